@@ -1,0 +1,9 @@
+// The linear congruential generator of the original C run-time. Drawings seed it with
+// an object id so that random colours and jitter are identical at every redraw; glibc's
+// rand() gives another sequence, so it is reproduced here.
+#pragma once
+
+#include <cstdint>
+
+void CrtSrand(uint32_t seed);
+int CrtRand(); // 0 .. 32767

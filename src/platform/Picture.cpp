@@ -1,0 +1,106 @@
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace {
+const char* FormatName(Picture::Format f)
+{
+    switch (f) {
+    case Picture::Format::Bmp: return "BMP";
+    case Picture::Format::Jpeg: return "JPEG";
+    case Picture::Format::Gif: return "GIF";
+    case Picture::Format::Png: return "PNG";
+    case Picture::Format::Tiff: return "TIFF";
+    default: return nullptr;
+    }
+}
+} // namespace
+
+Picture::Format Picture::DetectFormat(const QByteArray& b)
+{
+    const auto at = [&](int i) { return static_cast<unsigned char>(b.at(i)); };
+    if (b.size() >= 2 && b.startsWith("BM"))
+        return Format::Bmp;
+    if (b.size() >= 3 && at(0) == 0xFF && at(1) == 0xD8 && at(2) == 0xFF)
+        return Format::Jpeg;
+    if (b.size() >= 4 && b.startsWith("GIF8"))
+        return Format::Gif;
+    if (b.size() >= 8 && b.startsWith("\x89PNG\r\n\x1a\n"))
+        return Format::Png;
+    if (b.size() >= 4 && (b.startsWith("II*\0") || b.startsWith(QByteArray("MM\0*", 4))))
+        return Format::Tiff;
+    return Format::Unknown;
+}
+
+std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes)
+{
+    const Format f = DetectFormat(bytes);
+    if (f == Format::Unknown)
+        return nullptr;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, FormatName(f));
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    auto p = std::make_shared<Picture>();
+    p->m_image = std::move(image);
+    p->m_stream = bytes;
+    p->m_format = f;
+    return p;
+}
+
+std::shared_ptr<Picture> Picture::FromImage(const QImage& image, Format format, int quality)
+{
+    if (image.isNull())
+        return nullptr;
+    if (format == Format::Unknown)
+        format = Format::Bmp;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, FormatName(format));
+    if (quality >= 0)
+        writer.setQuality(quality);
+    QImage toWrite = image;
+    if (format == Format::Jpeg || format == Format::Bmp)
+        toWrite = image.convertToFormat(QImage::Format_RGB32);
+    if (!writer.write(toWrite))
+        return nullptr;
+    auto p = std::make_shared<Picture>();
+    p->m_image = image;
+    p->m_stream = std::move(bytes);
+    p->m_format = format;
+    return p;
+}
+
+uint32_t PictureTable::Add(std::shared_ptr<Picture> picture)
+{
+    if (!picture)
+        return 0;
+    uint32_t h = m_next++;
+    if (m_next == 0)
+        m_next = 1;
+    m_pictures[h] = std::move(picture);
+    return h;
+}
+
+Picture* PictureTable::Get(uint32_t handle) const
+{
+    auto it = m_pictures.find(handle);
+    return it == m_pictures.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<Picture> PictureTable::Shared(uint32_t handle) const
+{
+    auto it = m_pictures.find(handle);
+    return it == m_pictures.end() ? nullptr : it->second;
+}
+
+void PictureTable::Release(uint32_t handle)
+{
+    m_pictures.erase(handle);
+}

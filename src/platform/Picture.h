@@ -1,0 +1,51 @@
+// A picture of an image node or a decorated text: the decoded image plus the encoded
+// bytes it saves as its stream (a JPEG, BMP, GIF or PNG file). The document stores the
+// stream; on load the format is recognised by its leading bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class Picture {
+public:
+    enum class Format { Unknown, Bmp, Jpeg, Gif, Png, Tiff };
+
+    // Decodes an encoded stream; null when the bytes are no supported picture.
+    static std::shared_ptr<Picture> FromStream(const QByteArray& bytes);
+    // Wraps an image, encoding it as a stream of the given format (BMP when Unknown).
+    static std::shared_ptr<Picture> FromImage(const QImage& image, Format format = Format::Bmp,
+                                              int quality = -1);
+
+    static Format DetectFormat(const QByteArray& bytes);
+
+    const QImage& Image() const { return m_image; }
+    const QByteArray& Stream() const { return m_stream; }
+    Format StreamFormat() const { return m_format; }
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+
+private:
+    QImage m_image;
+    QByteArray m_stream;
+    Format m_format = Format::Unknown;
+};
+
+// Pictures owned by the application, reached through the non-zero 32-bit handle that a
+// record's picture slot holds. 0 is no picture.
+class PictureTable {
+public:
+    uint32_t Add(std::shared_ptr<Picture> picture);
+    Picture* Get(uint32_t handle) const;
+    std::shared_ptr<Picture> Shared(uint32_t handle) const;
+    // Releases the picture; a handle that is not held is ignored.
+    void Release(uint32_t handle);
+    size_t Count() const { return m_pictures.size(); }
+    void Clear() { m_pictures.clear(); }
+
+private:
+    std::map<uint32_t, std::shared_ptr<Picture>> m_pictures;
+    uint32_t m_next = 1;
+};

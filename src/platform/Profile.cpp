@@ -1,0 +1,100 @@
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QSettings>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QSettings>& Instance()
+{
+    static std::unique_ptr<QSettings> settings;
+    return settings;
+}
+
+QSettings& Settings()
+{
+    auto& s = Instance();
+    if (!s) {
+        const QByteArray dir = qgetenv("TESSALINE_CONFIG_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            s = std::make_unique<QSettings>(QString::fromLocal8Bit(dir) + "/Tessaline.ini",
+                                            QSettings::IniFormat);
+        } else {
+            s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            "Varnhold", "Tessaline");
+        }
+    }
+    return *s;
+}
+
+QString KeyOf(const QString& section, const QString& key)
+{
+    return section + "/" + key;
+}
+
+} // namespace
+
+namespace Profile {
+
+int GetInt(const QString& section, const QString& key, int defaultValue)
+{
+    QVariant v = Settings().value(KeyOf(section, key));
+    if (!v.isValid())
+        return defaultValue;
+    bool ok = false;
+    // Colours above 0x7FFFFFFF may have been stored unsigned; keep their bit pattern.
+    qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        return defaultValue;
+    return static_cast<int>(static_cast<uint32_t>(n));
+}
+
+QString GetString(const QString& section, const QString& key, const QString& defaultValue)
+{
+    QVariant v = Settings().value(KeyOf(section, key));
+    return v.isValid() ? v.toString() : defaultValue;
+}
+
+bool WriteInt(const QString& section, const QString& key, int value)
+{
+    Settings().setValue(KeyOf(section, key), QString::number(value));
+    return Settings().status() == QSettings::NoError;
+}
+
+bool WriteString(const QString& section, const QString& key, const QString& value)
+{
+    Settings().setValue(KeyOf(section, key), value);
+    return Settings().status() == QSettings::NoError;
+}
+
+bool Contains(const QString& section, const QString& key)
+{
+    return Settings().contains(KeyOf(section, key));
+}
+
+void RemoveSection(const QString& section)
+{
+    Settings().remove(section);
+}
+
+QString FilePath()
+{
+    return Settings().fileName();
+}
+
+void Sync()
+{
+    Settings().sync();
+}
+
+void Reset()
+{
+    auto& s = Instance();
+    if (s)
+        s->sync();
+    s.reset();
+}
+
+} // namespace Profile

@@ -1,0 +1,32 @@
+// The application's settings: an INI file under organisation "Varnhold", application
+// "Tessaline". Sections and keys are used exactly as the system names them; colours
+// are stored as decimal strings (-1 for none).
+//
+// TESSALINE_CONFIG_DIR redirects the folder of the file, so tests never touch the
+// user's own settings.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QSettings;
+
+namespace Profile {
+
+int GetInt(const QString& section, const QString& key, int defaultValue);
+QString GetString(const QString& section, const QString& key, const QString& defaultValue = {});
+bool WriteInt(const QString& section, const QString& key, int value);
+bool WriteString(const QString& section, const QString& key, const QString& value);
+bool Contains(const QString& section, const QString& key);
+void RemoveSection(const QString& section);
+
+// Path of the settings file in use (for diagnostics and tests).
+QString FilePath();
+
+// Writes pending changes to disk.
+void Sync();
+
+// Drops the cached settings object, so that a changed TESSALINE_CONFIG_DIR takes effect.
+void Reset();
+
+} // namespace Profile

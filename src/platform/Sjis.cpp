@@ -1,0 +1,120 @@
+#include "platform/Sjis.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <vector>
+
+namespace {
+
+// Runs iconv over the whole input, replacing what it cannot convert by `replacement`
+// in the target encoding and skipping `skip` input bytes per failure.
+QByteArray Convert(const char* to, const char* from, const char* in, size_t inLen,
+                   const QByteArray& replacement, size_t skip)
+{
+    QByteArray out;
+    if (inLen == 0)
+        return out;
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return out;
+    std::vector<char> buffer(inLen * 4 + 16);
+    char* src = const_cast<char*>(in);
+    size_t srcLeft = inLen;
+    while (srcLeft > 0) {
+        char* dst = buffer.data();
+        size_t dstLeft = buffer.size();
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buffer.data(), static_cast<qsizetype>(buffer.size() - dstLeft));
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL (truncated sequence at the end)
+            out.append(replacement);
+            size_t n = std::min(skip, srcLeft);
+            src += n;
+            srcLeft -= n;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+namespace Sjis {
+
+bool IsLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFE);
+}
+
+QString ToUnicode(const char* bytes, int length)
+{
+    if (!bytes)
+        return {};
+    if (length < 0)
+        length = static_cast<int>(std::strlen(bytes));
+    QByteArray utf16 = Convert("UTF-16LE", "CP932", bytes, static_cast<size_t>(length),
+                               QByteArray("\xFD\xFF", 2), 1);
+    return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+}
+
+QString ToUnicode(const QByteArray& bytes)
+{
+    int n = static_cast<int>(qstrnlen(bytes.constData(), static_cast<uint>(bytes.size())));
+    return ToUnicode(bytes.constData(), n);
+}
+
+QByteArray FromUnicode(const QString& text)
+{
+    const char* data = reinterpret_cast<const char*>(text.utf16());
+    return Convert("CP932", "UTF-16LE", data, static_cast<size_t>(text.size()) * 2,
+                   QByteArray("?"), 2);
+}
+
+int CharLength(const char* bytes, int length, int pos)
+{
+    if (pos + 1 < length && IsLeadByte(static_cast<unsigned char>(bytes[pos])))
+        return 2;
+    return 1;
+}
+
+int CharCount(const char* bytes, int length)
+{
+    int count = 0;
+    for (int i = 0; i < length; i += CharLength(bytes, length, i))
+        ++count;
+    return count;
+}
+
+int CutLength(const char* bytes, int length, int maxBytes)
+{
+    if (maxBytes >= length)
+        return length;
+    int pos = 0;
+    while (pos < maxBytes) {
+        int step = CharLength(bytes, length, pos);
+        if (pos + step > maxBytes)
+            break;
+        pos += step;
+    }
+    return pos;
+}
+
+QByteArray Cut(const QByteArray& bytes, int maxBytes)
+{
+    return bytes.left(CutLength(bytes.constData(), static_cast<int>(bytes.size()), maxBytes));
+}
+
+void CopyToField(char* field, int fieldSize, const QByteArray& text)
+{
+    if (fieldSize <= 0)
+        return;
+    int n = CutLength(text.constData(), static_cast<int>(text.size()), fieldSize - 1);
+    std::memset(field, 0, static_cast<size_t>(fieldSize));
+    std::memcpy(field, text.constData(), static_cast<size_t>(n));
+}
+
+} // namespace Sjis

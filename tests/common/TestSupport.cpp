@@ -1,0 +1,48 @@
+#include "TestSupport.h"
+
+#include "platform/Profile.h"
+
+#include <QFile>
+
+MessageRecorder::MessageRecorder(int answer_) : answer(answer_)
+{
+    SetMessageSink([this](int id, const QString& detail, unsigned flags) {
+        messages.push_back({id, detail, flags});
+        return answer;
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    SetMessageSink({});
+}
+
+bool MessageRecorder::Has(int id) const
+{
+    for (const auto& m : messages)
+        if (m.id == id)
+            return true;
+    return false;
+}
+
+void IsolatedTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    qputenv("TESSALINE_CONFIG_DIR", m_dir.filePath("config").toLocal8Bit());
+    qputenv("TMPDIR", m_dir.filePath("tmp").toLocal8Bit());
+    QDir().mkpath(m_dir.filePath("tmp"));
+    Profile::Reset();
+}
+
+void IsolatedTest::TearDown()
+{
+    Profile::Reset();
+}
+
+QByteArray ReadFixture(const QString& name)
+{
+    QFile f(QString(TESSALINE_FIXTURES) + "/" + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}

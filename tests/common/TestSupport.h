@@ -1,0 +1,42 @@
+// Shared test support: a message sink that records every message and answers it, and a
+// fresh settings folder per test.
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+struct RecordedMessage {
+    int id;
+    QString detail;
+    unsigned flags;
+};
+
+// Records messages while alive; answers each with `answer` (IDOK by default).
+class MessageRecorder {
+public:
+    explicit MessageRecorder(int answer = IDOK);
+    ~MessageRecorder();
+    std::vector<RecordedMessage> messages;
+    int answer;
+    bool Has(int id) const;
+    int Count() const { return static_cast<int>(messages.size()); }
+};
+
+// Gives each test its own settings folder (TESSALINE_CONFIG_DIR) and work folder
+// base (TMPDIR), and a message recorder.
+class IsolatedTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QTemporaryDir m_dir;
+    MessageRecorder m_messages;
+    QString TempPath(const QString& name) const { return m_dir.filePath(name); }
+};
+
+// Reads a fixture file of tests/fixtures.
+QByteArray ReadFixture(const QString& name);
