@@ -15,6 +15,11 @@ public:
     // when the whole read succeeded; a refused or damaged file leaves them as they were.
     static BOOL ReadData(FILE* fp);
 
+    // Framework entry points: new, open and save of the document file.
+    BOOL OnNewDocument();
+    BOOL OnOpenDocument(const QString& path);
+    BOOL OnSaveDocument(const QString& path);
+
     // The header block of a new document (the reserved words are left as held).
     static void ApplyNewDocumentHeader(DocHeader& header);
 
