@@ -281,8 +281,10 @@ BOOL CCorvinDoc::ReadData(FILE* fp)
             return fail([] {});
     }
     app.ReleasePictures();
-    std::memcpy(app.m_pObjects, objects.data(), sizeof(ObjectRecord) * n);
-    std::memcpy(app.m_pPlusObjects, plus.data(), sizeof(PlusObject) * m);
+    if (n > 0)
+        std::memcpy(app.m_pObjects, objects.data(), sizeof(ObjectRecord) * n);
+    if (m > 0)
+        std::memcpy(app.m_pPlusObjects, plus.data(), sizeof(PlusObject) * m);
     app.m_docHeader = staged;
     app.m_docHeader.nObjectCount = static_cast<int>(n);
     app.m_docHeader.nPlusObjectCount = static_cast<int>(m);
