@@ -127,6 +127,11 @@ bool PackFile(const std::string& sourcePath, const std::string& memberName, cons
         SetText(error, std::strerror(errno ? errno : ENOENT));
         return false;
     }
+    // One folder holds at most 65535 data blocks of 32 KiB.
+    if (static_cast<unsigned long long>(st.st_size) > 65535ull * 32768ull) {
+        SetText(error, "the file is too large for a cabinet");
+        return false;
+    }
 
     Ref<GCabCabinet> cabinet(gcab_cabinet_new());
     Ref<GCabFolder> folder(gcab_folder_new(GCAB_COMPRESSION_MSZIP));
@@ -160,19 +165,6 @@ bool PackFile(const std::string& sourcePath, const std::string& memberName, cons
         SetText(error, "cannot store the cabinet");
         return false;
     }
-    return true;
-}
-
-bool ListMembers(const std::string& cabinetPath, std::vector<MemberInfo>& members,
-                 std::string* error)
-{
-    members.clear();
-    Ref<GCabCabinet> cabinet(gcab_cabinet_new());
-    Ref<GFileInputStream> in;
-    if (!LoadCabinet(cabinetPath, cabinet.get(), in, error))
-        return false;
-    for (GCabFile* file : Members(cabinet.get()))
-        members.push_back(Describe(file));
     return true;
 }
 

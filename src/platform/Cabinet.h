@@ -28,11 +28,6 @@ struct MemberInfo {
 bool PackFile(const std::string& sourcePath, const std::string& memberName, const Sink& sink,
               std::string* error = nullptr);
 
-// The members of the cabinet at cabinetPath, in cabinet order. False when the file
-// cannot be read or is no cabinet.
-bool ListMembers(const std::string& cabinetPath, std::vector<MemberInfo>& members,
-                 std::string* error = nullptr);
-
 enum class UnpackStatus {
     Ok,
     Unreadable,  // the file cannot be opened or is no cabinet
