@@ -4,6 +4,7 @@
 #include "app/CorvinApp.h"
 #include "app/Records.h"
 #include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
 
 #include <QImage>
 #include <QPainter>
@@ -107,8 +108,8 @@ COLORREF ColourUnder(QPainter* pDC, const POINT& p)
         return kNone;
     const QImage* image = static_cast<const QImage*>(device);
     const QPointF mapped = pDC->deviceTransform().map(ToPointF(p));
-    const int x = static_cast<int>(std::floor(mapped.x()));
-    const int y = static_cast<int>(std::floor(mapped.y()));
+    const int x = TruncToInt(std::floor(mapped.x()));
+    const int y = TruncToInt(std::floor(mapped.y()));
     if (!image->valid(x, y))
         return kNone;
     const QRgb rgb = image->pixel(x, y);

@@ -219,10 +219,10 @@ TEST_F(StyledLineTest, BandStylesFollowTheirNames)
         m_image.fill(Qt::white);
         DrawSegment(kBlue, LINE_BAND_11911 + s, 1);
         std::vector<COLORREF> expected;
-        for (int part = 0; part < 5; ++part) {
-            const int run = names[s][part] - '0';
+        for (int digit = 0; digit < 5; ++digit) {
+            const int run = names[s][digit] - '0';
             for (int r = 0; r < run; ++r)
-                expected.push_back(part % 2 == 0 ? kBlue : kWhite);
+                expected.push_back(digit % 2 == 0 ? kBlue : kWhite);
         }
         EXPECT_EQ(Column(44, 56), expected) << names[s];
     }
