@@ -144,7 +144,7 @@ BOOL CGIFSub::MakeTransparentGif(std::shared_ptr<Picture>& picture, COLORREF& cr
 void CGIFSub::SetTransparentIndex(const QString& path, COLORREF crKey)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return;
     const QByteArray bytes = file.readAll();
     GifLayout layout;

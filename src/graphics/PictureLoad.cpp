@@ -10,9 +10,11 @@
 #include "platform/MessageBox.h"
 #include "platform/ScreenDepth.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -54,6 +56,40 @@ uint32_t ReadLe32(const QByteArray& b, qint64 at)
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8)
         | (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+uint32_t ReadLe16(const QByteArray& b, qint64 at)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8);
+}
+
+// An uncompressed BMP whose pixel rows run past the end of the file. The decoder would
+// leave the missing rows black and call the rest a picture; a cut file is refused instead.
+bool IsCutBmp(const QByteArray& b)
+{
+    if (!b.startsWith("BM") || b.size() < 26)
+        return false;
+    const uint32_t headerSize = ReadLe32(b, 14);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bitCount = 0;
+    if (headerSize == 12) {
+        width = ReadLe16(b, 18);
+        height = ReadLe16(b, 20);
+        bitCount = ReadLe16(b, 24);
+    } else if (headerSize >= 40 && b.size() >= 54) {
+        width = static_cast<int32_t>(ReadLe32(b, 18));
+        height = static_cast<int32_t>(ReadLe32(b, 22));
+        bitCount = ReadLe16(b, 28);
+        const uint32_t compression = ReadLe32(b, 30);
+        if (compression != 0 && compression != 3 && compression != 6)
+            return false; // run-length data has no fixed size
+    } else {
+        return false;
+    }
+    const qint64 stride = (std::abs(width) * bitCount + 31) / 32 * 4;
+    return static_cast<qint64>(ReadLe32(b, 10)) + stride * std::abs(height) > b.size();
 }
 
 // The alpha scan of an image with an alpha channel: the first fully transparent pixel
@@ -203,9 +239,11 @@ BOOL ReadBmpKeyColor(const QString& path, COLORREF& crKey)
     const int bitCount = static_cast<unsigned char>(file.at(28)) | (static_cast<unsigned char>(file.at(29)) << 8);
     if (bitCount != 32)
         return FALSE;
+    // The pixels must start behind the headers and inside the file.
     const qint64 pixelCount = ReadLe32(file, 34) / 4;
     const qint64 start = ReadLe32(file, 10);
-    if (start < kHeaderBytes || start >= size)
+    const qint64 headersEnd = 14 + static_cast<qint64>(ReadLe32(file, 14));
+    if (start < headersEnd || start >= size)
         return FALSE;
     const qint64 available = (size - start) / 4;
     const qint64 count = pixelCount < available ? pixelCount : available;
@@ -231,21 +269,25 @@ PicturePtr LoadGdiplusImage(const QString& path, const QString& format, int& wid
             pngKey = declared;
     }
 
-    QImageReader reader(path);
+    QByteArray file;
+    if (ReadFileBytes(path, file) != FileReadResult::Ok || IsCutBmp(file))
+        return nullptr;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     const QImage loaded = reader.read();
     if (loaded.isNull())
         return nullptr;
-    // GIF images stay 8-bit palette images on this route: only images decoded to full
-    // colour with an alpha channel carry a key of their own.
-    const bool withAlpha = loaded.hasAlphaChannel() && reader.format() != "gif";
+    // Every image is worked on as 32-bit pixels; those without an alpha channel are
+    // opaque there, so only images with transparent pixels find a key in the scan.
     QImage bits = loaded.convertToFormat(QImage::Format_ARGB32);
     if (bits.isNull())
         return nullptr;
 
     COLORREF key = crKey;
-    if (withAlpha && !bBmp)
+    if (!bBmp)
         ScanAlpha(bits, pngKey, key);
 
     PicturePtr picture;

@@ -126,7 +126,7 @@ BOOL SaveAlphaImage(const QString& path, const QImage& bitmap, int width, int he
             const int b = qBlue(in[x]);
             int alpha;
             if (crKey != CLR_NONE_VALUE) {
-                alpha = RGB(r, g, b) == crKey ? 0 : 255;
+                alpha = r == GetRValue(crKey) && g == GetGValue(crKey) && b == GetBValue(crKey) ? 0 : 255;
             } else {
                 const int dr = bBlack ? r : 255 - r;
                 const int dg = bBlack ? g : 255 - g;

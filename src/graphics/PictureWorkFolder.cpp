@@ -13,14 +13,18 @@
 #include <unistd.h>
 
 namespace {
-// The temporary folder is shared by every user of the machine: only a folder that this
-// user made and nobody else can enter is trusted with work files.
-bool IsPrivateFolder(const QByteArray& path)
+// The temporary folder is shared by every user of the machine: only a real folder (no
+// link) that belongs to this user is trusted with work files, and nobody else may enter it.
+bool MakePrivateFolder(const QByteArray& path)
 {
     struct stat st {};
     if (lstat(path.constData(), &st) != 0)
         return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+        return false;
+    if ((st.st_mode & 077) != 0 && chmod(path.constData(), 0700) != 0)
+        return false;
+    return true;
 }
 } // namespace
 
@@ -32,7 +36,7 @@ QString PictureWorkFolder()
         ShowMessage(30002, nullptr, QString(), MB_ICONERROR);
         return {};
     }
-    if (!IsPrivateFolder(native)) {
+    if (!MakePrivateFolder(native)) {
         ShowMessage(30002, nullptr, QString(), MB_ICONERROR);
         return {};
     }

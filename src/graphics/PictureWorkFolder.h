@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The per-user work folder under the system's temporary folder, created on demand
-// (mode 0700) and refused when it is not a real folder owned by this user. Empty after
-// message 30002 when it cannot be had.
+// The per-user work folder under the system's temporary folder, created on demand with
+// mode 0700 (an existing one of this user is closed to others) and refused when it is
+// not a real folder owned by this user. Empty after message 30002 when it cannot be had.
 QString PictureWorkFolder();
