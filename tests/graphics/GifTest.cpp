@@ -182,4 +182,12 @@ TEST(GifEncoder, BringsManyColoursDownToOnePalette)
     const QImage exact = QImage::fromData(EncodeGif(few), "GIF").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(exact.pixel(0, 0), qRgb(12, 34, 56));
     EXPECT_EQ(exact.pixel(1, 1), qRgb(201, 202, 203));
+
+    // Pictures can be held as GIF streams as well.
+    auto picture = Picture::FromImage(few, Picture::Format::Gif);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->Stream().startsWith("GIF89a"));
+    auto reread = Picture::FromStream(picture->Stream());
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->Image().pixel(1, 1) & 0xFFFFFF, 0xC9CACBu);
 }
