@@ -1,8 +1,8 @@
 #include "graphics/GIFSub.h"
 
+#include "app/WorkFiles.h"
 #include "graphics/PictureLoad.h"
 #include "graphics/PictureSave.h"
-#include "graphics/PictureWorkFolder.h"
 
 #include <QFile>
 
@@ -104,7 +104,7 @@ bool ParseGif(const QByteArray& b, GifLayout& layout)
 
 BOOL CGIFSub::MakeTransparentGif(std::shared_ptr<Picture>& picture, COLORREF& crKey)
 {
-    const QString folder = PictureWorkFolder();
+    const QString folder = GetWorkFolder(QString());
     if (folder.isEmpty() || !picture)
         return FALSE;
     // A fresh bitmap starts black; a picture with transparent parts shows that there.

@@ -1,10 +1,10 @@
 #include "graphics/PictureLoad.h"
 
 #include "app/AppHelpers.h"
+#include "app/WorkFiles.h"
 #include "graphics/FileBytes.h"
 #include "graphics/PNGSub.h"
 #include "graphics/PictureSave.h"
-#include "graphics/PictureWorkFolder.h"
 #include "platform/FloatToInt.h"
 #include "platform/ImageEncoders.h"
 #include "platform/MessageBox.h"
@@ -309,7 +309,7 @@ PicturePtr LoadGdiplusImage(const QString& path, const QString& format, int& wid
 
 PicturePtr BitmapToJpegPicture(const QImage& bitmap, int width, int height)
 {
-    const QString folder = PictureWorkFolder();
+    const QString folder = GetWorkFolder(QString());
     if (folder.isEmpty())
         return nullptr;
     const QString path = folder + "/temp.jpeg";

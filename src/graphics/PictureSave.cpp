@@ -1,8 +1,8 @@
 #include "graphics/PictureSave.h"
 
 #include "app/AppHelpers.h"
+#include "app/WorkFiles.h"
 #include "graphics/PictureLoad.h"
-#include "graphics/PictureWorkFolder.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 
@@ -160,7 +160,7 @@ std::shared_ptr<Picture> ReencodePicture(std::shared_ptr<Picture>& picture, BOOL
                                          int height)
 {
     const QString format = bBmp ? "bmp" : "jpeg";
-    const QString folder = PictureWorkFolder();
+    const QString folder = GetWorkFolder(QString());
     if (folder.isEmpty())
         return nullptr;
     const auto fail = [] {

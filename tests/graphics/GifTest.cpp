@@ -1,12 +1,13 @@
 #include "graphics/GIFSub.h"
 
+#include "app/WorkFiles.h"
+
 #include "graphics/PictureSave.h"
 #include "platform/ImageEncoders.h"
 
 #include "PictureFixtures.h"
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
 
@@ -140,7 +141,7 @@ TEST_F(Gif, MakeTransparentGifMovesTheKeyOntoThePalette)
     EXPECT_EQ(picture->StreamFormat(), Picture::Format::Gif);
     EXPECT_TRUE(picture->Stream().startsWith("GIF89a"));
     EXPECT_EQ(key, RGB(255, 0, 0));
-    EXPECT_TRUE(QFile::exists(QDir::tempPath() + "/Tessaline/temp.gif"));
+    EXPECT_TRUE(QFile::exists(GetWorkFolder(QString()) + "/temp.gif"));
 
     COLORREF none = kNone;
     ASSERT_TRUE(gif.MakeTransparentGif(picture, none));

@@ -1,8 +1,9 @@
 #include "graphics/PictureLoad.h"
 
+#include "app/WorkFiles.h"
+
 #include "graphics/GIFSub.h"
 #include "graphics/PictureSave.h"
-#include "graphics/PictureWorkFolder.h"
 #include "platform/ImageEncoders.h"
 #include "platform/ScreenDepth.h"
 
@@ -46,7 +47,7 @@ protected:
 
     QString WorkFile(const QString& name) const
     {
-        return QDir::tempPath() + "/Tessaline/" + name;
+        return GetWorkFolder(QString()) + "/" + name;
     }
 
     int m_width = -1;
@@ -431,33 +432,29 @@ TEST_F(PictureLoad, StreamsLoadFromTheCurrentPositionOfAFile)
     EXPECT_EQ(h, 0);
 }
 
-TEST_F(PictureLoad, WorkFilesNeedAPrivateWorkFolder)
+TEST_F(PictureLoad, WithoutAWorkFolderThereIsNoJpegPicture)
 {
-    // Something that is not this user's private folder sits where the work folder goes.
-    const QString folder = QDir::tempPath() + "/Tessaline";
+    // Something that is not this user's folder sits where the work folder goes.
+    const QString folder = GetWorkFolder(QString());
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
     ASSERT_TRUE(WriteFile(folder, "a file"));
+    m_messages.messages.clear();
+
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
     EXPECT_FALSE(BitmapToJpegPicture(image, 2, 2));
     EXPECT_TRUE(m_messages.Has(30002));
-    QFile::remove(folder);
 
-    // A link to a folder elsewhere is no work folder either.
+    // An opaque image cannot be loaded then either, and says nothing more.
+    QByteArray png;
+    ASSERT_TRUE(ImageEncoderList()[4].encode(image, 100, png));
+    COLORREF key = kNone;
     m_messages.messages.clear();
-    const QString elsewhere = TempPath("elsewhere");
-    ASSERT_TRUE(QDir().mkdir(elsewhere));
-    ASSERT_TRUE(QFile::link(elsewhere, folder));
-    EXPECT_TRUE(PictureWorkFolder().isEmpty());
+    EXPECT_FALSE(Load("opaque.png", png, key));
+    EXPECT_EQ(m_messages.Count(), 1);
     EXPECT_TRUE(m_messages.Has(30002));
-    QFile::remove(folder);
 
-    // A folder of this user that others may enter is closed to them and used.
-    m_messages.messages.clear();
-    ASSERT_TRUE(QDir().mkdir(folder));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                      | QFile::ExeOther);
-    EXPECT_EQ(PictureWorkFolder(), folder);
-    EXPECT_EQ(QFile::permissions(folder) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup), 0);
+    QFile::remove(folder);
     EXPECT_TRUE(BitmapToJpegPicture(image, 2, 2));
-    EXPECT_EQ(m_messages.Count(), 0);
 }

@@ -1,12 +1,13 @@
 #include "graphics/PictureSave.h"
 
+#include "app/WorkFiles.h"
+
 #include "graphics/PictureLoad.h"
 
 #include "PictureFixtures.h"
 #include "TestSupport.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -177,7 +178,7 @@ TEST_F(PictureSave, ReencodingReplacesThePictureOnlyOnSuccess)
     EXPECT_EQ(jpeg->StreamFormat(), Picture::Format::Jpeg);
     EXPECT_EQ(jpeg->Width(), 20);
     EXPECT_EQ(jpeg->Height(), 10);
-    EXPECT_TRUE(QFile::exists(QDir::tempPath() + "/Tessaline/tmp.jpeg"));
+    EXPECT_TRUE(QFile::exists(GetWorkFolder(QString()) + "/tmp.jpeg"));
 
     std::shared_ptr<Picture> bmp = ReencodePicture(picture, TRUE, 8, 4);
     ASSERT_TRUE(bmp);
