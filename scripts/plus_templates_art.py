@@ -301,11 +301,11 @@ def balloon(cx, cy, rx, ry):
 def p20_balloons():
     colours = ['#E82828', '#F8C818', '#2870E0', '#FFFFFF', '#000000', '#000000', '#000000']
     blocks = []
-    specs = [((300, 300, 190, 230), 1), ((700, 270, 180, 220), 2), ((510, 420, 190, 235), 3)]
-    for (cx, cy, rx, ry), pal in specs:
+    layout = [((300, 300, 190, 230), 1), ((700, 270, 180, 220), 2), ((510, 420, 190, 235), 3)]
+    for (cx, cy, rx, ry), pal in layout:
         blocks.append((line([(cx, cy + ry + 45), (cx + (500 - cx) * 0.4 + 30, cy + ry + 200),
                              (500, 985)]), 0))
-    for (cx, cy, rx, ry), pal in specs:
+    for (cx, cy, rx, ry), pal in layout:
         body, knot, shine = balloon(cx, cy, rx, ry)
         blocks += [(body, pal), (knot, pal), (shine, 4)]
     return ('風船', colours, blocks)
@@ -313,10 +313,10 @@ def p20_balloons():
 
 def p21_bubbles():
     colours = ['#D6F4FF', '#FFE2F4', '#E6E0FF', '#E2FFE4', '#FFFFFF', '#FFF6C8', '#000000']
-    specs = [(400, 430, 300, 1), (790, 250, 165, 2), (780, 700, 190, 3), (200, 840, 125, 4),
+    layout = [(400, 430, 300, 1), (790, 250, 165, 2), (780, 700, 190, 3), (200, 840, 125, 4),
              (560, 880, 95, 6), (130, 150, 95, 2)]
     blocks = []
-    for cx, cy, r, pal in specs:
+    for cx, cy, r, pal in layout:
         blocks.append((circle(cx, cy, r), pal))
         blocks.append((ellipse(cx - r * 0.42, cy - r * 0.42, r * 0.22, r * 0.12, -45), 5))
     return ('シャボン玉', colours, blocks)
@@ -967,9 +967,9 @@ def ivy_leaf(x, y, height, width, angle):
 def ivy_band(stem_pal, leaf_pals):
     stem = stroke([(0, 500), (170, 440), (330, 540), (500, 460), (670, 540), (830, 450), (999, 500)], 40)
     blocks = [(stem, stem_pal)]
-    specs = [(100, 465, -1, 8), (255, 500, 1, 15), (415, 490, -1, -10), (585, 505, 1, 10),
+    layout = [(100, 465, -1, 8), (255, 500, 1, 15), (415, 490, -1, -10), (585, 505, 1, 10),
              (745, 495, -1, 12), (900, 470, 1, 8)]
-    for k, (x, y, up, tilt) in enumerate(specs):
+    for k, (x, y, up, tilt) in enumerate(layout):
         angle = tilt if up < 0 else 180 + tilt
         blocks.append((ivy_leaf(x, y, 420, 250, angle), leaf_pals[k % len(leaf_pals)]))
     return blocks

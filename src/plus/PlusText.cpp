@@ -12,7 +12,7 @@ namespace {
 
 // The C library's decimal reading of text[offset, offset + length): leading blanks
 // skipped, an optional sign, digits up to the first other character; an empty or
-// non-numeric piece reads 0, and so does a piece that starts beyond the end.
+// non-numeric substring reads 0, and so does one that starts beyond the end.
 int ReadNumber(const QByteArray& text, qsizetype offset, qsizetype length)
 {
     if (offset < 0 || offset >= text.size())
