@@ -5,6 +5,7 @@
 
 #include "app/Records.h"
 #include "platform/Picture.h"
+#include "shapes/ArcSub.h"
 #include "shapes/NodeSub.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ public:
     CPropertiesWnd* m_pPropertiesWnd = nullptr;
 
     CNodeSub m_nodeSub;
+    CArcSub m_arcSub;
 
     DocHeader m_docHeader{};
     ObjectRecord* m_pObjects = nullptr;

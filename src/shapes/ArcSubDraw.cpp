@@ -1,0 +1,573 @@
+// Arc drawing: the line in the manner of its kind, the end decorations, the pattern,
+// the markers shown while an arc end is being attached, and the selection marks.
+#include "shapes/ArcSub.h"
+
+#include "graphics/StyledLine.h"
+#include "platform/CrtRandom.h"
+#include "shapes/ArcSubInternal.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+using namespace arcsub;
+
+namespace {
+
+constexpr COLORREF kNone = CLR_NONE_VALUE;
+constexpr COLORREF kActive = 0x007B00;
+constexpr COLORREF kMainSelection = 0x7B0000;
+constexpr COLORREF kOtherSelection = 0x0000FF;
+constexpr COLORREF kHandle = 0x00FFFF;
+constexpr COLORREF kMarkFrame = 0x7B7B7B;
+constexpr COLORREF kLabel = 0x448E4B;
+
+QColor ToQColor(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+// One stroke of the arc's own line.
+void StrokeLine(QPainter* pDC, const ObjectRecord& o, int nFigure, POINT* apt)
+{
+    DrawStyledLine(pDC, nFigure, apt, kNone, o.crLine, o.nLineStyle, o.nLineCap, o.nLineJoin,
+                   o.nLineWidth, 0, TRUE);
+}
+
+void StrokeSegment(QPainter* pDC, const ObjectRecord& o, const POINT& a, const POINT& b)
+{
+    POINT apt[2] = {a, b};
+    StrokeLine(pDC, o, FIGURE_SEGMENT, apt);
+}
+
+// A mark of the selection: the box of the point inflated by d, filled with the colour
+// and framed by a 1-pixel grey pen, the right and bottom edges left out.
+void DrawMark(QPainter* pDC, const POINT& p, int d, bool bSquare, COLORREF crFill)
+{
+    const RECT none{};
+    if (bSquare) {
+        const POINT apt[4] = {{p.x - d, p.y - d}, {p.x + d - 1, p.y - d}, {p.x + d - 1, p.y + d - 1},
+                              {p.x - d, p.y + d - 1}};
+        DrawFigurePass(1, pDC, apt, FIGURE_QUAD, crFill, kMarkFrame, DASH_SOLID, LINECAP_FLAT,
+                       LINEJOIN_MITER, none);
+    } else {
+        const POINT apt[2] = {{p.x - d, p.y - d}, {p.x + d, p.y + d}};
+        DrawFigurePass(1, pDC, apt, FIGURE_ELLIPSE, crFill, kMarkFrame, DASH_SOLID, LINECAP_FLAT,
+                       LINEJOIN_MITER, none);
+    }
+}
+
+// Copies a sprite with black as its transparent colour.
+void DrawKeyedSprite(QPainter* pDC, const QImage& sprite, int left, int top)
+{
+    QImage keyed = sprite.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == 0)
+                line[x] = 0;
+        }
+    }
+    pDC->drawImage(left, top, keyed);
+}
+
+// Position of connection point i of arc n as the attach markers show it.
+bool MarkerPosition(int n, int i, POINT& pt)
+{
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    if (o.nArcKind < ARC_AUTO || o.nArcKind > ARC_H3POINT) {
+        if (i > 1)
+            return false;
+        pt = ZoomedPoint(o.aptEnd[i]);
+        return true;
+    }
+    if (i == 0)
+        pt = ZoomedPoint(o.aptEnd[0]);
+    else if (i == o.nPointCount - 1)
+        pt = ZoomedPoint(o.aptEnd[1]);
+    else
+        pt = theApp.m_pObjectWork[n].ptOutline[i];
+    return true;
+}
+
+// The walk along the straight line A-B of the mountain and wave strokes: position u
+// lies u * pct percent of the way; a position at the length of the line or beyond ends
+// the walk.
+struct StrokeWalk {
+    POINT a;
+    POINT b;
+    int len;
+    float pct;
+
+    bool At(int u, POINT& out) const
+    {
+        const float f = static_cast<float>(u) * pct / 100.0f;
+        out = {a.x + TruncToInt((static_cast<double>(b.x) - a.x) * static_cast<double>(f)),
+               a.y + TruncToInt((static_cast<double>(b.y) - a.y) * static_cast<double>(f))};
+        return CMathSub::GetLength(a, out) < len;
+    }
+};
+
+StrokeWalk MakeWalk(const ObjectRecord& o, const POINT& a, const POINT& b, int& count)
+{
+    int len = CMathSub::GetLength(a, b);
+    if (len == 0)
+        len = 1;
+    const bool plain = o.nArcKind == ARC_MOUNTAIN || o.nArcKind == ARC_WAVE;
+    const int half = plain ? o.anParam[10] / 2 : o.anParam[10] / 3;
+    int step = Zv(half);
+    if (step == 0)
+        step = 1;
+    count = len / step + 1;
+    const float pct = static_cast<float>(static_cast<int64_t>(step) * 100) / static_cast<float>(len);
+    return {a, b, len, pct};
+}
+
+bool HasNegative(const POINT& p)
+{
+    return p.x < 0 || p.y < 0;
+}
+
+void StrokeBezier4(QPainter* pDC, const ObjectRecord& o, const POINT& p0, const POINT& p1,
+                   const POINT& p2, const POINT& p3)
+{
+    POINT apt[4] = {p0, p1, p2, p3};
+    StrokeLine(pDC, o, -4, apt);
+}
+
+} // namespace
+
+void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
+{
+    if (!pDC || n < 0 || n >= ObjectCount())
+        return;
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    ObjectWork& w = theApp.m_pObjectWork[n];
+    const int kind = o.nArcKind;
+    const POINT drawnStart{w.rcArc.left, w.rcArc.top};
+    const POINT drawnEnd{w.rcArc.right, w.rcArc.bottom};
+
+    // 1. The path as drawn.
+    POINT copy[MAX_OUTLINE_POINTS - 1];
+    std::copy(w.ptOutline, w.ptOutline + MAX_OUTLINE_POINTS - 1, copy);
+    const int c = PathLength(w.ptOutline);
+    CrtSrand(static_cast<uint32_t>(o.nId));
+
+    // 2, 3. The broken kinds: two pieces of line and their marks.
+    if ((kind == ARC_OMISSION || kind == ARC_STRADDLE) && c >= 3) {
+        CrtSrand(static_cast<uint32_t>(o.nId));
+        StrokeSegment(pDC, o, drawnStart, copy[1]);
+        CrtSrand(static_cast<uint32_t>(o.nId));
+        StrokeSegment(pDC, o, copy[2], drawnEnd);
+        if (kind == ARC_OMISSION) {
+            for (const auto& seg : w.aMarkSeg) {
+                CrtSrand(static_cast<uint32_t>(o.nId));
+                StrokeSegment(pDC, o, POINT{seg[0], seg[1]}, POINT{seg[2], seg[3]});
+            }
+        } else {
+            CrtSrand(static_cast<uint32_t>(o.nId));
+            POINT apt[3] = {MidPoint(copy[1], copy[2]), copy[2], copy[1]};
+            DrawStyledLine(pDC, FIGURE_ARC, apt, kNone, o.crLine, o.nLineStyle, o.nLineCap, o.nLineJoin,
+                           o.nLineWidth, Zv(o.anParam[1]), o.anParam[2] % 2 == 1 ? TRUE : FALSE);
+        }
+    }
+
+    // 4. Arrow ends start the line at the arrow base.
+    if (c > 0) {
+        if (o.aArcEnd[0].nKind == ARCEND_ARROW)
+            copy[0] = drawnStart;
+        if (o.aArcEnd[1].nKind == ARCEND_ARROW)
+            copy[c - 1] = drawnEnd;
+    }
+
+    // 5. The line by kind.
+    switch (kind) {
+    case ARC_STRAIGHT:
+        if (c >= 3)
+            StrokeSegment(pDC, o, copy[0], copy[2]);
+        break;
+    case ARC_AUTO: case ARC_VPARALLEL: case ARC_V1POINT: case ARC_V2POINT: case ARC_V3POINT:
+    case ARC_HPARALLEL: case ARC_H1POINT: case ARC_H2POINT: case ARC_H3POINT: case ARC_LIGHTNING:
+        for (int i = 0; i + 1 < c; ++i)
+            StrokeSegment(pDC, o, copy[i], copy[i + 1]);
+        break;
+    case ARC_CURVE1: case ARC_CURVE2: case ARC_CURVE3:
+        if (c > 3)
+            StrokeLine(pDC, o, -c, copy);
+        break;
+    case ARC_MOUNTAIN: case ARC_JAGGED_MOUNTAIN:
+        DrawMountainArc(pDC, n, drawnStart, drawnEnd);
+        break;
+    case ARC_WAVE: case ARC_JAGGED_WAVE:
+        DrawWaveArc(pDC, n, drawnStart, drawnEnd);
+        break;
+    case ARC_TRAIN: case ARC_JR_LINE: case ARC_BEADS:
+        if (c == kMaxPathPoints)
+            DrawRailArc(pDC, n, copy);
+        break;
+    case ARC_WIDE_CURVE:
+        if (c == kMaxPathPoints)
+            DrawWideCurve(pDC, n, copy);
+        break;
+    default:
+        break;
+    }
+
+    // 6. End decorations, start end first.
+    if (c > 0) {
+        for (int e = 0; e < 2; ++e) {
+            switch (o.aArcEnd[e].nKind) {
+            case ARCEND_ARROW:
+                DrawArcEnd(pDC, n, e, e == 0 ? w.ptOutline[0] : w.ptOutline[c - 1], e == 0 ? drawnStart : drawnEnd);
+                break;
+            case ARCEND_CIRCLE: case ARCEND_RECT:
+                DrawCircleSquareEnd(pDC, n, e, w.ptOutline[0], w.ptOutline[c - 1]);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    // 7. Connection points offered to the arc end being dragged.
+    ArcViewHooks& view = View();
+    for (int slot = 0; slot < 2; ++slot) {
+        if (view.m_anAttachObject[slot] != n)
+            continue;
+        const QImage* emphasised = view.GetHandleSprite(0);
+        const QImage* normal = view.GetHandleSprite(1);
+        const int count = std::min(o.nPointCount, MAX_OUTLINE_POINTS);
+        for (int i = count - 1; i >= 0; --i) {
+            POINT pt;
+            if (!MarkerPosition(n, i, pt))
+                continue;
+            const QImage* sprite = (i == view.m_anAttachPoint[slot]) ? emphasised : normal;
+            if (sprite)
+                DrawKeyedSprite(pDC, *sprite, pt.x - 10, pt.y - 10);
+        }
+    }
+
+    // 8. Pattern beside the middle of the stored ends.
+    if (o.bPattern) {
+        const POINT m = MidPoint(o.aptEnd[0], o.aptEnd[1]);
+        DrawArcPattern(pDC, n, Zv(m.x), Zv(m.y));
+    }
+
+    // 9. Selection marks, on the screen only.
+    if (bExport || !w.bSelected || view.m_bTextPartSelected)
+        return;
+    const DocHeader& doc = theApp.m_docHeader;
+
+    const bool curve = (kind >= ARC_CURVE1 && kind <= ARC_CURVE3) || (kind >= ARC_TRAIN && kind <= ARC_WIDE_CURVE);
+    if (curve) {
+        POINT from = drawnStart;
+        for (int j = 0; j < kMaxHandles - 1 && !(w.ptHandle[j] == kEndMark); ++j) {
+            POINT apt[2] = {from, w.ptHandle[j]};
+            DrawStyledLine(pDC, FIGURE_SEGMENT, apt, kNone, kMarkFrame, LINE_DOT, o.nLineCap, o.nLineJoin, 1, 0, TRUE);
+            from = w.ptHandle[j];
+        }
+        POINT apt[2] = {from, drawnEnd};
+        DrawStyledLine(pDC, FIGURE_SEGMENT, apt, kNone, kMarkFrame, LINE_DOT, o.nLineCap, o.nLineJoin, 1, 0, TRUE);
+    }
+
+    if (c > 0) {
+        for (int e = 0; e < 2; ++e) {
+            const POINT p = (e == 0) ? w.ptOutline[0] : w.ptOutline[c - 1];
+            const bool active = doc.nSubSel == (e == 0 ? 0 : 9);
+            const COLORREF colour = active ? kActive : (n == doc.nMainSel ? kMainSelection : kOtherSelection);
+            int attached = 0;
+            int arcs[1], endsFound[1];
+            FindAttachedArcs(o.nId, e == 0 ? 0 : o.nPointCount - 1, attached, arcs, endsFound, 1);
+            const bool square = o.anEndObjectId[e] >= 0 || attached > 0;
+            DrawMark(pDC, p, 5, square, colour);
+            if (active)
+                view.DrawPositionLabel(pDC, p.x, p.y);
+        }
+    }
+
+    for (int j = 0; j < kMaxHandles - 1 && !(w.ptHandle[j] == kEndMark); ++j) {
+        const POINT p = w.ptHandle[j];
+        if (doc.nSubSel == j + 1) {
+            DrawMark(pDC, p, 5, false, kActive);
+            view.DrawPositionLabel(pDC, p.x, p.y);
+        } else {
+            DrawMark(pDC, p, 4, false, kHandle);
+        }
+    }
+
+    if (kind == ARC_LIGHTNING || kind == ARC_OMISSION)
+        DrawRotationCircle(pDC, n);
+}
+
+BOOL CArcSub::GetArrowTriangle(int n, int nEnd, const POINT& ptTip, const POINT& ptBase, POINT apt[4])
+{
+    const ArcEnd& end = theApp.m_pObjects[n].aArcEnd[nEnd];
+    const double dx = static_cast<double>(ptTip.x) - ptBase.x;
+    const double dy = static_cast<double>(ptTip.y) - ptBase.y;
+    const double h = std::sqrt(dx * dx + dy * dy);
+    if (h == 0.0)
+        return FALSE;
+    const int w = Zv(end.nWidth + 5);
+    const double half = w * 0.5;
+    const int r = TruncToInt(std::floor(half * dy / h));
+    const int q = TruncToInt(std::floor(half * -dx / h));
+    apt[0] = {ptBase.x - r, ptBase.y - q};
+    apt[1] = ptTip;
+    apt[2] = {ptBase.x + r, ptBase.y + q};
+    apt[3] = apt[0];
+    return TRUE;
+}
+
+void CArcSub::DrawArcEnd(QPainter* pDC, int n, int nEnd, const POINT& ptTip, const POINT& ptBase)
+{
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ArcEnd& end = o.aArcEnd[nEnd];
+    POINT apt[4];
+    if (!GetArrowTriangle(n, nEnd, ptTip, ptBase, apt))
+        return; // tip on its base: nothing to point with
+    if (end.crFill != kNone)
+        DrawFigurePass(1, pDC, apt, 3, end.crFill, end.crFill, DASH_SOLID, o.nLineCap, o.nLineJoin, RECT{});
+    if (end.crLine != kNone)
+        DrawStyledLine(pDC, 3, apt, kNone, end.crLine, end.nLineStyle, o.nLineCap, o.nLineJoin, end.nLineWidth, 0, TRUE);
+}
+
+void CArcSub::DrawCircleSquareEnd(QPainter* pDC, int n, int nEnd, const POINT& ptFirst, const POINT& ptLast)
+{
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ArcEnd& end = o.aArcEnd[nEnd];
+    const POINT centre = (nEnd == 0) ? ptFirst : ptLast;
+    const int hx = Zv(end.nWidth + 3);
+    const int hy = Zv(end.nLength + 3);
+    const int left = centre.x - hx, top = centre.y - hy, right = centre.x + hx, bottom = centre.y + hy;
+
+    POINT apt[5];
+    int figure;
+    if (end.nKind == ARCEND_CIRCLE) {
+        figure = FIGURE_ELLIPSE;
+        apt[0] = {left, top};
+        apt[1] = {right, bottom};
+    } else {
+        figure = FIGURE_QUAD;
+        CMathSub::SetRectPoints(5, apt, left, top, right, bottom);
+    }
+
+    if (end.crFill != kNone) {
+        const bool framed = end.crLine != kNone;
+        DrawStyledLine(pDC, figure, apt, end.crFill, framed ? end.crLine : end.crFill,
+                       framed ? end.nLineStyle : LINE_SOLID, o.nLineCap, o.nLineJoin, end.nLineWidth, 0, TRUE);
+    }
+    if (end.crLine != kNone) {
+        DrawStyledLine(pDC, figure, apt, end.crFill, end.crLine, end.nLineStyle, o.nLineCap, o.nLineJoin,
+                       end.nLineWidth, 0, TRUE);
+    }
+}
+
+void CArcSub::DrawArcPattern(QPainter* pDC, int n, int x, int y)
+{
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    const int k = o.nPatternKind;
+    if (k < 0 || k >= theApp.m_docHeader.nPlusObjectCount || k >= MAX_PLUS_OBJECTS || !theApp.m_pPlusObjects)
+        return;
+    CrtSrand(static_cast<uint32_t>(o.nId));
+
+    const int w = Zv(o.nPatternWidth) / 2;
+    const int hh = Zv(o.nPatternHeight) / 2;
+    const int lw = Zv(o.nPatternLineWidth);
+    const int cx = x + Zv(o.nPatternDistance);
+    const int cy = y + Zv(o.nPatternInner);
+    const int x0 = cx - w, x1 = cx + w, y0 = cy - hh, y1 = cy + hh;
+
+    POINT quad[5];
+    switch (o.nPatternStartOuter) {
+    case 1: // right
+        quad[0] = {x1, y0}; quad[1] = {x1, y1}; quad[2] = {x0, y1}; quad[3] = {x0, y0};
+        break;
+    case 2: // down
+        quad[0] = {x1, y1}; quad[1] = {x0, y1}; quad[2] = {x0, y0}; quad[3] = {x1, y0};
+        break;
+    case 3: // left
+        quad[0] = {x0, y1}; quad[1] = {x0, y0}; quad[2] = {x1, y0}; quad[3] = {x1, y1};
+        break;
+    default: // up
+        quad[0] = {x0, y0}; quad[1] = {x1, y0}; quad[2] = {x1, y1}; quad[3] = {x0, y1};
+        break;
+    }
+    quad[4] = quad[0];
+    theApp.m_pObjectWork[n].rcPattern = {x0, y0, x1, y1};
+
+    DrawPatternFigure(pDC, n, k, quad, lw);
+
+    if (n == View().m_nPatternDrag)
+        DrawStyledLine(pDC, 4, quad, kNone, kMarkFrame, LINE_DOT, 0, 0, 1, 0, TRUE);
+}
+
+void CArcSub::DrawPatternFigure(QPainter* /*pDC*/, int /*n*/, int /*k*/, const POINT* /*quad*/, int /*lw*/)
+{
+    // The plus object's blocks mapped into the quad, filled like the arc's pattern fill:
+    // drawn by the node object's plus-object block painter.
+}
+
+void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const POINT& ptEnd)
+{
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    ObjectWork& w = theApp.m_pObjectWork[n];
+    int count = 0;
+    const StrokeWalk walk = MakeWalk(o, ptStart, ptEnd, count);
+    const int amp = Zv(o.anParam[11]);
+    const bool jagged = o.nArcKind == ARC_JAGGED_MOUNTAIN;
+
+    POINT cur = ptStart;
+    int u = 1;
+    bool firstPeak = true;
+    bool firstRun = true;
+    for (int i = 0; i < 3 * count; ++i) {
+        const double theta = (i % 2 == 0) ? 1.5707963 : 4.7123889;
+        POINT P;
+        if (!walk.At(u++, P))
+            break;
+        POINT K = CMathSub::GetPointAtLength(amp, P, ptStart);
+        if (i == 0 && HasNegative(K))
+            K = ptStart;
+        const POINT peak = CMathSub::RotatePoint(FALSE, P, K, theta);
+        StrokeSegment(pDC, o, cur, peak);
+        if (firstPeak) {
+            w.ptHandle[0] = peak;
+            firstPeak = false;
+        }
+        POINT Q;
+        if (!walk.At(u++, Q)) {
+            cur = peak;
+            break;
+        }
+        StrokeSegment(pDC, o, peak, Q);
+        cur = Q;
+        if (jagged && i % 2 == 0) {
+            u += o.anParam[12];
+            POINT R;
+            if (!walk.At(u++, R))
+                break;
+            StrokeSegment(pDC, o, Q, R);
+            cur = R;
+            if (firstRun) {
+                w.ptHandle[1] = R;
+                firstRun = false;
+            }
+        }
+    }
+    StrokeSegment(pDC, o, cur, ptEnd);
+}
+
+void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POINT& ptEnd)
+{
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    ObjectWork& w = theApp.m_pObjectWork[n];
+    int count = 0;
+    StrokeWalk walk = MakeWalk(o, ptStart, ptEnd, count);
+    if (walk.pct < 1.0f)
+        walk.pct = 1.0f;
+    const int amp = Zv(o.anParam[11]);
+    const bool jagged = o.nArcKind == ARC_JAGGED_WAVE;
+
+    POINT cur = ptStart;
+    int u = 1;
+    double pending = 0.0;
+    bool firstPeak = true;
+    bool firstRun = true;
+    for (int i = 0; i < 3 * count; ++i) {
+        const double theta = (i % 2 == 0) ? 1.5707963 : 4.7123889;
+        const double thetaOther = (i % 2 == 0) ? 4.7123889 : 1.5707963;
+        POINT P;
+        if (!walk.At(u++, P)) {
+            pending = theta;
+            break;
+        }
+        POINT K1 = CMathSub::GetPointAtLength(amp, P, cur);
+        POINT K2 = CMathSub::GetPointAtLength(amp, cur, P);
+        if (i == 0 && HasNegative(K1))
+            K1 = ptStart;
+        if (i == 0 && HasNegative(K2))
+            K2 = ptStart;
+        const POINT peak = CMathSub::RotatePoint(FALSE, P, K1, theta);
+        const POINT Q2 = CMathSub::RotatePoint(FALSE, cur, K2, thetaOther);
+        StrokeBezier4(pDC, o, cur, MidPoint(cur, Q2), MidPoint(Q2, peak), peak);
+        if (firstPeak) {
+            w.ptHandle[0] = peak;
+            firstPeak = false;
+        }
+        cur = peak;
+        POINT P2;
+        if (!walk.At(u++, P2)) {
+            pending = theta;
+            break;
+        }
+        const POINT K3 = CMathSub::GetPointAtLength(amp, P2, ptStart);
+        const POINT Q3 = CMathSub::RotatePoint(FALSE, P2, K3, theta);
+        StrokeBezier4(pDC, o, peak, MidPoint(peak, Q3), MidPoint(Q3, P2), P2);
+        cur = P2;
+        if (jagged && i % 2 == 0) {
+            u += o.anParam[12];
+            POINT R;
+            const bool inside = walk.At(u++, R);
+            pending = 0.0;
+            if (!inside)
+                break;
+            StrokeSegment(pDC, o, P2, R);
+            cur = R;
+            if (firstRun) {
+                w.ptHandle[1] = R;
+                firstRun = false;
+            }
+        }
+    }
+    if (pending != 0.0) {
+        const POINT K = CMathSub::GetPointAtLength(amp, ptEnd, ptStart);
+        const POINT Q = CMathSub::RotatePoint(FALSE, ptEnd, K, pending);
+        StrokeBezier4(pDC, o, cur, MidPoint(cur, Q), MidPoint(Q, ptEnd), ptEnd);
+    } else {
+        StrokeSegment(pDC, o, cur, ptEnd);
+    }
+}
+
+void CArcSub::DrawRotationCircle(QPainter* pDC, int n)
+{
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    const POINT centre = theApp.m_pObjectWork[n].ptHandle[0];
+    const int r = o.nRoundRadius;
+    const bool main = n == theApp.m_docHeader.nMainSel;
+
+    const QPen oldPen = pDC->pen();
+    const QFont oldFont = pDC->font();
+    const QPainter::RenderHints oldHints = pDC->renderHints();
+    pDC->setRenderHint(QPainter::Antialiasing, false);
+
+    POINT previous{0, 0};
+    for (int f = 0; f <= r - 2; ++f) {
+        const int g = TruncToInt(f * 1.5);
+        const COLORREF colour = main
+            ? RGB(std::min(g + 50, 255), std::min(g + 94, 255), std::min(g + 45, 255))
+            : RGB(std::min(g + 94, 255), std::min(g + 94, 255), std::min(g + 94, 255));
+        const double a = static_cast<double>(f + 1) / r * 6.283185307;
+        const POINT p{centre.x + TruncToInt(std::cos(a) * r), centre.y + TruncToInt(std::sin(a) * r)};
+        if (f >= 1) {
+            pDC->setPen(QPen(QBrush(ToQColor(colour)), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            pDC->drawPoint(previous.x, previous.y);
+        }
+        previous = p;
+    }
+
+    int d = TruncToInt(o.dAngle * 180.0 / (4.0 * std::atan(1.0)));
+    if (d == 0)
+        d = 360;
+    QFont font(QStringLiteral("Meiryo UI"));
+    font.setPointSize(8);
+    pDC->setFont(font);
+    pDC->setPen(ToQColor(kLabel));
+    const QRect box(centre.x + r - 20, centre.y - 4 - 20, 40, 40);
+    pDC->drawText(box, Qt::AlignCenter | Qt::TextSingleLine, QString::number(360 - d));
+
+    pDC->setPen(oldPen);
+    pDC->setFont(oldFont);
+    pDC->setRenderHint(QPainter::Antialiasing, oldHints.testFlag(QPainter::Antialiasing));
+}

@@ -1,0 +1,78 @@
+// Small helpers the arc files share: zooming stored values, midpoints and the
+// bounds of the object table.
+#pragma once
+
+#include "app/CorvinApp.h"
+#include "app/Records.h"
+#include "graphics/MathSub.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+
+#include <algorithm>
+
+namespace arcsub {
+
+inline float Zoom()
+{
+    return theApp.m_docHeader.fZoom;
+}
+
+// Document pixels to zoomed canvas pixels, truncating.
+inline int Zv(int v)
+{
+    return ZoomedValue(v, Zoom());
+}
+
+inline POINT ZoomedPoint(int x, int y)
+{
+    return {Zv(x), Zv(y)};
+}
+
+inline POINT ZoomedPoint(const POINT& p)
+{
+    return ZoomedPoint(p.x, p.y);
+}
+
+// Zoomed canvas pixels back to document pixels, truncating.
+inline int Unzoom(int v)
+{
+    return TruncToInt(static_cast<float>(v) / Zoom());
+}
+
+inline int Mid(int a, int b)
+{
+    return CMathSub::GetCenterPoint(a, 0, b, 0).x;
+}
+
+inline POINT MidPoint(const POINT& a, const POINT& b)
+{
+    return CMathSub::GetCenterPoint(a, b);
+}
+
+// Objects in use; a count beyond the table reads as the table.
+inline int ObjectCount()
+{
+    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+}
+
+inline bool IsArc(int i)
+{
+    return theApp.m_pObjects[i].nKind == OBJ_ARC;
+}
+
+constexpr POINT kEndMark{-1, -1};
+constexpr int kMaxPathPoints = 10;
+constexpr int kMaxHandles = 10;
+constexpr double kQuarterRight = 1.57079632675; // a quarter turn clockwise on the screen
+constexpr double kQuarterLeft = 4.71238898025;  // three quarters, a quarter turn back
+
+// The number of path points before the first end mark, among the first 240.
+inline int PathLength(const POINT* apt)
+{
+    int c = 0;
+    while (c < MAX_OUTLINE_POINTS - 1 && !(apt[c] == kEndMark))
+        ++c;
+    return c;
+}
+
+} // namespace arcsub

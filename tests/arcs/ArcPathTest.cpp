@@ -1,0 +1,383 @@
+#include "ArcTestSupport.h"
+
+#include "shapes/ConnectionPoint.h"
+
+namespace {
+
+const POINT kMark{-1, -1};
+
+class ArcPathTest : public ArcTest {};
+
+TEST_F(ArcPathTest, StraightArcWithDefaultEnds)
+{
+    const int a = AddArc(1, ARC_STRAIGHT, {100, 100}, {300, 100});
+    SetDefaultEnds(a);
+    Arcs().CalcArcPoints(nullptr, a);
+
+    EXPECT_EQ(Path(a, 0), (POINT{100, 100}));
+    EXPECT_EQ(Path(a, 1), (POINT{200, 100}));
+    EXPECT_EQ(Path(a, 2), (POINT{300, 100}));
+    EXPECT_EQ(Path(a, 3), kMark);
+    EXPECT_EQ(Path(a, 240), kMark);
+    EXPECT_EQ(Handle(a, 0), kMark);
+    EXPECT_EQ(Handle(a, 9), kMark);
+
+    // The arrow length trunc((2 * 3 + 8) * 1) = 14 sets both line ends back.
+    EXPECT_EQ(Work(a).rcArc, (RECT{114, 100, 286, 100}));
+
+    // Width trunc(2 + 5) = 7, half 3.5: floor(3.5) = 3 on one side, floor(-3.5) = -4 on
+    // the other.
+    POINT tri[4];
+    ASSERT_TRUE(Arcs().GetArrowTriangle(a, 0, Path(a, 0), {114, 100}, tri));
+    EXPECT_EQ(tri[0], (POINT{114, 97}));
+    EXPECT_EQ(tri[1], (POINT{100, 100}));
+    EXPECT_EQ(tri[2], (POINT{114, 103}));
+    EXPECT_EQ(tri[3], tri[0]);
+    ASSERT_TRUE(Arcs().GetArrowTriangle(a, 1, Path(a, 2), {286, 100}, tri));
+    EXPECT_EQ(tri[0], (POINT{286, 104}));
+    EXPECT_EQ(tri[1], (POINT{300, 100}));
+    EXPECT_EQ(tri[2], (POINT{286, 96}));
+}
+
+TEST_F(ArcPathTest, ArrowSetBackFollowsTheZoom)
+{
+    theApp.m_docHeader.fZoom = 2.0f;
+    const int a = AddArc(1, ARC_STRAIGHT, {100, 100}, {300, 100});
+    SetDefaultEnds(a);
+    Obj(a).aArcEnd[1].nKind = ARCEND_CIRCLE; // only arrows set the line back
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{200, 200}));
+    EXPECT_EQ(Path(a, 2), (POINT{600, 200}));
+    EXPECT_EQ(Work(a).rcArc, (RECT{228, 200, 600, 200}));
+}
+
+TEST_F(ArcPathTest, AutoKindHasNoPath)
+{
+    const int a = AddArc(1, ARC_AUTO, {100, 100}, {300, 200});
+    SetDefaultEnds(a);
+    Work(a).aMarkSeg[0][0] = 7;
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), kMark);
+    EXPECT_EQ(Handle(a, 0), kMark);
+    EXPECT_EQ(Work(a).rcArc, (RECT{0, 0, 0, 0}));
+    for (const auto& seg : Work(a).aMarkSeg)
+        for (int v : seg)
+            EXPECT_EQ(v, 0);
+}
+
+TEST_F(ArcPathTest, OneControlCurveDefaultsAndPath)
+{
+    const int a = AddArc(1, ARC_CURVE1, {100, 100}, {300, 100});
+    // The control point lies 100 pixels beside the middle, turned clockwise: below.
+    const int* P = Obj(a).anParam;
+    EXPECT_EQ(P[0], 200);
+    EXPECT_EQ(P[1], 200);
+    const int rest[][2] = {{2, 50}, {3, 50}, {4, 80}, {5, 91}, {6, 10}, {11, 20}, {10, 0}, {12, 0}, {27, 0}};
+    for (const auto& r : rest)
+        EXPECT_EQ(P[r[0]], r[1]) << "P[" << r[0] << "]";
+    EXPECT_EQ(Obj(a).nPointCount, 2);
+
+    SetDefaultEnds(a);
+    Arcs().CalcArcPoints(nullptr, a);
+    // Controls 0.8 of the way from each end to K = (200, 200).
+    EXPECT_EQ(Path(a, 0), (POINT{100, 100}));
+    EXPECT_EQ(Path(a, 1), (POINT{180, 180}));
+    EXPECT_EQ(Path(a, 2), (POINT{220, 180}));
+    EXPECT_EQ(Path(a, 3), (POINT{300, 100}));
+    EXPECT_EQ(Path(a, 4), kMark);
+    EXPECT_EQ(Handle(a, 0), (POINT{200, 200}));
+    EXPECT_EQ(Handle(a, 1), kMark);
+    // Arrow bases towards K: 14 / trunc(sqrt(20000)) of the 100-pixel legs.
+    EXPECT_EQ(Work(a).rcArc, (RECT{109, 109, 291, 109}));
+}
+
+TEST_F(ArcPathTest, CurveWithItsControlOnItsStartIsStraight)
+{
+    const int a = AddArc(1, ARC_CURVE1, {100, 100}, {300, 100});
+    Obj(a).anParam[0] = 100;
+    Obj(a).anParam[1] = 100;
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 1), (POINT{100, 100}));
+    EXPECT_EQ(Path(a, 2), (POINT{140, 100}));
+}
+
+TEST_F(ArcPathTest, TwoBendKindPathAndHandle)
+{
+    const int a = AddArc(1, ARC_V2POINT, {100, 100}, {300, 200});
+    EXPECT_EQ(Obj(a).nPointCount, 4);
+    EXPECT_EQ(Obj(a).anParam[0], 50);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{100, 100}));
+    EXPECT_EQ(Path(a, 1), (POINT{100, 150}));
+    EXPECT_EQ(Path(a, 2), (POINT{300, 150}));
+    EXPECT_EQ(Path(a, 3), (POINT{300, 200}));
+    EXPECT_EQ(Path(a, 4), kMark);
+    EXPECT_EQ(Handle(a, 0), (POINT{200, 150}));
+    EXPECT_EQ(Handle(a, 1), kMark);
+    EXPECT_EQ(Work(a).rcArc, (RECT{100, 100, 300, 200}));
+
+    // At zoom 2 the offset is zoomed too; it is not kept on the canvas.
+    theApp.m_docHeader.fZoom = 2.0f;
+    Obj(a).anParam[0] = 400;
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 1), (POINT{200, 1000}));
+    EXPECT_EQ(Handle(a, 0), (POINT{400, 1000}));
+}
+
+TEST_F(ArcPathTest, ParallelKindsKeepTheirMiddleOnTheCanvas)
+{
+    const int v = AddArc(1, ARC_VPARALLEL, {100, 100}, {300, 200});
+    const int h = AddArc(2, ARC_HPARALLEL, {100, 100}, {300, 200});
+    Obj(v).anParam[0] = 5000;
+    Obj(h).anParam[0] = -5000;
+    Arcs().CalcArcPoints(nullptr, v);
+    Arcs().CalcArcPoints(nullptr, h);
+    EXPECT_EQ(Path(v, 1), (POINT{1000, 100}));
+    EXPECT_EQ(Path(v, 2), (POINT{1000, 200}));
+    EXPECT_EQ(Handle(v, 0), (POINT{1000, 150}));
+    EXPECT_EQ(Path(h, 1), (POINT{100, 0}));
+    EXPECT_EQ(Path(h, 2), (POINT{300, 0}));
+}
+
+TEST_F(ArcPathTest, OmissionMarkAcrossAndAlongTheLine)
+{
+    // Box 10 x 140 around the middle (200, 250): corners (195, 180), (204, 180),
+    // (204, 319), (195, 319).
+    const int a = AddArc(1, ARC_OMISSION, {100, 250}, {300, 250});
+    Obj(a).dAngle = 0.0;
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 1), (POINT{195, 250}));
+    EXPECT_EQ(Path(a, 2), (POINT{204, 250}));
+    const int expected[2][4] = {{195, 180, 195, 319}, {204, 319, 204, 180}};
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Work(a).aMarkSeg[s][k], expected[s][k]);
+    EXPECT_EQ(Handle(a, 0), (POINT{200, 250}));
+    EXPECT_EQ(Handle(a, 3), (POINT{199, 180}));
+    EXPECT_EQ(Handle(a, 4), (POINT{199, 319}));
+
+    // A line along the strokes misses both: the path takes the middles of the box's
+    // top and bottom.
+    Obj(a).aptEnd[0] = {200, 100};
+    Obj(a).aptEnd[1] = {200, 400};
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 1), (POINT{199, 180}));
+    EXPECT_EQ(Path(a, 2), (POINT{199, 319}));
+}
+
+TEST_F(ArcPathTest, StraddleHumpSideFollowsParity)
+{
+    const int a = AddArc(1, ARC_STRADDLE, {100, 200}, {300, 200});
+    struct Case {
+        int parity;
+        int humpY;
+    } const cases[] = {{70, 220}, {71, 180}, {0, 220}, {-1, 220}};
+    for (const Case& c : cases) {
+        Obj(a).anParam[2] = c.parity;
+        Arcs().CalcArcPoints(nullptr, a);
+        EXPECT_EQ(Path(a, 1), (POINT{180, 200})) << c.parity;
+        EXPECT_EQ(Path(a, 2), (POINT{220, 200})) << c.parity;
+        EXPECT_EQ(Handle(a, 0), (POINT{200, 200})) << c.parity;
+        EXPECT_EQ(Handle(a, 3), (POINT{200, c.humpY})) << c.parity;
+        EXPECT_EQ(Work(a).aMarkSeg[0][3], c.humpY) << c.parity;
+    }
+}
+
+// ---- End resolution and automatic placement --------------------------------------
+
+class ArcPlacementTest : public ArcPathTest {
+protected:
+    void SetUp() override
+    {
+        ArcPathTest::SetUp();
+        // Corners (450, 210), (550, 210), (550, 290), (450, 290).
+        m_node = AddNode(10, 500, 250, 50, 40);
+    }
+    int m_node = -1;
+};
+
+TEST_F(ArcPlacementTest, EndOnAConnectionPoint)
+{
+    const int a = AddArc(1, ARC_STRAIGHT, {0, 0}, {800, 400});
+    Attach(a, 0, 10, 1);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{550, 210}));
+    EXPECT_EQ(Path(a, 2), (POINT{800, 400}));
+}
+
+TEST_F(ArcPlacementTest, EndOnAnUnknownIdIsFree)
+{
+    const int a = AddArc(1, ARC_STRAIGHT, {20, 30}, {800, 400});
+    Attach(a, 0, 99, 1);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{20, 30}));
+}
+
+TEST_F(ArcPlacementTest, DirectPlacementMeetsTheOutline)
+{
+    const int a = AddArc(1, ARC_STRAIGHT, {0, 0}, {800, 250});
+    Attach(a, 0, 10, AUTO_END_POINT);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{550, 250}));
+    EXPECT_EQ(Path(a, 1), (POINT{675, 250}));
+}
+
+TEST_F(ArcPlacementTest, PointIndexNotOnTheTargetIsPlacedAutomatically)
+{
+    const int a = AddArc(1, ARC_STRAIGHT, {0, 0}, {800, 250});
+    for (int bad : {4, 7, 240, 1000, FREE_END_POINT, -5}) {
+        Attach(a, 0, 10, bad);
+        Arcs().CalcArcPoints(nullptr, a);
+        EXPECT_EQ(Path(a, 0), (POINT{550, 250})) << bad;
+    }
+}
+
+TEST_F(ArcPlacementTest, OrthogonalPlacementScansTowardsTheOtherEnd)
+{
+    // Kind 3 leaves the start vertically: the scan through the centre meets the top and
+    // the bottom side, and the bottom lies nearer the other end.
+    const int a = AddArc(1, ARC_V1POINT, {0, 0}, {800, 400});
+    Attach(a, 0, 10, AUTO_END_POINT);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{500, 290}));
+    EXPECT_EQ(Path(a, 1), (POINT{500, 400}));
+
+    // Kind 7 enters the end vertically.
+    const int b = AddArc(2, ARC_H1POINT, {100, 50}, {0, 0});
+    Attach(b, 1, 10, AUTO_END_POINT);
+    Arcs().CalcArcPoints(nullptr, b);
+    EXPECT_EQ(Path(b, 2), (POINT{500, 210}));
+    EXPECT_EQ(Path(b, 1), (POINT{500, 50}));
+}
+
+TEST_F(ArcPlacementTest, OrthogonalPlacementWithoutCrossingKeepsTheCentres)
+{
+    Obj(m_node).nPointCount = 0;
+    const int a = AddArc(1, ARC_V1POINT, {0, 0}, {800, 400});
+    Attach(a, 0, 10, AUTO_END_POINT);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{500, 250}));
+}
+
+TEST_F(ArcPlacementTest, ParallelPlacementLeavesOnTheSideOfTheMiddle)
+{
+    const int a = AddArc(1, ARC_VPARALLEL, {0, 0}, {800, 400});
+    Attach(a, 0, 10, AUTO_END_POINT);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{550, 250}));
+    Obj(a).anParam[0] = -50;
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{450, 250}));
+}
+
+TEST_F(ArcPlacementTest, CurvePlacementAimsAtTheControlPoint)
+{
+    const int a = AddArc(1, ARC_CURVE1, {0, 0}, {800, 400});
+    Obj(a).anParam[0] = 500;
+    Obj(a).anParam[1] = 100;
+    Attach(a, 0, 10, AUTO_END_POINT);
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{500, 210}));
+
+    // An aim point inside the node: the line through centre and aim point is used.
+    Obj(a).anParam[1] = 240;
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(a, 0), (POINT{500, 210}));
+}
+
+// ---- Arcs hanging on arcs -----------------------------------------------------------
+
+TEST_F(ArcPathTest, TargetArcNotYetComputedIsComputedFirst)
+{
+    const int a = AddArc(1, ARC_STRAIGHT, {0, 0}, {800, 400});
+    const int b = AddArc(2, ARC_STRAIGHT, {100, 100}, {300, 300});
+    Attach(a, 0, 2, 1); // the middle point of b
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Path(b, 1), (POINT{200, 200}));
+    EXPECT_EQ(Path(a, 0), (POINT{200, 200}));
+}
+
+TEST_F(ArcPathTest, ArcsHangingOnEachOtherStop)
+{
+    // Two relation lines whose starts hang on each other's first bend, neither computed.
+    const int a = AddArc(1, ARC_VPARALLEL, {100, 100}, {300, 300});
+    const int b = AddArc(2, ARC_VPARALLEL, {500, 100}, {700, 300});
+    Attach(a, 0, 2, 1);
+    Attach(b, 0, 1, 1);
+    Arcs().CalcArcPoints(nullptr, a);
+    // b was computed on the way while a was still unknown (it read (0, 0)); a then read
+    // b's bend.
+    EXPECT_EQ(Path(b, 0), (POINT{0, 0}));
+    EXPECT_EQ(Path(a, 0), Path(b, 1));
+
+    // The recalculation ends too; b, computed last, starts on a's bend.
+    Arcs().RecalcAllArcs();
+    EXPECT_EQ(Path(b, 0), Path(a, 1));
+}
+
+TEST(ConnectionPointTest, NodeAndArcPoints)
+{
+    ASSERT_TRUE(theApp.AllocDocumentArrays());
+    const DocHeader old = theApp.m_docHeader;
+    theApp.m_docHeader.fZoom = 2.0f;
+    theApp.m_docHeader.nObjectCount = 3;
+    ObjectRecord& node = theApp.m_pObjects[0];
+    node.nKind = OBJ_NODE;
+    node.xCenter = 101;
+    node.yCenter = 51;
+    node.nPointCount = 4;
+    theApp.m_pObjectWork[0].ptOutline[2] = {301, 99};
+    ObjectRecord& poly = theApp.m_pObjects[1];
+    poly.nKind = OBJ_ARC;
+    poly.nArcKind = ARC_V2POINT;
+    poly.nPointCount = 4;
+    poly.aptEnd[0] = {10, 20};
+    poly.aptEnd[1] = {30, 40};
+    theApp.m_pObjectWork[1].ptOutline[1] = {21, 41};
+    ObjectRecord& curve = theApp.m_pObjects[2];
+    curve.nKind = OBJ_ARC;
+    curve.nArcKind = ARC_CURVE3;
+    curve.nPointCount = 2;
+    curve.aptEnd[1] = {5, 6};
+
+    POINT p;
+    GetConnectionPoint(0, -1, p, FALSE);
+    EXPECT_EQ(p, (POINT{202, 102}));
+    GetConnectionPoint(0, -1, p, TRUE);
+    EXPECT_EQ(p, (POINT{101, 51}));
+    GetConnectionPoint(0, 2, p, TRUE);
+    EXPECT_EQ(p, (POINT{150, 49}));
+    GetConnectionPoint(1, 3, p, FALSE);
+    EXPECT_EQ(p, (POINT{60, 80}));
+    GetConnectionPoint(1, 1, p, TRUE);
+    EXPECT_EQ(p, (POINT{10, 20}));
+    GetConnectionPoint(2, 1, p, FALSE);
+    EXPECT_EQ(p, (POINT{10, 12}));
+    // Points the object does not have read (0, 0) instead of memory beside the record.
+    GetConnectionPoint(2, 5, p, FALSE);
+    EXPECT_EQ(p, (POINT{0, 0}));
+    GetConnectionPoint(0, 500, p, FALSE);
+    EXPECT_EQ(p, (POINT{0, 0}));
+
+    EXPECT_TRUE(IsValidConnectionPoint(0, 3));
+    EXPECT_FALSE(IsValidConnectionPoint(0, 4));
+    EXPECT_FALSE(IsValidConnectionPoint(0, -1));
+    EXPECT_TRUE(IsValidConnectionPoint(1, 2));
+    EXPECT_FALSE(IsValidConnectionPoint(2, 2));
+
+    theApp.m_docHeader = old;
+    theApp.FreeDocumentArrays();
+}
+
+TEST_F(ArcPathTest, ArrowBaseOfCoincidentPointsIsTheTip)
+{
+    const int a = AddArc(1, ARC_STRAIGHT, {100, 100}, {100, 100});
+    SetDefaultEnds(a);
+    EXPECT_EQ(Arcs().GetArrowBase(a, 0, {100, 100}, {100, 100}), (POINT{100, 100}));
+    Arcs().CalcArcPoints(nullptr, a);
+    EXPECT_EQ(Work(a).rcArc, (RECT{100, 100, 100, 100}));
+    POINT tri[4];
+    EXPECT_FALSE(Arcs().GetArrowTriangle(a, 0, {100, 100}, {100, 100}, tri));
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// A small document for the arc tests: nodes and arcs appended to fresh tables on a
+// 1000 x 500 canvas at zoom 1, and a view stand-in that records what the arc code asks
+// of the view.
+#pragma once
+
+#include "app/CorvinApp.h"
+#include "app/Records.h"
+#include "shapes/ArcSub.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct RecordingView : ArcViewHooks {
+    int undoCount = 0;
+    int redrawCount = 0;
+    int modifiedCount = 0;
+    int labelCount = 0;
+    POINT scroll{0, 0};
+    QImage sprites[2];
+
+    POINT GetScrollPosition() const override { return scroll; }
+    const QImage* GetHandleSprite(int nWhich) const override
+    {
+        return sprites[nWhich].isNull() ? nullptr : &sprites[nWhich];
+    }
+    void PushUndo() override { ++undoCount; }
+    void RedrawNow() override { ++redrawCount; }
+    void SetModifiedFlag() override { ++modifiedCount; }
+    void DrawPositionLabel(QPainter*, int, int) override { ++labelCount; }
+};
+
+class ArcTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldHeader = theApp.m_docHeader;
+        ASSERT_TRUE(theApp.AllocDocumentArrays());
+        DocHeader& h = theApp.m_docHeader;
+        h = DocHeader{};
+        h.fZoom = 1.0f;
+        h.nCanvasWidth = 1000;
+        h.nCanvasHeight = 500;
+        h.nMainSel = -1;
+        h.nSubSel = -1;
+        h.nActiveHandle = -1;
+    }
+    void TearDown() override
+    {
+        theApp.m_arcSub.SetViewHooks(nullptr);
+        theApp.m_docHeader.nObjectCount = 0;
+        theApp.FreeDocumentArrays();
+        theApp.m_docHeader = m_oldHeader;
+    }
+
+    static CArcSub& Arcs() { return theApp.m_arcSub; }
+    static ObjectRecord& Obj(int i) { return theApp.m_pObjects[i]; }
+    static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
+
+    // An image node: its connection points are the four box corners, which the test
+    // writes into the outline as the outline computation makes them.
+    int AddNode(int id, int cx, int cy, int halfW, int halfH)
+    {
+        const int i = theApp.m_docHeader.nObjectCount++;
+        ObjectRecord& o = Obj(i);
+        o.nKind = OBJ_NODE;
+        o.nId = id;
+        o.nShape = SHAPE_IMAGE;
+        o.anParam[15] = 1;
+        o.anParam[16] = 1;
+        o.nPointCount = 4;
+        PlaceNode(i, cx, cy, halfW, halfH);
+        return i;
+    }
+
+    static void PlaceNode(int i, int cx, int cy, int halfW, int halfH)
+    {
+        ObjectRecord& o = Obj(i);
+        o.xCenter = cx;
+        o.yCenter = cy;
+        o.nHalfWidth = halfW;
+        o.nHalfHeight = halfH;
+        const float z = theApp.m_docHeader.fZoom;
+        const auto zv = [z](int v) { return static_cast<int>(static_cast<float>(v) * z); };
+        ObjectWork& w = Work(i);
+        for (POINT& p : w.ptOutline)
+            p = {-1, -1};
+        const int l = zv(cx - halfW), t = zv(cy - halfH), r = zv(cx + halfW), b = zv(cy + halfH);
+        w.ptOutline[0] = {l, t};
+        w.ptOutline[1] = {r, t};
+        w.ptOutline[2] = {r, b};
+        w.ptOutline[3] = {l, b};
+        for (int k = 0; k < 4; ++k)
+            w.ptBox[k] = w.ptOutline[k];
+    }
+
+    // A free arc of the kind with the kind's default shape and no end decorations.
+    int AddArc(int id, int kind, POINT s, POINT e)
+    {
+        const int i = theApp.m_docHeader.nObjectCount++;
+        ObjectRecord& o = Obj(i);
+        o.nKind = OBJ_ARC;
+        o.nId = id;
+        o.nArcKind = kind;
+        o.aptEnd[0] = s;
+        o.aptEnd[1] = e;
+        o.anEndObjectId[0] = o.anEndObjectId[1] = -1;
+        o.anEndPoint[0] = o.anEndPoint[1] = FREE_END_POINT;
+        o.crLine = 0x000000;
+        o.nLineWidth = 1;
+        o.nLineStyle = LINE_SOLID;
+        o.nLineCap = LINECAP_FLAT;
+        o.nLineJoin = LINEJOIN_MITER;
+        o.nRoundRadius = 50;
+        o.fillFace.crFill = CLR_NONE_VALUE;
+        for (ArcEnd& end : o.aArcEnd) {
+            end.nKind = ARCEND_NONE;
+            end.crFill = CLR_NONE_VALUE;
+            end.crLine = CLR_NONE_VALUE;
+        }
+        Arcs().SetDefaultShapeParams(i);
+        return i;
+    }
+
+    // The defaults of a new arc end: an arrow of length 3 and width 2, filled 0xF0CAA6
+    // and framed 0x800000 with a 1-pixel solid line.
+    static void SetDefaultEnds(int i)
+    {
+        for (ArcEnd& end : Obj(i).aArcEnd)
+            end = ArcEnd{ARCEND_ARROW, 3, 2, 15780518u, 8388608u, 1, 0};
+    }
+
+    static void Attach(int arc, int end, int targetId, int point)
+    {
+        Obj(arc).anEndObjectId[end] = targetId;
+        Obj(arc).anEndPoint[end] = point;
+    }
+
+    static POINT Path(int i, int k) { return Work(i).ptOutline[k]; }
+    static POINT Handle(int i, int k) { return Work(i).ptHandle[k]; }
+
+    DocHeader m_oldHeader{};
+};
+
+// A white image to draw on, without antialiasing.
+struct Canvas {
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+
+    explicit Canvas(int w = 1000, int h = 500) : image(w, h, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        painter = std::make_unique<QPainter>(&image);
+    }
+    QPainter* dc() { return painter.get(); }
+    void Finish() { painter.reset(); }
+    COLORREF At(int x, int y) const
+    {
+        const QRgb c = image.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    }
+};
+
+inline void PrintTo(const POINT& p, std::ostream* os)
+{
+    *os << "(" << p.x << ", " << p.y << ")";
+}
