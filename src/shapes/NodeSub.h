@@ -32,6 +32,18 @@ public:
     // Paints node i; bExport leaves out every selection mark (image export, printing).
     BOOL DrawNode(QPainter* pDC, int i, BOOL bExport);
 
+    // ---- Arrows (NodeSubArrow.cpp)
+    // Generator of shape types 7..18: the type's outline from the quad and the node's
+    // parameters, as many points as the type has connection points. FALSE when the
+    // scratch list cannot be had or the node is no arrow; then nothing is written.
+    BOOL MakeArrowOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    // Drawer of types 7, 8 and 10..18. With bOutput 0 the main selection shows the
+    // numbers 1..4 at its heads. FALSE when the outline list cannot be had or the node
+    // is no arrow.
+    BOOL DrawArrowNode(QPainter* pDC, int i, BOOL bOutput);
+    // Drawer of type 9: the head and the five dashes as six figures. Always TRUE.
+    BOOL DrawDashedArrowNode(QPainter* pDC, int i);
+
     // ---- Work bitmaps, held for the whole run
     WorkBitmapPair m_work1;
     WorkBitmapPair m_work2;
