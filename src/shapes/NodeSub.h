@@ -32,6 +32,12 @@ public:
     // Paints node i; bExport leaves out every selection mark (image export, printing).
     BOOL DrawNode(QPainter* pDC, int i, BOOL bExport);
 
+    // ---- Work bitmaps, held for the whole run
+    WorkBitmapPair m_work1;
+    WorkBitmapPair m_work2;
+    WorkBitmapPair m_work3;
+    WorkBitmapPair m_work4;
+
     // ---- Arrows (NodeSubArrow.cpp)
     // Generator of shape types 7..18: the type's outline from the quad and the node's
     // parameters, as many points as the type has connection points. FALSE when the
@@ -43,10 +49,4 @@ public:
     BOOL DrawArrowNode(QPainter* pDC, int i, BOOL bOutput);
     // Drawer of type 9: the head and the five dashes as six figures. Always TRUE.
     BOOL DrawDashedArrowNode(QPainter* pDC, int i);
-
-    // ---- Work bitmaps, held for the whole run
-    WorkBitmapPair m_work1;
-    WorkBitmapPair m_work2;
-    WorkBitmapPair m_work3;
-    WorkBitmapPair m_work4;
 };
