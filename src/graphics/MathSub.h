@@ -175,7 +175,7 @@ public:
     // fewer fields.
     static QByteArray GetSubString(const QByteArray& text, int n, const QByteArray& separator);
 
-    // ---- Arrow outline builders (MathSubArrow.cpp) -------------------------
+    // ---- Arrow outline builders (MathSubArrow.cpp) --------------------------------
     // Pure functions of the box quad (top-left, top-right, bottom-right, bottom-left,
     // turned and mirrored) and the node's shape parameters anParam[0..27]; each writes
     // exactly its point count from apt[0] on. Nothing is clamped: parameters that fold

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 ArrowPaintSteps g_builtInSteps;

@@ -6,6 +6,7 @@
 #include "shapes/ArrowPaintSteps.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 

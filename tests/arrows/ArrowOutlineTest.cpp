@@ -201,10 +201,17 @@ TEST(EArrow, NumberedToolWorkedExample)
     const auto apt = BuildArrow(SHAPE_E_ARROW, BoxQuad(1000, 600), ToolParams(130));
     EXPECT_EQ(std::vector<POINT>(apt.begin(), apt.begin() + 7),
               Pts({{0, 111}, {0, 71}, {0, 71}, {40, 71}, {40, 71}, {681, 71}, {681, 71}}));
-    // Tips of the three heads.
-    EXPECT_EQ(apt[12], (POINT{1000, 121}));
-    EXPECT_EQ(apt[39], (POINT{1000, 240}));
-    EXPECT_EQ(apt[66], (POINT{1000, 479}));
+    // The three heads, each from its upper shaft line over its tip to its lower shaft
+    // line (tips at 12, 39 and 66); head bases 320 from the right edge land on 681.
+    const int heads[3][5] = {{6, 9, 12, 15, 18}, {33, 36, 39, 42, 45}, {60, 63, 66, 69, 72}};
+    const std::vector<POINT> headPoints[3] = {
+        Pts({{681, 71}, {681, 0}, {1000, 121}, {681, 243}, {681, 171}}),
+        Pts({{681, 189}, {681, 118}, {1000, 240}, {681, 362}, {681, 289}}),
+        Pts({{681, 429}, {681, 357}, {1000, 479}, {681, 600}, {681, 529}})};
+    for (int h = 0; h < 3; ++h) {
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(apt[heads[h][k]], headPoints[h][k]) << "head " << h + 1 << " index " << heads[h][k];
+    }
     // Vertices 7 and 8 lie 18 pixels apart, so their rounded corners overlap.
     EXPECT_EQ(apt[22], (POINT{100, 171}));
     EXPECT_EQ(apt[23], (POINT{100, 171}));
