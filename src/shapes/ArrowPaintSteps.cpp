@@ -54,6 +54,8 @@ void ArrowPaintSteps::CutOut(QPainter*, int, const ArrowFigure*, int)
 
 RECT ArrowPaintSteps::ShadowBox(int i)
 {
+    // The view's turned bounding rectangle takes over with the shared shadow painter;
+    // until then nothing reads this box.
     return GetObjectRect(i, FALSE);
 }
 
