@@ -1,0 +1,304 @@
+#include "DocTestUtil.h"
+#include "TestSupport.h"
+
+#include "app/AppHelpers.h"
+
+#include <QImage>
+#include <functional>
+
+using namespace doctest;
+
+namespace {
+
+class DocumentDataTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        NewEmptyDocument();
+    }
+    void TearDown() override
+    {
+        NewEmptyDocument();
+        IsolatedTest::TearDown();
+    }
+
+    static ObjectRecord& AddNode(int id)
+    {
+        ObjectRecord& r = theApp.m_pObjects[theApp.m_docHeader.nObjectCount++];
+        std::memset(&r, 0, sizeof r);
+        r.nKind = OBJ_NODE;
+        r.nId = id;
+        r.nShape = SHAPE_RECT;
+        r.xCenter = 100 + id;
+        r.yCenter = 50;
+        std::strcpy(r.szFontName, "Meiryo UI");
+        return r;
+    }
+
+    static uint32_t AddPicture(QRgb colour, int w = 6, int h = 4)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(colour);
+        return theApp.m_pictures.Add(Picture::FromImage(img));
+    }
+
+    // A small document with two pictures (an image node and a decorated text), a plain
+    // node between them and one plus object.
+    void BuildSample()
+    {
+        ObjectRecord& image = AddNode(1);
+        image.nShape = SHAPE_IMAGE;
+        image.pPicture = AddPicture(qRgb(255, 0, 0));
+        AddNode(2);
+        ObjectRecord& text = AddNode(3);
+        text.nKind = OBJ_TEXT;
+        text.pPicture = AddPicture(qRgb(0, 0, 255), 3, 2);
+        PlusObject& p = theApp.m_pPlusObjects[0];
+        std::strcpy(p.szName, "test");
+        p.nPoints = 4;
+        p.ptPoints[0] = {1, 2};
+        p.crPalette[6] = 0x123456;
+        theApp.m_docHeader.nPlusObjectCount = 1;
+    }
+
+    // Asserts that the application's document still is the sample.
+    void ExpectSampleUnchanged()
+    {
+        EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
+        EXPECT_EQ(theApp.m_docHeader.nPlusObjectCount, 1);
+        EXPECT_EQ(theApp.m_pObjects[1].nId, 2);
+        ASSERT_NE(theApp.GetPicture(theApp.m_pObjects[0].pPicture), nullptr);
+        EXPECT_EQ(theApp.GetPicture(theApp.m_pObjects[0].pPicture)->Image().pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_STREQ(theApp.m_pPlusObjects[0].szName, "test");
+    }
+};
+
+void Put32(QByteArray& b, int offset, uint32_t v)
+{
+    std::memcpy(b.data() + offset, &v, 4);
+}
+
+} // namespace
+
+TEST_F(DocumentDataTest, NewDocumentIsWrittenByteForByte)
+{
+    const QByteArray bytes = WriteToBytes();
+    QByteArray expected("TQZ00132  ");
+    QByteArray header(148, '\0');
+    Put32(header, 0, 0);              // objects
+    Put32(header, 4, 0xFFFFFFFF);     // main selection
+    Put32(header, 8, 0xFFFFFFFF);     // sub-selection
+    Put32(header, 12, 0xFFFFFFFF);    // active handle
+    Put32(header, 24, 0x3F800000);    // zoom 1.0f
+    Put32(header, 28, 79);
+    Put32(header, 32, 79);
+    Put32(header, 36, 1);
+    Put32(header, 40, 1000);
+    Put32(header, 44, 500);
+    Put32(header, 48, 0xFFFFFFFF);
+    for (int i = 0; i < 17; ++i)
+        Put32(header, 52 + 4 * i, 0xBD9A73);
+    Put32(header, 120, 0xFFFFFF);
+    Put32(header, 124, 0x7B5A48);
+    Put32(header, 128, 0xFFFFFFFF);   // grid -1
+    Put32(header, 136, 1);            // background kind
+    Put32(header, 140, static_cast<uint32_t>(theApp.m_docHeader.nReserved1));
+    Put32(header, 144, static_cast<uint32_t>(theApp.m_docHeader.nReserved2));
+    expected += header;
+    expected += QByteArray(8, '\0');  // object count 0, plus-object count 0 (big-endian)
+    EXPECT_EQ(bytes.toHex(), expected.toHex());
+}
+
+TEST_F(DocumentDataTest, RoundTripKeepsEveryByteOfTheRecords)
+{
+    BuildSample();
+    ObjectRecord& r = theApp.m_pObjects[1];
+    r.anReserved[0] = 0x11223344;
+    r.anReserved[1] = -7;
+    std::memset(r._pad204, 0xAB, sizeof r._pad204);
+    std::memset(r._pad1321, 0xCD, sizeof r._pad1321);
+    r.dAngle = 1.25;
+    theApp.m_docHeader.nReserved1 = 4242;
+    theApp.m_docHeader.nReserved2 = -1;
+    std::memset(theApp.m_pPlusObjects[0]._pad21, 0xEE, 3);
+    const ObjectRecord before = r;
+    const PlusObject plusBefore = theApp.m_pPlusObjects[0];
+    const DocHeader headerBefore = theApp.m_docHeader;
+
+    const QByteArray bytes = WriteToBytes();
+    NewEmptyDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+
+    EXPECT_EQ(0, std::memcmp(&theApp.m_pObjects[1], &before, sizeof before));
+    EXPECT_EQ(0, std::memcmp(&theApp.m_pPlusObjects[0], &plusBefore, sizeof plusBefore));
+    EXPECT_EQ(0, std::memcmp(&theApp.m_docHeader, &headerBefore, sizeof headerBefore));
+    // Writing what was read gives the same file, but for the picture slots, which hold
+    // this session's handles.
+    QByteArray again = WriteToBytes();
+    ASSERT_EQ(again.size(), bytes.size());
+    QByteArray first = bytes;
+    for (int i = 0; i < 3; ++i) {
+        const int slot = 162 + 1568 * i + 1536;
+        EXPECT_EQ(again.mid(slot, 4) == QByteArray(4, '\0'), first.mid(slot, 4) == QByteArray(4, '\0'));
+        again.replace(slot, 4, QByteArray(4, '\0'));
+        first.replace(slot, 4, QByteArray(4, '\0'));
+    }
+    EXPECT_EQ(again, first);
+}
+
+TEST_F(DocumentDataTest, PicturesFollowTheRecordsInRecordOrder)
+{
+    BuildSample();
+    const QByteArray red = theApp.GetPicture(theApp.m_pObjects[0].pPicture)->Stream();
+    const QByteArray blue = theApp.GetPicture(theApp.m_pObjects[2].pPicture)->Stream();
+    const QByteArray bytes = WriteToBytes();
+
+    int at = 10 + 148;
+    EXPECT_EQ(GetBE(bytes, at), 3u);
+    at += 4 + 3 * 1568;
+    EXPECT_EQ(GetBE(bytes, at), static_cast<uint32_t>(red.size()));
+    EXPECT_EQ(bytes.mid(at + 4, red.size()), red);
+    at += 4 + static_cast<int>(red.size());
+    EXPECT_EQ(GetBE(bytes, at), static_cast<uint32_t>(blue.size()));
+    at += 4 + static_cast<int>(blue.size());
+    EXPECT_EQ(GetBE(bytes, at), 1u); // plus objects
+    EXPECT_EQ(bytes.size(), at + 4 + 2096);
+
+    // Read back: fresh handles whatever the file held, the same pixels.
+    const uint32_t oldHandle = theApp.m_pObjects[0].pPicture;
+    NewEmptyDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    const uint32_t h0 = theApp.m_pObjects[0].pPicture;
+    EXPECT_NE(h0, 0u);
+    EXPECT_NE(h0, oldHandle);
+    EXPECT_EQ(theApp.m_pObjects[1].pPicture, 0u);
+    ASSERT_NE(theApp.GetPicture(theApp.m_pObjects[2].pPicture), nullptr);
+    EXPECT_EQ(theApp.GetPicture(theApp.m_pObjects[2].pPicture)->Image().pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(theApp.GetPicture(h0)->Width(), 6);
+}
+
+TEST_F(DocumentDataTest, APictureWithoutStreamIsWrittenWithAnEmptySlot)
+{
+    BuildSample();
+    theApp.m_pObjects[0].pPicture = 987654; // no such picture
+    const QByteArray bytes = WriteToBytes();
+    NewEmptyDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
+    EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
+    EXPECT_EQ(theApp.m_docHeader.nPlusObjectCount, 1);
+}
+
+TEST_F(DocumentDataTest, AnUndecodablePictureLeavesTheObjectWithoutOne)
+{
+    BuildSample();
+    QByteArray bytes = WriteToBytes();
+    const int streamAt = 10 + 148 + 4 + 3 * 1568 + 4;
+    bytes[streamAt] = 'X'; // no longer "BM"
+    NewEmptyDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
+    EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
+    EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
+}
+
+TEST_F(DocumentDataTest, TextFieldsAreTerminatedOnLoad)
+{
+    BuildSample();
+    std::memset(theApp.m_pObjects[1].szText, 'A', sizeof theApp.m_pObjects[1].szText);
+    std::memset(theApp.m_pObjects[1].szFontName, 'B', sizeof theApp.m_pObjects[1].szFontName);
+    std::memset(theApp.m_pPlusObjects[0].szName, 'C', sizeof theApp.m_pPlusObjects[0].szName);
+    const QByteArray bytes = WriteToBytes();
+    NewEmptyDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    EXPECT_EQ(std::strlen(theApp.m_pObjects[1].szText), 300u);
+    EXPECT_EQ(std::strlen(theApp.m_pObjects[1].szFontName), 31u);
+    EXPECT_EQ(std::strlen(theApp.m_pPlusObjects[0].szName), 20u);
+}
+
+TEST_F(DocumentDataTest, VersionTwoIsReadLikeVersionOne)
+{
+    BuildSample();
+    QByteArray bytes = WriteToBytes();
+    bytes[5] = '2';
+    NewEmptyDocument();
+    EXPECT_TRUE(ReadFromBytes(bytes));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(DocumentDataTest, RefusalsShowTheirMessageAndKeepTheOpenDocument)
+{
+    BuildSample();
+    const QByteArray good = WriteToBytes();
+    const int objectCountAt = 158;
+    const int plusCountAt = static_cast<int>(good.size()) - 2096 - 4;
+
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray&)> damage;
+        int message;
+        QString detail;
+    };
+    const std::vector<Case> cases = {
+        {"magic", [](QByteArray& b) { b[0] = 'X'; }, 30019, ""},
+        {"64-bit file", [](QByteArray& b) { b[6] = '6'; b[7] = '4'; }, 30112, ""},
+        {"version 003", [](QByteArray& b) { b[5] = '3'; }, 30020, "ver 003\n"},
+        {"version 000", [](QByteArray& b) { b[5] = '0'; }, 30020, "ver 000\n"},
+        {"1001 objects", [&](QByteArray& b) { PutBE(b, objectCountAt, 1001); }, 30043, "1001 > 1000\n"},
+        {"count 0xFFFFFFFF", [&](QByteArray& b) { PutBE(b, objectCountAt, 0xFFFFFFFF); }, 30043,
+         "4294967295 > 1000\n"},
+        {"101 plus objects", [&](QByteArray& b) { PutBE(b, plusCountAt, 101); }, 30043,
+         QString::fromUtf8("101 > 100\nプラス")},
+        {"picture length past the end",
+         [](QByteArray& b) { PutBE(b, 10 + 148 + 4 + 3 * 1568, 0x7FFFFFF0); }, 30045, ""},
+        {"picture length 0xFFFFFFFF",
+         [](QByteArray& b) { PutBE(b, 10 + 148 + 4 + 3 * 1568, 0xFFFFFFFF); }, 30045, ""},
+        {"more objects than the file holds", [&](QByteArray& b) { PutBE(b, objectCountAt, 40); },
+         30045, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bad = good;
+        c.damage(bad);
+        m_messages.messages.clear();
+        EXPECT_FALSE(ReadFromBytes(bad));
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, c.message);
+        EXPECT_EQ(m_messages.messages[0].detail, c.detail);
+        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
+        ExpectSampleUnchanged();
+    }
+    // No picture read by a refused file stays behind in the table.
+    EXPECT_EQ(theApp.m_pictures.Count(), 2u);
+}
+
+TEST_F(DocumentDataTest, EveryTruncationFailsCleanly)
+{
+    BuildSample();
+    const QByteArray good = WriteToBytes();
+    for (int cut : {0, 5, 10, 100, 158, 161, 162, 2000, 162 + 3 * 1568, 162 + 3 * 1568 + 3,
+                    162 + 3 * 1568 + 10, static_cast<int>(good.size()) - 2096 - 2,
+                    static_cast<int>(good.size()) - 1}) {
+        SCOPED_TRACE(cut);
+        m_messages.messages.clear();
+        EXPECT_FALSE(ReadFromBytes(good.left(cut)));
+        EXPECT_EQ(m_messages.Count(), 1);
+        ExpectSampleUnchanged();
+    }
+    EXPECT_EQ(theApp.m_pictures.Count(), 2u);
+}
+
+TEST_F(DocumentDataTest, MalformedFixturesFailCleanly)
+{
+    for (const char* name : {"truncated.dat", "picture-past-end.dat", "count-ffffffff.dat"}) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = ReadFixture(QString("docdata/") + name);
+        ASSERT_FALSE(bytes.isEmpty());
+        m_messages.messages.clear();
+        EXPECT_FALSE(ReadFromBytes(bytes));
+        EXPECT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
+    }
+}
