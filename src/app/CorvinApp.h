@@ -7,6 +7,7 @@
 #include "app/Records.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
+#include "shapes/NodeSub.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,8 @@ public:
     CMainFrame* m_pMainWnd = nullptr;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
     CRecentFileList m_recentFileList;
+
+    CNodeSub m_nodeSub;
 
     DocHeader m_docHeader{};
     ObjectRecord* m_pObjects = nullptr;

@@ -8,6 +8,7 @@
 #include "app/SingleDocTemplate.h"
 #include "app/StringTable.h"
 #include "app/WindowHelpers.h"
+#include "app/WorkFiles.h"
 #include "platform/Profile.h"
 
 #include <QAction>
@@ -413,6 +414,9 @@ void CMainFrame::OnDestroy()
     Profile::WriteInt(SYS, QStringLiteral("OutMode"), theApp.m_bOutMode);
     Profile::WriteInt(SYS, QStringLiteral("OutDraw"), theApp.m_bOutDraw);
     Profile::Sync();
+
+    // The clipboard exchange file and the undo snapshots left in the work folder.
+    RemoveLeftoverWorkFiles();
 
     // The status bar is going: nothing may write to its panes any more.
     ForgetPanes();

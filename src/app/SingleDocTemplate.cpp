@@ -103,6 +103,7 @@ BOOL CSingleDocTemplate::OpenDocumentFile(const QString& path)
             return FALSE;
         }
         m_doc.SetPathName(QString());
+        SetDefaultTitle();
         m_doc.SetModifiedFlag(false);
     } else {
         WaitCursor wait;
