@@ -12,6 +12,7 @@
 #include "platform/Profile.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -145,8 +146,10 @@ void CMainFrame::CreateFrameMenu()
         if (!icon.isNull())
             action->setIcon(icon);
         if (!key.isEmpty()) {
+            // Held by the frame too, so the key keeps working when the ribbon replaces the menu.
             action->setShortcut(key);
             action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
         }
         return action;
     };
@@ -169,12 +172,16 @@ void CMainFrame::CreateFrameMenu()
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QMenu* looks = view->addMenu(QStringLiteral("スタイル(&S)"));
+    // Shown with radio marks; none is marked while a style without an entry is in use.
+    auto* lookGroup = new QActionGroup(this);
+    lookGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int nID = ID_VIEW_APPLOOK_FIRST; nID <= ID_VIEW_APPLOOK_LAST; ++nID) {
         const QString label = VisualLookLabel(nID);
         if (label.isEmpty())
             continue; // 211..214 have no entry
         QAction* action = item(nID, label);
         action->setCheckable(true);
+        lookGroup->addAction(action);
         looks->addAction(action);
     }
 
@@ -306,17 +313,24 @@ void CMainFrame::ApplyBarColours()
                                           "QMenuBar::item:selected { background: %4; color: %5; }")
                                .arg(bar, text, border, accent, accentText));
     }
+    // Pane separators: a light line on dark bars, a dark one on light bars.
+    const bool dark = m_look.chromeBottom.lightness() < 128;
+    const QString separator = dark ? QStringLiteral("rgba(255, 255, 255, 60)") : QStringLiteral("rgba(0, 0, 0, 45)");
     if (QStatusBar* status = statusBar()) {
-        status->setStyleSheet(QStringLiteral("QStatusBar { background: %1; color: %2; border-top: 1px solid %3; }"
+        status->setStyleSheet(QStringLiteral("QStatusBar { background: %1; color: %2; border-top: 1px solid %3; min-height: 22px; }"
                                              "QStatusBar::item { border: none; }"
-                                             "QStatusBar QLabel { color: %2; padding: 2px 6px; border-left: 1px solid %3; }")
-                                  .arg(bar, text, border));
+                                             "QStatusBar QLabel { color: %2; padding: 1px 6px; border-style: solid; border-width: 0px 0px 0px 1px; border-color: %4; }")
+                                  .arg(bar, text, border, separator));
     }
     if (m_pPropertiesWnd) {
+        // Pane captions stay light enough for the caption buttons to show on every style.
+        const QColor top = dark ? QColor(0xe6, 0xe6, 0xe6) : m_look.chromeTop;
+        const QColor bottom = dark ? QColor(0xc4, 0xc4, 0xc4) : m_look.chromeBottom;
+        const QColor captionText = dark ? QColor(0x20, 0x20, 0x20) : m_look.chromeText;
         m_pPropertiesWnd->setStyleSheet(QStringLiteral("QDockWidget { color: %2; }"
                                                        "QDockWidget::title { background: %1; padding: 5px 6px;"
                                                        " border: 1px solid %3; text-align: left; }")
-                                            .arg(bar, text, border));
+                                            .arg(Gradient(top, bottom), captionText.name(), border));
     }
     if (m_pViewWidget) {
         QPalette palette = m_pViewWidget->palette();

@@ -249,3 +249,17 @@ TEST_F(FrameTest, EditContextMenu)
     EXPECT_EQ(ids, (QList<int>{57635, 57634, 57637}));
     EXPECT_EQ(theApp.CreateContextMenu(QStringLiteral("other"), &parent), nullptr);
 }
+
+TEST_F(FrameTest, RibbonTakesThePlaceOfTheFrameMenu)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = theApp.m_pMainWnd;
+    auto* ribbon = new QWidget;
+    frame->SetRibbonWidget(ribbon);
+    EXPECT_EQ(frame->menuWidget(), ribbon);
+    // The keys of the commands stay with the frame.
+    QAction* help = frame->CommandAction(ID_HELP_MANUAL);
+    EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(frame->actions().contains(help));
+    EXPECT_TRUE(frame->actions().contains(frame->CommandAction(ID_UNDO)));
+}
