@@ -30,7 +30,7 @@ const QString SYS = QStringLiteral("SYS");
 const QString WORKSPACE = QStringLiteral("Workspace");
 const QString APPLICATION_LOOK = QStringLiteral("ApplicationLook");
 
-struct PaneSpec {
+struct PaneDef {
     int nID;
     const char* label;
     const char* initial;
@@ -40,7 +40,7 @@ struct PaneSpec {
     QLabel* CCorvinApp::*member;
 };
 
-const PaneSpec PANES[] = {
+const PaneDef PANES[] = {
     {ID_STATUSBAR_PANE_OBJECT, "OBJECT", "", "Image 9999", "オブジェクト名 SNO", false, &CCorvinApp::m_pPaneObject},
     {ID_STATUSBAR_PANE_POS, "POS", "", "9999, 9999", "主選択位置(単位:Pixel)", false, &CCorvinApp::m_pPanePos},
     {ID_STATUSBAR_PANE_SIZE, "SIZE", "", "999×999", "主選択サイズ(単位:Pixel)", false, &CCorvinApp::m_pPaneSize},
@@ -226,19 +226,19 @@ bool CMainFrame::CreateStatusPanes()
         return false;
     bar->setSizeGripEnabled(true);
     theApp.m_wndStatusBar = bar;
-    for (const PaneSpec& spec : PANES) {
-        auto* pane = new QLabel(QString::fromUtf8(spec.initial), bar);
-        pane->setObjectName(QString::fromLatin1(spec.label));
-        pane->setProperty("paneId", spec.nID);
+    for (const PaneDef& def : PANES) {
+        auto* pane = new QLabel(QString::fromUtf8(def.initial), bar);
+        pane->setObjectName(QString::fromLatin1(def.label));
+        pane->setProperty("paneId", def.nID);
         pane->setAlignment(Qt::AlignCenter);
-        pane->setToolTip(QString::fromUtf8(spec.tooltip));
-        const int width = pane->fontMetrics().horizontalAdvance(QString::fromUtf8(spec.widthTemplate)) + 18;
+        pane->setToolTip(QString::fromUtf8(def.tooltip));
+        const int width = pane->fontMetrics().horizontalAdvance(QString::fromUtf8(def.widthTemplate)) + 18;
         pane->setMinimumWidth(width);
-        if (spec.extended)
+        if (def.extended)
             bar->addPermanentWidget(pane);
         else
             bar->addWidget(pane);
-        theApp.*(spec.member) = pane;
+        theApp.*(def.member) = pane;
     }
     return true;
 }
@@ -440,7 +440,7 @@ void CMainFrame::ForgetPanes()
 {
     if (theApp.m_wndStatusBar != statusBar())
         return;
-    for (const PaneSpec& spec : PANES)
-        theApp.*(spec.member) = nullptr;
+    for (const PaneDef& def : PANES)
+        theApp.*(def.member) = nullptr;
     theApp.m_wndStatusBar = nullptr;
 }
