@@ -591,8 +591,8 @@ void CArcSub::UpdateAttachedArcEnds(int n)
     const ObjectRecord& o = theApp.m_pObjects[n];
     const int first = (o.nKind == OBJ_NODE) ? -1 : 0;
     const int last = std::min(o.nPointCount, MAX_OUTLINE_POINTS) - 1;
-    static int arcs[MAX_ATTACHED_ENDS];
-    static int ends[MAX_ATTACHED_ENDS];
+    int arcs[MAX_ATTACHED_ENDS];
+    int ends[MAX_ATTACHED_ENDS];
     for (int i = first; i <= last; ++i) {
         int count = 0;
         FindAttachedArcs(o.nId, i, count, arcs, ends);
