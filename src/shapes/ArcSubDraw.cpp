@@ -101,7 +101,7 @@ struct StrokeWalk {
     int len;
     float pct;
 
-    bool At(int u, POINT& out) const
+    bool At(int64_t u, POINT& out) const
     {
         const float f = static_cast<float>(u) * pct / 100.0f;
         out = {a.x + TruncToInt((static_cast<double>(b.x) - a.x) * static_cast<double>(f)),
@@ -419,10 +419,10 @@ void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const 
     const bool jagged = o.nArcKind == ARC_JAGGED_MOUNTAIN;
 
     POINT cur = ptStart;
-    int u = 1;
+    int64_t u = 1;
     bool firstPeak = true;
     bool firstRun = true;
-    for (int i = 0; i < 3 * count; ++i) {
+    for (int64_t i = 0; i < 3 * static_cast<int64_t>(count); ++i) {
         const double theta = (i % 2 == 0) ? 1.5707963 : 4.7123889;
         POINT P;
         if (!walk.At(u++, P))
@@ -471,11 +471,11 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
     const bool jagged = o.nArcKind == ARC_JAGGED_WAVE;
 
     POINT cur = ptStart;
-    int u = 1;
+    int64_t u = 1;
     double pending = 0.0;
     bool firstPeak = true;
     bool firstRun = true;
-    for (int i = 0; i < 3 * count; ++i) {
+    for (int64_t i = 0; i < 3 * static_cast<int64_t>(count); ++i) {
         const double theta = (i % 2 == 0) ? 1.5707963 : 4.7123889;
         const double thetaOther = (i % 2 == 0) ? 4.7123889 : 1.5707963;
         POINT P;
