@@ -5,6 +5,7 @@
 
 #include "app/Records.h"
 #include "platform/Picture.h"
+#include "shapes/NodeSub.h"
 
 #include <QString>
 
@@ -32,6 +33,8 @@ public:
 
     CCorvinView* m_pView = nullptr;
     CPropertiesWnd* m_pPropertiesWnd = nullptr;
+
+    CNodeSub m_nodeSub;
 
     DocHeader m_docHeader{};
     ObjectRecord* m_pObjects = nullptr;
