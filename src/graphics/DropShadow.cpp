@@ -33,9 +33,12 @@ QImage ReadUnder(QPainter* pDC, int x, int y, int cx, int cy)
         return under;
     const QImage* image = static_cast<const QImage*>(device);
     const QPoint origin = pDC->deviceTransform().map(QPoint(x, y));
+    const QRect area = QRect(origin, QSize(cx, cy)).intersected(image->rect());
+    if (area.isEmpty())
+        return under;
     QPainter painter(&under);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), image->convertToFormat(QImage::Format_RGB32), QRect(origin, QSize(cx, cy)));
+    painter.drawImage(area.topLeft() - origin, image->copy(area).convertToFormat(QImage::Format_RGB32));
     return under;
 }
 
