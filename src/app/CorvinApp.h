@@ -5,6 +5,7 @@
 
 #include "app/RecentFileList.h"
 #include "app/Records.h"
+#include "graphics/Filter.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 #include "shapes/NodeSub.h"
@@ -99,6 +100,7 @@ public:
     ObjectWork* m_pObjectWork = nullptr;
     PlusObject* m_pPlusObjects = nullptr;
     PictureTable m_pictures;
+    CFilter m_filter; // stateless: its operations are static
     QString m_strCabMember;
 
     int m_nInsertTool = 0;
