@@ -11,20 +11,56 @@ using namespace filter_support;
 
 namespace {
 
-// Channel values of every pixel in one array (pixel-major, blue, green, red).
-std::vector<int> ReadPlanes(const DibBuffer& image, bool levels)
+// Minimum, maximum or sum over each pixel's clipped window, split into a pass along the
+// rows and one down the columns (a clipped window is still a rectangle); each channel on
+// its own. With `mean` the sum is divided by the cell count, truncating. The row pass
+// keeps only the last n rows, in a ring.
+template <typename Reduce>
+void RankWindows(const DibBuffer& source, int n, uint8_t* out, Reduce reduce, bool mean)
 {
-    const Geometry g(image);
-    std::vector<int> planes(static_cast<size_t>(g.width) * g.height * 3);
-    for (int y = 0; y < g.height; ++y)
+    const Geometry g(source);
+    const int h = (n - 1) / 2;
+    const size_t rowLength = static_cast<size_t>(g.width) * 3;
+    std::vector<int> ring(rowLength * n);
+    std::vector<int> pixels(rowLength);
+    int rowsDone = 0;
+    auto rowPass = [&](int y) {
+        const uint8_t* src = source.ScanLine(y);
+        for (int x = 0; x < g.width; ++x)
+            ReadChannels(src + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, &pixels[x * 3]);
+        int* target = &ring[(y % n) * rowLength];
         for (int x = 0; x < g.width; ++x) {
-            int* v = &planes[(static_cast<size_t>(y) * g.width + x) * 3];
-            if (levels)
-                ReadLevels(image.Bits() + g.Offset(x, y), g.bitsPerPixel, v);
-            else
-                ReadChannels(image.Bits() + g.Offset(x, y), g.bitsPerPixel, v);
+            const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
+            int acc[3] = {pixels[x0 * 3], pixels[x0 * 3 + 1], pixels[x0 * 3 + 2]};
+            for (int c = x0 + 1; c < x1; ++c)
+                for (int k = 0; k < 3; ++k)
+                    acc[k] = reduce(acc[k], pixels[c * 3 + k]);
+            for (int k = 0; k < 3; ++k)
+                target[x * 3 + k] = acc[k];
         }
-    return planes;
+    };
+    for (int y = 0; y < g.height; ++y) {
+        const int y0 = std::max(y - h, 0), y1 = std::min(y - h + n, g.height);
+        for (; rowsDone < y1; ++rowsDone)
+            rowPass(rowsDone);
+        uint8_t* target = out + static_cast<size_t>(y) * g.stride;
+        for (int x = 0; x < g.width; ++x) {
+            const int* first = &ring[(y0 % n) * rowLength + x * 3];
+            int acc[3] = {first[0], first[1], first[2]};
+            for (int r = y0 + 1; r < y1; ++r) {
+                const int* cell = &ring[(r % n) * rowLength + x * 3];
+                for (int k = 0; k < 3; ++k)
+                    acc[k] = reduce(acc[k], cell[k]);
+            }
+            if (mean) {
+                const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
+                const int count = (x1 - x0) * (y1 - y0);
+                for (int& a : acc)
+                    a /= count;
+            }
+            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, acc);
+        }
+    }
 }
 
 } // namespace
@@ -49,44 +85,71 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
         const int h = (n - 1) / 2;
         std::vector<int> kernel(static_cast<size_t>(n) * n);
         MakeEdgeKernel(n, kernel.data());
-        const std::vector<int> levels = ReadPlanes(source, true);
-        auto level = [&](int x, int y) { return &levels[(static_cast<size_t>(y) * g.width + x) * 3]; };
+        // 8-bit levels of every pixel, three bytes each.
+        std::vector<uint8_t> levels(static_cast<size_t>(g.width) * g.height * 3);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                int v[3];
+                ReadLevels(source.Bits() + g.Offset(x, y), g.bitsPerPixel, v);
+                uint8_t* l = &levels[(static_cast<size_t>(y) * g.width + x) * 3];
+                l[0] = static_cast<uint8_t>(v[0]), l[1] = static_cast<uint8_t>(v[1]), l[2] = static_cast<uint8_t>(v[2]);
+            }
+        // The cells that weigh anything: gx runs the kernel along the rows, gy turned
+        // over its diagonal. Offsets are in pixels of the level plane.
+        struct Tap {
+            int dx, dy, weight;
+        };
+        std::vector<Tap> taps;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                if (kernel[static_cast<size_t>(i) * n + j] != 0)
+                    taps.push_back({j - h, i - h, kernel[static_cast<size_t>(i) * n + j]});
 
-        // Every pixel is computed, the border with the clipped window as at 16 bits (a
-        // strip left unwritten would hold no defined value).
+        auto finish = [&](const int gx[3], const int gy[3], uint8_t* pixel) {
+            int result[3];
+            for (int k = 0; k < 3; ++k) {
+                int value;
+                if (direction == 1)
+                    value = gx[k] + 128;
+                else if (direction == 2)
+                    value = gy[k] + 128;
+                else
+                    value = TruncToInt((std::abs(gx[k]) + std::abs(gy[k])) * 0.5);
+                result[k] = Clamp(value, 0, 255);
+            }
+            WriteLevels(pixel, g.bitsPerPixel, result);
+        };
+
+        // Every pixel is computed, the border strip with the clipped window as at 16 bits
+        // (a strip left unwritten would hold no defined value).
         for (int y = 0; y < g.height; ++y) {
+            const bool innerRow = y >= h && y + h < g.height && y - h + n - 1 < g.height;
             for (int x = 0; x < g.width; ++x) {
                 int gx[3] = {0, 0, 0}, gy[3] = {0, 0, 0};
-                for (int i = 0; i < n; ++i) {
-                    for (int j = 0; j < n; ++j) {
-                        const int weight = kernel[static_cast<size_t>(i) * n + j];
-                        if (weight == 0)
-                            continue;
-                        // gx runs the kernel along the rows, gy turned over its diagonal.
-                        if (g.Inside(x + j - h, y + i - h)) {
-                            const int* v = level(x + j - h, y + i - h);
-                            for (int k = 0; k < 3; ++k)
-                                gx[k] += weight * v[k];
+                const bool inner = innerRow && x >= h && x + h < g.width && x - h + n - 1 < g.width;
+                const uint8_t* centre = &levels[(static_cast<size_t>(y) * g.width + x) * 3];
+                for (const Tap& t : taps) {
+                    if (inner) {
+                        const uint8_t* a = centre + (static_cast<ptrdiff_t>(t.dy) * g.width + t.dx) * 3;
+                        const uint8_t* b = centre + (static_cast<ptrdiff_t>(t.dx) * g.width + t.dy) * 3;
+                        for (int k = 0; k < 3; ++k) {
+                            gx[k] += t.weight * a[k];
+                            gy[k] += t.weight * b[k];
                         }
-                        if (g.Inside(x + i - h, y + j - h)) {
-                            const int* v = level(x + i - h, y + j - h);
-                            for (int k = 0; k < 3; ++k)
-                                gy[k] += weight * v[k];
-                        }
+                        continue;
+                    }
+                    if (g.Inside(x + t.dx, y + t.dy)) {
+                        const uint8_t* a = centre + (static_cast<ptrdiff_t>(t.dy) * g.width + t.dx) * 3;
+                        for (int k = 0; k < 3; ++k)
+                            gx[k] += t.weight * a[k];
+                    }
+                    if (g.Inside(x + t.dy, y + t.dx)) {
+                        const uint8_t* b = centre + (static_cast<ptrdiff_t>(t.dx) * g.width + t.dy) * 3;
+                        for (int k = 0; k < 3; ++k)
+                            gy[k] += t.weight * b[k];
                     }
                 }
-                int result[3];
-                for (int k = 0; k < 3; ++k) {
-                    int value;
-                    if (direction == 1)
-                        value = gx[k] + 128;
-                    else if (direction == 2)
-                        value = gy[k] + 128;
-                    else
-                        value = TruncToInt((std::abs(gx[k]) + std::abs(gy[k])) * 0.5);
-                    result[k] = Clamp(value, 0, 255);
-                }
-                WriteLevels(out + g.Offset(x, y), g.bitsPerPixel, result);
+                finish(gx, gy, out + g.Offset(x, y));
             }
         }
     });
@@ -148,44 +211,11 @@ BOOL CFilter::RankFilter(const DibBuffer& source, DibBuffer& destination, int mo
         return TRUE;
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
-        const Geometry g(source);
-        const int h = (n - 1) / 2;
-        const std::vector<int> values = ReadPlanes(source, false);
-        // Minimum, maximum and sum over a clipped rectangle split into a pass along the
-        // rows and one down the columns; each channel is ranked on its own.
-        auto reduce = [mode](int acc, int v) {
-            if (mode == 0)
-                return std::min(acc, v);
-            if (mode == 1)
-                return acc + v;
-            return std::max(acc, v);
-        };
-        std::vector<int> across(values.size());
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
-                for (int k = 0; k < 3; ++k) {
-                    int acc = values[(static_cast<size_t>(y) * g.width + x0) * 3 + k];
-                    for (int c = x0 + 1; c < x1; ++c)
-                        acc = reduce(acc, values[(static_cast<size_t>(y) * g.width + c) * 3 + k]);
-                    across[(static_cast<size_t>(y) * g.width + x) * 3 + k] = acc;
-                }
-            }
-        }
-        for (int y = 0; y < g.height; ++y) {
-            const int y0 = std::max(y - h, 0), y1 = std::min(y - h + n, g.height);
-            for (int x = 0; x < g.width; ++x) {
-                const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
-                const int count = (x1 - x0) * (y1 - y0);
-                int result[3];
-                for (int k = 0; k < 3; ++k) {
-                    int acc = across[(static_cast<size_t>(y0) * g.width + x) * 3 + k];
-                    for (int r = y0 + 1; r < y1; ++r)
-                        acc = reduce(acc, across[(static_cast<size_t>(r) * g.width + x) * 3 + k]);
-                    result[k] = mode == 1 ? acc / count : acc;
-                }
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, result);
-            }
-        }
+        if (mode == 0)
+            RankWindows(source, n, out, [](int a, int b) { return std::min(a, b); }, false);
+        else if (mode == 1)
+            RankWindows(source, n, out, [](int a, int b) { return a + b; }, true);
+        else
+            RankWindows(source, n, out, [](int a, int b) { return std::max(a, b); }, false);
     });
 }

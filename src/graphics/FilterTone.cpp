@@ -214,20 +214,28 @@ BOOL CFilter::CorrectColor(const DibBuffer& source, DibBuffer& destination, int 
         const Geometry g(source);
         int tops[3];
         ChannelTops(bpp, tops);
+        // The curve of a channel depends on its value alone: work it out once per value.
+        int curves[3][256];
+        for (int k = 0; k < 3; ++k) {
+            for (int v = 0; v <= tops[k]; ++v) {
+                if (e[k] <= 0) {
+                    curves[k][v] = v; // the channel keeps its value
+                    continue;
+                }
+                const float top = static_cast<float>(tops[k]);
+                const float base = static_cast<float>(v) / top;
+                const float curve = static_cast<float>(
+                    std::pow(static_cast<double>(base), static_cast<double>(exponent[k])));
+                curves[k][v] = Clamp(TruncToInt(curve * top), 0, tops[k]);
+            }
+        }
         ForEachPixel(g, out, [&](uint8_t* p, int, int) {
             int c[3];
             ReadChannels(p, bpp, c);
             if (IsPureWhite(c, bpp))
                 return;
-            for (int k = 0; k < 3; ++k) {
-                if (e[k] <= 0)
-                    continue;
-                const float top = static_cast<float>(tops[k]);
-                const float base = static_cast<float>(c[k]) / top;
-                const float curve = static_cast<float>(
-                    std::pow(static_cast<double>(base), static_cast<double>(exponent[k])));
-                c[k] = Clamp(TruncToInt(curve * top), 0, tops[k]);
-            }
+            for (int k = 0; k < 3; ++k)
+                c[k] = curves[k][c[k]];
             WriteChannels(p, bpp, c);
         });
     });
