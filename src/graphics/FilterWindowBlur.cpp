@@ -247,10 +247,8 @@ inline void WriteWindowMean(const uint32_t sum[3], int count, int bitsPerPixel, 
         // Sums of indices; the stored values are one more per cell.
         static const int storedTops[3] = {32, 64, 32};
         int c[3];
-        for (int k = 0; k < 3; ++k) {
-            const int stored = static_cast<int>(DivideWindowSum(sum[k] + count, count));
-            c[k] = std::min(stored + 1 < 3 ? 1 : stored + 1, storedTops[k]) - 1;
-        }
+        for (int k = 0; k < 3; ++k)
+            c[k] = StoredRule(static_cast<int>(sum[k]) + count, count, storedTops[k]) - 1;
         WriteChannels(pixel, 16, c);
     } else {
         // Means of bytes lie within 0..255.
@@ -273,72 +271,6 @@ bool MaskUsable(const DibBuffer& source, BOOL useMask, const DibBuffer* mask)
 {
     return !useMask || (mask != nullptr && Fits(source, *mask));
 }
-
-// Fills positions 1 .. s - 1 of a run from its two ends by repeated halving: each new
-// value is the truncated mean of its two nearest known neighbours.
-void HalveRun(int* v, int lo, int hi)
-{
-    if (hi - lo < 2)
-        return;
-    const int mid = (lo + hi) / 2;
-    v[mid] = (v[lo] + v[hi]) / 2;
-    HalveRun(v, lo, mid);
-    HalveRun(v, mid, hi);
-}
-
-// Where BoxBlur keeps the values it interpolates between: the output bytes (24/32 bits)
-// or the stored components (16 bits).
-class BoxPlane {
-public:
-    BoxPlane(const Geometry& g, uint8_t* out, std::vector<int>* stored)
-        : m_g(g), m_out(out), m_stored(stored)
-    {
-    }
-    int* StoredAt(int x, int y)
-    {
-        return &(*m_stored)[(static_cast<size_t>(y) * m_g.width + x) * 3];
-    }
-    void Get(int x, int y, int c[3])
-    {
-        if (m_stored) {
-            const int* s = StoredAt(x, y);
-            c[0] = s[0], c[1] = s[1], c[2] = s[2];
-        } else {
-            ReadChannels(m_out + m_g.Offset(x, y), m_g.bitsPerPixel, c);
-        }
-    }
-    void Set(int x, int y, const int c[3])
-    {
-        if (m_stored) {
-            int* s = StoredAt(x, y);
-            s[0] = c[0], s[1] = c[1], s[2] = c[2];
-        } else {
-            WriteChannels(m_out + m_g.Offset(x, y), m_g.bitsPerPixel, c);
-        }
-    }
-    // Interpolates the run of s + 1 pixels from (x, y) in steps of (dx, dy).
-    void FillRun(int x, int y, int dx, int dy, int s)
-    {
-        int v[3][9];
-        for (int p = 0; p <= s; p += s) {
-            int c[3];
-            Get(x + p * dx, y + p * dy, c);
-            for (int k = 0; k < 3; ++k)
-                v[k][p] = c[k];
-        }
-        for (int k = 0; k < 3; ++k)
-            HalveRun(v[k], 0, s);
-        for (int p = 1; p < s; ++p) {
-            const int c[3] = {v[0][p], v[1][p], v[2][p]};
-            Set(x + p * dx, y + p * dy, c);
-        }
-    }
-
-private:
-    const Geometry& m_g;
-    uint8_t* m_out;
-    std::vector<int>* m_stored;
-};
 
 // The halving of a run from its two end values, for steps 2, 4 and 8: each new value is
 // the truncated mean of its two nearest known neighbours.
@@ -385,6 +317,41 @@ private:
     int m_stride;
 };
 
+// The stored 16-bit components as the box blur reads and interpolates them in place.
+class StoredPlane {
+public:
+    StoredPlane(const DibBuffer& source) : m_width(source.Width())
+    {
+        const Geometry g(source);
+        m_values.resize(static_cast<size_t>(g.width) * g.height * 3);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                int c[3];
+                ReadChannels(source.Bits() + g.Offset(x, y), 16, c);
+                int* st = At(x, y);
+                for (int k = 0; k < 3; ++k)
+                    st[k] = c[k] + 1;
+            }
+    }
+    int* At(int x, int y) { return &m_values[(static_cast<size_t>(y) * m_width + x) * 3]; }
+    const int* Cell(int index) const { return &m_values[static_cast<size_t>(index) * 3]; }
+    void FillRun(int x, int y, int dx, int dy, int s)
+    {
+        for (int k = 0; k < 3; ++k) {
+            int v[9];
+            v[0] = At(x, y)[k];
+            v[s] = At(x + s * dx, y + s * dy)[k];
+            HalveSteps(v, s);
+            for (int i = 1; i < s; ++i)
+                At(x + i * dx, y + i * dy)[k] = v[i];
+        }
+    }
+
+private:
+    int m_width;
+    std::vector<int> m_values;
+};
+
 // The box blur's grid: step s by window size, and the last full grid column and row;
 // beyond them every pixel is exact.
 struct BoxGrid {
@@ -428,34 +395,25 @@ void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected
                    uint8_t* out)
 {
     const Geometry g(source);
-    std::vector<int> stored(static_cast<size_t>(g.width) * g.height * 3);
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) {
-            int c[3];
-            ReadChannels(source.Bits() + g.Offset(x, y), 16, c);
-            int* st = &stored[(static_cast<size_t>(y) * g.width + x) * 3];
-            for (int k = 0; k < 3; ++k)
-                st[k] = c[k] + 1;
-        }
-    BoxPlane plane(g, out, &stored);
+    StoredPlane plane(source);
     std::vector<int> offsets(static_cast<size_t>(n) * n);
     const int storedTops[3] = {32, 64, 32};
     for (int y = 0; y < g.height; ++y) {
         for (int x = 0; x < g.width; ++x) {
             if (!grid.Exact(x, y) || !selected(x, y))
                 continue;
-            // Offsets in cells of the stored array (stride = width, one cell per pixel).
+            // Offsets in cells of the stored plane (stride = width, one cell per pixel).
             CFilter::GetWindowOffsets(x, offsets.data(), y, g.width, g.width, g.height, 1, n);
             int sum[3] = {0, 0, 0};
             int count = 0;
             for (int cell : offsets) {
                 if (cell < 0)
                     continue;
-                const int* st = &stored[static_cast<size_t>(cell) * 3];
+                const int* st = plane.Cell(cell);
                 sum[0] += st[0], sum[1] += st[1], sum[2] += st[2];
                 ++count;
             }
-            int* st = plane.StoredAt(x, y);
+            int* st = plane.At(x, y);
             for (int k = 0; k < 3; ++k)
                 st[k] = StoredRule(sum[k], count, storedTops[k]);
             if (grid.ClosesCell(x, y))
@@ -464,7 +422,7 @@ void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected
     }
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
-            const int* st = plane.StoredAt(x, y);
+            const int* st = plane.At(x, y);
             const int c[3] = {st[0] - 1, st[1] - 1, st[2] - 1};
             WriteChannels(out + g.Offset(x, y), 16, c);
         }

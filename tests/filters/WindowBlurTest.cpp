@@ -103,6 +103,55 @@ TEST(WindowBlurTest, SmoothingMatchesTheCellByCellMean)
     }
 }
 
+TEST(WindowBlurTest, SixteenBitSmoothingMatchesTheCellByCellRule)
+{
+    const DibBuffer image = Noise(9, 7, 16, 44);
+    auto component = [](uint32_t word, int k) { return k == 0 ? Red565(word) : (k == 1 ? Green565(word) : Blue565(word)); };
+    for (int n : {3, 5, 8}) {
+        DibBuffer out;
+        ASSERT_TRUE(CFilter::SmoothBlur(image, FALSE, nullptr, out, n));
+        const int h = (n - 1) / 2;
+        EXPECT_TRUE(AllPixels(out, [&](int x, int y) {
+            int v[3];
+            for (int k = 0; k < 3; ++k) {
+                int sum = 0, count = 0;
+                for (int cy = y - h; cy < y - h + n; ++cy)
+                    for (int cx = x - h; cx < x - h + n; ++cx)
+                        if (cx >= 0 && cy >= 0 && cx < 9 && cy < 7) {
+                            sum += component(image.Pixel(cx, cy), k) + 1;
+                            ++count;
+                        }
+                int stored = sum / count + 1;
+                stored = stored < 3 ? 1 : std::min(stored, k == 1 ? 64 : 32);
+                v[k] = stored - 1;
+            }
+            return Word565(v[0], v[1], v[2]);
+        })) << n;
+    }
+}
+
+TEST(WindowBlurTest, ThirtyTwoBitsBlurLikeTwentyFour)
+{
+    // The fourth byte never takes part: the same colours with any fourth bytes blur alike.
+    const DibBuffer image32 = Noise(23, 17, 32, 45);
+    const DibBuffer image24 = Painted(23, 17, 24, [&](int x, int y) { return image32.Pixel(x, y) & 0xFFFFFF; });
+    const DibBuffer graded32 = Painted(23, 17, 32, [](int x, int y) { return (x + y) % 4 == 0 ? 0xFFFFFFu : ((x * y) % 3 == 0 ? 0xFF00FFu : 0u); });
+    const DibBuffer graded24 = Painted(23, 17, 24, [&](int x, int y) { return graded32.Pixel(x, y); });
+    for (int n : {3, 8, 9, 16, 21}) {
+        DibBuffer a, b;
+        ASSERT_TRUE(CFilter::SmoothBlur(image32, FALSE, nullptr, a, n));
+        ASSERT_TRUE(CFilter::SmoothBlur(image24, FALSE, nullptr, b, n));
+        EXPECT_TRUE(AllPixels(a, [&](int x, int y) { return b.Pixel(x, y); }, 0xFFFFFF)) << n;
+        ASSERT_TRUE(CFilter::BoxBlur(a, FALSE, image32, nullptr, n));
+        ASSERT_TRUE(CFilter::BoxBlur(b, FALSE, image24, nullptr, n));
+        EXPECT_TRUE(AllPixels(a, [&](int x, int y) { return b.Pixel(x, y); }, 0xFFFFFF)) << n;
+    }
+    DibBuffer a, b;
+    ASSERT_TRUE(CFilter::GradedSmoothBlur(image32, graded32, a));
+    ASSERT_TRUE(CFilter::GradedSmoothBlur(image24, graded24, b));
+    EXPECT_TRUE(AllPixels(a, [&](int x, int y) { return b.Pixel(x, y); }, 0xFFFFFF));
+}
+
 TEST(WindowBlurTest, WindowsBeyondTheLimitAreClampedTo21)
 {
     const DibBuffer image = Noise(30, 30, 32, 4);
@@ -240,7 +289,7 @@ TEST(GradedSmoothBlurTest, WindowGrowsWithTheBand)
     // A bright pixel at (4,4); band 0 (white) smooths with 3 x 3, band 1 (red) with
     // 5 x 5; black and an off-key colour are no band and stay.
     const DibBuffer image = Painted(9, 9, 24, [](int x, int y) { return Grey24(x == 4 && y == 4 ? 225 : 0); });
-    const DibBuffer graded = Painted(9, 9, 24, [](int x, int y) {
+    const DibBuffer graded = Painted(9, 9, 24, [](int, int y) {
         if (y == 3)
             return 0xFFFFFFu;             // white: band 0
         if (y == 2)
