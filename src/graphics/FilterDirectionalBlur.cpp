@@ -5,6 +5,8 @@
 
 #include "graphics/FilterSupport.h"
 
+#include <cstdlib>
+
 using namespace filter_support;
 
 namespace {
@@ -37,17 +39,6 @@ public:
                 c[k] = Clamp(TruncToInt(static_cast<float>(m_sum[k]) / static_cast<float>(m_count)), 0, tops[k]);
         WriteChannels(pixel, m_g.bitsPerPixel, c);
     }
-    // The truncated integer mean; leaves the pixel alone without samples.
-    void WriteIntegerMean(uint8_t* pixel) const
-    {
-        if (m_count == 0)
-            return;
-        int c[3];
-        for (int k = 0; k < 3; ++k)
-            c[k] = static_cast<int>(m_sum[k] / m_count);
-        WriteChannels(pixel, m_g.bitsPerPixel, c);
-    }
-
 private:
     const DibBuffer& m_source;
     Geometry m_g;
@@ -151,6 +142,47 @@ BOOL CFilter::RadialBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
+        // Every sample adds the 3 x 3 block around a point: the block sums (and the number
+        // of their pixels inside the image) are worked out once per pixel.
+        struct Block {
+            uint16_t sum[3];
+            uint16_t count;
+        };
+        std::vector<Block> blocks(static_cast<size_t>(g.width) * g.height);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                Block b{{0, 0, 0}, 0};
+                for (int by = std::max(y - 1, 0); by <= std::min(y + 1, g.height - 1); ++by)
+                    for (int bx = std::max(x - 1, 0); bx <= std::min(x + 1, g.width - 1); ++bx) {
+                        int c[3];
+                        ReadChannels(source.Bits() + g.Offset(bx, by), g.bitsPerPixel, c);
+                        for (int k = 0; k < 3; ++k)
+                            b.sum[k] = static_cast<uint16_t>(b.sum[k] + c[k]);
+                        ++b.count;
+                    }
+                blocks[static_cast<size_t>(y) * g.width + x] = b;
+            }
+        // A point just outside the image still has block pixels inside it.
+        auto addBlock = [&](int x, int y, int64_t sum[3], int64_t& count) {
+            const int cx = Clamp(x, 0, g.width - 1), cy = Clamp(y, 0, g.height - 1);
+            if (std::llabs(static_cast<int64_t>(cx) - x) > 1 || std::llabs(static_cast<int64_t>(cy) - y) > 1)
+                return;
+            if (cx == x && cy == y) {
+                const Block& b = blocks[static_cast<size_t>(y) * g.width + x];
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += b.sum[k];
+                count += b.count;
+                return;
+            }
+            for (int by = std::max(y - 1, 0); by <= std::min(y + 1, g.height - 1); ++by)
+                for (int bx = std::max(x - 1, 0); bx <= std::min(x + 1, g.width - 1); ++bx) {
+                    int c[3];
+                    ReadChannels(source.Bits() + g.Offset(bx, by), g.bitsPerPixel, c);
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += c[k];
+                    ++count;
+                }
+        };
         for (int y = 0; y < g.height; ++y) {
             for (int x = 0; x < g.width; ++x) {
                 if (useMask && !IsSelected(mask->Bits() + g.Offset(x, y), g.bitsPerPixel))
@@ -158,14 +190,18 @@ BOOL CFilter::RadialBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
                 const int d = Length(x, y, centreX, centreY);
                 if (d == 0)
                     continue;
-                SampleMean mean(source);
+                int64_t sum[3] = {0, 0, 0};
+                int64_t count = 0;
                 for (int k = 0; k < length && k < d; ++k) {
-                    const POINT s = PointAtLength(d - k, centreX, centreY, x, y);
-                    for (int by = s.y - 1; by <= s.y + 1; ++by)
-                        for (int bx = s.x - 1; bx <= s.x + 1; ++bx)
-                            mean.AddIfInside(bx, by);
+                    const POINT s = PointAtKnownLength(d - k, d, centreX, centreY, x, y);
+                    addBlock(s.x, s.y, sum, count);
                 }
-                mean.WriteIntegerMean(out + g.Offset(x, y));
+                if (count == 0)
+                    continue;
+                int c[3];
+                for (int k = 0; k < 3; ++k)
+                    c[k] = static_cast<int>(sum[k] / count);
+                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, c);
             }
         }
     });

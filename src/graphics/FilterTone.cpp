@@ -91,7 +91,7 @@ BOOL CFilter::GrayScaleRange(const DibBuffer& source, DibBuffer& destination, in
             int v = TruncToInt(top * (static_cast<double>(green) / 255.0));
             v = v < lowest ? lowest : std::min(v, highest);
             if (g.Is16()) {
-                int r = v, gr = v, b = v;
+                int r = Clamp(v, 0, 255), gr = r, b = r;
                 ToIndices565(r, gr, b);
                 // Only the blue index is used; green gets twice it so the grey stays grey.
                 c[kRed] = b;

@@ -2,6 +2,8 @@
 // rule, the graded corner distances and the radial blur along the ray to a centre.
 #include "FilterTestSupport.h"
 
+#include <cmath>
+
 namespace {
 
 TEST(MotionBlurTest, CornersOutsideTheImageGiveBlack)
@@ -145,6 +147,32 @@ TEST(RadialBlurTest, SamplesStepTowardsTheCentre)
     EXPECT_EQ(out.Pixel(4, 0), Grey24(35));
     // (1,0) is 1 from the centre: only k = 0 is below the distance.
     EXPECT_EQ(out.Pixel(1, 0), BlockMean(image, 1, 0));
+}
+
+TEST(RadialBlurTest, CentreOffTheImageFollowsTheRule)
+{
+    // Samples run towards a centre left of and above the image; blocks of points just
+    // outside still count their pixels inside.
+    const DibBuffer image = Painted(12, 9, 24, [](int x, int y) { return Grey24((x * 53 + y * 29) % 256); });
+    const int cx = -3, cy = -2, length = 5;
+    DibBuffer out;
+    ASSERT_TRUE(CFilter::RadialBlur(image, FALSE, nullptr, out, length, cx, cy));
+    EXPECT_TRUE(AllPixels(out, [&](int x, int y) {
+        const int d = static_cast<int>(std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy)));
+        int sum = 0, count = 0;
+        for (int k = 0; k < length && k < d; ++k) {
+            const float f = static_cast<float>(d - k) / static_cast<float>(d);
+            const int sx = cx + static_cast<int>(static_cast<float>(x - cx) * f);
+            const int sy = cy + static_cast<int>(static_cast<float>(y - cy) * f);
+            for (int by = sy - 1; by <= sy + 1; ++by)
+                for (int bx = sx - 1; bx <= sx + 1; ++bx)
+                    if (bx >= 0 && by >= 0 && bx < 12 && by < 9) {
+                        sum += BlueOf(image.Pixel(bx, by));
+                        ++count;
+                    }
+        }
+        return Grey24(sum / count);
+    }));
 }
 
 TEST(RadialBlurTest, SixteenBitsAverageIndicesAndTheMaskLimits)
