@@ -4,6 +4,7 @@
 #include "graphics/Filter.h"
 
 #include "graphics/FilterSupport.h"
+#include "graphics/MathSub.h"
 
 #include <cstdlib>
 
@@ -187,13 +188,13 @@ BOOL CFilter::RadialBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
             for (int x = 0; x < g.width; ++x) {
                 if (useMask && !IsSelected(mask->Bits() + g.Offset(x, y), g.bitsPerPixel))
                     continue;
-                const int d = Length(x, y, centreX, centreY);
+                const int d = CMathSub::GetLength(x, y, centreX, centreY);
                 if (d == 0)
                     continue;
                 int64_t sum[3] = {0, 0, 0};
                 int64_t count = 0;
                 for (int k = 0; k < length && k < d; ++k) {
-                    const POINT s = PointAtKnownLength(d - k, d, centreX, centreY, x, y);
+                    const POINT s = CMathSub::GetPointAtLength(d - k, centreX, centreY, x, y);
                     addBlock(s.x, s.y, sum, count);
                 }
                 if (count == 0)

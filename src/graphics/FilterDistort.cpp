@@ -5,6 +5,7 @@
 #include "graphics/Filter.h"
 
 #include "graphics/FilterSupport.h"
+#include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 
 #include <cmath>
@@ -206,7 +207,7 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
                 int samples = 0;
                 for (int i = 0; i < count; ++i) {
                     const POINT c = centres[i];
-                    const int d = Length(c.x, c.y, x, y);
+                    const int d = CMathSub::GetLength(c.x, c.y, x, y);
                     if (!unlimited && d > reach)
                         continue;
                     const int r = d % wavelength;
@@ -217,7 +218,7 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
                         s = c;
                     } else {
                         const int offset = TruncToInt(std::sin(3.1415926535 / r) * wavelength);
-                        s = PointAtLength(SaturateInt(static_cast<int64_t>(d) + offset), c.x, c.y, x, y);
+                        s = CMathSub::GetPointAtLength(SaturateInt(static_cast<int64_t>(d) + offset), c.x, c.y, x, y);
                     }
                     if (!g.Inside(s.x, s.y))
                         continue;
@@ -251,7 +252,7 @@ BOOL CFilter::BulgePinch(const DibBuffer& source, DibBuffer& destination, int ki
         const bool centreInside = g.Inside(centreX, centreY);
         for (int y = 0; y < g.height; ++y) {
             for (int x = 0; x < g.width; ++x) {
-                const int d = Length(x, y, centreX, centreY);
+                const int d = CMathSub::GetLength(x, y, centreX, centreY);
                 uint8_t* p = out + g.Offset(x, y);
                 if (d + shift < 0) {
                     // Inside a bulge's core: the centre colour, or the pixel itself when the
@@ -260,7 +261,7 @@ BOOL CFilter::BulgePinch(const DibBuffer& source, DibBuffer& destination, int ki
                         CopyColour(p, source.Bits() + g.Offset(centreX, centreY), g.bitsPerPixel);
                     continue;
                 }
-                const POINT s = PointAtLength(SaturateInt(d + shift), centreX, centreY, x, y);
+                const POINT s = CMathSub::GetPointAtLength(SaturateInt(d + shift), centreX, centreY, x, y);
                 if (g.Inside(s.x, s.y))
                     CopyColour(p, source.Bits() + g.Offset(s.x, s.y), g.bitsPerPixel);
             }

@@ -213,35 +213,6 @@ inline int SaturateInt(int64_t v)
     return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int>(v));
 }
 
-// The truncated distance between two points.
-inline int Length(int ax, int ay, int bx, int by)
-{
-    const double dx = static_cast<double>(bx) - ax;
-    const double dy = static_cast<double>(by) - ay;
-    return TruncToInt(std::sqrt(dx * dx + dy * dy));
-}
-
-// The point at distance d from A on the ray towards B (A itself when d is 0 or A is B),
-// where length is Length(A, B); the ratio is kept in single precision and multiplies in
-// single precision.
-inline POINT PointAtKnownLength(int d, int length, int ax, int ay, int bx, int by)
-{
-    if (d == 0 || (ax == bx && ay == by))
-        return POINT{ax, ay};
-    const float f = static_cast<float>(d) / static_cast<float>(length);
-    const float px = static_cast<float>(bx - ax) * f;
-    const float py = static_cast<float>(by - ay) * f;
-    return POINT{SaturateInt(static_cast<int64_t>(ax) + TruncToInt(px)),
-                 SaturateInt(static_cast<int64_t>(ay) + TruncToInt(py))};
-}
-
-inline POINT PointAtLength(int d, int ax, int ay, int bx, int by)
-{
-    if (d == 0 || (ax == bx && ay == by))
-        return POINT{ax, ay};
-    return PointAtKnownLength(d, Length(bx, by, ax, ay), ax, ay, bx, by);
-}
-
 // Clamps a window size to what the window filters support: 1..21 (441 cells).
 inline int ClampWindow(int n) { return Clamp(n, 1, 21); }
 

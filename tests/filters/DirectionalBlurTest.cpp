@@ -162,8 +162,8 @@ TEST(RadialBlurTest, CentreOffTheImageFollowsTheRule)
         int sum = 0, count = 0;
         for (int k = 0; k < length && k < d; ++k) {
             const float f = static_cast<float>(d - k) / static_cast<float>(d);
-            const int sx = cx + static_cast<int>(static_cast<float>(x - cx) * f);
-            const int sy = cy + static_cast<int>(static_cast<float>(y - cy) * f);
+            const int sx = cx + static_cast<int>((x - cx) * static_cast<double>(f));
+            const int sy = cy + static_cast<int>((y - cy) * static_cast<double>(f));
             for (int by = sy - 1; by <= sy + 1; ++by)
                 for (int bx = sx - 1; bx <= sx + 1; ++bx)
                     if (bx >= 0 && by >= 0 && bx < 12 && by < 9) {

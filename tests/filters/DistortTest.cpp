@@ -292,9 +292,8 @@ TEST(BulgePinchTest, BulgeCoreTakesTheCentreColour)
 {
     // Centre (12,0), strength 5, grey 10 * x. Within 4 of the centre d - 5 < 0: the
     // centre colour 120. At distance 5 the sample is the centre. At (4,0), d = 8: the
-    // point 3 from the centre towards it, (9,0). At (0,0), d = 12: 12 x (7/12 in single
-    // precision) rounds to exactly 7 in single precision, so the sample is (5,0), not the
-    // (6,0) a double product would truncate to.
+    // point 3 from the centre towards it, (9,0). At (0,0), d = 12: the ratio 7/12 is kept
+    // in single precision (0.58333331), so 12 times it truncates to 6: the sample (6,0).
     const DibBuffer image = Painted(25, 1, 24, [](int x, int) { return Grey24(10 * x); });
     DibBuffer out;
     ASSERT_TRUE(CFilter::BulgePinch(image, out, 0, 5, FALSE, 12, 0));
@@ -302,7 +301,7 @@ TEST(BulgePinchTest, BulgeCoreTakesTheCentreColour)
         EXPECT_EQ(out.Pixel(x, 0), Grey24(120)) << x;
     EXPECT_EQ(out.Pixel(7, 0), Grey24(120));
     EXPECT_EQ(out.Pixel(4, 0), Grey24(90));
-    EXPECT_EQ(out.Pixel(0, 0), Grey24(50));
+    EXPECT_EQ(out.Pixel(0, 0), Grey24(60));
 
     // With the source kept, the core keeps its own pixels.
     ASSERT_TRUE(CFilter::BulgePinch(image, out, 0, 5, TRUE, 12, 0));
