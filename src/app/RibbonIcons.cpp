@@ -1,6 +1,7 @@
 #include "app/RibbonIcons.h"
 
 #include "app/CommandIds.h"
+#include "app/RibbonIconEngine.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -1617,14 +1618,13 @@ QPixmap RibbonIconPixmap(int nID, int nSize)
 
 QIcon RibbonIcon(int nID)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        const QPixmap pixmap = RibbonIconPixmap(nID, size);
-        if (pixmap.isNull())
-            break;
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    // Only commands with a picture get an icon; it is painted when first shown.
+    QPixmap probe(1, 1);
+    probe.fill(Qt::transparent);
+    QPainter painter(&probe);
+    const bool has = PaintRibbonIcon(painter, nID, QRectF(0, 0, 1, 1));
+    painter.end();
+    return has ? QIcon(new CRibbonIconEngine(nID)) : QIcon();
 }
 
 QPixmap GalleryItemPixmap(int nGalleryID, int nIndex, QSize size)
