@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -138,6 +139,11 @@ CMyRibbonBar::CMyRibbonBar(QWidget* pParent) : QWidget(pParent)
     BuildTabRowButtons(m_pTabRow);
     if (!m_categories.empty())
         SetActiveCategory(m_categories.front());
+
+    // The framework's key for minimising and restoring the ribbon.
+    auto* minimize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
+    minimize->setContext(Qt::WindowShortcut);
+    connect(minimize, &QShortcut::activated, this, [this] { TriggerCommand(ID_RIBBON_MINIMIZE); });
 
     m_pIdleTimer = new QTimer(this);
     m_pIdleTimer->setInterval(IDLE_UPDATE_MS);
