@@ -2,10 +2,17 @@
 
 #include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
+#include "plus/PlusTemplates.h"
+#include "app/ShoriDlg.h"
+#include "app/WorkFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/Profile.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -50,6 +57,47 @@ void TerminateText(ObjectRecord& r)
 {
     r.szText[sizeof(r.szText) - 1] = '\0';
     r.szFontName[sizeof(r.szFontName) - 1] = '\0';
+}
+
+// After a document has been read into the tables, the slots beyond its counts and every
+// work record are cleared, as in freshly allocated tables: nothing of the document read
+// before (selection flags, outlines, text layouts) carries over.
+void ClearBeyondCounts()
+{
+    CCorvinApp& app = theApp;
+    const int n = std::clamp(app.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+    const int m = std::clamp(app.m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+    std::memset(static_cast<void*>(app.m_pObjects + n), 0,
+                sizeof(ObjectRecord) * static_cast<size_t>(OBJECT_SLOTS - n));
+    std::memset(static_cast<void*>(app.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
+    std::memset(static_cast<void*>(app.m_pPlusObjects + m), 0,
+                sizeof(PlusObject) * static_cast<size_t>(PLUS_OBJECT_SLOTS - m));
+}
+
+// A byte copy of from at to; an older file at to is replaced only by a complete copy.
+bool CopyWholeFile(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 CHUNK = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(CHUNK);
+        if ((chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+FILE* OpenNative(const QString& path, const char* mode)
+{
+    return std::fopen(QFile::encodeName(path).constData(), mode);
 }
 
 } // namespace
@@ -234,10 +282,153 @@ BOOL CCorvinDoc::ReadData(FILE* fp)
             return fail([] {});
     }
     app.ReleasePictures();
-    std::memcpy(app.m_pObjects, objects.data(), sizeof(ObjectRecord) * n);
-    std::memcpy(app.m_pPlusObjects, plus.data(), sizeof(PlusObject) * m);
+    if (n > 0)
+        std::memcpy(app.m_pObjects, objects.data(), sizeof(ObjectRecord) * n);
+    if (m > 0)
+        std::memcpy(app.m_pPlusObjects, plus.data(), sizeof(PlusObject) * m);
     app.m_docHeader = staged;
     app.m_docHeader.nObjectCount = static_cast<int>(n);
     app.m_docHeader.nPlusObjectCount = static_cast<int>(m);
+    return TRUE;
+}
+
+QString CCorvinDoc::BackupPathFor(const QString& path)
+{
+    const int slash = path.lastIndexOf('/');
+    const int dot = path.lastIndexOf('.');
+    if (dot <= slash)
+        return QString();
+    return path.left(dot) + "(back).TQZ";
+}
+
+BOOL CCorvinDoc::OnNewDocument()
+{
+    SetPathName(QString());
+    SetTitle(QString());
+    SetModifiedFlag(false);
+
+    CCorvinApp& app = theApp;
+    app.ReleasePictures();
+    app.m_docHeader.nObjectCount = 0;
+    app.m_docHeader.nPlusObjectCount = 0;
+    if (!app.AllocDocumentArrays())
+        return FALSE;
+    ApplyNewDocumentHeader(app.m_docHeader);
+    LoadBuiltInPlusObjects();
+    if (s_fnResetView)
+        s_fnResetView();
+    return TRUE;
+}
+
+BOOL CCorvinDoc::OnOpenDocument(const QString& path)
+{
+    if (path.right(3).toUpper() != "TQZ")
+        return FALSE;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        ShowMessage(30077, nullptr, path + "\n", MB_ICONERROR);
+        return FALSE;
+    }
+    if (info.isDir()) {
+        ShowMessage(30066, nullptr, QString(), MB_ICONERROR);
+        return FALSE;
+    }
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return FALSE;
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+
+    const QString work = GetWorkFolder(QString());
+    if (work.isEmpty())
+        return FALSE;
+
+    CShoriDlg dlg;
+    dlg.m_strTargetFolder = work + '/';
+    dlg.m_strOpenCabinetName = name;
+    dlg.m_strOpenCabinetFolder = folder;
+    dlg.m_bCompress = FALSE;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+
+    FILE* fp = OpenNative(dlg.m_strUnpackedFile, "rb");
+    if (!fp) {
+        QFile::remove(dlg.m_strUnpackedFile);
+        ShowMessage(30026, nullptr, path + "\n", MB_ICONERROR);
+        return FALSE;
+    }
+    // ReadData replaces the tables only when it has read everything; a refused file
+    // leaves the open document as it was.
+    const BOOL read = ReadData(fp);
+    std::fclose(fp);
+    QFile::remove(dlg.m_strUnpackedFile);
+    if (!read)
+        return FALSE;
+
+    ClearBeyondCounts();
+    SetPathName(path);
+    SetTitle(name);
+    SetModifiedFlag(false);
+    return TRUE;
+}
+
+BOOL CCorvinDoc::OnSaveDocument(const QString& path)
+{
+    if (s_fnStoreScrollPosition)
+        s_fnStoreScrollPosition();
+
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return FALSE;
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+
+    const QString work = GetWorkFolder(QString());
+    if (work.isEmpty())
+        return FALSE;
+    // A name of this save's own, so that neither another editor's save nor a document
+    // named like a work file can meet it.
+    const QString dataFile = MakeTempName(work, true);
+    FILE* fp = dataFile.isEmpty() ? nullptr : OpenNative(dataFile, "w+b");
+    if (!fp) {
+        if (!dataFile.isEmpty())
+            QFile::remove(dataFile);
+        ShowMessage(30026, nullptr, (dataFile.isEmpty() ? work + '/' + name : dataFile) + "\n",
+                    MB_ICONERROR);
+        return FALSE;
+    }
+    BOOL written = WriteData(fp);
+    if (std::fclose(fp) != 0)
+        written = FALSE;
+    if (!written) {
+        QFile::remove(dataFile);
+        ShowMessage(30018, nullptr, dataFile + "\n", MB_ICONERROR);
+        return FALSE;
+    }
+
+    if (QFileInfo::exists(path) && Profile::GetInt("SYS", "MakeBackup", 1) == 1) {
+        const QString backup = BackupPathFor(path);
+        if (backup.isEmpty() || !CopyWholeFile(path, backup)) {
+            QFile::remove(dataFile);
+            ShowMessage(30047, nullptr, QString(), MB_ICONERROR);
+            return FALSE;
+        }
+    }
+
+    // The cabinet replaces the file at path only once it is complete.
+    CShoriDlg dlg;
+    dlg.m_strSourceFile = dataFile;
+    dlg.m_strCabinetName = name;
+    dlg.m_strCabinetFolder = folder;
+    dlg.m_bCompress = TRUE;
+    const bool packed = dlg.DoModal() == IDOK;
+    QFile::remove(dataFile);
+    if (!packed)
+        return FALSE;
+
+    Profile::WriteString("Last", "FilePath", path);
+    SetPathName(path);
+    SetTitle(name);
+    SetModifiedFlag(false);
     return TRUE;
 }

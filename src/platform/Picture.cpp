@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/ImageEncoders.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -60,6 +62,17 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image, Format format, 
     if (format == Format::Unknown)
         format = Format::Bmp;
     QByteArray bytes;
+    if (format == Format::Gif) {
+        // Qt reads GIF but cannot write it.
+        bytes = EncodeGif(image);
+        if (bytes.isEmpty())
+            return nullptr;
+        auto p = std::make_shared<Picture>();
+        p->m_image = image;
+        p->m_stream = std::move(bytes);
+        p->m_format = format;
+        return p;
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, FormatName(format));

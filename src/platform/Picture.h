@@ -15,7 +15,8 @@ public:
 
     // Decodes an encoded stream; null when the bytes are no supported picture.
     static std::shared_ptr<Picture> FromStream(const QByteArray& bytes);
-    // Wraps an image, encoding it as a stream of the given format (BMP when Unknown).
+    // Wraps an image, encoding it as a stream of the given format (BMP when Unknown;
+    // GIF through the platform's own GIF encoder).
     static std::shared_ptr<Picture> FromImage(const QImage& image, Format format = Format::Bmp,
                                               int quality = -1);
 

@@ -1,0 +1,60 @@
+// The packing and unpacking job of a document file. The system ran it as a small dialog
+// that did its job while initialising and ended before it was ever shown; here it is a
+// plain class whose DoModal runs the job and answers the same way: IDOK when the job
+// succeeded, IDCANCEL when it failed (after its message).
+#pragma once
+
+#include "platform/MessageBox.h"
+#include "platform/WinTypes.h"
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+class CShoriDlg {
+public:
+    explicit CShoriDlg(QWidget* pParent = nullptr);
+
+    // Runs the job chosen by m_bCompress; IDOK or IDCANCEL.
+    int DoModal();
+    // The job itself: Compress or Extract, then the result; always TRUE.
+    BOOL OnInitDialog();
+
+    // Packs m_strSourceFile into the cabinet m_strCabinetFolder + m_strCabinetName, whose
+    // one member is named m_strCabinetName. The cabinet is written beside the target under
+    // a temporary name and renamed over it only when complete, so a failure leaves any
+    // previous file as it was. Failure: message 30035, FALSE.
+    BOOL Compress();
+    // Unpacks the cabinet m_strOpenCabinetFolder + m_strOpenCabinetName into
+    // m_strTargetFolder. Exactly one member is unpacked (the last, the one an unpacking of
+    // every member would leave last), under a name of our own choosing, never its stored
+    // name, and only when it declares at most MAX_MEMBER_BYTES. Sets m_strUnpackedFile and
+    // CCorvinApp::m_strCabMember (the member's stored name). Failure: message 30036 with
+    // "[Make Context]" or "[File Copy]" on the first line, FALSE.
+    BOOL Extract();
+
+    // Packing: full path of the file to pack; file name of the cabinet (also the member's
+    // name); folder of the cabinet with a trailing "/".
+    QString m_strSourceFile;
+    QString m_strCabinetName;
+    QString m_strCabinetFolder;
+    // Unpacking: folder to unpack into, file name and folder of the cabinet (folders with a
+    // trailing "/").
+    QString m_strTargetFolder;
+    QString m_strOpenCabinetName;
+    QString m_strOpenCabinetFolder;
+    BOOL m_bCompress = FALSE;
+
+    // Unpacking result: full path of the file the member was written to; the caller reads
+    // and deletes it.
+    QString m_strUnpackedFile;
+
+    // The largest member unpacked: far beyond any document data the editor can hold, small
+    // enough that a hostile cabinet cannot fill the disk.
+    static constexpr uint64_t MAX_MEMBER_BYTES = 1ull << 30;
+
+private:
+    QWidget* m_pParent;
+    int m_nResult = IDCANCEL;
+};

@@ -1,0 +1,38 @@
+// The work folder and the temporary files in it: undo snapshots, the unpacked and the
+// packed document data, the clipboard exchange file.
+//
+// The system's temporary folder is shared by every user on Linux, so the work folder is a
+// folder of this user's own in it, created with mode 0700 and refused when it belongs to
+// someone else, is no real folder, or others may write to it. The current directory is
+// never changed.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+// The work folder, QDir::tempPath() + "/Tessaline-<uid>", created on demand; with strSub
+// not empty, that folder inside it (created on demand too). No trailing "/". On failure
+// message 30002 and an empty string.
+QString GetWorkFolder(const QString& strSub);
+
+// A new, empty file of its own in the work folder, named "TQZ" + 12 hexadecimal digits +
+// ".tmp"; the first 8 digits are this process's id, so that a running editor can tell its
+// own snapshots from those of another one. Empty when no work folder or no name can be had.
+QString GetTempDocName();
+
+// A name of the same form in folder. With bCreate the file is made (empty, mode 0600)
+// and the name is this process's alone; without, the name is one that does not exist.
+// Empty when none can be had.
+QString MakeTempName(const QString& folder, bool bCreate);
+
+// The clipboard exchange file: work folder + "/COPY.tmp". Empty when there is no work
+// folder, or when bMustExist is set and the file does not exist.
+QString GetCopyTempPath(BOOL bMustExist);
+
+// What the main frame does with the work folder when it closes: deletes the clipboard
+// exchange file and every file whose name begins with "TQZ" (any case) among the first 100
+// entries of the folder's listing. A snapshot that a running editor of another process
+// owns is kept; those of this process and of editors that have ended are deleted.
+// Failures to delete are ignored.
+void RemoveLeftoverWorkFiles();

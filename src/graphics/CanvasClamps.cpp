@@ -1,0 +1,174 @@
+#include "graphics/CanvasClamps.h"
+
+#include "app/CorvinApp.h"
+#include "app/Records.h"
+#include "graphics/MathSub.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The correction that brings [low, high] inside [0, limit]: the second test wins when
+// the span is wider than the canvas.
+int Correction(int low, int high, int limit)
+{
+    int d = 0;
+    if (low < 0)
+        d = -low;
+    if (high > limit)
+        d = limit - high;
+    return d;
+}
+
+} // namespace
+
+int AngleToCursorKind(int nDegrees)
+{
+    struct Range {
+        int upTo; // inclusive upper end
+        int kind;
+    };
+    static const Range ranges[] = {
+        {10, 2},  {33, 3},  {55, 4},  {78, 5},  {100, 6}, {123, 7}, {145, 0}, {168, 1},
+        {190, 2}, {213, 3}, {235, 4}, {258, 5}, {280, 6}, {303, 7}, {325, 0}, {348, 1},
+    };
+    for (const Range& r : ranges) {
+        if (nDegrees <= r.upTo)
+            return r.kind;
+    }
+    return 2;
+}
+
+RECT GetObjectRect(int nIndex, BOOL bUnscaled)
+{
+    const ObjectRecord& o = theApp.m_pObjects[nIndex];
+    RECT rc{o.xCenter - o.nHalfWidth, o.yCenter - o.nHalfHeight, o.xCenter + o.nHalfWidth,
+            o.yCenter + o.nHalfHeight};
+    if (bUnscaled)
+        return rc;
+    const float z = theApp.m_docHeader.fZoom;
+    const int left = ZoomedValue(rc.left, z);
+    const int top = ZoomedValue(rc.top, z);
+    return RECT{left, top, left + ZoomedValue(rc.right - rc.left, z), top + ZoomedValue(rc.bottom - rc.top, z)};
+}
+
+BOOL GetRotatedRectCorners(POINT apt[5], RECT& rcBound, double dAngle, const RECT& rc)
+{
+    if (dAngle < 0.015) {
+        CMathSub::SetRectPoints(5, apt, rc.left, rc.top, rc.right, rc.bottom);
+        rcBound = rc;
+        return TRUE;
+    }
+    const int cx = (rc.left + rc.right) / 2;
+    const int cy = (rc.top + rc.bottom) / 2;
+    const int w = rc.right - rc.left - 1;
+    const int h = rc.bottom - rc.top - 1;
+    POINT corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    POINT offset{};
+    int width = 0, height = 0;
+    CMathSub::RotateRectBound(corners, dAngle, offset, width, height);
+    rcBound = {cx - width / 2, cy - height / 2, cx - width / 2 + width, cy - height / 2 + height};
+    for (int i = 0; i < 4; ++i)
+        apt[i] = {corners[i].x + cx + offset.x - width / 2, corners[i].y + cy + offset.y - height / 2};
+    apt[4] = apt[0];
+    return TRUE;
+}
+
+BOOL ClampObjectToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
+{
+    ObjectRecord& o = theApp.m_pObjects[nIndex];
+    const float z = theApp.m_docHeader.fZoom;
+    const RECT box = GetObjectRect(nIndex, FALSE);
+    const int w = box.right - box.left;
+    const int h = box.bottom - box.top;
+    const int cx = (box.left + box.right) / 2;
+    const int cy = (box.top + box.bottom) / 2;
+    const int canvasWidth = ZoomedValue(theApp.m_docHeader.nCanvasWidth, z);
+    const int canvasHeight = ZoomedValue(theApp.m_docHeader.nCanvasHeight, z);
+
+    int dx, dy;
+    if (bByCentre) {
+        dx = Correction(cx, cx, canvasWidth);
+        dy = Correction(cy, cy, canvasHeight);
+    } else {
+        const double s = std::sin(o.dAngle);
+        const double c = std::cos(o.dAngle);
+        const int turnedW = TruncToInt(std::fabs(h * s) + std::fabs(w * c) + 0.5);
+        const int turnedH = TruncToInt(std::fabs(w * s) + std::fabs(h * c) + 0.5);
+        const int line = ZoomedValue(o.nLineWidth, z);
+        dx = Correction(cx - turnedW / 2 - line, cx + turnedW / 2 + line, canvasWidth);
+        dy = Correction(cy - turnedH / 2 - line, cy + turnedH / 2 + line, canvasHeight);
+    }
+    if (dx == 0 && dy == 0)
+        return FALSE;
+    if (bApply) {
+        o.xCenter += TruncToInt(static_cast<float>(dx) / z);
+        o.yCenter += TruncToInt(static_cast<float>(dy) / z);
+    }
+    return TRUE;
+}
+
+BOOL ClampArcToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
+{
+    ObjectRecord& o = theApp.m_pObjects[nIndex];
+    const int left = std::min(o.aptEnd[0].x, o.aptEnd[1].x);
+    const int right = std::max(o.aptEnd[0].x, o.aptEnd[1].x);
+    const int top = std::min(o.aptEnd[0].y, o.aptEnd[1].y);
+    const int bottom = std::max(o.aptEnd[0].y, o.aptEnd[1].y);
+    const int canvasWidth = theApp.m_docHeader.nCanvasWidth;
+    const int canvasHeight = theApp.m_docHeader.nCanvasHeight;
+
+    int dx, dy;
+    if (bByCentre) {
+        const int cx = (left + right) / 2;
+        const int cy = (top + bottom) / 2;
+        dx = Correction(cx, cx, canvasWidth);
+        dy = Correction(cy, cy, canvasHeight);
+    } else {
+        dx = Correction(left, right, canvasWidth);
+        dy = Correction(top, bottom, canvasHeight);
+    }
+    if (dx == 0 && dy == 0)
+        return FALSE;
+    if (bApply) {
+        for (POINT& p : o.aptEnd) {
+            p.x += dx;
+            p.y += dy;
+        }
+    }
+    return TRUE;
+}
+
+BOOL IsShapeWithOwnCorners(int nIndex)
+{
+    const ObjectRecord& o = theApp.m_pObjects[nIndex];
+    if (o.nKind != OBJ_NODE)
+        return FALSE;
+    switch (o.nShape) {
+    case SHAPE_ELLIPSE: case SHAPE_POLYGON: case SHAPE_STAR: case SHAPE_MEMO:
+    case SHAPE_CUBE: case SHAPE_LOOP: case SHAPE_DATABASE: case SHAPE_PARALLELOGRAM:
+    case SHAPE_BRIDGE: case SHAPE_PAPER: case SHAPE_CROSS: case SHAPE_CRANK:
+    case SHAPE_CONVEX: case SHAPE_CONCAVE:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL IsTextOrBoxShape(int nIndex)
+{
+    const ObjectRecord& o = theApp.m_pObjects[nIndex];
+    if (o.nKind == OBJ_TEXT)
+        return TRUE;
+    if (o.nKind != OBJ_NODE)
+        return FALSE;
+    switch (o.nShape) {
+    case SHAPE_IMAGE: case SHAPE_RECT: case SHAPE_CRANK: case SHAPE_CONVEX: case SHAPE_CONCAVE:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

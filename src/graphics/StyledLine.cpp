@@ -1,0 +1,286 @@
+#include "graphics/StyledLine.h"
+
+#include "app/AppHelpers.h"
+#include "app/CorvinApp.h"
+#include "app/Records.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kNone = CLR_NONE_VALUE;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+QColor ToQColor(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+Qt::PenStyle ToPenStyle(int nDashStyle)
+{
+    switch (nDashStyle) {
+    case DASH_DASH: return Qt::DashLine;
+    case DASH_DOT: return Qt::DotLine;
+    case DASH_DASHDOT: return Qt::DashDotLine;
+    case DASH_DASHDOTDOT: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+Qt::PenCapStyle ToCap(int nLineCap)
+{
+    if (nLineCap == LINECAP_ROUND)
+        return Qt::RoundCap;
+    if (nLineCap == LINECAP_SQUARE)
+        return Qt::SquareCap;
+    return Qt::FlatCap;
+}
+
+Qt::PenJoinStyle ToJoin(int nLineJoin)
+{
+    if (nLineJoin == LINEJOIN_BEVEL)
+        return Qt::BevelJoin;
+    if (nLineJoin == LINEJOIN_ROUND)
+        return Qt::RoundJoin;
+    return Qt::MiterJoin;
+}
+
+QPointF ToPointF(const POINT& p)
+{
+    return QPointF(p.x, p.y);
+}
+
+// The box a figure code spans, as the platform's ellipse and arc calls take it: ordered,
+// with the right and bottom edge left out.
+QRectF FigureBox(const RECT& rc)
+{
+    const double left = std::min(rc.left, rc.right);
+    const double top = std::min(rc.top, rc.bottom);
+    const double width = std::max(0.0, std::abs(double(rc.right) - rc.left) - 1.0);
+    const double height = std::max(0.0, std::abs(double(rc.bottom) - rc.top) - 1.0);
+    return QRectF(left, top, width, height);
+}
+
+// Direction of p seen from the centre of the box, in degrees counterclockwise on the
+// screen (y grows downwards).
+double ScreenAngle(const QRectF& box, const POINT& p)
+{
+    const QPointF c = box.center();
+    return std::atan2(-(p.y - c.y()), p.x - c.x()) * 180.0 / 3.14159265358979323846;
+}
+
+QPainterPath BezierPath(const POINT* apt, int n)
+{
+    QPainterPath path;
+    if (n < 1)
+        return path;
+    path.moveTo(ToPointF(apt[0]));
+    for (int i = 1; i + 2 < n; i += 3)
+        path.cubicTo(ToPointF(apt[i]), ToPointF(apt[i + 1]), ToPointF(apt[i + 2]));
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
+
+QPolygonF Polygon(const POINT* apt, int n)
+{
+    QPolygonF polygon;
+    polygon.reserve(n);
+    for (int i = 0; i < n; ++i)
+        polygon << ToPointF(apt[i]);
+    return polygon;
+}
+
+// The colour the painter's image holds at p, or -1 where it cannot be read (another
+// kind of device, or outside the image), as a device that cannot report a pixel does.
+COLORREF ColourUnder(QPainter* pDC, const POINT& p)
+{
+    QPaintDevice* device = pDC->device();
+    if (!device || device->devType() != QInternal::Image)
+        return kNone;
+    const QImage* image = static_cast<const QImage*>(device);
+    const QPointF mapped = pDC->deviceTransform().map(ToPointF(p));
+    const int x = TruncToInt(std::floor(mapped.x()));
+    const int y = TruncToInt(std::floor(mapped.y()));
+    if (!image->valid(x, y))
+        return kNone;
+    const QRgb rgb = image->pixel(x, y);
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// One stroke of a multi-pass style.
+struct Pass {
+    int width;         // canvas pixels, zoomed when drawn
+    COLORREF colour;
+    int dash;
+    bool fill;
+    bool randomColour; // takes a fresh random colour when drawn
+};
+
+// The passes of styles 5..39, widest first. bLastMayDrop tells whether the last pass is
+// left out when it vanishes at the zoom.
+std::vector<Pass> BuildPasses(int nFigure, COLORREF c, COLORREF g, int s, int w, bool& bLastMayDrop)
+{
+    std::vector<Pass> passes;
+    const int K = std::max(1, w / 4);
+    bLastMayDrop = true;
+
+    if (s >= LINE_DOUBLE && s <= LINE_DOUBLE_INNER_DASHDOTDOT) {
+        const int inner = std::max(1, w / 4);
+        const int outer = inner + 2 * std::max(1, w / 2);
+        const bool patternedGap = s >= LINE_DOUBLE_INNER_DASH;
+        const bool lastFills = nFigure != FIGURE_ELLIPSE && nFigure != FIGURE_QUAD && nFigure != FIGURE_BEZIER13;
+        passes.push_back({outer, c, patternedGap ? DASH_SOLID : s - LINE_DOUBLE, true, false});
+        passes.push_back({inner, g, patternedGap ? s - 9 : DASH_SOLID, lastFills, false});
+    } else if (s >= LINE_TRIPLE && s <= LINE_7FOLD) {
+        const int count = s - LINE_TRIPLE + 3;
+        const bool lastFills = nFigure != FIGURE_ELLIPSE && nFigure != FIGURE_QUAD && nFigure != FIGURE_BEZIER13;
+        for (int i = 0; i < count; ++i) {
+            const bool last = i == count - 1;
+            passes.push_back({(2 * (count - i) - 1) * K, (i % 2 == 0) ? c : g, DASH_SOLID,
+                              last ? lastFills : true, false});
+        }
+    } else if (s == LINE_FADE_OUT || s == LINE_FADE_IN) {
+        const int step = (s == LINE_FADE_OUT) ? 16 : -16;
+        COLORREF colour = c;
+        for (int i = 0; i < 7; ++i) {
+            colour = ShiftColor(colour, step);
+            passes.push_back({(13 - 2 * i) * K, colour, DASH_SOLID, i == 6, false});
+        }
+    } else if (s == LINE_RAINBOW || s == LINE_PALE_RAINBOW) {
+        static const COLORREF rainbow[7] = {0x0000FF, 0x0080FF, 0x80FFFF, 0x008000, 0xFF8000, 0x804000, 0xFF00FF};
+        static const COLORREF pale[7] = {0x90B0F5, 0xA1D7FC, 0xB1F9FF, 0xADD4A5, 0xE2BCA3, 0xCA9AA5, 0xCDA7CF};
+        const COLORREF* colours = (s == LINE_RAINBOW) ? rainbow : pale;
+        for (int i = 0; i < 7; ++i)
+            passes.push_back({(13 - 2 * i) * K, colours[i], DASH_SOLID, true, false});
+    } else if (s >= LINE_BAND_11911 && s <= LINE_BAND_51115) {
+        // B and C of the band styles a-b-C-b-a, in style order.
+        static const int bands[15][2] = {{11, 9}, {11, 7}, {11, 5}, {11, 3}, {11, 1},
+                                         {9, 7},  {9, 5},  {9, 3},  {9, 1},  {7, 5},
+                                         {7, 3},  {7, 1},  {5, 3},  {5, 1},  {3, 1}};
+        const int* bc = bands[s - LINE_BAND_11911];
+        passes.push_back({13 * K, c, DASH_SOLID, false, false});
+        passes.push_back({bc[0] * K, g, DASH_SOLID, false, false});
+        passes.push_back({bc[1] * K, c, DASH_SOLID, false, false});
+        bLastMayDrop = false;
+    } else if (s == LINE_DARK_RANDOM || s == LINE_LIGHT_RANDOM) {
+        for (int i = 0; i < 7; ++i)
+            passes.push_back({(13 - 2 * i) * K, kNone, DASH_SOLID, true, true});
+    }
+    return passes;
+}
+
+} // namespace
+
+void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure, COLORREF crFill,
+                    COLORREF crLine, int nDashStyle, int nLineCap, int nLineJoin, const RECT& rcArc)
+{
+    const QPen oldPen = pDC->pen();
+    const QBrush oldBrush = pDC->brush();
+    const QPainter::RenderHints oldHints = pDC->renderHints();
+    pDC->setRenderHint(QPainter::Antialiasing, false);
+
+    const QBrush brush = (crFill == kNone) ? QBrush(Qt::NoBrush) : QBrush(ToQColor(crFill));
+    QPen pen(Qt::NoPen);
+    if (crLine != kNone) {
+        pen = QPen(QBrush(ToQColor(crLine)), std::max(1, nPenWidth), ToPenStyle(nDashStyle),
+                   ToCap(nLineCap), ToJoin(nLineJoin));
+    }
+    pDC->setBrush(brush);
+    pDC->setPen(pen);
+
+    if (nFigure == FIGURE_ARC) {
+        const QRectF box = FigureBox(rcArc);
+        const double start = ScreenAngle(box, apt[2]);
+        double sweep = ScreenAngle(box, apt[1]) - start;
+        while (sweep <= 0.0)
+            sweep += 360.0; // equal directions give the whole ellipse
+        QPainterPath path;
+        path.arcMoveTo(box, start);
+        path.arcTo(box, start, sweep);
+        if (crFill != kNone)
+            pDC->fillPath(path, brush);
+        if (crLine != kNone)
+            pDC->strokePath(path, pen);
+    } else if (nFigure == FIGURE_SEGMENT) {
+        pDC->drawLine(ToPointF(apt[0]), ToPointF(apt[1]));
+    } else if (nFigure == FIGURE_ELLIPSE) {
+        pDC->drawEllipse(FigureBox(RECT{apt[0].x, apt[0].y, apt[1].x, apt[1].y}));
+    } else if (nFigure == FIGURE_QUAD || nFigure > 2) {
+        const int n = (nFigure == FIGURE_QUAD) ? 4 : nFigure;
+        pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
+    } else {
+        const int n = (nFigure == FIGURE_BEZIER25) ? 25 : (nFigure == FIGURE_BEZIER13) ? 13 : -nFigure;
+        const QPainterPath path = BezierPath(apt, n);
+        if (crFill != kNone)
+            pDC->fillPath(path, brush);
+        if (crLine != kNone)
+            pDC->strokePath(path, pen);
+    }
+
+    pDC->setPen(oldPen);
+    pDC->setBrush(oldBrush);
+    pDC->setRenderHint(QPainter::Antialiasing, oldHints.testFlag(QPainter::Antialiasing));
+}
+
+void DrawStyledLine(QPainter* pDC, int nFigure, POINT* apt, COLORREF crFill, COLORREF crLine,
+                    int nLineStyle, int nLineCap, int nLineJoin, int nLineWidth, int nRadius,
+                    BOOL bDirection)
+{
+    const float zoom = theApp.m_docHeader.fZoom;
+    const auto deviceWidth = [zoom](int u) { return std::max(1, ZoomedValue(u, zoom)); };
+
+    RECT rcArc{};
+    if (nFigure == FIGURE_ARC) {
+        rcArc = {apt[0].x - nRadius, apt[0].y - nRadius, apt[0].x + nRadius, apt[0].y + nRadius};
+        if (bDirection)
+            std::swap(apt[1], apt[2]);
+    }
+
+    if (crLine == kNone) {
+        DrawFigurePass(deviceWidth(nLineWidth), pDC, apt, nFigure, crFill, kNone, DASH_SOLID,
+                       nLineCap, nLineJoin, rcArc);
+        return;
+    }
+
+    // Between the lines of a multi-line style shows white, or for a white line whatever
+    // lies under the figure's first point, so the line stays visible.
+    const COLORREF gap = (crLine == kWhite) ? ColourUnder(pDC, apt[0]) : kWhite;
+
+    if (nLineStyle < LINE_DOUBLE || nLineStyle >= LINE_STYLE_COUNT) {
+        const int dash = (nLineStyle >= 0 && nLineStyle < LINE_DOUBLE) ? nLineStyle : DASH_SOLID;
+        DrawFigurePass(deviceWidth(nLineWidth), pDC, apt, nFigure, crFill, crLine, dash, nLineCap,
+                       nLineJoin, rcArc);
+        return;
+    }
+
+    bool bLastMayDrop = true;
+    const std::vector<Pass> passes = BuildPasses(nFigure, crLine, gap, nLineStyle, nLineWidth, bLastMayDrop);
+    bool filled = false;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const Pass& pass = passes[i];
+        const bool last = i + 1 == passes.size();
+        if (last && bLastMayDrop && ZoomedValue(pass.width, zoom) < 1) {
+            // The innermost band vanishes at this zoom. Where it alone carried the fill
+            // (the fading styles), the figure is still filled.
+            if (crFill != kNone && pass.fill && !filled)
+                DrawFigurePass(1, pDC, apt, nFigure, crFill, kNone, DASH_SOLID, nLineCap, nLineJoin, rcArc);
+            break;
+        }
+        const COLORREF colour = pass.randomColour
+            ? GetRandomColor(nLineStyle == LINE_LIGHT_RANDOM ? 255 : 0)
+            : pass.colour;
+        const COLORREF fill = pass.fill ? crFill : kNone;
+        filled = filled || (fill != kNone);
+        DrawFigurePass(deviceWidth(pass.width), pDC, apt, nFigure, fill, colour, pass.dash, nLineCap,
+                       nLineJoin, rcArc);
+    }
+}

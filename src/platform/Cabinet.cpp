@@ -1,0 +1,215 @@
+// libgcab must come before anything that could pull in a Qt header.
+#include <libgcab.h>
+
+#include "platform/Cabinet.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Cabinet {
+
+namespace {
+
+// Owns one reference of a GObject.
+template <typename T>
+class Ref {
+public:
+    explicit Ref(T* p = nullptr) : m_p(p) {}
+    ~Ref()
+    {
+        if (m_p)
+            g_object_unref(m_p);
+    }
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    T* get() const { return m_p; }
+    void reset(T* p)
+    {
+        if (m_p)
+            g_object_unref(m_p);
+        m_p = p;
+    }
+    explicit operator bool() const { return m_p != nullptr; }
+
+private:
+    T* m_p;
+};
+
+class Error {
+public:
+    ~Error()
+    {
+        if (m_error)
+            g_error_free(m_error);
+    }
+    GError** out() { return &m_error; }
+    void Report(std::string* text, const char* fallback) const
+    {
+        if (text)
+            *text = m_error ? m_error->message : fallback;
+    }
+
+private:
+    GError* m_error = nullptr;
+};
+
+void SetText(std::string* text, const char* value)
+{
+    if (text)
+        *text = value;
+}
+
+bool LoadCabinet(const std::string& cabinetPath, GCabCabinet* cabinet, Ref<GFileInputStream>& in,
+                 std::string* error)
+{
+    Ref<GFile> file(g_file_new_for_path(cabinetPath.c_str()));
+    Error failure;
+    in.reset(g_file_read(file.get(), nullptr, failure.out()));
+    if (!in) {
+        failure.Report(error, "cannot open the cabinet");
+        return false;
+    }
+    if (!gcab_cabinet_load(cabinet, G_INPUT_STREAM(in.get()), nullptr, failure.out())) {
+        failure.Report(error, "not a cabinet");
+        return false;
+    }
+    return true;
+}
+
+// Every member in cabinet order (folder by folder, each in stored order).
+std::vector<GCabFile*> Members(GCabCabinet* cabinet)
+{
+    std::vector<GCabFile*> files;
+    GPtrArray* folders = gcab_cabinet_get_folders(cabinet);
+    for (guint i = 0; folders && i < folders->len; ++i) {
+        GSList* list = gcab_folder_get_files(GCAB_FOLDER(g_ptr_array_index(folders, i)));
+        for (GSList* l = list; l; l = l->next)
+            files.push_back(GCAB_FILE(l->data));
+        g_slist_free(list);
+    }
+    return files;
+}
+
+MemberInfo Describe(GCabFile* file)
+{
+    MemberInfo info;
+    const gchar* name = gcab_file_get_name(file);
+    info.name = name ? name : "";
+    info.size = gcab_file_get_size(file);
+    info.attributes = gcab_file_get_attributes(file);
+    return info;
+}
+
+struct ExtractChoice {
+    GCabFile* wanted;
+    const char* destName;
+};
+
+gboolean ChooseMember(GCabFile* file, gpointer data)
+{
+    auto* choice = static_cast<ExtractChoice*>(data);
+    if (file != choice->wanted)
+        return FALSE;
+    gcab_file_set_extract_name(file, choice->destName);
+    return TRUE;
+}
+
+} // namespace
+
+bool PackFile(const std::string& sourcePath, const std::string& memberName, const Sink& sink,
+              std::string* error)
+{
+    struct stat st {};
+    if (stat(sourcePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        SetText(error, std::strerror(errno ? errno : ENOENT));
+        return false;
+    }
+    // One folder holds at most 65535 data blocks of 32 KiB.
+    if (static_cast<unsigned long long>(st.st_size) > 65535ull * 32768ull) {
+        SetText(error, "the file is too large for a cabinet");
+        return false;
+    }
+
+    Ref<GCabCabinet> cabinet(gcab_cabinet_new());
+    Ref<GCabFolder> folder(gcab_folder_new(GCAB_COMPRESSION_MSZIP));
+    Ref<GFile> source(g_file_new_for_path(sourcePath.c_str()));
+    Ref<GCabFile> member(gcab_file_new_with_file(memberName.c_str(), source.get()));
+    Error failure;
+    if (!gcab_folder_add_file(folder.get(), member.get(), FALSE, nullptr, failure.out())
+        || !gcab_cabinet_add_folder(cabinet.get(), folder.get(), failure.out())) {
+        failure.Report(error, "cannot add the file");
+        return false;
+    }
+    // The stamp a cabinet tool on the desktop gives: last-write time in local time.
+    if (GDateTime* stamp = g_date_time_new_from_unix_local(static_cast<gint64>(st.st_mtime))) {
+        gcab_file_set_date_time(member.get(), stamp);
+        g_date_time_unref(stamp);
+    }
+    gcab_file_set_attributes(member.get(), GCAB_FILE_ATTRIBUTE_ARCH);
+
+    // The library seeks back to finish the header, so it writes into memory first.
+    Ref<GOutputStream> out(g_memory_output_stream_new_resizable());
+    if (!gcab_cabinet_write_simple(cabinet.get(), out.get(), nullptr, nullptr, nullptr,
+                                   failure.out())
+        || !g_output_stream_close(out.get(), nullptr, failure.out())) {
+        failure.Report(error, "cannot write the cabinet");
+        return false;
+    }
+    auto* memory = G_MEMORY_OUTPUT_STREAM(out.get());
+    const auto* data = static_cast<const char*>(g_memory_output_stream_get_data(memory));
+    const size_t size = g_memory_output_stream_get_data_size(memory);
+    if (!sink(data, size)) {
+        SetText(error, "cannot store the cabinet");
+        return false;
+    }
+    return true;
+}
+
+UnpackStatus UnpackLastMember(const std::string& cabinetPath, const std::string& destFolder,
+                              const std::string& destName, uint64_t maxBytes, MemberInfo* member,
+                              std::string* error)
+{
+    if (destName.empty() || destName.find('/') != std::string::npos || destName == "."
+        || destName == "..") {
+        SetText(error, "bad target name");
+        return UnpackStatus::Failed;
+    }
+
+    Ref<GCabCabinet> cabinet(gcab_cabinet_new());
+    Ref<GFileInputStream> in;
+    if (!LoadCabinet(cabinetPath, cabinet.get(), in, error))
+        return UnpackStatus::Unreadable;
+
+    const std::vector<GCabFile*> files = Members(cabinet.get());
+    if (files.empty()) {
+        SetText(error, "the cabinet holds no file");
+        return UnpackStatus::NoMember;
+    }
+    GCabFile* wanted = files.back();
+    if (member)
+        *member = Describe(wanted);
+    if (gcab_file_get_size(wanted) > maxBytes) {
+        SetText(error, "the member is too large");
+        return UnpackStatus::TooLarge;
+    }
+
+    ExtractChoice choice{wanted, destName.c_str()};
+    Ref<GFile> folder(g_file_new_for_path(destFolder.c_str()));
+    Error failure;
+    const std::string target = destFolder + "/" + destName;
+    const bool ok = gcab_cabinet_extract_simple(cabinet.get(), folder.get(), ChooseMember, &choice,
+                                                nullptr, failure.out());
+    struct stat st {};
+    if (!ok || stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)
+        || static_cast<uint64_t>(st.st_size) != gcab_file_get_size(wanted)) {
+        failure.Report(error, "the member could not be unpacked");
+        unlink(target.c_str());
+        return UnpackStatus::Failed;
+    }
+    return UnpackStatus::Ok;
+}
+
+} // namespace Cabinet

@@ -1,0 +1,48 @@
+// Cabinet archives with MSZIP compression, through libgcab. This header and its .cpp see
+// no Qt header: glib's headers use `signals` as a name, which Qt makes a keyword.
+//
+// A member's name is never used as a path here: unpacking writes one member under a
+// file name the caller chooses.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Cabinet {
+
+// Receives the bytes of a cabinet being written; returning false stops the writing.
+using Sink = std::function<bool(const char* data, size_t size)>;
+
+struct MemberInfo {
+    std::string name;        // as stored; UTF-8 when the flag 0x80 is set in attributes
+    uint32_t size = 0;       // uncompressed size the cabinet declares
+    uint32_t attributes = 0; // read-only 0x01, hidden 0x02, system 0x04, archive 0x20, ...
+};
+
+// Packs the file at sourcePath into a new cabinet: one MSZIP folder holding the file as
+// its only member, named memberName (UTF-8), with the file's last-write time in local
+// time and the archive attribute. The cabinet goes to sink. On failure error (when
+// given) receives the library's reason.
+bool PackFile(const std::string& sourcePath, const std::string& memberName, const Sink& sink,
+              std::string* error = nullptr);
+
+enum class UnpackStatus {
+    Ok,
+    Unreadable,  // the file cannot be opened or is no cabinet
+    NoMember,    // the cabinet holds no member
+    TooLarge,    // the member declares more than the allowed bytes
+    Failed,      // decompression or writing failed
+};
+
+// Unpacks the last member of the cabinet (the one an unpacking of every member in turn
+// would leave last) into destFolder under destName, a plain file name that must not exist
+// yet. No other member is unpacked and nothing else is written. A member declaring more
+// than maxBytes is refused before anything is written. member (when given) receives the
+// member's own name and size. A failure leaves no file at destName.
+UnpackStatus UnpackLastMember(const std::string& cabinetPath, const std::string& destFolder,
+                              const std::string& destName, uint64_t maxBytes,
+                              MemberInfo* member = nullptr, std::string* error = nullptr);
+
+} // namespace Cabinet

@@ -1,0 +1,209 @@
+// Packing one file into a cabinet and unpacking one member, checked against the
+// independent `gcab` tool.
+#include "DocFileSupport.h"
+
+#include "app/CorvinApp.h"
+#include "app/ShoriDlg.h"
+#include "app/WorkFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <unistd.h>
+
+namespace {
+
+class CabinetTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        m_work = GetWorkFolder(QString());
+        ASSERT_FALSE(m_work.isEmpty());
+        ASSERT_TRUE(QDir().mkpath(TempPath("docs")));
+    }
+    int Pack(const QString& source, const QString& folder, const QString& name)
+    {
+        CShoriDlg dlg;
+        dlg.m_strSourceFile = source;
+        dlg.m_strCabinetFolder = folder + '/';
+        dlg.m_strCabinetName = name;
+        dlg.m_bCompress = TRUE;
+        return dlg.DoModal();
+    }
+    int Unpack(const QString& cabinet, QString* unpacked = nullptr)
+    {
+        const QFileInfo info(cabinet);
+        CShoriDlg dlg;
+        dlg.m_strTargetFolder = m_work + '/';
+        dlg.m_strOpenCabinetFolder = info.absolutePath() + '/';
+        dlg.m_strOpenCabinetName = info.fileName();
+        const int result = dlg.DoModal();
+        if (unpacked)
+            *unpacked = dlg.m_strUnpackedFile;
+        return result;
+    }
+    void ExpectUnpackFailure(const QString& cabinet)
+    {
+        m_messages.messages.clear();
+        const QStringList before = FilesBelow(m_work);
+        EXPECT_EQ(Unpack(cabinet), IDCANCEL);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30036);
+        EXPECT_EQ(m_messages.messages[0].detail, "[File Copy]\n");
+        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
+        EXPECT_EQ(FilesBelow(m_work), before);
+    }
+    QString m_work;
+};
+
+QByteArray SomeBytes(int n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        bytes[i] = static_cast<char>((i * 131) ^ (i >> 7));
+    return bytes;
+}
+
+TEST_F(CabinetTest, PackedFileIsACabinetWithOneMemberNamedLikeIt)
+{
+    const QByteArray data = SomeBytes(100000);
+    const QString source = TempPath("data.bin");
+    ASSERT_TRUE(WriteFile(source, data));
+    ASSERT_EQ(Pack(source, TempPath("docs"), "logo.tqz"), IDOK);
+    EXPECT_EQ(m_messages.Count(), 0);
+
+    const QString cabinet = TempPath("docs/logo.tqz");
+    int code = -1;
+    EXPECT_EQ(RunGcab({"-t", cabinet}, &code), "logo.tqz\n");
+    EXPECT_EQ(code, 0);
+    // Archive attribute set, as a file written on the desktop carries it.
+    EXPECT_TRUE(RunGcab({"-l", cabinet}, &code).trimmed().endsWith("0x20"));
+    ASSERT_TRUE(QDir().mkpath(TempPath("out")));
+    RunGcab({"-x", "-C", TempPath("out"), cabinet}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadFile(TempPath("out/logo.tqz")), data);
+    // Only the cabinet is left beside the target: no temporary file of the save.
+    EXPECT_EQ(QDir(TempPath("docs")).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});
+
+    QString unpacked;
+    ASSERT_EQ(Unpack(cabinet, &unpacked), IDOK);
+    EXPECT_EQ(ReadFile(unpacked), data);
+    EXPECT_EQ(theApp.m_strCabMember, "logo.tqz");
+    EXPECT_EQ(QFileInfo(unpacked).absolutePath(), m_work);
+}
+
+TEST_F(CabinetTest, NonAsciiNameIsStoredAsUtf8)
+{
+    const QString source = TempPath("data.bin");
+    ASSERT_TRUE(WriteFile(source, "abc"));
+    ASSERT_EQ(Pack(source, TempPath("docs"), QString::fromUtf8("ロゴ.tqz")), IDOK);
+    int code = -1;
+    EXPECT_EQ(QString::fromUtf8(RunGcab({"-t", TempPath("docs/ロゴ.tqz")}, &code)),
+              QString::fromUtf8("ロゴ.tqz\n"));
+    ASSERT_EQ(Unpack(TempPath("docs/ロゴ.tqz")), IDOK);
+    EXPECT_EQ(theApp.m_strCabMember, QString::fromUtf8("ロゴ.tqz"));
+}
+
+TEST_F(CabinetTest, CabinetOfAnotherToolUnpacksOnlyItsLastMember)
+{
+    ASSERT_TRUE(QDir().mkpath(TempPath("in")));
+    ASSERT_TRUE(WriteFile(TempPath("in/first.tqz"), "first member"));
+    ASSERT_TRUE(WriteFile(TempPath("in/second.tqz"), SomeBytes(70000)));
+    const QString cabinet = TempPath("docs/two.tqz");
+    int code = -1;
+    RunGcab({"-c", "-z", "-n", cabinet, TempPath("in/first.tqz"), TempPath("in/second.tqz")}, &code);
+    ASSERT_EQ(code, 0);
+
+    const QStringList before = FilesBelow(m_work);
+    QString unpacked;
+    ASSERT_EQ(Unpack(cabinet, &unpacked), IDOK);
+    EXPECT_EQ(theApp.m_strCabMember, "second.tqz");
+    EXPECT_EQ(ReadFile(unpacked), SomeBytes(70000));
+    // Exactly one file more in the work folder, under a name of our own.
+    QStringList after = FilesBelow(m_work);
+    after.removeOne(QFileInfo(unpacked).fileName());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(QFileInfo(unpacked).fileName().startsWith("TQZ"));
+}
+
+TEST_F(CabinetTest, MemberNamesNeverLeadOutOfTheWorkFolder)
+{
+    // A name unlikely to exist anywhere, so that a file made from it would be noticed.
+    const QString stray = QString("tessaline-stray-%1").arg(getpid());
+    const QStringList names = {"../" + stray, "/tmp/" + stray, "..\\" + stray,
+                               "sub/../../" + stray, "sub/" + stray};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString cabinet = TempPath("docs/evil.tqz");
+        ASSERT_TRUE(PackBytes(cabinet, name, "payload"));
+        const QStringList before = FilesBelow(TempPath(""));
+        QString unpacked;
+        EXPECT_EQ(Unpack(cabinet, &unpacked), IDOK);
+        EXPECT_EQ(ReadFile(unpacked), "payload");
+        EXPECT_EQ(QFileInfo(unpacked).absolutePath(), m_work);
+        QStringList after = FilesBelow(TempPath(""));
+        after.removeOne(QDir(TempPath("")).relativeFilePath(unpacked));
+        EXPECT_EQ(after, before);
+        EXPECT_FALSE(QFileInfo::exists("/tmp/" + stray));
+        EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/" + stray));
+        QFile::remove(unpacked);
+    }
+}
+
+TEST_F(CabinetTest, DamagedOrOversizedCabinetIsRefusedAtTheCopyStep)
+{
+    ASSERT_TRUE(WriteFile(TempPath("docs/plain.tqz"), "TQZ00132  not a cabinet"));
+    ExpectUnpackFailure(TempPath("docs/plain.tqz"));
+    ExpectUnpackFailure(TempPath("docs/missing.tqz"));
+
+    // A member that declares more than the limit is refused before anything is written.
+    const QString cabinet = TempPath("docs/huge.tqz");
+    ASSERT_TRUE(PackBytes(cabinet, "huge.tqz", SomeBytes(1000)));
+    QByteArray bytes = ReadFile(cabinet);
+    const quint32 firstFile = qFromLittleEndian<quint32>(bytes.constData() + 16);
+    ASSERT_LT(firstFile + 4, static_cast<quint32>(bytes.size()));
+    qToLittleEndian<quint32>(static_cast<quint32>(CShoriDlg::MAX_MEMBER_BYTES + 1),
+                             bytes.data() + firstFile);
+    ASSERT_TRUE(WriteFile(cabinet, bytes));
+    ExpectUnpackFailure(cabinet);
+}
+
+TEST_F(CabinetTest, FailedPackingShows30035AndLeavesNoFile)
+{
+    const QString source = TempPath("data.bin");
+    ASSERT_TRUE(WriteFile(source, "abc"));
+    ASSERT_TRUE(QDir().mkpath(TempPath("docs/folder.tqz")));
+    ASSERT_TRUE(WriteFile(TempPath("docs/file"), "a file, not a folder"));
+    struct Case {
+        QString folder, name;
+    };
+    const std::vector<Case> cases = {
+        {TempPath("missing"), "logo.tqz"},       // no such folder
+        {TempPath("docs/file"), "logo.tqz"},     // the folder is a file
+        {TempPath("docs"), "folder.tqz"},        // the target is a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString() + " " + c.name.toStdString());
+        m_messages.messages.clear();
+        EXPECT_EQ(Pack(source, c.folder, c.name), IDCANCEL);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30035);
+        EXPECT_TRUE(m_messages.messages[0].detail.isEmpty());
+        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONINFORMATION);
+    }
+    EXPECT_TRUE(QFileInfo(TempPath("docs/folder.tqz")).isDir());
+    EXPECT_EQ(ReadFile(TempPath("docs/file")), "a file, not a folder");
+    EXPECT_EQ(QDir(TempPath("docs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"file", "folder.tqz"}));
+
+    // A source that cannot be read.
+    m_messages.messages.clear();
+    EXPECT_EQ(Pack(TempPath("no-such-source"), TempPath("docs"), "logo.tqz"), IDCANCEL);
+    EXPECT_TRUE(m_messages.Has(30035));
+    EXPECT_FALSE(QFileInfo::exists(TempPath("docs/logo.tqz")));
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The work folder, the temporary names and the clean-up at shut-down.
+#include "DocFileSupport.h"
+
+#include "app/WorkFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class WorkFolderTest : public IsolatedTest {
+protected:
+    QString ExpectedFolder() const
+    {
+        return TempPath("tmp") + "/Tessaline-" + QString::number(geteuid());
+    }
+    static mode_t ModeOf(const QString& path)
+    {
+        struct stat st {};
+        EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        return st.st_mode & 07777;
+    }
+    static QString SnapshotName(long long pid, int unique)
+    {
+        return QString::asprintf("TQZ%08llX%04X.tmp", pid, unique);
+    }
+};
+
+TEST_F(WorkFolderTest, IsAPrivateFolderOfThisUserAndLeavesTheCurrentDirectory)
+{
+    const QString before = QDir::currentPath();
+    const QString folder = GetWorkFolder(QString());
+    EXPECT_EQ(folder, ExpectedFolder());
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(QFileInfo(folder).ownerId(), geteuid());
+    EXPECT_EQ(QDir::currentPath(), before);
+
+    const QString grade = GetWorkFolder("Grade");
+    EXPECT_EQ(grade, folder + "/Grade");
+    EXPECT_TRUE(QFileInfo(grade).isDir());
+    EXPECT_EQ(ModeOf(grade), 0700u);
+    EXPECT_EQ(QDir::currentPath(), before);
+    // A second call finds what the first made.
+    EXPECT_EQ(GetWorkFolder("Grade"), grade);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(WorkFolderTest, ReadableExistingFolderIsMadePrivate)
+{
+    ASSERT_TRUE(QDir().mkpath(ExpectedFolder()));
+    ASSERT_EQ(chmod(QFile::encodeName(ExpectedFolder()).constData(), 0755), 0);
+    EXPECT_EQ(GetWorkFolder(QString()), ExpectedFolder());
+    EXPECT_EQ(ModeOf(ExpectedFolder()), 0700u);
+}
+
+TEST_F(WorkFolderTest, UnsafeFolderIsRefusedWith30002)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    };
+    const QString elsewhere = TempPath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const std::vector<Case> cases = {
+        {"writable by others", [](const QString& p) {
+             return QDir().mkpath(p) && chmod(QFile::encodeName(p).constData(), 0777) == 0;
+         }},
+        {"a link to another folder", [&](const QString& p) {
+             return symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(p).constData()) == 0;
+         }},
+        {"a plain file", [](const QString& p) { return WriteFile(p, "x"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = ExpectedFolder();
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(c.make(folder));
+        m_messages.messages.clear();
+        EXPECT_TRUE(GetWorkFolder(QString()).isEmpty());
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30002);
+        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
+        EXPECT_TRUE(m_messages.messages[0].detail.isEmpty());
+        EXPECT_TRUE(GetTempDocName().isEmpty());
+        EXPECT_TRUE(GetCopyTempPath(FALSE).isEmpty());
+    }
+}
+
+TEST_F(WorkFolderTest, FolderOwnedBySomeoneElseIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user";
+    ASSERT_TRUE(QDir().mkpath(ExpectedFolder()));
+    ASSERT_EQ(chmod(QFile::encodeName(ExpectedFolder()).constData(), 0700), 0);
+    ASSERT_EQ(chown(QFile::encodeName(ExpectedFolder()).constData(), 65534, 65534), 0);
+    EXPECT_TRUE(GetWorkFolder(QString()).isEmpty());
+    EXPECT_TRUE(m_messages.Has(30002));
+}
+
+TEST_F(WorkFolderTest, TempDocNamesAreNewEmptyFilesCarryingTheProcessId)
+{
+    const QString first = GetTempDocName();
+    const QString second = GetTempDocName();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first, second);
+    for (const QString& path : {first, second}) {
+        const QFileInfo info(path);
+        EXPECT_EQ(info.absolutePath(), ExpectedFolder());
+        EXPECT_TRUE(info.isFile());
+        EXPECT_EQ(info.size(), 0);
+        EXPECT_EQ(ModeOf(path), 0600u);
+        const auto match = QRegularExpression("^TQZ([0-9A-F]{8})[0-9A-F]{4}\\.tmp$").match(info.fileName());
+        ASSERT_TRUE(match.hasMatch()) << info.fileName().toStdString();
+        EXPECT_EQ(match.captured(1).toLongLong(nullptr, 16), getpid());
+    }
+    // A name that is taken already is passed over.
+    const QString free = MakeTempName(ExpectedFolder(), false);
+    ASSERT_FALSE(free.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(free));
+    ASSERT_TRUE(WriteFile(free, "taken"));
+    EXPECT_NE(MakeTempName(ExpectedFolder(), false), free);
+}
+
+TEST_F(WorkFolderTest, CopyTempPath)
+{
+    const QString path = ExpectedFolder() + "/COPY.tmp";
+    EXPECT_EQ(GetCopyTempPath(FALSE), path);
+    EXPECT_TRUE(GetCopyTempPath(TRUE).isEmpty());
+    ASSERT_TRUE(WriteFile(path, "[OBJ]"));
+    EXPECT_EQ(GetCopyTempPath(TRUE), path);
+}
+
+TEST_F(WorkFolderTest, CleanUpKeepsOnlyWhatAnotherRunningEditorOwns)
+{
+    const QString folder = GetWorkFolder(QString());
+    ASSERT_FALSE(folder.isEmpty());
+    const QString own = GetTempDocName();
+    const QString otherLive = folder + '/' + SnapshotName(getppid(), 1);
+    const QString otherGone = folder + '/' + SnapshotName(0x7FFFFFF0LL, 2); // beyond any process id
+    const QString lowerCase = folder + "/tqzleft.tmp";
+    const QString plain = folder + "/notes.txt";
+    const QString copy = folder + "/COPY.tmp";
+    for (const QString& p : {otherLive, otherGone, lowerCase, plain, copy})
+        ASSERT_TRUE(WriteFile(p, "x"));
+    ASSERT_TRUE(QDir().mkpath(folder + "/TQZfolder"));
+    ASSERT_TRUE(WriteFile(folder + "/TQZfolder/TQZinside.tmp", "x"));
+
+    RemoveLeftoverWorkFiles();
+
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_FALSE(QFileInfo::exists(otherGone));
+    EXPECT_FALSE(QFileInfo::exists(lowerCase));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(QFileInfo::exists(otherLive));
+    EXPECT_TRUE(QFileInfo::exists(plain));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/TQZfolder/TQZinside.tmp"));
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(WorkFolderTest, CleanUpExaminesAtMostOneHundredEntries)
+{
+    const QString folder = GetWorkFolder(QString());
+    for (int i = 0; i < 150; ++i)
+        ASSERT_TRUE(WriteFile(folder + QString::asprintf("/TQZ%03d.tmp", i), "x"));
+    RemoveLeftoverWorkFiles();
+    // The listing's "." and ".." count among the hundred.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 52);
+    RemoveLeftoverWorkFiles();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 0);
+}
+
+} // namespace

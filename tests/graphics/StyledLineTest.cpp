@@ -1,0 +1,404 @@
+#include "app/AppHelpers.h"
+#include "app/CorvinApp.h"
+#include "app/Records.h"
+#include "graphics/StyledLine.h"
+#include "platform/CrtRandom.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kNone = CLR_NONE_VALUE;
+
+// A white canvas with a painter on it, at a chosen zoom (restored afterwards).
+class StyledLineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldZoom = theApp.m_docHeader.fZoom;
+        SetZoom(1.0f);
+        m_image = QImage(200, 100, QImage::Format_RGB32);
+        m_image.fill(Qt::white);
+    }
+    void TearDown() override { theApp.m_docHeader.fZoom = m_oldZoom; }
+
+    void SetZoom(float z) { theApp.m_docHeader.fZoom = z; }
+
+    // A horizontal segment across the image at y = 50, flat caps.
+    void DrawSegment(COLORREF crLine, int nStyle, int nWidth, COLORREF crFill = kNone)
+    {
+        POINT pts[2] = {{20, 50}, {180, 50}};
+        QPainter p(&m_image);
+        DrawStyledLine(&p, FIGURE_SEGMENT, pts, crFill, crLine, nStyle, LINECAP_FLAT, LINEJOIN_MITER,
+                       nWidth, 0, 0);
+    }
+
+    void DrawRectangle(COLORREF crFill, COLORREF crLine, int nStyle, int nWidth, int nFigure = FIGURE_QUAD)
+    {
+        POINT pts[4] = {{40, 20}, {160, 20}, {160, 80}, {40, 80}};
+        QPainter p(&m_image);
+        DrawStyledLine(&p, nFigure, pts, crFill, crLine, nStyle, LINECAP_FLAT, LINEJOIN_MITER, nWidth, 0, 0);
+    }
+
+    COLORREF At(int x, int y) const
+    {
+        const QRgb c = m_image.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    }
+
+    // Colours of column 100 from row y0 to y1 inclusive.
+    std::vector<COLORREF> Column(int y0, int y1) const
+    {
+        std::vector<COLORREF> out;
+        for (int y = y0; y <= y1; ++y)
+            out.push_back(At(100, y));
+        return out;
+    }
+
+    int CountInColumn(COLORREF colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < m_image.height(); ++y)
+            n += At(100, y) == colour;
+        return n;
+    }
+
+    QImage m_image;
+    float m_oldZoom = 1.0f;
+};
+
+TEST_F(StyledLineTest, SolidWidthIsZoomedOnceAndAtLeastOnePixel)
+{
+    struct Case {
+        float zoom;
+        int width;
+        int rows;
+    } const cases[] = {
+        {1.0f, 1, 1}, {1.0f, 3, 3}, {2.0f, 5, 10}, {1.5f, 2, 3}, {0.5f, 3, 1}, {1.0f, 0, 1}, {0.25f, 2, 1},
+    };
+    for (const auto& c : cases) {
+        m_image.fill(Qt::white);
+        SetZoom(c.zoom);
+        DrawSegment(kBlack, LINE_SOLID, c.width);
+        EXPECT_EQ(CountInColumn(kBlack), c.rows) << "zoom " << c.zoom << " width " << c.width;
+    }
+}
+
+TEST_F(StyledLineTest, DashedStyleLeavesGapsAlongTheLine)
+{
+    DrawSegment(kBlack, LINE_SOLID, 1);
+    int white = 0;
+    for (int x = 20; x < 180; ++x)
+        white += At(x, 50) == kWhite;
+    EXPECT_EQ(white, 0);
+
+    for (int style : {LINE_DASH, LINE_DOT, LINE_DASHDOT, LINE_DASHDOTDOT}) {
+        m_image.fill(Qt::white);
+        DrawSegment(kBlack, style, 1);
+        int black = 0;
+        white = 0;
+        for (int x = 20; x < 180; ++x) {
+            black += At(x, 50) == kBlack;
+            white += At(x, 50) == kWhite;
+        }
+        EXPECT_GT(black, 20) << style;
+        EXPECT_GT(white, 20) << style;
+    }
+}
+
+TEST_F(StyledLineTest, DoubleIsLineGapLine)
+{
+    DrawSegment(kBlack, LINE_DOUBLE, 1); // outer pen 3, inner pen 1
+    EXPECT_EQ(Column(48, 52), (std::vector<COLORREF>{kWhite, kBlack, kWhite, kBlack, kWhite}));
+
+    // The gap is white even over a coloured background.
+    m_image.fill(QColor(0, 0, 255));
+    DrawSegment(kBlack, LINE_DOUBLE_DASH, 1);
+    EXPECT_EQ(At(100, 50), kWhite);
+
+    // Width 8: inner max(1, 2) = 2, outer 2 + 2 * 4 = 10: 4 rows, 2 rows, 4 rows.
+    m_image.fill(Qt::white);
+    DrawSegment(kBlack, LINE_DOUBLE, 8);
+    const std::vector<COLORREF> expected = {kBlack, kBlack, kBlack, kBlack, kWhite,
+                                            kWhite, kBlack, kBlack, kBlack, kBlack};
+    EXPECT_EQ(Column(45, 54), expected);
+}
+
+TEST_F(StyledLineTest, WhiteDoubleLineTakesTheBackgroundAsItsGap)
+{
+    m_image.fill(QColor(255, 0, 0));
+    DrawSegment(kWhite, LINE_DOUBLE, 1);
+    EXPECT_EQ(Column(49, 51), (std::vector<COLORREF>{kWhite, kRed, kWhite}));
+}
+
+TEST_F(StyledLineTest, NFoldBandsAlternateFromTheOutside)
+{
+    // Width 4: K = 1, pens 5, 3, 1.
+    DrawSegment(kBlack, LINE_TRIPLE, 4);
+    EXPECT_EQ(Column(47, 53), (std::vector<COLORREF>{kWhite, kBlack, kWhite, kBlack, kWhite, kBlack, kWhite}));
+
+    // Width 8: K = 2, two-pixel bands.
+    m_image.fill(Qt::white);
+    DrawSegment(kBlack, LINE_TRIPLE, 8);
+    EXPECT_EQ(Column(45, 54), (std::vector<COLORREF>{kBlack, kBlack, kWhite, kWhite, kBlack, kBlack,
+                                                     kWhite, kWhite, kBlack, kBlack}));
+
+    // n-fold styles with width 1: 2n - 1 one-pixel rows, line colour outermost.
+    for (int n = 3; n <= 7; ++n) {
+        m_image.fill(Qt::white);
+        DrawSegment(kBlue, LINE_TRIPLE + n - 3, 1);
+        const int half = n - 1;
+        for (int i = 0; i < n; ++i) {
+            const COLORREF expected = (i % 2 == 0) ? kBlue : kWhite;
+            EXPECT_EQ(At(100, 50 - half + i), expected) << n << "-fold band " << i;
+            EXPECT_EQ(At(100, 50 + half - i), expected) << n << "-fold band " << i;
+        }
+        EXPECT_EQ(At(100, 50 - n), kWhite);
+        EXPECT_EQ(At(100, 50 + n), kWhite);
+    }
+}
+
+TEST_F(StyledLineTest, LastPassIsSkippedWhenItVanishesAtTheZoom)
+{
+    // Zoom 0.25, width 1, 7-fold: passes 3, 2, 2, 1, 1, 1 and the last (0) left out, so
+    // the centre row keeps the gap of pass six.
+    SetZoom(0.25f);
+    DrawSegment(kBlack, LINE_7FOLD, 1);
+    EXPECT_EQ(Column(48, 52), (std::vector<COLORREF>{kWhite, kBlack, kWhite, kBlack, kWhite}));
+}
+
+TEST_F(StyledLineTest, RainbowRowsFromTheOutsideIn)
+{
+    const COLORREF rainbow[7] = {0x0000FF, 0x0080FF, 0x80FFFF, 0x008000, 0xFF8000, 0x804000, 0xFF00FF};
+    const COLORREF pale[7] = {0x90B0F5, 0xA1D7FC, 0xB1F9FF, 0xADD4A5, 0xE2BCA3, 0xCA9AA5, 0xCDA7CF};
+    DrawSegment(kBlack, LINE_RAINBOW, 1); // 13 rows, 44..56
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(At(100, 44 + i), rainbow[i]) << i;
+        EXPECT_EQ(At(100, 56 - i), rainbow[i]) << i;
+    }
+    EXPECT_EQ(At(100, 43), kWhite);
+    EXPECT_EQ(At(100, 57), kWhite);
+
+    m_image.fill(Qt::white);
+    DrawSegment(kBlack, LINE_PALE_RAINBOW, 1);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(At(100, 44 + i), pale[i]) << i;
+}
+
+TEST_F(StyledLineTest, FadingStylesStepSixteenPerBand)
+{
+    const COLORREF grey = RGB(128, 128, 128);
+    DrawSegment(grey, LINE_FADE_OUT, 1);
+    for (int i = 0; i < 7; ++i) {
+        const int v = 128 - 16 * (i + 1); // the outermost band is already one step away
+        EXPECT_EQ(At(100, 44 + i), RGB(v, v, v)) << i;
+        EXPECT_EQ(At(100, 56 - i), RGB(v, v, v)) << i;
+    }
+    m_image.fill(Qt::white);
+    DrawSegment(grey, LINE_FADE_IN, 1);
+    for (int i = 0; i < 7; ++i) {
+        const int v = 128 + 16 * (i + 1);
+        EXPECT_EQ(At(100, 44 + i), RGB(v, v, v)) << i;
+    }
+}
+
+TEST_F(StyledLineTest, BandStylesFollowTheirNames)
+{
+    // Style a-b-C-b-a: a rows of line, b rows of gap, C rows of line (13 rows, K = 1).
+    const char* const names[15] = {"11911", "12721", "13531", "14341", "15151", "21712", "22522", "23332",
+                                   "24142", "31513", "32323", "33133", "41314", "42124", "51115"};
+    for (int s = 0; s < 15; ++s) {
+        m_image.fill(Qt::white);
+        DrawSegment(kBlue, LINE_BAND_11911 + s, 1);
+        std::vector<COLORREF> expected;
+        for (int digit = 0; digit < 5; ++digit) {
+            const int run = names[s][digit] - '0';
+            for (int r = 0; r < run; ++r)
+                expected.push_back(digit % 2 == 0 ? kBlue : kWhite);
+        }
+        EXPECT_EQ(Column(44, 56), expected) << names[s];
+    }
+}
+
+TEST_F(StyledLineTest, RandomStylesContinueTheCallersSequence)
+{
+    CrtSrand(42);
+    DrawSegment(kBlack, LINE_LIGHT_RANDOM, 1);
+    CrtSrand(42);
+    for (int i = 0; i < 7; ++i) {
+        const COLORREF expected = GetRandomColor(255);
+        EXPECT_EQ(At(100, 44 + i), expected) << i;
+    }
+
+    m_image.fill(Qt::white);
+    CrtSrand(7);
+    DrawSegment(kBlack, LINE_DARK_RANDOM, 1);
+    CrtSrand(7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(At(100, 44 + i), GetRandomColor(0)) << i;
+}
+
+TEST_F(StyledLineTest, NoLineColourFillsWithoutOutline)
+{
+    for (int style : {LINE_SOLID, LINE_DOUBLE, LINE_7FOLD, LINE_RAINBOW, LINE_BAND_14341}) {
+        m_image.fill(Qt::white);
+        DrawRectangle(kBlue, kNone, style, 5);
+        EXPECT_EQ(At(100, 50), kBlue) << style;
+        int other = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                other += At(x, y) != kBlue && At(x, y) != kWhite;
+        EXPECT_EQ(other, 0) << style;
+    }
+}
+
+TEST_F(StyledLineTest, FillPerStyle)
+{
+    struct Case {
+        int style;
+        bool filled;
+    } const cases[] = {
+        {LINE_SOLID, true}, {LINE_DOUBLE, true}, {LINE_5FOLD, true}, {LINE_FADE_OUT, true},
+        {LINE_RAINBOW, true}, {LINE_DARK_RANDOM, true},
+        {LINE_BAND_11911, false}, {LINE_BAND_51115, false}, // bands never fill
+    };
+    for (const auto& c : cases) {
+        m_image.fill(Qt::white);
+        DrawRectangle(kBlue, kBlack, c.style, 1);
+        EXPECT_EQ(At(100, 50) == kBlue, c.filled) << c.style;
+    }
+    // The fading styles fill with their innermost band only; when that band vanishes at
+    // the zoom the figure is still filled.
+    m_image.fill(Qt::white);
+    SetZoom(0.25f);
+    DrawRectangle(kBlue, kBlack, LINE_FADE_IN, 1);
+    EXPECT_EQ(At(100, 50), kBlue);
+}
+
+TEST_F(StyledLineTest, PolygonClosesBezierStaysOpen)
+{
+    POINT curve[4] = {{20, 80}, {20, 20}, {180, 20}, {180, 80}};
+    {
+        QPainter p(&m_image);
+        DrawStyledLine(&p, 4, curve, kNone, kBlack, LINE_SOLID, LINECAP_FLAT, LINEJOIN_MITER, 1, 0, 0);
+    }
+    EXPECT_EQ(At(100, 80), kBlack); // closing edge of the polygon
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        DrawStyledLine(&p, -4, curve, kNone, kBlack, LINE_SOLID, LINECAP_FLAT, LINEJOIN_MITER, 1, 0, 0);
+    }
+    EXPECT_EQ(At(100, 80), kWhite);
+    int black = 0;
+    for (int y = 0; y < 60; ++y)
+        black += At(100, y) == kBlack;
+    EXPECT_EQ(black, 1); // the curve's top, drawn once
+
+    // With a fill, the Bezier region is filled (closed by its chord).
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        DrawStyledLine(&p, -4, curve, kBlue, kBlack, LINE_SOLID, LINECAP_FLAT, LINEJOIN_MITER, 1, 0, 0);
+    }
+    EXPECT_EQ(At(100, 60), kBlue);
+}
+
+TEST_F(StyledLineTest, ArcRunsCounterclockwiseFromPointTwoToPointOne)
+{
+    const auto anyBlackNear = [this](int cx, int cy) {
+        for (int y = cy - 2; y <= cy + 2; ++y)
+            for (int x = cx - 2; x <= cx + 2; ++x)
+                if (At(x, y) == kBlack)
+                    return true;
+        return false;
+    };
+    // Centre (100, 50), radius 30; from north counterclockwise to east: three quarters.
+    POINT pts[3] = {{100, 50}, {130, 50}, {100, 20}};
+    {
+        QPainter p(&m_image);
+        DrawStyledLine(&p, FIGURE_ARC, pts, kNone, kBlack, LINE_SOLID, LINECAP_FLAT, LINEJOIN_MITER, 1, 30, 0);
+    }
+    EXPECT_TRUE(anyBlackNear(70, 50));   // west
+    EXPECT_TRUE(anyBlackNear(100, 79));  // south
+    EXPECT_FALSE(anyBlackNear(121, 29)); // north-east is left out
+    EXPECT_EQ(pts[1], (POINT{130, 50}));
+
+    // The direction flag exchanges points 1 and 2 in the caller's array: a quarter arc
+    // from east to north, filled between arc and chord.
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        DrawStyledLine(&p, FIGURE_ARC, pts, kBlue, kBlack, LINE_SOLID, LINECAP_FLAT, LINEJOIN_MITER, 1, 30, 1);
+    }
+    EXPECT_EQ(pts[1], (POINT{100, 20}));
+    EXPECT_EQ(pts[2], (POINT{130, 50}));
+    EXPECT_TRUE(anyBlackNear(121, 29));
+    EXPECT_FALSE(anyBlackNear(70, 50));
+    EXPECT_EQ(At(118, 32), kBlue);  // between arc and chord
+    EXPECT_EQ(At(110, 40), kWhite); // the centre's side of the chord
+}
+
+TEST_F(StyledLineTest, EllipseStaysInsideItsBox)
+{
+    POINT pts[2] = {{10, 10}, {50, 40}};
+    {
+        QPainter p(&m_image);
+        DrawStyledLine(&p, FIGURE_ELLIPSE, pts, kBlue, kBlack, LINE_SOLID, LINECAP_FLAT, LINEJOIN_MITER, 1, 0, 0);
+    }
+    EXPECT_EQ(At(30, 25), kBlue);
+    for (int y = 0; y < 100; ++y) {
+        EXPECT_EQ(At(50, y), kWhite) << y; // the right edge is left out
+        EXPECT_EQ(At(9, y), kWhite) << y;
+    }
+    for (int x = 0; x < 200; ++x)
+        EXPECT_EQ(At(x, 40), kWhite) << x; // and the bottom edge
+    EXPECT_EQ(At(10, 25), kBlack);
+}
+
+TEST_F(StyledLineTest, PainterStateIsRestored)
+{
+    QPainter p(&m_image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::green, 7));
+    p.setBrush(Qt::yellow);
+    POINT pts[4] = {{40, 20}, {160, 20}, {160, 80}, {40, 80}};
+    DrawStyledLine(&p, FIGURE_QUAD, pts, kBlue, kBlack, LINE_RAINBOW, LINECAP_ROUND, LINEJOIN_ROUND, 2, 0, 0);
+    EXPECT_TRUE(p.testRenderHint(QPainter::Antialiasing));
+    EXPECT_EQ(p.pen().color(), QColor(Qt::green));
+    EXPECT_EQ(p.pen().width(), 7);
+    EXPECT_EQ(p.brush().color(), QColor(Qt::yellow));
+}
+
+TEST_F(StyledLineTest, EveryStyleDrawsAliased)
+{
+    // Whatever the style, only the colours the style names reach the image: no blended
+    // edge pixels.
+    for (int style = 0; style < LINE_STYLE_COUNT; ++style) {
+        if (style == LINE_FADE_OUT || style == LINE_FADE_IN || style == LINE_RAINBOW
+            || style == LINE_PALE_RAINBOW || style >= LINE_DARK_RANDOM)
+            continue;
+        m_image.fill(Qt::white);
+        POINT pts[4] = {{40, 20}, {160, 30}, {150, 80}, {30, 70}};
+        {
+            QPainter p(&m_image);
+            DrawStyledLine(&p, FIGURE_QUAD, pts, kBlue, kBlack, style, LINECAP_ROUND, LINEJOIN_ROUND, 4, 0, 0);
+        }
+        int other = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const COLORREF c = At(x, y);
+                other += c != kBlack && c != kWhite && c != kBlue;
+            }
+        EXPECT_EQ(other, 0) << "style " << style;
+    }
+}
+
+} // namespace
