@@ -1,6 +1,9 @@
-// Command identifiers of the ribbon, the frame's accelerators and menus. The numbers are
-// the system's own: settings, tool numbers and the string table's prompts are keyed by them.
+// Command identifiers of the ribbon and the frame's handlers, beside the shell's own in
+// Resource.h. The numbers are the system's own: settings, tool numbers and the string
+// table's prompts are keyed by them.
 #pragma once
+
+#include "app/Resource.h"
 
 // Insert tools: ID_ADD00_BTN + n selects object tool n (0 = edit mode), ID_YA01_BTN - 1 + n
 // selects arrow tool 100 + n.
@@ -10,8 +13,6 @@ constexpr int ID_YA01_BTN = 1701;
 constexpr int ID_YA40_BTN = 1740;
 
 // Settings and display switches
-constexpr int ID_DSP_GUIDE = 698;
-constexpr int ID_PLAY_ANIME = 699;
 constexpr int ID_LOCK = 557;
 constexpr int ID_DSP_ROUND = 550;
 constexpr int ID_GRID_FORWARD = 705;
@@ -21,8 +22,6 @@ constexpr int ID_RIBBON_MINIMIZE = 455;
 constexpr int ID_PROPERTIES = 355;
 constexpr int ID_PROPERTIES_LEFT = 32773;
 constexpr int ID_PROPERTIES_RIGHT = 377;
-constexpr int ID_VIEW_APPLOOK_FIRST = 205;
-constexpr int ID_VIEW_APPLOOK_LAST = 219;
 
 // Grid
 constexpr int ID_GRID = 678;
@@ -34,9 +33,6 @@ constexpr int ID_GRID_70 = 683;
 constexpr int ID_GRID_100 = 684;
 
 // Editing commands carried out by the canvas view
-constexpr int ID_UNDO = 336;
-constexpr int ID_REDO = 337;
-constexpr int ID_CANCEL_MODE = 482;
 constexpr int ID_ROUND_ZERO = 561;
 constexpr int ID_ROUND_90 = 562;
 constexpr int ID_ROUND_180 = 563;
@@ -80,15 +76,9 @@ constexpr int ID_FLARE_BTN = 32825;
 constexpr int ID_DECO_FRAME_BTN = 32802;
 constexpr int ID_PLUS_BTN = 512;
 
-// Dialogs, files and manuals
-constexpr int ID_KANSET = 32791;
-constexpr int ID_RECENT_MANAGE = 426;
+// Image export and processing
 constexpr int ID_FILE_IMAGE = 429;
 constexpr int ID_GAZOU_BTN = 993;
-constexpr int ID_HELP_MANUAL = 453;
-constexpr int ID_DECO_HELP = 1039;
-constexpr int ID_PLUS_HELP = 1040;
-constexpr int ID_PICT_HELP = 1041;
 
 // Drop-down buttons that only open their menus
 constexpr int ID_PANEL_MENU = 32784;
@@ -97,14 +87,3 @@ constexpr int ID_ALIGN_MENU = 552;
 constexpr int ID_STYLE_MENU = 454;
 constexpr int ID_SAVE_AS_MENU = 417;
 constexpr int ID_SETTING_MENU = 418;
-
-// The framework's standard commands
-constexpr int ID_FILE_NEW = 57600;
-constexpr int ID_FILE_OPEN = 57601;
-constexpr int ID_FILE_SAVE = 57603;
-constexpr int ID_FILE_SAVE_AS = 57604;
-constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_MRU_FILE1 = 57616;
-constexpr int ID_APP_ABOUT = 57664;
-constexpr int ID_APP_EXIT = 57665;
-constexpr int ID_HELP = 57670;

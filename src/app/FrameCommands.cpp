@@ -4,9 +4,11 @@
 #include "app/CommandIds.h"
 #include "app/CommandPrompts.h"
 #include "app/CorvinApp.h"
+#include "app/CorvinDoc.h"
 #include "app/RibbonGallery.h"
 #include "app/RibbonSlider.h"
 #include "app/StringTable.h"
+#include "app/WindowHelpers.h"
 #include "platform/DocumentBase.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
@@ -48,7 +50,7 @@ bool IsToolCommand(int nID)
 bool IsFrameCommand(int nID)
 {
     switch (nID) {
-    case ID_DSP_GUIDE: case ID_PLAY_ANIME: case ID_LOCK: case ID_DSP_ROUND: case ID_GRID_FORWARD:
+    case ID_GUIDE_ONOFF: case ID_ANIME_ONOFF: case ID_LOCK: case ID_DSP_ROUND: case ID_GRID_FORWARD:
     case ID_OUT_MODE: case ID_OUT_DRAW: case ID_RIBBON_MINIMIZE: case ID_PROPERTIES:
     case ID_PROPERTIES_LEFT: case ID_PROPERTIES_RIGHT:
     case ID_GRID: case ID_GRID_NONE: case ID_GRID_CROSS: case ID_GRID_10: case ID_GRID_40:
@@ -63,9 +65,7 @@ bool IsFrameCommand(int nID)
     case ID_SLIDER_R: case ID_SLIDER_G: case ID_SLIDER_B: case ID_SLIDER_BRIGHT:
     case ID_COLOR_RESET: case ID_BRIGHT_RESET:
     case ID_3D_TEXT_BTN: case ID_FLARE_BTN: case ID_DECO_FRAME_BTN: case ID_PLUS_BTN:
-    case ID_KANSET: case ID_RECENT_MANAGE: case ID_APP_ABOUT: case ID_FILE_IMAGE: case ID_FILE_PRINT:
-    case ID_GAZOU_BTN: case ID_HELP_MANUAL: case ID_HELP: case ID_DECO_HELP: case ID_PLUS_HELP:
-    case ID_PICT_HELP:
+    case ID_FILE_IMAGE: case ID_FILE_PRINT: case ID_GAZOU_BTN:
     case ID_PANEL_MENU: case ID_ROTATE_MENU: case ID_ALIGN_MENU: case ID_STYLE_MENU:
     case ID_SAVE_AS_MENU: case ID_SETTING_MENU:
         return true;
@@ -85,15 +85,17 @@ CFrameCommands::CFrameCommands(QObject* pParent) : QObject(pParent)
 
 CFrameCommands::~CFrameCommands() = default;
 
-void CFrameCommands::SetRibbon(CMyRibbonBar* pRibbon)
+void CFrameCommands::SetRibbon(CMyRibbonBar* pRibbon, bool bRouteCommands)
 {
     m_pRibbon = pRibbon;
     if (!pRibbon)
         return;
-    connect(pRibbon, &CMyRibbonBar::commandTriggered, this, [this](int nID) {
-        if (!OnCommand(nID))
-            emit unhandledCommand(nID);
-    });
+    if (bRouteCommands) {
+        connect(pRibbon, &CMyRibbonBar::commandTriggered, this, [this](int nID) {
+            if (!OnCommand(nID))
+                emit unhandledCommand(nID);
+        });
+    }
     pRibbon->SetCommandStateQuery([this](int nID) { return QueryState(nID); });
     pRibbon->SetDropInsertHandler(
         [this](int nTool, const QPoint& ptGlobal) { return InsertAtDropPoint(nTool, ptGlobal); });
@@ -131,8 +133,8 @@ bool CFrameCommands::OnCommand(int nID)
     const DocHeader& hdr = theApp.m_docHeader;
     switch (nID) {
     // Settings and display switches: none of them marks the document modified.
-    case ID_DSP_GUIDE: OnDspGuide(); return true;
-    case ID_PLAY_ANIME: OnPlayAnime(); return true;
+    case ID_GUIDE_ONOFF: OnDspGuide(); return true;
+    case ID_ANIME_ONOFF: OnPlayAnime(); return true;
     case ID_LOCK: theApp.m_bLock = !theApp.m_bLock; return true;
     case ID_DSP_ROUND:
         theApp.m_bDspRound = !theApp.m_bDspRound;
@@ -217,19 +219,12 @@ bool CFrameCommands::OnCommand(int nID)
     case ID_3D_TEXT_BTN: case ID_FLARE_BTN: case ID_DECO_FRAME_BTN: OnGalleryInsert(nID); return true;
     case ID_PLUS_BTN: OnPlusObject(); return true;
 
-    case ID_KANSET: RunSettingsDialog(); return true;
-    case ID_RECENT_MANAGE: RunRecentDialog(); return true;
-    case ID_APP_ABOUT: RunAboutBox(); return true;
     case ID_FILE_IMAGE: SaveViewImage(); return true;
     case ID_FILE_PRINT: OnPrint(); return true;
     case ID_GAZOU_BTN:
         if (HasMainSelection())
             RunImageProcessing(hdr.nMainSel, theApp.m_pObjects[hdr.nMainSel].crTransparent);
         return true;
-    case ID_HELP_MANUAL: case ID_HELP: ShowManualPdf(QStringLiteral("Manual")); return true;
-    case ID_DECO_HELP: ShowManualPdf(QStringLiteral("DecoManual")); return true;
-    case ID_PLUS_HELP: ShowManualPdf(QStringLiteral("PlusManual")); return true;
-    case ID_PICT_HELP: ShowManualPdf(QStringLiteral("PictManual")); return true;
 
     // Drop-down buttons: an empty handler keeps them enabled.
     case ID_PANEL_MENU: case ID_ROTATE_MENU: case ID_ALIGN_MENU: case ID_STYLE_MENU:
@@ -274,8 +269,8 @@ bool CFrameCommands::IsChecked(int nID) const
         return theApp.m_nInsertTool == nTool;
     const int nGrid = theApp.m_docHeader.nGrid;
     switch (nID) {
-    case ID_DSP_GUIDE: return theApp.m_bDspGuide;
-    case ID_PLAY_ANIME: return theApp.m_nPlayAnime > 0;
+    case ID_GUIDE_ONOFF: return theApp.m_bDspGuide;
+    case ID_ANIME_ONOFF: return theApp.m_nPlayAnime > 0;
     case ID_LOCK: return theApp.m_bLock;
     case ID_DSP_ROUND: return theApp.m_bDspRound;
     case ID_GRID_FORWARD: return theApp.m_bGridForward;
@@ -367,21 +362,22 @@ bool CFrameCommands::InsertAtDropPoint(int nTool, const QPoint& ptGlobal)
 void CFrameCommands::Refresh()
 {
     RedrawView();
-    if (m_pDoc)
-        m_pDoc->SetModifiedFlag(true);
-    if (m_fnUpdateStatusBar)
-        m_fnUpdateStatusBar();
+    if (CDocumentBase* doc = m_pDoc ? m_pDoc : theApp.GetDocument())
+        doc->SetModifiedFlag(true);
+    if (theApp.m_pPaneObject)
+        UpdateStatusBar(FALSE);
 }
 
 void CFrameCommands::ShowInformation(const QString& strText)
 {
     m_strInformation = strText;
-    if (!m_pStatusBar)
+    QStatusBar* bar = m_pStatusBar ? m_pStatusBar.data() : theApp.m_wndStatusBar;
+    if (!bar)
         return;
     if (strText.isEmpty())
-        m_pStatusBar->clearMessage();
+        bar->clearMessage();
     else
-        m_pStatusBar->showMessage(strText);
+        bar->showMessage(strText);
 }
 
 void CFrameCommands::OnDspGuide()
@@ -627,7 +623,3 @@ int CFrameCommands::RunPlusDialog(int& nSelected)
 void CFrameCommands::SaveViewImage() {}
 void CFrameCommands::RunPrintDialog() {}
 void CFrameCommands::RunImageProcessing(int, COLORREF) {}
-void CFrameCommands::RunSettingsDialog() {}
-void CFrameCommands::RunRecentDialog() {}
-void CFrameCommands::RunAboutBox() {}
-void CFrameCommands::ShowManualPdf(const QString&) {}

@@ -4,10 +4,10 @@
 // owns one and routes every ribbon, accelerator and menu command to OnCommand; the
 // ribbon's update pass asks IsEnabled and IsChecked.
 //
-// Work that belongs to subsystems built elsewhere (the canvas view, the plus-object
-// library, the decorated texts, image export and processing, printing, the dialogs of the
-// shell) goes through the protected virtual functions at the end; each does nothing until
-// its subsystem is connected.
+// The shell's own dialogs, manuals and document commands stay with CMainFrame. Work that
+// belongs to subsystems built elsewhere (the canvas view, the plus-object library, the
+// decorated texts, image export and processing, printing) goes through the protected
+// virtual functions at the end; each does nothing until its subsystem is connected.
 #pragma once
 
 #include "app/RibbonBar.h"
@@ -17,8 +17,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-
-#include <functional>
 
 class CDocumentBase;
 class QDockWidget;
@@ -33,18 +31,17 @@ public:
     ~CFrameCommands() override;
 
     // What the handlers act on besides the application's data; each may be null. The
-    // ribbon's commands are routed here, its update pass asks QueryState and its drags
-    // end in InsertAtDropPoint.
-    void SetRibbon(CMyRibbonBar* pRibbon);
+    // ribbon's update pass asks QueryState and its drags end in InsertAtDropPoint; with
+    // bRouteCommands its commands come straight here (the frame routes them itself).
+    void SetRibbon(CMyRibbonBar* pRibbon, bool bRouteCommands = true);
     void SetMainWindow(QMainWindow* pFrame);
-    void SetStatusBar(QStatusBar* pStatusBar);
     void SetPropertyPane(QDockWidget* pPane);
+    // In place of the application's status bar and document (tests).
+    void SetStatusBar(QStatusBar* pStatusBar);
     void SetDocument(CDocumentBase* pDoc) { m_pDoc = pDoc; }
-    // UpdateStatusBar(FALSE), called by the refresh once the status-bar panes exist.
-    void SetStatusBarUpdater(std::function<void()> fnUpdate) { m_fnUpdateStatusBar = std::move(fnUpdate); }
 
-    // Runs the frame's handler of a command; FALSE when the frame has none for it (the
-    // caller then routes it elsewhere, e.g. to the document's file commands).
+    // Runs the handler of a command; FALSE when there is none here (the document's file
+    // commands, the visual styles and the shell's dialogs are CMainFrame's).
     bool OnCommand(int nID);
     bool HasHandler(int nID) const;
     // The update handlers.
@@ -85,7 +82,7 @@ public:
     static int CountSelected();
 
 signals:
-    // A ribbon command the frame has no handler for (file commands, visual styles).
+    // A ribbon command without a handler here (file commands, visual styles, dialogs).
     void unhandledCommand(int nID);
 
 protected:
@@ -125,11 +122,6 @@ protected:
     virtual void SaveViewImage();
     virtual void RunPrintDialog();
     virtual void RunImageProcessing(int nIndex, COLORREF crTransparent);
-    // --- The shell's dialogs and manuals ---
-    virtual void RunSettingsDialog();
-    virtual void RunRecentDialog();
-    virtual void RunAboutBox();
-    virtual void ShowManualPdf(const QString& strName);
 
 private:
     bool IsPropertyPaneVisible() const;
@@ -141,7 +133,6 @@ private:
     QPointer<QStatusBar> m_pStatusBar;
     QPointer<QDockWidget> m_pPropertyPane;
     CDocumentBase* m_pDoc = nullptr;
-    std::function<void()> m_fnUpdateStatusBar;
     QString m_strInformation;
     QTimer* m_pGuideClearTimer = nullptr;
 };

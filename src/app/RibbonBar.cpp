@@ -206,8 +206,8 @@ void CMyRibbonBar::BuildCategories()
                                {0, QString()},
                                {ID_GRID_FORWARD, QStringLiteral("手前に表示(&F)")}}),
                      true);
-        AddSmall(view, ID_DSP_GUIDE);
-        AddSmall(view, ID_PLAY_ANIME);
+        AddSmall(view, ID_GUIDE_ONOFF);
+        AddSmall(view, ID_ANIME_ONOFF);
         AddSmall(view, ID_DSP_ROUND);
         AddSmall(view, ID_LOCK);
 
@@ -347,9 +347,9 @@ void CMyRibbonBar::BuildTabRowButtons(QWidget* pTabRow)
     help->setFocusPolicy(Qt::NoFocus);
     help->setPopupMode(QToolButton::InstantPopup);
     help->setMenu(MakeMenu({{ID_HELP_MANUAL, QStringLiteral("ヘルプ")},
-                            {ID_DECO_HELP, QStringLiteral("装飾関係")},
-                            {ID_PLUS_HELP, QStringLiteral("プラスオブジェクト")},
-                            {ID_PICT_HELP, QStringLiteral("画像処理")},
+                            {ID_HELP_DECO, QStringLiteral("装飾関係")},
+                            {ID_HELP_PLUS, QStringLiteral("プラスオブジェクト")},
+                            {ID_HELP_PICT, QStringLiteral("画像処理")},
                             {0, QString()},
                             {ID_APP_ABOUT, QStringLiteral("バージョン情報(&A)")}}));
     row->addWidget(help);

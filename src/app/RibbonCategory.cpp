@@ -5,6 +5,9 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // Layouts keep their size hints until invalidated; nested column layouts included.
 void InvalidateAll(QLayout* layout)
@@ -63,26 +66,33 @@ void CRibbonCategory::AdaptToWidth(int nWidth)
 {
     for (CRibbonPanel* panel : m_panels)
         panel->SetCompact(false);
-    // The panel that gains the most room goes first, so that as few panels as possible
-    // lose their labels.
-    while (RequiredWidth() > nWidth) {
-        CRibbonPanel* best = nullptr;
-        int bestGain = 0;
-        for (CRibbonPanel* panel : m_panels) {
-            if (panel->IsCompact())
-                continue;
-            const int full = PanelWidth(panel);
-            panel->SetCompact(true);
+    if (RequiredWidth() <= nWidth) {
+        InvalidateAll(m_pLayout);
+        return;
+    }
+    // What each column of small buttons gives back without its labels; the widest go
+    // first, so that as many labels as possible stay.
+    struct Gain {
+        CRibbonPanel* panel;
+        int column;
+        int gain;
+    };
+    std::vector<Gain> gains;
+    for (CRibbonPanel* panel : m_panels) {
+        const int full = PanelWidth(panel);
+        for (int c = 0; c < panel->GetColumnCount(); ++c) {
+            panel->SetColumnCompact(c, true);
             const int gain = full - PanelWidth(panel);
-            panel->SetCompact(false);
-            if (gain > bestGain) {
-                best = panel;
-                bestGain = gain;
-            }
+            panel->SetColumnCompact(c, false);
+            if (gain > 0)
+                gains.push_back({panel, c, gain});
         }
-        if (!best)
+    }
+    std::stable_sort(gains.begin(), gains.end(), [](const Gain& a, const Gain& b) { return a.gain > b.gain; });
+    for (const Gain& g : gains) {
+        if (RequiredWidth() <= nWidth)
             break;
-        best->SetCompact(true);
+        g.panel->SetColumnCompact(g.column, true);
     }
     InvalidateAll(m_pLayout);
 }

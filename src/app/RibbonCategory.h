@@ -22,8 +22,8 @@ public:
     int GetPanelCount() const { return static_cast<int>(m_panels.size()); }
     CRibbonPanel* GetPanel(int nIndex) const;
 
-    // Drops the labels of small buttons, panel by panel from the right, until the panels
-    // fit the width; restores them when there is room again.
+    // Drops the labels of small buttons, a column at a time and the widest first, until
+    // the panels fit the width; restores them when there is room again.
     void AdaptToWidth(int nWidth);
     // The width the panels need as they are now.
     int RequiredWidth() const;

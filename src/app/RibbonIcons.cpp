@@ -1176,11 +1176,11 @@ void PaintAbout(const IconPainter& c)
 
 void PaintManual(const IconPainter& c, int nID)
 {
-    const Tone& tone = nID == ID_DECO_HELP ? ORANGE : nID == ID_PLUS_HELP ? PURPLE : GREEN;
+    const Tone& tone = nID == ID_HELP_DECO ? ORANGE : nID == ID_HELP_PLUS ? PURPLE : GREEN;
     c.Fill(RectPath(5, 3, 20, 26, 1.5), tone);
     c.Flat(RectPath(8, 3, 3, 26), tone.dark, QColor());
     c.Flat(RectPath(13, 7, 10, 8, 1), Qt::white, QColor());
-    const QString mark = nID == ID_DECO_HELP ? QStringLiteral("A") : nID == ID_PLUS_HELP ? QStringLiteral("+")
+    const QString mark = nID == ID_HELP_DECO ? QStringLiteral("A") : nID == ID_HELP_PLUS ? QStringLiteral("+")
                                                                                           : QStringLiteral("▲");
     c.Text(QRectF(13, 6.5, 10, 9), mark, tone.dark, 7.5, true);
 }
@@ -1357,8 +1357,8 @@ bool PaintOnGrid(const IconPainter& c, int nID)
     case ID_GRID_70: PaintGrid(c, 3, false, false); return true;
     case ID_GRID_100: PaintGrid(c, 2, false, false); return true;
     case ID_GRID_FORWARD: PaintGridForward(c); return true;
-    case ID_DSP_GUIDE: PaintInfo(c); return true;
-    case ID_PLAY_ANIME: PaintAnimation(c); return true;
+    case ID_GUIDE_ONOFF: PaintInfo(c); return true;
+    case ID_ANIME_ONOFF: PaintAnimation(c); return true;
     case ID_LOCK: PaintLock(c); return true;
     case ID_DSP_ROUND: PaintRotationCircle(c); return true;
     case ID_RIBBON_MINIMIZE: PaintRibbonToggle(c); return true;
@@ -1414,9 +1414,9 @@ bool PaintOnGrid(const IconPainter& c, int nID)
     case ID_BRIGHT_RESET: PaintReset(c, true); return true;
     case ID_HELP_MANUAL:
     case ID_HELP: PaintHelp(c); return true;
-    case ID_DECO_HELP:
-    case ID_PLUS_HELP:
-    case ID_PICT_HELP: PaintManual(c, nID); return true;
+    case ID_HELP_DECO:
+    case ID_HELP_PLUS:
+    case ID_HELP_PICT: PaintManual(c, nID); return true;
     case ID_APP_ABOUT: PaintAbout(c); return true;
     case ID_FILE_NEW: PaintNew(c); return true;
     case ID_FILE_OPEN: PaintOpen(c); return true;

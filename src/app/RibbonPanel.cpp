@@ -46,11 +46,14 @@ void CRibbonPanel::AddSmall(QWidget* pElement)
         m_pColumn->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         m_pContent->addLayout(m_pColumn);
         m_nColumnCount = 0;
+        m_columns.emplace_back();
     }
     pElement->setParent(this);
     m_pColumn->addWidget(pElement, 0, Qt::AlignLeft);
     ++m_nColumnCount;
     m_elements.push_back(pElement);
+    if (auto* button = qobject_cast<CRibbonButton*>(pElement))
+        m_columns.back().buttons.push_back(button);
 }
 
 void CRibbonPanel::AddColumnBreak()
@@ -58,12 +61,33 @@ void CRibbonPanel::AddColumnBreak()
     m_pColumn = nullptr;
 }
 
+void CRibbonPanel::SetColumnCompact(int nColumn, bool bCompact)
+{
+    if (nColumn < 0 || nColumn >= GetColumnCount())
+        return;
+    Column& column = m_columns[nColumn];
+    column.bCompact = bCompact;
+    for (CRibbonButton* button : column.buttons)
+        button->SetCompact(bCompact);
+}
+
+bool CRibbonPanel::IsColumnCompact(int nColumn) const
+{
+    return nColumn >= 0 && nColumn < GetColumnCount() && m_columns[nColumn].bCompact;
+}
+
 void CRibbonPanel::SetCompact(bool bCompact)
 {
-    m_bCompact = bCompact;
-    for (QWidget* element : m_elements)
-        if (auto* button = qobject_cast<CRibbonButton*>(element))
-            button->SetCompact(bCompact);
+    for (int i = 0; i < GetColumnCount(); ++i)
+        SetColumnCompact(i, bCompact);
+}
+
+bool CRibbonPanel::IsCompact() const
+{
+    for (const Column& column : m_columns)
+        if (column.bCompact)
+            return true;
+    return false;
 }
 
 CRibbonGallery* CRibbonPanel::FindGalleryByID(int nID) const

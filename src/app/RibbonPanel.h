@@ -27,9 +27,14 @@ public:
     void AddColumnBreak();
 
     const std::vector<QWidget*>& GetElements() const { return m_elements; }
-    // Small buttons without their labels, for a category short of room.
+    // Small buttons without their labels, for a category short of room: column by column
+    // (columns of small elements, left to right) or all at once.
+    int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+    void SetColumnCompact(int nColumn, bool bCompact);
+    bool IsColumnCompact(int nColumn) const;
     void SetCompact(bool bCompact);
-    bool IsCompact() const { return m_bCompact; }
+    // TRUE when any column shows its pictures only.
+    bool IsCompact() const;
     // The gallery or slider of that command in this panel; null when there is none.
     CRibbonGallery* FindGalleryByID(int nID) const;
     CRibbonSlider* FindSliderByID(int nID) const;
@@ -39,6 +44,10 @@ private:
     QHBoxLayout* m_pContent;
     QVBoxLayout* m_pColumn = nullptr;
     int m_nColumnCount = 0;
-    bool m_bCompact = false;
+    struct Column {
+        std::vector<CRibbonButton*> buttons;
+        bool bCompact = false;
+    };
+    std::vector<Column> m_columns;
     std::vector<QWidget*> m_elements;
 };

@@ -8,6 +8,7 @@
 #include "platform/Profile.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QSlider>
 #include <QToolButton>
 #include <QMainWindow>
@@ -18,8 +19,13 @@ TEST_F(FrameCommandsTest, GridCommandsFollowTheirSequence)
 {
     CDocumentBase doc;
     m_cmds->SetDocument(&doc);
-    int statusUpdates = 0;
-    m_cmds->SetStatusBarUpdater([&] { ++statusUpdates; });
+    // The status-bar panes, so that the refresh has something to show.
+    QLabel object, pos, size, count;
+    theApp.m_pPaneObject = &object;
+    theApp.m_pPanePos = &pos;
+    theApp.m_pPaneSize = &size;
+    theApp.m_pPaneCount = &count;
+    AddObject(OBJ_NODE, false);
     ASSERT_EQ(theApp.m_docHeader.nGrid, -1); // a new document: 10-pixel grid, hidden
 
     struct Step {
@@ -51,8 +57,9 @@ TEST_F(FrameCommandsTest, GridCommandsFollowTheirSequence)
     }
     // Each grid command redraws, marks the document modified and refreshes the status bar.
     EXPECT_EQ(m_cmds->redraws, n);
-    EXPECT_EQ(statusUpdates, n);
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(count.text(), QStringLiteral("1"));
+    theApp.m_pPaneObject = theApp.m_pPanePos = theApp.m_pPaneSize = theApp.m_pPaneCount = nullptr;
 }
 
 TEST_F(FrameCommandsTest, SwitchesToggleWithoutModifyingTheDocument)
@@ -88,11 +95,11 @@ TEST_F(FrameCommandsTest, SwitchesToggleWithoutModifyingTheDocument)
 
 TEST_F(FrameCommandsTest, GuideSwitchShowsItsNotice)
 {
-    m_cmds->OnCommand(ID_DSP_GUIDE);
+    m_cmds->OnCommand(ID_GUIDE_ONOFF);
     EXPECT_FALSE(theApp.m_bDspGuide);
-    EXPECT_FALSE(m_cmds->IsChecked(ID_DSP_GUIDE));
+    EXPECT_FALSE(m_cmds->IsChecked(ID_GUIDE_ONOFF));
     EXPECT_EQ(m_status.currentMessage(), QStringLiteral("ステータスバーに操作ガイドを表示しないように設定しました"));
-    m_cmds->OnCommand(ID_DSP_GUIDE);
+    m_cmds->OnCommand(ID_GUIDE_ONOFF);
     EXPECT_TRUE(theApp.m_bDspGuide);
     EXPECT_EQ(m_status.currentMessage(), QStringLiteral("ステータスバーに操作ガイドを表示するように設定しました"));
 }
@@ -109,12 +116,12 @@ TEST_F(FrameCommandsTest, AnimationSwitchRestoresTheStoredCount)
         if (c.stored != -1)
             Profile::WriteInt(QStringLiteral("SYS"), QStringLiteral("PlayAnime"), c.stored);
         theApp.m_nPlayAnime = 5;
-        m_cmds->OnCommand(ID_PLAY_ANIME);
+        m_cmds->OnCommand(ID_ANIME_ONOFF);
         EXPECT_EQ(theApp.m_nPlayAnime, 0);
-        EXPECT_FALSE(m_cmds->IsChecked(ID_PLAY_ANIME));
-        m_cmds->OnCommand(ID_PLAY_ANIME);
+        EXPECT_FALSE(m_cmds->IsChecked(ID_ANIME_ONOFF));
+        m_cmds->OnCommand(ID_ANIME_ONOFF);
         EXPECT_EQ(theApp.m_nPlayAnime, c.expected) << "stored " << c.stored;
-        EXPECT_TRUE(m_cmds->IsChecked(ID_PLAY_ANIME));
+        EXPECT_TRUE(m_cmds->IsChecked(ID_ANIME_ONOFF));
     }
 }
 

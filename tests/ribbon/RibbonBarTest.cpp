@@ -96,10 +96,11 @@ TEST_F(RibbonBarTest, CommandsWithoutAPromptHaveNoButton)
 {
     CMyRibbonBar& ribbon = Ribbon();
     for (int id = 1610; id <= 1740; ++id) {
-        if (IsPromptEmptyLine(id))
+        if (IsPromptEmptyLine(id)) {
             EXPECT_EQ(ribbon.FindButton(id), nullptr) << id;
+        }
     }
-    // Counted: 5 basic, 15 lines, 16 flat, 5 solid, 3 balloons, 6 others, 22 arrows.
+    // Counted: 4 basic, 15 lines, 16 flat, 5 solid, 3 balloons, 6 others, 22 arrows.
     int toolButtons = 0;
     for (int id = 1611; id <= 1740; ++id)
         toolButtons += static_cast<int>(ribbon.FindButtons(id).size());
@@ -160,8 +161,8 @@ TEST_F(RibbonBarTest, MenusCarryTheirCommandsAndMarks)
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_IMAGE, ID_FILE_PRINT,
                    ID_KANSET, ID_RECENT_MANAGE, ID_APP_ABOUT, ID_APP_EXIT, ID_PROPERTIES, ID_PROPERTIES_LEFT,
                    ID_PROPERTIES_RIGHT, ID_ROUND_ZERO, ID_ROUND_90, ID_ROUND_180, ID_ROUND_270, ID_REVERSE_H,
-                   ID_REVERSE_V, ID_TO_LEFT, ID_SAME_WH, ID_GRID_FORWARD, ID_HELP_MANUAL, ID_DECO_HELP,
-                   ID_PLUS_HELP, ID_PICT_HELP, 205, 219})
+                   ID_REVERSE_V, ID_TO_LEFT, ID_SAME_WH, ID_GRID_FORWARD, ID_HELP_MANUAL, ID_HELP_DECO,
+                   ID_HELP_PLUS, ID_HELP_PICT, 205, 219})
         EXPECT_NE(ribbon.FindAction(id), nullptr) << id;
     EXPECT_EQ(ribbon.FindAction(ID_FILE_IMAGE)->text(), QStringLiteral("イメージとして保存(&I)"));
     EXPECT_EQ(ribbon.FindAction(ID_KANSET)->text(), QStringLiteral("環境設定(&K)"));
