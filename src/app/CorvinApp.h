@@ -5,6 +5,8 @@
 
 #include "app/RecentFileList.h"
 #include "app/Records.h"
+#include "decotext/3DText.h"
+#include "graphics/Filter.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 #include "shapes/ArcSub.h"
@@ -95,12 +97,14 @@ public:
 
     CNodeSub m_nodeSub;
     CArcSub m_arcSub;
+    C3DText m_3dText;
 
     DocHeader m_docHeader{};
     ObjectRecord* m_pObjects = nullptr;
     ObjectWork* m_pObjectWork = nullptr;
     PlusObject* m_pPlusObjects = nullptr;
     PictureTable m_pictures;
+    CFilter m_filter; // stateless: its operations are static
     QString m_strCabMember;
 
     int m_nInsertTool = 0;
