@@ -81,7 +81,8 @@ public:
     void RecalcAllArcs();
 
 private:
-    // The plus object k mapped into the pattern quad and drawn with the arc's pattern fill.
+    // The plus object k mapped into the pattern quad and drawn with the arc's pattern
+    // fill, framed lw pixels wide.
     void DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, int lw);
 
     ArcViewHooks* m_pView = nullptr;

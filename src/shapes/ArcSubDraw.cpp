@@ -2,6 +2,9 @@
 // the markers shown while an arc end is being attached, and the selection marks.
 #include "shapes/ArcSub.h"
 
+#include "graphics/FillContext.h"
+#include "graphics/FillPainter.h"
+#include "graphics/PlusBlockPainter.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
 #include "shapes/ArcSubInternal.h"
@@ -403,10 +406,29 @@ void CArcSub::DrawArcPattern(QPainter* pDC, int n, int x, int y)
         DrawStyledLine(pDC, 4, quad, kNone, kMarkFrame, LINE_DOT, 0, 0, 1, 0, TRUE);
 }
 
-void CArcSub::DrawPatternFigure(QPainter* /*pDC*/, int /*n*/, int /*k*/, const POINT* /*quad*/, int /*lw*/)
+void CArcSub::DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, int lw)
 {
-    // The plus object's blocks mapped into the quad, filled like the arc's pattern fill:
-    // drawn by the node object's plus-object block painter.
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    const PlusObject& plus = theApp.m_pPlusObjects[k];
+    const int count = std::clamp(plus.nPoints, 0, MAX_PLUS_POINTS);
+    if (count == 0)
+        return;
+    POINT mapped[MAX_PLUS_POINTS];
+    CMathSub::MapPointsToQuad(count, quad, plus.ptPoints, mapped);
+
+    // The pattern's fill works in the node object's work bitmaps, with the view's
+    // textures and scroll position, like the ornaments of nodes.
+    ArcViewHooks& view = View();
+    FillContext context;
+    context.pWork1 = &theApp.m_nodeSub.m_work1;
+    context.pWork2 = &theApp.m_nodeSub.m_work2;
+    context.pTextures = view.GetTextureCache();
+    context.ptScroll = view.GetScrollPosition();
+    FillPainter fills(context);
+    PlusBlockPainter blocks(fills, nullptr);
+    const FillSpec& fill = o.fillPattern;
+    blocks.DrawPlusObjectBlocks(pDC, k, n, fill.nFillKind, lw, fill.nGradePattern, fill.crGrade, fill.crFill, count,
+                                mapped);
 }
 
 void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const POINT& ptEnd)

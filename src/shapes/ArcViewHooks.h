@@ -10,6 +10,7 @@
 
 class QImage;
 class QPainter;
+class TextureCache;
 
 class ArcViewHooks {
 public:
@@ -44,6 +45,10 @@ public:
     // The 20 x 20 connection-point sprites, black being transparent: 0 the emphasised
     // one, 1 the normal one. Null draws no markers.
     virtual const QImage* GetHandleSprite(int /*nWhich*/) const { return nullptr; }
+
+    // The texture tiles the pattern fills take their brushes from; null fills
+    // textures white.
+    virtual const TextureCache* GetTextureCache() const { return nullptr; }
 
     // A whole-document undo snapshot before a change.
     virtual void PushUndo() {}

@@ -188,7 +188,26 @@ TEST_F(ArcDrawTest, PatternRectangleAndGrabOutline)
     o.nPatternHeight = 20;
     o.nPatternDistance = 10;
     o.nPatternInner = -30;
+    o.fillPattern.nFillKind = FILL_SOLID;
+    o.fillPattern.crFill = kGreen;
+    // One square block over the whole grid, then the block end.
+    PlusObject& plus = theApp.m_pPlusObjects[0];
+    const POINT square[] = {{0, 0}, {0, 0}, {990, 0}, {990, 0}, {990, 0}, {990, 990}, {990, 990}, {990, 990},
+                            {0, 990}, {0, 990}, {0, 990}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    plus.nPoints = 15;
+    std::copy(std::begin(square), std::end(square), plus.ptPoints);
     theApp.m_docHeader.nPlusObjectCount = 1;
+    {
+        // Beside the middle (200, 100): 10 across and 30 up, 40 x 20: 190..230, 60..80.
+        Canvas canvas(400, 200);
+        Draw(canvas, a);
+        EXPECT_EQ(canvas.At(210, 70), kGreen);
+        EXPECT_EQ(canvas.At(191, 61), kGreen);
+        EXPECT_EQ(canvas.At(228, 78), kGreen);
+        EXPECT_EQ(canvas.At(210, 85), kWhite);
+        EXPECT_EQ(canvas.At(232, 70), kWhite);
+        EXPECT_EQ(canvas.At(188, 70), kWhite);
+    }
     for (int direction = 0; direction < 5; ++direction) {
         o.nPatternStartOuter = direction;
         Work(a).rcPattern = {};
