@@ -370,6 +370,24 @@ TEST_F(ArcStrokeTest, TrainTies)
     }
 }
 
+TEST_F(ArcStrokeTest, TiesKeepTheirSideOnALongLeg)
+{
+    // The first control lies 640 pixels ahead of the start: the tie at the start stays
+    // on the left (above) for a line running right.
+    const int a = AddArc(1, ARC_TRAIN, {50, 200}, {990, 200});
+    const int params[] = {850, 200, 950, 200, 960, 200, 970, 200, 980, 200};
+    std::copy(std::begin(params), std::end(params), Obj(a).anParam);
+    Obj(a).anParam[10] = 10;
+    Obj(a).anParam[11] = 4;
+    Obj(a).anParam[12] = 1;
+    Arcs().CalcArcPoints(nullptr, a);
+    ASSERT_EQ(Path(a, 1), (POINT{690, 200}));
+    Canvas canvas;
+    Draw(canvas, a);
+    EXPECT_EQ(canvas.At(50, 195), kBlack);
+    EXPECT_EQ(canvas.At(50, 205), kWhite);
+}
+
 TEST_F(ArcStrokeTest, SampleCountIsBounded)
 {
     for (int kind : {ARC_TRAIN, ARC_JR_LINE, ARC_BEADS}) {
