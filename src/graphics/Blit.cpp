@@ -41,17 +41,19 @@ void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int
 
     int dx = 0, dy = 0;
     if (QImage* target = DirectTarget(pDC, dx, dy)) {
-        for (int row = 0; row < block.height(); ++row) {
-            const int ty = y + dy + row;
-            if (ty < 0 || ty >= target->height())
-                continue;
-            const QRgb* in = reinterpret_cast<const QRgb*>(block.constScanLine(row));
+        // The block clipped to the target, in the target's pixels.
+        const int x0 = std::max(x + dx, 0);
+        const int y0 = std::max(y + dy, 0);
+        const int x1 = std::min(x + dx + block.width(), target->width());
+        const int y1 = std::min(y + dy + block.height(), target->height());
+        for (int ty = y0; ty < y1; ++ty) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(block.constScanLine(ty - y - dy));
             QRgb* out = reinterpret_cast<QRgb*>(target->scanLine(ty));
-            for (int col = 0; col < block.width(); ++col) {
-                const int tx = x + dx + col;
-                if (tx < 0 || tx >= target->width() || (in[col] & 0xFFFFFF) == key)
-                    continue;
-                out[tx] = in[col] | 0xFF000000;
+            const int shift = x + dx;
+            for (int tx = x0; tx < x1; ++tx) {
+                const QRgb pixel = in[tx - shift];
+                if ((pixel & 0xFFFFFF) != key)
+                    out[tx] = pixel | 0xFF000000;
             }
         }
         return;
