@@ -50,18 +50,13 @@ int EffectiveShape(int nShape)
 {
     if (IsPlusShape(nShape))
         return nShape;
-    switch (nShape) {
-    case SHAPE_IMAGE:
-    case SHAPE_RECT:
-    case SHAPE_ELLIPSE:
-    case SHAPE_POLYGON:
-    case SHAPE_STAR:
+    if (nShape >= SHAPE_IMAGE && nShape <= SHAPE_STAR)
         return nShape;
-    // The memo, the arrows (7..18) and the shapes 19..36 get their builders and drawers
-    // here as they are written; until then they are drawn as rectangles.
-    default:
-        return SHAPE_RECT;
-    }
+    if (nShape >= SHAPE_ARROW && nShape <= SHAPE_Z_ARROW)
+        return nShape;
+    // The memo (6) and the shapes 19..36 get their builders and drawers here as they are
+    // written; until then they are drawn as rectangles.
+    return SHAPE_RECT;
 }
 
 // A circle of radius r about p: grey frame, the given face.
@@ -175,6 +170,11 @@ void CNodeSub::MakeNodePoints(int i)
         switch (shape) {
         case SHAPE_IMAGE:
             std::copy(quad, quad + 4, list);
+            break;
+        case SHAPE_ARROW: case SHAPE_DOUBLE_ARROW: case SHAPE_DASHED_ARROW: case SHAPE_CURVED_ARROW:
+        case SHAPE_E_ARROW: case SHAPE_F_ARROW: case SHAPE_H_ARROW: case SHAPE_L_ARROW:
+        case SHAPE_T_ARROW: case SHAPE_U_ARROW: case SHAPE_X_ARROW: case SHAPE_Z_ARROW:
+            ok = MakeArrowOutline(i, quad, list);
             break;
         case SHAPE_ELLIPSE:
             ok = MakeEllipseOutline(i, quad, list);
@@ -438,6 +438,14 @@ BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
         case SHAPE_POLYGON:
         case SHAPE_STAR:
             drawn = DrawPolygonNode(pDC, i);
+            break;
+        case SHAPE_DASHED_ARROW:
+            drawn = DrawDashedArrowNode(pDC, i);
+            break;
+        case SHAPE_ARROW: case SHAPE_DOUBLE_ARROW: case SHAPE_CURVED_ARROW:
+        case SHAPE_E_ARROW: case SHAPE_F_ARROW: case SHAPE_H_ARROW: case SHAPE_L_ARROW:
+        case SHAPE_T_ARROW: case SHAPE_U_ARROW: case SHAPE_X_ARROW: case SHAPE_Z_ARROW:
+            drawn = DrawArrowNode(pDC, i, bExport);
             break;
         default:
             drawn = DrawRectNode(pDC, i);

@@ -129,6 +129,19 @@ TEST_F(DrawNodeTest, UnknownShapeTypeIsDrawnAsARectangle)
     }
 }
 
+TEST_F(DrawNodeTest, ArrowsAreDrawnByTheirOwnDrawers)
+{
+    for (int t : {SHAPE_ARROW, SHAPE_DASHED_ARROW}) {
+        const int i = AddNode(t, 300, 250, 150, 50);
+        Paint(i, kRed);
+        Compute(i);
+        QImage canvas = Canvas();
+        ASSERT_TRUE(Draw(canvas, i)) << t;
+        EXPECT_EQ(At(canvas, 400, 250), kRed) << t;  // the head
+        EXPECT_EQ(At(canvas, 445, 205), kWhite) << t; // beside the tip: no rectangle
+    }
+}
+
 TEST_F(DrawNodeTest, StarIsFilledBetweenItsPointsOnly)
 {
     const int i = AddNode(SHAPE_STAR, 300, 250, 100, 100, 5);
@@ -267,6 +280,12 @@ TEST_F(DrawNodeTest, ConnectionPointsWhileAnArcEndIsDragged)
     canvas = Canvas();
     Draw(canvas, i);
     EXPECT_EQ(At(canvas, 300, 200), kRed);
+    EXPECT_EQ(At(canvas, 400, 250), kBlue);
+
+    // A point count beyond the outline list, as a damaged file may hold, stops at its end.
+    Rec(i).nPointCount = 100000;
+    canvas = Canvas();
+    Draw(canvas, i);
     EXPECT_EQ(At(canvas, 400, 250), kBlue);
 
     // Another node in the slots: none on this one.

@@ -232,6 +232,21 @@ TEST_F(OutlineTest, PlusObjectPointCountBeyondItsTableIsCut)
     EXPECT_EQ(Work(i).ptOutline[MAX_PLUS_POINTS], kNone);
 }
 
+TEST_F(OutlineTest, ArrowsTakeTheirOwnBuilder)
+{
+    for (int t = SHAPE_ARROW; t <= SHAPE_Z_ARROW; ++t) {
+        const int i = AddNode(t, 500, 250, 200, 100);
+        Compute(i);
+        POINT direct[MAX_OUTLINE_POINTS];
+        std::fill(std::begin(direct), std::end(direct), kNone);
+        ASSERT_TRUE(theApp.m_nodeSub.MakeArrowOutline(i, Work(i).ptBox, direct)) << t;
+        const int count = Rec(i).nPointCount;
+        for (int k = 0; k < count; ++k)
+            ASSERT_EQ(Work(i).ptOutline[k], direct[k]) << t << " " << k;
+        EXPECT_EQ(Work(i).ptOutline[count], kNone) << t;
+    }
+}
+
 TEST_F(OutlineTest, UnknownShapeTypesAreRectangles)
 {
     const int rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
