@@ -201,7 +201,7 @@ TEST_F(PlusNodeTest, ZeroGridCountsFromAFileDrawOnce)
     EXPECT_EQ(At(canvas, 300, 200), kGreen);
 }
 
-TEST_F(PlusNodeTest, PerspectiveDrawsInsideTheBoxRegion)
+TEST_F(PlusNodeTest, PerspectiveRowsRecedeTowardsTheVanishingPoint)
 {
     const int i = AddPlusNode(500, 250, 300, 200);
     Rec(i).anParam[15] = 5;
@@ -216,6 +216,12 @@ TEST_F(PlusNodeTest, PerspectiveDrawsInsideTheBoxRegion)
         for (int x = 0; x < canvas.width(); ++x)
             green += At(canvas, x, y) == kGreen;
     EXPECT_GT(green, 1000);
+    // The nearest row stands on the box's bottom side across its width; the rows behind
+    // it shrink towards the vanishing point up to the left.
+    EXPECT_EQ(At(canvas, 210, 440), kGreen);
+    EXPECT_EQ(At(canvas, 790, 440), kGreen);
+    EXPECT_EQ(At(canvas, 790, 100), kWhite);
+    EXPECT_EQ(At(canvas, 600, 100), kWhite);
 }
 
 } // namespace
