@@ -5,6 +5,7 @@
 
 #include "app/RecentFileList.h"
 #include "app/Records.h"
+#include "decotext/3DText.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 #include "shapes/NodeSub.h"
@@ -93,6 +94,7 @@ public:
     CRecentFileList m_recentFileList;
 
     CNodeSub m_nodeSub;
+    C3DText m_3dText;
 
     DocHeader m_docHeader{};
     ObjectRecord* m_pObjects = nullptr;
