@@ -5,6 +5,8 @@
 #include "app/CorvinApp.h"
 #include "graphics/Blit.h"
 #include "graphics/CanvasClamps.h"
+#include "graphics/DibBuffer.h"
+#include "graphics/Filter.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
@@ -355,16 +357,21 @@ BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i)
         else
             KeyedCopy(pDC, x0, y0, width, height, *picturePair, 0, 0, key);
     } else {
+        // Pair 3 holds the picture, pair 4 what lies under it; the blend mixes them.
         if (!m_work3.Create(pDC, width, height) || !m_work4.Create(pDC, width, height))
             return FALSE;
         m_work3.DC()->setCompositionMode(QPainter::CompositionMode_Source);
         m_work3.DC()->drawImage(0, 0, *picturePair, 0, 0, width, height);
         QImage behind(width, height, QImage::Format_RGB32);
         CopyFromDevice(pDC, x0, y0, behind);
-        if (!NodeFillFallback::MaskSimilarColors(*m_work4.Bitmap(), *m_work3.Bitmap(), behind, key,
-                                                 o.nTranslucency, o.bBlackTransparent))
+        m_work4.DC()->setCompositionMode(QPainter::CompositionMode_Source);
+        m_work4.DC()->drawImage(0, 0, behind);
+        const DibBuffer image = DibBuffer::FromImage(*m_work3.Bitmap(), 32);
+        const DibBuffer background = DibBuffer::FromImage(*m_work4.Bitmap(), 32);
+        DibBuffer blended;
+        if (!CFilter::MaskSimilarColors(blended, image, background, key, o.nTranslucency, o.bBlackTransparent))
             return FALSE;
-        KeyedCopy(pDC, x0, y0, width, height, *m_work4.Bitmap(), 0, 0, key);
+        KeyedCopy(pDC, x0, y0, width, height, blended.ToImage(), 0, 0, key);
     }
 
     DrawFigureLine(pDC, i, outline, 4);

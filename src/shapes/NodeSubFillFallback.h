@@ -28,13 +28,3 @@ void MapPointsToQuad(int nCount, const POINT aptQuad[4], const POINT* aptSrc, PO
 
 } // namespace NodeFillFallback
 
-#include <QImage>
-
-namespace NodeFillFallback {
-
-// The translucency blend of image nodes on 32-bit images of one size: destination may
-// be the background. Pixels of the key colour are kept.
-BOOL MaskSimilarColors(QImage& destination, const QImage& image, const QImage& background, COLORREF crKey,
-                       int nTranslucency, BOOL bBlackTransparent);
-
-} // namespace NodeFillFallback
