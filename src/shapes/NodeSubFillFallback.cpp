@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace NodeFillFallback {
