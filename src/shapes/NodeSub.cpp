@@ -9,7 +9,9 @@
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 #include "platform/Profile.h"
-#include "shapes/NodeSubFillFallback.h"
+#include "graphics/MathSub.h"
+#include "graphics/ObjectBounds.h"
+#include "shapes/NodePainters.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -165,7 +167,7 @@ void CNodeSub::MakeNodePoints(int i)
     const int shape = EffectiveShape(o.nShape);
     if (IsPlusShape(shape)) {
         const PlusObject& plus = theApp.m_pPlusObjects[PlusIndexOf(shape)];
-        NodeFillFallback::MapPointsToQuad(d, quad, plus.ptPoints, list);
+        CMathSub::MapPointsToQuad(d, quad, plus.ptPoints, list);
     } else {
         switch (shape) {
         case SHAPE_IMAGE:
@@ -388,17 +390,18 @@ BOOL CNodeSub::DrawFigureBody(QPainter* pDC, int i, POINT* apt, int nCount, BOOL
                               int nShadowFigure)
 {
     const ObjectRecord& o = theApp.m_pObjects[i];
+    NodePainters painters(*this);
     if (o.bCutOut) {
-        NodeFillFallback::DrawNodeOutline(i, pDC, apt, nCount, bBezier);
+        painters.cutOut.DrawNodeOutline(i, pDC, apt, nCount, bBezier);
         return TRUE;
     }
     if (o.crShadow != CLR_NONE_VALUE && o.fillFace.nFillKind != FILL_NONE) {
-        const RECT rc = NodeFillFallback::GetObjectBoundRect(i);
-        NodeFillFallback::DrawShadow(pDC, apt, i, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                                     nShadowCount, nShadowFigure);
+        const RECT rc = GetObjectBoundRect(i);
+        painters.shadow.DrawShadow(pDC, apt, i, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                                   nShadowCount, nShadowFigure);
     }
     if (o.fillFace.nFillKind > FILL_NONE)
-        NodeFillFallback::FillNodePath(pDC, i, apt, nCount, bBezier, FALSE);
+        painters.fills.FillNodePath(pDC, i, apt, nCount, bBezier, FALSE);
     return FALSE;
 }
 
@@ -414,8 +417,9 @@ void CNodeSub::DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure)
 void CNodeSub::DrawBoxCornerPatterns(QPainter* pDC, int i)
 {
     const POINT* box = theApp.m_pObjectWork[i].ptBox;
+    NodePainters painters(*this);
     for (int k = 0; k < 4; ++k)
-        NodeFillFallback::DrawCornerPattern(pDC, i, TRUE, box[k], box[k], box[(k + 1) % 4], box[(k + 3) % 4]);
+        painters.corners.DrawCornerPattern(pDC, i, TRUE, box[k], box[k], box[(k + 1) % 4], box[(k + 3) % 4]);
 }
 
 BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)

@@ -12,7 +12,7 @@
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
-#include "shapes/NodeSubFillFallback.h"
+#include "shapes/NodePainters.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -69,12 +69,12 @@ bool WantsConvexCornerPatterns(const ObjectRecord& o)
     return o.bPattern && o.nPatternApply != 2;
 }
 
-void DrawEdgePatterns(QPainter* pDC, int i)
+void DrawEdgePatterns(NodePainters& painters, QPainter* pDC, int i)
 {
     const ObjectRecord& o = theApp.m_pObjects[i];
     for (int k = 0; k < 4; ++k) {
         if (o.aEdge[k].bPattern)
-            NodeFillFallback::DrawEdgePattern(pDC, i, k);
+            painters.edges.DrawEdgePattern(pDC, i, k);
     }
 }
 
@@ -145,14 +145,15 @@ BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
         }
     }
 
+    NodePainters painters(*this);
     if (WantsConvexCornerPatterns(o)) {
         POINT sideMid[4];
         for (int k = 0; k < 4; ++k)
             sideMid[k] = CMathSub::GetCenterPoint(p[6 * k + 4], p[6 * k + 5]);
         for (int c = 0; c < 4; ++c)
-            NodeFillFallback::DrawCornerPattern(pDC, i, TRUE, q[c], p[6 * c + 1], sideMid[c], sideMid[(c + 3) % 4]);
+            painters.corners.DrawCornerPattern(pDC, i, TRUE, q[c], p[6 * c + 1], sideMid[c], sideMid[(c + 3) % 4]);
     }
-    DrawEdgePatterns(pDC, i);
+    DrawEdgePatterns(painters, pDC, i);
     return TRUE;
 }
 
@@ -182,12 +183,13 @@ BOOL CNodeSub::DrawEllipseNode(QPainter* pDC, int i)
         DrawFigureLine(pDC, i, e, FIGURE_BEZIER13);
 
     if (WantsConvexCornerPatterns(o)) {
+        NodePainters painters(*this);
         for (int c = 0; c < 4; ++c) {
             // The arc that ends at E[3c] starts at E[3c - 3].
             const int end = 3 * c;
             const int start = (end + 9) % 12;
             const POINT hook = CMathSub::GetCenterPoint(e[start + 1], e[start + 2]);
-            NodeFillFallback::DrawCornerPattern(pDC, i, TRUE, q[c], hook, e[end], e[start]);
+            painters.corners.DrawCornerPattern(pDC, i, TRUE, q[c], hook, e[end], e[start]);
         }
     }
     return TRUE;
@@ -279,11 +281,12 @@ BOOL CNodeSub::DrawPolygonNode(QPainter* pDC, int i)
         DrawFigureLine(pDC, i, list, m);
 
     if (o.bPattern) {
+        NodePainters painters(*this);
         for (int k = 0; k < m; ++k) {
             // A star's points are convex corners, its notches concave.
             const BOOL convex = !star || k % 2 == 0;
-            NodeFillFallback::DrawCornerPattern(pDC, i, convex, list[k], list[k], list[(k + 1) % m],
-                                                list[(k + m - 1) % m]);
+            painters.corners.DrawCornerPattern(pDC, i, convex, list[k], list[k], list[(k + 1) % m],
+                                               list[(k + m - 1) % m]);
         }
     }
     return TRUE;
@@ -341,13 +344,14 @@ BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i)
     POINT outline[5];
     std::copy(w.ptOutline, w.ptOutline + 4, outline);
     outline[4] = outline[0];
+    NodePainters painters(*this);
 
     if (o.crShadow != CLR_NONE_VALUE) {
         // The shadow routine casts a filled shadow for filled nodes only; the picture
         // counts as filled for the call, and the document stays as it was.
         const int fillKind = o.fillFace.nFillKind;
         o.fillFace.nFillKind = FILL_SOLID;
-        NodeFillFallback::DrawShadow(pDC, outline, i, x0, y0, width, height, 4, 4);
+        painters.shadow.DrawShadow(pDC, outline, i, x0, y0, width, height, 4, 4);
         o.fillFace.nFillKind = fillKind;
     }
 
@@ -375,6 +379,6 @@ BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i)
     }
 
     DrawFigureLine(pDC, i, outline, 4);
-    DrawEdgePatterns(pDC, i);
+    DrawEdgePatterns(painters, pDC, i);
     return TRUE;
 }

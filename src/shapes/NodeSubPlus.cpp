@@ -6,7 +6,7 @@
 #include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
-#include "shapes/NodeSubFillFallback.h"
+#include "shapes/NodePainters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,15 +68,15 @@ int ChooseCellObject(const ObjectRecord& o, const int* anList, int m, int nColum
 }
 
 // Maps the plus object into the cell and draws it; multi-drawn cells get a plain pen.
-void DrawCell(QPainter* pDC, int i, int nPlus, const POINT aptCell[4], BOOL bStyled)
+void DrawCell(NodePainters& painters, QPainter* pDC, int i, int nPlus, const POINT aptCell[4], BOOL bStyled)
 {
     const ObjectRecord& o = theApp.m_pObjects[i];
     const int count = PointCountOf(nPlus);
     POINT mapped[MAX_PLUS_POINTS];
     std::fill(mapped, mapped + count, POINT{0, 0});
-    NodeFillFallback::MapPointsToQuad(count, aptCell, theApp.m_pPlusObjects[nPlus].ptPoints, mapped);
-    NodeFillFallback::DrawPointBlocks(nPlus, i, pDC, bStyled, o.crLine, o.crShadow, o.nLineStyle, o.nLineWidth,
-                                      count, mapped);
+    CMathSub::MapPointsToQuad(count, aptCell, theApp.m_pPlusObjects[nPlus].ptPoints, mapped);
+    painters.blocks.DrawPointBlocks(nPlus, i, pDC, bStyled, o.crLine, o.crShadow, o.nLineStyle, o.nLineWidth, count,
+                                    mapped);
 }
 
 } // namespace
@@ -114,15 +114,16 @@ BOOL CNodeSub::DrawPlusNodeSingle(QPainter* pDC, int i, const POINT aptQuad[4], 
     const int count = PointCountOf(nPlus);
     POINT mapped[MAX_PLUS_POINTS];
     std::fill(mapped, mapped + count, POINT{0, 0});
-    NodeFillFallback::MapPointsToQuad(count, aptQuad, theApp.m_pPlusObjects[nPlus].ptPoints, mapped);
+    CMathSub::MapPointsToQuad(count, aptQuad, theApp.m_pPlusObjects[nPlus].ptPoints, mapped);
 
+    NodePainters painters(*this);
     CrtSrand(static_cast<uint32_t>(o.nId));
     if (o.bCutOut) {
-        NodeFillFallback::DrawPlusNodeOutline(i, pDC, mapped, count);
+        painters.cutOut.DrawPlusNodeOutline(i, pDC, mapped, count);
         return TRUE;
     }
-    return NodeFillFallback::DrawPointBlocks(nPlus, i, pDC, TRUE, o.crLine, o.crShadow, o.nLineStyle,
-                                             o.nLineWidth, count, mapped);
+    return painters.blocks.DrawPointBlocks(nPlus, i, pDC, TRUE, o.crLine, o.crShadow, o.nLineStyle, o.nLineWidth,
+                                           count, mapped);
 }
 
 BOOL CNodeSub::DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const POINT aptQuad[4], int m, int nx,
@@ -130,6 +131,7 @@ BOOL CNodeSub::DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const P
 {
     const ObjectRecord& o = theApp.m_pObjects[i];
     const BOOL styled = nx == 1 && ny == 1;
+    NodePainters painters(*this);
     // Seeded by the grid, not by the object: equal grids show equal patterns.
     CrtSrand(static_cast<uint32_t>(nx * ny));
     for (int row = 0; row < ny; ++row) {
@@ -140,7 +142,7 @@ BOOL CNodeSub::DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const P
             POINT cell[4];
             GetMultiDrawCellQuad(o.anParam[17], aptQuad, cell, nx, ny, column, row, o.anParam[18], o.anParam[19],
                                  o.anParam[20]);
-            DrawCell(pDC, i, plus, cell, styled);
+            DrawCell(painters, pDC, i, plus, cell, styled);
         }
     }
     return TRUE;
@@ -152,6 +154,7 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     const ObjectRecord& o = theApp.m_pObjects[i];
     const POINT* q = aptQuad;
     const BOOL styled = nx == 1 && ny == 1;
+    NodePainters painters(*this);
 
     // The vanishing point lies above the box, over the point of the top side that the
     // direction parameter names; a larger perspective degree brings it closer.
@@ -229,7 +232,7 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
             cell[1] = CMathSub::RotatePoint(FALSE, right, overRight, kThreeQuarterTurn);
             cell[2] = right;
             cell[3] = left;
-            DrawCell(pDC, i, plus, cell, styled);
+            DrawCell(painters, pDC, i, plus, cell, styled);
         }
     }
     return TRUE;

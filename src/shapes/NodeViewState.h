@@ -1,7 +1,9 @@
 // What the node drawing needs to know of the canvas view: the objects an arc end being
 // dragged would attach to, the connection-point sprites, the text-rectangle mode, the
-// object whose text is edited in place, and the view's own selection marks. The view
-// fills this in; left as constructed (no view), the drawing shows no marks of the view.
+// object whose text is edited in place, the view's own selection marks and text, its
+// texture cache and scroll position. The view fills this in; left as constructed (no
+// view), the drawing shows no marks of the view, textures fill white and the canvas is
+// not scrolled.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -10,6 +12,7 @@
 #include <functional>
 
 class QPainter;
+class TextureCache;
 
 struct NodeViewState {
     // Slot 0 for the start end, slot 1 for the end end of the arc whose end is dragged:
@@ -33,4 +36,13 @@ struct NodeViewState {
 
     // The "x, y" label at the adjustment handle being dragged (zoomed pixels).
     std::function<void(QPainter* pDC, int x, int y)> drawPositionLabel;
+
+    // Lays out an object's text if it has none yet and draws its text rectangles; the
+    // drop shadow of a node without face and line is the shadow of its text.
+    std::function<void(QPainter* pDC, int nIndex)> drawObjectText;
+
+    // The view's texture tiles (null: textures fill white) and its scroll position, at
+    // which pattern brushes are anchored.
+    const TextureCache* pTextures = nullptr;
+    POINT ptScroll{0, 0};
 };
