@@ -3,12 +3,12 @@
 // bitmaps between calls.
 //
 // The class is large, so its methods live in several files by area: NodeSub.cpp (outline
-// frame, dispatch, drawing frame, defaults), NodeSubFill.cpp (fills, gradations, shading),
-// NodeSubPattern.cpp (corner and edge patterns, plus-object blocks, cut-outs),
-// NodeSubBasic.cpp (image, rectangle, ellipse, polygon, star), NodeSubPlus.cpp (plus-object
-// nodes, multi-draw), NodeSubArrow.cpp (arrows), NodeSubSolid.cpp and the other shape files,
-// NodeSubHandle.cpp (adjustment and balloon-tail handles). Keep each area's declarations
-// in its own block below.
+// frame, dispatch, drawing frame, defaults), NodeSubBasic.cpp (image, rectangle, ellipse,
+// polygon, star), NodeSubPlus.cpp (plus-object nodes, multi-draw), NodeSubArrow.cpp
+// (arrows), NodeSubSolid.cpp and the other shape files, NodeSubHandle.cpp (adjustment and
+// balloon-tail handles). Keep each area's declarations in its own block below. The
+// drawers hand their figures to the fill, shadow, pattern and cut-out painters of
+// src/graphics through NodePainters.
 #pragma once
 
 #include "app/Records.h"
