@@ -390,7 +390,7 @@ BOOL CNodeSub::DrawFigureBody(QPainter* pDC, int i, POINT* apt, int nCount, BOOL
                               int nShadowFigure)
 {
     const ObjectRecord& o = theApp.m_pObjects[i];
-    NodePainters painters(*this);
+    NodePainters painters(*this, pDC);
     if (o.bCutOut) {
         painters.cutOut.DrawNodeOutline(i, pDC, apt, nCount, bBezier);
         return TRUE;
@@ -417,7 +417,7 @@ void CNodeSub::DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure)
 void CNodeSub::DrawBoxCornerPatterns(QPainter* pDC, int i)
 {
     const POINT* box = theApp.m_pObjectWork[i].ptBox;
-    NodePainters painters(*this);
+    NodePainters painters(*this, pDC);
     for (int k = 0; k < 4; ++k)
         painters.corners.DrawCornerPattern(pDC, i, TRUE, box[k], box[k], box[(k + 1) % 4], box[(k + 3) % 4]);
 }

@@ -145,7 +145,7 @@ BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
         }
     }
 
-    NodePainters painters(*this);
+    NodePainters painters(*this, pDC);
     if (WantsConvexCornerPatterns(o)) {
         POINT sideMid[4];
         for (int k = 0; k < 4; ++k)
@@ -183,7 +183,7 @@ BOOL CNodeSub::DrawEllipseNode(QPainter* pDC, int i)
         DrawFigureLine(pDC, i, e, FIGURE_BEZIER13);
 
     if (WantsConvexCornerPatterns(o)) {
-        NodePainters painters(*this);
+        NodePainters painters(*this, pDC);
         for (int c = 0; c < 4; ++c) {
             // The arc that ends at E[3c] starts at E[3c - 3].
             const int end = 3 * c;
@@ -281,7 +281,7 @@ BOOL CNodeSub::DrawPolygonNode(QPainter* pDC, int i)
         DrawFigureLine(pDC, i, list, m);
 
     if (o.bPattern) {
-        NodePainters painters(*this);
+        NodePainters painters(*this, pDC);
         for (int k = 0; k < m; ++k) {
             // A star's points are convex corners, its notches concave.
             const BOOL convex = !star || k % 2 == 0;
@@ -344,7 +344,7 @@ BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i)
     POINT outline[5];
     std::copy(w.ptOutline, w.ptOutline + 4, outline);
     outline[4] = outline[0];
-    NodePainters painters(*this);
+    NodePainters painters(*this, pDC);
 
     if (o.crShadow != CLR_NONE_VALUE) {
         // The shadow routine casts a filled shadow for filled nodes only; the picture

@@ -116,7 +116,7 @@ BOOL CNodeSub::DrawPlusNodeSingle(QPainter* pDC, int i, const POINT aptQuad[4], 
     std::fill(mapped, mapped + count, POINT{0, 0});
     CMathSub::MapPointsToQuad(count, aptQuad, theApp.m_pPlusObjects[nPlus].ptPoints, mapped);
 
-    NodePainters painters(*this);
+    NodePainters painters(*this, pDC);
     CrtSrand(static_cast<uint32_t>(o.nId));
     if (o.bCutOut) {
         painters.cutOut.DrawPlusNodeOutline(i, pDC, mapped, count);
@@ -131,7 +131,7 @@ BOOL CNodeSub::DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const P
 {
     const ObjectRecord& o = theApp.m_pObjects[i];
     const BOOL styled = nx == 1 && ny == 1;
-    NodePainters painters(*this);
+    NodePainters painters(*this, pDC);
     // Seeded by the grid, not by the object: equal grids show equal patterns.
     CrtSrand(static_cast<uint32_t>(nx * ny));
     for (int row = 0; row < ny; ++row) {
@@ -154,7 +154,7 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     const ObjectRecord& o = theApp.m_pObjects[i];
     const POINT* q = aptQuad;
     const BOOL styled = nx == 1 && ny == 1;
-    NodePainters painters(*this);
+    NodePainters painters(*this, pDC);
 
     // The vanishing point lies above the box, over the point of the top side that the
     // direction parameter names; a larger perspective degree brings it closer.

@@ -1,9 +1,8 @@
 // What the node drawing needs to know of the canvas view: the objects an arc end being
 // dragged would attach to, the connection-point sprites, the text-rectangle mode, the
-// object whose text is edited in place, the view's own selection marks and text, its
-// texture cache and scroll position. The view fills this in; left as constructed (no
-// view), the drawing shows no marks of the view, textures fill white and the canvas is
-// not scrolled.
+// object whose text is edited in place, the view's own selection marks and text, and its
+// texture cache. The view fills this in; left as constructed (no view), the drawing
+// shows no marks of the view.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -41,8 +40,6 @@ struct NodeViewState {
     // drop shadow of a node without face and line is the shadow of its text.
     std::function<void(QPainter* pDC, int nIndex)> drawObjectText;
 
-    // The view's texture tiles (null: textures fill white) and its scroll position, at
-    // which pattern brushes are anchored.
+    // The view's texture tiles; until it lends them the node drawing cuts its own.
     const TextureCache* pTextures = nullptr;
-    POINT ptScroll{0, 0};
 };

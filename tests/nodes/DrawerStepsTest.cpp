@@ -3,6 +3,7 @@
 // without corners of their own) and edge patterns on four-sided figures.
 #include "NodeFixture.h"
 
+#include "graphics/TextureCache.h"
 #include "platform/Picture.h"
 
 namespace {
@@ -142,6 +143,30 @@ TEST_F(DrawerStepsTest, StarNotchesAreTheConcaveCorners)
     Draw(convex, i);
     EXPECT_GT(CountNear(convex, kBlue, tip.x, tip.y, 15), 0);
     EXPECT_EQ(CountNear(convex, kBlue, notch.x, notch.y, 8), 0);
+}
+
+TEST_F(DrawerStepsTest, TexturesComeFromTheViewOrTheAtlas)
+{
+    const int i = AddNode(SHAPE_RECT, 300, 250, 100, 50);
+    Rec(i).fillFace.nFillKind = FILL_TEXTURE; // texture 0
+    Compute(i);
+
+    // The view's tiles when it lends them.
+    QImage atlas(800, 800, QImage::Format_RGB32);
+    atlas.fill(qRgb(0, 160, 0));
+    TextureCache tiles;
+    ASSERT_TRUE(tiles.Load(atlas));
+    theApp.m_nodeSub.m_viewState.pTextures = &tiles;
+    QImage lent = Canvas();
+    Draw(lent, i);
+    EXPECT_EQ(At(lent, 300, 250), RGB(0, 160, 0));
+
+    // Otherwise the built-in atlas: the face is no longer blank.
+    theApp.m_nodeSub.m_viewState.pTextures = nullptr;
+    QImage own = Canvas();
+    Draw(own, i);
+    EXPECT_LT(CountNear(own, kWhite, 300, 250, 40), 81 * 81);
+    EXPECT_EQ(CountNear(own, RGB(0, 160, 0), 300, 250, 40), 0);
 }
 
 TEST_F(DrawerStepsTest, EdgePatternOnASide)
