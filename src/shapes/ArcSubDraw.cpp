@@ -2,12 +2,11 @@
 // the markers shown while an arc end is being attached, and the selection marks.
 #include "shapes/ArcSub.h"
 
-#include "graphics/FillContext.h"
-#include "graphics/FillPainter.h"
-#include "graphics/PlusBlockPainter.h"
+#include "graphics/Blit.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
 #include "shapes/ArcSubInternal.h"
+#include "shapes/NodePainters.h"
 
 #include <QFont>
 #include <QImage>
@@ -60,20 +59,6 @@ void DrawMark(QPainter* pDC, const POINT& p, int d, bool bSquare, COLORREF crFil
         DrawFigurePass(1, pDC, apt, FIGURE_ELLIPSE, crFill, kMarkFrame, DASH_SOLID, LINECAP_FLAT,
                        LINEJOIN_MITER, none);
     }
-}
-
-// Copies a sprite with black as its transparent colour.
-void DrawKeyedSprite(QPainter* pDC, const QImage& sprite, int left, int top)
-{
-    QImage keyed = sprite.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < keyed.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == 0)
-                line[x] = 0;
-        }
-    }
-    pDC->drawImage(left, top, keyed);
 }
 
 // Position of connection point i of arc n as the attach markers show it.
@@ -235,20 +220,18 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
     }
 
     // 7. Connection points offered to the arc end being dragged.
-    ArcViewHooks& view = View();
+    const NodeViewState& attach = theApp.m_nodeSub.m_viewState;
     for (int slot = 0; slot < 2; ++slot) {
-        if (view.m_anAttachObject[slot] != n)
+        if (attach.anAttachObject[slot] != n)
             continue;
-        const QImage* emphasised = view.GetHandleSprite(0);
-        const QImage* normal = view.GetHandleSprite(1);
         const int count = std::min(o.nPointCount, MAX_OUTLINE_POINTS);
         for (int i = count - 1; i >= 0; --i) {
             POINT pt;
             if (!MarkerPosition(n, i, pt))
                 continue;
-            const QImage* sprite = (i == view.m_anAttachPoint[slot]) ? emphasised : normal;
-            if (sprite)
-                DrawKeyedSprite(pDC, *sprite, pt.x - 10, pt.y - 10);
+            const QImage* sprite = attach.apSprite[i == attach.anAttachPoint[slot] ? 0 : 1];
+            if (sprite && !sprite->isNull())
+                KeyedCopy(pDC, pt.x - 10, pt.y - 10, 20, 20, *sprite, 0, 0, 0x000000);
         }
     }
 
@@ -259,6 +242,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
     }
 
     // 9. Selection marks, on the screen only.
+    ArcViewHooks& view = View();
     if (bExport || !w.bSelected || view.m_bTextPartSelected)
         return;
     const DocHeader& doc = theApp.m_docHeader;
@@ -416,19 +400,12 @@ void CArcSub::DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, 
     POINT mapped[MAX_PLUS_POINTS];
     CMathSub::MapPointsToQuad(count, quad, plus.ptPoints, mapped);
 
-    // The pattern's fill works in the node object's work bitmaps, with the view's
-    // textures and scroll position, like the ornaments of nodes.
-    ArcViewHooks& view = View();
-    FillContext context;
-    context.pWork1 = &theApp.m_nodeSub.m_work1;
-    context.pWork2 = &theApp.m_nodeSub.m_work2;
-    context.pTextures = view.GetTextureCache();
-    context.ptScroll = view.GetScrollPosition();
-    FillPainter fills(context);
-    PlusBlockPainter blocks(fills, nullptr);
+    // The pattern is filled like the ornaments of nodes, with the node object's
+    // painters (its work bitmaps, the view's textures).
+    NodePainters painters(theApp.m_nodeSub, pDC);
     const FillSpec& fill = o.fillPattern;
-    blocks.DrawPlusObjectBlocks(pDC, k, n, fill.nFillKind, lw, fill.nGradePattern, fill.crGrade, fill.crFill, count,
-                                mapped);
+    painters.blocks.DrawPlusObjectBlocks(pDC, k, n, fill.nFillKind, lw, fill.nGradePattern, fill.crGrade,
+                                         fill.crFill, count, mapped);
 }
 
 void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const POINT& ptEnd)

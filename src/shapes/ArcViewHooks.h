@@ -1,26 +1,19 @@
-// What the arc code needs of the canvas view: the state of an arc-end or handle drag,
-// the connection-point sprites, and the few things the view does after an arc edit
-// (undo snapshot, redraw, modified flag, position label). The view derives from this
-// class (so its members keep these names) and hands itself to CArcSub::SetViewHooks.
-// Without a view the arc code keeps the drag state in a detached instance whose
-// actions do nothing, so nothing is drawn or notified.
+// What the arc code needs of the canvas view: the state of a handle drag, and the few
+// things the view does after an arc edit (undo snapshot, redraw, modified flag,
+// position label). The view derives from this class (so its members keep these names)
+// and hands itself to CArcSub::SetViewHooks. Without a view the arc code keeps the drag
+// state in a detached instance whose actions do nothing, so nothing is drawn or
+// notified. The attach slots and the connection-point sprites, which the node drawing
+// shows too, are the node object's view state (NodeViewState).
 #pragma once
 
 #include "platform/WinTypes.h"
 
-class QImage;
 class QPainter;
-class TextureCache;
 
 class ArcViewHooks {
 public:
     virtual ~ArcViewHooks() = default;
-
-    // Slot 0 for the start end, slot 1 for the end end of the arc whose end is being
-    // dragged: the object index the end would attach to (-1 none) and the connection
-    // point on it (-1 automatic placement, -2 no point).
-    int m_anAttachObject[2] = {-1, -1};
-    int m_anAttachPoint[2] = {-2, -2};
 
     // Set while the selected part of the main selection is its separated text
     // rectangle: the arc's selection marks are not drawn then.
@@ -41,14 +34,6 @@ public:
 
     // The view's scroll position in canvas pixels.
     virtual POINT GetScrollPosition() const { return {0, 0}; }
-
-    // The 20 x 20 connection-point sprites, black being transparent: 0 the emphasised
-    // one, 1 the normal one. Null draws no markers.
-    virtual const QImage* GetHandleSprite(int /*nWhich*/) const { return nullptr; }
-
-    // The texture tiles the pattern fills take their brushes from; null fills
-    // textures white.
-    virtual const TextureCache* GetTextureCache() const { return nullptr; }
 
     // A whole-document undo snapshot before a change.
     virtual void PushUndo() {}

@@ -156,18 +156,22 @@ TEST_F(ArcDrawTest, ShapeHandleMarks)
 
 TEST_F(ArcDrawTest, AttachMarkersFollowTheViewsSlots)
 {
-    m_view.sprites[0] = QImage(20, 20, QImage::Format_RGB32);
-    m_view.sprites[0].fill(Qt::black);
-    m_view.sprites[1] = m_view.sprites[0];
+    QImage sprites[2];
+    sprites[0] = QImage(20, 20, QImage::Format_RGB32);
+    sprites[0].fill(Qt::black);
+    sprites[1] = sprites[0];
     for (int y = 4; y < 16; ++y) {
         for (int x = 4; x < 16; ++x) {
-            m_view.sprites[0].setPixel(x, y, qRgb(255, 0, 0));
-            m_view.sprites[1].setPixel(x, y, qRgb(0, 0, 255));
+            sprites[0].setPixel(x, y, qRgb(255, 0, 0));
+            sprites[1].setPixel(x, y, qRgb(0, 0, 255));
         }
     }
     const int a = StraightWithEnds(ARCEND_NONE);
-    m_view.m_anAttachObject[1] = a;
-    m_view.m_anAttachPoint[1] = 1;
+    NodeViewState& attach = theApp.m_nodeSub.m_viewState;
+    attach.apSprite[0] = &sprites[0];
+    attach.apSprite[1] = &sprites[1];
+    attach.anAttachObject[1] = a;
+    attach.anAttachPoint[1] = 1;
 
     Canvas canvas(400, 200);
     Draw(canvas, a, TRUE); // shown while attaching, even when exporting

@@ -18,13 +18,8 @@ struct RecordingView : ArcViewHooks {
     int modifiedCount = 0;
     int labelCount = 0;
     POINT scroll{0, 0};
-    QImage sprites[2];
 
     POINT GetScrollPosition() const override { return scroll; }
-    const QImage* GetHandleSprite(int nWhich) const override
-    {
-        return sprites[nWhich].isNull() ? nullptr : &sprites[nWhich];
-    }
     void PushUndo() override { ++undoCount; }
     void RedrawNow() override { ++redrawCount; }
     void SetModifiedFlag() override { ++modifiedCount; }
@@ -49,6 +44,7 @@ protected:
     void TearDown() override
     {
         theApp.m_arcSub.SetViewHooks(nullptr);
+        theApp.m_nodeSub.m_viewState = NodeViewState{};
         theApp.m_docHeader.nObjectCount = 0;
         theApp.FreeDocumentArrays();
         theApp.m_docHeader = m_oldHeader;
