@@ -175,8 +175,8 @@ public:
     // fewer fields.
     static QByteArray GetSubString(const QByteArray& text, int n, const QByteArray& separator);
 
-    // ---- Point builders of the node shapes (src/shapes/MathSubShapes.cpp,
-    // MathSubBalloon.cpp, MathSubCrank.cpp) -----------------------------------------
+    // ---- Point builders of the node shapes (MathSubSolid.cpp, MathSubPaper.cpp,
+    // MathSubBalloon.cpp, MathSubCrank.cpp) ----------------------------------------
     // Each takes the node's box quad (top-left, top-right, bottom-right, bottom-left of the
     // unturned box, turned and mirrored in place) and integer percentages, and fills the
     // caller's list. Sizes are percentages of side lengths in truncating integer

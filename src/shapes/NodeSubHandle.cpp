@@ -15,7 +15,7 @@
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 #include "shapes/NodeHandleView.h"
-#include "shapes/ShapeMath.h"
+#include "graphics/ShapeMath.h"
 
 #include <algorithm>
 #include <cmath>

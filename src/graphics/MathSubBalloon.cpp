@@ -3,7 +3,7 @@
 // a tip placed by its offsets along (tx) and out from (ty) that side.
 #include "graphics/MathSub.h"
 
-#include "shapes/ShapeMath.h"
+#include "graphics/ShapeMath.h"
 
 using ShapeMath::Len;
 using ShapeMath::Mid;

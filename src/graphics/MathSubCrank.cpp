@@ -5,7 +5,7 @@
 #include "graphics/MathSub.h"
 
 #include "app/Records.h"
-#include "shapes/ShapeMath.h"
+#include "graphics/ShapeMath.h"
 
 #include <cstdlib>
 
