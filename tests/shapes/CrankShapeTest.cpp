@@ -84,8 +84,9 @@ TEST(CrankPoints, TopDentBendsOnlyTheTopEdgesControls)
         EXPECT_EQ(k.l[4], c.c4) << c.dent;
         EXPECT_EQ(k.l[5], c.c5) << c.dent;
         for (int j = 0; j < 49; ++j) {
-            if (j != 4 && j != 5)
+            if (j != 4 && j != 5) {
                 EXPECT_EQ(k.l[j], plain.l[j]) << c.dent << " point " << j;
+            }
         }
     }
 }
