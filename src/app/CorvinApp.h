@@ -3,14 +3,27 @@
 // and the "SYS" display switches. Everything else reaches it through theApp.
 #pragma once
 
+#include "app/RecentFileList.h"
 #include "app/Records.h"
 #include "platform/Picture.h"
+#include "platform/PrinterSetup.h"
 #include "shapes/NodeSub.h"
 
 #include <QString>
+#include <QStringList>
+#include <memory>
 
+class CCorvinDoc;
 class CCorvinView;
+class CHelpDlg;
+class CMainFrame;
 class CPropertiesWnd;
+class CSingleDocTemplate;
+class QLabel;
+class QMenu;
+class QPrinterInfo;
+class QStatusBar;
+class QWidget;
 
 class CCorvinApp {
 public:
@@ -31,8 +44,53 @@ public:
     // The picture behind a record's slot; null when there is none.
     Picture* GetPicture(uint32_t handle) const { return m_pictures.Get(handle); }
 
+    // Start-up: FALSE ends the program before its event loop (the reason was shown).
+    // arguments are the program's command line, the program name first.
+    BOOL InitInstance(const QStringList& arguments);
+    // Shut-down after the event loop (and after a failed start-up): closes the frame
+    // when it is still open and lets go of the printer; returns the exit code.
+    int ExitInstance();
+    // Registers the view's "編集" context menu (Cut, Copy, Paste).
+    void PreLoadState();
+    void LoadCustomState() {}
+    void SaveCustomState() {}
+
+    // The default printer with the "Insatu" paper size and orientation. With no printer
+    // configured, a PDF printer; message 30082 and FALSE only when printing cannot be
+    // set up at all.
+    BOOL InitPrinterDefaults();
+    BOOL InitPrinterDefaults(const QPrinterInfo& defaultPrinter);
+
+    // 16, 24 and 32 bits per pixel pass; any other depth shows the depth line with
+    // message 30149 and gives FALSE.
+    static BOOL CheckScreenDepth(int nDepth);
+
+    // Document commands of the framework.
+    void OnFileNew();
+    void OnFileOpen();
+    // Opens a document in the one frame (a new document when path is empty); FALSE when
+    // it failed or the user cancelled at the question about unsaved changes.
+    BOOL OpenDocumentFile(const QString& path);
+    // Opens recent-file entry n; an entry that fails to open leaves the list.
+    BOOL OnOpenRecentFile(int n);
+    void AddToRecentFileList(const QString& path);
+    void OnAppAbout();
+
+    // A new popup menu of a registered context menu ("編集"), each action's data its
+    // command number; null for an unknown name.
+    QMenu* CreateContextMenu(const QString& name, QWidget* parent) const;
+
+    CCorvinDoc* GetDocument() const;
+    // The document's file name, or "無題" before it has one.
+    QString GetDocumentTitle() const;
+
     CCorvinView* m_pView = nullptr;
     CPropertiesWnd* m_pPropertiesWnd = nullptr;
+    PrinterSetup m_pd;
+    CHelpDlg* m_pHelpDlg = nullptr;
+    CMainFrame* m_pMainWnd = nullptr;
+    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    CRecentFileList m_recentFileList;
 
     CNodeSub m_nodeSub;
 
@@ -53,10 +111,29 @@ public:
     BOOL m_bOutMode = FALSE;
     BOOL m_bOutDraw = FALSE;
 
+    // The status bar and its panes, owned by the frame; m_pPaneObject not null means
+    // the status bar is ready.
+    QStatusBar* m_wndStatusBar = nullptr;
+    QLabel* m_pPaneObject = nullptr;
+    QLabel* m_pPanePos = nullptr;
+    QLabel* m_pPaneSize = nullptr;
+    QLabel* m_pPaneCursor = nullptr;
+    QLabel* m_pPaneCount = nullptr;
+    QLabel* m_pPaneZoom = nullptr;
+
     BOOL m_b64BitOS = FALSE;
     BOOL m_bBuild64 = FALSE; // this build writes the 32-bit document layout
     int m_nAppLook = 216;
     BOOL m_bHiColorIcons = TRUE;
+
+private:
+    void ReadSysSettings();
+    struct ContextMenuItem {
+        int nID;
+        QString label;
+    };
+    QString m_strEditMenuName;
+    QList<ContextMenuItem> m_editMenuItems;
 };
 
 extern CCorvinApp theApp;

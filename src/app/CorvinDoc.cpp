@@ -2,6 +2,7 @@
 
 #include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
+#include "plus/PlusTemplates.h"
 #include "app/ShoriDlg.h"
 #include "app/WorkFiles.h"
 #include "platform/MessageBox.h"
@@ -313,6 +314,7 @@ BOOL CCorvinDoc::OnNewDocument()
     if (!app.AllocDocumentArrays())
         return FALSE;
     ApplyNewDocumentHeader(app.m_docHeader);
+    LoadBuiltInPlusObjects();
     if (s_fnResetView)
         s_fnResetView();
     return TRUE;

@@ -19,7 +19,7 @@ public:
 
     // A new document, without needing a window: path and title cleared, not modified;
     // every picture released, the three tables renewed, the header's defaults with both
-    // counts 0; then s_fnResetView. FALSE only when the tables cannot be had (message 30001).
+    // counts 0; the built-in plus objects loaded; then s_fnResetView. FALSE only when the tables cannot be had (message 30001).
     BOOL OnNewDocument();
     // Opens a document file (a cabinet whose one member is the document data). The
     // document that is open stays as it was (tables, pictures, path, title, modified flag)

@@ -175,6 +175,26 @@ public:
     // fewer fields.
     static QByteArray GetSubString(const QByteArray& text, int n, const QByteArray& separator);
 
+    // ---- Arrow outline builders (MathSubArrow.cpp) --------------------------------
+    // Pure functions of the box quad (top-left, top-right, bottom-right, bottom-left,
+    // turned and mirrored) and the node's shape parameters anParam[0..27]; each writes
+    // exactly its point count from apt[0] on. Nothing is clamped: parameters that fold
+    // an arrow over give points outside the box. Types 7 and 8 are closed polygons; the
+    // others are closed cubic Bezier chains (point 3k + 3 ends segment k, the last point
+    // repeats point 0).
+    static void GetArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);        // 9
+    static void GetDoubleArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);  // 10
+    static void MakeDashedArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam); // 153
+    static void MakeCurvedArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam); // 31
+    static void MakeEArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 82
+    static void MakeFArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 70
+    static void MakeHArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 70
+    static void MakeLArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 43
+    static void MakeTArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 58
+    static void MakeUArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 55
+    static void MakeXArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 85
+    static void MakeZArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 55
+
     // ---- Point builders of the node shapes (MathSubSolid.cpp, MathSubPaper.cpp,
     // MathSubBalloon.cpp, MathSubCrank.cpp) ----------------------------------------
     // Each takes the node's box quad (top-left, top-right, bottom-right, bottom-left of the

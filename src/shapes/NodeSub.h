@@ -105,4 +105,16 @@ public:
     WorkBitmapPair m_work2;
     WorkBitmapPair m_work3;
     WorkBitmapPair m_work4;
+
+    // ---- Arrows (NodeSubArrow.cpp)
+    // Generator of shape types 7..18: the type's outline from the quad and the node's
+    // parameters, as many points as the type has connection points. FALSE when the
+    // scratch list cannot be had or the node is no arrow; then nothing is written.
+    BOOL MakeArrowOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    // Drawer of types 7, 8 and 10..18. With bOutput 0 the main selection shows the
+    // numbers 1..4 at its heads. FALSE when the outline list cannot be had or the node
+    // is no arrow.
+    BOOL DrawArrowNode(QPainter* pDC, int i, BOOL bOutput);
+    // Drawer of type 9: the head and the five dashes as six figures. Always TRUE.
+    BOOL DrawDashedArrowNode(QPainter* pDC, int i);
 };

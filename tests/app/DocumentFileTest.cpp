@@ -423,9 +423,10 @@ TEST_F(DocumentFileTest, NewDocumentResetsTablesHeaderAndCallsTheViewHook)
     EXPECT_EQ(countSeenByHook, 0);
     DocHeader expected = theApp.m_docHeader;
     CCorvinDoc::ApplyNewDocumentHeader(expected);
+    expected.nPlusObjectCount = theApp.m_docHeader.nPlusObjectCount; // the built-in templates
     EXPECT_EQ(std::memcmp(&expected, &theApp.m_docHeader, sizeof(DocHeader)), 0);
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
-    EXPECT_EQ(theApp.m_docHeader.nPlusObjectCount, 0);
+    EXPECT_EQ(theApp.m_docHeader.nPlusObjectCount, 81);
     EXPECT_EQ(theApp.m_docHeader.nMainSel, -1);
     EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
     EXPECT_EQ(theApp.m_pictures.Count(), 0u);

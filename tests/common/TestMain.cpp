@@ -3,6 +3,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The sanitizers' settings live in the test programs themselves: CTest passes only the first
+// entry of a test's ENVIRONMENT list through gtest_discover_tests, so the leak suppressions
+// for the toolkit's own leaks must not depend on the environment. LSAN_OPTIONS still wins.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" TESSALINE_LSAN_SUPP;
+}
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=1";
+}
+
 int main(int argc, char** argv)
 {
     // No test needs a display, and none may touch the user's settings or work folder.

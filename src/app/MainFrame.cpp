@@ -1,0 +1,446 @@
+#include "app/MainFrame.h"
+
+#include "app/AppIcons.h"
+#include "app/CorvinApp.h"
+#include "app/KansetDlg.h"
+#include "app/RecentDlg.h"
+#include "app/Resource.h"
+#include "app/SingleDocTemplate.h"
+#include "app/StringTable.h"
+#include "app/WindowHelpers.h"
+#include "app/WorkFiles.h"
+#include "platform/Profile.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+const QString SYS = QStringLiteral("SYS");
+const QString WORKSPACE = QStringLiteral("Workspace");
+const QString APPLICATION_LOOK = QStringLiteral("ApplicationLook");
+
+struct PaneDef {
+    int nID;
+    const char* label;
+    const char* initial;
+    const char* widthTemplate;
+    const char* tooltip;
+    bool extended; // right-hand part of the bar, stays while a guide text shows
+    QLabel* CCorvinApp::*member;
+};
+
+const PaneDef PANES[] = {
+    {ID_STATUSBAR_PANE_OBJECT, "OBJECT", "", "Image 9999", "オブジェクト名 SNO", false, &CCorvinApp::m_pPaneObject},
+    {ID_STATUSBAR_PANE_POS, "POS", "", "9999, 9999", "主選択位置(単位:Pixel)", false, &CCorvinApp::m_pPanePos},
+    {ID_STATUSBAR_PANE_SIZE, "SIZE", "", "999×999", "主選択サイズ(単位:Pixel)", false, &CCorvinApp::m_pPaneSize},
+    {ID_STATUSBAR_PANE_CURSOR, "CURSOR", "", "9999, 9999", "カーソル位置(単位:Pixel)", false, &CCorvinApp::m_pPaneCursor},
+    {ID_STATUSBAR_PANE_COUNT, "OBJECT CNT", "0", "9999", "全オブジェクト数", false, &CCorvinApp::m_pPaneCount},
+    {ID_STATUSBAR_PANE_ZOOM, "ZOOM", "100%", " 100% ", "倍率", true, &CCorvinApp::m_pPaneZoom},
+};
+
+QString Gradient(const QColor& top, const QColor& bottom)
+{
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+        .arg(top.name(), bottom.name());
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    LoadAccelTable();
+    theApp.m_nAppLook = Profile::GetInt(WORKSPACE, APPLICATION_LOOK, ID_VIEW_APPLOOK_OFF_2007_BLACK);
+}
+
+CMainFrame::~CMainFrame()
+{
+    OnDestroy();
+    ForgetPanes();
+    if (theApp.m_pMainWnd == this)
+        theApp.m_pMainWnd = nullptr;
+}
+
+void CMainFrame::LoadAccelTable()
+{
+    struct Accel {
+        QKeyCombination key;
+        int nID;
+    };
+    const Accel table[] = {
+        {QKeyCombination(Qt::Key_F10), ID_ANIME_ONOFF},
+        {QKeyCombination(Qt::Key_F2), ID_GUIDE_ONOFF},
+        {QKeyCombination(Qt::Key_F3), ID_KEY_F3},
+        {QKeyCombination(Qt::Key_Escape), ID_CANCEL_MODE},
+        {QKeyCombination(Qt::CTRL, Qt::Key_Y), ID_REDO},
+        {QKeyCombination(Qt::CTRL, Qt::Key_A), ID_SELECT_ALL_KEY},
+        {QKeyCombination(Qt::CTRL, Qt::Key_Z), ID_UNDO},
+        {QKeyCombination(Qt::CTRL, Qt::Key_P), ID_FILE_PRINT},
+    };
+    for (const Accel& accel : table) {
+        QAction* action = CommandAction(accel.nID);
+        action->setShortcut(QKeySequence(accel.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+}
+
+QAction* CMainFrame::CommandAction(int nID)
+{
+    auto it = m_commands.find(nID);
+    if (it != m_commands.end())
+        return it->second;
+    auto* action = new QAction(this);
+    action->setData(nID);
+    connect(action, &QAction::triggered, this, [this, nID] { OnCommand(nID); });
+    m_commands[nID] = action;
+    return action;
+}
+
+int CMainFrame::OnCreate()
+{
+    setWindowIcon(AppIcon());
+    setWindowTitle(QString::fromLatin1(CSingleDocTemplate::WINDOW_TITLE));
+
+    // The canvas; the view takes this place when it exists.
+    m_pViewWidget = new QWidget(this);
+    m_pViewWidget->setObjectName(QStringLiteral("CanvasView"));
+    m_pViewWidget->setAutoFillBackground(true);
+    setCentralWidget(m_pViewWidget);
+
+    CreateFrameMenu();
+    OnApplicationLook(theApp.m_nAppLook);
+
+    if (!CreateStatusPanes())
+        return -1;
+
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+    if (!CreateDockingWindows())
+        return -1;
+
+    ApplyBarColours();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 860);
+    resize(std::min(1280, desk.width() * 9 / 10), std::min(840, desk.height() * 9 / 10));
+    move(desk.center() - QPoint(width() / 2, height() / 2));
+    return 0;
+}
+
+void CMainFrame::CreateFrameMenu()
+{
+    const auto item = [this](int nID, const QString& label, QKeySequence key = {}, const QIcon& icon = {}) {
+        QAction* action = CommandAction(nID);
+        action->setText(label);
+        if (!icon.isNull())
+            action->setIcon(icon);
+        if (!key.isEmpty()) {
+            // Held by the frame too, so the key keeps working when the ribbon replaces the menu.
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        return action;
+    };
+    QStyle* style = QApplication::style();
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    file->addAction(item(ID_FILE_NEW, QStringLiteral("新規作成(&N)"), {}, style->standardIcon(QStyle::SP_FileIcon)));
+    file->addAction(item(ID_FILE_OPEN, QStringLiteral("開く(&O)..."), {}, style->standardIcon(QStyle::SP_DialogOpenButton)));
+    file->addAction(item(ID_FILE_SAVE, QStringLiteral("上書き保存(&S)"), {}, style->standardIcon(QStyle::SP_DialogSaveButton)));
+    file->addAction(item(ID_FILE_SAVE_AS, QStringLiteral("名前を付けて保存(&A)...")));
+    file->addSeparator();
+    m_pRecentMenu = file->addMenu(QStringLiteral("最近使ったファイル(&F)"));
+    connect(m_pRecentMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentFileMenu);
+    file->addAction(item(ID_RECENT_MANAGE, QStringLiteral("最近使ったドキュメントの管理(&R)...")));
+    file->addSeparator();
+    file->addAction(item(ID_KANSET, QStringLiteral("環境設定(&K)...")));
+    file->addSeparator();
+    file->addAction(item(ID_APP_EXIT, QStringLiteral("終了(&X)")));
+    FillRecentFileMenu();
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QMenu* looks = view->addMenu(QStringLiteral("スタイル(&S)"));
+    // Shown with radio marks; none is marked while a style without an entry is in use.
+    auto* lookGroup = new QActionGroup(this);
+    lookGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (int nID = ID_VIEW_APPLOOK_FIRST; nID <= ID_VIEW_APPLOOK_LAST; ++nID) {
+        const QString label = VisualLookLabel(nID);
+        if (label.isEmpty())
+            continue; // 211..214 have no entry
+        QAction* action = item(nID, label);
+        action->setCheckable(true);
+        lookGroup->addAction(action);
+        looks->addAction(action);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->addAction(item(ID_HELP_MANUAL, QStringLiteral("ヘルプ(&H)"), QKeySequence(Qt::Key_F1),
+                         style->standardIcon(QStyle::SP_DialogHelpButton)));
+    QMenu* manuals = help->addMenu(QStringLiteral("マニュアル(&M)"));
+    manuals->addAction(item(ID_HELP_DECO, QStringLiteral("装飾関係")));
+    manuals->addAction(item(ID_HELP_PLUS, QStringLiteral("プラスオブジェクト")));
+    manuals->addAction(item(ID_HELP_PICT, QStringLiteral("画像処理")));
+    help->addSeparator();
+    help->addAction(item(ID_APP_ABOUT, QStringLiteral("バージョン情報(&A)...")));
+}
+
+void CMainFrame::FillRecentFileMenu()
+{
+    if (!m_pRecentMenu)
+        return;
+    m_pRecentMenu->clear();
+    const QFontMetrics metrics(m_pRecentMenu->font());
+    int shown = 0;
+    for (int i = 0; i < CRecentFileList::MAX_ENTRIES; ++i) {
+        const QString path = theApp.m_recentFileList[i];
+        if (path.isEmpty())
+            break;
+        QAction* action = CommandAction(ID_FILE_MRU_FILE1 + i);
+        QString label = metrics.elidedText(path, Qt::ElideMiddle, 480);
+        label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        action->setText(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(label) : QStringLiteral("%1 %2").arg(i + 1).arg(label));
+        action->setToolTip(path);
+        m_pRecentMenu->addAction(action);
+        ++shown;
+    }
+    if (shown == 0)
+        m_pRecentMenu->addAction(QStringLiteral("(なし)"))->setEnabled(false);
+}
+
+bool CMainFrame::CreateStatusPanes()
+{
+    QStatusBar* bar = statusBar();
+    if (!bar)
+        return false;
+    bar->setSizeGripEnabled(true);
+    theApp.m_wndStatusBar = bar;
+    for (const PaneDef& def : PANES) {
+        auto* pane = new QLabel(QString::fromUtf8(def.initial), bar);
+        pane->setObjectName(QString::fromLatin1(def.label));
+        pane->setProperty("paneId", def.nID);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setToolTip(QString::fromUtf8(def.tooltip));
+        const int width = pane->fontMetrics().horizontalAdvance(QString::fromUtf8(def.widthTemplate)) + 18;
+        pane->setMinimumWidth(width);
+        if (def.extended)
+            bar->addPermanentWidget(pane);
+        else
+            bar->addWidget(pane);
+        theApp.*(def.member) = pane;
+    }
+    return true;
+}
+
+bool CMainFrame::CreateDockingWindows()
+{
+    const char* caption = LoadAppString(IDS_PROPERTIES_WND);
+    m_pPropertiesWnd = new QDockWidget(QString::fromUtf8(caption ? caption : ""), this);
+    m_pPropertiesWnd->setObjectName(QStringLiteral("PropertiesWnd"));
+    m_pPropertiesWnd->setProperty("paneId", ID_PROPERTIES_WND);
+    m_pPropertiesWnd->setWindowIcon(PropertiesIcon(theApp.m_bHiColorIcons != FALSE));
+    m_pPropertiesWnd->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                                  | QDockWidget::DockWidgetFloatable);
+    m_pPropertiesWnd->setAllowedAreas(Qt::AllDockWidgetAreas);
+    // The property grid fills this when it exists.
+    auto* body = new QWidget(m_pPropertiesWnd);
+    body->setObjectName(QStringLiteral("PropertiesBody"));
+    body->setBackgroundRole(QPalette::Base);
+    body->setAutoFillBackground(true);
+    body->setMinimumWidth(200);
+    m_pPropertiesWnd->setWidget(body);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPropertiesWnd);
+    resizeDocks({m_pPropertiesWnd}, {240}, Qt::Horizontal);
+    return true;
+}
+
+void CMainFrame::SetRibbonWidget(QWidget* pRibbon)
+{
+    setMenuWidget(pRibbon);
+    m_pRecentMenu = nullptr; // went with the frame menu
+    ApplyBarColours();
+}
+
+void CMainFrame::OnApplicationLook(int nID)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    theApp.m_nAppLook = nID;
+    m_look = VisualLookFor(nID);
+    QStyle* current = QApplication::style();
+    if (!current || current->name().compare(m_look.styleName, Qt::CaseInsensitive) != 0) {
+        if (QStyle* style = QStyleFactory::create(m_look.styleName))
+            QApplication::setStyle(style);
+    }
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    ApplyBarColours();
+    UpdateLookChecks();
+    update();
+    Profile::WriteInt(WORKSPACE, APPLICATION_LOOK, nID);
+    QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::UpdateLookChecks()
+{
+    for (int nID = ID_VIEW_APPLOOK_FIRST; nID <= ID_VIEW_APPLOOK_LAST; ++nID) {
+        auto it = m_commands.find(nID);
+        if (it != m_commands.end())
+            it->second->setChecked(nID == theApp.m_nAppLook);
+    }
+}
+
+void CMainFrame::ApplyBarColours()
+{
+    const QString bar = Gradient(m_look.chromeTop, m_look.chromeBottom);
+    const QString text = m_look.chromeText.name();
+    const QString border = m_look.chromeBorder.name();
+    const QString accent = m_look.accent.name();
+    const QString accentText = m_look.accent.lightness() > 128 ? QStringLiteral("#000000") : QStringLiteral("#ffffff");
+
+    if (QWidget* top = menuWidget(); top && qobject_cast<QMenuBar*>(top)) {
+        top->setStyleSheet(QStringLiteral("QMenuBar { background: %1; color: %2; border-bottom: 1px solid %3; padding: 2px; }"
+                                          "QMenuBar::item { background: transparent; padding: 4px 10px; border-radius: 3px; }"
+                                          "QMenuBar::item:selected { background: %4; color: %5; }")
+                               .arg(bar, text, border, accent, accentText));
+    }
+    // Pane separators: a light line on dark bars, a dark one on light bars.
+    const bool dark = m_look.chromeBottom.lightness() < 128;
+    const QString separator = dark ? QStringLiteral("rgba(255, 255, 255, 60)") : QStringLiteral("rgba(0, 0, 0, 45)");
+    if (QStatusBar* status = statusBar()) {
+        status->setStyleSheet(QStringLiteral("QStatusBar { background: %1; color: %2; border-top: 1px solid %3; min-height: 22px; }"
+                                             "QStatusBar::item { border: none; }"
+                                             "QStatusBar QLabel { color: %2; padding: 1px 6px; border-style: solid; border-width: 0px 0px 0px 1px; border-color: %4; }")
+                                  .arg(bar, text, border, separator));
+    }
+    if (m_pPropertiesWnd) {
+        // Pane captions stay light enough for the caption buttons to show on every style.
+        const QColor top = dark ? QColor(0xe6, 0xe6, 0xe6) : m_look.chromeTop;
+        const QColor bottom = dark ? QColor(0xc4, 0xc4, 0xc4) : m_look.chromeBottom;
+        const QColor captionText = dark ? QColor(0x20, 0x20, 0x20) : m_look.chromeText;
+        m_pPropertiesWnd->setStyleSheet(QStringLiteral("QDockWidget { color: %2; }"
+                                                       "QDockWidget::title { background: %1; padding: 5px 6px;"
+                                                       " border: 1px solid %3; text-align: left; }")
+                                            .arg(Gradient(top, bottom), captionText.name(), border));
+    }
+    if (m_pViewWidget) {
+        QPalette palette = m_pViewWidget->palette();
+        palette.setColor(QPalette::Window, m_look.workspace);
+        m_pViewWidget->setPalette(palette);
+    }
+}
+
+void CMainFrame::OnCommand(int nID)
+{
+    if (nID >= ID_VIEW_APPLOOK_FIRST && nID <= ID_VIEW_APPLOOK_LAST) {
+        OnApplicationLook(nID);
+        return;
+    }
+    if (nID >= ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + CRecentFileList::MAX_ENTRIES) {
+        theApp.OnOpenRecentFile(nID - ID_FILE_MRU_FILE1);
+        return;
+    }
+    CSingleDocTemplate* docTemplate = theApp.m_pDocTemplate.get();
+    switch (nID) {
+    case ID_FILE_NEW: theApp.OnFileNew(); break;
+    case ID_FILE_OPEN: theApp.OnFileOpen(); break;
+    case ID_FILE_SAVE:
+        if (docTemplate)
+            docTemplate->DoFileSave();
+        break;
+    case ID_FILE_SAVE_AS:
+        if (docTemplate)
+            docTemplate->DoSave(QString());
+        break;
+    case ID_APP_EXIT: close(); break;
+    case ID_APP_ABOUT: theApp.OnAppAbout(); break;
+    case ID_KANSET: OnKanset(); break;
+    case ID_RECENT_MANAGE: OnRecentManage(); break;
+    case ID_HELP_MANUAL:
+    case ID_HELP: ShowManualPdf(this, QStringLiteral("Manual")); break;
+    case ID_HELP_DECO: ShowManualPdf(this, QStringLiteral("DecoManual")); break;
+    case ID_HELP_PLUS: ShowManualPdf(this, QStringLiteral("PlusManual")); break;
+    case ID_HELP_PICT: ShowManualPdf(this, QStringLiteral("PictManual")); break;
+    default: break; // the editing commands are handled where they are built
+    }
+}
+
+void CMainFrame::OnDocumentChanged()
+{
+    if (theApp.m_pPaneObject)
+        UpdateStatusBar(FALSE);
+}
+
+void CMainFrame::OnKanset()
+{
+    CKansetDlg dlg(this);
+    dlg.m_bFirstOpen = Profile::GetInt(SYS, QStringLiteral("FirstOpen"), 0);
+    dlg.m_bMakeBackup = Profile::GetInt(SYS, QStringLiteral("MakeBackup"), 1);
+    dlg.m_nPlayAnime = theApp.m_nPlayAnime;
+    dlg.m_nSpeedAnime = theApp.m_nSpeedAnime;
+    dlg.m_bDspGuide = theApp.m_bDspGuide;
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    Profile::WriteInt(SYS, QStringLiteral("FirstOpen"), dlg.m_bFirstOpen);
+    theApp.m_nPlayAnime = dlg.m_nPlayAnime;
+    theApp.m_nSpeedAnime = dlg.m_nSpeedAnime;
+    Profile::WriteInt(SYS, QStringLiteral("MakeBackup"), dlg.m_bMakeBackup);
+    theApp.m_bDspGuide = dlg.m_bDspGuide;
+}
+
+void CMainFrame::OnRecentManage()
+{
+    CRecentDlg dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_bDestroyed && theApp.m_pDocTemplate && !theApp.m_pDocTemplate->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    OnDestroy();
+    event->accept();
+}
+
+void CMainFrame::OnDestroy()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+
+    Profile::WriteInt(SYS, QStringLiteral("PlayAnime"), theApp.m_nPlayAnime);
+    Profile::WriteInt(SYS, QStringLiteral("SpeedAnime"), theApp.m_nSpeedAnime);
+    Profile::WriteInt(SYS, QStringLiteral("DspGuide"), theApp.m_bDspGuide);
+    Profile::WriteInt(SYS, QStringLiteral("DspRound"), theApp.m_bDspRound);
+    Profile::WriteInt(SYS, QStringLiteral("Lock"), theApp.m_bLock);
+    Profile::WriteInt(SYS, QStringLiteral("GridFoward"), theApp.m_bGridForward);
+    Profile::WriteInt(SYS, QStringLiteral("OutMode"), theApp.m_bOutMode);
+    Profile::WriteInt(SYS, QStringLiteral("OutDraw"), theApp.m_bOutDraw);
+    Profile::Sync();
+
+    // The clipboard exchange file and the undo snapshots left in the work folder.
+    RemoveLeftoverWorkFiles();
+
+    // The status bar is going: nothing may write to its panes any more.
+    ForgetPanes();
+}
+
+void CMainFrame::ForgetPanes()
+{
+    if (theApp.m_wndStatusBar != statusBar())
+        return;
+    for (const PaneDef& def : PANES)
+        theApp.*(def.member) = nullptr;
+    theApp.m_wndStatusBar = nullptr;
+}

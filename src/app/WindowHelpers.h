@@ -1,0 +1,45 @@
+// The window-side helpers shared by the shell and the editing code: the status-bar
+// refresh, clipboard text, the font helper, the manual viewer, opening a folder in the
+// desktop's file manager and the recent-file list helpers of the dialogs.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QFont>
+#include <QString>
+
+class QPaintDevice;
+class QTableWidget;
+class QWidget;
+
+// Refreshes the object-count pane and the three panes of the main selection ("Arc %d"
+// or "Node %d", its position "%d, %d" and size "%d×%d"); bHideSelection blanks the
+// selection panes. Does nothing before the status bar exists.
+void UpdateStatusBar(BOOL bHideSelection);
+
+// Puts text on the clipboard; with bKeepContents the other formats already there stay.
+// The wait cursor shows for a moment as a sign that something was copied.
+BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents);
+
+// A font for drawing on pDC: face strFace ("Meiryo UI" when empty), at least 2 points
+// converted with the device's vertical resolution, bold, italic, strike-out and
+// underline as given. Turned text is drawn by turning the painter.
+QFont SelectNewFont(const QPaintDevice* pDC, const QString& strFace, int nPoints, BOOL bBold,
+                    BOOL bItalic, BOOL bStrikeOut, BOOL bUnderline);
+
+// The path of manual strName: beside the executable, with ".pdf".
+QString ManualPath(const QString& strName);
+
+// Shows manual strName ("Manual", "DecoManual", "PlusManual", "PictManual") in the
+// modeless viewer; message 30173 when the file is missing.
+void ShowManualPdf(QWidget* pParent, const QString& strName);
+
+// Shows the folder of strPath (everything before its last "/") in the desktop's file
+// manager; message 30048 and FALSE when it cannot be started.
+BOOL OpenExplorer(const QString& strPath);
+
+// The 16 recent-file entries, empty where the list has none.
+void CopyRecentFileNames(QString astrOut[16]);
+
+// Writes 1, 2, 3 ... into the first column of every row.
+void RenumberListItems(QTableWidget* pList);

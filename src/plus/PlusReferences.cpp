@@ -1,0 +1,93 @@
+#include "plus/PlusReferences.h"
+
+#include "app/CorvinApp.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Decorated texts and the box-like shapes carry a plus object on each of their sides.
+bool HasSidePatterns(const ObjectRecord& r)
+{
+    return r.nKind == OBJ_TEXT || r.nShape == SHAPE_IMAGE || r.nShape == SHAPE_RECT
+        || r.nShape == SHAPE_CRANK || r.nShape == SHAPE_CONVEX || r.nShape == SHAPE_CONCAVE;
+}
+
+constexpr int MULTI_DRAW_ENTRIES = 15;
+
+int ObjectCount()
+{
+    if (!theApp.m_pObjects)
+        return 0;
+    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+}
+
+bool RefersTo(const ObjectRecord& r, int n)
+{
+    if (r.nKind == OBJ_ARC)
+        return r.bPattern && r.nPatternKind == n;
+    if (r.nShape >= SHAPE_PLUS_BASE) {
+        if (r.nShape - SHAPE_PLUS_BASE == n)
+            return true;
+        for (int k = 0; k < MULTI_DRAW_ENTRIES; ++k)
+            if (r.anParam[k] == n)
+                return true;
+        return false;
+    }
+    if (HasSidePatterns(r)) {
+        for (const EdgeRecord& side : r.aEdge)
+            if (side.bPattern && side.nPatternKind == n)
+                return true;
+    }
+    return r.bPattern && r.nPatternKind == n + 1;
+}
+
+void Renumber(ObjectRecord& r, int n)
+{
+    if (r.nKind == OBJ_ARC) {
+        if (r.bPattern && r.nPatternKind > n)
+            --r.nPatternKind;
+        return;
+    }
+    if (r.nShape >= SHAPE_PLUS_BASE) {
+        if (r.nShape - SHAPE_PLUS_BASE > n)
+            --r.nShape;
+        for (int k = 0; k < MULTI_DRAW_ENTRIES; ++k)
+            if (r.anParam[k] > n)
+                --r.anParam[k];
+        return;
+    }
+    if (HasSidePatterns(r)) {
+        for (EdgeRecord& side : r.aEdge)
+            if (side.bPattern && side.nPatternKind > n)
+                --side.nPatternKind;
+    }
+    if (r.bPattern && r.nPatternKind > n + 1)
+        --r.nPatternKind;
+}
+
+} // namespace
+
+int FindPlusObjectUser(int n)
+{
+    const int count = ObjectCount();
+    for (int i = 0; i < count; ++i)
+        if (RefersTo(theApp.m_pObjects[i], n))
+            return i;
+    return -1;
+}
+
+void RemovePlusObject(int n)
+{
+    int& plusCount = theApp.m_docHeader.nPlusObjectCount;
+    if (!theApp.m_pPlusObjects || n < 0 || n >= std::min(plusCount, int(PLUS_OBJECT_SLOTS)))
+        return;
+    const int count = ObjectCount();
+    for (int i = 0; i < count; ++i)
+        Renumber(theApp.m_pObjects[i], n);
+    const int after = std::min(plusCount, int(PLUS_OBJECT_SLOTS)) - n - 1;
+    std::memmove(&theApp.m_pPlusObjects[n], &theApp.m_pPlusObjects[n + 1],
+                 static_cast<size_t>(after) * sizeof(PlusObject));
+    --plusCount;
+}

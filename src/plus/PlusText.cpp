@@ -1,0 +1,199 @@
+#include "plus/PlusText.h"
+
+#include "app/AppHelpers.h"
+#include "app/CorvinApp.h"
+#include "platform/MessageBox.h"
+#include "platform/Sjis.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+// The C library's decimal reading of text[offset, offset + length): leading blanks
+// skipped, an optional sign, digits up to the first other character; an empty or
+// non-numeric substring reads 0, and so does one that starts beyond the end.
+int ReadNumber(const QByteArray& text, qsizetype offset, qsizetype length)
+{
+    if (offset < 0 || offset >= text.size())
+        return 0;
+    const qsizetype end = std::min(text.size(), offset + length);
+    qsizetype i = offset;
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    while (i < end && blank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int value = 0;
+    while (i < end && text[i] >= '0' && text[i] <= '9') {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    return negative ? -value : value;
+}
+
+int ClampGrid(int v)
+{
+    return std::clamp(v, 0, 999);
+}
+
+void RandomLightColours(PlusObject& plus)
+{
+    for (COLORREF& c : plus.crPalette)
+        c = GetRandomColor(255);
+}
+
+// Closes the last, unfinished block of a point list cut to whole triples: three copies of
+// that block's start point are appended. The start is found by walking the closing
+// triples of the blocks before it.
+void CloseLastBlock(PlusObject& plus)
+{
+    int start = 0;
+    for (int i = 0; i < plus.nPoints; ++i) {
+        if (i % 3 == 0 && i + 2 < plus.nPoints) {
+            const POINT s = plus.ptPoints[start];
+            if (IsTriplePoint(i, plus.ptPoints, s.x, s.y)) {
+                start = i + 3;
+                i += 2; // the loop's step makes it i + 3
+            }
+        }
+    }
+    const POINT s = plus.ptPoints[start];
+    for (int k = 0; k < 3; ++k)
+        plus.ptPoints[plus.nPoints + k] = s;
+    plus.nPoints += 3;
+}
+
+} // namespace
+
+BOOL AddPlusObjectFromText(QWidget* pOwner, const QString& strName, int nCount,
+                           const QByteArray& strData)
+{
+    DocHeader& header = theApp.m_docHeader;
+    if (!theApp.m_pPlusObjects || header.nPlusObjectCount < 0)
+        return FALSE;
+    if (header.nPlusObjectCount >= MAX_PLUS_OBJECTS) {
+        ShowMessage(30104, pOwner, QString(), MB_ICONERROR);
+        return FALSE;
+    }
+    // The record holds 240 points; a count that cannot be stored, or that leaves no
+    // point once cut to whole blocks, names no plus object.
+    if (nCount < 0 || nCount > MAX_PLUS_POINTS || nCount == 1 || nCount == 2) {
+        ShowMessage(30071, pOwner, strName + "\n", MB_ICONERROR);
+        return FALSE;
+    }
+
+    PlusObject plus{};
+    Sjis::CopyToField(plus.szName, sizeof(plus.szName), Sjis::FromUnicode(strName));
+
+    plus.nPoints = nCount;
+    for (int i = 0; i < nCount; ++i) {
+        plus.ptPoints[i].x = ClampGrid(ReadNumber(strData, 6 * qsizetype(i), 3));
+        plus.ptPoints[i].y = ClampGrid(ReadNumber(strData, 6 * qsizetype(i) + 3, 3));
+    }
+
+    if (plus.nPoints % 3 != 0) {
+        plus.nPoints -= plus.nPoints % 3;
+        const int last = plus.nPoints - 3;
+        const POINT p = plus.ptPoints[last];
+        if (!IsTriplePoint(last, plus.ptPoints, p.x, p.y)) {
+            if (ShowMessage(30041, pOwner, QString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return FALSE;
+            CloseLastBlock(plus);
+        }
+    }
+
+    const QByteArray rest = strData.mid(6 * qsizetype(nCount));
+    if (rest.size() < MAX_PLUS_BLOCKS) {
+        RandomLightColours(plus);
+    } else {
+        for (int k = 0; k < MAX_PLUS_BLOCKS; ++k) {
+            const int digit = ReadNumber(rest, k, 1);
+            // Digits 8 and 9 name no colour of the seven.
+            plus.anBlockPalette[k] = digit <= 7 ? digit : 0;
+        }
+        const QByteArray colours = rest.mid(MAX_PLUS_BLOCKS);
+        if (colours.size() < 63) {
+            RandomLightColours(plus);
+        } else {
+            for (int j = 0; j < 7; ++j) {
+                const int first = ReadNumber(colours, 9 * j, 3) & 0xFF;
+                const int second = ReadNumber(colours, 9 * j + 3, 3) & 0xFF;
+                const int third = ReadNumber(colours, 9 * j + 6, 3) & 0xFF;
+                plus.crPalette[j] = static_cast<COLORREF>((first << 16) | (second << 8) | third);
+            }
+        }
+    }
+
+    theApp.m_pPlusObjects[header.nPlusObjectCount] = plus;
+    ++header.nPlusObjectCount;
+    return TRUE;
+}
+
+BOOL ImportPlusFile(QWidget* pOwner, const QString& strPath, const QString& strTitle)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(30026, pOwner, QString(), MB_ICONERROR);
+        return FALSE;
+    }
+    const qint64 expected = std::min(file.size(), MAX_PLUS_FILE_BYTES);
+    QByteArray bytes;
+    try {
+        bytes.resize(expected);
+    } catch (const std::bad_alloc&) {
+        ShowMessage(30001, pOwner, QString(), MB_ICONERROR);
+        return FALSE;
+    }
+    if (expected > 0 && file.read(bytes.data(), expected) != expected) {
+        ShowMessage(30045, pOwner, QString(), MB_ICONERROR);
+        return FALSE;
+    }
+
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    if (!bytes.startsWith(PLUS_FILE_MARK)) {
+        ShowMessage(30071, pOwner, strTitle + "\n", MB_ICONERROR);
+        return FALSE;
+    }
+    const int count = ReadNumber(bytes, 4, 3);
+    return AddPlusObjectFromText(pOwner, strTitle, count, bytes.mid(7));
+}
+
+QByteArray PlusObjectToText(const PlusObject& plus)
+{
+    const int count = std::clamp(plus.nPoints, 0, MAX_PLUS_POINTS);
+    QByteArray text;
+    text.reserve(96 + 6 * count);
+    text += QByteArray::number(count).rightJustified(3, '0');
+    const auto three = [&text](int v) {
+        text += QByteArray::number(ClampGrid(v)).rightJustified(3, '0');
+    };
+    for (int i = 0; i < count; ++i) {
+        three(plus.ptPoints[i].x);
+        three(plus.ptPoints[i].y);
+    }
+    for (int k = 0; k < MAX_PLUS_BLOCKS; ++k) {
+        const int entry = plus.anBlockPalette[k];
+        text += static_cast<char>('0' + (entry >= 0 && entry <= 7 ? entry : 0));
+    }
+    for (COLORREF c : plus.crPalette) {
+        three(GetBValue(c));
+        three(GetGValue(c));
+        three(GetRValue(c));
+    }
+    return text;
+}
+
+BOOL WritePlusObject(FILE* fp, const PlusObject& plus)
+{
+    const QByteArray bytes = QByteArray(PLUS_FILE_MARK) + PlusObjectToText(plus);
+    const size_t n = static_cast<size_t>(bytes.size());
+    return fp && std::fwrite(bytes.constData(), 1, n, fp) == n ? TRUE : FALSE;
+}
