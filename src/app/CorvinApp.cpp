@@ -198,6 +198,9 @@ BOOL CCorvinApp::InitInstance(const QStringList& arguments)
 
     m_pMainWnd->raise();
     m_pMainWnd->activateWindow();
+
+    m_3dText.m_nRoundR1 = Profile::GetInt(QStringLiteral("Last"), QStringLiteral("RoundR1"), 50);
+    m_3dText.m_nRoundR2 = Profile::GetInt(QStringLiteral("Last"), QStringLiteral("RoundR2"), 50);
     return TRUE;
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/RecentFileList.h"
 #include "app/Records.h"
+#include "decotext/3DText.h"
+#include "graphics/Filter.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 #include "shapes/NodeSub.h"
@@ -93,12 +95,14 @@ public:
     CRecentFileList m_recentFileList;
 
     CNodeSub m_nodeSub;
+    C3DText m_3dText;
 
     DocHeader m_docHeader{};
     ObjectRecord* m_pObjects = nullptr;
     ObjectWork* m_pObjectWork = nullptr;
     PlusObject* m_pPlusObjects = nullptr;
     PictureTable m_pictures;
+    CFilter m_filter; // stateless: its operations are static
     QString m_strCabMember;
 
     int m_nInsertTool = 0;

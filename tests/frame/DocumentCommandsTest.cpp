@@ -232,3 +232,11 @@ TEST_F(DocumentCommandsTest, ClosingTheWindowClearsTheWorkFolder)
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_TRUE(QFileInfo::exists(other));
 }
+
+TEST_F(DocumentCommandsTest, StartUpReadsTheRotationCircleRadii)
+{
+    Profile::WriteInt("Last", "RoundR1", 70);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(theApp.m_3dText.m_nRoundR1, 70);
+    EXPECT_EQ(theApp.m_3dText.m_nRoundR2, 50);
+}
