@@ -1,14 +1,23 @@
 #include "shapes/ArrowPaintSteps.h"
 
+#include "shapes/NodePainters.h"
+
 #include "app/CorvinApp.h"
-#include "graphics/CanvasClamps.h"
+#include "graphics/CutOutPainter.h"
+#include "graphics/DropShadow.h"
+#include "graphics/FillContext.h"
+#include "graphics/FillPainter.h"
+#include "graphics/ObjectBounds.h"
 #include "graphics/StyledLine.h"
+#include "platform/FloatToInt.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointF>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -46,31 +55,44 @@ ArrowPaintSteps* ArrowPaintSteps::Install(ArrowPaintSteps* pSteps)
     return pPrevious == &g_builtInSteps ? nullptr : pPrevious;
 }
 
-void ArrowPaintSteps::CutOut(QPainter*, int, const ArrowFigure*, int)
+void ArrowPaintSteps::CutOut(QPainter* pDC, int i, const ArrowFigure* aFigures, int nFigures)
 {
-    // Cut-out drawing belongs to the node's shared cut-out painter; until it is in
-    // place a cut-out arrow paints nothing.
+    if (nFigures <= 0)
+        return;
+    NodePainters painters(theApp.m_nodeSub, pDC);
+    CutOutPainter& cutOut = painters.cutOut;
+    if (nFigures == 1) {
+        cutOut.DrawNodeOutline(i, pDC, aFigures[0].apt, aFigures[0].nCount, aFigures[0].bBezier);
+        return;
+    }
+    // The pieces are punched out of one plate together; the painter takes up to six.
+    int anCount[6] = {};
+    const POINT* apt[6] = {};
+    for (int k = 0; k < std::min(nFigures, 6); ++k) {
+        anCount[k] = aFigures[k].nCount;
+        apt[k] = aFigures[k].apt;
+    }
+    cutOut.DrawNodeOutlineParts(i, anCount, pDC, apt, aFigures[0].bBezier);
 }
 
 RECT ArrowPaintSteps::ShadowBox(int i)
 {
-    // The view's turned bounding rectangle takes over with the shared shadow painter;
-    // until then nothing reads this box.
-    return GetObjectRect(i, FALSE);
+    return GetObjectBoundRect(i);
 }
 
-void ArrowPaintSteps::Shadow(QPainter*, int, const RECT&, const ArrowFigure&)
+void ArrowPaintSteps::Shadow(QPainter* pDC, int i, const RECT& rcBox, const ArrowFigure& figure)
 {
-    // The drop shadow belongs to the shared shadow painter; none until it is in place.
+    // The shadow's work bitmaps are the decorated-text object's pairs 1, 2 and 4. The
+    // drawers ask for a shadow only under a face fill, so the text shadow (an object with
+    // neither fill nor line) never arises here and needs no text painter.
+    NodePainters(theApp.m_nodeSub, pDC).shadow.DrawShadow(pDC, figure.apt, i, rcBox.left, rcBox.top, rcBox.right - rcBox.left,
+                      rcBox.bottom - rcBox.top, figure.nCount, figure.Code());
 }
 
 void ArrowPaintSteps::Fill(QPainter* pDC, int i, const ArrowFigure& figure)
 {
-    // A plain face colour until the shared fill painter (gradations, textures, random
-    // colours) is in place.
-    const ObjectRecord& rec = theApp.m_pObjects[i];
-    DrawFigurePass(1, pDC, figure.apt, figure.Code(), rec.fillFace.crFill, CLR_NONE_VALUE, DASH_SOLID,
-                   0, 0, RECT{});
+    // Arrows shade no faces: the face fill alone.
+    NodePainters(theApp.m_nodeSub, pDC).fills.FillNodePath(pDC, i, figure.apt, figure.nCount, figure.bBezier, FALSE);
 }
 
 void ArrowPaintSteps::Line(QPainter* pDC, int i, const ArrowFigure& figure)

@@ -16,7 +16,6 @@ constexpr int kFirstArrow = SHAPE_ARROW;
 constexpr int kLastArrow = SHAPE_Z_ARROW;
 
 // Connection-point counts of the arrow types, from the node outline's count table.
-constexpr int kArrowPointCount[kLastArrow - kFirstArrow + 1] = {9, 10, 153, 31, 82, 70, 70, 43, 58, 55, 85, 55};
 
 // Outline indices of the tips that carry the numbers 1..4 (the heads the property pane's
 // "矢1" .. "矢4" rows set); -1 no number.
@@ -48,7 +47,7 @@ bool IsArrow(int nShape)
 
 int ArrowPointCount(int nShape)
 {
-    return IsArrow(nShape) ? kArrowPointCount[nShape - kFirstArrow] : 0;
+    return IsArrow(nShape) ? CNodeSub::GetTablePointCount(nShape) : 0;
 }
 
 void BuildArrowOutline(int nShape, const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
