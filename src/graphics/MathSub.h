@@ -232,4 +232,49 @@ public:
     static void MakeUArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 55
     static void MakeXArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 85
     static void MakeZArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam);      // 55
+
+    // ---- Point builders of the node shapes (MathSubSolid.cpp, MathSubPaper.cpp,
+    // MathSubBalloon.cpp, MathSubCrank.cpp) ----------------------------------------
+    // Each takes the node's box quad (top-left, top-right, bottom-right, bottom-left of the
+    // unturned box, turned and mirrored in place) and integer percentages, and fills the
+    // caller's list. Sizes are percentages of side lengths in truncating integer
+    // arithmetic; points are placed by GetPointAtLength. Nothing is clamped.
+
+    // Button: the outer quad (0..3) and the inner plate (4..7).
+    static void GetRoundQuadPoints(const POINT aptQuad[4], int a, int b, POINT aptOut[8]);
+    // Memo paper: the five sheet corners (0..4) and the curl tip (5).
+    static void GetMemoPoints(const POINT aptQuad[4], int p, POINT aptOut[6]);
+    // Cube: the hexagon 0..5 and the inner corner 6.
+    static void GetCubePoints(const POINT aptQuad[4], int wp, int hp, POINT aptOut[7]);
+    // Loop: the hexagon with chamfered bottom corners.
+    static void GetLoopPoints(const POINT aptQuad[4], int bp, int sp, POINT aptOut[6]);
+    // Database: ellipse ends, controls and side ends of the cylinder.
+    static void GetCylinderPoints(const POINT aptQuad[4], int ep, int kp, POINT aptOut[10]);
+    // Process box: the corners and the ends of the two inner lines.
+    static void GetProcessPoints(const POINT aptQuad[4], int p, POINT aptOut[8]);
+    static void GetParallelogramPoints(const POINT aptQuad[4], int p, POINT aptOut[4]);
+    // Upper hemisphere: a closed Bezier path of two segments.
+    static void GetUpperHemispherePoints(const POINT aptQuad[4], int p, POINT aptOut[7]);
+    // Lower hemisphere: the points of its lid and body paths.
+    static void GetLowerHemispherePoints(const POINT aptQuad[4], int p, POINT aptOut[8]);
+    // Bridge: the upper band 0..7 and the lower band 8..15.
+    static void GetBridgePoints(const POINT aptQuad[4], int pe, int pv, int pt, POINT aptOut[16]);
+    // Speech balloons: closed Bezier paths of 34, 37 and 19 points with the tail; tx and
+    // ty are the tip's zoomed offsets along and out from the bottom side.
+    static void GetBalloonPoints(const POINT aptQuad[4], POINT* aptOut, BOOL bFlipH, BOOL bFlipV,
+                                 int p0, int p4, int p5, int p12, int tx, int ty);
+    static void GetCloudBalloonPoints(const POINT aptQuad[4], POINT* aptOut, BOOL bFlipH, BOOL bFlipV,
+                                      int p0, int p4, int p5, int p12, int tx, int ty);
+    static void GetFaceBalloonPoints(const POINT aptQuad[4], POINT* aptOut, BOOL bFlipH, BOOL bFlipV,
+                                     int p0, int p2, int p4, int p5, int p12, int tx, int ty);
+    // Paper: a closed Bezier path of 16 points with a wave along the bottom.
+    static void GetPaperPoints(const POINT aptQuad[4], int c, POINT aptOut[16]);
+    // Scale: the bar with its tick tips and cell dividers, 25 points.
+    static void GetScalePoints(const POINT aptQuad[4], int p, POINT aptOut[25]);
+    // Cross: the four tips (even) and the four inner corners (odd).
+    static void GetCrossShapePoints(const POINT aptQuad[4], int w, int cx, int t, int cy, POINT aptOut[8]);
+    // Crank (34), convex (35) and concave (any other type): a closed Bezier path of 16
+    // segments (49 points) and its eight vertices. anDent are the four sides' dent rates.
+    static void GetCrankPoints(int nCornerRate, const POINT aptQuad[4], int nShape, POINT aptOut[49],
+                               POINT aptVertex[8], int p3, int p6, int p8, int p13, const int anDent[4]);
 };

@@ -90,6 +90,74 @@ public:
     static BOOL GetMultiDrawCellQuad(int nOverlapH, const POINT aptQuad[4], POINT aptOut[4], int nx, int ny,
                                      int nColumn, int nRow, int nOverlapV, int nStaggerH, int nStaggerV);
 
+    // ---- Button and memo paper (NodeSubMemo.cpp)
+    BOOL MakeButtonOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeMemoOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL DrawButtonNode(QPainter* pDC, int i);
+    BOOL DrawMemoNode(QPainter* pDC, int i);
+
+    // ---- Cube, loop, database, process, parallelogram, hemispheres, bridge (NodeSubSolid.cpp)
+    BOOL MakeCubeOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeLoopOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeDatabaseOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeProcessOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeUpperHemisphereOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeLowerHemisphereOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeBridgeOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL DrawCubeNode(QPainter* pDC, int i);
+    BOOL DrawLoopNode(QPainter* pDC, int i);
+    BOOL DrawDatabaseNode(QPainter* pDC, int i);
+    BOOL DrawProcessNode(QPainter* pDC, int i);
+    BOOL DrawParallelogramNode(QPainter* pDC, int i);
+    BOOL DrawUpperHemisphereNode(QPainter* pDC, int i);
+    BOOL DrawLowerHemisphereNode(QPainter* pDC, int i);
+    BOOL DrawBridgeNode(QPainter* pDC, int i);
+
+    // ---- Speech balloons (NodeSubBalloon.cpp)
+    // Builds the balloon of node i (types 28..30) from a quad into aptOut (count + 1 slots).
+    void MakeBalloonPoints(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeBalloonOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL DrawBalloonNode(QPainter* pDC, int i);
+
+    // ---- Paper, scale and cross (NodeSubPaper.cpp)
+    BOOL MakePaperOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeScaleOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeCrossOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL DrawPaperNode(QPainter* pDC, int i);
+    BOOL DrawScaleNode(QPainter* pDC, int i);
+    BOOL DrawCrossNode(QPainter* pDC, int i);
+
+    // ---- Crank, convex and concave (NodeSubCrank.cpp)
+    BOOL MakeCrankOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    // Rebuilds the outline from ObjectWork::ptBox and writes the nine adjustment handles
+    // (and the end mark) into ObjectWork::ptHandle; aptOut 49 points, aptVertex 8.
+    void MakeCrankHandles(int i, POINT aptOut[49], POINT aptVertex[8]);
+    BOOL DrawCrankNode(QPainter* pDC, int i);
+
+    // ---- Adjustment and balloon-tail handles (NodeSubHandle.cpp)
+    // The canvas view's part in these operations (undo snapshot, redraw, cursor); null
+    // until the view installs itself (NodeHandleView.h). The records change either way.
+    class HandleView;
+    HandleView* m_pHandleView = nullptr;
+    // The first selected balloon (in table order) whose tail tip lies within 5 pixels; -1.
+    int HitBalloonTail(int x, int y);
+    // The rubber band of a tail drag of the main selection, in drawing pixels: a 7-point
+    // Bezier. FALSE without a balloon as main selection. The caller draws it over the
+    // canvas with DrawBalloonTailPreview.
+    BOOL DragBalloonTail(int x, int y, POINT aptPreview[7]);
+    void DrawBalloonTailPreview(QPainter* pDC, const POINT aptPreview[7]);
+    // Stores the tail tip dropped at (x, y) into the main selection. TRUE when stored.
+    BOOL DropBalloonTail(int x, int y);
+    // Hit test of node i's adjustment handles; sets DocHeader::nActiveHandle and the
+    // view's cursor kind on a hit.
+    BOOL HitAdjustHandle(int i, POINT pt);
+    // Turns the active handle's drop point into its parameter. TRUE when stored.
+    BOOL DropAdjustHandle(int x, int y);
+    // Arrow keys: moves the active handle's parameter by a step. TRUE when stored.
+    BOOL MoveAdjustHandle(int dx, int dy);
+    // anParam[nParam] += nStep, clamped to 0..99.
+    void AddParamClamped(int i, int nParam, int nStep);
+
     // ---- Work bitmaps, held for the whole run
     WorkBitmapPair m_work1;
     WorkBitmapPair m_work2;

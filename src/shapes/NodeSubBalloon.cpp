@@ -1,0 +1,56 @@
+// Speech balloon nodes (balloon, cloud and face): outline generator and drawer.
+#include "shapes/NodeSub.h"
+
+#include "app/CorvinApp.h"
+#include "graphics/MathSub.h"
+#include "graphics/Zoom.h"
+
+namespace {
+
+// Points of each balloon's path (its connection-point count).
+int BalloonPointCount(int nShape)
+{
+    switch (nShape) {
+    case SHAPE_CLOUD_BALLOON:
+        return 37;
+    case SHAPE_FACE_BALLOON:
+        return 19;
+    default:
+        return 34;
+    }
+}
+
+constexpr int kMaxBalloonPoints = 37;
+
+} // namespace
+
+void CNodeSub::MakeBalloonPoints(int i, const POINT aptQuad[4], POINT* aptOut)
+{
+    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const float zoom = theApp.m_docHeader.fZoom;
+    const int tx = ZoomedValue(obj.anParam[13], zoom);
+    const int ty = ZoomedValue(obj.anParam[14], zoom);
+    const int* p = obj.anParam;
+    switch (obj.nShape) {
+    case SHAPE_CLOUD_BALLOON:
+        CMathSub::GetCloudBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], p[4], p[5], p[12], tx, ty);
+        break;
+    case SHAPE_FACE_BALLOON:
+        CMathSub::GetFaceBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], p[2], p[4], p[5], p[12], tx,
+                                       ty);
+        break;
+    default:
+        CMathSub::GetBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], p[4], p[5], p[12], tx, ty);
+        break;
+    }
+}
+
+BOOL CNodeSub::MakeBalloonOutline(int i, const POINT aptQuad[4], POINT* aptOut)
+{
+    const int n = BalloonPointCount(theApp.m_pObjects[i].nShape);
+    POINT scratch[kMaxBalloonPoints + 1] = {};
+    MakeBalloonPoints(i, aptQuad, scratch);
+    for (int k = 0; k < n; ++k)
+        aptOut[k] = scratch[k];
+    return TRUE;
+}

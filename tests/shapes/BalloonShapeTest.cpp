@@ -1,0 +1,192 @@
+// The three speech balloons and their shared tail.
+#include "ShapeBoxFixture.h"
+
+#include "graphics/MathSub.h"
+#include "shapes/NodeSub.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using P = POINT;
+
+class BalloonTest : public ShapeNodeTest {
+protected:
+    // A balloon of the given type over a 200 x 100 box at (100, 100), with the defaults.
+    ObjectRecord& MakeBalloon(int nShape, const BoxQuad& box = BoxQuad(200, 100, 100, 100))
+    {
+        ObjectRecord& o = MakeNode(0, nShape, box);
+        o.anParam[0] = nShape == SHAPE_CLOUD_BALLOON ? 80 : (nShape == SHAPE_FACE_BALLOON ? 30 : 40);
+        o.anParam[2] = 60;
+        o.anParam[4] = 20;
+        o.anParam[5] = 50;
+        o.anParam[12] = 50;
+        o.anParam[13] = -100;
+        o.anParam[14] = 100;
+        return o;
+    }
+    std::vector<P> Outline(const BoxQuad& box)
+    {
+        POINT out[241];
+        for (POINT& p : out)
+            p = POINT{-1, -1};
+        EXPECT_TRUE(theApp.m_nodeSub.MakeBalloonOutline(0, box.q, out));
+        return Points(out, 241);
+    }
+    static int TipIndex(int nShape)
+    {
+        return nShape == SHAPE_CLOUD_BALLOON ? 24 : (nShape == SHAPE_FACE_BALLOON ? 12 : 21);
+    }
+};
+
+TEST_F(BalloonTest, DefaultTipFollowsTheZoom)
+{
+    struct Case {
+        float zoom;
+        BoxQuad box;
+        P tip;
+    } const cases[] = {
+        {1.0f, BoxQuad(200, 100, 100, 100), {100, 300}}, // 100 left of the anchor (200, 200), 100 below
+        {2.0f, BoxQuad(400, 200, 200, 200), {200, 600}}, // the zoomed box; 200 and 200 away from (400, 400)
+    };
+    for (int shape : {SHAPE_BALLOON, SHAPE_CLOUD_BALLOON, SHAPE_FACE_BALLOON}) {
+        for (const auto& c : cases) {
+            theApp.m_docHeader.fZoom = c.zoom;
+            MakeBalloon(shape, c.box);
+            EXPECT_EQ(Outline(c.box)[TipIndex(shape)], c.tip) << shape << " at zoom " << c.zoom;
+        }
+    }
+}
+
+TEST_F(BalloonTest, PointCountsAndClosedPaths)
+{
+    struct Case {
+        int shape;
+        int count;
+    } const cases[] = {{SHAPE_BALLOON, 34}, {SHAPE_CLOUD_BALLOON, 37}, {SHAPE_FACE_BALLOON, 19}};
+    const BoxQuad box(200, 100, 100, 100);
+    for (const auto& c : cases) {
+        MakeBalloon(c.shape);
+        const std::vector<P> out = Outline(box);
+        EXPECT_EQ(out[c.count - 1], out[0]) << c.shape;
+        EXPECT_EQ(out[c.count], (P{-1, -1})) << c.shape;
+    }
+}
+
+TEST_F(BalloonTest, BalloonCornersAndTailBase)
+{
+    const BoxQuad box(200, 100, 100, 100);
+    MakeBalloon(SHAPE_BALLOON);
+    const std::vector<P> out = Outline(box);
+    // rH = 100 x 40 / 100 = 40 along the top and bottom, rV = 50 x 40 / 100 = 20 on the sides
+    EXPECT_EQ(out[0], (P{100, 120}));
+    EXPECT_EQ(out[1], (P{100, 100}));
+    EXPECT_EQ(out[3], (P{140, 100}));
+    EXPECT_EQ(out[6], (P{260, 100}));
+    EXPECT_EQ(out[9], (P{300, 120}));
+    // tail width 100 x 21 / 100 = 21, half 10, around the anchor at 100 along the bottom
+    EXPECT_EQ(out[18], (P{210, 200}));
+    EXPECT_EQ(out[24], (P{189, 200})); // 0.45 as a float truncates a pixel
+    EXPECT_EQ(out[19], out[20]);
+    EXPECT_EQ(out[22], out[19]);
+}
+
+TEST_F(BalloonTest, SharpCornersAtRateZero)
+{
+    const BoxQuad box(200, 100, 100, 100);
+    ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
+    o.anParam[0] = 0;
+    const std::vector<P> out = Outline(box);
+    for (int k : {0, 1, 2, 3, 33})
+        EXPECT_EQ(out[k], box.q[0]) << k;
+    for (int k : {6, 7, 8, 9})
+        EXPECT_EQ(out[k], box.q[1]) << k;
+}
+
+TEST_F(BalloonTest, MirroredBalloonKeepsItsTailOutside)
+{
+    const BoxQuad box = BoxQuad(200, 100, 100, 100).Mirrored(true, false);
+    ObjectRecord& o = MakeBalloon(SHAPE_BALLOON, box);
+    o.bFlipH = TRUE;
+    EXPECT_EQ(Outline(box)[21], (P{300, 300}));
+
+    const BoxQuad flipped = BoxQuad(200, 100, 100, 100).Mirrored(false, true);
+    o.bFlipH = FALSE;
+    o.bFlipV = TRUE;
+    const std::vector<P> out = Outline(flipped);
+    EXPECT_LT(out[21].y, 100); // above the tail's side, which is on top now
+}
+
+// With no offset along the side the tip used to fall onto the anchor whatever its
+// distance; it stays that distance out from the side.
+TEST_F(BalloonTest, TipStraightBelowTheAnchorKeepsItsDistance)
+{
+    const BoxQuad box(200, 100, 100, 100);
+    struct Case {
+        int ty;
+        P tip;
+    } const cases[] = {{100, {200, 300}}, {-40, {200, 160}}, {0, {200, 200}}};
+    for (int shape : {SHAPE_BALLOON, SHAPE_CLOUD_BALLOON, SHAPE_FACE_BALLOON}) {
+        for (const auto& c : cases) {
+            ObjectRecord& o = MakeBalloon(shape);
+            o.anParam[13] = 0;
+            o.anParam[14] = c.ty;
+            EXPECT_EQ(Outline(box)[TipIndex(shape)], c.tip) << shape << " ty " << c.ty;
+        }
+    }
+    // Mirrored vertically the tail's side is the top one, and the tip stands above it.
+    const BoxQuad flipped = BoxQuad(200, 100, 100, 100).Mirrored(false, true);
+    ObjectRecord& o = MakeBalloon(SHAPE_BALLOON, flipped);
+    o.bFlipV = TRUE;
+    o.anParam[13] = 0;
+    EXPECT_EQ(Outline(flipped)[21], (P{200, 0}));
+}
+
+TEST_F(BalloonTest, FullBendPutsTheControlsOnTheVerticalPoint)
+{
+    const BoxQuad box(200, 100, 100, 100);
+    ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
+    o.anParam[12] = 99;
+    // V lies ty = 100 below the anchor (200, 200)
+    const std::vector<P> out = Outline(box);
+    for (int k : {19, 20, 22, 23})
+        EXPECT_EQ(out[k], (P{200, 300})) << k;
+}
+
+TEST_F(BalloonTest, AnchorAtTheCorner)
+{
+    const BoxQuad box(200, 100, 100, 100);
+    ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
+    o.anParam[5] = 0;
+    const std::vector<P> out = Outline(box);
+    EXPECT_EQ(out[24], (P{90, 200})); // half a tail width beyond the corner
+    EXPECT_EQ(out[18], (P{110, 200}));
+}
+
+TEST_F(BalloonTest, CloudWithoutValleys)
+{
+    const BoxQuad box(600, 300);
+    ObjectRecord& o = MakeBalloon(SHAPE_CLOUD_BALLOON, box);
+    o.anParam[0] = 0;
+    const std::vector<P> out = Outline(box);
+    EXPECT_EQ(out[3], (P{200, 0}));   // VT2 on the top side
+    EXPECT_EQ(out[9], (P{400, 0}));   // VT4
+    EXPECT_EQ(out[12], (P{600, 100})); // VR2 on the right side
+    EXPECT_EQ(out[30], (P{0, 200}));  // VL4 on the left side
+    EXPECT_EQ(out[21].y, 300);        // the tail's base on the bottom itself
+}
+
+TEST_F(BalloonTest, FaceCheekPoints)
+{
+    const BoxQuad box(100, 100);
+    MakeBalloon(SHAPE_FACE_BALLOON, box);
+    const std::vector<P> out = Outline(box);
+    EXPECT_EQ(out[0], (P{15, 60}));
+    EXPECT_EQ(out[6], (P{85, 60}));
+    EXPECT_EQ(out[3], (P{50, 0}));
+    EXPECT_EQ(out[8], (P{100, 100}));
+    EXPECT_EQ(out[16], (P{0, 100}));
+}
+
+} // namespace
