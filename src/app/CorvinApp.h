@@ -6,6 +6,7 @@
 #include "app/RecentFileList.h"
 #include "app/Records.h"
 #include "decotext/3DText.h"
+#include "graphics/Filter.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 #include "shapes/NodeSub.h"
@@ -101,6 +102,7 @@ public:
     ObjectWork* m_pObjectWork = nullptr;
     PlusObject* m_pPlusObjects = nullptr;
     PictureTable m_pictures;
+    CFilter m_filter; // stateless: its operations are static
     QString m_strCabMember;
 
     int m_nInsertTool = 0;

@@ -1,0 +1,213 @@
+// Each filter on a 1024 x 1024 32-bit image, masks fully selected. "PlainPass" is the
+// yardstick: one copy of the image and one visit of every pixel.
+#include "graphics/DibBuffer.h"
+#include "graphics/Filter.h"
+#include "platform/CrtRandom.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kSide = 1024;
+
+const DibBuffer& Picture()
+{
+    static const DibBuffer image = [] {
+        DibBuffer b(kSide, kSide, 32);
+        uint32_t state = 12345;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                state = state * 1664525u + 1013904223u;
+                // Smooth shapes with some noise, so colour tests and edges have work.
+                const uint32_t base = static_cast<uint32_t>(((x / 64 + y / 64) % 2) * 0x606060);
+                b.SetPixel(x, y, base + ((state >> 8) & 0x1F1F1F));
+            }
+        return b;
+    }();
+    return image;
+}
+
+const DibBuffer& Filled(uint32_t value)
+{
+    static DibBuffer red, white;
+    DibBuffer& b = value == 0xFF0000 ? red : white;
+    if (b.IsNull()) {
+        b = DibBuffer(kSide, kSide, 32);
+        b.Fill(value);
+    }
+    return b;
+}
+const DibBuffer& FullMask() { return Filled(0xFF0000); }     // pure red everywhere
+const DibBuffer& WhiteBand() { return Filled(0xFFFFFF); }    // graded band 0
+
+template <typename Run>
+void Measure(benchmark::State& state, Run run)
+{
+    DibBuffer out;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(run(out));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+void PlainPass(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) {
+        out = Picture();
+        uint8_t* bits = out.Bits();
+        for (size_t i = 0; i < out.ByteCount(); i += 4)
+            bits[i] = static_cast<uint8_t>(255 - bits[i]);
+        return TRUE;
+    });
+}
+
+void SmoothBlur(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Measure(state, [&](DibBuffer& out) { return CFilter::SmoothBlur(Picture(), TRUE, &FullMask(), out, n); });
+}
+void BoxBlur(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Measure(state, [&](DibBuffer& out) { return CFilter::BoxBlur(out, TRUE, Picture(), &FullMask(), n); });
+}
+void GradedSmoothBlur(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::GradedSmoothBlur(Picture(), WhiteBand(), out); });
+}
+void MotionBlur(benchmark::State& state)
+{
+    const int direction = static_cast<int>(state.range(0));
+    Measure(state, [&](DibBuffer& out) { return CFilter::MotionBlur(&FullMask(), out, TRUE, Picture(), 7, direction); });
+}
+void GradedMotionBlur(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::GradedMotionBlur(WhiteBand(), out, Picture()); });
+}
+void RadialBlur(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::RadialBlur(Picture(), TRUE, &FullMask(), out, 10, kSide / 2, kSide / 2); });
+}
+void ReplaceColor(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::ReplaceColor(Picture(), out, RGB(1, 2, 3), RGB(9, 9, 9)); });
+}
+void ReplaceAllColors(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::ReplaceAllColors(Picture(), out, RGB(1, 2, 3), 0, 0xFFFFFF); });
+}
+void FillOutsideMask(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::FillOutsideMask(out, Picture(), FullMask(), 0xFFFFFF); });
+}
+void GrayScaleRange(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::GrayScaleRange(Picture(), out, 0, 255); });
+}
+void AdjustBrightness(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::AdjustBrightness(Picture(), out, 30); });
+}
+void CorrectColor(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::CorrectColor(Picture(), out, 20, -10, 5); });
+}
+void GradientMap(benchmark::State& state)
+{
+    const int positions[6] = {128, 128, 128, 128, 128, 128};
+    Measure(state, [&](DibBuffer& out) {
+        COLORREF colours[8] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFFFFFF};
+        return CFilter::GradientMap(out, Picture(), colours, positions, 6);
+    });
+}
+void BlendMaskColor(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::BlendMaskColor(Picture(), WhiteBand(), out, 0, 0x606060); });
+}
+void MaskSimilarColors(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::MaskSimilarColors(out, Picture(), WhiteBand(), 0x010101, 3, TRUE); });
+}
+void Mosaic(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::Mosaic(Picture(), out, 7); });
+}
+void Crystal(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::Crystal(7, Picture(), out); });
+}
+void FrostedGlass(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::FrostedGlass(Picture(), TRUE, &FullMask(), out, 7); });
+}
+void GradedFrostedGlass(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::GradedFrostedGlass(out, Picture(), WhiteBand()); });
+}
+void Ripple(benchmark::State& state)
+{
+    const POINT centre[1] = {{kSide / 2, kSide / 2}};
+    Measure(state, [&](DibBuffer& out) { return CFilter::Ripple(out, Picture(), 500, 7, 10, centre, 1); });
+}
+void BulgePinch(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::BulgePinch(Picture(), out, 0, 7, TRUE, kSide / 2, kSide / 2); });
+}
+void EdgeDetect(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Measure(state, [&](DibBuffer& out) { return CFilter::EdgeDetect(Picture(), out, n, 0); });
+}
+void Emboss(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::Emboss(Picture(), out, 10, 0, 1); });
+}
+void RankFilter(benchmark::State& state)
+{
+    const int mode = static_cast<int>(state.range(0));
+    Measure(state, [&](DibBuffer& out) { return CFilter::RankFilter(Picture(), out, mode, 5); });
+}
+void BlendBitmaps(benchmark::State& state)
+{
+    const int mode = static_cast<int>(state.range(0));
+    Measure(state, [&](DibBuffer& out) { return CFilter::BlendBitmaps(out, Picture(), WhiteBand(), mode); });
+}
+void Transpose(benchmark::State& state)
+{
+    Measure(state, [](DibBuffer& out) { return CFilter::Transpose(Picture(), out); });
+}
+
+} // namespace
+
+BENCHMARK(PlainPass)->Unit(benchmark::kMillisecond);
+// Window 3 is the drop shadow's smallest and the dialog's default smoothing; 21 the largest.
+BENCHMARK(SmoothBlur)->Arg(3)->Arg(7)->Arg(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxBlur)->Arg(3)->Arg(7)->Arg(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(GradedSmoothBlur)->Unit(benchmark::kMillisecond);
+BENCHMARK(MotionBlur)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(GradedMotionBlur)->Unit(benchmark::kMillisecond);
+BENCHMARK(RadialBlur)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceColor)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceAllColors)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillOutsideMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrayScaleRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdjustBrightness)->Unit(benchmark::kMillisecond);
+BENCHMARK(CorrectColor)->Unit(benchmark::kMillisecond);
+BENCHMARK(GradientMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlendMaskColor)->Unit(benchmark::kMillisecond);
+BENCHMARK(MaskSimilarColors)->Unit(benchmark::kMillisecond);
+BENCHMARK(Mosaic)->Unit(benchmark::kMillisecond);
+BENCHMARK(Crystal)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrostedGlass)->Unit(benchmark::kMillisecond);
+BENCHMARK(GradedFrostedGlass)->Unit(benchmark::kMillisecond);
+BENCHMARK(Ripple)->Unit(benchmark::kMillisecond);
+BENCHMARK(BulgePinch)->Unit(benchmark::kMillisecond);
+BENCHMARK(EdgeDetect)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(Emboss)->Unit(benchmark::kMillisecond);
+BENCHMARK(RankFilter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlendBitmaps)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(Transpose)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

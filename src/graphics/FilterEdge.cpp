@@ -1,0 +1,221 @@
+// Edge detection, emboss and rank filter: neighbourhood filters that weigh or rank the
+// neighbours instead of averaging them. Edge detection works on 8-bit levels; emboss
+// and the rank filter on the stored values (bytes, or 5-6-5 indices).
+#include "graphics/Filter.h"
+
+#include "graphics/FilterSupport.h"
+
+#include <cstdlib>
+
+using namespace filter_support;
+
+namespace {
+
+// Minimum, maximum or sum over each pixel's clipped window, split into a pass along the
+// rows and one down the columns (a clipped window is still a rectangle); each channel on
+// its own. With `mean` the sum is divided by the cell count, truncating. The row pass
+// keeps only the last n rows, in a ring.
+template <typename Reduce>
+void RankWindows(const DibBuffer& source, int n, uint8_t* out, Reduce reduce, bool mean)
+{
+    const Geometry g(source);
+    const int h = (n - 1) / 2;
+    const size_t rowLength = static_cast<size_t>(g.width) * 3;
+    std::vector<int> ring(rowLength * n);
+    std::vector<int> pixels(rowLength);
+    int rowsDone = 0;
+    auto rowPass = [&](int y) {
+        const uint8_t* src = source.ScanLine(y);
+        for (int x = 0; x < g.width; ++x)
+            ReadChannels(src + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, &pixels[x * 3]);
+        int* target = &ring[(y % n) * rowLength];
+        for (int x = 0; x < g.width; ++x) {
+            const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
+            int acc[3] = {pixels[x0 * 3], pixels[x0 * 3 + 1], pixels[x0 * 3 + 2]};
+            for (int c = x0 + 1; c < x1; ++c)
+                for (int k = 0; k < 3; ++k)
+                    acc[k] = reduce(acc[k], pixels[c * 3 + k]);
+            for (int k = 0; k < 3; ++k)
+                target[x * 3 + k] = acc[k];
+        }
+    };
+    for (int y = 0; y < g.height; ++y) {
+        const int y0 = std::max(y - h, 0), y1 = std::min(y - h + n, g.height);
+        for (; rowsDone < y1; ++rowsDone)
+            rowPass(rowsDone);
+        uint8_t* target = out + static_cast<size_t>(y) * g.stride;
+        for (int x = 0; x < g.width; ++x) {
+            const int* first = &ring[(y0 % n) * rowLength + x * 3];
+            int acc[3] = {first[0], first[1], first[2]};
+            for (int r = y0 + 1; r < y1; ++r) {
+                const int* cell = &ring[(r % n) * rowLength + x * 3];
+                for (int k = 0; k < 3; ++k)
+                    acc[k] = reduce(acc[k], cell[k]);
+            }
+            if (mean) {
+                const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
+                const int count = (x1 - x0) * (y1 - y0);
+                for (int& a : acc)
+                    a /= count;
+            }
+            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, acc);
+        }
+    }
+}
+
+} // namespace
+
+void CFilter::MakeEdgeKernel(int n, int* kernel)
+{
+    const int a = (n - 1) / 2;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const int across = j - a;
+            const int sign = across > 0 ? 1 : (across < 0 ? -1 : 0);
+            kernel[i * n + j] = sign * (std::abs(across) + a - std::abs(i - a));
+        }
+    }
+}
+
+BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n, int direction)
+{
+    n = ClampWindow(n);
+    return RunFilter(source, destination, [&](uint8_t* out) {
+        const Geometry g(source);
+        const int h = (n - 1) / 2;
+        std::vector<int> kernel(static_cast<size_t>(n) * n);
+        MakeEdgeKernel(n, kernel.data());
+        // 8-bit levels of every pixel, three bytes each.
+        std::vector<uint8_t> levels(static_cast<size_t>(g.width) * g.height * 3);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                int v[3];
+                ReadLevels(source.Bits() + g.Offset(x, y), g.bitsPerPixel, v);
+                uint8_t* l = &levels[(static_cast<size_t>(y) * g.width + x) * 3];
+                l[0] = static_cast<uint8_t>(v[0]), l[1] = static_cast<uint8_t>(v[1]), l[2] = static_cast<uint8_t>(v[2]);
+            }
+        // The cells that weigh anything: gx runs the kernel along the rows, gy turned
+        // over its diagonal. Offsets are in pixels of the level plane.
+        struct Tap {
+            int dx, dy, weight;
+        };
+        std::vector<Tap> taps;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                if (kernel[static_cast<size_t>(i) * n + j] != 0)
+                    taps.push_back({j - h, i - h, kernel[static_cast<size_t>(i) * n + j]});
+
+        auto finish = [&](const int gx[3], const int gy[3], uint8_t* pixel) {
+            int result[3];
+            for (int k = 0; k < 3; ++k) {
+                int value;
+                if (direction == 1)
+                    value = gx[k] + 128;
+                else if (direction == 2)
+                    value = gy[k] + 128;
+                else
+                    value = TruncToInt((std::abs(gx[k]) + std::abs(gy[k])) * 0.5);
+                result[k] = Clamp(value, 0, 255);
+            }
+            WriteLevels(pixel, g.bitsPerPixel, result);
+        };
+
+        // Every pixel is computed, the border strip with the clipped window as at 16 bits
+        // (a strip left unwritten would hold no defined value).
+        for (int y = 0; y < g.height; ++y) {
+            const bool innerRow = y >= h && y + h < g.height && y - h + n - 1 < g.height;
+            for (int x = 0; x < g.width; ++x) {
+                int gx[3] = {0, 0, 0}, gy[3] = {0, 0, 0};
+                const bool inner = innerRow && x >= h && x + h < g.width && x - h + n - 1 < g.width;
+                const uint8_t* centre = &levels[(static_cast<size_t>(y) * g.width + x) * 3];
+                for (const Tap& t : taps) {
+                    if (inner) {
+                        const uint8_t* a = centre + (static_cast<ptrdiff_t>(t.dy) * g.width + t.dx) * 3;
+                        const uint8_t* b = centre + (static_cast<ptrdiff_t>(t.dx) * g.width + t.dy) * 3;
+                        for (int k = 0; k < 3; ++k) {
+                            gx[k] += t.weight * a[k];
+                            gy[k] += t.weight * b[k];
+                        }
+                        continue;
+                    }
+                    if (g.Inside(x + t.dx, y + t.dy)) {
+                        const uint8_t* a = centre + (static_cast<ptrdiff_t>(t.dy) * g.width + t.dx) * 3;
+                        for (int k = 0; k < 3; ++k)
+                            gx[k] += t.weight * a[k];
+                    }
+                    if (g.Inside(x + t.dy, y + t.dx)) {
+                        const uint8_t* b = centre + (static_cast<ptrdiff_t>(t.dx) * g.width + t.dy) * 3;
+                        for (int k = 0; k < 3; ++k)
+                            gy[k] += t.weight * b[k];
+                    }
+                }
+                finish(gx, gy, out + g.Offset(x, y));
+            }
+        }
+    });
+}
+
+BOOL CFilter::Emboss(const DibBuffer& source, DibBuffer& destination, int depth, int direction,
+                     int sign)
+{
+    if (depth == 0)
+        return TRUE;
+    return RunFilter(source, destination, [&](uint8_t* out) {
+        const Geometry g(source);
+        const int d = depth / 7 + 1;
+        const double k = depth / 20.0;
+        int dx = d, dy = d;
+        if (direction == 1)
+            dy = 0;
+        else if (direction == 2)
+            dx = 0;
+        int tops[3];
+        ChannelTops(g.bitsPerPixel, tops);
+        int mids[3];
+        for (int c = 0; c < 3; ++c)
+            mids[c] = g.Is16() ? tops[c] / 2 : 128;
+
+        for (int y = 0; y < g.height; ++y) {
+            for (int x = 0; x < g.width; ++x) {
+                // P1 = (x - dx, y - dy), P2 = (x + dx, y + dy); a sample off the image
+                // counts as mid grey.
+                int v1[3], v2[3];
+                const bool in1 = g.Inside(x - dx, y - dy);
+                const bool in2 = g.Inside(x + dx, y + dy);
+                if (in1)
+                    ReadChannels(source.Bits() + g.Offset(x - dx, y - dy), g.bitsPerPixel, v1);
+                if (in2)
+                    ReadChannels(source.Bits() + g.Offset(x + dx, y + dy), g.bitsPerPixel, v2);
+                int result[3];
+                for (int c = 0; c < 3; ++c) {
+                    const int mid = mids[c];
+                    const int a = in1 ? (sign == 1 ? v1[c] : -v1[c]) : mid;
+                    const int b = in2 ? (sign != 0 ? -v2[c] : v2[c]) : mid;
+                    int u = a + b + mid;
+                    // The stretch is proportional to u itself, not to its distance from mid.
+                    if (u > mid)
+                        u += TruncToInt(k * u);
+                    else if (u < mid)
+                        u -= TruncToInt(k * u);
+                    result[c] = Clamp(u, 0, tops[c]);
+                }
+                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, result);
+            }
+        }
+    });
+}
+
+BOOL CFilter::RankFilter(const DibBuffer& source, DibBuffer& destination, int mode, int n)
+{
+    if (n < 3)
+        return TRUE;
+    n = ClampWindow(n);
+    return RunFilter(source, destination, [&](uint8_t* out) {
+        if (mode == 0)
+            RankWindows(source, n, out, [](int a, int b) { return std::min(a, b); }, false);
+        else if (mode == 1)
+            RankWindows(source, n, out, [](int a, int b) { return a + b; }, true);
+        else
+            RankWindows(source, n, out, [](int a, int b) { return std::max(a, b); }, false);
+    });
+}

@@ -1,0 +1,529 @@
+// Window blurs: SmoothBlur, BoxBlur and GradedSmoothBlur replace a pixel by the mean of
+// the n x n window around it (cells outside the image skipped).
+//
+// 24/32 bits: the truncated mean of each byte. 16 bits: the components are handled
+// "stored" (index + 1) and a window gives v = mean + 1, 1 when below 3, capped at the
+// top; so every 16-bit pass brightens a flat area by one step, which the decorated-text
+// styles were tuned with.
+#include "graphics/Filter.h"
+
+#include "graphics/FilterSupport.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+using namespace filter_support;
+
+namespace {
+
+// Summed-area table of the three channels of an image, so a window sum costs four
+// look-ups whatever its size. The sums wrap around modulo 2^32; a window sum is far
+// below that, so the differences come out exact.
+class ChannelSums {
+public:
+    explicit ChannelSums(const DibBuffer& image)
+        : m_geometry(image), m_columns(image.Width() + 1),
+          m_sums(static_cast<size_t>(m_columns) * (image.Height() + 1) * 3, 0u)
+    {
+        const Geometry& g = m_geometry;
+        for (int y = 0; y < g.height; ++y) {
+            uint32_t rowSum[3] = {0, 0, 0};
+            const uint8_t* row = image.ScanLine(y);
+            for (int x = 0; x < g.width; ++x) {
+                int c[3];
+                ReadChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, c);
+                const uint32_t* above = At(x + 1, y);
+                uint32_t* here = At(x + 1, y + 1);
+                for (int k = 0; k < 3; ++k) {
+                    rowSum[k] += static_cast<uint32_t>(c[k]);
+                    here[k] = above[k] + rowSum[k];
+                }
+            }
+        }
+    }
+
+    // Sums of the window of size n around (x, y), clipped to the image; returns the
+    // number of cells used.
+    int Window(int x, int y, int n, uint32_t sum[3]) const
+    {
+        const int h = (n - 1) / 2;
+        const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, m_geometry.width);
+        const int y0 = std::max(y - h, 0), y1 = std::min(y - h + n, m_geometry.height);
+        if (x0 >= x1 || y0 >= y1) {
+            sum[0] = sum[1] = sum[2] = 0;
+            return 0;
+        }
+        const uint32_t* a = At(x0, y0);
+        const uint32_t* b = At(x1, y0);
+        const uint32_t* c = At(x0, y1);
+        const uint32_t* d = At(x1, y1);
+        for (int k = 0; k < 3; ++k)
+            sum[k] = d[k] - b[k] - c[k] + a[k];
+        return (x1 - x0) * (y1 - y0);
+    }
+
+private:
+    const uint32_t* At(int x, int y) const
+    {
+        return &m_sums[(static_cast<size_t>(y) * m_columns + x) * 3];
+    }
+    uint32_t* At(int x, int y) { return &m_sums[(static_cast<size_t>(y) * m_columns + x) * 3]; }
+
+    Geometry m_geometry;
+    int m_columns;
+    std::vector<uint32_t> m_sums;
+};
+
+// sum / count for the sums of a window of at most 441 cells of values up to 255, by
+// multiplication: with m = ceil(2^40 / count), sum x m / 2^40 exceeds sum / count by
+// less than 2^17 x 2^9 / (count x 2^40), far too little to reach the next integer.
+uint32_t DivideWindowSum(uint32_t sum, int count)
+{
+    static const auto table = [] {
+        std::array<uint64_t, 442> m{};
+        for (uint64_t c = 1; c < m.size(); ++c)
+            m[c] = ((uint64_t{1} << 40) + c - 1) / c;
+        return m;
+    }();
+    return static_cast<uint32_t>((static_cast<uint64_t>(sum) * table[count]) >> 40);
+}
+
+// Window sums of a fixed size, row by row: the column sums of the rows in the window
+// are kept up to date as the window moves down, and a row's window sums slide along
+// them. Only sums, so the results are those of adding the cells one by one. Specialised
+// on the pixel size: at 24 and 32 bits a column sum is kept per byte (the fourth byte's
+// is summed but never used), so moving the window down is one flat loop over the rows'
+// bytes that the compiler can vectorise.
+template <int BytesPerPixel>
+class SlidingWindow {
+public:
+    static constexpr int kLanes = BytesPerPixel == 2 ? 3 : BytesPerPixel;
+
+    SlidingWindow(const DibBuffer& image, int n)
+        : m_image(image), m_width(image.Width()), m_height(image.Height()), m_n(n),
+          m_h((n - 1) / 2), m_columns(static_cast<size_t>(image.Width()) * kLanes, 0u)
+    {
+    }
+
+    // Moves the window to row y; rows are visited top to bottom.
+    void MoveToRow(int y)
+    {
+        const int y0 = std::max(y - m_h, 0);
+        const int y1 = std::min(y - m_h + m_n, m_height);
+        while (m_y1 < y1 && m_y0 < y0)
+            Exchange(m_y1++, m_y0++);
+        for (; m_y1 < y1; ++m_y1)
+            Exchange(m_y1, -1);
+        for (; m_y0 < y0; ++m_y0)
+            Exchange(-1, m_y0);
+    }
+
+    // Calls visit(x, sums of blue, green, red, cell count) for every pixel of the row.
+    template <typename Visit>
+    void ForEachInRow(Visit&& visit) const
+    {
+        const int rows = m_y1 - m_y0;
+        const uint32_t* columns = m_columns.data();
+        uint32_t running[kLanes] = {};
+        auto add = [&](int column) {
+            for (int k = 0; k < kLanes; ++k)
+                running[k] += columns[column * kLanes + k];
+        };
+        auto remove = [&](int column) {
+            for (int k = 0; k < kLanes; ++k)
+                running[k] -= columns[column * kLanes + k];
+        };
+        // The window of x covers columns max(x - h, 0) .. min(x - h + n, width) - 1.
+        const int firstTo = std::min(m_n - m_h, m_width);
+        for (int c = 0; c < firstTo; ++c)
+            add(c);
+        auto cells = [&](int x) {
+            return (std::min(x - m_h + m_n, m_width) - std::max(x - m_h, 0)) * rows;
+        };
+        int x = 0;
+        // Left border: the window grows to the right, nothing leaves on the left.
+        for (; x < m_width && x - m_h < 0; ++x) {
+            visit(x, static_cast<const uint32_t*>(running), cells(x));
+            if (x + 1 - m_h + m_n - 1 < m_width)
+                add(x + 1 - m_h + m_n - 1);
+        }
+        // Inside: one column enters and one leaves per step, the count stays.
+        const int inside = m_n * rows;
+        for (; x + 1 - m_h + m_n - 1 < m_width; ++x) {
+            visit(x, static_cast<const uint32_t*>(running), inside);
+            add(x + 1 - m_h + m_n - 1);
+            remove(x - m_h);
+        }
+        // Right border: columns only leave.
+        for (; x < m_width; ++x) {
+            visit(x, static_cast<const uint32_t*>(running), cells(x));
+            if (x - m_h >= 0)
+                remove(x - m_h);
+        }
+    }
+
+    // The window sums of one pixel of the current row; returns the cell count.
+    int SumAt(int x, uint32_t sum[3]) const
+    {
+        const int from = std::max(x - m_h, 0), to = std::min(x - m_h + m_n, m_width);
+        sum[0] = sum[1] = sum[2] = 0;
+        for (int c = from; c < to; ++c)
+            for (int k = 0; k < 3; ++k)
+                sum[k] += m_columns[static_cast<size_t>(c) * kLanes + k];
+        return (to - from) * (m_y1 - m_y0);
+    }
+
+private:
+    // Adds row `in` to the column sums and takes row `out` away (-1: none).
+    void Exchange(int in, int out)
+    {
+        uint32_t* columns = m_columns.data();
+        if constexpr (BytesPerPixel == 2) {
+            for (int x = 0; x < m_width; ++x) {
+                for (int row : {in, out}) {
+                    if (row < 0)
+                        continue;
+                    const uint8_t* p = m_image.ScanLine(row) + x * 2;
+                    const uint32_t w = static_cast<uint32_t>(p[0] | (p[1] << 8));
+                    const uint32_t c[3] = {w & 31, (w >> 5) & 63, w >> 11};
+                    for (int k = 0; k < 3; ++k)
+                        columns[x * 3 + k] += row == in ? c[k] : 0u - c[k];
+                }
+            }
+        } else {
+            const int count = m_width * BytesPerPixel;
+            if (in >= 0 && out >= 0) {
+                const uint8_t* a = m_image.ScanLine(in);
+                const uint8_t* b = m_image.ScanLine(out);
+                for (int i = 0; i < count; ++i)
+                    columns[i] += static_cast<uint32_t>(a[i]) - static_cast<uint32_t>(b[i]);
+            } else if (in >= 0) {
+                const uint8_t* a = m_image.ScanLine(in);
+                for (int i = 0; i < count; ++i)
+                    columns[i] += a[i];
+            } else {
+                const uint8_t* b = m_image.ScanLine(out);
+                for (int i = 0; i < count; ++i)
+                    columns[i] -= b[i];
+            }
+        }
+    }
+
+    const DibBuffer& m_image;
+    int m_width;
+    int m_height;
+    int m_n;
+    int m_h;
+    int m_y0 = 0;
+    int m_y1 = 0;
+    std::vector<uint32_t> m_columns;
+};
+
+// Calls body(std::integral_constant<int, bytes per pixel>) for the image's depth.
+template <typename Body>
+void WithPixelSize(int bytesPerPixel, Body&& body)
+{
+    switch (bytesPerPixel) {
+    case 2: body(std::integral_constant<int, 2>{}); break;
+    case 3: body(std::integral_constant<int, 3>{}); break;
+    default: body(std::integral_constant<int, 4>{}); break;
+    }
+}
+
+// The 16-bit window rule on stored components: mean + 1, 1 below 3, capped at the top.
+int StoredRule(int storedSum, int count, int storedTop)
+{
+    int v = storedSum / count + 1;
+    if (v < 3)
+        v = 1;
+    return std::min(v, storedTop);
+}
+
+// The window rule of the depth from a window's sums, written into the output pixel.
+inline void WriteWindowMean(const uint32_t sum[3], int count, int bitsPerPixel, uint8_t* pixel)
+{
+    if (bitsPerPixel == 16) {
+        // Sums of indices; the stored values are one more per cell.
+        static const int storedTops[3] = {32, 64, 32};
+        int c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = StoredRule(static_cast<int>(sum[k]) + count, count, storedTops[k]) - 1;
+        WriteChannels(pixel, 16, c);
+    } else {
+        // Means of bytes lie within 0..255.
+        pixel[0] = static_cast<uint8_t>(DivideWindowSum(sum[0], count));
+        pixel[1] = static_cast<uint8_t>(DivideWindowSum(sum[1], count));
+        pixel[2] = static_cast<uint8_t>(DivideWindowSum(sum[2], count));
+    }
+}
+
+void WriteWindowMean(const ChannelSums& sums, const Geometry& g, int x, int y, int n,
+                     uint8_t* out)
+{
+    uint32_t sum[3];
+    const int count = sums.Window(x, y, n, sum);
+    if (count > 0)
+        WriteWindowMean(sum, count, g.bitsPerPixel, out + g.Offset(x, y));
+}
+
+bool MaskUsable(const DibBuffer& source, BOOL useMask, const DibBuffer* mask)
+{
+    return !useMask || (mask != nullptr && Fits(source, *mask));
+}
+
+// The halving of a run from its two end values, for steps 2, 4 and 8: each new value is
+// the truncated mean of its two nearest known neighbours.
+inline void HalveSteps(int* v, int s)
+{
+    if (s == 2) {
+        v[1] = (v[0] + v[2]) / 2;
+    } else if (s == 4) {
+        v[2] = (v[0] + v[4]) / 2;
+        v[1] = (v[0] + v[2]) / 2;
+        v[3] = (v[2] + v[4]) / 2;
+    } else {
+        v[4] = (v[0] + v[8]) / 2;
+        v[2] = (v[0] + v[4]) / 2;
+        v[6] = (v[4] + v[8]) / 2;
+        v[1] = (v[0] + v[2]) / 2;
+        v[3] = (v[2] + v[4]) / 2;
+        v[5] = (v[4] + v[6]) / 2;
+        v[7] = (v[6] + v[8]) / 2;
+    }
+}
+
+// The output bytes as the box blur interpolates them (blue, green, red of each pixel).
+template <int BytesPerPixel>
+class BytePlane {
+public:
+    BytePlane(uint8_t* out, int stride) : m_out(out), m_stride(stride) {}
+    void FillRun(int x, int y, int dx, int dy, int s)
+    {
+        uint8_t* first = m_out + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * BytesPerPixel;
+        const ptrdiff_t step = static_cast<ptrdiff_t>(dy) * m_stride + dx * BytesPerPixel;
+        for (int k = 0; k < 3; ++k) {
+            int v[9];
+            v[0] = first[k];
+            v[s] = first[s * step + k];
+            HalveSteps(v, s);
+            for (int i = 1; i < s; ++i)
+                first[i * step + k] = static_cast<uint8_t>(v[i]);
+        }
+    }
+
+private:
+    uint8_t* m_out;
+    int m_stride;
+};
+
+// The stored 16-bit components as the box blur reads and interpolates them in place.
+class StoredPlane {
+public:
+    StoredPlane(const DibBuffer& source) : m_width(source.Width())
+    {
+        const Geometry g(source);
+        m_values.resize(static_cast<size_t>(g.width) * g.height * 3);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                int c[3];
+                ReadChannels(source.Bits() + g.Offset(x, y), 16, c);
+                int* st = At(x, y);
+                for (int k = 0; k < 3; ++k)
+                    st[k] = c[k] + 1;
+            }
+    }
+    int* At(int x, int y) { return &m_values[(static_cast<size_t>(y) * m_width + x) * 3]; }
+    const int* Cell(int index) const { return &m_values[static_cast<size_t>(index) * 3]; }
+    void FillRun(int x, int y, int dx, int dy, int s)
+    {
+        for (int k = 0; k < 3; ++k) {
+            int v[9];
+            v[0] = At(x, y)[k];
+            v[s] = At(x + s * dx, y + s * dy)[k];
+            HalveSteps(v, s);
+            for (int i = 1; i < s; ++i)
+                At(x + i * dx, y + i * dy)[k] = v[i];
+        }
+    }
+
+private:
+    int m_width;
+    std::vector<int> m_values;
+};
+
+// The box blur's grid: step s by window size, and the last full grid column and row;
+// beyond them every pixel is exact.
+struct BoxGrid {
+    int step;
+    int lastX;
+    int lastY;
+    BoxGrid(const Geometry& g, int n)
+    {
+        step = n < 9 ? 2 : (n <= 15 ? 4 : 8);
+        lastX = g.width % step != 0 ? g.width - g.width % step : g.width - step;
+        lastY = g.height % step != 0 ? g.height - g.height % step : g.height - step;
+    }
+    // The step is a power of two, so a mask stands for the remainder.
+    bool OnGrid(int x, int y) const { return ((x | y) & (step - 1)) == 0; }
+    bool Exact(int x, int y) const { return OnGrid(x, y) || x > lastX || y > lastY; }
+    // A grid point that closes a cell above and to the left of it.
+    bool ClosesCell(int x, int y) const
+    {
+        return OnGrid(x, y) && !(x == 0 && y == 0) && x <= lastX && y <= lastY;
+    }
+};
+
+// Fills the grid cell whose bottom-right corner is (x, y): the column run above it, the
+// row run left of it, then the rows between from their two end values.
+template <typename Plane>
+void FillCell(Plane& plane, int x, int y, int s)
+{
+    if (y > 0)
+        plane.FillRun(x, y - s, 0, 1, s);
+    if (x > 0)
+        plane.FillRun(x - s, y, 1, 0, s);
+    if (x > 0 && y > 0)
+        for (int r = y - s + 1; r < y; ++r)
+            plane.FillRun(x - s, r, 1, 0, s);
+}
+
+// 16 bits work in place on the stored components: windows of later pixels see the exact
+// and interpolated values already written above and to the left of them.
+template <typename Selected>
+void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected&& selected,
+                   uint8_t* out)
+{
+    const Geometry g(source);
+    StoredPlane plane(source);
+    std::vector<int> offsets(static_cast<size_t>(n) * n);
+    const int storedTops[3] = {32, 64, 32};
+    for (int y = 0; y < g.height; ++y) {
+        for (int x = 0; x < g.width; ++x) {
+            if (!grid.Exact(x, y) || !selected(x, y))
+                continue;
+            // Offsets in cells of the stored plane (stride = width, one cell per pixel).
+            CFilter::GetWindowOffsets(x, offsets.data(), y, g.width, g.width, g.height, 1, n);
+            int sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int cell : offsets) {
+                if (cell < 0)
+                    continue;
+                const int* st = plane.Cell(cell);
+                sum[0] += st[0], sum[1] += st[1], sum[2] += st[2];
+                ++count;
+            }
+            int* st = plane.At(x, y);
+            for (int k = 0; k < 3; ++k)
+                st[k] = StoredRule(sum[k], count, storedTops[k]);
+            if (grid.ClosesCell(x, y))
+                FillCell(plane, x, y, grid.step);
+        }
+    }
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            const int* st = plane.At(x, y);
+            const int c[3] = {st[0] - 1, st[1] - 1, st[2] - 1};
+            WriteChannels(out + g.Offset(x, y), 16, c);
+        }
+}
+
+// 24/32 bits: exact values are window means of the source; the halving works on the
+// output bytes. Whole rows of window sums are slid only on grid rows and below the last
+// one; other rows need them only beyond the last grid column.
+template <int BytesPerPixel, typename Selected>
+void BoxBlurBytes(const DibBuffer& source, int n, const BoxGrid& grid, Selected&& selected,
+                  uint8_t* out)
+{
+    const Geometry g(source);
+    SlidingWindow<BytesPerPixel> window(source, n);
+    BytePlane<BytesPerPixel> plane(out, g.stride);
+    for (int y = 0; y < g.height; ++y) {
+        window.MoveToRow(y);
+        uint8_t* row = out + static_cast<size_t>(y) * g.stride;
+        if ((y & (grid.step - 1)) == 0 || y > grid.lastY) {
+            window.ForEachInRow([&](int x, const uint32_t* sum, int count) {
+                if (!grid.Exact(x, y) || !selected(x, y))
+                    return;
+                WriteWindowMean(sum, count, BytesPerPixel * 8, row + x * BytesPerPixel);
+                if (grid.ClosesCell(x, y))
+                    FillCell(plane, x, y, grid.step);
+            });
+        } else {
+            for (int x = grid.lastX + 1; x < g.width; ++x) {
+                if (!selected(x, y))
+                    continue;
+                uint32_t sum[3];
+                const int count = window.SumAt(x, sum);
+                WriteWindowMean(sum, count, BytesPerPixel * 8, row + x * BytesPerPixel);
+            }
+        }
+    }
+}
+
+} // namespace
+
+BOOL CFilter::SmoothBlur(const DibBuffer& source, BOOL useMask, const DibBuffer* mask,
+                         DibBuffer& destination, int n)
+{
+    if (!MaskUsable(source, useMask, mask))
+        return FALSE;
+    n = ClampWindow(n);
+    return RunFilter(source, destination, [&](uint8_t* out) {
+        const Geometry g(source);
+        WithPixelSize(g.bytesPerPixel, [&](auto size) {
+            constexpr int kBytes = decltype(size)::value;
+            SlidingWindow<kBytes> window(source, n);
+            for (int y = 0; y < g.height; ++y) {
+                window.MoveToRow(y);
+                uint8_t* row = out + static_cast<size_t>(y) * g.stride;
+                const uint8_t* maskRow = useMask ? mask->ScanLine(y) : nullptr;
+                window.ForEachInRow([&](int x, const uint32_t* sum, int count) {
+                    if (maskRow && !IsSelectedIgnoringGreen(maskRow + x * kBytes, g.bitsPerPixel))
+                        return;
+                    WriteWindowMean(sum, count, kBytes * 8, row + x * kBytes);
+                });
+            }
+        });
+    });
+}
+
+BOOL CFilter::GradedSmoothBlur(const DibBuffer& source, const DibBuffer& gradedMask,
+                               DibBuffer& destination)
+{
+    if (!Fits(source, gradedMask))
+        return FALSE;
+    return RunFilter(source, destination, [&](uint8_t* out) {
+        const Geometry g(source);
+        const ChannelSums sums(source);
+        const BandFinder bands(g.bitsPerPixel);
+        for (int y = 0; y < g.height; ++y) {
+            for (int x = 0; x < g.width; ++x) {
+                const int band = bands.Find(gradedMask.Bits() + g.Offset(x, y));
+                if (band >= 0)
+                    WriteWindowMean(sums, g, x, y, 3 + 2 * band, out);
+            }
+        }
+    });
+}
+
+BOOL CFilter::BoxBlur(DibBuffer& destination, BOOL useMask, const DibBuffer& source,
+                      const DibBuffer* mask, int n)
+{
+    if (!MaskUsable(source, useMask, mask))
+        return FALSE;
+    n = ClampWindow(n);
+    return RunFilter(source, destination, [&](uint8_t* out) {
+        const Geometry g(source);
+        const BoxGrid grid(g, n);
+        auto selected = [&](int x, int y) {
+            return !useMask || IsSelectedIgnoringGreen(mask->Bits() + g.Offset(x, y), g.bitsPerPixel);
+        };
+        if (g.Is16())
+            BoxBlurStored(source, n, grid, selected, out);
+        else
+            WithPixelSize(g.bytesPerPixel, [&](auto size) {
+                BoxBlurBytes<decltype(size)::value>(source, n, grid, selected, out);
+            });
+    });
+}
