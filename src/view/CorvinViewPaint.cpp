@@ -8,9 +8,11 @@
 #include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
 #include "app/WindowHelpers.h"
+#include "graphics/Filter.h"
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
+#include "platform/ScreenDepth.h"
 #include "view/ObjectText.h"
 #include "view/SelectionMarks.h"
 
@@ -219,7 +221,10 @@ void DrawCanvasBackground(QPainter* pDC)
     } else if (h.nBkKind >= 101 && h.nBkKind <= 900) {
         brush = QBrush(Qt::white);
     } else {
-        brush = QBrush(h.crBk == CLR_NONE_VALUE ? QColor(Qt::white) : ToQColor(h.crBk));
+        COLORREF colour = (h.crBk == CLR_NONE_VALUE) ? 0xFFFFFF : h.crBk;
+        if (ScreenColorDepth() == 16)
+            colour = CFilter::ToDisplayColor16(colour);
+        brush = QBrush(ToQColor(colour));
     }
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, false);
