@@ -2,8 +2,10 @@
 
 #include "app/AppIcons.h"
 #include "app/CorvinApp.h"
+#include "app/FrameCommands.h"
 #include "app/KansetDlg.h"
 #include "app/RecentDlg.h"
+#include "app/RibbonBar.h"
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
 #include "app/StringTable.h"
@@ -125,6 +127,7 @@ int CMainFrame::OnCreate()
 
     CreateFrameMenu();
     OnApplicationLook(theApp.m_nAppLook);
+    CreateRibbon();
 
     if (!CreateStatusPanes())
         return -1;
@@ -132,6 +135,7 @@ int CMainFrame::OnCreate()
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
     if (!CreateDockingWindows())
         return -1;
+    m_pCommands->SetPropertyPane(m_pPropertiesWnd);
 
     ApplyBarColours();
 
@@ -198,6 +202,23 @@ void CMainFrame::CreateFrameMenu()
     manuals->addAction(item(ID_HELP_PICT, QStringLiteral("画像処理")));
     help->addSeparator();
     help->addAction(item(ID_APP_ABOUT, QStringLiteral("バージョン情報(&A)...")));
+}
+
+void CMainFrame::CreateRibbon()
+{
+    m_pRibbon = new CMyRibbonBar(this);
+    m_pRibbon->FindElements(); // its failure (message 30010) does not stop the creation
+    m_pCommands = new CFrameCommands(this);
+    m_pCommands->SetMainWindow(this);
+    m_pCommands->SetRibbon(m_pRibbon, false);
+    connect(m_pRibbon, &CMyRibbonBar::commandTriggered, this, &CMainFrame::OnCommand);
+    connect(m_pRibbon->GetApplicationMenu(), &QMenu::aboutToShow, this, [this] {
+        QStringList paths;
+        for (int i = 0; i < CRecentFileList::MAX_ENTRIES && !theApp.m_recentFileList[i].isEmpty(); ++i)
+            paths.append(theApp.m_recentFileList[i]);
+        m_pRibbon->SetRecentFiles(paths);
+    });
+    SetRibbonWidget(m_pRibbon);
 }
 
 void CMainFrame::FillRecentFileMenu()
@@ -377,7 +398,10 @@ void CMainFrame::OnCommand(int nID)
     case ID_HELP_DECO: ShowManualPdf(this, QStringLiteral("DecoManual")); break;
     case ID_HELP_PLUS: ShowManualPdf(this, QStringLiteral("PlusManual")); break;
     case ID_HELP_PICT: ShowManualPdf(this, QStringLiteral("PictManual")); break;
-    default: break; // the editing commands are handled where they are built
+    default:
+        if (m_pCommands)
+            m_pCommands->OnCommand(nID);
+        break;
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <map>
 
+class CFrameCommands;
+class CMyRibbonBar;
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -40,6 +42,9 @@ public:
     // Puts the ribbon at the top of the frame, in place of the frame menu.
     void SetRibbonWidget(QWidget* pRibbon);
 
+    CMyRibbonBar* GetRibbon() const { return m_pRibbon; }
+    // The handlers of the ribbon's commands and of the frame's editing keys.
+    CFrameCommands* GetCommands() const { return m_pCommands; }
     QDockWidget* GetPropertiesPane() const { return m_pPropertiesWnd; }
     QWidget* GetViewWidget() const { return m_pViewWidget; }
     const VisualLook& CurrentLook() const { return m_look; }
@@ -60,6 +65,7 @@ protected:
 private:
     void LoadAccelTable();
     void CreateFrameMenu();
+    void CreateRibbon();
     bool CreateStatusPanes();
     bool CreateDockingWindows();
     void FillRecentFileMenu();
@@ -69,6 +75,8 @@ private:
 
     std::map<int, QAction*> m_commands;
     QMenu* m_pRecentMenu = nullptr;
+    CMyRibbonBar* m_pRibbon = nullptr;
+    CFrameCommands* m_pCommands = nullptr;
     QDockWidget* m_pPropertiesWnd = nullptr;
     QWidget* m_pViewWidget = nullptr;
     VisualLook m_look;

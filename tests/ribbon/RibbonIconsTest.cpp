@@ -1,0 +1,101 @@
+#include "RibbonTestSupport.h"
+
+#include "app/RibbonButton.h"
+#include "app/RibbonIcons.h"
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPainter>
+#include <map>
+#include <set>
+
+namespace {
+
+QByteArray ImageDigest(const QPixmap& pixmap)
+{
+    const QImage img = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
+        QCryptographicHash::Sha1);
+}
+
+int OpaquePixels(const QPixmap& pixmap)
+{
+    const QImage img = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) > 128 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+using RibbonIconsTest = RibbonTest;
+
+TEST_F(RibbonIconsTest, EveryButtonHasItsOwnPicture)
+{
+    CMyRibbonBar& ribbon = Ribbon();
+    // One picture per command, whichever buttons show it; distinct commands look different
+    // at both the small and the large size.
+    std::set<int> commands;
+    for (int id = 0; id < 70000; ++id)
+        if (!ribbon.FindButtons(id).empty())
+            commands.insert(id);
+    ASSERT_GT(commands.size(), 90u);
+    for (int size : {16, 32}) {
+        std::map<QByteArray, int> seen;
+        for (int id : commands) {
+            const QPixmap pixmap = RibbonIconPixmap(id, size);
+            ASSERT_FALSE(pixmap.isNull()) << id;
+            EXPECT_EQ(pixmap.size(), QSize(size, size));
+            // Something visible, and not a filled square.
+            const int opaque = OpaquePixels(pixmap);
+            EXPECT_GT(opaque, size * size / 12) << id;
+            const auto [it, fresh] = seen.emplace(ImageDigest(pixmap), id);
+            EXPECT_TRUE(fresh) << id << " looks like " << it->second << " at " << size;
+        }
+    }
+    for (int id : commands)
+        for (CRibbonButton* button : ribbon.FindButtons(id))
+            EXPECT_FALSE(button->icon().isNull()) << id;
+}
+
+TEST_F(RibbonIconsTest, ShapesKeepTheirOwnOutline)
+{
+    // The rectangle fills its box's middle; the triangle leaves the top corners empty;
+    // the arrow points right (its tip column is filled at the middle only).
+    const QImage rect = RibbonIconPixmap(1641, 32).toImage();
+    const QImage tri = RibbonIconPixmap(1643, 32).toImage();
+    const QImage arrow = RibbonIconPixmap(1701, 32).toImage();
+    EXPECT_GT(qAlpha(rect.pixel(16, 16)), 200);
+    EXPECT_GT(qAlpha(rect.pixel(5, 9)), 200);
+    EXPECT_GT(qAlpha(tri.pixel(16, 20)), 200);
+    EXPECT_EQ(qAlpha(tri.pixel(4, 5)), 0);
+    EXPECT_EQ(qAlpha(tri.pixel(28, 5)), 0);
+    EXPECT_GT(qAlpha(arrow.pixel(27, 16)), 200);
+    EXPECT_EQ(qAlpha(arrow.pixel(27, 6)), 0);
+    EXPECT_EQ(qAlpha(arrow.pixel(27, 26)), 0);
+}
+
+TEST_F(RibbonIconsTest, GalleryStandInsFillTheirItems)
+{
+    struct Gallery {
+        int id;
+        int count;
+        QSize size;
+    };
+    for (const Gallery& g : {Gallery{ID_3D_TEXT_BTN, 18, {252, 48}}, Gallery{ID_FLARE_BTN, 27, {48, 48}},
+                             Gallery{ID_DECO_FRAME_BTN, 22, {86, 48}}}) {
+        std::set<QByteArray> seen;
+        for (int i = 0; i < g.count; ++i) {
+            const QPixmap pixmap = GalleryItemPixmap(g.id, i, g.size);
+            EXPECT_EQ(pixmap.size(), g.size);
+            EXPECT_TRUE(seen.insert(ImageDigest(pixmap)).second) << g.id << " item " << i;
+        }
+        // Outside the gallery: an empty, transparent picture.
+        EXPECT_EQ(OpaquePixels(GalleryItemPixmap(g.id, g.count, g.size)), 0);
+    }
+    EXPECT_TRUE(RibbonIconPixmap(1616, 16).isNull());
+    EXPECT_TRUE(RibbonIcon(1616).isNull());
+}

@@ -1,0 +1,90 @@
+#include "TestSupport.h"
+
+#include "app/CommandIds.h"
+#include "app/CorvinApp.h"
+#include "app/CorvinDoc.h"
+#include "app/FrameCommands.h"
+#include "app/MainFrame.h"
+#include "app/RibbonBar.h"
+#include "app/RibbonButton.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+class RibbonInFrameTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        theApp.m_recentFileList.ReadList();
+        ASSERT_TRUE(theApp.InitInstance(QStringList{QStringLiteral("tessaline")}));
+        m_frame = theApp.m_pMainWnd;
+        ASSERT_NE(m_frame, nullptr);
+    }
+    void TearDown() override
+    {
+        theApp.ExitInstance();
+        IsolatedTest::TearDown();
+    }
+    CMainFrame* m_frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(RibbonInFrameTest, TheRibbonStandsAtTheTopAndRoutesItsCommands)
+{
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(m_frame->menuWidget(), ribbon);
+    EXPECT_FALSE(m_messages.Has(30010));
+    EXPECT_NE(ribbon->m_pGalleryDecoFrame, nullptr);
+
+    // An insert tool, with its guide on the frame's status bar.
+    ribbon->FindButton(1641)->click();
+    EXPECT_EQ(theApp.m_nInsertTool, 31);
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(),
+              QStringLiteral("ビューをドラッグ＆ドロップして挿入するオブジェクトの大きさを指定してください"));
+    EXPECT_TRUE(ribbon->FindButton(1641)->isChecked());
+    ribbon->FindButtons(1610).front()->click();
+    EXPECT_EQ(theApp.m_nInsertTool, 0);
+
+    // A grid command changes the document and refreshes the status bar.
+    ASSERT_FALSE(theApp.GetDocument()->IsModified());
+    theApp.m_pPaneCount->setText(QStringLiteral("-"));
+    ribbon->FindAction(ID_GRID_70)->trigger();
+    EXPECT_EQ(theApp.m_docHeader.nGrid, 3);
+    EXPECT_TRUE(theApp.GetDocument()->IsModified());
+    EXPECT_EQ(theApp.m_pPaneCount->text(), QStringLiteral("0"));
+    theApp.GetDocument()->SetModifiedFlag(false);
+
+    // The frame's own commands from the ribbon: a visual style.
+    ribbon->FindAction(215)->trigger();
+    EXPECT_EQ(theApp.m_nAppLook, 215);
+    EXPECT_TRUE(ribbon->FindAction(215)->isChecked());
+
+    // The property pane's switch acts on the frame's pane.
+    ribbon->FindAction(ID_PROPERTIES)->trigger();
+    EXPECT_TRUE(m_frame->GetPropertiesPane()->isHidden());
+    ribbon->FindAction(ID_PROPERTIES)->trigger();
+    EXPECT_FALSE(m_frame->GetPropertiesPane()->isHidden());
+}
+
+TEST_F(RibbonInFrameTest, FrameKeysReachTheHandlers)
+{
+    // F2 switches the guide; F10 the animation; Esc and Ctrl+Z do nothing yet without a view.
+    ASSERT_TRUE(theApp.m_bDspGuide);
+    m_frame->CommandAction(ID_GUIDE_ONOFF)->trigger();
+    EXPECT_FALSE(theApp.m_bDspGuide);
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(),
+              QStringLiteral("ステータスバーに操作ガイドを表示しないように設定しました"));
+    const int anime = theApp.m_nPlayAnime;
+    m_frame->CommandAction(ID_ANIME_ONOFF)->trigger();
+    EXPECT_EQ(theApp.m_nPlayAnime, anime > 0 ? 0 : 3);
+    m_frame->CommandAction(ID_CANCEL_MODE)->trigger();
+    m_frame->CommandAction(ID_UNDO)->trigger();
+    EXPECT_EQ(m_messages.Count(), 0);
+}
