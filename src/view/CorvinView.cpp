@@ -18,10 +18,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-namespace {
-
-// The view's bitmaps live in the core library; a static library must ask for them.
-void EnsureViewResources()
+// The view's bitmaps live in the core library; a static library must ask for them (at
+// global scope, where the resource's initialiser is declared).
+static void EnsureViewResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(view);
@@ -29,6 +28,8 @@ void EnsureViewResources()
     }();
     (void)done;
 }
+
+namespace {
 
 QImage LoadBitmap(const char* path, int cx, int cy)
 {

@@ -270,9 +270,9 @@ void CCorvinView::DrawGrid(QPainter* pDC)
 
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, false);
-    // A line runs from its start up to, not including, its end point.
-    const auto vertical = [pDC, hz](int x) { if (hz > 0) pDC->drawLine(x, 0, x, hz - 1); };
-    const auto horizontal = [pDC, wz](int y) { if (wz > 0) pDC->drawLine(0, y, wz - 1, y); };
+    // A line runs from its start up to, not including, its end point (flat caps).
+    const auto vertical = [pDC, hz](int x) { pDC->drawLine(x, 0, x, hz); };
+    const auto horizontal = [pDC, wz](int y) { pDC->drawLine(0, y, wz, y); };
 
     if (h.nGrid >= 5) {
         pDC->setPen(dotted);

@@ -96,7 +96,8 @@ void CCorvinView::UpdateZoomConsole()
         return;
     m_consoleWork = m_consoleFace.copy();
 
-    const int percent = TruncToInt(theApp.m_docHeader.fZoom * 100.0f);
+    // In double precision: 0.08 as a float is 7.99... percent, shown as 7.
+    const int percent = TruncToInt(static_cast<double>(theApp.m_docHeader.fZoom) * 100.0);
     const QString digits = QString::number(percent);
     const int count = static_cast<int>(digits.size());
     const int x0 = (count == 1) ? 49 : (count == 2) ? 31 : 15;

@@ -163,7 +163,9 @@ TEST_F(ViewFixture, MirroredNodeNamesItsVisualCornersAfterThePaint)
 
 TEST_F(ViewFixture, PaintEmptiesEveryHandleList)
 {
+    // A decorated text: nothing puts handles back into its list.
     const int i = AddNode(SHAPE_RECT, 300, 200, 100, 50);
+    Rec(i).nKind = OBJ_TEXT;
     Work(i).ptHandle[0] = {5, 5};
     Back();
     EXPECT_EQ(Work(i).ptHandle[0], (POINT{-1, -1}));

@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "app/MainFrame.h"
 #include "app/SingleDocTemplate.h"
 #include "plus/PlusTemplates.h"
 
@@ -46,7 +47,7 @@ TEST_F(ViewFixture, NewDocumentShowsAWhiteCanvasWithItsFrameAndTheConsoleAt100)
     // see-through.
     EXPECT_NE(At(client, 79, 79), 0xFFFFFFu);
     EXPECT_EQ(At(client, 16, 16), 0xFFFFFFu);
-    EXPECT_EQ(At(client, 14, 100), 0x7B5A48u); // the frame shows beside the face
+    EXPECT_EQ(At(client, 0, 79), 0x7B5A48u); // the frame shows beside the face
     const QImage& composite = m_view->ConsoleComposite();
     EXPECT_TRUE(DigitShownAt(composite, m_view->DigitStrip(), 1, 15));
     EXPECT_TRUE(DigitShownAt(composite, m_view->DigitStrip(), 0, 49));
@@ -80,7 +81,7 @@ TEST_F(ViewFixture, NewDocumentThroughTheDocumentResetsTheView)
     // The first plus object is the first template of series P.
     const QByteArray first = QByteArray(g_strPlusTemplatesP[0]);
     const QByteArray name = first.mid(3, first.indexOf(',') - 3);
-    EXPECT_EQ(QByteArray(theApp.m_pPlusObjects[0].szName), name);
+    EXPECT_EQ(QByteArray(theApp.m_pPlusObjects[0].szName), Sjis::FromUnicode(QString::fromUtf8(name)));
 }
 
 TEST_F(ViewFixture, OpenedDocumentStartsWithNothingSelectedAndTheStoredConsoleSetting)

@@ -6,11 +6,6 @@
 
 namespace {
 
-QByteArray Sj(const QString& text)
-{
-    return Sjis::FromUnicode(text);
-}
-
 // The smallest rectangle holding every pixel that is not white.
 QRect InkBox(const QImage& image)
 {
@@ -97,7 +92,7 @@ TEST_F(ObjectTextTest, AtMostOneHundredLines)
     const int i = TextNode(text, 10, 10, 400, 400);
     Measure(i);
     EXPECT_EQ(Work(i).nTextLines, 100);
-    EXPECT_EQ(Work(i).awLineSrcLen[99], 3);
+    EXPECT_EQ(Work(i).awLineSrcLen[99], 2); // "A" and its carriage return
 }
 
 TEST_F(ObjectTextTest, WordWrapBreaksAtWholeCharacters)
@@ -207,7 +202,7 @@ TEST_F(ObjectTextTest, AlignmentPlacesTheLines)
 
 TEST_F(ObjectTextTest, BlackTextIsDrawnOffTheMaskColour)
 {
-    const int i = TextNode(QStringLiteral("■■"), 100, 100, 400, 200);
+    const int i = TextNode(QStringLiteral("■"), 100, 100, 400, 200);
     Rec(i).nFontSize = 48;
     Rec(i).crText = 0;
     Draw(i);

@@ -57,8 +57,8 @@ TEST_F(ViewFixture, ZoomCommandsSetTheZoomScrollAreaConsoleAndPane)
         {ID_ZOOM_25, 0.25f, {262, 137}, "25"},
         {ID_ZOOM_50, 0.5f, {525, 275}, "50"},
         {ID_ZOOM_200, 2.0f, {2100, 1100}, "200"},
-        {ID_ZOOM_300, 3.0f, {3150, 1650}, "300"},
-        {ID_ZOOM_400, 4.0f, {4200, 2200}, "400"},
+        {ID_ZOOM_300, 2.0f, {2100, 1100}, "200"}, // 3000 pixels across: kept to 2000
+        {ID_ZOOM_400, 2.0f, {2100, 1100}, "200"},
         {ID_ZOOM_100, 1.0f, {1050, 550}, "100"},
     };
     for (const Case& c : cases) {
@@ -77,6 +77,7 @@ TEST_F(ViewFixture, ZoomIsClampedToItsRangeAndTo2000Pixels)
     DocHeader& h = theApp.m_docHeader;
     struct Case { int w, h; float in; float out; };
     const Case cases[] = {
+        {400, 300, 4.0f, 4.0f},     // 1600 pixels: 400 percent allowed
         {2000, 2000, 4.0f, 1.0f},   // 8000 pixels: limited to 2000
         {2000, 500, 4.0f, 1.0f},    // the width alone limits it
         {500, 2000, 4.0f, 1.0f},    // the height alone limits it
