@@ -175,6 +175,31 @@ public:
     // fewer fields.
     static QByteArray GetSubString(const QByteArray& text, int n, const QByteArray& separator);
 
+    // ---- Quad helpers (MathSubQuad.cpp) -------------------------------------------
+    // Quads are four corners: top-left, top-right, bottom-right, bottom-left.
+
+    // Maps a plus object's points (0..999 grid, worked in steps of 10) into the quad.
+    // A block end in the source (three points equal to the block's first point, at an
+    // index that is a multiple of 3, at least three points into the block) becomes the
+    // separator of the mapped list: its first point plus (0, 0), (1, 1) and (2, 2).
+    // Every point is mapped, those after the last block end too; at most 240 are read.
+    static void MapPointsToQuad(int nCount, const POINT aptQuad[4], const POINT* aptSrc, POINT* aptOut);
+
+    // Moves the quad in place by a pixels along its top and bottom edges (a positive a
+    // from corner 1 towards corner 0) and b pixels along its side edges (a positive b
+    // from corner 3 towards corner 0).
+    static void OffsetQuadAlongEdges(POINT aptQuad[4], int a, int b);
+
+    // Replaces the quad by the rectangle around its axes whose half width is half the top
+    // side plus a and whose half height is half the left side plus b; a and b are
+    // limited to 99, and a step with 0 is left out.
+    static void InflateQuad(POINT aptQuad[4], int a, int b);
+
+    // The sample (0..99 percent) of the Bezier P0..P3 nearest to the segment AB among
+    // those whose foot falls on it, and that point in out; 0 and out untouched when none.
+    static int FindBezierPointNearSegment(POINT& out, const POINT& p0, const POINT& p1, const POINT& p2,
+                                          const POINT& p3, const POINT& a, const POINT& b);
+
     // ---- Arrow outline builders (MathSubArrow.cpp) --------------------------------
     // Pure functions of the box quad (top-left, top-right, bottom-right, bottom-left,
     // turned and mirrored) and the node's shape parameters anParam[0..27]; each writes

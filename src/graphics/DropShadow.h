@@ -1,0 +1,51 @@
+// Drop shadows: a copy of an object's outline, scaled about the object's centre by the
+// shadow size, moved by the shadow offset and painted in the shadow colour before the
+// object itself, with a hard edge or, with a blur range, a soft one. An object without
+// fill and without line casts the shadow of its text instead.
+//
+// The soft shadow works in three work bitmaps of the decorated-text painter: pair 1
+// (the background under the shadow and the result), pair 2 (the shadow picture) and
+// pair 4 (the band along the outline that is blurred). Nothing else is kept.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <functional>
+#include <utility>
+
+class QPainter;
+class WorkBitmapPair;
+
+class DropShadow {
+public:
+    // Lays out the object's text if it has no layout yet and draws its text rectangles,
+    // as the canvas view does; the text shadow calls it with the text colour and the
+    // object's centre changed for the shadow. Without one, no text shadow is drawn.
+    using TextPainter = std::function<void(QPainter* pDC, int nIndex)>;
+
+    DropShadow(WorkBitmapPair& work1, WorkBitmapPair& work2, WorkBitmapPair& work4, TextPainter drawText = {})
+        : m_work1(work1), m_work2(work2), m_work4(work4), m_drawText(std::move(drawText))
+    {
+    }
+
+    // Draws the shadow of the object whose outline (drawing pixels) is apt[0..nCount-1]
+    // with the figure code of DrawStyledLine; the box is the area around the object
+    // (GetObjectBoundRect). TRUE when a shadow was drawn from the outline; FALSE for a
+    // text shadow and when a work bitmap or a filter step fails (nothing drawn then).
+    BOOL DrawShadow(QPainter* pDC, const POINT* apt, int nIndex, int nLeft, int nTop, int nWidth, int nHeight,
+                    int nCount, int nFigure);
+
+    // The colour the soft shadow is drawn against: black for a white shadow and for the
+    // colours strictly between 0xF0A190 and 0xF116C0, white for every other.
+    static COLORREF BackdropColour(COLORREF crShadow);
+
+private:
+    BOOL DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved, int nCount, int nFigure, int nLeft,
+                        int nTop, int nWidth, int nHeight, int nRange);
+    void DrawTextShadow(QPainter* pDC, int nIndex);
+
+    WorkBitmapPair& m_work1;
+    WorkBitmapPair& m_work2;
+    WorkBitmapPair& m_work4;
+    TextPainter m_drawText;
+};

@@ -1,0 +1,62 @@
+// The fills of nodes: a closed figure filled with an object's face fill (one colour, a
+// 17-stop gradation laid out as a tile over the figure's box, a random colour kept per
+// object, a texture of the atlas) or, for the shaded faces of solids, with the shading
+// colour; and the brushes the ornaments and the cut-out plate fill their own paths with.
+//
+// The painters keep nothing between calls; a gradation tile lives in work bitmap 1 until
+// the next request replaces it, and the brush made from it is used at once.
+#pragma once
+
+#include "app/Records.h"
+#include "graphics/FillContext.h"
+#include "platform/WinTypes.h"
+
+#include <QBrush>
+
+class QPainter;
+
+class FillPainter {
+public:
+    explicit FillPainter(const FillContext& context) : m_context(context) {}
+
+    // Fills the figure (a Bezier list with bBezier, else a polygon filled by the winding
+    // rule) with the object's face fill, without an outline. FALSE, with nothing drawn,
+    // for no fill, an unknown fill kind and a gradation tile that cannot be made. A
+    // gradation pattern of -1 becomes 0 in the record.
+    BOOL FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade);
+
+    // The brush of the face fill (bFace) or of the pattern fill over the box of the four
+    // corner points. FALSE for no fill, an unknown kind or a failed tile.
+    BOOL CreateFillBrush(QPainter* pDC, int nIndex, const POINT apt[4], QBrush& brush, BOOL bFace);
+
+    // The gradation tile of an unturned object in work bitmap 1, laid out so that a
+    // brush of it shows the gradation exactly over rcBox. FALSE for an empty box or a
+    // work bitmap that cannot be made.
+    BOOL MakeGradationTile(QPainter* pDC, const COLORREF acrStops[17], int nPattern, const RECT& rcBox);
+
+    // The same for a turned object: the gradation turned with it when its face fill
+    // asks for that, otherwise unturned but wide enough for the turned figure.
+    BOOL MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLORREF acrStops[17], int nPattern,
+                                 const RECT& rcBox);
+
+    // A pattern brush of work bitmap 1 (the last tile made).
+    QBrush TileBrush() const;
+
+    // A pattern brush of a texture fill kind (101..900); white for an empty slot.
+    QBrush TextureBrush(int nFillKind) const;
+
+    // The shading colour of a solid's shaded faces: crShade unless automatic (-1); then
+    // the base lowered by 64 in each channel, floored at 0, and grey for a black base
+    // or a base of -1.
+    static COLORREF ShadeColour(COLORREF crShade, COLORREF crBase);
+
+    // The light (kind 3) or dark (kind 4) random colour of an object: the generator is
+    // seeded with the id first, so the colour is the same at every paint.
+    static COLORREF RandomFillColour(int nId, int nFillKind);
+
+private:
+    QBrush Anchored(QBrush brush) const;
+    BOOL TileThroughScratch(QPainter* pDC, const QImage& picture, int nOffsetX, int nOffsetY);
+
+    FillContext m_context;
+};

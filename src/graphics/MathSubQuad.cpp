@@ -1,0 +1,157 @@
+// Operations on a node's four-corner box (top-left, top-right, bottom-right, bottom-left)
+// that the shape drawers and the ornaments share: mapping a plus object into it, moving
+// it along its own edges, growing it about its axes, and the Bezier sample nearest a
+// segment. Every distance goes through GetPointAtLength and every turn through
+// RotatePoint, so their truncations are part of the result.
+#include "graphics/MathSub.h"
+
+#include "platform/FloatToInt.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr double kQuarter = 1.57079632675;
+constexpr double kThreeQuarters = 4.71238898025;
+
+POINT Turn(const POINT& centre, const POINT& p, double angle)
+{
+    POINT out;
+    CMathSub::RotatePoint(FALSE, centre.x, centre.y, p.x, p.y, angle, out);
+    return out;
+}
+
+} // namespace
+
+void CMathSub::MapPointsToQuad(int nCount, const POINT aptQuad[4], const POINT* aptSrc, POINT* aptOut)
+{
+    const int count = std::min(nCount, 240); // a plus object holds at most 240 points
+    if (count <= 0)
+        return;
+    const POINT& q0 = aptQuad[0];
+    const POINT& q1 = aptQuad[1];
+    const POINT& q2 = aptQuad[2];
+    const POINT& q3 = aptQuad[3];
+    POINT ref = aptSrc[0];
+    int mapped = 0; // points since the last block end
+    int i = 0;
+    while (i < count) {
+        if (i % 3 == 0 && mapped >= 3 && i + 2 < count && aptSrc[i] == ref && aptSrc[i + 1] == ref &&
+            aptSrc[i + 2] == ref) {
+            aptOut[i] = aptOut[0];
+            aptOut[i + 1] = {aptOut[0].x + 1, aptOut[0].y + 1};
+            aptOut[i + 2] = {aptOut[0].x + 2, aptOut[0].y + 2};
+            if (i + 3 < count)
+                ref = aptSrc[i + 3];
+            mapped = 0;
+            i += 3;
+            continue;
+        }
+        const float fx = static_cast<float>((aptSrc[i].x / 10) / 100.0);
+        const float fy = static_cast<float>((aptSrc[i].y / 10) / 100.0);
+        const int tx = q0.x + TruncToInt(static_cast<double>(fx) * (q1.x - q0.x));
+        const int ty = q0.y + TruncToInt(static_cast<double>(fx) * (q1.y - q0.y));
+        const int bx = q3.x + TruncToInt(static_cast<double>(fx) * (q2.x - q3.x));
+        const int by = q3.y + TruncToInt(static_cast<double>(fx) * (q2.y - q3.y));
+        aptOut[i] = {tx + TruncToInt(static_cast<double>(bx - tx) * static_cast<double>(fy)),
+                     ty + TruncToInt(static_cast<double>(fy) * static_cast<double>(by - ty))};
+        ++mapped;
+        ++i;
+    }
+}
+
+void CMathSub::OffsetQuadAlongEdges(POINT q[4], int a, int b)
+{
+    // Both side lengths are taken before anything moves.
+    const int w = GetLength(q[0], q[1]);
+    const int h = GetLength(q[0], q[3]);
+    if (a > 0) {
+        q[0] = GetPointAtLength(w + a, q[1], q[0]);
+        q[3] = GetPointAtLength(w + a, q[2], q[3]);
+        q[1] = GetPointAtLength(a, q[1], q[0]);
+        q[2] = GetPointAtLength(a, q[2], q[3]);
+    } else if (a < 0) {
+        const int d = -a;
+        q[1] = GetPointAtLength(w + d, q[0], q[1]);
+        q[2] = GetPointAtLength(w + d, q[3], q[2]);
+        q[0] = GetPointAtLength(d, q[0], q[1]);
+        q[3] = GetPointAtLength(d, q[3], q[2]);
+    }
+    if (b > 0) {
+        q[0] = GetPointAtLength(h + b, q[3], q[0]);
+        q[1] = GetPointAtLength(h + b, q[2], q[1]);
+        q[3] = GetPointAtLength(b, q[3], q[0]);
+        q[2] = GetPointAtLength(b, q[2], q[1]);
+    } else if (b < 0) {
+        const int d = -b;
+        q[3] = GetPointAtLength(h + d, q[0], q[3]);
+        q[2] = GetPointAtLength(h + d, q[1], q[2]);
+        q[0] = GetPointAtLength(d, q[0], q[3]);
+        q[1] = GetPointAtLength(d, q[1], q[2]);
+    }
+}
+
+void CMathSub::InflateQuad(POINT c[4], int a, int b)
+{
+    a = std::min(a, 99);
+    b = std::min(b, 99);
+    if (a != 0) {
+        const POINT top = GetCenterPoint(c[0], c[1]);
+        const POINT bottom = GetCenterPoint(c[3], c[2]);
+        const int half = GetLength(c[0], c[1]) / 2 + a;
+        const int axis = GetLength(bottom, top);
+        const POINT above = GetPointAtLength(axis + half, bottom, top);
+        const POINT below = GetPointAtLength(axis + half, top, bottom);
+        c[0] = Turn(top, above, kThreeQuarters);
+        c[1] = Turn(top, above, kQuarter);
+        c[2] = Turn(bottom, below, kThreeQuarters);
+        c[3] = Turn(bottom, below, kQuarter);
+    }
+    if (b != 0) {
+        const POINT left = GetCenterPoint(c[0], c[3]);
+        const POINT right = GetCenterPoint(c[1], c[2]);
+        const int half = GetLength(c[0], c[3]) / 2 + b;
+        const int axis = GetLength(right, left);
+        const POINT outLeft = GetPointAtLength(axis + half, right, left);
+        const POINT outRight = GetPointAtLength(axis + half, left, right);
+        c[0] = Turn(left, outLeft, kQuarter);
+        c[3] = Turn(left, outLeft, kThreeQuarters);
+        c[1] = Turn(right, outRight, kThreeQuarters);
+        c[2] = Turn(right, outRight, kQuarter);
+    }
+}
+
+int CMathSub::FindBezierPointNearSegment(POINT& out, const POINT& p0, const POINT& p1, const POINT& p2,
+                                         const POINT& p3, const POINT& a, const POINT& b)
+{
+    int best = std::numeric_limits<int>::max();
+    int bestK = 0;
+    // The control-point differences, once, in single precision.
+    const float d01x = static_cast<float>(p1.x - p0.x), d01y = static_cast<float>(p1.y - p0.y);
+    const float d12x = static_cast<float>(p2.x - p1.x), d12y = static_cast<float>(p2.y - p1.y);
+    const float d23x = static_cast<float>(p3.x - p2.x), d23y = static_cast<float>(p3.y - p2.y);
+    for (int k = 0; k < 100; ++k) {
+        const float step = static_cast<float>(k * 0.01);
+        const float t = static_cast<float>((step * 100) / 100);
+        const POINT e1{p0.x + TruncToInt(t * d01x), p0.y + TruncToInt(t * d01y)};
+        const POINT e2{p1.x + TruncToInt(t * d12x), p1.y + TruncToInt(t * d12y)};
+        const POINT e3{p2.x + TruncToInt(t * d23x), p2.y + TruncToInt(t * d23y)};
+        const POINT f1{e1.x + TruncToInt(t * static_cast<float>(e2.x - e1.x)),
+                       e1.y + TruncToInt(t * static_cast<float>(e2.y - e1.y))};
+        const POINT f2{e2.x + TruncToInt(t * static_cast<float>(e3.x - e2.x)),
+                       e2.y + TruncToInt(t * static_cast<float>(e3.y - e2.y))};
+        const POINT f{f1.x + TruncToInt(t * static_cast<float>(f2.x - f1.x)),
+                      f1.y + TruncToInt(t * static_cast<float>(f2.y - f1.y))};
+        POINT foot;
+        if (!GetFootOnSegment(foot, f, a, b))
+            continue;
+        const int d = GetLength(f, foot);
+        if (d < best) {
+            best = d;
+            out = f;
+            bestK = k;
+        }
+    }
+    return bestK;
+}

@@ -1,0 +1,54 @@
+#include "graphics/TextureCache.h"
+
+#include <QTransform>
+
+// The atlas lives in the library's resources; a static library must register them itself.
+static void InitTextureResource()
+{
+    Q_INIT_RESOURCE(textures);
+}
+
+BOOL TextureCache::Load()
+{
+    InitTextureResource();
+    const QImage atlas(QStringLiteral(":/textures.png"));
+    return Load(atlas);
+}
+
+BOOL TextureCache::Load(const QImage& atlas)
+{
+    for (QImage& tile : m_aTile)
+        tile = QImage();
+    if (atlas.isNull())
+        return FALSE;
+    const QImage source = atlas.convertToFormat(QImage::Format_RGB32);
+    BOOL bAll = TRUE;
+    QTransform quarterTurn;
+    quarterTurn.rotate(90);
+    for (int t = 0; t < TEXTURE_COUNT; ++t) {
+        const QRect area((t % ATLAS_COLUMNS) * TILE_SIZE, (t / ATLAS_COLUMNS) * TILE_SIZE, TILE_SIZE, TILE_SIZE);
+        if (!source.rect().contains(area)) {
+            bAll = FALSE;
+            continue;
+        }
+        m_aTile[2 * t] = source.copy(area);
+        m_aTile[2 * t + 1] = m_aTile[2 * t].transformed(quarterTurn, Qt::FastTransformation);
+    }
+    return bAll;
+}
+
+const QImage* TextureCache::Slot(int nSlot) const
+{
+    if (nSlot < 0 || nSlot >= SLOT_COUNT || m_aTile[nSlot].isNull())
+        return nullptr;
+    return &m_aTile[nSlot];
+}
+
+const QImage* TextureCache::TileForFill(int nFillKind) const
+{
+    if (nFillKind >= 101 && nFillKind <= 500)
+        return Slot(2 * (nFillKind - 101));
+    if (nFillKind >= 501 && nFillKind <= 900)
+        return Slot(2 * (nFillKind - 501) + 1);
+    return nullptr;
+}

@@ -1,0 +1,41 @@
+// The 400 textures of the atlas as 40 x 40 tiles, each also turned a quarter turn: the
+// cache the fills and the plus-object blocks make their texture brushes from. The canvas
+// view makes it once and keeps it for the whole run.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QImage>
+
+#include <array>
+
+class TextureCache {
+public:
+    static constexpr int TEXTURE_COUNT = 400;
+    static constexpr int SLOT_COUNT = 800;
+    static constexpr int TILE_SIZE = 40;
+    static constexpr int ATLAS_COLUMNS = 20;
+
+    // Empty: every slot null.
+    TextureCache() = default;
+
+    // Cuts the tiles from the built-in atlas. FALSE when the atlas cannot be read; the
+    // slots it could not fill stay null.
+    BOOL Load();
+    // The same from any 800 x 800 atlas; texture t sits at ((t mod 20) x 40, (t div 20) x 40).
+    BOOL Load(const QImage& atlas);
+
+    // Slot 2t holds texture t, slot 2t + 1 the same texture turned a quarter turn
+    // clockwise. Null for an empty slot or one outside 0..799.
+    const QImage* Slot(int nSlot) const;
+
+    // The tile of a texture fill kind: 101..500 plain (texture kind - 101), 501..900
+    // turned (texture kind - 501). Null for any other kind and for an empty slot.
+    const QImage* TileForFill(int nFillKind) const;
+
+    // TRUE for the texture fill kinds 101..900.
+    static bool IsTextureFill(int nFillKind) { return nFillKind >= 101 && nFillKind <= 900; }
+
+private:
+    std::array<QImage, SLOT_COUNT> m_aTile;
+};
