@@ -21,6 +21,7 @@
 #pragma once
 
 #include "app/Records.h"
+#include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
 
 #include <QAbstractScrollArea>
@@ -131,6 +132,9 @@ public:
 
     // The 20 x 20 connection-point sprites, black transparent: 0 emphasised, 1 normal.
     const QImage* GetHandleSprite(int nWhich) const;
+    // The 400 textures of the atlas as tiles, each also turned (fills, plus-object blocks
+    // and the canvas background make their texture brushes from it).
+    const TextureCache& GetTextureCache() const { return m_apTexture; }
 
     // ---- Members (see the comments; other editing Parts use them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
@@ -142,6 +146,7 @@ public:
     WorkBitmapPair m_work;     // made on demand by CreateWorkBitmap
     std::array<QImage, 2> m_handleSprite;
     QImage m_dotBitmap;        // 2 x 2 pattern of the drag feedback
+    TextureCache m_apTexture;  // cut from the atlas once; an empty slot draws white
     std::array<QCursor, 31> m_ahCursor;
 
     BOOL m_bArcPatternCopied = FALSE;

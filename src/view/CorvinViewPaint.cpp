@@ -9,6 +9,7 @@
 #include "app/CorvinApp.h"
 #include "app/WindowHelpers.h"
 #include "graphics/Filter.h"
+#include "graphics/Gradation.h"
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
@@ -218,8 +219,10 @@ void DrawCanvasBackground(QPainter* pDC)
     if (h.nBkKind == 3 || h.nBkKind == 4) {
         CrtSrand(static_cast<unsigned>(h.nCanvasWidth));
         brush = QBrush(ToQColor(GetRandomColor(h.nBkKind == 3 ? 255 : 0)));
-    } else if (h.nBkKind >= 101 && h.nBkKind <= 900) {
-        brush = QBrush(Qt::white);
+    } else if (TextureCache::IsTextureFill(h.nBkKind)) {
+        const TextureCache* textures = theApp.m_pView ? &theApp.m_pView->GetTextureCache() : nullptr;
+        const QImage* tile = textures ? textures->TileForFill(h.nBkKind) : nullptr;
+        brush = tile ? QBrush(*tile) : QBrush(Qt::white);
     } else {
         COLORREF colour = (h.crBk == CLR_NONE_VALUE) ? 0xFFFFFF : h.crBk;
         if (ScreenColorDepth() == 16)
@@ -246,9 +249,12 @@ void DrawCanvasBackground(QPainter* pDC)
 
 void DrawBackgroundImage(QPainter* pDC)
 {
+    const DocHeader& h = theApp.m_docHeader;
     const QSize canvas = ZoomedCanvas();
-    // Where the gradation draws nothing (no pattern chosen yet) the canvas is white.
+    // Where the gradation draws nothing (no pattern chosen yet) the canvas is white
+    // rather than what the buffer held before.
     pDC->fillRect(QRect(0, 0, canvas.width(), canvas.height()), Qt::white);
+    Gradation::FillGradation(h.crBkGrade, pDC, h.nBkGradePattern, RECT{0, 0, canvas.width(), canvas.height()});
 }
 
 void CCorvinView::DrawGrid(QPainter* pDC)

@@ -3,6 +3,7 @@
 #include "app/AppHelpers.h"
 #include "platform/CrtRandom.h"
 
+#include <QScrollBar>
 #include <vector>
 
 namespace {
@@ -183,4 +184,45 @@ TEST_F(ViewFixture, OverlayIsPaintedOverTheBackBufferAndErased)
 
     m_view->SaveUnder({0, 0, 10, 10});
     EXPECT_EQ(At(m_view->m_saveUnder, 0, 5), 0x7B5A48u); // the frame, read from the buffer
+}
+
+TEST_F(ViewFixture, TextureBackgroundsTileFromTheWindowOrigin)
+{
+    DocHeader& h = theApp.m_docHeader;
+    const TextureCache& cache = m_view->GetTextureCache();
+    ASSERT_NE(cache.Slot(0), nullptr);
+    ASSERT_NE(cache.Slot(799), nullptr);
+
+    h.nBkKind = 101; // texture 0, cache slot 0
+    const QImage plain = Back();
+    const QImage* tile = cache.Slot(0);
+    for (const QPoint p : {QPoint(5, 5), QPoint(47, 13), QPoint(123, 401)})
+        EXPECT_EQ(plain.pixel(p), tile->pixel(p.x() % 40, p.y() % 40)) << p.x() << "," << p.y();
+    EXPECT_EQ(At(plain, 0, 200), 0x7B5A48u); // framed
+
+    h.nBkKind = 900; // texture 399 turned, cache slot 799
+    const QImage turned = Back();
+    EXPECT_EQ(turned.pixel(81, 97), cache.Slot(799)->pixel(1, 17));
+
+    // Scrolled, the pattern stays put on the window.
+    h.nBkKind = 101;
+    m_view->SetZoom(2.0f);
+    m_view->horizontalScrollBar()->setValue(7);
+    const QImage scrolled = Back();
+    EXPECT_EQ(scrolled.pixel(5, 5), tile->pixel(5, 5));
+}
+
+TEST_F(ViewFixture, GradationBackgroundHasNoFrame)
+{
+    DocHeader& h = theApp.m_docHeader;
+    h.nBkKind = 2;
+    h.nBkGradePattern = 0;
+    for (COLORREF& c : h.crBkGrade)
+        c = 0x3366CC;
+    const QImage& back = Back();
+    EXPECT_EQ(At(back, 500, 250), 0x3366CCu);
+    EXPECT_EQ(At(back, 0, 250), 0x3366CCu);
+
+    h.nBkGradePattern = -1; // no pattern chosen: white, not the previous paint
+    EXPECT_EQ(At(Back(), 500, 250), 0xFFFFFFu);
 }
