@@ -60,6 +60,7 @@ CCorvinView::~CCorvinView()
 {
     if (theApp.m_pView == this) {
         theApp.m_pView = nullptr;
+        theApp.m_nodeSub.m_viewState = NodeViewState{};
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
     }

@@ -154,6 +154,13 @@ BOOL CCorvinView::OnEraseBkgnd()
 
 void CCorvinView::SyncPainterState()
 {
+    NodeViewState& node = theApp.m_nodeSub.m_viewState;
+    node.apSprite[0] = GetHandleSprite(0);
+    node.apSprite[1] = GetHandleSprite(1);
+    node.bTextRectMode = m_bTextRectSelected;
+    node.nEditIndex = m_nEditObject;
+    node.drawSelectionHandles = [this](QPainter* pDC, int i) { DrawSelectionHandles(pDC, i, this, TRUE); };
+    node.drawPositionLabel = [](QPainter* pDC, int x, int y) { DrawPositionLabel(pDC, x, y); };
 }
 
 void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)

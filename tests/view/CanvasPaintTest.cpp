@@ -4,6 +4,7 @@
 #include "platform/CrtRandom.h"
 
 #include <QScrollBar>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -225,4 +226,33 @@ TEST_F(ViewFixture, GradationBackgroundHasNoFrame)
 
     h.nBkGradePattern = -1; // no pattern chosen: white, not the previous paint
     EXPECT_EQ(At(Back(), 500, 250), 0xFFFFFFu);
+}
+
+TEST_F(ViewFixture, SelectedNodeShowsItsHandlesAndRotationCircle)
+{
+    const int i = AddNode(SHAPE_RECT, 300, 200, 100, 50);
+    Rec(i).crLine = 0;
+    Work(i).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = i;
+    const QImage back = Back();
+    // Side handles of a rectangle at 55 percent of each side, written by the paint.
+    EXPECT_EQ(Work(i).ptBox[4], (POINT{310, 150}));
+    EXPECT_EQ(At(back, 200, 145), 0x7B0000u); // corner handle, main-selection colour
+    // The rotation circle's first dot, at the angle 2 pi / 50 about the centre.
+    const int x = 300 + static_cast<int>(50 * std::cos(2 * 3.14159265358979 / 50));
+    const int y = 200 + static_cast<int>(50 * std::sin(2 * 3.14159265358979 / 50));
+    EXPECT_EQ(At(back, x, y), RGB(3, 2, 255));
+
+    // Not for the screen (export), no marks at all.
+    QImage exported(1000, 500, QImage::Format_RGB32);
+    exported.fill(Qt::white);
+    QPainter p(&exported);
+    m_view->DrawObjects(&p, TRUE);
+    p.end();
+    EXPECT_EQ(At(exported, 200, 145), 0xFFFFFFu);
+    EXPECT_EQ(At(exported, x, y), 0xFFFFFFu);
+
+    // Hidden rotation circles and a fixed node: no circle.
+    theApp.m_bDspRound = FALSE;
+    EXPECT_NE(At(Back(), x, y), RGB(3, 2, 255));
 }

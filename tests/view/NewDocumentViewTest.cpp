@@ -124,3 +124,13 @@ TEST_F(ViewFixture, ScrollPositionIsStoredBeforeASaveAndRestoredPerDocument)
     const RECT rc = m_view->ClientToCanvas({0, 0, 10, 10});
     EXPECT_EQ(rc, (RECT{300, 200, 310, 210}));
 }
+
+TEST_F(ViewFixture, ViewCentreIsKeptOnTheCanvas)
+{
+    POINT centre{};
+    m_view->GetViewCenter(centre);
+    EXPECT_EQ(centre, (POINT{600, 400}));
+    m_view->SetZoom(0.5f);
+    m_view->GetViewCenter(centre);
+    EXPECT_EQ(centre, (POINT{1000, 500})); // (1200, 800) lies beyond the canvas
+}
