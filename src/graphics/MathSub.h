@@ -137,6 +137,19 @@ public:
     // quarter points).
     static void SetGradationPoints(POINT apt[17], int left, int top, int right, int bottom);
 
+    // ---- Node shape point builders (MathSubShape.cpp) ----------------------------
+
+    // The closed 25-point Bezier of a rectangle on the quad (top-left, top-right,
+    // bottom-right, bottom-left): corner rate r in percent of the half sides (negative:
+    // concave corners), dent rates d0..d3 of the top, right, bottom and left sides in
+    // percent of half the other dimension (positive bends the side inwards).
+    static void MakeRoundRectPoints(const POINT aptQuad[4], int r, int d0, int d1, int d2, int d3,
+                                    POINT aptOut[25]);
+
+    // Points 0..11 of the ellipse's closed 13-point Bezier on the quad with flattening p
+    // (7 ellipse, 20 diamond, 46 clover); the caller sets point 12 to point 0.
+    static void MakeEllipsePoints(const POINT aptQuad[4], int p, POINT* aptOut);
+
     // ---- Hit tests ---------------------------------------------------------------
 
     // Non-zero winding of the closed polygon around (x, y). Points on the right and

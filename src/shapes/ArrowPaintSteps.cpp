@@ -1,14 +1,22 @@
 #include "shapes/ArrowPaintSteps.h"
 
 #include "app/CorvinApp.h"
-#include "graphics/CanvasClamps.h"
+#include "graphics/CutOutPainter.h"
+#include "graphics/DropShadow.h"
+#include "graphics/FillContext.h"
+#include "graphics/FillPainter.h"
+#include "graphics/ObjectBounds.h"
 #include "graphics/StyledLine.h"
+#include "graphics/TextureCache.h"
+#include "platform/FloatToInt.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointF>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -32,6 +40,46 @@ int PointsToPixels(int nPoints, int nDpi)
     return (nPoints * nDpi + 36) / 72;
 }
 
+// The texture tiles, cut from the atlas on first use and kept for the whole run. The
+// canvas view is to own this cache; until it does, this is the one copy the fills use.
+const TextureCache* SharedTextures()
+{
+    static const TextureCache cache = [] {
+        TextureCache loaded;
+        loaded.Load(); // a slot the atlas could not fill stays empty and fills white
+        return loaded;
+    }();
+    return &cache;
+}
+
+// The canvas point that shows at the device's top-left corner: the scroll position when
+// the view paints with its painter moved by minus it, (0, 0) for exports and printouts.
+// Pattern brushes are anchored there, so they keep to the device origin as brushes of
+// the platform did.
+POINT DeviceOrigin(QPainter* pDC)
+{
+    if (!pDC || !pDC->isActive())
+        return POINT{0, 0};
+    bool bInvertible = false;
+    const QTransform toLogical = pDC->deviceTransform().inverted(&bInvertible);
+    if (!bInvertible)
+        return POINT{0, 0};
+    const QPointF origin = toLogical.map(QPointF(0, 0));
+    return POINT{TruncToInt(origin.x()), TruncToInt(origin.y())};
+}
+
+// What the fill painters take: the node object's first two work pairs (the gradation
+// tile and its tiling scratch), the texture tiles and the scroll position.
+FillContext NodeFillContext(QPainter* pDC)
+{
+    FillContext context;
+    context.pWork1 = &theApp.m_nodeSub.m_work1;
+    context.pWork2 = &theApp.m_nodeSub.m_work2;
+    context.pTextures = SharedTextures();
+    context.ptScroll = DeviceOrigin(pDC);
+    return context;
+}
+
 } // namespace
 
 ArrowPaintSteps& ArrowPaintSteps::Current()
@@ -46,31 +94,46 @@ ArrowPaintSteps* ArrowPaintSteps::Install(ArrowPaintSteps* pSteps)
     return pPrevious == &g_builtInSteps ? nullptr : pPrevious;
 }
 
-void ArrowPaintSteps::CutOut(QPainter*, int, const ArrowFigure*, int)
+void ArrowPaintSteps::CutOut(QPainter* pDC, int i, const ArrowFigure* aFigures, int nFigures)
 {
-    // Cut-out drawing belongs to the node's shared cut-out painter; until it is in
-    // place a cut-out arrow paints nothing.
+    if (nFigures <= 0)
+        return;
+    FillPainter fills(NodeFillContext(pDC));
+    CutOutPainter cutOut(fills);
+    if (nFigures == 1) {
+        cutOut.DrawNodeOutline(i, pDC, aFigures[0].apt, aFigures[0].nCount, aFigures[0].bBezier);
+        return;
+    }
+    // The pieces are punched out of one plate together; the painter takes up to six.
+    int anCount[6] = {};
+    const POINT* apt[6] = {};
+    for (int k = 0; k < std::min(nFigures, 6); ++k) {
+        anCount[k] = aFigures[k].nCount;
+        apt[k] = aFigures[k].apt;
+    }
+    cutOut.DrawNodeOutlineParts(i, anCount, pDC, apt, aFigures[0].bBezier);
 }
 
 RECT ArrowPaintSteps::ShadowBox(int i)
 {
-    // The view's turned bounding rectangle takes over with the shared shadow painter;
-    // until then nothing reads this box.
-    return GetObjectRect(i, FALSE);
+    return GetObjectBoundRect(i);
 }
 
-void ArrowPaintSteps::Shadow(QPainter*, int, const RECT&, const ArrowFigure&)
+void ArrowPaintSteps::Shadow(QPainter* pDC, int i, const RECT& rcBox, const ArrowFigure& figure)
 {
-    // The drop shadow belongs to the shared shadow painter; none until it is in place.
+    // The shadow's work bitmaps are the decorated-text object's pairs 1, 2 and 4. The
+    // drawers ask for a shadow only under a face fill, so the text shadow (an object with
+    // neither fill nor line) never arises here and needs no text painter.
+    C3DText& text = theApp.m_3dText;
+    DropShadow shadow(text.m_work1, text.m_work2, text.m_work4);
+    shadow.DrawShadow(pDC, figure.apt, i, rcBox.left, rcBox.top, rcBox.right - rcBox.left,
+                      rcBox.bottom - rcBox.top, figure.nCount, figure.Code());
 }
 
 void ArrowPaintSteps::Fill(QPainter* pDC, int i, const ArrowFigure& figure)
 {
-    // A plain face colour until the shared fill painter (gradations, textures, random
-    // colours) is in place.
-    const ObjectRecord& rec = theApp.m_pObjects[i];
-    DrawFigurePass(1, pDC, figure.apt, figure.Code(), rec.fillFace.crFill, CLR_NONE_VALUE, DASH_SOLID,
-                   0, 0, RECT{});
+    // Arrows shade no faces: the face fill alone.
+    FillPainter(NodeFillContext(pDC)).FillNodePath(pDC, i, figure.apt, figure.nCount, figure.bBezier, FALSE);
 }
 
 void ArrowPaintSteps::Line(QPainter* pDC, int i, const ArrowFigure& figure)

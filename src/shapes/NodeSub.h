@@ -3,16 +3,17 @@
 // bitmaps between calls.
 //
 // The class is large, so its methods live in several files by area: NodeSub.cpp (outline
-// frame, dispatch, drawing frame, defaults), NodeSubFill.cpp (fills, gradations, shading),
-// NodeSubPattern.cpp (corner and edge patterns, plus-object blocks, cut-outs),
-// NodeSubBasic.cpp (image, rectangle, ellipse, polygon, star), NodeSubPlus.cpp (plus-object
-// nodes, multi-draw), NodeSubArrow.cpp (arrows), NodeSubSolid.cpp and the other shape files,
-// NodeSubHandle.cpp (adjustment and balloon-tail handles). Keep each area's declarations
-// in its own block below.
+// frame, dispatch, drawing frame, defaults), NodeSubBasic.cpp (image, rectangle, ellipse,
+// polygon, star), NodeSubPlus.cpp (plus-object nodes, multi-draw), NodeSubArrow.cpp
+// (arrows), NodeSubSolid.cpp and the other shape files, NodeSubHandle.cpp (adjustment and
+// balloon-tail handles). Keep each area's declarations in its own block below. The
+// drawers hand their figures to the fill, shadow, pattern and cut-out painters of
+// src/graphics through NodePainters.
 #pragma once
 
 #include "app/Records.h"
 #include "graphics/WorkBitmapPair.h"
+#include "shapes/NodeViewState.h"
 
 #include <QImage>
 
@@ -28,9 +29,66 @@ public:
     // Generator signature: writes its points from index 0 of aptOut (241 slots); TRUE on success.
     //   BOOL MakeXxxOutline(int i, const POINT aptQuad[4], POINT* aptOut);
 
+    // Connection points of a shape type by the fixed table (types 0..36; 12, as the
+    // rectangle that draws them, for any other type below 1000).
+    static int GetTablePointCount(int nShape);
+    // The number of outline points node i keeps as connection points: the vertex count of
+    // a polygon, twice that of a star, the point count of a plus object, else the table.
+    // -1 for a plus object outside the library.
+    int GetNodePointCount(int i) const;
+    // The vertex count of a polygon or the point count of a star, kept to what the
+    // 241-point outline can hold (3..240 and 3..120).
+    static int GetVertexCount(const ObjectRecord& o);
+    // The multi-draw counts across and down, 1..100.
+    static void GetMultiDrawCounts(const ObjectRecord& o, int& nx, int& ny);
+
+    // ---- Shape defaults (NodeSub.cpp)
+    // Resets the 28 shape parameters of node i for its shape type and insert tool and sets
+    // its connection-point count. nVertexCount (0 means 5) serves polygons and stars,
+    // bIrregular stars only. With nInsertTool 0 (a shape change) a node that shows neither
+    // face nor line gets the colours of the "NODE" settings.
+    void SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, BOOL bIrregular);
+
     // ---- Drawing frame (NodeSub.cpp)
     // Paints node i; bExport leaves out every selection mark (image export, printing).
+    // FALSE when the node's drawer drew nothing.
     BOOL DrawNode(QPainter* pDC, int i, BOOL bExport);
+    // The corner patterns at the four box corners, for shapes without corners of their own.
+    void DrawBoxCornerPatterns(QPainter* pDC, int i);
+    // The steps every shape drawer takes for its main figure: the cut-out drawing, or the
+    // drop shadow (nShadowCount points, figure code nShadowFigure) and the face fill of the
+    // nCount points (a Bezier path or a polygon). TRUE when the figure was drawn cut out,
+    // which replaces shadow, fill, shading and line.
+    BOOL DrawFigureBody(QPainter* pDC, int i, POINT* apt, int nCount, BOOL bBezier, int nShadowCount,
+                        int nShadowFigure);
+    // The node's line along a figure (figure code of DrawStyledLine), when it has a line colour.
+    void DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure);
+
+    // What the drawing knows of the canvas view; the view keeps it up to date.
+    NodeViewState m_viewState;
+
+    // ---- Image, rectangle, ellipse, polygon and star (NodeSubBasic.cpp)
+    BOOL MakeRectOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeEllipseOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakePolygonOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL MakeStarOutline(int i, const POINT aptQuad[4], POINT* aptOut);
+    BOOL DrawImageNode(QPainter* pDC, int i);
+    BOOL DrawRectNode(QPainter* pDC, int i);
+    BOOL DrawEllipseNode(QPainter* pDC, int i);
+    // Polygons and stars.
+    BOOL DrawPolygonNode(QPainter* pDC, int i);
+
+    // ---- Plus-object nodes and multi-draw (NodeSubPlus.cpp)
+    BOOL DrawPlusNode(QPainter* pDC, int i);
+    BOOL DrawPlusNodeSingle(QPainter* pDC, int i, const POINT aptQuad[4], int nPlus);
+    BOOL DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const POINT aptQuad[4], int m,
+                          int nx, int ny);
+    BOOL DrawPlusNodePerspective(QPainter* pDC, const int* anList, const POINT aptQuad[4], int i, int m,
+                                 int nx, int ny, int nDepth);
+    // The four corners of cell (nColumn, nRow) of an nx x ny grid over the box quad, with
+    // the overlap degrees 0..99 and the stagger flags. Always TRUE.
+    static BOOL GetMultiDrawCellQuad(int nOverlapH, const POINT aptQuad[4], POINT aptOut[4], int nx, int ny,
+                                     int nColumn, int nRow, int nOverlapV, int nStaggerH, int nStaggerV);
 
     // ---- Work bitmaps, held for the whole run
     WorkBitmapPair m_work1;

@@ -1,0 +1,524 @@
+// The node object's frame: the box quad and outline of every node, the dispatch to the
+// shape builders and drawers, the steps all drawers share, the marks drawn over a node
+// and the shape defaults of new and changed nodes.
+#include "shapes/NodeSub.h"
+
+#include "app/CorvinApp.h"
+#include "graphics/CanvasClamps.h"
+#include "graphics/StyledLine.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+#include "platform/Profile.h"
+#include "graphics/MathSub.h"
+#include "graphics/ObjectBounds.h"
+#include "shapes/NodePainters.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr POINT kNoPoint{-1, -1};
+
+// Connection points per shape type 0..36 (4 and 5 count from their vertex count).
+constexpr int kShapePointCount[37] = {
+    12, 4,  12, 8,  12, 12, 7,  9,  10, 153, 31, 82, 70, 70, 43, 58, 55, 85, 55,
+    8,  7,  8,  6,  6,  4,  7,  4,  16, 34,  37, 19, 16, 25, 8,  49, 49, 49,
+};
+
+BOOL IsPlusShape(int nShape)
+{
+    return nShape >= SHAPE_PLUS_BASE;
+}
+
+// The plus object a plus-object shape takes, or -1 when it lies outside the library.
+int PlusIndexOf(int nShape)
+{
+    const int n = nShape - SHAPE_PLUS_BASE;
+    const int count = std::clamp(theApp.m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+    return (n >= 0 && n < count) ? n : -1;
+}
+
+// Point count of a plus object, kept to what its point table holds.
+int PlusPointCount(int nPlus)
+{
+    return std::clamp(theApp.m_pPlusObjects[nPlus].nPoints, 0, MAX_PLUS_POINTS);
+}
+
+// A shape type that has no builder or drawer of its own is computed and drawn as a
+// rectangle: the types outside 1..36, and for now the shapes still to be built.
+int EffectiveShape(int nShape)
+{
+    if (IsPlusShape(nShape))
+        return nShape;
+    if (nShape >= SHAPE_IMAGE && nShape <= SHAPE_STAR)
+        return nShape;
+    if (nShape >= SHAPE_ARROW && nShape <= SHAPE_Z_ARROW)
+        return nShape;
+    // The memo (6) and the shapes 19..36 get their builders and drawers here as they are
+    // written; until then they are drawn as rectangles.
+    return SHAPE_RECT;
+}
+
+// A circle of radius r about p: grey frame, the given face.
+void DrawMarkCircle(QPainter* pDC, const POINT& p, int r, COLORREF crFace)
+{
+    POINT box[2] = {{p.x - r, p.y - r}, {p.x + r, p.y + r}};
+    DrawFigurePass(1, pDC, box, FIGURE_ELLIPSE, crFace, RGB(0x7B, 0x7B, 0x7B), DASH_SOLID, LINECAP_ROUND,
+                   LINEJOIN_ROUND, RECT{});
+}
+
+// The sprite laid with its centre on p; black pixels stay see-through.
+void DrawSprite(QPainter* pDC, const QImage& sprite, const POINT& p)
+{
+    QImage keyed = sprite.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == 0)
+                line[x] = 0;
+        }
+    }
+    pDC->drawImage(p.x - 10, p.y - 10, keyed, 0, 0, 20, 20);
+}
+
+} // namespace
+
+// ---- Outline frame ---------------------------------------------------------------------
+
+int CNodeSub::GetTablePointCount(int nShape)
+{
+    if (nShape < 0 || nShape > SHAPE_CONCAVE)
+        return kShapePointCount[SHAPE_RECT];
+    return kShapePointCount[nShape];
+}
+
+int CNodeSub::GetVertexCount(const ObjectRecord& o)
+{
+    // The outline list holds 241 points including the closing one, and a count below 3
+    // would be taken for another figure code by the line drawing.
+    const int most = (o.nShape == SHAPE_STAR) ? (MAX_OUTLINE_POINTS - 1) / 2 : MAX_OUTLINE_POINTS - 1;
+    return std::clamp(o.anParam[7], 3, most);
+}
+
+void CNodeSub::GetMultiDrawCounts(const ObjectRecord& o, int& nx, int& ny)
+{
+    // A count of 0 from a damaged file would divide by zero, a huge one overflow the
+    // random seed nx x ny; the property pane offers 1..100.
+    nx = std::clamp(o.anParam[15], 1, 100);
+    ny = std::clamp(o.anParam[16], 1, 100);
+}
+
+int CNodeSub::GetNodePointCount(int i) const
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    if (IsPlusShape(o.nShape)) {
+        const int n = PlusIndexOf(o.nShape);
+        return n < 0 ? -1 : PlusPointCount(n);
+    }
+    switch (o.nShape) {
+    case SHAPE_POLYGON:
+        return GetVertexCount(o);
+    case SHAPE_STAR:
+        return 2 * GetVertexCount(o);
+    default:
+        return GetTablePointCount(o.nShape);
+    }
+}
+
+void CNodeSub::FlipQuad(int i, POINT* apt)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const float z = theApp.m_docHeader.fZoom;
+    // The pivot comes from the stored centre, not from the box: the two can differ by a pixel.
+    const int px = ZoomedValue(o.xCenter, z);
+    const int py = ZoomedValue(o.yCenter, z);
+    for (int k = 0; k < 4; ++k) {
+        if (apt[k] == kNoPoint)
+            break;
+        if (o.bFlipH)
+            apt[k].x = 2 * px - apt[k].x;
+        if (o.bFlipV)
+            apt[k].y = 2 * py - apt[k].y;
+    }
+}
+
+void CNodeSub::MakeNodePoints(int i)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    ObjectWork& w = theApp.m_pObjectWork[i];
+
+    POINT list[MAX_OUTLINE_POINTS];
+    std::fill(std::begin(list), std::end(list), kNoPoint);
+    std::fill(std::begin(w.ptOutline), std::end(w.ptOutline), kNoPoint);
+
+    POINT quad[5];
+    RECT bound{};
+    if (!GetRotatedRectCorners(quad, bound, o.dAngle, GetObjectRect(i, FALSE)))
+        return;
+    FlipQuad(i, quad);
+
+    const int d = GetNodePointCount(i);
+    if (d < 0)
+        return; // a plus object no longer in the library
+
+    BOOL ok = TRUE;
+    const int shape = EffectiveShape(o.nShape);
+    if (IsPlusShape(shape)) {
+        const PlusObject& plus = theApp.m_pPlusObjects[PlusIndexOf(shape)];
+        CMathSub::MapPointsToQuad(d, quad, plus.ptPoints, list);
+    } else {
+        switch (shape) {
+        case SHAPE_IMAGE:
+            std::copy(quad, quad + 4, list);
+            break;
+        case SHAPE_ARROW: case SHAPE_DOUBLE_ARROW: case SHAPE_DASHED_ARROW: case SHAPE_CURVED_ARROW:
+        case SHAPE_E_ARROW: case SHAPE_F_ARROW: case SHAPE_H_ARROW: case SHAPE_L_ARROW:
+        case SHAPE_T_ARROW: case SHAPE_U_ARROW: case SHAPE_X_ARROW: case SHAPE_Z_ARROW:
+            ok = MakeArrowOutline(i, quad, list);
+            break;
+        case SHAPE_ELLIPSE:
+            ok = MakeEllipseOutline(i, quad, list);
+            break;
+        case SHAPE_POLYGON:
+            ok = MakePolygonOutline(i, quad, list);
+            break;
+        case SHAPE_STAR:
+            ok = MakeStarOutline(i, quad, list);
+            break;
+        default:
+            ok = MakeRectOutline(i, quad, list);
+            break;
+        }
+    }
+    if (!ok)
+        return;
+
+    std::copy(quad, quad + 4, w.ptBox);
+
+    int nx = 1, ny = 1;
+    GetMultiDrawCounts(o, nx, ny);
+    if (nx == 1 && ny == 1)
+        std::copy(list, list + std::min(d, MAX_OUTLINE_POINTS), w.ptOutline);
+    else
+        std::copy(quad, quad + 4, w.ptOutline); // a multi-drawn node connects at its box
+}
+
+// ---- Shape defaults ----------------------------------------------------------------------
+
+void CNodeSub::SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, BOOL bIrregular)
+{
+    ObjectRecord& o = theApp.m_pObjects[i];
+    int p[28] = {};
+    p[15] = 1;
+    p[16] = 1;
+    p[25] = 1;
+    p[27] = o.anParam[27]; // the shadow's blur range survives a shape change
+    if (IsPlusShape(o.nShape))
+        std::fill(p, p + 15, -1);
+
+    const int vertices = (nVertexCount == 0) ? 5 : nVertexCount;
+    const int t = nInsertTool;
+    const auto set = [&p](std::initializer_list<std::pair<int, int>> values) {
+        for (const auto& [index, value] : values)
+            p[index] = value;
+    };
+    switch (o.nShape) {
+    case SHAPE_ELLIPSE:
+        p[0] = (t == 66) ? 46 : (t == 67) ? 20 : 7;
+        break;
+    case SHAPE_POLYGON:
+        p[7] = vertices;
+        break;
+    case SHAPE_STAR:
+        set({{7, vertices}, {8, 50}});
+        if (bIrregular)
+            p[9] = 1;
+        break;
+    case SHAPE_MEMO:
+        p[0] = 30;
+        break;
+    case SHAPE_ARROW:
+        set({{2, 40}, {3, 60}, {4, (t == 102) ? 0 : 40}, {5, 50}});
+        break;
+    case SHAPE_DOUBLE_ARROW:
+        set({{2, 40}, {3, 40}, {6, 40}});
+        break;
+    case SHAPE_DASHED_ARROW:
+        set({{2, 40}, {3, 50}, {4, 40}, {5, 50}, {10, 30}});
+        break;
+    case SHAPE_CURVED_ARROW:
+        set({{2, 40}, {6, 40}, {7, 50}});
+        if (t == 124)
+            set({{3, 40}, {4, 50}});
+        break;
+    case SHAPE_E_ARROW:
+        set({{0, 40}, {2, 40}, {5, 40}, {6, 40}, {7, 50}});
+        if (t == 130)
+            set({{3, 40}, {4, 50}, {8, 40}, {9, 50}});
+        break;
+    case SHAPE_F_ARROW:
+        set({{0, 40}, {2, 40}, {5, 40}, {8, 40}, {9, 50}});
+        if (t == 131)
+            set({{3, 40}, {4, 50}, {6, 40}, {7, 50}});
+        break;
+    case SHAPE_H_ARROW:
+        set({{0, 40}, {2, 40}, {5, 50}, {6, 40}, {7, 40}});
+        if (t == 132)
+            set({{3, 40}, {4, 40}, {8, 40}, {9, 40}});
+        break;
+    case SHAPE_L_ARROW:
+        set({{0, 40}, {2, 40}, {3, 50}, {4, 50}});
+        if (t == 121)
+            set({{6, 50}, {7, 50}});
+        break;
+    case SHAPE_T_ARROW:
+        set({{0, 40}, {2, 40}, {5, 50}, {8, 40}, {9, 50}});
+        if (t == 133)
+            set({{3, 40}, {4, 50}, {6, 40}, {7, 50}});
+        break;
+    case SHAPE_U_ARROW:
+        set({{0, 40}, {2, 50}, {3, 50}, {4, 70}});
+        if (t == 122)
+            set({{6, 50}, {7, 50}});
+        break;
+    case SHAPE_X_ARROW:
+        set({{2, 40}, {5, 50}, {12, 50}, {13, 40}, {14, 40}});
+        if (t == 140)
+            set({{3, 40}, {4, 40}, {6, 40}, {7, 40}, {8, 40}, {9, 40}});
+        break;
+    case SHAPE_Z_ARROW:
+        set({{0, 40}, {2, 40}, {5, 50}, {6, 40}, {7, 40}});
+        if (t == 123)
+            set({{3, 40}, {4, 40}});
+        break;
+    case SHAPE_BUTTON:
+        set({{10, 20}, {11, 20}});
+        break;
+    case SHAPE_CUBE:
+        set({{2, 50}, {4, 80}});
+        break;
+    case SHAPE_PROCESS:
+        p[4] = 20;
+        break;
+    case SHAPE_LOOP:
+        set({{2, (t == 40) ? 0 : 60}, {4, (t == 41) ? 0 : 60}});
+        break;
+    case SHAPE_DATABASE:
+        set({{2, 50}, {4, 100}});
+        break;
+    case SHAPE_PARALLELOGRAM:
+        p[0] = 30;
+        break;
+    case SHAPE_UPPER_HEMISPHERE:
+        set({{5, 50}, {12, 50}});
+        break;
+    case SHAPE_LOWER_HEMISPHERE:
+        p[2] = 50;
+        break;
+    case SHAPE_BRIDGE:
+        set({{2, 80}, {4, 20}, {5, 40}});
+        break;
+    case SHAPE_BALLOON:
+        set({{0, 40}, {4, 20}, {5, 50}, {12, 50}, {13, -100}, {14, 100}});
+        break;
+    case SHAPE_CLOUD_BALLOON:
+        set({{0, 80}, {4, 20}, {5, 50}, {12, 50}, {13, -100}, {14, 100}});
+        break;
+    case SHAPE_FACE_BALLOON:
+        set({{0, 30}, {2, 60}, {4, 20}, {5, 50}, {12, 50}, {13, -100}, {14, 100}});
+        break;
+    case SHAPE_PAPER:
+        p[12] = 30;
+        break;
+    case SHAPE_SCALE:
+        p[3] = 20;
+        break;
+    case SHAPE_CROSS:
+        if (t == 71)
+            set({{4, 15}, {5, 50}, {7, 15}, {12, 60}});
+        else
+            set({{4, 20}, {5, 50}, {7, 20}, {12, 50}});
+        break;
+    case SHAPE_CRANK:
+        set({{0, 30}, {3, 50}, {6, 25}, {8, 75}, {13, 25}});
+        break;
+    case SHAPE_CONVEX:
+        set({{0, 30}, {3, 75}, {6, 25}, {8, 75}, {13, 75}});
+        break;
+    case SHAPE_CONCAVE:
+        set({{0, 30}, {3, 25}, {6, 75}, {8, 75}, {13, 0}});
+        break;
+    default:
+        break;
+    }
+    std::copy(p, p + 28, o.anParam);
+
+    // The stored count follows the parameters just set; the vertex count is the caller's.
+    int count;
+    if (IsPlusShape(o.nShape)) {
+        const int n = PlusIndexOf(o.nShape);
+        if (n < 0)
+            return;
+        count = PlusPointCount(n);
+    } else if (o.nShape == SHAPE_POLYGON) {
+        count = GetVertexCount(o);
+    } else if (o.nShape == SHAPE_STAR) {
+        count = 2 * GetVertexCount(o);
+    } else {
+        count = GetTablePointCount(o.nShape);
+    }
+    o.nPointCount = count;
+
+    if (nInsertTool != 0)
+        return;
+    if (o.fillFace.crFill == CLR_NONE_VALUE && o.crLine == CLR_NONE_VALUE) {
+        // A node that showed nothing takes the reference colours, so the new shape can be seen.
+        const auto colour = [](const char* key, const char* fallback) {
+            const QByteArray text = Profile::GetString("NODE", key, fallback).toLatin1();
+            return static_cast<COLORREF>(std::strtol(text.constData(), nullptr, 10));
+        };
+        o.fillFace.crFill = colour("refMen", "15780518");
+        o.crLine = colour("refLine", "0");
+    }
+}
+
+// ---- Drawing frame -----------------------------------------------------------------------
+
+BOOL CNodeSub::DrawFigureBody(QPainter* pDC, int i, POINT* apt, int nCount, BOOL bBezier, int nShadowCount,
+                              int nShadowFigure)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    NodePainters painters(*this, pDC);
+    if (o.bCutOut) {
+        painters.cutOut.DrawNodeOutline(i, pDC, apt, nCount, bBezier);
+        return TRUE;
+    }
+    if (o.crShadow != CLR_NONE_VALUE && o.fillFace.nFillKind != FILL_NONE) {
+        const RECT rc = GetObjectBoundRect(i);
+        painters.shadow.DrawShadow(pDC, apt, i, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                                   nShadowCount, nShadowFigure);
+    }
+    if (o.fillFace.nFillKind > FILL_NONE)
+        painters.fills.FillNodePath(pDC, i, apt, nCount, bBezier, FALSE);
+    return FALSE;
+}
+
+void CNodeSub::DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    if (o.crLine == CLR_NONE_VALUE)
+        return;
+    DrawStyledLine(pDC, nFigure, apt, CLR_NONE_VALUE, o.crLine, o.nLineStyle, o.nLineCap, o.nLineJoin,
+                   o.nLineWidth, 0, 1);
+}
+
+void CNodeSub::DrawBoxCornerPatterns(QPainter* pDC, int i)
+{
+    const POINT* box = theApp.m_pObjectWork[i].ptBox;
+    NodePainters painters(*this, pDC);
+    for (int k = 0; k < 4; ++k)
+        painters.corners.DrawCornerPattern(pDC, i, TRUE, box[k], box[k], box[(k + 1) % 4], box[(k + 3) % 4]);
+}
+
+BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectWork& w = theApp.m_pObjectWork[i];
+    const int shape = EffectiveShape(o.nShape);
+
+    BOOL drawn;
+    if (IsPlusShape(shape)) {
+        drawn = DrawPlusNode(pDC, i);
+    } else {
+        switch (shape) {
+        case SHAPE_IMAGE:
+            drawn = DrawImageNode(pDC, i);
+            break;
+        case SHAPE_ELLIPSE:
+            drawn = DrawEllipseNode(pDC, i);
+            break;
+        case SHAPE_POLYGON:
+        case SHAPE_STAR:
+            drawn = DrawPolygonNode(pDC, i);
+            break;
+        case SHAPE_DASHED_ARROW:
+            drawn = DrawDashedArrowNode(pDC, i);
+            break;
+        case SHAPE_ARROW: case SHAPE_DOUBLE_ARROW: case SHAPE_CURVED_ARROW:
+        case SHAPE_E_ARROW: case SHAPE_F_ARROW: case SHAPE_H_ARROW: case SHAPE_L_ARROW:
+        case SHAPE_T_ARROW: case SHAPE_U_ARROW: case SHAPE_X_ARROW: case SHAPE_Z_ARROW:
+            drawn = DrawArrowNode(pDC, i, bExport);
+            break;
+        default:
+            drawn = DrawRectNode(pDC, i);
+            break;
+        }
+    }
+    if (!drawn)
+        return FALSE;
+
+    if (shape != SHAPE_RECT && !IsShapeWithOwnCorners(i) && o.bPattern)
+        DrawBoxCornerPatterns(pDC, i);
+
+    // Connection points of the node an arc end being dragged would attach to.
+    const NodeViewState& view = m_viewState;
+    for (int slot = 0; slot < 2; ++slot) {
+        const int target = view.anAttachObject[slot];
+        if (target == -1)
+            continue;
+        if (slot == 1 && view.anAttachObject[0] == target && view.anAttachPoint[1] == FREE_END_POINT)
+            continue;
+        if (target != i)
+            continue;
+        const int highlighted = view.anAttachPoint[slot];
+        for (int j = std::min(o.nPointCount, MAX_OUTLINE_POINTS) - 1; j >= 0; --j) {
+            const bool emphasised = highlighted == AUTO_END_POINT || j == highlighted;
+            const QImage* sprite = view.apSprite[emphasised ? 0 : 1];
+            if (sprite && !sprite->isNull())
+                DrawSprite(pDC, *sprite, w.ptOutline[j]);
+        }
+    }
+
+    if (view.bTextRectMode || bExport)
+        return TRUE;
+    if (!w.bSelected || view.nEditIndex != -1)
+        return TRUE;
+    if (view.drawSelectionHandles)
+        view.drawSelectionHandles(pDC, i);
+    if (i != theApp.m_docHeader.nMainSel)
+        return TRUE;
+
+    const COLORREF yellow = RGB(0xFF, 0xFF, 0x00);
+    switch (o.nShape) {
+    case SHAPE_BALLOON:
+        DrawMarkCircle(pDC, w.ptOutline[21], 4, yellow);
+        break;
+    case SHAPE_CLOUD_BALLOON:
+        DrawMarkCircle(pDC, w.ptOutline[24], 4, yellow);
+        break;
+    case SHAPE_FACE_BALLOON:
+        DrawMarkCircle(pDC, w.ptOutline[12], 4, yellow);
+        break;
+    default:
+        break;
+    }
+
+    // A node that shows neither face nor line has nothing to adjust.
+    if (o.fillFace.nFillKind <= FILL_NONE && o.crLine == CLR_NONE_VALUE)
+        return TRUE;
+    for (int j = 0; j < 9; ++j) {
+        const POINT& h = w.ptHandle[j];
+        if (h == kNoPoint)
+            break;
+        if (j == theApp.m_docHeader.nActiveHandle) {
+            DrawMarkCircle(pDC, h, 5, RGB(0x00, 0x7B, 0x00));
+            if (view.drawPositionLabel)
+                view.drawPositionLabel(pDC, h.x, h.y);
+        } else {
+            DrawMarkCircle(pDC, h, 4, yellow);
+        }
+    }
+    return TRUE;
+}

@@ -1,0 +1,134 @@
+// A fresh document for node tests, with its own settings folder: zoom 1, a 1000 x 500 canvas, nodes added with the
+// colours a new node has (none where the record means "none"), and a white canvas image
+// to paint on.
+#pragma once
+
+#include "TestSupport.h"
+#include "app/CorvinApp.h"
+#include "app/Records.h"
+#include "shapes/NodeSub.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+class NodeFixture : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        m_oldHeader = theApp.m_docHeader;
+        ASSERT_TRUE(theApp.AllocDocumentArrays());
+        theApp.m_docHeader = DocHeader{};
+        theApp.m_docHeader.fZoom = 1.0f;
+        theApp.m_docHeader.nCanvasWidth = 1000;
+        theApp.m_docHeader.nCanvasHeight = 500;
+        theApp.m_docHeader.nMainSel = -1;
+        theApp.m_docHeader.nSubSel = -1;
+        theApp.m_docHeader.nActiveHandle = -1;
+        theApp.m_nodeSub.m_viewState = NodeViewState{};
+    }
+
+    void TearDown() override
+    {
+        theApp.m_nodeSub.m_viewState = NodeViewState{};
+        theApp.FreeDocumentArrays();
+        theApp.m_docHeader = m_oldHeader;
+        IsolatedTest::TearDown();
+    }
+
+    // Appends a node of the shape with the given centre and half sizes and the shape's
+    // defaults; no fill, no line, no shadow, no key colour.
+    int AddNode(int nShape, int x, int y, int halfW, int halfH, int nVertices = 0, int nTool = 1)
+    {
+        const int i = theApp.m_docHeader.nObjectCount++;
+        ObjectRecord& o = theApp.m_pObjects[i];
+        o = ObjectRecord{};
+        o.nKind = OBJ_NODE;
+        o.nId = i + 1;
+        o.nShape = nShape;
+        o.xCenter = x;
+        o.yCenter = y;
+        o.nHalfWidth = halfW;
+        o.nHalfHeight = halfH;
+        o.fillFace.nFillKind = FILL_NONE;
+        o.fillFace.crFill = CLR_NONE_VALUE;
+        o.fillFace.nGradePattern = -1;
+        o.crLine = CLR_NONE_VALUE;
+        o.nLineWidth = 1;
+        o.crShade = CLR_NONE_VALUE;
+        o.crShadow = CLR_NONE_VALUE;
+        o.nShadowSize = 100;
+        o.crTransparent = CLR_NONE_VALUE;
+        for (EdgeRecord& e : o.aEdge)
+            e.bDraw = TRUE;
+        theApp.m_nodeSub.SetDefaultShapeParams(nVertices, i, nTool, FALSE);
+        return i;
+    }
+
+    // A filled (and optionally stroked) node.
+    static void Paint(int i, COLORREF crFill, COLORREF crLine = CLR_NONE_VALUE, int nLineWidth = 1)
+    {
+        ObjectRecord& o = theApp.m_pObjects[i];
+        o.fillFace.nFillKind = (crFill == CLR_NONE_VALUE) ? FILL_NONE : FILL_SOLID;
+        o.fillFace.crFill = crFill;
+        o.crLine = crLine;
+        o.nLineWidth = nLineWidth;
+    }
+
+    // Adds a plus object made of one square block over the whole grid.
+    int AddSquarePlusObject()
+    {
+        const int n = theApp.m_docHeader.nPlusObjectCount++;
+        PlusObject& p = theApp.m_pPlusObjects[n];
+        p = PlusObject{};
+        const POINT pts[] = {{0, 0},     {0, 0},     {990, 0},   {990, 0},   {990, 0},   {990, 990},
+                             {990, 990}, {990, 990}, {0, 990},   {0, 990},   {0, 990},   {0, 0},
+                             {0, 0},     {0, 0},     {0, 0}};
+        p.nPoints = static_cast<int>(std::size(pts));
+        std::copy(std::begin(pts), std::end(pts), p.ptPoints);
+        p.anBlockPalette[0] = 1;
+        p.crPalette[0] = RGB(0, 128, 0);
+        return n;
+    }
+
+    static ObjectRecord& Rec(int i) { return theApp.m_pObjects[i]; }
+    static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
+
+    static void Compute(int i) { theApp.m_nodeSub.MakeNodePoints(i); }
+
+    static int StoredPoints(int i)
+    {
+        const ObjectWork& w = Work(i);
+        int n = 0;
+        while (n < MAX_OUTLINE_POINTS && !(w.ptOutline[n] == POINT{-1, -1}))
+            ++n;
+        return n;
+    }
+
+    // A white 1000 x 500 canvas.
+    static QImage Canvas(QRgb background = qRgb(255, 255, 255))
+    {
+        QImage image(1000, 500, QImage::Format_RGB32);
+        image.fill(background);
+        return image;
+    }
+
+    static BOOL Draw(QImage& canvas, int i, BOOL bExport = FALSE)
+    {
+        QPainter p(&canvas);
+        return theApp.m_nodeSub.DrawNode(&p, i, bExport);
+    }
+
+    static COLORREF At(const QImage& image, int x, int y)
+    {
+        const QRgb c = image.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    }
+
+    DocHeader m_oldHeader{};
+};
