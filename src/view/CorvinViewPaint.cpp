@@ -161,6 +161,8 @@ void CCorvinView::SyncPainterState()
     node.nEditIndex = m_nEditObject;
     node.drawSelectionHandles = [this](QPainter* pDC, int i) { DrawSelectionHandles(pDC, i, this, TRUE); };
     node.drawPositionLabel = [](QPainter* pDC, int x, int y) { DrawPositionLabel(pDC, x, y); };
+    node.drawObjectText = [](QPainter* pDC, int i) { DrawObjectTextForShadow(pDC, i); };
+    node.pTextures = &m_apTexture;
 }
 
 void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)
