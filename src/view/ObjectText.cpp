@@ -28,6 +28,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -77,6 +78,24 @@ QString DrawnText(const QByteArray& bytes)
     QString text = ToUnicode(bytes);
     text.remove(QLatin1Char('\r'));
     return text;
+}
+
+// A line laid out once for its font: the same lines are drawn on every paint.
+const QStaticText& PreparedText(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> cache;
+    const QString key = font.key() + QChar(0) + text;
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() > 4096)
+            cache.clear();
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        prepared.prepare(QTransform(), font);
+        found = cache.insert(key, prepared);
+    }
+    return *found;
 }
 
 // Widths of Shift-JIS texts in the object's font.
@@ -354,9 +373,15 @@ void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
     if (drawn.isEmpty())
         return;
     const QFontMetrics metrics(pDC->font());
+    const int escapement = TextEscapement(o);
+    if (escapement == 0 && o.crTextBack == CLR_NONE_VALUE) {
+        // The usual case, level text on no background: its layout is kept between paints.
+        pDC->drawStaticText(x, y, PreparedText(drawn, pDC->font()));
+        return;
+    }
     pDC->save();
     pDC->translate(x, y);
-    pDC->rotate(-TextEscapement(o));
+    pDC->rotate(-escapement);
     if (o.crTextBack != CLR_NONE_VALUE)
         pDC->fillRect(QRect(0, 0, metrics.horizontalAdvance(drawn), metrics.height()), ToQColor(o.crTextBack));
     if (IsVertical(o))
