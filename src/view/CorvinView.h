@@ -134,7 +134,7 @@ public:
     const QImage* GetHandleSprite(int nWhich) const;
     // The 400 textures of the atlas as tiles, each also turned (fills, plus-object blocks
     // and the canvas background make their texture brushes from it).
-    const TextureCache& GetTextureCache() const { return m_apTexture; }
+    const TextureCache* GetTextureCache() const { return &m_apTexture; }
 
     // ---- Members (see the comments; other editing Parts use them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin

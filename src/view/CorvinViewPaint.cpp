@@ -229,7 +229,7 @@ void DrawCanvasBackground(QPainter* pDC)
         CrtSrand(static_cast<unsigned>(h.nCanvasWidth));
         brush = QBrush(ToQColor(GetRandomColor(h.nBkKind == 3 ? 255 : 0)));
     } else if (TextureCache::IsTextureFill(h.nBkKind)) {
-        const TextureCache* textures = theApp.m_pView ? &theApp.m_pView->GetTextureCache() : nullptr;
+        const TextureCache* textures = theApp.m_pView ? theApp.m_pView->GetTextureCache() : nullptr;
         const QImage* tile = textures ? textures->TileForFill(h.nBkKind) : nullptr;
         brush = tile ? QBrush(*tile) : QBrush(Qt::white);
     } else {

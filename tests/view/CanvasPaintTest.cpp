@@ -190,7 +190,7 @@ TEST_F(ViewFixture, OverlayIsPaintedOverTheBackBufferAndErased)
 TEST_F(ViewFixture, TextureBackgroundsTileFromTheWindowOrigin)
 {
     DocHeader& h = theApp.m_docHeader;
-    const TextureCache& cache = m_view->GetTextureCache();
+    const TextureCache& cache = *m_view->GetTextureCache();
     ASSERT_NE(cache.Slot(0), nullptr);
     ASSERT_NE(cache.Slot(799), nullptr);
 
