@@ -13,6 +13,7 @@
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "view/CorvinView.h"
 
 #include <QDockWidget>
 #include <QMainWindow>
@@ -589,7 +590,11 @@ void CFrameCommands::DockPropertyPane(bool bLeft)
 // ---------------------------------------------------------------------------------------
 // Subsystems not connected yet: each does nothing until its subsystem exists.
 
-void CFrameCommands::RedrawView() {}
+void CFrameCommands::RedrawView()
+{
+    if (theApp.m_pView)
+        theApp.m_pView->RedrawNow();
+}
 void CFrameCommands::ViewUndoRedo(BOOL) {}
 void CFrameCommands::ViewCancelMode() {}
 void CFrameCommands::ViewPushUndo() {}
@@ -609,8 +614,28 @@ int CFrameCommands::ViewRedoCount() const { return 0; }
 bool CFrameCommands::ViewIsTextRectMode() const { return false; }
 void CFrameCommands::ViewSetTextRectMode(bool) {}
 void CFrameCommands::ViewSetArrowCursor() {}
-bool CFrameCommands::ViewGetCenter(POINT&) const { return false; }
-bool CFrameCommands::ViewCanvasPointAt(const QPoint&, POINT&) const { return false; }
+bool CFrameCommands::ViewGetCenter(POINT& ptCenter) const
+{
+    if (!theApp.m_pView)
+        return false;
+    theApp.m_pView->GetViewCenter(ptCenter);
+    return true;
+}
+
+bool CFrameCommands::ViewCanvasPointAt(const QPoint& ptGlobal, POINT& ptCanvas) const
+{
+    CCorvinView* view = theApp.m_pView;
+    if (!view)
+        return false;
+    const QPoint client = view->viewport()->mapFromGlobal(ptGlobal);
+    if (!view->viewport()->rect().contains(client))
+        return false;
+    const POINT scroll = view->GetScrollPosition();
+    const float zoom = theApp.m_docHeader.fZoom;
+    ptCanvas = {TruncToInt(static_cast<float>(client.x() + scroll.x) / zoom),
+                TruncToInt(static_cast<float>(client.y() + scroll.y) / zoom)};
+    return true;
+}
 BOOL CFrameCommands::ViewInsertByMode(int, int, int, int) { return FALSE; }
 void CFrameCommands::Make3DText(int) {}
 void CFrameCommands::Insert3DText(int) {}

@@ -12,6 +12,7 @@
 #include "app/WindowHelpers.h"
 #include "app/WorkFiles.h"
 #include "platform/Profile.h"
+#include "view/CorvinView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -115,10 +116,13 @@ int CMainFrame::OnCreate()
     setWindowIcon(AppIcon());
     setWindowTitle(QString::fromLatin1(CSingleDocTemplate::WINDOW_TITLE));
 
-    // The canvas; the view takes this place when it exists.
-    m_pViewWidget = new QWidget(this);
-    m_pViewWidget->setObjectName(QStringLiteral("CanvasView"));
-    m_pViewWidget->setAutoFillBackground(true);
+    // The canvas view; without its buffers there is no window.
+    auto* view = new CCorvinView(this);
+    if (!view->PreCreateWindow()) {
+        delete view;
+        return -1;
+    }
+    m_pViewWidget = view;
     setCentralWidget(m_pViewWidget);
 
     CreateFrameMenu();
@@ -362,6 +366,9 @@ void CMainFrame::ApplyBarColours()
 
 void CMainFrame::OnCommand(int nID)
 {
+    // The view handles its own commands first.
+    if (theApp.m_pView && theApp.m_pView->OnCommand(nID))
+        return;
     if (nID >= ID_VIEW_APPLOOK_FIRST && nID <= ID_VIEW_APPLOOK_LAST) {
         OnApplicationLook(nID);
         return;
@@ -400,6 +407,8 @@ void CMainFrame::OnCommand(int nID)
 
 void CMainFrame::OnDocumentChanged()
 {
+    if (theApp.m_pView)
+        theApp.m_pView->OnInitialUpdate();
     if (theApp.m_pPaneObject)
         UpdateStatusBar(FALSE);
 }

@@ -3,6 +3,7 @@
 #include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
 #include "app/HelpDlg.h"
+#include "platform/FontNames.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -86,7 +87,8 @@ QFont SelectNewFont(const QPaintDevice* pDC, const QString& strFace, int nPoints
                     BOOL bItalic, BOOL bStrikeOut, BOOL bUnderline)
 {
     QFont font; // the system font, for every field not set here
-    font.setFamily(strFace.isEmpty() ? QStringLiteral("Meiryo UI") : strFace);
+    // The stored face name stands for an installed Japanese face.
+    font.setFamily(FontNames::ResolveFamily(strFace.isEmpty() ? QStringLiteral("Meiryo UI") : strFace));
     const int points = std::max(nPoints, 2);
     const int dpi = pDC && pDC->logicalDpiY() > 0 ? pDC->logicalDpiY() : 96;
     // Points to pixels, rounded half away from zero.

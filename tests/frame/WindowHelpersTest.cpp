@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/WindowHelpers.h"
+#include "platform/FontNames.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,12 +37,13 @@ TEST(WindowHelpers, SelectNewFont)
         EXPECT_EQ(font.pixelSize(), c.pixels) << c.points;
     }
     const QFont plain = SelectNewFont(&device, QString(), 12, FALSE, FALSE, FALSE, FALSE);
-    EXPECT_EQ(plain.family(), QStringLiteral("Meiryo UI"));
+    // The stored names are drawn with the installed Japanese face that stands for them.
+    EXPECT_EQ(plain.family(), FontNames::ResolveFamily(QStringLiteral("Meiryo UI")));
     EXPECT_EQ(plain.weight(), QFont::Normal);
     EXPECT_FALSE(plain.italic() || plain.strikeOut() || plain.underline());
 
     const QFont styled = SelectNewFont(&device, QStringLiteral("ＭＳ ゴシック"), 12, TRUE, TRUE, TRUE, TRUE);
-    EXPECT_EQ(styled.family(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(styled.family(), FontNames::ResolveFamily(QStringLiteral("ＭＳ ゴシック")));
     EXPECT_EQ(styled.weight(), QFont::Bold);
     EXPECT_TRUE(styled.italic() && styled.strikeOut() && styled.underline());
 }

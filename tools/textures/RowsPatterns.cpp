@@ -387,8 +387,8 @@ QImage ShinyBalls(uint32_t bg, uint32_t ball, int step, float radius, bool stagg
             const float z = std::sqrt(radius * radius - d2) / radius;
             const float lit = Clamp01((-u * 0.5f - v * 0.6f) / radius * 0.8f + z * 0.6f);
             out = Mix(Scale(c, 0.45f), c, lit);
-            const float spec = std::pow(Clamp01(1 - std::hypot(u + radius * 0.35f, v + radius * 0.35f) / (radius * 0.45f)), 2.f);
-            out = Mix(out, Hex(0xFFFFFF), spec);
+            const float highlight = std::pow(Clamp01(1 - std::hypot(u + radius * 0.35f, v + radius * 0.35f) / (radius * 0.45f)), 2.f);
+            out = Mix(out, Hex(0xFFFFFF), highlight);
             return true;
         };
         RGB out = b;

@@ -60,8 +60,8 @@ QImage Sequins(const Ramp& r, uint32_t seed)
                     const uint32_t id = Hash(Wrap(int(std::floor(cx)), N), Wrap(row, int(2 * N / step)), seed);
                     const float tone = float(id % 1000) / 1000.f;
                     RGB c = r.At(0.3f + 0.6f * tone);
-                    const float spec = Clamp01(1 - std::hypot(dx + 1.5f, dy + 1.5f) / 2.2f);
-                    c = Mix(c, Hex(0xFFFFFF), spec * 0.8f);
+                    const float highlight = Clamp01(1 - std::hypot(dx + 1.5f, dy + 1.5f) / 2.2f);
+                    c = Mix(c, Hex(0xFFFFFF), highlight * 0.8f);
                     if (d < 0.8f)
                         c = Scale(c, 0.4f);
                     if (d > rad - 0.6f)

@@ -1,0 +1,124 @@
+// A full redraw of the canvas view with 1000 mixed objects: every node outline and arc
+// path recomputed, then the background, every object with its text and the margins
+// painted into the back buffer, as every paint of the view does. Texts are laid out
+// once (the layout is kept between paints); the redraw places and draws them.
+// At zoom 1 the whole 1000 x 500 canvas shows; at zoom 2 the view shows part of the
+// 2000 x 1000 canvas but still draws every object.
+#include "app/CorvinApp.h"
+#include "app/CorvinDoc.h"
+#include "app/Records.h"
+#include "platform/CrtRandom.h"
+#include "platform/Sjis.h"
+#include "view/CorvinView.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+const char* const kTexts[] = {"ロゴ", "Logo", "四角形\r\nSquare", "テキストの折り返しと配置", "A\tB", "見出し"};
+
+void SetText(ObjectRecord& o, const char* utf8)
+{
+    Sjis::CopyToField(o.szText, sizeof o.szText, Sjis::FromUnicode(QString::fromUtf8(utf8)));
+}
+
+// 1000 objects: nodes of the basic shapes, arrows and polygons, a third of them with
+// texts (some vertical, some turned, some in separated rectangles), and arcs between
+// nodes.
+void MakeDocument()
+{
+    CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
+    theApp.m_docHeader.nGrid = 1;
+    const int shapes[] = {SHAPE_RECT, SHAPE_ELLIPSE, SHAPE_POLYGON, SHAPE_STAR, SHAPE_ARROW, SHAPE_RECT,
+                          SHAPE_DOUBLE_ARROW};
+    CrtSrand(2024);
+    const int count = 1000;
+    for (int i = 0; i < count; ++i) {
+        ObjectRecord& o = theApp.m_pObjects[i];
+        o = ObjectRecord{};
+        o.nKind = OBJ_NODE;
+        o.nId = i + 1;
+        o.nShape = shapes[i % 7];
+        o.xCenter = 40 + CrtRand() % 920;
+        o.yCenter = 40 + CrtRand() % 420;
+        o.nHalfWidth = 15 + CrtRand() % 40;
+        o.nHalfHeight = 15 + CrtRand() % 30;
+        o.dAngle = (i % 5 == 0) ? (CrtRand() % 628) / 100.0 : 0.0;
+        o.fillFace.nFillKind = FILL_SOLID;
+        o.fillFace.nGradePattern = -1;
+        o.fillFace.crFill = RGB(CrtRand() % 256, CrtRand() % 256, CrtRand() % 256);
+        o.crLine = RGB(20, 20, 80);
+        o.nLineWidth = 1 + i % 2;
+        o.crShade = CLR_NONE_VALUE;
+        o.crShadow = CLR_NONE_VALUE;
+        o.nShadowSize = 100;
+        o.crTransparent = CLR_NONE_VALUE;
+        o.crTextBack = CLR_NONE_VALUE;
+        o.crTextRectFill = CLR_NONE_VALUE;
+        o.crTextRectLine = CLR_NONE_VALUE;
+        o.crTextRectShadow = CLR_NONE_VALUE;
+        o.nTextRectLight = 8;
+        o.nLineSpacing = 5;
+        o.nFontSize = 9 + i % 4;
+        o.nAlignH = 1;
+        o.nAlignV = 1;
+        o.nRoundRadius = 50;
+        o.bWordWrap = TRUE;
+        std::strcpy(o.szFontName, (i % 2) ? "Meiryo UI" : "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E");
+        for (EdgeRecord& e : o.aEdge)
+            e.bDraw = TRUE;
+        theApp.m_nodeSub.SetDefaultShapeParams(o.nShape == SHAPE_STAR ? 5 : 6, i, 1, FALSE);
+        if (i % 3 == 0) {
+            SetText(o, kTexts[(i / 3) % 6]);
+            o.nTextDirection = (i % 27 == 0) ? TEXTDIR_VERTICAL : TEXTDIR_HORIZONTAL;
+            o.bTextRotate = (i % 15 == 0);
+            if (i % 33 == 0) {
+                o.bTextSeparate = TRUE;
+                o.bTextLink = TRUE;
+                o.rcText = {o.xCenter + 30, o.yCenter - 10, o.xCenter + 110, o.yCenter + 20};
+                o.crTextRectFill = RGB(255, 255, 224);
+                o.crTextRectLine = RGB(128, 128, 0);
+                o.nTextRectLineWidth = 1;
+            }
+        }
+    }
+    theApp.m_docHeader.nObjectCount = count;
+}
+
+void BM_ViewRedraw(benchmark::State& state)
+{
+    theApp.AllocDocumentArrays();
+    CCorvinView view;
+    view.PreCreateWindow();
+    view.resize(1200, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    MakeDocument();
+    view.OnInitialUpdate();
+    view.SetZoom(static_cast<float>(state.range(0)));
+    view.RenderBackBuffer(); // lays the texts out once
+    for (auto _ : state) {
+        view.RenderBackBuffer();
+        benchmark::DoNotOptimize(view.BackBuffer().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * theApp.m_docHeader.nObjectCount);
+    theApp.m_docHeader.nObjectCount = 0;
+}
+BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theApp.FreeDocumentArrays();
+    return 0;
+}

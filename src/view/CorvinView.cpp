@@ -1,0 +1,335 @@
+// The canvas view's frame: construction, the bitmaps it owns, the per-document reset,
+// the document hooks, coordinates and the overlay that replaces drawing on the window.
+#include "view/CorvinView.h"
+
+#include "app/AppHelpers.h"
+#include "app/CorvinApp.h"
+#include "app/CorvinDoc.h"
+#include "app/WindowHelpers.h"
+#include "graphics/MathSub.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+#include "platform/MessageBox.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+
+// The view's bitmaps live in the core library; a static library must ask for them (at
+// global scope, where the resource's initialiser is declared).
+static void EnsureViewResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(view);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+QImage LoadBitmap(const char* path, int cx, int cy)
+{
+    QImage image(QString::fromLatin1(path));
+    if (image.isNull() || image.width() != cx || image.height() != cy)
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+CCorvinView::CCorvinView(QWidget* pParent)
+    : QAbstractScrollArea(pParent)
+{
+    setObjectName(QStringLiteral("CanvasView"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every paint covers the whole viewport from the back buffer.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground, true);
+    viewport()->setMouseTracking(true);
+    horizontalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
+}
+
+CCorvinView::~CCorvinView()
+{
+    if (theApp.m_pView == this) {
+        theApp.m_pView = nullptr;
+        theApp.m_nodeSub.m_viewState = NodeViewState{};
+        CCorvinDoc::s_fnResetView = nullptr;
+        CCorvinDoc::s_fnStoreScrollPosition = nullptr;
+    }
+}
+
+BOOL CCorvinView::PreCreateWindow()
+{
+    theApp.m_pView = this;
+    EnsureViewResources();
+
+    // The cursors of the hit tests: the system cursors of the table; the drawn ones come
+    // with the hover and drag code, which fixes their roles.
+    m_ahCursor.fill(QCursor(Qt::ArrowCursor));
+    m_ahCursor[21] = QCursor(Qt::SizeHorCursor);
+    m_ahCursor[22] = QCursor(Qt::SizeVerCursor);
+    m_ahCursor[23] = QCursor(Qt::SizeBDiagCursor);
+    m_ahCursor[24] = QCursor(Qt::SizeFDiagCursor);
+    m_ahCursor[27] = QCursor(Qt::IBeamCursor);
+
+    // The save-under bitmap at the screen's size, so that no drag allocates one.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
+    m_saveUnder = QImage(screenSize, QImage::Format_RGB32);
+    m_handleSprite[0] = LoadBitmap(":/view/handle-emphasis.png", 20, 20);
+    m_handleSprite[1] = LoadBitmap(":/view/handle-normal.png", 20, 20);
+    m_consoleFace = LoadBitmap(":/view/console-face.png", 130, 130);
+    m_consoleWork = QImage(130, 130, QImage::Format_RGB32);
+    m_digits = LoadBitmap(":/view/console-digits.png", 320, 50);
+    m_dotBitmap = LoadBitmap(":/view/drag-dots.png", 2, 2);
+    // Textures that cannot be cut stay empty and are drawn white.
+    m_apTexture.Load();
+
+    const bool ok = !m_saveUnder.isNull() && !m_handleSprite[0].isNull() && !m_handleSprite[1].isNull()
+                    && !m_consoleFace.isNull() && !m_consoleWork.isNull() && !m_digits.isNull()
+                    && !m_dotBitmap.isNull();
+    if (!ok) {
+        ShowMessage(30001, this, QString(), MB_ICONERROR);
+        return FALSE;
+    }
+
+    theApp.m_docHeader.nObjectCount = 0;
+    m_nHandleCursor = 0;
+
+    CCorvinDoc::s_fnResetView = [this] { ResetDocument(); };
+    CCorvinDoc::s_fnStoreScrollPosition = [this] { StoreScrollPosition(); };
+    m_bCreated = true;
+    return TRUE;
+}
+
+void CCorvinView::ResetEditingState()
+{
+    m_bArcPatternCopied = FALSE;
+    m_bArcEndCopied = FALSE;
+    theApp.m_docHeader.nMainSel = -1;
+    theApp.m_docHeader.nSubSel = 99;
+    m_nHoverObject = -1;
+    m_nEditObject = -1;
+    m_nSelEdge = -1;
+    m_nHitObject = -1;
+    m_nDecoRingDrag = -1;
+    m_nDecoRadiusDrag = -1;
+    m_anHotObject[0] = m_anHotObject[1] = -1;
+    m_anHotPoint[0] = m_anHotPoint[1] = -2;
+    m_ptResizeLast = {-1, -1};
+    m_nArcPointHit = 0;
+    m_nUndoCount = 0;
+    m_nRedoCount = 0;
+    for (BOOL* flag : {&m_bEditResize, &m_bBandDrag, &m_bCanvasWidthDrag, &m_bCanvasHeightDrag, &m_bNodeMove,
+                       &m_bTextRectResize, &m_bTextRectMove, &m_bNodeResize, &m_bArcMove, &m_bArcEndMove,
+                       &m_bDecoTextMove, &m_bTextRectRotate, &m_bTextRectRadius, &m_bNodeRotate, &m_bNodeRadius,
+                       &m_bArcRotate, &m_bArcRadius, &m_bShapeHandleDrag, &m_bBalloonTailDrag, &m_bPatternDrag,
+                       &m_bPickColor, &m_bTextRectSelected, &m_bEraseBkgnd, &m_bConsoleMoving,
+                       &m_bConsoleActive, &m_bConsoleZooming, &m_bConsoleHiddenByScroll})
+        *flag = FALSE;
+}
+
+void CCorvinView::OnInitialUpdate()
+{
+    DocHeader& h = theApp.m_docHeader;
+    UpdateScrollSizes();
+    ScrollTo(h.xScroll, h.yScroll);
+    ResetEditingState();
+
+    const CCorvinDoc* doc = theApp.GetDocument();
+    if (doc && !doc->GetPathName().isEmpty()) {
+        m_bConsoleShown = h.bZoomConsoleAlways;
+        const int count = std::clamp(h.nObjectCount, 0, MAX_OBJECTS);
+        for (int i = 0; i < count; ++i) {
+            theApp.m_pObjectWork[i].bSelected = FALSE;
+            theApp.m_pObjectWork[i].nTextLines = 0;
+        }
+    }
+    UpdateZoomConsole();
+    if (theApp.m_pPaneObject)
+        UpdateStatusBar(FALSE);
+    m_bBackDirty = true;
+    viewport()->update();
+}
+
+void CCorvinView::ResetDocument()
+{
+    // The document has renewed the tables, set the header's new-document values and
+    // loaded the built-in plus objects; what is left is the view's own part.
+    DocHeader& h = theApp.m_docHeader;
+    h.fZoom = 1.0f;
+    h.xScroll = 0;
+    h.yScroll = 0;
+    h.xZoomConsole = 79;
+    h.yZoomConsole = 79;
+    h.bZoomConsoleAlways = TRUE;
+    m_bConsoleShown = TRUE;
+    UpdateScrollSizes();
+    ScrollTo(0, 0);
+    m_bBackDirty = true;
+}
+
+void CCorvinView::StoreScrollPosition()
+{
+    const POINT pt = GetScrollPosition();
+    theApp.m_docHeader.xScroll = pt.x;
+    theApp.m_docHeader.yScroll = pt.y;
+}
+
+BOOL CCorvinView::CreateWorkBitmap(QPainter* pCompatible, int cx, int cy)
+{
+    return m_work.Create(pCompatible, cx, cy);
+}
+
+POINT CCorvinView::GetScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+POINT CCorvinView::CanvasToClient(POINT pt) const
+{
+    const POINT s = GetScrollPosition();
+    return {pt.x - s.x, pt.y - s.y};
+}
+
+RECT CCorvinView::ClientToCanvas(RECT rc) const
+{
+    const POINT s = GetScrollPosition();
+    return {rc.left + s.x, rc.top + s.y, rc.right + s.x, rc.bottom + s.y};
+}
+
+void CCorvinView::GetViewCenter(POINT& pt) const
+{
+    const DocHeader& h = theApp.m_docHeader;
+    const POINT s = GetScrollPosition();
+    const QSize client = viewport()->size();
+    const float zoom = h.fZoom;
+    pt.x = std::min(TruncToInt(static_cast<float>(client.width() / 2 + s.x) / zoom), h.nCanvasWidth);
+    pt.y = std::min(TruncToInt(static_cast<float>(client.height() / 2 + s.y) / zoom), h.nCanvasHeight);
+}
+
+BOOL CCorvinView::PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const
+{
+    const DocHeader& h = theApp.m_docHeader;
+    const POINT pt{x, y};
+    for (int i = std::min(h.nObjectCount, MAX_OBJECTS) - 1; i >= 0; --i) {
+        if (i != h.nMainSel)
+            continue;
+        const ObjectRecord& o = theApp.m_pObjects[i];
+        if (o.nKind != OBJ_NODE || o.pPicture == 0)
+            continue;
+        const POINT* box = theApp.m_pObjectWork[i].ptBox;
+        if (!CMathSub::IsBetweenLines(pt, box[0], box[1], box[2], box[3])
+            || !CMathSub::IsBetweenLines(pt, box[1], box[2], box[3], box[0]))
+            continue;
+        // What the window shows there, from the back buffer.
+        const POINT c = CanvasToClient(pt);
+        if (!m_backBuffer.valid(c.x, c.y))
+            return FALSE;
+        const QRgb rgb = m_backBuffer.pixel(c.x, c.y);
+        *pIndex = i;
+        *pColor = RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CCorvinView::RedrawNow()
+{
+    m_bBackDirty = true;
+    if (viewport()->isVisible())
+        viewport()->repaint();
+}
+
+void CCorvinView::SetModifiedFlag()
+{
+    if (CCorvinDoc* doc = theApp.GetDocument())
+        doc->SetModifiedFlag(true);
+}
+
+const QImage* CCorvinView::GetHandleSprite(int nWhich) const
+{
+    if (nWhich < 0 || nWhich > 1 || m_handleSprite[nWhich].isNull())
+        return nullptr;
+    return &m_handleSprite[nWhich];
+}
+
+// ---- Overlay ------------------------------------------------------------------------------
+
+void CCorvinView::SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc)
+{
+    const RECT old = m_rcSaveUnder;
+    m_fnOverlay = std::move(fnPaint);
+    m_rcSaveUnder = rc;
+    if (!(old == RECT{}))
+        viewport()->update(QRect(QPoint(old.left, old.top), QPoint(old.right, old.bottom)).normalized());
+    viewport()->update(QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized());
+}
+
+void CCorvinView::RestoreSaveUnder(QPainter* /*pDC*/)
+{
+    const RECT rc = m_rcSaveUnder;
+    if (rc == RECT{})
+        return;
+    m_fnOverlay = nullptr;
+    viewport()->update(QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized());
+}
+
+void CCorvinView::SaveUnder(const RECT& rc)
+{
+    if (m_bBackDirty)
+        RenderBackBuffer();
+    m_rcSaveUnder = rc;
+    const QRect area = QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)).normalized();
+    if (m_saveUnder.isNull() || area.isEmpty())
+        return;
+    QPainter p(&m_saveUnder);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), m_backBuffer, area);
+}
+
+// ---- Widget events ------------------------------------------------------------------------
+
+void CCorvinView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(viewport());
+    OnDraw(&painter);
+}
+
+void CCorvinView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    ApplyScrollRange();
+    m_bBackDirty = true;
+}
+
+void CCorvinView::scrollContentsBy(int /*dx*/, int /*dy*/)
+{
+    m_bBackDirty = true;
+    viewport()->update();
+}
+
+bool CCorvinView::eventFilter(QObject* pWatched, QEvent* event)
+{
+    // A press on a scroll bar starts a scroll, its release ends it (the end-of-scroll
+    // notification that shows the console again).
+    const bool horizontal = pWatched == horizontalScrollBar();
+    const bool vertical = pWatched == verticalScrollBar();
+    if ((horizontal || vertical)
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        const bool end = event->type() == QEvent::MouseButtonRelease;
+        if (horizontal)
+            OnHScroll(end);
+        else
+            OnVScroll(end);
+    }
+    return QAbstractScrollArea::eventFilter(pWatched, event);
+}

@@ -1,0 +1,247 @@
+// The canvas view: the one editing view of the document. It draws the canvas from the
+// application's tables into a back buffer the size of its viewport (background, grid,
+// every object with its text and selection marks, then the zoom console), keeps the zoom
+// and the scroll area, and owns the bitmaps the shape painters borrow from it (texture
+// cache, connection-point sprites).
+//
+// Coordinates: the view works in zoomed canvas pixels (document pixels times
+// DocHeader::fZoom, truncated toward zero) measured from the canvas origin; client pixels
+// are zoomed canvas pixels minus the scroll position. The zoom console alone lives in
+// client pixels.
+//
+// Feedback that the editing code used to draw straight onto the window (rubber bands,
+// drag outlines, the hover animation) is an overlay here: a painter function that the
+// paint event runs over the back buffer. Nothing is ever read back from the screen; the
+// back buffer holds what the window shows under the console and the overlay.
+//
+// The class is large, so its methods live in several files by area: CorvinView.cpp
+// (construction, buffers, document hooks, overlay), CorvinViewPaint.cpp (painting),
+// CorvinViewZoom.cpp (zoom, scrolling, console). Object texts are ObjectText.cpp,
+// selection marks SelectionMarks.cpp, object lookups ObjectLookup.cpp.
+#pragma once
+
+#include "app/Records.h"
+#include "graphics/TextureCache.h"
+#include "graphics/WorkBitmapPair.h"
+
+#include <QAbstractScrollArea>
+#include <QCursor>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QPainter;
+
+class CCorvinView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit CCorvinView(QWidget* pParent = nullptr);
+    ~CCorvinView() override;
+
+    // ---- Life cycle (CorvinView.cpp)
+    // Makes the buffers and caches; FALSE (after message 30001) when one cannot be had.
+    BOOL PreCreateWindow();
+    BOOL IsCreated() const { return m_bCreated; }
+    // Per document, new or opened: scroll sizes and position from the header, the
+    // editing state reset, the console and the status bar refreshed.
+    void OnInitialUpdate();
+    // The view's part of a new document: the header's view defaults, the console shown
+    // and the scroll area of the new canvas. The document has already renewed the tables
+    // and loaded the built-in plus objects.
+    void ResetDocument();
+    // Stores the scroll position into the header (before a save).
+    void StoreScrollPosition();
+
+    // Replaces the work bitmap by one of the given size for the painter's device; its
+    // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.
+    BOOL CreateWorkBitmap(QPainter* pCompatible, int cx, int cy);
+
+    // Zoomed canvas point to client point, client rectangle to zoomed canvas rectangle.
+    POINT CanvasToClient(POINT pt) const;
+    RECT ClientToCanvas(RECT rc) const;
+    // The scroll position in zoomed canvas pixels.
+    POINT GetScrollPosition() const;
+    // The centre of the client area in document pixels, kept on the canvas.
+    void GetViewCenter(POINT& pt) const;
+
+    // The picture under the zoomed point inside the selected image object, read from the
+    // back buffer (what the window shows under the console). FALSE when the point is not
+    // inside the main selection's image.
+    BOOL PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const;
+
+    // Redraw at once (the back buffer is drawn again) and mark the document modified.
+    void RedrawNow();
+    void SetModifiedFlag();
+
+    // ---- Overlay in place of drawing on the window (CorvinView.cpp)
+    // The feedback painter, run in client pixels over the back buffer by every paint;
+    // rc is the client rectangle it covers (m_rcSaveUnder). Replaces the previous one.
+    void SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc);
+    // Erases the feedback: the area of m_rcSaveUnder shows the back buffer again. Does
+    // nothing while the rectangle is empty; callers empty it themselves when done.
+    void RestoreSaveUnder(QPainter* pDC = nullptr);
+    // Copies the back buffer's pixels of the client rectangle into the save-under bitmap
+    // at its origin and records the rectangle (for feedback that blends with the canvas).
+    void SaveUnder(const RECT& rc);
+
+    // ---- Painting (CorvinViewPaint.cpp)
+    // The whole client area: the back buffer drawn again when it is out of date, copied
+    // to pDC (client pixels), then the console and the overlay.
+    void OnDraw(QPainter* pDC);
+    // Draws the document into the back buffer (background, grid, objects, margins).
+    void RenderBackBuffer();
+    const QImage& BackBuffer() const { return m_backBuffer; }
+    // Every object; bOutput TRUE leaves out every selection mark (export, printing, the
+    // clipboard bitmap). Callers call it only when objects exist. pDC paints zoomed
+    // canvas pixels.
+    void DrawObjects(QPainter* pDC, BOOL bOutput);
+    // The grid of the current mode over the canvas rectangle (callers check that the grid
+    // is shown).
+    void DrawGrid(QPainter* pDC);
+    // Erases only right after a zoom change; reports whether it erased.
+    BOOL OnEraseBkgnd();
+
+    // ---- Zoom, scrolling and the console (CorvinViewZoom.cpp)
+    void SetZoom(float fZoom);
+    void ZoomBy(int n);
+    void UpdateScrollSizes();
+    // The scroll area's total size in zoomed pixels.
+    QSize GetTotalSize() const { return m_sizeTotal; }
+    void UpdateZoomConsole();
+    POINT ClampConsolePosition(int x, int y) const;
+    void DrawConsoleRing(QPainter* pDC);
+    // Scroll-bar notifications: bEnd is the end of a scroll (the button released).
+    void OnHScroll(bool bEnd);
+    void OnVScroll(bool bEnd);
+    void OnConsoleTopLeft();
+    void OnZoom10();
+    void OnZoom25();
+    void OnZoom50();
+    void OnZoom100();
+    void OnZoom200();
+    void OnZoom300();
+    void OnZoom400();
+    void OnZoomFit();
+    // The view's commands; FALSE for a command the view does not handle.
+    bool OnCommand(int nID);
+    // The composite of the console face and the zoom digits (client drawing keys it).
+    const QImage& ConsoleComposite() const { return m_consoleWork; }
+    const QImage& DigitStrip() const { return m_digits; }
+
+    // The 20 x 20 connection-point sprites, black transparent: 0 emphasised, 1 normal.
+    const QImage* GetHandleSprite(int nWhich) const;
+    // The 400 textures of the atlas as tiles, each also turned (fills, plus-object blocks
+    // and the canvas background make their texture brushes from it).
+    const TextureCache* GetTextureCache() const { return &m_apTexture; }
+
+    // ---- Members (see the comments; other editing Parts use them) ------------------
+    QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
+    QImage m_backBuffer;       // the canvas as the window shows it, viewport-sized
+    QImage m_consoleFace;      // 130 x 130, keyed on 0xFFF7FF
+    QImage m_consoleWork;      // face plus digits
+    QImage m_consoleKeyed;     // the composite with its key made transparent
+    QImage m_digits;           // 320 x 50 strip, keyed on 0x808000
+    WorkBitmapPair m_work;     // made on demand by CreateWorkBitmap
+    std::array<QImage, 2> m_handleSprite;
+    QImage m_dotBitmap;        // 2 x 2 pattern of the drag feedback
+    TextureCache m_apTexture;  // cut from the atlas once; an empty slot draws white
+    std::array<QCursor, 31> m_ahCursor;
+
+    BOOL m_bArcPatternCopied = FALSE;
+    BOOL m_bArcEndCopied = FALSE;
+    BOOL m_bEditResize = FALSE;
+    RECT m_rcEdit{};
+    int m_nEditObject = -1;
+    int m_nEditHandle = 0;
+    RECT m_rcSaveUnder{};
+    POINT m_ptInsert{};
+    POINT m_ptDrag{};
+    POINT m_ptResizeLast{};
+    POINT m_ptBandStart{};
+    BOOL m_bPickColor = FALSE;
+    BOOL m_bEraseBkgnd = FALSE;
+    QString m_strDropped;
+    int m_anHotObject[2] = {-1, -1};
+    int m_anHotPoint[2] = {-2, -2};
+    int m_nResizeHandle = 0;
+    float m_fResizeAspect = 0.0f;
+    int m_nHandleCursor = 0;
+    int m_nSelEdge = -1;
+    BOOL m_bConsoleShown = FALSE;
+    BOOL m_bConsoleMoving = FALSE;
+    BOOL m_bConsoleActive = FALSE;
+    BOOL m_bConsoleZooming = FALSE;
+    BOOL m_bConsoleHiddenByScroll = FALSE;
+    BOOL m_bBandDrag = FALSE;
+    BOOL m_bCanvasWidthDrag = FALSE;
+    BOOL m_bCanvasHeightDrag = FALSE;
+    BOOL m_bNodeMove = FALSE;
+    BOOL m_bTextRectResize = FALSE;
+    BOOL m_bTextRectMove = FALSE;
+    BOOL m_bNodeResize = FALSE;
+    BOOL m_bArcMove = FALSE;
+    BOOL m_bArcEndMove = FALSE;
+    BOOL m_bTextRectSelected = FALSE;
+    RECT m_rcDragResult{};
+    POINT m_ptGrabOffset{};
+    BOOL m_bDecoTextMove = FALSE;
+    int m_nDecoRingDrag = -1;
+    int m_nDecoRadiusDrag = -1;
+    BOOL m_bTextRectRotate = FALSE;
+    BOOL m_bTextRectRadius = FALSE;
+    BOOL m_bNodeRotate = FALSE;
+    BOOL m_bNodeRadius = FALSE;
+    BOOL m_bArcRotate = FALSE;
+    BOOL m_bArcRadius = FALSE;
+    POINT m_ptRotateCenter{};
+    int m_nRadiusTarget = 0;
+    int m_nArcPointHit = 0;
+    BOOL m_bShapeHandleDrag = FALSE;
+    BOOL m_bBalloonTailDrag = FALSE;
+    BOOL m_bPatternDrag = FALSE;
+    int m_nHitObject = -1;
+    int m_nHoverObject = -1;
+    int m_nUndoCount = 0;
+    int m_nRedoCount = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* pWatched, QEvent* event) override;
+
+private:
+    // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
+    bool EnsureBackBuffer();
+    // Hands the view's state to the node and arc painters before a redraw.
+    void SyncPainterState();
+    // Applies a total size to the scroll bars.
+    void ApplyScrollRange();
+    void ScrollTo(int x, int y);
+    void OnScrollNotification(bool bEnd);
+    void ResetEditingState();
+
+    bool m_bCreated = false;
+    bool m_bBackDirty = true;
+    QSize m_sizeTotal;
+    std::function<void(QPainter*)> m_fnOverlay;
+};
+
+// ---- Canvas painting (CorvinViewPaint.cpp) -----------------------------------------
+
+// Fills the canvas rectangle (0, 0, Wz, Hz) for every background kind but the gradation
+// and draws the canvas frame.
+void DrawCanvasBackground(QPainter* pDC);
+// Fills the canvas rectangle with the background gradation.
+void DrawBackgroundImage(QPainter* pDC);
+// The document position of a dragged point ("x, y"), beside the zoomed point.
+void DrawPositionLabel(QPainter* pDC, int x, int y);
+// Marks every text layout out of date; the next paint lays the texts out again.
+void InvalidateTextLayouts();
+
+// ---- Zoom (CorvinViewZoom.cpp) --------------------------------------------------------
+
+// The allowed zoom for x: 0.08 .. 4, and no more than 2000 zoomed pixels across or down.
+float ClampZoom(float x);

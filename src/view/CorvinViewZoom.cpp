@@ -1,0 +1,233 @@
+// Zoom, scrolling and the zoom console. The zoom is part of the document
+// (DocHeader::fZoom); the scroll area is the zoomed canvas plus a margin of 50 canvas
+// pixels; the console is a round 130-pixel face in client pixels that shows the zoom in
+// percent.
+#include "view/CorvinView.h"
+
+#include "app/CorvinApp.h"
+#include "app/WindowHelpers.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+#include "view/ViewCommandIds.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kConsoleKey = 0xFFFFF7FF; // COLORREF 0xFFF7FF
+constexpr QRgb kDigitKey = 0xFF008080;   // COLORREF 0x808000
+constexpr int kConsoleRadius = 65;
+
+} // namespace
+
+float ClampZoom(float x)
+{
+    const DocHeader& h = theApp.m_docHeader;
+    float z = x;
+    if (x > 4.0f)
+        z = 4.0f;
+    else if (x < 0.08f)
+        z = 0.08f;
+    // The zoomed canvas stays within 2000 pixels each way.
+    if (h.nCanvasWidth > 0 && TruncToInt(static_cast<float>(h.nCanvasWidth) * x) > 2000)
+        z = std::min(z, 2000.0f / static_cast<float>(h.nCanvasWidth));
+    if (h.nCanvasHeight > 0 && TruncToInt(static_cast<float>(h.nCanvasHeight) * x) > 2000)
+        z = std::min(z, 2000.0f / static_cast<float>(h.nCanvasHeight));
+    return z;
+}
+
+void CCorvinView::SetZoom(float fZoom)
+{
+    theApp.m_docHeader.fZoom = ClampZoom(fZoom);
+    UpdateScrollSizes();
+    UpdateZoomConsole();
+    m_bEraseBkgnd = TRUE;
+    // Texts are measured at the zoomed font size.
+    InvalidateTextLayouts();
+    RedrawNow();
+    SetModifiedFlag();
+    if (theApp.m_pPaneObject)
+        UpdateStatusBar(FALSE);
+    RedrawNow();
+}
+
+void CCorvinView::ZoomBy(int n)
+{
+    SetZoom(theApp.m_docHeader.fZoom + static_cast<float>(n) / 100.0f);
+}
+
+void CCorvinView::UpdateScrollSizes()
+{
+    const DocHeader& h = theApp.m_docHeader;
+    m_sizeTotal = QSize(std::max(0, ZoomedValue(h.nCanvasWidth + 50, h.fZoom)),
+                        std::max(0, ZoomedValue(h.nCanvasHeight + 50, h.fZoom)));
+    ApplyScrollRange();
+    m_bBackDirty = true;
+}
+
+void CCorvinView::ApplyScrollRange()
+{
+    const QSize client = viewport()->size();
+    QScrollBar* hbar = horizontalScrollBar();
+    QScrollBar* vbar = verticalScrollBar();
+    hbar->setRange(0, std::max(0, m_sizeTotal.width() - client.width()));
+    vbar->setRange(0, std::max(0, m_sizeTotal.height() - client.height()));
+    hbar->setPageStep(std::max(1, client.width()));
+    vbar->setPageStep(std::max(1, client.height()));
+    // The line step is a hundredth of the scroll area, as the scroll view's default.
+    hbar->setSingleStep(std::max(1, m_sizeTotal.width() / 100));
+    vbar->setSingleStep(std::max(1, m_sizeTotal.height() / 100));
+}
+
+void CCorvinView::ScrollTo(int x, int y)
+{
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
+    m_bBackDirty = true;
+}
+
+void CCorvinView::UpdateZoomConsole()
+{
+    if (m_consoleFace.isNull() || m_digits.isNull())
+        return;
+    m_consoleWork = m_consoleFace.copy();
+
+    // In double precision: 0.08 as a float is 7.99... percent, shown as 7.
+    const int percent = TruncToInt(static_cast<double>(theApp.m_docHeader.fZoom) * 100.0);
+    const QString digits = QString::number(percent);
+    const int count = static_cast<int>(digits.size());
+    const int x0 = (count == 1) ? 49 : (count == 2) ? 31 : 15;
+    for (int k = 0; k < std::min(count, 3); ++k) {
+        const int d = digits.at(k).digitValue();
+        if (d < 0)
+            continue;
+        // The strip's transparent colour lets the face show between the strokes.
+        for (int y = 0; y < 50; ++y) {
+            const QRgb* src = reinterpret_cast<const QRgb*>(m_digits.constScanLine(y)) + 32 * d;
+            QRgb* dst = reinterpret_cast<QRgb*>(m_consoleWork.scanLine(40 + y)) + x0 + 34 * k;
+            for (int x = 0; x < 32; ++x) {
+                if ((src[x] | 0xFF000000) != kDigitKey)
+                    dst[x] = src[x];
+            }
+        }
+    }
+
+    // The face is drawn keyed on its transparent colour: made see-through once here.
+    m_consoleKeyed = m_consoleWork.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < m_consoleKeyed.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_consoleKeyed.scanLine(y));
+        for (int x = 0; x < m_consoleKeyed.width(); ++x) {
+            if ((line[x] | 0xFF000000) == kConsoleKey)
+                line[x] = 0;
+        }
+    }
+
+    if (theApp.m_pPaneZoom) {
+        theApp.m_pPaneZoom->setText(QStringLiteral("%1%").arg(percent));
+        theApp.m_pPaneZoom->repaint();
+    }
+    viewport()->update();
+}
+
+POINT CCorvinView::ClampConsolePosition(int x, int y) const
+{
+    const QSize client = viewport()->size();
+    const int l = 5, t = 5, r = client.width() - 5, b = client.height() - 5;
+    x = std::max(std::min(x, r - kConsoleRadius), l + kConsoleRadius);
+    y = std::max(std::min(y, b - kConsoleRadius), t + kConsoleRadius);
+    return {x, y};
+}
+
+void CCorvinView::DrawConsoleRing(QPainter* pDC)
+{
+    const DocHeader& h = theApp.m_docHeader;
+    pDC->save();
+    pDC->setRenderHint(QPainter::Antialiasing, true);
+    for (int k = 1; k <= 68; ++k) {
+        const double angle = 2.0 * 3.14159265358979323846 * k / 69.0;
+        const int x = h.xZoomConsole + TruncToInt(69.0 * std::cos(angle));
+        const int y = h.yZoomConsole + TruncToInt(69.0 * std::sin(angle));
+        pDC->setPen(QPen(QColor(98 + 2 * k, 98 + 2 * k, 0), 5, Qt::SolidLine, Qt::RoundCap));
+        pDC->drawPoint(QPointF(x + 0.5, y + 0.5));
+    }
+    pDC->restore();
+}
+
+// ---- Scrolling ------------------------------------------------------------------------------
+
+void CCorvinView::OnScrollNotification(bool bEnd)
+{
+    if (bEnd && m_bConsoleHiddenByScroll) {
+        m_bConsoleHiddenByScroll = FALSE;
+        m_bConsoleShown = TRUE;
+        viewport()->update();
+    } else if (m_bConsoleShown) {
+        // The console stays out of the way while a scroll bar moves.
+        m_bConsoleShown = FALSE;
+        m_bConsoleHiddenByScroll = TRUE;
+        viewport()->update();
+    }
+}
+
+void CCorvinView::OnHScroll(bool bEnd)
+{
+    OnScrollNotification(bEnd);
+}
+
+void CCorvinView::OnVScroll(bool bEnd)
+{
+    OnScrollNotification(bEnd);
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+void CCorvinView::OnConsoleTopLeft()
+{
+    if (m_bConsoleShown) {
+        m_bConsoleShown = FALSE;
+        viewport()->update();
+    }
+    theApp.m_docHeader.xZoomConsole = 79;
+    theApp.m_docHeader.yZoomConsole = 79;
+    m_bConsoleShown = TRUE;
+    viewport()->update();
+}
+
+void CCorvinView::OnZoom10() { SetZoom(0.1f); }
+void CCorvinView::OnZoom25() { SetZoom(0.25f); }
+void CCorvinView::OnZoom50() { SetZoom(0.5f); }
+void CCorvinView::OnZoom100() { SetZoom(1.0f); }
+void CCorvinView::OnZoom200() { SetZoom(2.0f); }
+void CCorvinView::OnZoom300() { SetZoom(3.0f); }
+void CCorvinView::OnZoom400() { SetZoom(4.0f); }
+
+void CCorvinView::OnZoomFit()
+{
+    const DocHeader& h = theApp.m_docHeader;
+    if (h.nCanvasWidth <= 0 || h.nCanvasHeight <= 0)
+        return;
+    const QSize client = viewport()->size();
+    const float fx = static_cast<float>(client.width()) / static_cast<float>(h.nCanvasWidth);
+    const float fy = static_cast<float>(client.height()) / static_cast<float>(h.nCanvasHeight);
+    SetZoom(std::min(fx, fy));
+}
+
+bool CCorvinView::OnCommand(int nID)
+{
+    switch (nID) {
+    case ID_ZOOM_10: OnZoom10(); return true;
+    case ID_ZOOM_25: OnZoom25(); return true;
+    case ID_ZOOM_50: OnZoom50(); return true;
+    case ID_ZOOM_100: OnZoom100(); return true;
+    case ID_ZOOM_200: OnZoom200(); return true;
+    case ID_ZOOM_300: OnZoom300(); return true;
+    case ID_ZOOM_400: OnZoom400(); return true;
+    case ID_ZOOM_FIT: OnZoomFit(); return true;
+    case ID_ZOOM_CONSOLE_TOP_LEFT: OnConsoleTopLeft(); return true;
+    default: return false;
+    }
+}

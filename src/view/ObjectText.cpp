@@ -1,0 +1,639 @@
+// Object text layout and drawing.
+//
+// Layout (MeasureObjectText) breaks the text into lines of whole Shift-JIS characters
+// that fit the line extent and keeps, per line, the bytes it takes from the source, the
+// bytes it draws and its width. Drawing (DrawTextRects) turns the text rectangle by the
+// text angle, paints its shadow, face and frame, and places the cached lines in it by
+// the alignment; nothing is measured again.
+//
+// Vertical text is written as the platform's vertical fonts write it: the column is a
+// line turned a quarter turn clockwise, full-width characters stand upright in it,
+// half-width characters, brackets and dashes lie along it. Its extent along the column
+// is the line's advance, as the platform reports it for those fonts.
+#include "view/ObjectText.h"
+
+#include "app/CorvinApp.h"
+#include "app/WindowHelpers.h"
+#include "graphics/CanvasClamps.h"
+#include "graphics/MathSub.h"
+#include "graphics/StyledLine.h"
+#include "graphics/TextExtent.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+#include "platform/Sjis.h"
+#include "view/CorvinView.h"
+#include "view/ObjectLookup.h"
+#include "view/SelectionMarks.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QColor ToQColor(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+// A record's NUL-terminated text field as bytes.
+QByteArray FieldBytes(const char* field, int size)
+{
+    return QByteArray(field, static_cast<qsizetype>(qstrnlen(field, static_cast<size_t>(size))));
+}
+
+// Shift-JIS to Unicode, with the conversions of the texts on the canvas remembered: the
+// same few lines are drawn on every paint.
+QString ToUnicode(const QByteArray& bytes)
+{
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    static QHash<QByteArray, QString> cache;
+    const auto found = cache.constFind(bytes);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 4096)
+        cache.clear();
+    const QString text = Sjis::ToUnicode(bytes);
+    cache.insert(bytes, text);
+    return text;
+}
+
+// What a line draws: the carriage return that ends a source line takes no room.
+QString DrawnText(const QByteArray& bytes)
+{
+    QString text = ToUnicode(bytes);
+    text.remove(QLatin1Char('\r'));
+    return text;
+}
+
+// A line laid out once for its font: the same lines are drawn on every paint.
+const QStaticText& PreparedText(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> cache;
+    const QString key = font.key() + QChar(0) + text;
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() > 4096)
+            cache.clear();
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        prepared.prepare(QTransform(), font);
+        found = cache.insert(key, prepared);
+    }
+    return *found;
+}
+
+// Widths of Shift-JIS texts in the object's font.
+class ObjectTextExtent : public TextExtent {
+public:
+    explicit ObjectTextExtent(const QFont& font)
+        : m_metrics(font)
+    {
+    }
+    int Width(const QByteArray& sjisText) const override { return m_metrics.horizontalAdvance(DrawnText(sjisText)); }
+
+private:
+    QFontMetrics m_metrics;
+};
+
+bool IsPrinter(QPainter* pDC)
+{
+    return pDC && pDC->device() && pDC->device()->devType() == QInternal::Printer;
+}
+
+bool IsVertical(const ObjectRecord& o)
+{
+    return o.nTextDirection == TEXTDIR_VERTICAL || o.nTextDirection == TEXTDIR_VERTICAL_LEFT;
+}
+
+// The text box: the node's own box, or the text rectangle (separated texts and arcs).
+RECT TextBox(int i)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    if (o.nKind == OBJ_NODE && !o.bTextSeparate)
+        return GetObjectRect(i, FALSE);
+    const float z = theApp.m_docHeader.fZoom;
+    const int left = ZoomedValue(o.rcText.left, z);
+    const int top = ZoomedValue(o.rcText.top, z);
+    return {left, top, left + ZoomedValue(o.rcText.right - o.rcText.left, z),
+            top + ZoomedValue(o.rcText.bottom - o.rcText.top, z)};
+}
+
+struct Margins {
+    int left, top, right, bottom;
+};
+
+Margins ZoomedMargins(const ObjectRecord& o)
+{
+    const float z = theApp.m_docHeader.fZoom;
+    return {ZoomedValue(o.anMargin[0], z), ZoomedValue(o.anMargin[1], z), ZoomedValue(o.anMargin[2], z),
+            ZoomedValue(o.anMargin[3], z)};
+}
+
+// The distance from one line to the next. Kept at least one pixel: lines never stack
+// upwards, and the number of visible lines is never divided by zero.
+int LineStep(const ObjectRecord& o, const ObjectWork& w)
+{
+    const int m = w.nLineHeight - ZoomedValue(5 - o.nLineSpacing, theApp.m_docHeader.fZoom);
+    return std::max(m, 1);
+}
+
+// The text angle of the drawing, in 0 .. 2 pi.
+double TextAngle(const ObjectRecord& o)
+{
+    double t = 0.0;
+    if (o.bTextSeparate) {
+        t = o.dTextAngle;
+    } else if (o.bTextRotate) {
+        t = o.dAngle;
+        if (o.bFlipH)
+            t = kPi - t;
+        if (o.bFlipV)
+            t = kPi - t;
+    }
+    if (t < 0.0)
+        t += 2.0 * kPi;
+    else if (t > 2.0 * kPi)
+        t -= 2.0 * kPi;
+    return t;
+}
+
+// The escapement of the drawing in whole degrees (counterclockwise), vertical columns
+// turned a further 270.
+int TextEscapement(const ObjectRecord& o)
+{
+    int degrees = TruncToInt(TextAngle(o) * 180.0 / kPi);
+    if (IsVertical(o))
+        degrees += 270;
+    return degrees;
+}
+
+// ---- Vertical columns -------------------------------------------------------------------------
+
+bool IsFullWidth(char16_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
+           || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
+           || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+           || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || c == 0x2025 || c == 0x2026
+           || c == 0x2015 || c == 0x203B || (c >= 0x2190 && c <= 0x21FF) || (c >= 0x25A0 && c <= 0x25FF)
+           || (c >= 0x2600 && c <= 0x26FF);
+}
+
+// Full-width characters that lie along the column like half-width text: brackets,
+// dashes, the long vowel mark and the wave dash.
+bool LiesAlongColumn(char16_t c)
+{
+    switch (c) {
+    case 0x30FC: case 0xFF5E: case 0x301C: case 0xFF0D: case 0x2015: case 0x2025: case 0x2026:
+    case 0xFF08: case 0xFF09: case 0xFF3B: case 0xFF3D: case 0xFF5B: case 0xFF5D: case 0xFF1C:
+    case 0xFF1E: case 0xFF1D: case 0xFF1A: case 0xFF1B:
+        return true;
+    default:
+        return c >= 0x3008 && c <= 0x301B;
+    }
+}
+
+// Small marks that sit in the upper right corner of their cell in a column.
+bool SitsTopRight(char16_t c)
+{
+    switch (c) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSmallKana(char16_t c)
+{
+    switch (c) {
+    case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063: case 0x3083: case 0x3085:
+    case 0x3087: case 0x308E: case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9: case 0x30C3:
+    case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE: case 0x30F5: case 0x30F6:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The column in the painter's turned frame: the line runs along +x with the top of its
+// cells at y = 0.
+void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
+{
+    const int ascent = metrics.ascent();
+    const int height = metrics.height();
+    int x = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar ch = text.at(k);
+        QString glyph(ch);
+        if (ch.isHighSurrogate() && k + 1 < text.size())
+            glyph += text.at(++k);
+        const int advance = metrics.horizontalAdvance(glyph);
+        const char16_t code = ch.unicode();
+        if (!IsFullWidth(code) || LiesAlongColumn(code)) {
+            pDC->drawText(x, ascent, glyph);
+        } else {
+            // Upright in its cell: turned back a quarter turn about the cell's centre.
+            pDC->save();
+            pDC->translate(x + advance / 2.0, height / 2.0);
+            pDC->rotate(-90.0);
+            double dx = -advance / 2.0;
+            double dy = (metrics.ascent() - metrics.descent()) / 2.0;
+            if (SitsTopRight(code)) {
+                dx += advance * 0.55;
+                dy -= height * 0.55;
+            } else if (IsSmallKana(code)) {
+                dx += advance * 0.1;
+                dy -= height * 0.1;
+            }
+            pDC->drawText(QPointF(dx, dy), glyph);
+            pDC->restore();
+        }
+        x += advance;
+    }
+}
+
+} // namespace
+
+// ---- Shared pieces ------------------------------------------------------------------------------
+
+QByteArray ExpandTabs(const QByteArray& text)
+{
+    QByteArray out = text;
+    out.replace('\t', "    ");
+    return out;
+}
+
+QFont ObjectTextFont(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const int size = IsPrinter(pDC) ? o.nFontSize : ZoomedValue(o.nFontSize, theApp.m_docHeader.fZoom);
+    const QString face = ToUnicode(FieldBytes(o.szFontName, sizeof o.szFontName));
+    return SelectNewFont(pDC ? pDC->device() : nullptr, face, size, o.bBold, o.bItalic, o.bStrikeOut, o.bUnderline);
+}
+
+POINT GetObjectAnchor(int i, BOOL bDocument)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    POINT p = (o.nKind == OBJ_ARC) ? CMathSub::GetCenterPoint(o.aptEnd[0], o.aptEnd[1])
+                                   : POINT{o.xCenter, o.yCenter};
+    if (!bDocument) {
+        const float z = theApp.m_docHeader.fZoom;
+        p = {ZoomedValue(p.x, z), ZoomedValue(p.y, z)};
+    }
+    return p;
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+BOOL MeasureObjectText(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    ObjectWork& w = theApp.m_pObjectWork[i];
+    const QFont font = ObjectTextFont(pDC, i);
+    const ObjectTextExtent extent(font);
+
+    const QByteArray text = ExpandTabs(FieldBytes(o.szText, sizeof o.szText));
+    const QList<QByteArray> sourceLines = text.split('\n');
+
+    const RECT box = TextBox(i);
+    const Margins mg = ZoomedMargins(o);
+    const int innerWidth = box.right - box.left - mg.left - mg.right;
+    const int innerHeight = box.bottom - box.top - mg.top - mg.bottom;
+    const int wrapExtent = IsVertical(o) ? innerHeight : innerWidth;
+
+    int count = 0;
+    if (o.bWordWrap) {
+        for (const QByteArray& line : sourceLines) {
+            count += CMathSub::GetLineCount(extent, wrapExtent, line);
+            if (count >= MAX_TEXT_LINES)
+                break;
+        }
+    } else {
+        count = static_cast<int>(sourceLines.size());
+    }
+    count = std::min(count, MAX_TEXT_LINES);
+
+    // Lines the count has room for but the breaking does not fill (a character wider
+    // than the extent ends its source line) draw nothing.
+    std::fill(std::begin(w.awLineSrcLen), std::end(w.awLineSrcLen), WORD{0});
+    std::fill(std::begin(w.awLineLen), std::end(w.awLineLen), WORD{0});
+    std::fill(std::begin(w.awLineWidth), std::end(w.awLineWidth), WORD{0});
+
+    int k = 0;
+    for (const QByteArray& line : sourceLines) {
+        if (k >= count)
+            break;
+        if (!o.bWordWrap)
+            w.awLineSrcLen[k] = static_cast<WORD>(line.size());
+        QByteArray rest = line;
+        while (k < count) {
+            const int fit = CMathSub::GetFitLength(extent, wrapExtent, rest);
+            const QByteArray piece = rest.left(fit);
+            if (o.bWordWrap)
+                w.awLineSrcLen[k] = static_cast<WORD>(fit);
+            w.awLineLen[k] = static_cast<WORD>(fit);
+            w.awLineWidth[k] = static_cast<WORD>(std::clamp(extent.Width(piece), 0, 0xFFFF));
+            ++k;
+            if (!o.bWordWrap || fit == 0)
+                break;
+            rest = rest.mid(fit);
+            if (rest.isEmpty())
+                break;
+        }
+    }
+
+    w.nTextLines = count;
+    w.nLineHeight = QFontMetrics(font).height();
+    return TRUE;
+}
+
+// ---- Drawing ------------------------------------------------------------------------------------
+
+void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const QString drawn = DrawnText(text);
+    if (drawn.isEmpty())
+        return;
+    const QFontMetrics metrics(pDC->font());
+    const int escapement = TextEscapement(o);
+    if (escapement == 0 && o.crTextBack == CLR_NONE_VALUE) {
+        // The usual case, level text on no background: its layout is kept between paints.
+        pDC->drawStaticText(x, y, PreparedText(drawn, pDC->font()));
+        return;
+    }
+    pDC->save();
+    pDC->translate(x, y);
+    pDC->rotate(-escapement);
+    if (o.crTextBack != CLR_NONE_VALUE)
+        pDC->fillRect(QRect(0, 0, metrics.horizontalAdvance(drawn), metrics.height()), ToQColor(o.crTextBack));
+    if (IsVertical(o))
+        DrawColumn(pDC, drawn, metrics);
+    else
+        pDC->drawText(0, metrics.ascent(), drawn);
+    pDC->restore();
+}
+
+namespace {
+
+// Where the laid-out lines begin and how far they are set off, for the three kinds of
+// alignment across the lines: the start (top, or the first column's side), the centre
+// and the end.
+enum class Across { Start, Centre, End };
+
+struct LinePlan {
+    int visible = 0; // lines that fit the stacking extent
+    int first = 0;   // first line drawn
+    int offset = 0;  // lines left empty before it
+};
+
+LinePlan PlanLines(int nStackExtent, int m, int nLineHeight, int n, Across across)
+{
+    LinePlan plan;
+    plan.visible = nStackExtent / m;
+    if (plan.visible == 0 && nStackExtent > nLineHeight / 2)
+        plan.visible = 1;
+    const int v = plan.visible;
+    if (across == Across::Centre) {
+        if (v >= n)
+            plan.offset = (v - n) / 2;
+        else
+            plan.first = (n - v) / 2;
+    } else if (across == Across::End) {
+        if (v >= n)
+            plan.offset = v - n;
+        else
+            plan.first = n - v;
+    }
+    return plan;
+}
+
+// The distance of line j from the start edge.
+int LineDistance(Across across, int j, int n, int m, int nLineHeight, int nStackExtent, int offset)
+{
+    if (across == Across::Start)
+        return j * m;
+    if (n == 1)
+        return across == Across::Centre ? (nStackExtent - nLineHeight) / 2 : nStackExtent - nLineHeight;
+    if (n == 2)
+        return across == Across::Centre ? (nStackExtent - 2 * m) / 2 + j * m : nStackExtent - 2 * m + j * m;
+    return (offset + j) * m;
+}
+
+// The drawing text: tabs as four blanks, line feeds gone.
+QByteArray DrawingText(const ObjectRecord& o)
+{
+    QByteArray text = ExpandTabs(FieldBytes(o.szText, sizeof o.szText));
+    text.replace("\n", "");
+    return text;
+}
+
+// Draws the planned lines; a and b give the start and end point of line j.
+template <typename StartOf, typename EndOf>
+void DrawLines(QPainter* pDC, int i, int nLineExtent, int nStackExtent, Across across, int nAlongAlign,
+               int nExtraDistance, StartOf startOf, EndOf endOf)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    ObjectWork& w = theApp.m_pObjectWork[i];
+    const int n = std::clamp(w.nTextLines, 0, MAX_TEXT_LINES);
+    const int h = w.nLineHeight;
+    const int m = LineStep(o, w);
+    const LinePlan plan = PlanLines(nStackExtent, m, h, n, across);
+
+    const QByteArray text = DrawingText(o);
+    qsizetype start = 0;
+    for (int l = 0; l < plan.first && l < n; ++l)
+        start += w.awLineSrcLen[l];
+
+    QRect drawnUnion;
+    QByteArray lastPiece;
+    bool drewAny = false;
+    for (int j = 0; j < plan.visible && plan.first + j < n; ++j) {
+        const int l = plan.first + j;
+        const int k = LineDistance(across, j, n, m, h, nStackExtent, plan.offset) + nExtraDistance;
+        POINT a = startOf(k);
+        const POINT b = endOf(k);
+        const int width = w.awLineWidth[l];
+        if (nAlongAlign == 1)
+            a = CMathSub::GetPointAtLength((nLineExtent - width) / 2, a, b);
+        else if (nAlongAlign == 2)
+            a = CMathSub::GetPointAtLength(nLineExtent - width, a, b);
+
+        const QByteArray piece = (start < text.size()) ? text.mid(start, w.awLineLen[l]) : QByteArray();
+        DrawTextPiece(piece, a.x, a.y, i, pDC);
+        start += w.awLineSrcLen[l];
+        drawnUnion |= QRect(a.x, a.y, width, h);
+        lastPiece = piece;
+        drewAny = true;
+    }
+
+    // The extent of the text is known only when its end was drawn.
+    const QByteArray whole = FieldBytes(o.szText, sizeof o.szText);
+    if (drewAny && whole.endsWith(lastPiece) && !drawnUnion.isNull())
+        w.rcTextDrawn = {drawnUnion.left(), drawnUnion.top(), drawnUnion.left() + drawnUnion.width(),
+                         drawnUnion.top() + drawnUnion.height()};
+    else
+        w.rcTextDrawn = {};
+}
+
+Across AcrossOf(int nAlign, int nStartAlign)
+{
+    if (nAlign == 1)
+        return Across::Centre;
+    return nAlign == nStartAlign ? Across::Start : Across::End;
+}
+
+} // namespace
+
+void DrawTextLinesHorizontal(int nLineExtent, const POINT aptQuad[4], QPainter* pDC, int i, int nStackExtent)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const POINT q0 = aptQuad[0], q1 = aptQuad[1], q2 = aptQuad[2], q3 = aptQuad[3];
+    DrawLines(
+        pDC, i, nLineExtent, nStackExtent, AcrossOf(o.nAlignV, 0), o.nAlignH, 0,
+        [&](int k) { return CMathSub::GetPointAtLength(k, q0, q3); },
+        [&](int k) { return CMathSub::GetPointAtLength(k, q1, q2); });
+}
+
+void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExtent, const POINT aptQuad[4])
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const POINT q0 = aptQuad[0], q1 = aptQuad[1], q2 = aptQuad[2], q3 = aptQuad[3];
+    const ObjectWork& w = theApp.m_pObjectWork[i];
+    if (o.nTextDirection == TEXTDIR_VERTICAL_LEFT) {
+        // A column's reference point lies at its far side.
+        DrawLines(
+            pDC, i, nLineExtent, nStackExtent, AcrossOf(o.nAlignH, 0), o.nAlignV, LineStep(o, w),
+            [&](int k) { return CMathSub::GetPointAtLength(k, q0, q1); },
+            [&](int k) { return CMathSub::GetPointAtLength(k, q3, q2); });
+    } else {
+        DrawLines(
+            pDC, i, nLineExtent, nStackExtent, AcrossOf(o.nAlignH, 2), o.nAlignV, 0,
+            [&](int k) { return CMathSub::GetPointAtLength(k, q1, q0); },
+            [&](int k) { return CMathSub::GetPointAtLength(k, q2, q3); });
+    }
+}
+
+BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView)
+{
+    if (pView && i == pView->m_nEditObject) {
+        DrawEditFrame(pDC, pView);
+        return FALSE;
+    }
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    ObjectWork& w = theApp.m_pObjectWork[i];
+    const bool vertical = IsVertical(o);
+    const bool rightToLeft = o.nTextDirection == TEXTDIR_VERTICAL;
+    const double t = TextAngle(o);
+
+    pDC->save();
+    pDC->setFont(ObjectTextFont(pDC, i));
+    pDC->setBackgroundMode(Qt::TransparentMode);
+
+    const RECT box = TextBox(i);
+    const Margins mg = ZoomedMargins(o);
+    const int innerWidth = box.right - box.left - mg.left - mg.right;
+    const int innerHeight = box.bottom - box.top - mg.top - mg.bottom;
+
+    POINT anchor;
+    if (o.bTextSeparate)
+        anchor = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    else
+        anchor = GetObjectAnchor(i, FALSE);
+    const int w2 = (box.right - box.left) - 2 * (rightToLeft ? mg.right : mg.left);
+    const int h2 = (box.bottom - box.top) - 2 * mg.top;
+    RECT rect;
+    rect.top = anchor.y - h2 / 2;
+    if (rightToLeft) {
+        rect.right = anchor.x + w2 / 2;
+        rect.left = rect.right - w2 - mg.right;
+    } else {
+        rect.left = anchor.x - w2 / 2;
+        rect.right = rect.left + w2 + mg.left;
+    }
+    rect.bottom = rect.top + h2 + mg.top;
+
+    POINT quad[5];
+    POINT boxQuad[5];
+    RECT bound{};
+    GetRotatedRectCorners(quad, bound, t, rect);
+    GetRotatedRectCorners(boxQuad, bound, t, box);
+    std::copy(boxQuad, boxQuad + 4, w.ptTextBox);
+    POINT outline[25];
+    CMathSub::MakeRoundRectPoints(boxQuad, o.nTextRectRound, 0, 0, 0, 0, outline);
+
+    const auto drawLines = [&](const POINT* q) {
+        if (vertical)
+            DrawTextLinesVertical(innerHeight, i, pDC, innerWidth, q);
+        else
+            DrawTextLinesHorizontal(innerWidth, q, pDC, i, innerHeight);
+    };
+
+    // The letters' own shadow, when the rectangle has no face to cast it.
+    if (o.crTextRectShadow != CLR_NONE_VALUE && o.crTextRectFill == CLR_NONE_VALUE && o.nTextRectLight != 4) {
+        POINT moved[4];
+        GetTextRectShadowPoints(i, 4, quad, moved);
+        pDC->setPen(ToQColor(o.crTextRectShadow));
+        drawLines(moved);
+    }
+
+    if (o.bTextSeparate) {
+        if (o.crTextRectShadow != CLR_NONE_VALUE && o.crTextRectFill != CLR_NONE_VALUE) {
+            POINT moved[25];
+            GetTextRectShadowPoints(i, 25, outline, moved);
+            DrawStyledLine(pDC, FIGURE_BEZIER25, moved, o.crTextRectShadow, o.crTextRectShadow, LINE_SOLID,
+                           o.nLineCap, o.nLineJoin, 1, 0, FALSE);
+        }
+        if (o.crTextRectFill != CLR_NONE_VALUE)
+            DrawStyledLine(pDC, FIGURE_BEZIER25, outline, o.crTextRectFill, o.crTextRectFill, LINE_SOLID, o.nLineCap,
+                           o.nLineJoin, 1, 0, FALSE);
+        if (o.crTextRectLine != CLR_NONE_VALUE)
+            DrawStyledLine(pDC, FIGURE_BEZIER25, outline, o.crTextRectFill, o.crTextRectLine, o.nTextRectLineStyle,
+                           o.nLineCap, o.nLineJoin, o.nTextRectLineWidth, 0, FALSE);
+    }
+
+    // Black stays off the letters' mask colour; the decorated texts' near-white key
+    // colour is drawn black.
+    COLORREF colour = o.crText;
+    if (colour == 0)
+        colour = 0x000100;
+    else if (colour == 0xFFF7FF)
+        colour = 0;
+    pDC->setPen(ToQColor(colour));
+    drawLines(quad);
+    pDC->restore();
+
+    if (pView && pView->m_bTextRectSelected && o.bTextSeparate && w.bSelected) {
+        DrawSelectionHandles(pDC, i, pView, FALSE);
+        if (theApp.m_bDspRound)
+            DrawRotationCircle(i, pDC, FALSE);
+    }
+    return TRUE;
+}
+
+void DrawObjectTextForShadow(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    if (o.szText[0] == '\0')
+        return;
+    if (theApp.m_pObjectWork[i].nTextLines == 0 && !MeasureObjectText(pDC, i))
+        return;
+    DrawTextRects(pDC, i, theApp.m_pView);
+}

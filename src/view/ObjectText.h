@@ -1,0 +1,47 @@
+// The texts of nodes and arcs: laid out into lines once per zoom and font (the layout is
+// kept in the object's ObjectWork and ObjectWork::nTextLines 0 marks it out of date) and
+// drawn on every paint into a text rectangle that may be turned, framed, filled and
+// shadowed. Texts run horizontally or in vertical columns (right to left or left to
+// right). Records hold Shift-JIS bytes; lines are cut at whole characters.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QByteArray>
+#include <QFont>
+
+class CCorvinView;
+class QPainter;
+
+// Lays out the text of object i on the painter's device at the current zoom (a printer
+// keeps the stored font size). FALSE only when no font can be had for it.
+BOOL MeasureObjectText(QPainter* pDC, int i);
+
+// Draws the text rectangle and the text of node or arc i; for the object edited in
+// place only the editor's frame, and FALSE.
+BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView);
+
+// Lays the text out when it has no layout yet and draws its text rectangles: what the
+// drop shadow draws for an object whose shadow is its text.
+void DrawObjectTextForShadow(QPainter* pDC, int i);
+
+// The laid-out lines of object i into the quad (top-left, top-right, bottom-right,
+// bottom-left after turning), with the painter's font and pen.
+void DrawTextLinesHorizontal(int nLineExtent, const POINT aptQuad[4], QPainter* pDC, int i, int nStackExtent);
+void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExtent, const POINT aptQuad[4]);
+
+// One piece of text with its top-left corner at (x, y), turned by the object's text
+// angle (vertical texts as columns); opaque on ObjectRecord::crTextBack unless that is -1.
+void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC);
+
+// A node's or decorated text's centre, an arc's midpoint between its two ends; in
+// document pixels with bDocument, else zoomed.
+POINT GetObjectAnchor(int i, BOOL bDocument);
+
+// The drawing font of object i for the painter's device: the stored face (resolved to an
+// installed Japanese face), the size in points times the zoom (a printer keeps the
+// stored size), the record's styles.
+QFont ObjectTextFont(QPainter* pDC, int i);
+
+// The text with every tab replaced by four blanks.
+QByteArray ExpandTabs(const QByteArray& text);

@@ -1,0 +1,259 @@
+#include "view/SelectionMarks.h"
+
+#include "app/CorvinApp.h"
+#include "app/WindowHelpers.h"
+#include "graphics/MathSub.h"
+#include "graphics/StyledLine.h"
+#include "graphics/Zoom.h"
+#include "platform/FloatToInt.h"
+#include "view/CorvinView.h"
+#include "view/ObjectText.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr COLORREF kMainFrame = 0x7B0000;
+constexpr COLORREF kOtherFrame = 0x0000FF;
+
+QColor ToQColor(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+// Images, rectangles, the crank, convex and concave shapes and decorated texts: their
+// four sides carry attributes of their own.
+bool HasSideAttributes(const ObjectRecord& o)
+{
+    if (o.nKind == OBJ_TEXT)
+        return true;
+    if (o.nKind != OBJ_NODE)
+        return false;
+    return o.nShape == SHAPE_IMAGE || o.nShape == SHAPE_RECT || o.nShape == SHAPE_CRANK
+           || o.nShape == SHAPE_CONVEX || o.nShape == SHAPE_CONCAVE;
+}
+
+// An ellipse inscribed in the square of side 2 r + 1 about p.
+void DrawHandle(QPainter* pDC, const POINT& p, int r, COLORREF crFill, COLORREF crLine)
+{
+    POINT box[2] = {{p.x - r, p.y - r}, {p.x + r + 1, p.y + r + 1}};
+    DrawFigurePass(1, pDC, box, FIGURE_ELLIPSE, crFill, crLine, DASH_SOLID, LINECAP_ROUND, LINEJOIN_ROUND, RECT{});
+}
+
+// The nearest crossing of segment a-b with the closed polygon's sides, measured from
+// ref; FALSE when it crosses none.
+bool NearestCrossing(const POINT& a, const POINT& b, const POINT* apt, int n, const POINT& ref, POINT& out)
+{
+    bool found = false;
+    int best = 0;
+    for (int k = 0; k < n; ++k) {
+        POINT cross;
+        if (!CMathSub::GetCrossPoint(cross, FALSE, a, b, apt[k], apt[(k + 1) % n]))
+            continue;
+        const int d = CMathSub::GetLength(cross, ref);
+        if (!found || d < best) {
+            best = d;
+            out = cross;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// The small label font of the marks.
+QFont LabelFont(QPainter* pDC)
+{
+    return SelectNewFont(pDC->device(), QStringLiteral("Meiryo UI"), 8, FALSE, FALSE, FALSE, FALSE);
+}
+
+} // namespace
+
+void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL bObject)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    ObjectWork& w = theApp.m_pObjectWork[i];
+    const POINT quad[4] = {w.ptBox[0], w.ptBox[1], w.ptBox[2], w.ptBox[3]};
+
+    if (bObject && HasSideAttributes(o))
+        DrawEdgeMarkers(quad, pView, pDC, i);
+
+    const COLORREF frame = (i == theApp.m_docHeader.nMainSel) ? kMainFrame : kOtherFrame;
+    const COLORREF fill = bObject ? 0xFFFFFF : 0xC0F7FF;
+
+    POINT* points = bObject ? w.ptBox : w.ptTextBox;
+    if (bObject) {
+        if (!o.bFixed) {
+            for (int k = 0; k < 4; ++k) {
+                const POINT& a = quad[k];
+                const POINT& b = quad[(k + 1) % 4];
+                if (HasSideAttributes(o))
+                    points[4 + k] = {a.x + TruncToInt(0.55 * (b.x - a.x)), a.y + TruncToInt(0.55 * (b.y - a.y))};
+                else
+                    points[4 + k] = CMathSub::GetCenterPoint(a, b);
+            }
+        }
+    } else {
+        for (int k = 0; k < 4; ++k)
+            points[4 + k] = CMathSub::GetCenterPoint(points[k], points[(k + 1) % 4]);
+    }
+
+    if (!o.bFixed) {
+        for (int k = 0; k < 4; ++k)
+            DrawHandle(pDC, points[k], 5, fill, frame);
+        for (int k = 4; k < 8; ++k)
+            DrawHandle(pDC, points[k], 3, fill, frame);
+        return;
+    }
+
+    if (pView && pView->m_bTextRectSelected)
+        return;
+    POINT polygon[4] = {quad[0], quad[1], quad[2], quad[3]};
+    DrawStyledLine(pDC, FIGURE_QUAD, polygon, fill, frame, LINE_DASH, o.nLineCap, o.nLineJoin, 1, 0, FALSE);
+    pDC->save();
+    pDC->setFont(LabelFont(pDC));
+    const int ascent = pDC->fontMetrics().ascent();
+    const QString label = QStringLiteral("固定中");
+    pDC->setPen(Qt::white);
+    pDC->drawText(quad[0].x + 6, quad[0].y + 6 + ascent, label);
+    pDC->setPen(Qt::black);
+    pDC->drawText(quad[0].x + 4, quad[0].y + 4 + ascent, label);
+    pDC->restore();
+}
+
+void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC, int i)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const POINT& p0 = apt[0];
+    const POINT& p1 = apt[1];
+    const POINT& p2 = apt[2];
+    const POINT& p3 = apt[3];
+    const bool shaped = o.nKind == OBJ_NODE && o.nShape >= SHAPE_CRANK && o.nShape <= SHAPE_CONCAVE;
+
+    POINT seg[4][2];
+    for (int k = 0; k < 4; ++k) {
+        seg[k][0] = apt[k];
+        seg[k][1] = apt[(k + 1) % 4];
+    }
+    if (shaped) {
+        const int top = CMathSub::GetLength(p0, p1);
+        const int left = CMathSub::GetLength(p0, p3);
+        const int t = o.anParam[3] * top / 100;
+        const int u = o.anParam[6] * top / 100;
+        const int v = o.anParam[8] * left / 100;
+        const int wl = o.anParam[13] * left / 100;
+        const auto at = [](int d, const POINT& a, const POINT& b) { return CMathSub::GetPointAtLength(d, a, b); };
+        switch (o.nShape) {
+        case SHAPE_CRANK:
+            seg[0][0] = p0; seg[0][1] = at(t, p0, p1);
+            seg[1][0] = at(v, p1, p2); seg[1][1] = p2;
+            seg[2][0] = p2; seg[2][1] = at(u, p3, p2);
+            seg[3][0] = at(wl, p0, p3); seg[3][1] = p0;
+            break;
+        case SHAPE_CONVEX:
+            seg[0][0] = at(u, p0, p1); seg[0][1] = at(t, p0, p1);
+            seg[1][0] = at(v, p1, p2); seg[1][1] = p2;
+            seg[2][0] = p2; seg[2][1] = p3;
+            seg[3][0] = at(wl, p0, p3); seg[3][1] = p3;
+            break;
+        default: // concave
+            seg[0][0] = p0; seg[0][1] = at(t, p0, p1);
+            seg[1][0] = at(wl, p1, p2); seg[1][1] = p2;
+            seg[2][0] = p2; seg[2][1] = p3;
+            seg[3][0] = p0; seg[3][1] = p3;
+            break;
+        }
+    }
+
+    const int selected = pView ? pView->m_nSelEdge : -1;
+    for (int k = 0; k < 4; ++k) {
+        const bool chosen = k == selected;
+        POINT wide[2] = {seg[k][0], seg[k][1]};
+        DrawStyledLine(pDC, FIGURE_SEGMENT, wide, CLR_NONE_VALUE, chosen ? 0xC0A8F5 : 0xF0E6DD, LINE_DASH,
+                       LINECAP_ROUND, LINEJOIN_ROUND, 3, 0, FALSE);
+        POINT thin[2] = {seg[k][0], seg[k][1]};
+        DrawStyledLine(pDC, FIGURE_SEGMENT, thin, CLR_NONE_VALUE, chosen ? 0x241CED : 0xC47D7D, LINE_DASH,
+                       LINECAP_ROUND, LINEJOIN_ROUND, 1, 0, FALSE);
+    }
+}
+
+void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const float z = theApp.m_docHeader.fZoom;
+    const bool main = i == theApp.m_docHeader.nMainSel;
+    POINT c;
+    if (bObject)
+        c = {ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)};
+    else
+        c = {ZoomedValue((o.rcText.left + o.rcText.right) / 2, z), ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
+    const int r = o.nRoundRadius;
+
+    pDC->save();
+    pDC->setRenderHint(QPainter::Antialiasing, false);
+    if (r >= 2) {
+        for (int k = 1; k <= r - 2; ++k) {
+            const double angle = 2.0 * kPi * k / r;
+            const int x = c.x + TruncToInt(r * std::cos(angle));
+            const int y = c.y + TruncToInt(r * std::sin(angle));
+            const int a = std::min(3 * k, 255);
+            const int b = std::min(2 * k, 255);
+            const QColor colour = main ? QColor(a, b, 255) : QColor(255, a, b);
+            pDC->setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
+            pDC->drawPoint(x, y);
+        }
+    }
+
+    // The angle counted the other way round: 0 for an unturned object.
+    int d = TruncToInt((bObject ? o.dAngle : o.dTextAngle) * 180.0 / kPi);
+    if (d == 0)
+        d = 360;
+    pDC->setFont(LabelFont(pDC));
+    pDC->setPen(ToQColor(main ? 0xBE9270 : 0x4E55E0));
+    pDC->drawText(QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
+                  Qt::AlignCenter | Qt::TextSingleLine, QString::number(360 - d));
+    pDC->restore();
+}
+
+void DrawTextLink(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectWork& w = theApp.m_pObjectWork[i];
+    const float z = theApp.m_docHeader.fZoom;
+    const POINT anchor = GetObjectAnchor(i, FALSE);
+    const POINT text{ZoomedValue((o.rcText.left + o.rcText.right) / 2, z),
+                     ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
+
+    POINT objectEnd = anchor;
+    if (o.nKind == OBJ_NODE) {
+        const int n = std::clamp(o.nPointCount, 0, MAX_OUTLINE_POINTS);
+        POINT cross;
+        if (n >= 2 && NearestCrossing(anchor, text, w.ptOutline, n, text, cross))
+            objectEnd = cross;
+    }
+    POINT textEnd = text;
+    POINT cross;
+    if (NearestCrossing(anchor, text, w.ptTextBox, 4, anchor, cross))
+        textEnd = cross;
+
+    POINT line[2] = {objectEnd, textEnd};
+    DrawStyledLine(pDC, FIGURE_SEGMENT, line, CLR_NONE_VALUE, 0xBE9270, LINE_SOLID, o.nLineCap, o.nLineJoin, 1, 0,
+                   FALSE);
+}
+
+void DrawEditFrame(QPainter* pDC, const CCorvinView* pView)
+{
+    if (!pView || pView->m_nEditObject == -1)
+        return;
+    const RECT& e = pView->m_rcEdit;
+    const RECT r{e.left - 3, e.top - 3, e.right + 3, e.bottom + 3};
+    POINT frame[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    DrawStyledLine(pDC, FIGURE_QUAD, frame, CLR_NONE_VALUE, 0x7B0000, LINE_DOT, LINECAP_ROUND, LINEJOIN_ROUND, 1, 0,
+                   FALSE);
+    POINT points[8];
+    CMathSub::SetRectPoints(8, points, r.left, r.top, r.right, r.bottom);
+    for (int k = 0; k < 8; ++k)
+        DrawHandle(pDC, points[k], k < 4 ? 5 : 4, 0x7B0000, 0x7B7B7B);
+}

@@ -1,0 +1,31 @@
+// What a selected object shows on the screen: its corner and side handles (the points
+// the handle hit tests use), side markers for objects whose four sides carry their own
+// attributes, its rotation circle with the current angle, and for a fixed object a frame
+// with the label "固定中" instead of handles. The same marks exist for a separated text
+// rectangle; the in-place text editor has a frame of its own; a separated text can be
+// joined to its object by a link line.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class CCorvinView;
+class QPainter;
+
+// The handles of object i (bObject TRUE: its box, ObjectWork::ptBox) or of its separated
+// text rectangle (bObject FALSE: ObjectWork::ptTextBox); the side handle points are
+// written into the same list (entries 4..7).
+void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL bObject);
+
+// The four side markers of the quad apt[0..3] of object i; the selected side
+// (CCorvinView::m_nSelEdge) stands out.
+void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC, int i);
+
+// The rotation circle of object i (bObject TRUE) or of its separated text rectangle,
+// with the angle in degrees beside it. The radius is in screen pixels and does not zoom.
+void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject);
+
+// The line from object i to its separated text rectangle.
+void DrawTextLink(QPainter* pDC, int i);
+
+// The frame of the in-place text editor's rectangle, when one is open.
+void DrawEditFrame(QPainter* pDC, const CCorvinView* pView);

@@ -1,0 +1,324 @@
+#include "ViewFixture.h"
+
+#include "view/ObjectText.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+class ObjectTextTest : public ViewFixture {
+protected:
+    // A text node whose box is w x h at (x, y), no margins.
+    int TextNode(const QString& text, int x, int y, int w, int h, BOOL bWrap = FALSE)
+    {
+        const int i = AddNode(SHAPE_RECT, x + w / 2, y + h / 2, w / 2, h / 2);
+        Rec(i).bWordWrap = bWrap;
+        SetText(i, text);
+        return i;
+    }
+
+    void Measure(int i)
+    {
+        QPainter p(&m_image);
+        ASSERT_TRUE(MeasureObjectText(&p, i));
+    }
+
+    BOOL Draw(int i)
+    {
+        QPainter p(&m_image);
+        if (Work(i).nTextLines == 0)
+            MeasureObjectText(&p, i);
+        return DrawTextRects(&p, i, m_view.get());
+    }
+
+    int Width(int i, const QString& text)
+    {
+        QPainter p(&m_image);
+        return QFontMetrics(ObjectTextFont(&p, i)).horizontalAdvance(text);
+    }
+
+    QImage m_image = [] {
+        QImage image(1000, 500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+};
+
+} // namespace
+
+TEST_F(ObjectTextTest, LinesWithoutWrapKeepTheirCarriageReturn)
+{
+    const int i = TextNode(QStringLiteral("AB\r\nC"), 100, 100, 400, 200);
+    Measure(i);
+    const ObjectWork& w = Work(i);
+    ASSERT_EQ(w.nTextLines, 2);
+    EXPECT_EQ(w.awLineSrcLen[0], 3);
+    EXPECT_EQ(w.awLineLen[0], 3);
+    EXPECT_EQ(w.awLineSrcLen[1], 1);
+    EXPECT_EQ(w.awLineLen[1], 1);
+    EXPECT_EQ(w.awLineWidth[0], Width(i, QStringLiteral("AB")));
+    EXPECT_EQ(w.awLineWidth[1], Width(i, QStringLiteral("C")));
+    QPainter p(&m_image);
+    EXPECT_EQ(w.nLineHeight, QFontMetrics(ObjectTextFont(&p, i)).height());
+}
+
+TEST_F(ObjectTextTest, TabCountsAsFourBlanks)
+{
+    const int i = TextNode(QStringLiteral("\tX"), 100, 100, 400, 200);
+    Measure(i);
+    EXPECT_EQ(Work(i).awLineLen[0], 5);
+    EXPECT_EQ(Work(i).awLineWidth[0], Width(i, QStringLiteral("    X")));
+}
+
+TEST_F(ObjectTextTest, AtMostOneHundredLines)
+{
+    QString text;
+    for (int k = 0; k < 100; ++k)
+        text += QStringLiteral("A\r\n"); // 300 bytes, 101 source lines
+    const int i = TextNode(text, 10, 10, 400, 400);
+    Measure(i);
+    EXPECT_EQ(Work(i).nTextLines, 100);
+    EXPECT_EQ(Work(i).awLineSrcLen[99], 2); // "A" and its carriage return
+}
+
+TEST_F(ObjectTextTest, WordWrapBreaksAtWholeCharacters)
+{
+    const int i = TextNode(QStringLiteral("あいうえおかきくけこ"), 100, 100, 10, 300, TRUE);
+    // Three characters and a little: three to a line.
+    const int three = Width(i, QStringLiteral("あいう"));
+    Rec(i).nHalfWidth = (three + 4) / 2;
+    Rec(i).xCenter = 100 + Rec(i).nHalfWidth;
+    Measure(i);
+    const ObjectWork& w = Work(i);
+    ASSERT_EQ(w.nTextLines, 4);
+    const int expected[4] = {6, 6, 6, 2};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(w.awLineLen[k], expected[k]) << k;
+        EXPECT_EQ(w.awLineSrcLen[k], expected[k]) << k;
+    }
+    EXPECT_EQ(w.awLineWidth[0], three);
+}
+
+TEST_F(ObjectTextTest, WithoutWrapALongLineIsCutAtTheLastWholeCharacter)
+{
+    const int i = TextNode(QStringLiteral("あいうえお\r\nか"), 100, 100, 10, 300);
+    const int twoAndAHalf = Width(i, QStringLiteral("あい")) + Width(i, QStringLiteral("う")) / 2;
+    Rec(i).nHalfWidth = twoAndAHalf / 2;
+    Rec(i).xCenter = 100 + Rec(i).nHalfWidth;
+    Measure(i);
+    const ObjectWork& w = Work(i);
+    ASSERT_EQ(w.nTextLines, 2);
+    EXPECT_EQ(w.awLineLen[0], 4);     // two whole characters
+    EXPECT_EQ(w.awLineSrcLen[0], 11); // the whole source line with its carriage return
+    EXPECT_EQ(w.awLineLen[1], 2);
+}
+
+TEST_F(ObjectTextTest, ACharacterWiderThanTheExtentEndsItsSourceLine)
+{
+    const int i = TextNode(QStringLiteral("あいう\r\nえお"), 100, 100, 6, 300, TRUE);
+    Measure(i);
+    const ObjectWork& w = Work(i);
+    // The count still counts a line per character; the lines the breaking cannot fill
+    // draw nothing.
+    ASSERT_GT(w.nTextLines, 2);
+    for (int k = 0; k < w.nTextLines; ++k)
+        EXPECT_EQ(w.awLineLen[k], 0) << k;
+    EXPECT_FALSE(Draw(i) == FALSE);
+    EXPECT_EQ(InkBox(m_image), QRect());
+}
+
+TEST_F(ObjectTextTest, LineSpacingSetsTheLineStep)
+{
+    const int i = TextNode(QStringLiteral("A\r\nB"), 100, 100, 300, 300);
+    Draw(i);
+    const int h = Work(i).nLineHeight;
+    const RECT normal = Work(i).rcTextDrawn;
+    // Points move along the box's side by a float ratio: a pixel either way.
+    EXPECT_NEAR(normal.bottom - normal.top, 2 * h, 1); // spacing 5: the step is the line height
+
+    m_view->SetZoom(2.0f);
+    Rec(i).nLineSpacing = 8;
+    Work(i).nTextLines = 0;
+    m_image = QImage(2000, 1000, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    Draw(i);
+    const int h2 = Work(i).nLineHeight;
+    const RECT wide = Work(i).rcTextDrawn;
+    EXPECT_NEAR(wide.bottom - wide.top, (h2 + 6) + h2, 1); // (5 - 8) x 2 = -6
+}
+
+TEST_F(ObjectTextTest, LinesThatDoNotFitAreNotDrawn)
+{
+    const int i = TextNode(QStringLiteral("A\r\nB\r\nC"), 100, 100, 300, 300);
+    Measure(i);
+    const int h = Work(i).nLineHeight;
+
+    // Less than half a line: nothing.
+    Rec(i).nHalfHeight = h / 4;
+    Draw(i);
+    EXPECT_EQ(InkBox(m_image), QRect());
+    EXPECT_EQ(Work(i).rcTextDrawn, RECT{});
+
+    // Between half and one line: the first line only; the end of the text was not drawn.
+    Rec(i).nHalfHeight = (h * 3 / 4) / 2;
+    Draw(i);
+    EXPECT_FALSE(InkBox(m_image).isNull());
+    EXPECT_EQ(Work(i).rcTextDrawn, RECT{});
+}
+
+TEST_F(ObjectTextTest, AlignmentPlacesTheLines)
+{
+    const int i = TextNode(QStringLiteral("X"), 100, 100, 300, 200);
+    Rec(i).nAlignH = 2;
+    Rec(i).nAlignV = 2;
+    Draw(i);
+    const ObjectWork& w = Work(i);
+    // Right and bottom: the line ends at the box's right edge and sits on its bottom.
+    // Points move along the box's sides by a float ratio: a pixel either way.
+    EXPECT_NEAR(w.rcTextDrawn.right, 400, 1);
+    EXPECT_NEAR(w.rcTextDrawn.bottom, 300, 1);
+
+    Rec(i).nAlignH = 1;
+    Rec(i).nAlignV = 1;
+    Draw(i);
+    const int width = w.awLineWidth[0];
+    EXPECT_NEAR(w.rcTextDrawn.left, 100 + (300 - width) / 2, 1);
+    EXPECT_NEAR(w.rcTextDrawn.top, 100 + (200 - w.nLineHeight) / 2, 1); // one line: its real height
+}
+
+TEST_F(ObjectTextTest, BlackTextIsDrawnOffTheMaskColour)
+{
+    const int i = TextNode(QStringLiteral("■"), 100, 100, 400, 200);
+    Rec(i).nFontSize = 48;
+    Rec(i).crText = 0;
+    Draw(i);
+    int nearBlack = 0, black = 0;
+    for (int y = 100; y < 300; ++y) {
+        for (int x = 100; x < 500; ++x) {
+            const COLORREF c = At(m_image, x, y);
+            nearBlack += c == 0x000100;
+            black += c == 0;
+        }
+    }
+    EXPECT_GT(nearBlack, 100);
+    EXPECT_EQ(black, 0);
+
+    Rec(i).crText = 0xFFF7FF; // the decorated texts' key colour is drawn black
+    m_image.fill(Qt::white);
+    Draw(i);
+    EXPECT_EQ(At(m_image, InkBox(m_image).center().x(), InkBox(m_image).center().y()), 0u);
+}
+
+TEST_F(ObjectTextTest, TextTurnsWithItsObject)
+{
+    const int i = TextNode(QStringLiteral("WWWWWW"), 300, 100, 300, 300);
+    Rec(i).nAlignH = 1;
+    Rec(i).nAlignV = 1;
+    Draw(i);
+    const QRect flat = InkBox(m_image);
+    EXPECT_GT(flat.width(), flat.height());
+
+    Rec(i).bTextRotate = TRUE;
+    Rec(i).dAngle = 3.14159265358979 / 2;
+    m_image.fill(Qt::white);
+    Draw(i);
+    const QRect turned = InkBox(m_image);
+    EXPECT_GT(turned.height(), turned.width());
+    EXPECT_NEAR(turned.center().x(), 450, 20);
+    EXPECT_NEAR(turned.center().y(), 250, 20);
+}
+
+TEST_F(ObjectTextTest, VerticalTextRunsInColumnsFromTheRight)
+{
+    const int i = TextNode(QStringLiteral("あいうえ"), 100, 100, 300, 300);
+    Rec(i).nTextDirection = TEXTDIR_VERTICAL;
+    Rec(i).nAlignH = 2; // the start side of right-to-left columns
+    Draw(i);
+    const QRect ink = InkBox(m_image);
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    EXPECT_GT(ink.left(), 300);  // at the right edge
+    EXPECT_LT(ink.top(), 110);   // from the top
+
+    // The other side: left-to-right columns start at the left edge.
+    Rec(i).nTextDirection = TEXTDIR_VERTICAL_LEFT;
+    Rec(i).nAlignH = 0;
+    m_image.fill(Qt::white);
+    Draw(i);
+    const QRect left = InkBox(m_image);
+    EXPECT_GT(left.height(), 3 * left.width());
+    EXPECT_LT(left.right(), 200);
+}
+
+TEST_F(ObjectTextTest, SeparatedTextRectangleIsFilledFramedAndNamesItsCorners)
+{
+    const int i = AddNode(SHAPE_RECT, 100, 100, 40, 40);
+    SetText(i, QStringLiteral("T"));
+    ObjectRecord& o = Rec(i);
+    o.bTextSeparate = TRUE;
+    o.rcText = {300, 200, 500, 300};
+    o.crTextRectFill = 0x00FFFF;
+    o.crTextRectLine = 0xFF0000;
+    o.nTextRectLineWidth = 1;
+    Draw(i);
+    const ObjectWork& w = Work(i);
+    EXPECT_EQ(w.ptTextBox[0], (POINT{300, 200}));
+    EXPECT_EQ(w.ptTextBox[2], (POINT{500, 300}));
+    EXPECT_EQ(At(m_image, 450, 280), 0x00FFFFu); // the face
+    EXPECT_EQ(At(m_image, 400, 200), 0xFF0000u); // the frame
+}
+
+TEST_F(ObjectTextTest, LetterShadowFallsAwayFromTheLight)
+{
+    const int i = TextNode(QStringLiteral("■"), 100, 100, 200, 200);
+    Rec(i).nFontSize = 48;
+    Rec(i).crText = 0x0000FF;
+    Rec(i).crTextRectShadow = 0x00FF00;
+    Rec(i).nTextRectShadowDx = 10;
+    Rec(i).nTextRectShadowDy = 10;
+    Rec(i).nTextRectLight = 0; // light from the top left
+    Draw(i);
+    int shadowRight = 0, shadowLeft = 1000;
+    for (int y = 100; y < 300; ++y) {
+        for (int x = 100; x < 300; ++x) {
+            if (At(m_image, x, y) == 0x00FF00u) {
+                shadowRight = std::max(shadowRight, x);
+                shadowLeft = std::min(shadowLeft, x);
+            }
+        }
+    }
+    const QRect red = [&] {
+        QRect box;
+        for (int y = 100; y < 300; ++y)
+            for (int x = 100; x < 300; ++x)
+                if (At(m_image, x, y) == 0x0000FFu)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }();
+    ASSERT_FALSE(red.isNull());
+    EXPECT_GT(shadowRight, red.right()); // the shadow shows to the lower right
+}
+
+TEST_F(ObjectTextTest, ObjectEditedInPlaceShowsOnlyTheEditorFrame)
+{
+    const int i = TextNode(QStringLiteral("ABC"), 100, 100, 300, 100);
+    m_view->m_nEditObject = i;
+    m_view->m_rcEdit = {100, 100, 400, 200};
+    EXPECT_FALSE(Draw(i));
+    EXPECT_EQ(At(m_image, 250, 97), 0x7B0000u); // the dotted frame, 3 pixels out
+    EXPECT_EQ(At(m_image, 97, 97), 0x7B0000u);  // a corner handle
+    m_view->m_nEditObject = -1;
+}

@@ -1,0 +1,235 @@
+#include "ViewFixture.h"
+
+#include "view/ObjectLookup.h"
+#include "view/SelectionMarks.h"
+
+namespace {
+
+class MarksTest : public ViewFixture {
+protected:
+    // A node with its box quad set as the outline computation leaves it.
+    int Boxed(int nShape, int left, int top, int right, int bottom)
+    {
+        const int i = AddNode(nShape, (left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2);
+        ObjectWork& w = Work(i);
+        w.ptBox[0] = {left, top};
+        w.ptBox[1] = {right, top};
+        w.ptBox[2] = {right, bottom};
+        w.ptBox[3] = {left, bottom};
+        w.bSelected = TRUE;
+        return i;
+    }
+
+    void Handles(int i, BOOL bObject = TRUE)
+    {
+        QPainter p(&m_image);
+        DrawSelectionHandles(&p, i, m_view.get(), bObject);
+    }
+
+    QImage m_image = [] {
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+};
+
+} // namespace
+
+TEST_F(MarksTest, SideHandlesOfFourSidedShapesSitAtFiftyFivePercent)
+{
+    const int rect = Boxed(SHAPE_RECT, 100, 100, 300, 200);
+    const int oval = Boxed(SHAPE_ELLIPSE, 100, 250, 300, 350);
+    Handles(rect);
+    Handles(oval);
+    EXPECT_EQ(Work(rect).ptBox[4], (POINT{210, 100})); // 100 + trunc(0.55 x 200)
+    EXPECT_EQ(Work(rect).ptBox[5], (POINT{300, 155}));
+    EXPECT_EQ(Work(rect).ptBox[6], (POINT{190, 200})); // from corner 2 towards corner 3
+    EXPECT_EQ(Work(oval).ptBox[4], (POINT{200, 250}));
+    EXPECT_EQ(Work(oval).ptBox[7], (POINT{100, 300}));
+}
+
+TEST_F(MarksTest, MainSelectionIsDarkBlueAndOthersRed)
+{
+    const int a = Boxed(SHAPE_ELLIPSE, 100, 100, 200, 200);
+    const int b = Boxed(SHAPE_ELLIPSE, 300, 100, 400, 200);
+    theApp.m_docHeader.nMainSel = a;
+    Handles(a);
+    Handles(b);
+    // Corner handles: 11 x 11 circles, white inside, framed in the selection's colour.
+    EXPECT_EQ(At(m_image, 100, 100), 0xFFFFFFu);
+    EXPECT_EQ(At(m_image, 100, 95), 0x7B0000u);
+    EXPECT_EQ(At(m_image, 300, 95), 0x0000FFu);
+    EXPECT_EQ(At(m_image, 95, 100), 0x7B0000u);
+    EXPECT_EQ(At(m_image, 93, 100), 0xFFFFFFu); // outside the handle
+    // Side handles: 7 x 7.
+    EXPECT_EQ(At(m_image, 150, 97), 0x7B0000u);
+}
+
+TEST_F(MarksTest, TextRectangleHandlesAreFilledPaleYellow)
+{
+    const int i = Boxed(SHAPE_ELLIPSE, 100, 100, 200, 200);
+    ObjectWork& w = Work(i);
+    w.ptTextBox[0] = {300, 100};
+    w.ptTextBox[1] = {500, 100};
+    w.ptTextBox[2] = {500, 200};
+    w.ptTextBox[3] = {300, 200};
+    Handles(i, FALSE);
+    EXPECT_EQ(w.ptTextBox[4], (POINT{400, 100}));
+    EXPECT_EQ(At(m_image, 300, 100), 0xC0F7FFu);
+    EXPECT_EQ(At(m_image, 150, 100), 0xFFFFFFu); // no object handles
+}
+
+TEST_F(MarksTest, FixedObjectShowsAFrameAndItsLabelInsteadOfHandles)
+{
+    const int i = Boxed(SHAPE_ELLIPSE, 100, 100, 300, 200);
+    Rec(i).bFixed = TRUE;
+    Work(i).ptBox[4] = {-7, -7};
+    Handles(i);
+    EXPECT_EQ(Work(i).ptBox[4], (POINT{-7, -7})); // no side handles
+    EXPECT_EQ(At(m_image, 100, 95), 0xFFFFFFu);   // no corner handle
+    int frame = 0;
+    for (int y = 100; y <= 200; ++y)
+        frame += At(m_image, 100, y) == 0x0000FFu;
+    EXPECT_GT(frame, 30); // the dashed frame in the selection's colour
+    int dark = 0;
+    for (int y = 104; y < 130; ++y)
+        for (int x = 104; x < 180; ++x)
+            dark += GetRValue(At(m_image, x, y)) < 100 && GetGValue(At(m_image, x, y)) < 100;
+    EXPECT_GT(dark, 10); // the label "固定中"
+}
+
+TEST_F(MarksTest, SideMarkersShowTheSelectedSide)
+{
+    const int i = Boxed(SHAPE_RECT, 100, 100, 300, 200);
+    m_view->m_nSelEdge = 1;
+    Handles(i);
+    // Side 1 (right) is drawn in the selected colours, side 3 (left) in the others.
+    bool selected = false, other = false;
+    for (int y = 110; y < 190; ++y) {
+        selected |= At(m_image, 300, y) == 0x241CEDu;
+        other |= At(m_image, 100, y) == 0xC47D7Du;
+    }
+    EXPECT_TRUE(selected);
+    EXPECT_TRUE(other);
+}
+
+TEST_F(MarksTest, RotationCircleDotsAndAngle)
+{
+    const int i = Boxed(SHAPE_RECT, 200, 100, 400, 300);
+    theApp.m_docHeader.nMainSel = i;
+    Rec(i).nRoundRadius = 50;
+    {
+        QPainter p(&m_image);
+        DrawRotationCircle(i, &p, TRUE);
+    }
+    // Dot k = 1 at the angle 2 pi / 50 from (350, 200): RGB(3, 2, 255).
+    const int x = 300 + static_cast<int>(50 * std::cos(2 * 3.14159265358979 / 50));
+    const int y = 200 + static_cast<int>(50 * std::sin(2 * 3.14159265358979 / 50));
+    EXPECT_EQ(At(m_image, x, y), RGB(3, 2, 255));
+    // No dot at the angle 0 itself (k runs 1 .. r - 2), where the label is.
+    int dots = 0;
+    for (int yy = 150; yy < 250; ++yy)
+        for (int xx = 240; xx < 360; ++xx)
+            dots += GetBValue(At(m_image, xx, yy)) == 255 && GetRValue(At(m_image, xx, yy)) < 255;
+    EXPECT_GT(dots, 48 * 5);
+
+    // Radius 1: no dots.
+    m_image.fill(Qt::white);
+    Rec(i).nRoundRadius = 1;
+    {
+        QPainter p(&m_image);
+        DrawRotationCircle(i, &p, TRUE);
+    }
+    int blue = 0;
+    for (int yy = 0; yy < m_image.height(); ++yy)
+        for (int xx = 0; xx < m_image.width(); ++xx)
+            blue += At(m_image, xx, yy) == RGB(3, 2, 255);
+    EXPECT_EQ(blue, 0);
+}
+
+TEST_F(MarksTest, TextLinkRunsFromTheOutlineToTheTextRectangle)
+{
+    const int i = Boxed(SHAPE_RECT, 100, 100, 200, 200);
+    ObjectRecord& o = Rec(i);
+    o.bTextSeparate = TRUE;
+    o.bTextLink = TRUE;
+    o.rcText = {400, 100, 500, 200};
+    o.nPointCount = 4;
+    ObjectWork& w = Work(i);
+    w.ptOutline[0] = {100, 100};
+    w.ptOutline[1] = {200, 100};
+    w.ptOutline[2] = {200, 200};
+    w.ptOutline[3] = {100, 200};
+    w.ptTextBox[0] = {400, 100};
+    w.ptTextBox[1] = {500, 100};
+    w.ptTextBox[2] = {500, 200};
+    w.ptTextBox[3] = {400, 200};
+    {
+        QPainter p(&m_image);
+        DrawTextLink(&p, i);
+    }
+    EXPECT_EQ(At(m_image, 300, 150), 0xBE9270u);
+    EXPECT_EQ(At(m_image, 150, 150), 0xFFFFFFu); // not inside the object
+    EXPECT_EQ(At(m_image, 450, 150), 0xFFFFFFu); // nor inside the text rectangle
+}
+
+TEST_F(MarksTest, LookupsByIdImageAndShadow)
+{
+    const int a = Boxed(SHAPE_IMAGE, 100, 100, 300, 300);
+    const int b = Boxed(SHAPE_IMAGE, 200, 200, 400, 350);
+    Rec(a).pPicture = 1;
+    Rec(b).pPicture = 2;
+    Rec(b).nId = Rec(a).nId; // two objects of one id: the lower index is found
+    EXPECT_EQ(FindObjectById(Rec(a).nId), a);
+    EXPECT_EQ(FindObjectById(999), -1);
+
+    EXPECT_EQ(FindImageObjectAt(250, 250), b); // the one drawn last
+    EXPECT_EQ(FindImageObjectAt(150, 150), a);
+    EXPECT_EQ(FindImageObjectAt(98, 150), a);  // a pixel or two outside still count
+    EXPECT_EQ(FindImageObjectAt(90, 150), -1);
+    Rec(b).pPicture = 0;
+    EXPECT_EQ(FindImageObjectAt(250, 250), a); // only images
+
+    ObjectRecord& o = Rec(a);
+    o.rcText = {100, 100, 200, 160};
+    o.nTextRectShadowDx = 5;
+    o.nTextRectShadowDy = 5;
+    const POINT quad[4] = {{100, 100}, {200, 100}, {200, 160}, {100, 160}};
+    POINT moved[4];
+    o.nTextRectLight = 4; // overhead: the shadow grows around the rectangle
+    GetTextRectShadowPoints(a, 4, quad, moved);
+    EXPECT_EQ(moved[0], (POINT{95, 95}));
+    EXPECT_EQ(moved[2], (POINT{205, 165}));
+    struct Case { int light; POINT offset; };
+    const Case cases[] = {{0, {5, 5}}, {1, {0, 5}}, {2, {-5, 5}}, {3, {5, 0}}, {5, {-5, 0}},
+                          {6, {5, -5}}, {7, {0, -5}}, {8, {-5, -5}}, {42, {-5, -5}}};
+    for (const Case& c : cases) {
+        o.nTextRectLight = c.light;
+        GetTextRectShadowPoints(a, 4, quad, moved);
+        EXPECT_EQ(moved[1], (POINT{200 + c.offset.x, 100 + c.offset.y})) << c.light;
+    }
+    m_view->SetZoom(2.0f);
+    o.nTextRectLight = 0;
+    GetTextRectShadowPoints(a, 4, quad, moved);
+    EXPECT_EQ(moved[0], (POINT{110, 110}));
+}
+
+TEST_F(MarksTest, PickedColourComesFromTheBackBuffer)
+{
+    const int i = Boxed(SHAPE_IMAGE, 200, 200, 300, 300);
+    Rec(i).pPicture = 1;
+    theApp.m_docHeader.nMainSel = i;
+    theApp.m_docHeader.nObjectCount = 1;
+    m_view->SetOverlay([](QPainter* p) { p->fillRect(QRect(0, 0, 2000, 2000), Qt::red); }, {0, 0, 2000, 2000});
+    Client();
+    // Paint the back buffer's pixel as a known colour where the picture would be.
+    const_cast<QImage&>(m_view->BackBuffer()).setPixel(250, 250, qRgb(10, 20, 30));
+    int index = -1;
+    COLORREF colour = 0;
+    ASSERT_TRUE(m_view->PickImageColor(&index, &colour, 250, 250));
+    EXPECT_EQ(index, i);
+    EXPECT_EQ(colour, RGB(10, 20, 30)); // not the overlay's red on the window
+    EXPECT_FALSE(m_view->PickImageColor(&index, &colour, 50, 50));
+    theApp.m_docHeader.nMainSel = -1;
+    EXPECT_FALSE(m_view->PickImageColor(&index, &colour, 250, 250));
+}

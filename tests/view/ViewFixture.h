@@ -1,0 +1,125 @@
+// A canvas view on a fresh new document for the view tests: the application's tables
+// allocated, the header of a new document, the view created, sized and shown on the
+// offscreen platform.
+#pragma once
+
+#include "TestSupport.h"
+#include "app/CorvinApp.h"
+#include "app/CorvinDoc.h"
+#include "app/Records.h"
+#include "platform/Sjis.h"
+#include "view/CorvinView.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+class ViewFixture : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        m_oldHeader = theApp.m_docHeader;
+        ASSERT_TRUE(theApp.AllocDocumentArrays());
+        CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
+        m_view = std::make_unique<CCorvinView>();
+        ASSERT_TRUE(m_view->PreCreateWindow());
+        Resize(1200, 800);
+        m_view->ResetDocument();
+        m_view->OnInitialUpdate();
+    }
+
+    void TearDown() override
+    {
+        m_view.reset();
+        theApp.FreeDocumentArrays();
+        theApp.m_docHeader = m_oldHeader;
+        theApp.m_bGridForward = FALSE;
+        theApp.m_bDspRound = TRUE;
+        IsolatedTest::TearDown();
+    }
+
+    // Sizes and shows the view; its client area is the whole widget while no scroll bar
+    // is needed.
+    void Resize(int w, int h)
+    {
+        m_view->resize(w, h);
+        m_view->show();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // The whole client area as the paint event draws it.
+    QImage Client()
+    {
+        QImage image(m_view->viewport()->size(), QImage::Format_RGB32);
+        image.fill(qRgb(1, 2, 3));
+        QPainter p(&image);
+        m_view->OnDraw(&p);
+        return image;
+    }
+
+    // The back buffer alone (no console, no overlay), drawn afresh.
+    const QImage& Back()
+    {
+        m_view->RenderBackBuffer();
+        return m_view->BackBuffer();
+    }
+
+    static COLORREF At(const QImage& image, int x, int y)
+    {
+        const QRgb c = image.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    }
+
+    // Appends a node record: no fill, no line, the given box.
+    static int AddNode(int nShape, int x, int y, int halfW, int halfH)
+    {
+        const int i = theApp.m_docHeader.nObjectCount++;
+        ObjectRecord& o = theApp.m_pObjects[i];
+        o = ObjectRecord{};
+        o.nKind = OBJ_NODE;
+        o.nId = i + 1;
+        o.nShape = nShape;
+        o.xCenter = x;
+        o.yCenter = y;
+        o.nHalfWidth = halfW;
+        o.nHalfHeight = halfH;
+        o.fillFace.nFillKind = FILL_NONE;
+        o.fillFace.crFill = CLR_NONE_VALUE;
+        o.fillFace.nGradePattern = -1;
+        o.crLine = CLR_NONE_VALUE;
+        o.crShade = CLR_NONE_VALUE;
+        o.crShadow = CLR_NONE_VALUE;
+        o.crTransparent = CLR_NONE_VALUE;
+        o.crTextBack = CLR_NONE_VALUE;
+        o.crTextRectFill = CLR_NONE_VALUE;
+        o.crTextRectLine = CLR_NONE_VALUE;
+        o.crTextRectShadow = CLR_NONE_VALUE;
+        o.nTextRectLight = 8;
+        o.nLineWidth = 1;
+        o.nLineSpacing = 5;
+        o.nFontSize = 12;
+        o.nAlignH = 0;
+        o.nAlignV = 0;
+        o.nRoundRadius = 50;
+        std::strcpy(o.szFontName, "Meiryo UI");
+        return i;
+    }
+
+    // Sets an object's text from Unicode (stored as Shift-JIS).
+    static void SetText(int i, const QString& text)
+    {
+        Sjis::CopyToField(theApp.m_pObjects[i].szText, sizeof theApp.m_pObjects[i].szText, Sjis::FromUnicode(text));
+        theApp.m_pObjectWork[i].nTextLines = 0;
+    }
+
+    static ObjectRecord& Rec(int i) { return theApp.m_pObjects[i]; }
+    static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
+
+    std::unique_ptr<CCorvinView> m_view;
+    DocHeader m_oldHeader{};
+};

@@ -1,0 +1,182 @@
+#include "ViewFixture.h"
+
+#include "view/ViewCommandIds.h"
+
+#include <QLabel>
+#include <memory>
+
+namespace {
+
+// The digits the console composite shows, read back by matching the strip's cells at
+// the three digit places.
+QString ConsoleDigits(const CCorvinView& view)
+{
+    const QImage& composite = view.ConsoleComposite();
+    const QImage& strip = view.DigitStrip();
+    const auto shows = [&](int d, int x) {
+        int matched = 0;
+        for (int y = 0; y < 50; ++y) {
+            for (int k = 0; k < 32; ++k) {
+                const QRgb s = strip.pixel(32 * d + k, y) | 0xFF000000;
+                if (s == 0xFF008080)
+                    continue;
+                if ((composite.pixel(x + k, 40 + y) | 0xFF000000) != s)
+                    return false;
+                ++matched;
+            }
+        }
+        return matched > 50;
+    };
+    const auto digitAt = [&](int x) {
+        for (int d = 0; d < 10; ++d) {
+            if (shows(d, x))
+                return QString::number(d);
+        }
+        return QString();
+    };
+    // Three digits from x = 15, two from 31, one at 49.
+    const QString three = digitAt(15) + digitAt(49) + digitAt(83);
+    if (three.size() == 3)
+        return three;
+    const QString two = digitAt(31) + digitAt(65);
+    if (two.size() == 2)
+        return two;
+    return digitAt(49);
+}
+
+} // namespace
+
+TEST_F(ViewFixture, ZoomCommandsSetTheZoomScrollAreaConsoleAndPane)
+{
+    auto pane = std::make_unique<QLabel>();
+    theApp.m_pPaneZoom = pane.get();
+
+    struct Case { int command; float zoom; QSize total; const char* digits; };
+    const Case cases[] = {
+        {ID_ZOOM_10, 0.1f, {105, 55}, "10"},
+        {ID_ZOOM_25, 0.25f, {262, 137}, "25"},
+        {ID_ZOOM_50, 0.5f, {525, 275}, "50"},
+        {ID_ZOOM_200, 2.0f, {2100, 1100}, "200"},
+        {ID_ZOOM_300, 2.0f, {2100, 1100}, "200"}, // 3000 pixels across: kept to 2000
+        {ID_ZOOM_400, 2.0f, {2100, 1100}, "200"},
+        {ID_ZOOM_100, 1.0f, {1050, 550}, "100"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_view->OnCommand(c.command));
+        EXPECT_EQ(theApp.m_docHeader.fZoom, c.zoom) << c.command;
+        EXPECT_EQ(m_view->GetTotalSize(), c.total) << c.command;
+        EXPECT_EQ(ConsoleDigits(*m_view), QString::fromLatin1(c.digits)) << c.command;
+        EXPECT_EQ(pane->text(), QString::fromLatin1(c.digits) + "%") << c.command;
+    }
+    EXPECT_FALSE(m_view->OnCommand(12345));
+    theApp.m_pPaneZoom = nullptr;
+}
+
+TEST_F(ViewFixture, ZoomIsClampedToItsRangeAndTo2000Pixels)
+{
+    DocHeader& h = theApp.m_docHeader;
+    struct Case { int w, h; float in; float out; };
+    const Case cases[] = {
+        {400, 300, 4.0f, 4.0f},     // 1600 pixels: 400 percent allowed
+        {2000, 2000, 4.0f, 1.0f},   // 8000 pixels: limited to 2000
+        {2000, 500, 4.0f, 1.0f},    // the width alone limits it
+        {500, 2000, 4.0f, 1.0f},    // the height alone limits it
+        {1000, 500, 9.0f, 2.0f},    // 9000 > 2000: the width limit wins over 4
+        {100, 100, 25.6f, 4.0f},    // never above 4
+        {1000, 500, 0.01f, 0.08f},  // never below 0.08
+        {1000, 500, 1.5f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        h.nCanvasWidth = c.w;
+        h.nCanvasHeight = c.h;
+        EXPECT_EQ(ClampZoom(c.in), c.out) << c.w << "x" << c.h << " " << c.in;
+    }
+}
+
+TEST_F(ViewFixture, ZoomByStaysAtTheMinimumAndShowsSevenPercent)
+{
+    m_view->SetZoom(0.08f);
+    m_view->ZoomBy(-1);
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 0.08f);
+    EXPECT_EQ(ConsoleDigits(*m_view), QStringLiteral("7")); // trunc(7.99...) = 7
+    m_view->ZoomBy(+1);
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 0.08f + 0.01f);
+}
+
+TEST_F(ViewFixture, FitUsesTheSmallerRatioAndNeverExceedsTheLimits)
+{
+    theApp.m_docHeader.nCanvasWidth = 1000;
+    theApp.m_docHeader.nCanvasHeight = 500;
+    ASSERT_TRUE(m_view->OnCommand(ID_ZOOM_FIT));
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 1.2f); // 1200 / 1000 beside 800 / 500
+
+    theApp.m_docHeader.nCanvasWidth = 100;
+    theApp.m_docHeader.nCanvasHeight = 100;
+    m_view->OnZoomFit();
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 4.0f); // 8, kept to 4
+
+    theApp.m_docHeader.nCanvasWidth = 0; // a damaged header: nothing to fit
+    m_view->OnZoomFit();
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 4.0f);
+}
+
+TEST_F(ViewFixture, ZoomInvalidatesTextLayoutsAndMarksNothingElse)
+{
+    const int i = AddNode(SHAPE_RECT, 100, 100, 50, 20);
+    Work(i).nTextLines = 3;
+    m_view->SetZoom(2.0f);
+    EXPECT_EQ(Work(i).nTextLines, 0);
+    EXPECT_TRUE(m_view->m_bEraseBkgnd);
+    Client();
+    EXPECT_FALSE(m_view->m_bEraseBkgnd); // cleared by the paint
+}
+
+TEST_F(ViewFixture, ConsoleIsKeptInsideTheClientArea)
+{
+    DocHeader& h = theApp.m_docHeader;
+    h.xZoomConsole = 5000;
+    h.yZoomConsole = 5000;
+    Client();
+    EXPECT_EQ(h.xZoomConsole, 1200 - 70);
+    EXPECT_EQ(h.yZoomConsole, 800 - 70);
+    EXPECT_EQ(m_view->ClampConsolePosition(-40, 10), (POINT{70, 70}));
+    EXPECT_EQ(m_view->ClampConsolePosition(300, 400), (POINT{300, 400}));
+
+    ASSERT_TRUE(m_view->OnCommand(ID_ZOOM_CONSOLE_TOP_LEFT));
+    EXPECT_EQ(h.xZoomConsole, 79);
+    EXPECT_EQ(h.yZoomConsole, 79);
+    EXPECT_TRUE(m_view->m_bConsoleShown);
+}
+
+TEST_F(ViewFixture, ScrollingHidesTheConsoleUntilTheScrollEnds)
+{
+    ASSERT_TRUE(m_view->m_bConsoleShown);
+    m_view->OnVScroll(false);
+    EXPECT_FALSE(m_view->m_bConsoleShown);
+    EXPECT_TRUE(m_view->m_bConsoleHiddenByScroll);
+    m_view->OnVScroll(false); // a further step while hidden changes nothing
+    EXPECT_FALSE(m_view->m_bConsoleShown);
+    m_view->OnVScroll(true);
+    EXPECT_TRUE(m_view->m_bConsoleShown);
+    EXPECT_FALSE(m_view->m_bConsoleHiddenByScroll);
+
+    // Hidden, the console leaves the canvas visible under it.
+    m_view->OnHScroll(false);
+    EXPECT_EQ(At(Client(), 79, 79), 0xFFFFFFu);
+}
+
+TEST_F(ViewFixture, ActiveConsoleShowsItsRing)
+{
+    m_view->m_bConsoleActive = TRUE;
+    const QImage client = Client();
+    // The dot of k = 68 lies just above the start of the ring at angle 0: light yellow.
+    int yellow = 0;
+    for (int y = 60; y < 100; ++y) {
+        for (int x = 140; x < 155; ++x) {
+            const COLORREF c = At(client, x, y);
+            if (GetBValue(c) == 0 && GetRValue(c) > 150 && GetRValue(c) == GetGValue(c))
+                ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 10);
+}
