@@ -594,6 +594,11 @@ void CArcSub::UpdateAttachedArcEnds(int n)
     int arcs[MAX_ATTACHED_ENDS];
     int ends[MAX_ATTACHED_ENDS];
     for (int i = first; i <= last; ++i) {
+        // A point count beyond the points the object has (a damaged record) would hand
+        // the ends hanging there the (0, 0) of a missing point; those ends are placed
+        // automatically and keep their stored point.
+        if (i >= 0 && !IsValidConnectionPoint(n, i))
+            continue;
         int count = 0;
         FindAttachedArcs(o.nId, i, count, arcs, ends);
         if (count == 0)

@@ -499,58 +499,26 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
         b.endNeighbour = C;
         break;
     }
-    case ARC_CURVE1: {
-        const POINT K = ZoomedPoint(P[0], P[1]);
+    case ARC_CURVE1: case ARC_CURVE2: case ARC_CURVE3: case ARC_TRAIN: case ARC_JR_LINE: case ARC_BEADS:
+    case ARC_WIDE_CURVE: {
+        // Control points K and middle points M alternate in the parameters (K1, M1, K2,
+        // M2, K3); one control for a single segment, whose aim is the end.
+        const int segments = kind == ARC_CURVE1 ? 1 : kind == ARC_CURVE2 ? 2 : 3;
+        POINT from = S;
         b.Add(S);
-        b.Add(Control(S, K));
-        b.Add(Control(E, K));
-        b.Add(E);
-        b.AddHandle(K);
-        b.startNeighbour = K;
-        b.endNeighbour = K;
-        break;
-    }
-    case ARC_CURVE2: {
-        const POINT K1 = ZoomedPoint(P[0], P[1]);
-        const POINT M = ZoomedPoint(P[2], P[3]);
-        const POINT K2 = ZoomedPoint(P[4], P[5]);
-        b.Add(S);
-        b.Add(Control(S, K1));
-        b.Add(Control(M, K1));
-        b.Add(M);
-        b.Add(Control(M, K2));
-        b.Add(Control(E, K2));
-        b.Add(E);
-        b.AddHandle(K1);
-        b.AddHandle(M);
-        b.AddHandle(K2);
-        b.startNeighbour = K1;
-        b.endNeighbour = K2;
-        break;
-    }
-    case ARC_CURVE3: case ARC_TRAIN: case ARC_JR_LINE: case ARC_BEADS: case ARC_WIDE_CURVE: {
-        const POINT K1 = ZoomedPoint(P[0], P[1]);
-        const POINT M1 = ZoomedPoint(P[2], P[3]);
-        const POINT K2 = ZoomedPoint(P[4], P[5]);
-        const POINT M2 = ZoomedPoint(P[6], P[7]);
-        const POINT K3 = ZoomedPoint(P[8], P[9]);
-        b.Add(S);
-        b.Add(Control(S, K1));
-        b.Add(Control(M1, K1));
-        b.Add(M1);
-        b.Add(Control(M1, K2));
-        b.Add(Control(M2, K2));
-        b.Add(M2);
-        b.Add(Control(M2, K3));
-        b.Add(Control(E, K3));
-        b.Add(E);
-        b.AddHandle(K1);
-        b.AddHandle(M1);
-        b.AddHandle(K2);
-        b.AddHandle(M2);
-        b.AddHandle(K3);
-        b.startNeighbour = K1;
-        b.endNeighbour = K3;
+        for (int k = 0; k < segments; ++k) {
+            const POINT K = ZoomedPoint(P[4 * k], P[4 * k + 1]);
+            const POINT to = k + 1 < segments ? ZoomedPoint(P[4 * k + 2], P[4 * k + 3]) : E;
+            b.Add(Control(from, K));
+            b.Add(Control(to, K));
+            b.Add(to);
+            b.AddHandle(K);
+            if (k + 1 < segments)
+                b.AddHandle(to);
+            from = to;
+        }
+        b.startNeighbour = b.handles[0];
+        b.endNeighbour = b.handles[b.handleCount - 1];
         break;
     }
     default: // ARC_AUTO and kinds no version has defined: no path

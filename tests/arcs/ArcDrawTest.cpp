@@ -67,6 +67,29 @@ TEST_F(ArcDrawTest, EndDecorations)
     }
 }
 
+TEST_F(ArcDrawTest, StraightKindIgnoresItsMiddlePoint)
+{
+    // Kind 1 draws one segment from its first to its third point; the middle point is
+    // only a connection point.
+    const int a = StraightWithEnds(ARCEND_NONE);
+    Work(a).ptOutline[1] = {200, 150};
+    Canvas canvas(400, 200);
+    Draw(canvas, a);
+    EXPECT_EQ(canvas.At(150, 100), kBlack);
+    EXPECT_EQ(canvas.At(250, 100), kBlack);
+    EXPECT_EQ(canvas.At(150, 125), kWhite);
+    EXPECT_EQ(canvas.At(200, 150), kWhite);
+
+    // A relation line draws every leg of its path.
+    const int b = AddArc(2, ARC_V1POINT, {100, 100}, {300, 180});
+    Arcs().CalcArcPoints(nullptr, b);
+    Canvas legs(400, 200);
+    Draw(legs, b);
+    EXPECT_EQ(legs.At(100, 140), kBlack);
+    EXPECT_EQ(legs.At(200, 180), kBlack);
+    EXPECT_EQ(legs.At(200, 140), kWhite);
+}
+
 TEST_F(ArcDrawTest, EndFramesInTheirOwnColour)
 {
     const int a = StraightWithEnds(ARCEND_ARROW);
@@ -419,6 +442,33 @@ TEST_F(ArcStrokeTest, JrLineStartsInTheLineColour)
     EXPECT_EQ(canvas.At(125, 195), kRed);   // first band, from the start to the first sample
     EXPECT_EQ(canvas.At(177, 195), kGreen); // second band
     EXPECT_EQ(canvas.At(177, 185), kWhite); // outside the half width
+}
+
+TEST_F(ArcStrokeTest, JrLineClosingBandTakesTheNextColour)
+{
+    // Four samples per segment, the first skipped: eleven bands alternate from the line
+    // colour, so the eleventh (from the sample at x = 598 to the one at 644) is red and
+    // the closing band from 644 to the end at 700 is green.
+    const int a = StraightCurve(ARC_JR_LINE);
+    Obj(a).crLine = kRed;
+    Obj(a).anParam[10] = 10;
+    Obj(a).anParam[11] = 4;
+    ASSERT_EQ(Path(a, 6), (POINT{502, 200}));
+    ASSERT_EQ(Path(a, 7), (POINT{578, 200}));
+    ASSERT_EQ(Path(a, 8), (POINT{619, 200}));
+    Canvas canvas;
+    Draw(canvas, a);
+    EXPECT_EQ(canvas.At(620, 195), kRed);
+    EXPECT_EQ(canvas.At(680, 195), kGreen);
+    EXPECT_EQ(canvas.At(680, 205), kGreen);
+    EXPECT_EQ(canvas.At(705, 195), kWhite);
+
+    // Without samples there is no opening edge: no band at all.
+    Obj(a).anParam[11] = 0;
+    Canvas none;
+    Draw(none, a);
+    EXPECT_EQ(none.At(400, 195), kWhite);
+    EXPECT_EQ(none.At(680, 195), kWhite);
 }
 
 TEST_F(ArcStrokeTest, BeadsAtTheEnd)

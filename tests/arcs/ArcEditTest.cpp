@@ -412,35 +412,49 @@ TEST_F(ArcEditTest, DroppedHumpHandleFlipsTheHumpAcrossTheLine)
 
 TEST_F(ArcEditTest, ParallelDropExchangesEndsWithTheirPoints)
 {
-    AddNode(10, 150, 150, 50, 50); // point 0 at (100, 100)
-    AddNode(11, 350, 350, 50, 50); // point 2 at (400, 400)
-    const int a = AddArc(1, ARC_VPARALLEL, {100, 100}, {400, 400});
-    Attach(a, 0, 10, 0);
-    Attach(a, 1, 11, 2);
-    Obj(a).anParam[0] = 100; // middle at x = 200, between the ends
-    SelectMain(a);
-    ASSERT_EQ(Path(a, 1).x, 200);
-    m_view.m_ptDragStart = {0, 0};
+    // Kind 2 works along x, kind 6 the same along y.
+    for (const int kind : {ARC_VPARALLEL, ARC_HPARALLEL}) {
+        const bool alongY = kind == ARC_HPARALLEL;
+        // A drop `along` on the axis of the middle segment, 200 across it.
+        const auto drop = [&](int along) {
+            if (alongY)
+                Arcs().DropShapeHandle(200, along);
+            else
+                Arcs().DropShapeHandle(along, 200);
+        };
+        theApp.m_docHeader.nObjectCount = 0;
+        AddNode(10, 150, 150, 50, 50); // point 0 at (100, 100)
+        AddNode(11, 350, 350, 50, 50); // point 2 at (400, 400)
+        const int a = AddArc(1, kind, {100, 100}, {400, 400});
+        Attach(a, 0, 10, 0);
+        Attach(a, 1, 11, 2);
+        Obj(a).anParam[0] = 100; // middle at 200, between the ends
+        SelectMain(a);
+        ASSERT_EQ(alongY ? Path(a, 1).y : Path(a, 1).x, 200) << kind;
+        m_view.m_ptDragStart = {0, 0};
 
-    Arcs().DropShapeHandle(250, 200);
-    EXPECT_EQ(Obj(a).anParam[0], 150);
-    EXPECT_EQ(Obj(a).anEndObjectId[0], 11);
-    EXPECT_EQ(Obj(a).anEndObjectId[1], 10);
-    EXPECT_EQ(Obj(a).anEndPoint[0], 2);
-    EXPECT_EQ(Obj(a).anEndPoint[1], 0);
-    // Each end is still on the point it was on.
-    EXPECT_EQ(Path(a, 0), (POINT{400, 400}));
-    EXPECT_EQ(Path(a, 3), (POINT{100, 100}));
+        drop(250);
+        EXPECT_EQ(Obj(a).anParam[0], 150) << kind;
+        EXPECT_EQ(Obj(a).anEndObjectId[0], 11) << kind;
+        EXPECT_EQ(Obj(a).anEndObjectId[1], 10) << kind;
+        EXPECT_EQ(Obj(a).anEndPoint[0], 2) << kind;
+        EXPECT_EQ(Obj(a).anEndPoint[1], 0) << kind;
+        // Each end is still on the point it was on.
+        EXPECT_EQ(Path(a, 0), (POINT{400, 400})) << kind;
+        EXPECT_EQ(Path(a, 3), (POINT{100, 100})) << kind;
 
-    // A drop behind the start exchanges them twice.
-    Attach(a, 0, 10, 0);
-    Attach(a, 1, 11, 2);
-    Obj(a).anParam[0] = 100;
-    Arcs().CalcArcPoints(nullptr, a);
-    Arcs().DropShapeHandle(50, 200);
-    EXPECT_EQ(Obj(a).anEndObjectId[0], 10);
-    EXPECT_EQ(Obj(a).anEndPoint[0], 0);
-    EXPECT_EQ(Obj(a).anParam[0], -50);
+        // A drop behind the start exchanges them twice.
+        Attach(a, 0, 10, 0);
+        Attach(a, 1, 11, 2);
+        Obj(a).anParam[0] = 100;
+        Arcs().CalcArcPoints(nullptr, a);
+        drop(50);
+        EXPECT_EQ(Obj(a).anEndObjectId[0], 10) << kind;
+        EXPECT_EQ(Obj(a).anEndPoint[0], 0) << kind;
+        EXPECT_EQ(Obj(a).anEndObjectId[1], 11) << kind;
+        EXPECT_EQ(Obj(a).anEndPoint[1], 2) << kind;
+        EXPECT_EQ(Obj(a).anParam[0], -50) << kind;
+    }
 }
 
 // ---- Attachment queries ---------------------------------------------------------
@@ -539,6 +553,20 @@ TEST_F(ArcEditTest, StoredEndsFollowNodeCentreAndZoomedOutline)
     EXPECT_EQ(Obj(a).aptEnd[1], (POINT{550, 290}));
     EXPECT_EQ(Obj(b).aptEnd[0], (POINT{500, 250}));
     EXPECT_EQ(Obj(b).aptEnd[1], (POINT{800, 400}));
+}
+
+TEST_F(ArcEditTest, StoredEndsOnPointsTheTargetLacksStay)
+{
+    // A curve has its two ends only; a damaged point count of 4 names two more points.
+    const int curve = AddArc(1, ARC_CURVE1, {100, 100}, {300, 100});
+    Obj(curve).nPointCount = 4;
+    const int a = AddArc(2, ARC_STRAIGHT, {123, 45}, {800, 400});
+    const int b = AddArc(3, ARC_STRAIGHT, {0, 0}, {800, 400});
+    Attach(a, 0, 1, 3);
+    Attach(b, 0, 1, 1);
+    Arcs().RecalcAllArcs();
+    EXPECT_EQ(Obj(a).aptEnd[0], (POINT{123, 45}));
+    EXPECT_EQ(Obj(b).aptEnd[0], (POINT{300, 100}));
 }
 
 TEST_F(ArcEditTest, RecalculationComputesLaterTargetsFirst)

@@ -2,6 +2,8 @@
 
 #include "shapes/ConnectionPoint.h"
 
+#include <vector>
+
 namespace {
 
 const POINT kMark{-1, -1};
@@ -122,6 +124,94 @@ TEST_F(ArcPathTest, TwoBendKindPathAndHandle)
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 1), (POINT{200, 1000}));
     EXPECT_EQ(Handle(a, 0), (POINT{400, 1000}));
+}
+
+TEST_F(ArcPathTest, RelationLinePathsHandlesAndArrowBases)
+{
+    // From (100, 100) to (300, 200) with the default offsets P[0] = 50, P[1] = 21 and
+    // arrows at both ends: each line end is set back 14 pixels along its first or last
+    // leg.
+    struct Case {
+        int kind;
+        std::vector<POINT> path;
+        std::vector<POINT> handles;
+        RECT drawn;
+    } const cases[] = {
+        {ARC_VPARALLEL, {{100, 100}, {150, 100}, {150, 200}, {300, 200}}, {{150, 150}}, {114, 100, 286, 200}},
+        {ARC_V1POINT, {{100, 100}, {100, 200}, {300, 200}}, {}, {100, 114, 286, 200}},
+        {ARC_V2POINT, {{100, 100}, {100, 150}, {300, 150}, {300, 200}}, {{200, 150}}, {100, 114, 300, 186}},
+        {ARC_V3POINT, {{100, 100}, {100, 150}, {121, 150}, {121, 200}, {300, 200}}, {{110, 150}, {121, 175}},
+         {100, 114, 286, 200}},
+        {ARC_HPARALLEL, {{100, 100}, {100, 150}, {300, 150}, {300, 200}}, {{200, 150}}, {100, 114, 300, 186}},
+        {ARC_H1POINT, {{100, 100}, {300, 100}, {300, 200}}, {}, {114, 100, 300, 186}},
+        {ARC_H2POINT, {{100, 100}, {150, 100}, {150, 200}, {300, 200}}, {{150, 150}}, {114, 100, 286, 200}},
+        {ARC_H3POINT, {{100, 100}, {121, 100}, {121, 150}, {300, 150}, {300, 200}}, {{121, 125}, {210, 150}},
+         {114, 100, 300, 186}},
+    };
+    for (const Case& c : cases) {
+        const int a = AddArc(c.kind, c.kind, {100, 100}, {300, 200});
+        SetDefaultEnds(a);
+        Arcs().CalcArcPoints(nullptr, a);
+        const int n = static_cast<int>(c.path.size());
+        EXPECT_EQ(Obj(a).nPointCount, n) << c.kind;
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(Path(a, k), c.path[k]) << "kind " << c.kind << " point " << k;
+        EXPECT_EQ(Path(a, n), kMark) << c.kind;
+        const int h = static_cast<int>(c.handles.size());
+        for (int k = 0; k < h; ++k)
+            EXPECT_EQ(Handle(a, k), c.handles[k]) << "kind " << c.kind << " handle " << k;
+        EXPECT_EQ(Handle(a, h), kMark) << c.kind;
+        EXPECT_EQ(Work(a).rcArc, c.drawn) << c.kind;
+    }
+}
+
+TEST_F(ArcPathTest, LightningPath)
+{
+    // Break in the middle (300, 250); the point 15 pixels back towards the start,
+    // (285, 250), turned by the default 160 degrees gives the first zigzag point, the
+    // second is its mirror through the break.
+    const int a = AddArc(1, ARC_LIGHTNING, {100, 250}, {500, 250});
+    Arcs().CalcArcPoints(nullptr, a);
+    const POINT path[] = {{100, 250}, {314, 245}, {286, 255}, {500, 250}, kMark};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Path(a, k), path[k]) << k;
+    const POINT handles[] = {{300, 250}, {314, 245}, {286, 255}, kMark};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Handle(a, k), handles[k]) << k;
+    EXPECT_EQ(Work(a).rcArc, (RECT{100, 250, 500, 250}));
+}
+
+TEST_F(ArcPathTest, TwoAndThreeSegmentCurvePaths)
+{
+    // The default two-segment curve bends as an S: K1 below the first half, K2 above the
+    // second.
+    const int a = AddArc(1, ARC_CURVE2, {100, 100}, {300, 100});
+    const int* P = Obj(a).anParam;
+    EXPECT_EQ((POINT{P[0], P[1]}), (POINT{150, 200}));
+    EXPECT_EQ((POINT{P[2], P[3]}), (POINT{200, 100}));
+    EXPECT_EQ((POINT{P[4], P[5]}), (POINT{250, 0}));
+    SetDefaultEnds(a);
+    Arcs().CalcArcPoints(nullptr, a);
+    const POINT path2[] = {{100, 100}, {140, 180}, {160, 180}, {200, 100}, {240, 20}, {260, 20}, {300, 100}, kMark};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(Path(a, k), path2[k]) << k;
+    const POINT handles2[] = {{150, 200}, {200, 100}, {250, 0}, kMark};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Handle(a, k), handles2[k]) << k;
+    // Arrow bases towards K1 and K2: 14 / 111 of the legs of 50 x 100.
+    EXPECT_EQ(Work(a).rcArc, (RECT{106, 112, 294, 88}));
+
+    const int b = AddArc(2, ARC_CURVE3, {100, 100}, {700, 100});
+    const int params[] = {200, 200, 300, 100, 400, 0, 500, 100, 600, 200};
+    std::copy(std::begin(params), std::end(params), Obj(b).anParam);
+    Arcs().CalcArcPoints(nullptr, b);
+    const POINT path3[] = {{100, 100}, {180, 180}, {220, 180}, {300, 100}, {380, 20},
+                           {420, 20},  {500, 100}, {580, 180}, {620, 180}, {700, 100}, kMark};
+    for (int k = 0; k < 11; ++k)
+        EXPECT_EQ(Path(b, k), path3[k]) << k;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Handle(b, k), (POINT{params[2 * k], params[2 * k + 1]})) << k;
+    EXPECT_EQ(Handle(b, 5), kMark);
 }
 
 TEST_F(ArcPathTest, ParallelKindsKeepTheirMiddleOnTheCanvas)
