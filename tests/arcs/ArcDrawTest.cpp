@@ -350,6 +350,32 @@ TEST_F(ArcDrawTest, RotationRingDots)
     }
 }
 
+TEST_F(ArcDrawTest, SmallRotationRingsShowNoDots)
+{
+    // A ring of radius r shows r - 2 dots: radius 3 one dot, drawn at the first point
+    // (a third of a turn: 1 left, 2 down) in the colour of step 1, RGB(51, 95, 46).
+    const int a = AddArc(1, ARC_LIGHTNING, {100, 250}, {500, 250});
+    Arcs().CalcArcPoints(nullptr, a);
+    Work(a).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = a;
+    const COLORREF dot = RGB(51, 95, 46);
+    for (int radius : {3, 2, 1, 0}) {
+        Obj(a).nRoundRadius = radius;
+        Canvas canvas(600, 400);
+        Draw(canvas, a);
+        int dots = 0;
+        for (int y = 240; y <= 260; ++y)
+            for (int x = 290; x <= 310; ++x)
+                dots += canvas.At(x, y) == dot;
+        if (radius == 3) {
+            EXPECT_EQ(canvas.At(299, 252), dot);
+            EXPECT_GT(dots, 0);
+        } else {
+            EXPECT_EQ(dots, 0) << radius;
+        }
+    }
+}
+
 // ---- Rail, bead and wide-curve strokes ------------------------------------------
 
 class ArcStrokeTest : public ArcDrawTest {
