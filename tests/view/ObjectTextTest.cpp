@@ -4,6 +4,9 @@
 
 #include <QFontMetrics>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // The smallest rectangle holding every pixel that is not white.
@@ -321,4 +324,198 @@ TEST_F(ObjectTextTest, ObjectEditedInPlaceShowsOnlyTheEditorFrame)
     EXPECT_EQ(At(m_image, 250, 97), 0x7B0000u); // the dotted frame, 3 pixels out
     EXPECT_EQ(At(m_image, 97, 97), 0x7B0000u);  // a corner handle
     m_view->m_nEditObject = -1;
+}
+
+namespace {
+
+// Line breaking measured in half-width cells: "ＭＳ ゴシック" resolves to a fixed-pitch
+// face in which a double-byte character takes two cells.
+class LayoutTableTest : public ObjectTextTest {
+protected:
+    void SetUp() override
+    {
+        ObjectTextTest::SetUp();
+        m_probe = AddNode(SHAPE_RECT, 500, 300, 100, 100);
+        UseFixedPitch(m_probe);
+        m_cell = Width(m_probe, QStringLiteral("A"));
+        ASSERT_GE(m_cell, 4);
+        ASSERT_EQ(Width(m_probe, QStringLiteral("i")), m_cell);
+        ASSERT_EQ(Width(m_probe, QStringLiteral("あ")), 2 * m_cell);
+    }
+
+    static void UseFixedPitch(int i)
+    {
+        Sjis::CopyToField(Rec(i).szFontName, sizeof Rec(i).szFontName, Sjis::FromUnicode(QStringLiteral("ＭＳ ゴシック")));
+    }
+
+    // An extent of n cells and a little, less than n + 1.
+    int Extent(int cells) const { return cells * m_cell + m_cell / 2; }
+
+    int m_probe = -1;
+    int m_cell = 0;
+};
+
+struct LayoutCase {
+    const char* name;
+    QString text;
+    BOOL bWrap;
+    int nDirection;
+    int cells;                 // line extent
+    int lines;                 // expected ObjectWork::nTextLines
+    std::vector<int> srcLen;   // expected awLineSrcLen of the first lines
+    std::vector<int> len;      // expected awLineLen
+    std::vector<int> width;    // expected awLineWidth, in cells
+};
+
+} // namespace
+
+TEST_F(LayoutTableTest, LineCountsAndByteCuts)
+{
+    const QString hundredA = QString(300, QLatin1Char('A'));
+    QString hundredLines;
+    for (int k = 0; k < 100; ++k)
+        hundredLines += QStringLiteral("A\r\n"); // 101 source lines in 300 bytes
+    const LayoutCase cases[] = {
+        {"wrap at the width", QStringLiteral("ABCDEFGH"), TRUE, 0, 3, 3, {3, 3, 2}, {3, 3, 2}, {3, 3, 2}},
+        {"forced break keeps its carriage return", QStringLiteral("AB\r\nC"), FALSE, 0, 10, 2, {3, 1}, {3, 1}, {2, 1}},
+        {"forced break under wrap", QStringLiteral("ABCD\r\nE"), TRUE, 0, 3, 3, {3, 2, 1}, {3, 2, 1}, {3, 1, 1}},
+        {"empty line", QStringLiteral("A\r\n\r\nB"), FALSE, 0, 10, 3, {2, 1, 1}, {2, 1, 1}, {1, 0, 1}},
+        {"tab is four blanks", QStringLiteral("\tX"), FALSE, 0, 10, 1, {5}, {5}, {5}},
+        {"tab wraps as blanks", QStringLiteral("\tX"), TRUE, 0, 3, 2, {3, 2}, {3, 2}, {3, 2}},
+        {"double-byte never split", QStringLiteral("あいうえお"), TRUE, 0, 5, 3, {4, 4, 2}, {4, 4, 2}, {4, 4, 2}},
+        {"double-byte at an odd byte", QStringLiteral("Aあいう"), TRUE, 0, 4, 2, {3, 4}, {3, 4}, {3, 4}},
+        {"no wrap cuts at a whole character", QStringLiteral("あいうえお\r\nか"), FALSE, 0, 5, 2, {11, 2}, {4, 2},
+         {4, 2}},
+        // The line that meets "あ" consumes "あB\r": the next source line starts at its own
+        // first byte (drawing-text offset 5 is "C").
+        {"too wide a character drops the rest", QStringLiteral("AあB\r\nCD"), TRUE, 0, 1, 5, {1, 4, 1, 1, 0},
+         {1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}},
+        {"100 lines under wrap", hundredA, TRUE, 0, 1, 100, {1, 1}, {1, 1}, {1, 1}},
+        {"100 of 101 source lines", hundredLines, FALSE, 0, 10, 100, {2, 2}, {2, 2}, {1, 1}},
+        {"vertical wraps at the height", QStringLiteral("あいうえお"), TRUE, TEXTDIR_VERTICAL, 5, 3, {4, 4, 2},
+         {4, 4, 2}, {4, 4, 2}},
+        {"vertical left to right cuts", QStringLiteral("あいうえお"), FALSE, TEXTDIR_VERTICAL_LEFT, 5, 1, {10}, {4},
+         {4}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool vertical = c.nDirection != TEXTDIR_HORIZONTAL;
+        const int extent = Extent(c.cells);
+        // The line extent across the box (or down it for columns); the other way is roomy.
+        const int w = vertical ? 400 : extent;
+        const int h = vertical ? extent : 400;
+        const int i = AddNode(SHAPE_RECT, 300, 300, 0, 0);
+        Rec(i).nHalfWidth = w / 2;
+        Rec(i).nHalfHeight = h / 2;
+        Rec(i).xCenter = 100 + w / 2;
+        Rec(i).yCenter = 50 + h / 2;
+        Rec(i).bWordWrap = c.bWrap;
+        Rec(i).nTextDirection = c.nDirection;
+        UseFixedPitch(i);
+        SetText(i, c.text);
+        Measure(i);
+        const ObjectWork& work = Work(i);
+        ASSERT_EQ(work.nTextLines, c.lines);
+        for (size_t k = 0; k < c.srcLen.size(); ++k) {
+            EXPECT_EQ(work.awLineSrcLen[k], c.srcLen[k]) << "line " << k;
+            EXPECT_EQ(work.awLineLen[k], c.len[k]) << "line " << k;
+            EXPECT_EQ(work.awLineWidth[k], c.width[k] * m_cell) << "line " << k;
+        }
+        if (c.lines == 100)
+            EXPECT_EQ(work.awLineLen[99], c.len[0]);
+        // Every line draws whole characters: in the drawing text (tabs as blanks, no line
+        // feeds) each piece starts and ends between characters.
+        const QByteArray drawing = [&] {
+            QByteArray t = ExpandTabs(QByteArray(Rec(i).szText));
+            t.replace("\n", "");
+            return t;
+        }();
+        const auto onBoundary = [&](int pos) {
+            return Sjis::CutLength(drawing.constData(), static_cast<int>(drawing.size()), pos) == pos;
+        };
+        int start = 0;
+        for (int k = 0; k < work.nTextLines; ++k) {
+            EXPECT_TRUE(onBoundary(start)) << "line " << k;
+            EXPECT_TRUE(onBoundary(start + work.awLineLen[k])) << "line " << k;
+            start += work.awLineSrcLen[k];
+        }
+        theApp.m_docHeader.nObjectCount = i; // the next case takes this slot again
+    }
+}
+
+TEST_F(ObjectTextTest, TextWithoutTerminatorStopsAtThreeHundredBytes)
+{
+    const int i = TextNode(QStringLiteral("x"), 100, 100, 800, 200);
+    std::memset(Rec(i).szText, 'W', sizeof Rec(i).szText); // a damaged record: no NUL in the field
+    Rec(i).nFontSize = 2;
+    Measure(i);
+    EXPECT_EQ(Work(i).nTextLines, 1);
+    EXPECT_EQ(Work(i).awLineSrcLen[0], 300);
+    EXPECT_LE(Work(i).awLineLen[0], 300);
+    Draw(i);
+}
+
+TEST_F(ObjectTextTest, LineStepStaysPositiveWhateverTheSpacing)
+{
+    const int i = TextNode(QStringLiteral("A\r\nB\r\nC"), 100, 100, 300, 300);
+    Measure(i);
+    // A spacing that takes the whole line height away: lines one pixel apart, not a
+    // division by zero nor lines stacked upwards.
+    for (const int spacing : {5 - Work(i).nLineHeight, 5 - Work(i).nLineHeight - 3, -32768}) {
+        SCOPED_TRACE(spacing);
+        Rec(i).nLineSpacing = spacing;
+        m_image.fill(Qt::white);
+        EXPECT_TRUE(Draw(i));
+        const QRect ink = InkBox(m_image);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_GE(ink.top(), 100);
+        EXPECT_LT(ink.bottom(), 100 + Work(i).nLineHeight + 2);
+    }
+}
+
+TEST_F(ObjectTextTest, EmptyOrInvertedBoxesDrawNothing)
+{
+    struct Case {
+        const char* name;
+        int halfWidth, halfHeight, margin;
+        BOOL bWrap;
+    };
+    const Case cases[] = {
+        {"zero size", 0, 0, 0, FALSE},
+        {"zero size, wrapped", 0, 0, 0, TRUE},
+        {"zero height", 100, 0, 0, TRUE},
+        {"margins wider than the box", 20, 20, 50, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int i = AddNode(SHAPE_RECT, 300, 200, c.halfWidth, c.halfHeight);
+        Rec(i).bWordWrap = c.bWrap;
+        for (int& m : Rec(i).anMargin)
+            m = c.margin;
+        Rec(i).nAlignH = 1;
+        Rec(i).nAlignV = 1;
+        SetText(i, QStringLiteral("あいう\r\nABC"));
+        Measure(i);
+        EXPECT_GE(Work(i).nTextLines, 1);
+        EXPECT_LE(Work(i).nTextLines, MAX_TEXT_LINES);
+        m_image.fill(Qt::white);
+        Draw(i);
+        EXPECT_EQ(InkBox(m_image), QRect());
+        EXPECT_EQ(Work(i).rcTextDrawn, RECT{});
+        theApp.m_docHeader.nObjectCount = i;
+    }
+
+    // A separated text rectangle of no size, filled, framed and rounded.
+    const int i = AddNode(SHAPE_RECT, 100, 100, 40, 40);
+    SetText(i, QStringLiteral("T"));
+    Rec(i).bTextSeparate = TRUE;
+    Rec(i).rcText = {300, 200, 300, 200};
+    Rec(i).crTextRectFill = 0x00FFFF;
+    Rec(i).crTextRectLine = 0xFF0000;
+    Rec(i).nTextRectRound = 50;
+    Rec(i).nTextRectLineWidth = 1;
+    m_image.fill(Qt::white);
+    Draw(i);
+    EXPECT_EQ(Work(i).rcTextDrawn, RECT{});
+    EXPECT_EQ(Work(i).ptTextBox[0], (POINT{300, 200}));
 }
