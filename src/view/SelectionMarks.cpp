@@ -63,6 +63,15 @@ bool NearestCrossing(const POINT& a, const POINT& b, const POINT* apt, int n, co
     return found;
 }
 
+// A dot of a 5-pixel round pen about (x, y): the square without its four corners. The
+// painter's own wide points come out square without antialiasing.
+void DrawRoundDot(QPainter* pDC, int x, int y, const QColor& colour)
+{
+    pDC->fillRect(x - 1, y - 2, 3, 1, colour);
+    pDC->fillRect(x - 2, y - 1, 5, 3, colour);
+    pDC->fillRect(x - 1, y + 2, 3, 1, colour);
+}
+
 // The small label font of the marks.
 QFont LabelFont(QPainter* pDC)
 {
@@ -201,8 +210,7 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
             const int a = std::min(3 * k, 255);
             const int b = (k >= 127) ? 255 : 2 * k; // saturated from dot 127 on
             const QColor colour = main ? QColor(a, b, 255) : QColor(255, a, b);
-            pDC->setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
-            pDC->drawPoint(x, y);
+            DrawRoundDot(pDC, x, y, colour);
         }
     }
 

@@ -3,6 +3,8 @@
 #include "view/ObjectText.h"
 
 #include <QFontMetrics>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <vector>
@@ -518,4 +520,26 @@ TEST_F(ObjectTextTest, EmptyOrInvertedBoxesDrawNothing)
     Draw(i);
     EXPECT_EQ(Work(i).rcTextDrawn, RECT{});
     EXPECT_EQ(Work(i).ptTextBox[0], (POINT{300, 200}));
+}
+
+TEST_F(ObjectTextTest, PrinterLaysOutWithTheStoredFontSize)
+{
+    const int i = TextNode(QStringLiteral("印刷"), 100, 100, 400, 200);
+    Rec(i).nFontSize = 12;
+    m_view->SetZoom(2.0f);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("text.pdf")));
+    printer.setResolution(96);
+    QPainter p;
+    ASSERT_TRUE(p.begin(&printer));
+    EXPECT_EQ(ObjectTextFont(&p, i).pixelSize(), 16); // 12 points at 96 dpi, not 24
+    ASSERT_TRUE(MeasureObjectText(&p, i));
+    EXPECT_EQ(Work(i).nLineHeight, QFontMetrics(ObjectTextFont(&p, i)).height());
+    p.end();
+
+    QPainter screen(&m_image);
+    EXPECT_EQ(ObjectTextFont(&screen, i).pixelSize(), 32); // the screen zooms it
 }

@@ -324,11 +324,18 @@ TEST_F(MarksTest, RotationDotsSaturateAndTheLabelCountsBack)
         QPainter p(&m_image);
         DrawRotationCircle(i, &p, TRUE);
     }
-    const auto dot = [&](int k) {
+    const auto centre = [](int k) {
         const double a = 2 * 3.14159265358979 * k / 190;
-        return At(m_image, 300 + static_cast<int>(190 * std::cos(a)), 200 + static_cast<int>(190 * std::sin(a)));
+        return QPoint(300 + static_cast<int>(190 * std::cos(a)), 200 + static_cast<int>(190 * std::sin(a)));
     };
+    const auto dot = [&](int k) { return At(m_image, centre(k).x(), centre(k).y()); };
     EXPECT_EQ(dot(60), RGB(180, 120, 255));
+    // A round 5-pixel dot: its sides reach 2 pixels out, its corners stay empty.
+    const QPoint c60 = centre(60);
+    EXPECT_EQ(At(m_image, c60.x() + 2, c60.y()), RGB(180, 120, 255));
+    EXPECT_EQ(At(m_image, c60.x(), c60.y() - 2), RGB(180, 120, 255));
+    EXPECT_EQ(At(m_image, c60.x() + 2, c60.y() + 2), RGB(128, 128, 128));
+    EXPECT_EQ(At(m_image, c60.x() - 2, c60.y() - 2), RGB(128, 128, 128));
     EXPECT_EQ(dot(126), RGB(255, 252, 255));
     EXPECT_EQ(dot(127), RGB(255, 255, 255)); // b is 255 from dot 127 on
     EXPECT_EQ(dot(150), RGB(255, 255, 255));
