@@ -543,7 +543,22 @@ void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExte
     }
 }
 
+namespace {
+
+// The text rectangle and text of node or arc i; bMarks adds the separated rectangle's
+// handles and rotation circle when it is the selected part.
+BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMarks);
+
+} // namespace
+
 BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView)
+{
+    return DrawTextRectsWithMarks(pDC, i, pView, pView != nullptr);
+}
+
+namespace {
+
+BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMarks)
 {
     if (pView && i == pView->m_nEditObject) {
         DrawEditFrame(pDC, pView);
@@ -632,13 +647,15 @@ BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView)
     drawLines(quad);
     pDC->restore();
 
-    if (pView && pView->m_bTextRectSelected && o.bTextSeparate && w.bSelected) {
+    if (bMarks && pView && pView->m_bTextRectSelected && o.bTextSeparate && w.bSelected) {
         DrawSelectionHandles(pDC, i, pView, FALSE);
         if (theApp.m_bDspRound)
             DrawRotationCircle(i, pDC, FALSE);
     }
     return TRUE;
 }
+
+} // namespace
 
 void DrawObjectTextForShadow(QPainter* pDC, int i)
 {
@@ -647,5 +664,7 @@ void DrawObjectTextForShadow(QPainter* pDC, int i)
         return;
     if (theApp.m_pObjectWork[i].nTextLines == 0 && !MeasureObjectText(pDC, i))
         return;
-    DrawTextRects(pDC, i, theApp.m_pView);
+    // The shadow is the letters' alone: the rectangle's handles are drawn with the text
+    // itself, and never in an export.
+    DrawTextRectsWithMarks(pDC, i, theApp.m_pView, false);
 }

@@ -543,3 +543,52 @@ TEST_F(ObjectTextTest, PrinterLaysOutWithTheStoredFontSize)
     QPainter screen(&m_image);
     EXPECT_EQ(ObjectTextFont(&screen, i).pixelSize(), 32); // the screen zooms it
 }
+
+TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
+{
+    const int i = AddNode(SHAPE_RECT, 100, 100, 40, 40);
+    SetText(i, QStringLiteral("■■"));
+    Rec(i).nFontSize = 24;
+    Rec(i).crText = 0x0000FF;
+    Rec(i).bTextSeparate = TRUE;
+    Rec(i).rcText = {300, 200, 500, 300};
+    Work(i).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = i;
+    m_view->m_bTextRectSelected = TRUE;
+    m_view->m_nEditObject = i;
+    m_view->m_rcEdit = {300, 200, 500, 300};
+
+    const auto count = [&](COLORREF colour) {
+        int n = 0;
+        for (int y = 150; y < 350; ++y)
+            for (int x = 250; x < 550; ++x)
+                n += At(m_image, x, y) == colour;
+        return n;
+    };
+    {
+        QPainter p(&m_image);
+        m_view->DrawObjects(&p, TRUE);
+    }
+    EXPECT_GT(count(0x0000FF), 100);    // the text, though it is being edited on the screen
+    EXPECT_EQ(count(0x7B0000), 0);      // no editor frame
+    EXPECT_EQ(count(0xC0F7FF), 0);      // no handles of the text rectangle
+
+    // On the screen: the editor's frame in place of the text.
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        m_view->DrawObjects(&p, FALSE);
+    }
+    EXPECT_EQ(count(0x0000FF), 0);
+    EXPECT_GT(count(0x7B0000), 20);
+    // Not edited: the text rectangle's handles.
+    m_view->m_nEditObject = -1;
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        m_view->DrawObjects(&p, FALSE);
+    }
+    EXPECT_GT(count(0x0000FF), 100);
+    EXPECT_GT(count(0xC0F7FF), 20);
+    m_view->m_bTextRectSelected = FALSE;
+}
