@@ -205,6 +205,31 @@ TEST_F(ObjectTextTest, AlignmentPlacesTheLines)
     EXPECT_NEAR(w.rcTextDrawn.top, 100 + (200 - w.nLineHeight) / 2, 1); // one line: its real height
 }
 
+TEST_F(ObjectTextTest, CentredLinesUseTheLineStepFromTwoLinesOn)
+{
+    // Spacing 8 at zoom 1: the step m is the line height + 3. The box is 300 high.
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    for (const Case& c : {Case{"A\r\nB", 2}, Case{"A\r\nB\r\nC", 3}, Case{"A\r\nB\r\nC\r\nD", 4}}) {
+        SCOPED_TRACE(c.lines);
+        const int i = TextNode(QString::fromLatin1(c.text), 100, 100, 300, 300);
+        Rec(i).nAlignV = 1;
+        Rec(i).nLineSpacing = 8;
+        m_image.fill(Qt::white);
+        Draw(i);
+        const ObjectWork& w = Work(i);
+        const int m = w.nLineHeight + 3;
+        const int v = 300 / m;
+        // Two lines: K = (S - 2 m) / 2 + j m; more: K = ((v - n) / 2 + j) m.
+        const int top = c.lines == 2 ? (300 - 2 * m) / 2 : ((v - c.lines) / 2) * m;
+        EXPECT_NEAR(w.rcTextDrawn.top, 100 + top, 1);
+        EXPECT_NEAR(w.rcTextDrawn.bottom, 100 + top + (c.lines - 1) * m + w.nLineHeight, 1);
+        theApp.m_docHeader.nObjectCount = i;
+    }
+}
+
 TEST_F(ObjectTextTest, BlackTextIsDrawnOffTheMaskColour)
 {
     const int i = TextNode(QStringLiteral("■"), 100, 100, 400, 200);
@@ -266,6 +291,16 @@ TEST_F(ObjectTextTest, VerticalTextRunsInColumnsFromTheRight)
     const QRect left = InkBox(m_image);
     EXPECT_GT(left.height(), 3 * left.width());
     EXPECT_LT(left.right(), 200);
+
+    // Right-to-left columns aligned to the left: the one column sits at the left edge.
+    Rec(i).nTextDirection = TEXTDIR_VERTICAL;
+    Rec(i).nAlignH = 0;
+    m_image.fill(Qt::white);
+    Draw(i);
+    const QRect atLeft = InkBox(m_image);
+    EXPECT_GT(atLeft.height(), 3 * atLeft.width());
+    EXPECT_LT(atLeft.right(), 200);
+    EXPECT_GE(atLeft.left(), 100);
 }
 
 TEST_F(ObjectTextTest, SeparatedTextRectangleIsFilledFramedAndNamesItsCorners)

@@ -173,6 +173,16 @@ TEST_F(MarksTest, TextLinkRunsFromTheOutlineToTheTextRectangle)
     EXPECT_EQ(At(m_image, 300, 150), 0xBE9270u);
     EXPECT_EQ(At(m_image, 150, 150), 0xFFFFFFu); // not inside the object
     EXPECT_EQ(At(m_image, 450, 150), 0xFFFFFFu); // nor inside the text rectangle
+
+    // An outline the line does not cross (here: none at all): it starts at the centre.
+    o.nPointCount = 0;
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        DrawTextLink(&p, i);
+    }
+    EXPECT_EQ(At(m_image, 160, 150), 0xBE9270u);
+    EXPECT_EQ(At(m_image, 140, 150), 0xFFFFFFu);
 }
 
 TEST_F(MarksTest, LookupsByIdImageAndShadow)
