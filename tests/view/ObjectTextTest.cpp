@@ -272,35 +272,37 @@ TEST_F(ObjectTextTest, TextTurnsWithItsObject)
     EXPECT_NEAR(turned.center().y(), 250, 20);
 }
 
-TEST_F(ObjectTextTest, VerticalTextRunsInColumnsFromTheRight)
+TEST_F(ObjectTextTest, VerticalTextRunsInColumnsFromTheAlignedSide)
 {
+    // One column of four characters in a 300 x 300 box at (100, 100).
+    struct Case {
+        const char* name;
+        int direction, alignH;
+        bool atRight;
+    };
+    const Case cases[] = {
+        {"right to left, right (its start side)", TEXTDIR_VERTICAL, 2, true},
+        {"right to left, left", TEXTDIR_VERTICAL, 0, false},
+        {"left to right, left (its start side)", TEXTDIR_VERTICAL_LEFT, 0, false},
+        {"left to right, right", TEXTDIR_VERTICAL_LEFT, 2, true},
+    };
     const int i = TextNode(QStringLiteral("あいうえ"), 100, 100, 300, 300);
-    Rec(i).nTextDirection = TEXTDIR_VERTICAL;
-    Rec(i).nAlignH = 2; // the start side of right-to-left columns
-    Draw(i);
-    const QRect ink = InkBox(m_image);
-    EXPECT_GT(ink.height(), 3 * ink.width());
-    EXPECT_GT(ink.left(), 300);  // at the right edge
-    EXPECT_LT(ink.top(), 110);   // from the top
-
-    // The other side: left-to-right columns start at the left edge.
-    Rec(i).nTextDirection = TEXTDIR_VERTICAL_LEFT;
-    Rec(i).nAlignH = 0;
-    m_image.fill(Qt::white);
-    Draw(i);
-    const QRect left = InkBox(m_image);
-    EXPECT_GT(left.height(), 3 * left.width());
-    EXPECT_LT(left.right(), 200);
-
-    // Right-to-left columns aligned to the left: the one column sits at the left edge.
-    Rec(i).nTextDirection = TEXTDIR_VERTICAL;
-    Rec(i).nAlignH = 0;
-    m_image.fill(Qt::white);
-    Draw(i);
-    const QRect atLeft = InkBox(m_image);
-    EXPECT_GT(atLeft.height(), 3 * atLeft.width());
-    EXPECT_LT(atLeft.right(), 200);
-    EXPECT_GE(atLeft.left(), 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rec(i).nTextDirection = c.direction;
+        Rec(i).nAlignH = c.alignH;
+        m_image.fill(Qt::white);
+        Draw(i);
+        const QRect ink = InkBox(m_image);
+        EXPECT_GT(ink.height(), 3 * ink.width()); // a column
+        EXPECT_LT(ink.top(), 110);                // from the top
+        EXPECT_GE(ink.left(), 100);
+        EXPECT_LE(ink.right(), 400);
+        if (c.atRight)
+            EXPECT_GT(ink.left(), 300);
+        else
+            EXPECT_LT(ink.right(), 200);
+    }
 }
 
 TEST_F(ObjectTextTest, SeparatedTextRectangleIsFilledFramedAndNamesItsCorners)
