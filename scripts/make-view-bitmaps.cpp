@@ -152,32 +152,53 @@ QImage MakeDigitStrip()
     return strip;
 }
 
-// A connection-point sprite: a glossy dot with a white rim on black (the key colour).
-QImage MakeSprite(const QColor& inner, const QColor& outer, double radius)
+// A connection-point sprite on black (the key colour): a glossy dot in a white ring with
+// a thin dark outline, so that it reads on light and dark canvases alike. It is drawn
+// with smooth edges onto white, the usual canvas, and whatever covers less than a
+// quarter of a pixel becomes the key: blending the outer edge towards the key colour
+// would leave a dark, ragged fringe round every point.
+QImage MakeSprite(const QColor& inner, const QColor& outer, const QColor& outline, double radius)
 {
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
+    QImage layer(20, 20, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF c(10, 10);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 250, 250));
-    p.drawEllipse(c, radius + 1.8, radius + 1.8);
-    QRadialGradient dot(QPointF(8.5, 8.0), radius * 1.4);
+    p.setBrush(outline);
+    p.drawEllipse(c, radius + 3.0, radius + 3.0);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(c, radius + 2.0, radius + 2.0);
+    QRadialGradient dot(QPointF(10 - radius * 0.35, 10 - radius * 0.4), radius * 1.5);
     dot.setColorAt(0.0, inner);
     dot.setColorAt(1.0, outer);
     p.setBrush(dot);
     p.drawEllipse(c, radius, radius);
+    // A small highlight up to the left.
+    QRadialGradient shine(QPointF(10 - radius * 0.35, 10 - radius * 0.45), radius * 0.55);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 200));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(shine);
+    p.drawEllipse(QPointF(10 - radius * 0.35, 10 - radius * 0.45), radius * 0.55, radius * 0.55);
     p.end();
-    // Nothing inside the rim may read as the key: pure black there becomes near black.
+
+    QImage image(20, 20, QImage::Format_RGB32);
     for (int y = 0; y < 20; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < 20; ++x) {
-            const double d = std::hypot(x + 0.5 - 10.0, y + 0.5 - 10.0);
-            if (d <= radius + 1.0 && (line[x] & 0xFFFFFF) == 0)
-                line[x] = qRgb(0, 8, 0);
-            else if (d > radius + 2.2)
-                line[x] = qRgb(0, 0, 0);
+            const int a = qAlpha(src[x]);
+            if (a < 64) {
+                dst[x] = qRgb(0, 0, 0);
+                continue;
+            }
+            const auto over = [a](int premultiplied) { return premultiplied + 255 - a; };
+            int r = over(qRed(src[x]));
+            const int g = over(qGreen(src[x]));
+            const int b = over(qBlue(src[x]));
+            if (r == 0 && g == 0 && b == 0)
+                r = 1; // never the key inside the sprite
+            dst[x] = qRgb(r, g, b);
         }
     }
     return image;
@@ -213,8 +234,12 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     bool ok = Save(MakeConsoleFace(), folder, "console-face.png");
     ok = Save(MakeDigitStrip(), folder, "console-digits.png") && ok;
-    ok = Save(MakeSprite(QColor(255, 214, 120), QColor(226, 72, 28), 6.0), folder, "handle-emphasis.png") && ok;
-    ok = Save(MakeSprite(QColor(170, 220, 255), QColor(40, 110, 210), 4.5), folder, "handle-normal.png") && ok;
+    ok = Save(MakeSprite(QColor(255, 214, 120), QColor(226, 72, 28), QColor(128, 44, 16), 5.5), folder,
+              "handle-emphasis.png")
+         && ok;
+    ok = Save(MakeSprite(QColor(170, 220, 255), QColor(40, 110, 210), QColor(24, 62, 124), 4.0), folder,
+              "handle-normal.png")
+         && ok;
     ok = Save(MakeDotPattern(), folder, "drag-dots.png") && ok;
     return ok ? 0 : 1;
 }

@@ -33,6 +33,29 @@ QString MatchFamily(const QString& family)
     return result;
 }
 
+// The IPA faces were drawn to the widths of the usual Japanese system faces: a
+// proportional face must stay proportional, or its lines grow and break elsewhere.
+// fontconfig's own aliases send every one of these to the fixed-width Gothic.
+QString MetricCounterpart(const QString& name)
+{
+    struct Pair {
+        const char16_t* stored;
+        const char* counterpart;
+    };
+    static const Pair pairs[] = {
+        {u"ＭＳ ゴシック", "IPAGothic"},   {u"MS Gothic", "IPAGothic"},
+        {u"ＭＳ Ｐゴシック", "IPAPGothic"}, {u"MS PGothic", "IPAPGothic"},
+        {u"MS UI Gothic", "IPAPGothic"},  {u"ＭＳ 明朝", "IPAMincho"},
+        {u"MS Mincho", "IPAMincho"},      {u"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {u"MS PMincho", "IPAPMincho"},
+    };
+    for (const Pair& pair : pairs) {
+        if (name.compare(QString::fromUtf16(pair.stored), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(pair.counterpart);
+    }
+    return {};
+}
+
 bool LooksSerif(const QString& name)
 {
     return name.contains(QStringLiteral("明朝")) || name.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive)
@@ -51,10 +74,16 @@ QString FontNames::ResolveFamily(const QString& storedName)
     if (found != cache.constEnd())
         return *found;
 
-    // fontconfig's own aliases already send the usual Japanese face names to installed
-    // ones; an unknown name ends at the default Japanese face. Only an unknown Mincho
-    // name is sent to the serif face instead.
-    QString family = MatchFamily(storedName);
+    // The system faces go to their IPA counterparts when those are installed; otherwise
+    // fontconfig's own aliases send the usual Japanese face names to installed ones and
+    // an unknown name ends at the default Japanese face. Only an unknown Mincho name is
+    // sent to the serif face instead.
+    QString family;
+    const QString counterpart = MetricCounterpart(storedName);
+    if (!counterpart.isEmpty() && MatchFamily(counterpart) == counterpart)
+        family = counterpart; // installed
+    else
+        family = MatchFamily(storedName);
     if (LooksSerif(storedName) && family == MatchFamily(QStringLiteral("sans-serif")))
         family = MatchFamily(QStringLiteral("serif"));
     if (family.isEmpty())

@@ -8,9 +8,10 @@
 
 namespace FontNames {
 
-// The installed family to draw with for a stored face name: fontconfig's best match with
-// the Japanese language (an installed face keeps its name; an unknown Mincho name goes
-// to the Japanese serif face). The answer is remembered per name.
+// The installed family to draw with for a stored face name: the IPA face of the same
+// widths for the usual system faces ("ＭＳ Ｐゴシック" -> IPAPGothic), else fontconfig's
+// best match with the Japanese language (an installed face keeps its name; an unknown
+// Mincho name goes to the Japanese serif face). The answer is remembered per name.
 QString ResolveFamily(const QString& storedName);
 
 } // namespace FontNames

@@ -204,7 +204,7 @@ void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)
             if (hasText && w.nTextLines == 0 && !MeasureObjectText(pDC, i))
                 return; // no font: the objects after this one are not drawn
             if (hasText)
-                DrawTextRects(pDC, i, this);
+                DrawTextRects(pDC, i, bOutput ? nullptr : this); // no marks in an export
             if (o.bTextSeparate && o.bTextLink)
                 DrawTextLink(pDC, i);
         }

@@ -42,10 +42,17 @@ QColor ToQColor(COLORREF cr)
     return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
 }
 
-// A record's NUL-terminated text field as bytes.
+// A record's NUL-terminated text field as bytes, never more than size bytes.
 QByteArray FieldBytes(const char* field, int size)
 {
     return QByteArray(field, static_cast<qsizetype>(qstrnlen(field, static_cast<size_t>(size))));
+}
+
+// An object's text: at most 300 bytes, even when a damaged record has no terminator
+// within them.
+QByteArray ObjectTextBytes(const ObjectRecord& o)
+{
+    return FieldBytes(o.szText, MAX_TEXT_BYTES);
 }
 
 // Shift-JIS to Unicode, with the conversions of the texts on the canvas remembered: the
@@ -309,7 +316,7 @@ BOOL MeasureObjectText(QPainter* pDC, int i)
     const QFont font = ObjectTextFont(pDC, i);
     const ObjectTextExtent extent(font);
 
-    const QByteArray text = ExpandTabs(FieldBytes(o.szText, sizeof o.szText));
+    const QByteArray text = ExpandTabs(ObjectTextBytes(o));
     const QList<QByteArray> sourceLines = text.split('\n');
 
     const RECT box = TextBox(i);
@@ -350,6 +357,11 @@ BOOL MeasureObjectText(QPainter* pDC, int i)
                 w.awLineSrcLen[k] = static_cast<WORD>(fit);
             w.awLineLen[k] = static_cast<WORD>(fit);
             w.awLineWidth[k] = static_cast<WORD>(std::clamp(extent.Width(piece), 0, 0xFFFF));
+            // A character wider than the extent ends its source line. The line that
+            // stops there consumes the dropped rest, so that the next source line is
+            // drawn from its own first byte and not from the middle of the rest.
+            if (o.bWordWrap && fit == 0)
+                w.awLineSrcLen[k] = static_cast<WORD>(rest.size());
             ++k;
             if (!o.bWordWrap || fit == 0)
                 break;
@@ -440,7 +452,7 @@ int LineDistance(Across across, int j, int n, int m, int nLineHeight, int nStack
 // The drawing text: tabs as four blanks, line feeds gone.
 QByteArray DrawingText(const ObjectRecord& o)
 {
-    QByteArray text = ExpandTabs(FieldBytes(o.szText, sizeof o.szText));
+    QByteArray text = ExpandTabs(ObjectTextBytes(o));
     text.replace("\n", "");
     return text;
 }
@@ -485,7 +497,7 @@ void DrawLines(QPainter* pDC, int i, int nLineExtent, int nStackExtent, Across a
     }
 
     // The extent of the text is known only when its end was drawn.
-    const QByteArray whole = FieldBytes(o.szText, sizeof o.szText);
+    const QByteArray whole = ObjectTextBytes(o);
     if (drewAny && whole.endsWith(lastPiece) && !drawnUnion.isNull())
         w.rcTextDrawn = {drawnUnion.left(), drawnUnion.top(), drawnUnion.left() + drawnUnion.width(),
                          drawnUnion.top() + drawnUnion.height()};
@@ -531,7 +543,22 @@ void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExte
     }
 }
 
+namespace {
+
+// The text rectangle and text of node or arc i; bMarks adds the separated rectangle's
+// handles and rotation circle when it is the selected part.
+BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMarks);
+
+} // namespace
+
 BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView)
+{
+    return DrawTextRectsWithMarks(pDC, i, pView, pView != nullptr);
+}
+
+namespace {
+
+BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMarks)
 {
     if (pView && i == pView->m_nEditObject) {
         DrawEditFrame(pDC, pView);
@@ -620,13 +647,15 @@ BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView)
     drawLines(quad);
     pDC->restore();
 
-    if (pView && pView->m_bTextRectSelected && o.bTextSeparate && w.bSelected) {
+    if (bMarks && pView && pView->m_bTextRectSelected && o.bTextSeparate && w.bSelected) {
         DrawSelectionHandles(pDC, i, pView, FALSE);
         if (theApp.m_bDspRound)
             DrawRotationCircle(i, pDC, FALSE);
     }
     return TRUE;
 }
+
+} // namespace
 
 void DrawObjectTextForShadow(QPainter* pDC, int i)
 {
@@ -635,5 +664,7 @@ void DrawObjectTextForShadow(QPainter* pDC, int i)
         return;
     if (theApp.m_pObjectWork[i].nTextLines == 0 && !MeasureObjectText(pDC, i))
         return;
-    DrawTextRects(pDC, i, theApp.m_pView);
+    // The shadow is the letters' alone: the rectangle's handles are drawn with the text
+    // itself, and never in an export.
+    DrawTextRectsWithMarks(pDC, i, theApp.m_pView, false);
 }

@@ -18,7 +18,8 @@ class QPainter;
 BOOL MeasureObjectText(QPainter* pDC, int i);
 
 // Draws the text rectangle and the text of node or arc i; for the object edited in
-// place only the editor's frame, and FALSE.
+// place only the editor's frame, and FALSE. With no view (export, printing, the
+// clipboard bitmap) no marks: every text is drawn and no handles.
 BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView);
 
 // Lays the text out when it has no layout yet and draws its text rectangles: what the

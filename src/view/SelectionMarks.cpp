@@ -63,6 +63,15 @@ bool NearestCrossing(const POINT& a, const POINT& b, const POINT* apt, int n, co
     return found;
 }
 
+// A dot of a 5-pixel round pen about (x, y): the square without its four corners. The
+// painter's own wide points come out square without antialiasing.
+void DrawRoundDot(QPainter* pDC, int x, int y, const QColor& colour)
+{
+    pDC->fillRect(x - 1, y - 2, 3, 1, colour);
+    pDC->fillRect(x - 2, y - 1, 5, 3, colour);
+    pDC->fillRect(x - 1, y + 2, 3, 1, colour);
+}
+
 // The small label font of the marks.
 QFont LabelFont(QPainter* pDC)
 {
@@ -199,22 +208,27 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
             const int x = c.x + TruncToInt(r * std::cos(angle));
             const int y = c.y + TruncToInt(r * std::sin(angle));
             const int a = std::min(3 * k, 255);
-            const int b = std::min(2 * k, 255);
+            const int b = (k >= 127) ? 255 : 2 * k; // saturated from dot 127 on
             const QColor colour = main ? QColor(a, b, 255) : QColor(255, a, b);
-            pDC->setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
-            pDC->drawPoint(x, y);
+            DrawRoundDot(pDC, x, y, colour);
         }
     }
 
-    // The angle counted the other way round: 0 for an unturned object.
-    int d = TruncToInt((bObject ? o.dAngle : o.dTextAngle) * 180.0 / kPi);
-    if (d == 0)
-        d = 360;
     pDC->setFont(LabelFont(pDC));
     pDC->setPen(ToQColor(main ? 0xBE9270 : 0x4E55E0));
     pDC->drawText(QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
-                  Qt::AlignCenter | Qt::TextSingleLine, QString::number(360 - d));
+                  Qt::AlignCenter | Qt::TextSingleLine, RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
     pDC->restore();
+}
+
+QString RotationAngleText(double dAngle)
+{
+    // The label counts the stored angle the other way round; an unturned object reads
+    // 0, not 360.
+    int d = TruncToInt(dAngle * 180.0 / kPi);
+    if (d == 0)
+        d = 360;
+    return QString::number(360 - d);
 }
 
 void DrawTextLink(QPainter* pDC, int i)

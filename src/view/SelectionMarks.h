@@ -8,6 +8,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <QString>
+
 class CCorvinView;
 class QPainter;
 
@@ -23,6 +25,10 @@ void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC
 // The rotation circle of object i (bObject TRUE) or of its separated text rectangle,
 // with the angle in degrees beside it. The radius is in screen pixels and does not zoom.
 void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject);
+
+// The rotation circle's label for an angle in radians: whole degrees, counted the
+// other way round from the stored angle.
+QString RotationAngleText(double dAngle);
 
 // The line from object i to its separated text rectangle.
 void DrawTextLink(QPainter* pDC, int i);

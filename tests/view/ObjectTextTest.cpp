@@ -3,6 +3,11 @@
 #include "view/ObjectText.h"
 
 #include <QFontMetrics>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -200,6 +205,31 @@ TEST_F(ObjectTextTest, AlignmentPlacesTheLines)
     EXPECT_NEAR(w.rcTextDrawn.top, 100 + (200 - w.nLineHeight) / 2, 1); // one line: its real height
 }
 
+TEST_F(ObjectTextTest, CentredLinesUseTheLineStepFromTwoLinesOn)
+{
+    // Spacing 8 at zoom 1: the step m is the line height + 3. The box is 300 high.
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    for (const Case& c : {Case{"A\r\nB", 2}, Case{"A\r\nB\r\nC", 3}, Case{"A\r\nB\r\nC\r\nD", 4}}) {
+        SCOPED_TRACE(c.lines);
+        const int i = TextNode(QString::fromLatin1(c.text), 100, 100, 300, 300);
+        Rec(i).nAlignV = 1;
+        Rec(i).nLineSpacing = 8;
+        m_image.fill(Qt::white);
+        Draw(i);
+        const ObjectWork& w = Work(i);
+        const int m = w.nLineHeight + 3;
+        const int v = 300 / m;
+        // Two lines: K = (S - 2 m) / 2 + j m; more: K = ((v - n) / 2 + j) m.
+        const int top = c.lines == 2 ? (300 - 2 * m) / 2 : ((v - c.lines) / 2) * m;
+        EXPECT_NEAR(w.rcTextDrawn.top, 100 + top, 1);
+        EXPECT_NEAR(w.rcTextDrawn.bottom, 100 + top + (c.lines - 1) * m + w.nLineHeight, 1);
+        theApp.m_docHeader.nObjectCount = i;
+    }
+}
+
 TEST_F(ObjectTextTest, BlackTextIsDrawnOffTheMaskColour)
 {
     const int i = TextNode(QStringLiteral("■"), 100, 100, 400, 200);
@@ -242,25 +272,37 @@ TEST_F(ObjectTextTest, TextTurnsWithItsObject)
     EXPECT_NEAR(turned.center().y(), 250, 20);
 }
 
-TEST_F(ObjectTextTest, VerticalTextRunsInColumnsFromTheRight)
+TEST_F(ObjectTextTest, VerticalTextRunsInColumnsFromTheAlignedSide)
 {
+    // One column of four characters in a 300 x 300 box at (100, 100).
+    struct Case {
+        const char* name;
+        int direction, alignH;
+        bool atRight;
+    };
+    const Case cases[] = {
+        {"right to left, right (its start side)", TEXTDIR_VERTICAL, 2, true},
+        {"right to left, left", TEXTDIR_VERTICAL, 0, false},
+        {"left to right, left (its start side)", TEXTDIR_VERTICAL_LEFT, 0, false},
+        {"left to right, right", TEXTDIR_VERTICAL_LEFT, 2, true},
+    };
     const int i = TextNode(QStringLiteral("あいうえ"), 100, 100, 300, 300);
-    Rec(i).nTextDirection = TEXTDIR_VERTICAL;
-    Rec(i).nAlignH = 2; // the start side of right-to-left columns
-    Draw(i);
-    const QRect ink = InkBox(m_image);
-    EXPECT_GT(ink.height(), 3 * ink.width());
-    EXPECT_GT(ink.left(), 300);  // at the right edge
-    EXPECT_LT(ink.top(), 110);   // from the top
-
-    // The other side: left-to-right columns start at the left edge.
-    Rec(i).nTextDirection = TEXTDIR_VERTICAL_LEFT;
-    Rec(i).nAlignH = 0;
-    m_image.fill(Qt::white);
-    Draw(i);
-    const QRect left = InkBox(m_image);
-    EXPECT_GT(left.height(), 3 * left.width());
-    EXPECT_LT(left.right(), 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rec(i).nTextDirection = c.direction;
+        Rec(i).nAlignH = c.alignH;
+        m_image.fill(Qt::white);
+        Draw(i);
+        const QRect ink = InkBox(m_image);
+        EXPECT_GT(ink.height(), 3 * ink.width()); // a column
+        EXPECT_LT(ink.top(), 110);                // from the top
+        EXPECT_GE(ink.left(), 100);
+        EXPECT_LE(ink.right(), 400);
+        if (c.atRight)
+            EXPECT_GT(ink.left(), 300);
+        else
+            EXPECT_LT(ink.right(), 200);
+    }
 }
 
 TEST_F(ObjectTextTest, SeparatedTextRectangleIsFilledFramedAndNamesItsCorners)
@@ -321,4 +363,269 @@ TEST_F(ObjectTextTest, ObjectEditedInPlaceShowsOnlyTheEditorFrame)
     EXPECT_EQ(At(m_image, 250, 97), 0x7B0000u); // the dotted frame, 3 pixels out
     EXPECT_EQ(At(m_image, 97, 97), 0x7B0000u);  // a corner handle
     m_view->m_nEditObject = -1;
+}
+
+namespace {
+
+// Line breaking measured in half-width cells: "ＭＳ ゴシック" resolves to a fixed-pitch
+// face in which a double-byte character takes two cells.
+class LayoutTableTest : public ObjectTextTest {
+protected:
+    void SetUp() override
+    {
+        ObjectTextTest::SetUp();
+        m_probe = AddNode(SHAPE_RECT, 500, 300, 100, 100);
+        UseFixedPitch(m_probe);
+        m_cell = Width(m_probe, QStringLiteral("A"));
+        ASSERT_GE(m_cell, 4);
+        ASSERT_EQ(Width(m_probe, QStringLiteral("i")), m_cell);
+        ASSERT_EQ(Width(m_probe, QStringLiteral("あ")), 2 * m_cell);
+    }
+
+    static void UseFixedPitch(int i)
+    {
+        Sjis::CopyToField(Rec(i).szFontName, sizeof Rec(i).szFontName, Sjis::FromUnicode(QStringLiteral("ＭＳ ゴシック")));
+    }
+
+    // An extent of n cells and a little, less than n + 1.
+    int Extent(int cells) const { return cells * m_cell + m_cell / 2; }
+
+    int m_probe = -1;
+    int m_cell = 0;
+};
+
+struct LayoutCase {
+    const char* name;
+    QString text;
+    BOOL bWrap;
+    int nDirection;
+    int cells;                 // line extent
+    int lines;                 // expected ObjectWork::nTextLines
+    std::vector<int> srcLen;   // expected awLineSrcLen of the first lines
+    std::vector<int> len;      // expected awLineLen
+    std::vector<int> width;    // expected awLineWidth, in cells
+};
+
+} // namespace
+
+TEST_F(LayoutTableTest, LineCountsAndByteCuts)
+{
+    const QString hundredA = QString(300, QLatin1Char('A'));
+    QString hundredLines;
+    for (int k = 0; k < 100; ++k)
+        hundredLines += QStringLiteral("A\r\n"); // 101 source lines in 300 bytes
+    const LayoutCase cases[] = {
+        {"wrap at the width", QStringLiteral("ABCDEFGH"), TRUE, 0, 3, 3, {3, 3, 2}, {3, 3, 2}, {3, 3, 2}},
+        {"forced break keeps its carriage return", QStringLiteral("AB\r\nC"), FALSE, 0, 10, 2, {3, 1}, {3, 1}, {2, 1}},
+        {"forced break under wrap", QStringLiteral("ABCD\r\nE"), TRUE, 0, 3, 3, {3, 2, 1}, {3, 2, 1}, {3, 1, 1}},
+        {"empty line", QStringLiteral("A\r\n\r\nB"), FALSE, 0, 10, 3, {2, 1, 1}, {2, 1, 1}, {1, 0, 1}},
+        {"tab is four blanks", QStringLiteral("\tX"), FALSE, 0, 10, 1, {5}, {5}, {5}},
+        {"tab wraps as blanks", QStringLiteral("\tX"), TRUE, 0, 3, 2, {3, 2}, {3, 2}, {3, 2}},
+        {"double-byte never split", QStringLiteral("あいうえお"), TRUE, 0, 5, 3, {4, 4, 2}, {4, 4, 2}, {4, 4, 2}},
+        {"double-byte at an odd byte", QStringLiteral("Aあいう"), TRUE, 0, 4, 2, {3, 4}, {3, 4}, {3, 4}},
+        {"no wrap cuts at a whole character", QStringLiteral("あいうえお\r\nか"), FALSE, 0, 5, 2, {11, 2}, {4, 2},
+         {4, 2}},
+        // The line that meets "あ" consumes "あB\r": the next source line starts at its own
+        // first byte (drawing-text offset 5 is "C").
+        {"too wide a character drops the rest", QStringLiteral("AあB\r\nCD"), TRUE, 0, 1, 5, {1, 4, 1, 1, 0},
+         {1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}},
+        {"100 lines under wrap", hundredA, TRUE, 0, 1, 100, {1, 1}, {1, 1}, {1, 1}},
+        {"100 of 101 source lines", hundredLines, FALSE, 0, 10, 100, {2, 2}, {2, 2}, {1, 1}},
+        {"vertical wraps at the height", QStringLiteral("あいうえお"), TRUE, TEXTDIR_VERTICAL, 5, 3, {4, 4, 2},
+         {4, 4, 2}, {4, 4, 2}},
+        {"vertical left to right cuts", QStringLiteral("あいうえお"), FALSE, TEXTDIR_VERTICAL_LEFT, 5, 1, {10}, {4},
+         {4}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool vertical = c.nDirection != TEXTDIR_HORIZONTAL;
+        const int extent = Extent(c.cells);
+        // The line extent across the box (or down it for columns); the other way is roomy.
+        const int w = vertical ? 400 : extent;
+        const int h = vertical ? extent : 400;
+        const int i = AddNode(SHAPE_RECT, 300, 300, 0, 0);
+        Rec(i).nHalfWidth = w / 2;
+        Rec(i).nHalfHeight = h / 2;
+        Rec(i).xCenter = 100 + w / 2;
+        Rec(i).yCenter = 50 + h / 2;
+        Rec(i).bWordWrap = c.bWrap;
+        Rec(i).nTextDirection = c.nDirection;
+        UseFixedPitch(i);
+        SetText(i, c.text);
+        Measure(i);
+        const ObjectWork& work = Work(i);
+        ASSERT_EQ(work.nTextLines, c.lines);
+        for (size_t k = 0; k < c.srcLen.size(); ++k) {
+            EXPECT_EQ(work.awLineSrcLen[k], c.srcLen[k]) << "line " << k;
+            EXPECT_EQ(work.awLineLen[k], c.len[k]) << "line " << k;
+            EXPECT_EQ(work.awLineWidth[k], c.width[k] * m_cell) << "line " << k;
+        }
+        if (c.lines == 100)
+            EXPECT_EQ(work.awLineLen[99], c.len[0]);
+        // Every line draws whole characters: in the drawing text (tabs as blanks, no line
+        // feeds) each piece starts and ends between characters.
+        const QByteArray drawing = [&] {
+            QByteArray t = ExpandTabs(QByteArray(Rec(i).szText));
+            t.replace("\n", "");
+            return t;
+        }();
+        const auto onBoundary = [&](int pos) {
+            return Sjis::CutLength(drawing.constData(), static_cast<int>(drawing.size()), pos) == pos;
+        };
+        int start = 0;
+        for (int k = 0; k < work.nTextLines; ++k) {
+            EXPECT_TRUE(onBoundary(start)) << "line " << k;
+            EXPECT_TRUE(onBoundary(start + work.awLineLen[k])) << "line " << k;
+            start += work.awLineSrcLen[k];
+        }
+        theApp.m_docHeader.nObjectCount = i; // the next case takes this slot again
+    }
+}
+
+TEST_F(ObjectTextTest, TextWithoutTerminatorStopsAtThreeHundredBytes)
+{
+    const int i = TextNode(QStringLiteral("x"), 100, 100, 800, 200);
+    std::memset(Rec(i).szText, 'W', sizeof Rec(i).szText); // a damaged record: no NUL in the field
+    Rec(i).nFontSize = 2;
+    Measure(i);
+    EXPECT_EQ(Work(i).nTextLines, 1);
+    EXPECT_EQ(Work(i).awLineSrcLen[0], 300);
+    EXPECT_LE(Work(i).awLineLen[0], 300);
+    Draw(i);
+}
+
+TEST_F(ObjectTextTest, LineStepStaysPositiveWhateverTheSpacing)
+{
+    const int i = TextNode(QStringLiteral("A\r\nB\r\nC"), 100, 100, 300, 300);
+    Measure(i);
+    // A spacing that takes the whole line height away: lines one pixel apart, not a
+    // division by zero nor lines stacked upwards.
+    for (const int spacing : {5 - Work(i).nLineHeight, 5 - Work(i).nLineHeight - 3, -32768}) {
+        SCOPED_TRACE(spacing);
+        Rec(i).nLineSpacing = spacing;
+        m_image.fill(Qt::white);
+        EXPECT_TRUE(Draw(i));
+        const QRect ink = InkBox(m_image);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_GE(ink.top(), 100);
+        EXPECT_LT(ink.bottom(), 100 + Work(i).nLineHeight + 2);
+    }
+}
+
+TEST_F(ObjectTextTest, EmptyOrInvertedBoxesDrawNothing)
+{
+    struct Case {
+        const char* name;
+        int halfWidth, halfHeight, margin;
+        BOOL bWrap;
+    };
+    const Case cases[] = {
+        {"zero size", 0, 0, 0, FALSE},
+        {"zero size, wrapped", 0, 0, 0, TRUE},
+        {"zero height", 100, 0, 0, TRUE},
+        {"margins wider than the box", 20, 20, 50, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int i = AddNode(SHAPE_RECT, 300, 200, c.halfWidth, c.halfHeight);
+        Rec(i).bWordWrap = c.bWrap;
+        for (int& m : Rec(i).anMargin)
+            m = c.margin;
+        Rec(i).nAlignH = 1;
+        Rec(i).nAlignV = 1;
+        SetText(i, QStringLiteral("あいう\r\nABC"));
+        Measure(i);
+        EXPECT_GE(Work(i).nTextLines, 1);
+        EXPECT_LE(Work(i).nTextLines, MAX_TEXT_LINES);
+        m_image.fill(Qt::white);
+        Draw(i);
+        EXPECT_EQ(InkBox(m_image), QRect());
+        EXPECT_EQ(Work(i).rcTextDrawn, RECT{});
+        theApp.m_docHeader.nObjectCount = i;
+    }
+
+    // A separated text rectangle of no size, filled, framed and rounded.
+    const int i = AddNode(SHAPE_RECT, 100, 100, 40, 40);
+    SetText(i, QStringLiteral("T"));
+    Rec(i).bTextSeparate = TRUE;
+    Rec(i).rcText = {300, 200, 300, 200};
+    Rec(i).crTextRectFill = 0x00FFFF;
+    Rec(i).crTextRectLine = 0xFF0000;
+    Rec(i).nTextRectRound = 50;
+    Rec(i).nTextRectLineWidth = 1;
+    m_image.fill(Qt::white);
+    Draw(i);
+    EXPECT_EQ(Work(i).rcTextDrawn, RECT{});
+    EXPECT_EQ(Work(i).ptTextBox[0], (POINT{300, 200}));
+}
+
+TEST_F(ObjectTextTest, PrinterLaysOutWithTheStoredFontSize)
+{
+    const int i = TextNode(QStringLiteral("印刷"), 100, 100, 400, 200);
+    Rec(i).nFontSize = 12;
+    m_view->SetZoom(2.0f);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("text.pdf")));
+    printer.setResolution(96);
+    QPainter p;
+    ASSERT_TRUE(p.begin(&printer));
+    EXPECT_EQ(ObjectTextFont(&p, i).pixelSize(), 16); // 12 points at 96 dpi, not 24
+    ASSERT_TRUE(MeasureObjectText(&p, i));
+    EXPECT_EQ(Work(i).nLineHeight, QFontMetrics(ObjectTextFont(&p, i)).height());
+    p.end();
+
+    QPainter screen(&m_image);
+    EXPECT_EQ(ObjectTextFont(&screen, i).pixelSize(), 32); // the screen zooms it
+}
+
+TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
+{
+    const int i = AddNode(SHAPE_RECT, 100, 100, 40, 40);
+    SetText(i, QStringLiteral("■■"));
+    Rec(i).nFontSize = 24;
+    Rec(i).crText = 0x0000FF;
+    Rec(i).bTextSeparate = TRUE;
+    Rec(i).rcText = {300, 200, 500, 300};
+    Work(i).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = i;
+    m_view->m_bTextRectSelected = TRUE;
+    m_view->m_nEditObject = i;
+    m_view->m_rcEdit = {300, 200, 500, 300};
+
+    const auto count = [&](COLORREF colour) {
+        int n = 0;
+        for (int y = 150; y < 350; ++y)
+            for (int x = 250; x < 550; ++x)
+                n += At(m_image, x, y) == colour;
+        return n;
+    };
+    {
+        QPainter p(&m_image);
+        m_view->DrawObjects(&p, TRUE);
+    }
+    EXPECT_GT(count(0x0000FF), 100);    // the text, though it is being edited on the screen
+    EXPECT_EQ(count(0x7B0000), 0);      // no editor frame
+    EXPECT_EQ(count(0xC0F7FF), 0);      // no handles of the text rectangle
+
+    // On the screen: the editor's frame in place of the text.
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        m_view->DrawObjects(&p, FALSE);
+    }
+    EXPECT_EQ(count(0x0000FF), 0);
+    EXPECT_GT(count(0x7B0000), 20);
+    // Not edited: the text rectangle's handles.
+    m_view->m_nEditObject = -1;
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        m_view->DrawObjects(&p, FALSE);
+    }
+    EXPECT_GT(count(0x0000FF), 100);
+    EXPECT_GT(count(0xC0F7FF), 20);
+    m_view->m_bTextRectSelected = FALSE;
 }

@@ -3,6 +3,8 @@
 #include "view/ObjectLookup.h"
 #include "view/SelectionMarks.h"
 
+#include <numbers>
+
 namespace {
 
 class MarksTest : public ViewFixture {
@@ -171,6 +173,16 @@ TEST_F(MarksTest, TextLinkRunsFromTheOutlineToTheTextRectangle)
     EXPECT_EQ(At(m_image, 300, 150), 0xBE9270u);
     EXPECT_EQ(At(m_image, 150, 150), 0xFFFFFFu); // not inside the object
     EXPECT_EQ(At(m_image, 450, 150), 0xFFFFFFu); // nor inside the text rectangle
+
+    // An outline the line does not cross (here: none at all): it starts at the centre.
+    o.nPointCount = 0;
+    m_image.fill(Qt::white);
+    {
+        QPainter p(&m_image);
+        DrawTextLink(&p, i);
+    }
+    EXPECT_EQ(At(m_image, 160, 150), 0xBE9270u);
+    EXPECT_EQ(At(m_image, 140, 150), 0xFFFFFFu);
 }
 
 TEST_F(MarksTest, LookupsByIdImageAndShadow)
@@ -232,4 +244,143 @@ TEST_F(MarksTest, PickedColourComesFromTheBackBuffer)
     EXPECT_FALSE(m_view->PickImageColor(&index, &colour, 50, 50));
     theApp.m_docHeader.nMainSel = -1;
     EXPECT_FALSE(m_view->PickImageColor(&index, &colour, 250, 250));
+}
+
+TEST_F(MarksTest, HandleSizesAndPlaces)
+{
+    const int i = Boxed(SHAPE_ELLIPSE, 100, 100, 300, 200);
+    theApp.m_docHeader.nMainSel = i;
+    Handles(i);
+    // Corner handles are 11 x 11 circles about the corner, side handles 7 x 7 about the
+    // side's midpoint: their outermost pixels on the axes are 5 and 3 away.
+    struct Probe {
+        POINT centre;
+        int reach;
+    };
+    for (const Probe& p : {Probe{{300, 200}, 5}, Probe{{100, 100}, 5}, Probe{{300, 150}, 3}, Probe{{200, 200}, 3}}) {
+        SCOPED_TRACE(testing::Message() << p.centre.x << "," << p.centre.y);
+        EXPECT_EQ(At(m_image, p.centre.x + p.reach, p.centre.y), 0x7B0000u);
+        EXPECT_EQ(At(m_image, p.centre.x - p.reach, p.centre.y), 0x7B0000u);
+        EXPECT_EQ(At(m_image, p.centre.x, p.centre.y + p.reach), 0x7B0000u);
+        EXPECT_EQ(At(m_image, p.centre.x + p.reach + 1, p.centre.y), 0xFFFFFFu);
+        EXPECT_EQ(At(m_image, p.centre.x, p.centre.y + p.reach + 1), 0xFFFFFFu);
+        EXPECT_EQ(At(m_image, p.centre.x, p.centre.y), 0xFFFFFFu); // white inside
+    }
+}
+
+TEST_F(MarksTest, CrankConvexAndConcaveMarkOnlyTheirOwnSides)
+{
+    // Box 200 x 100: t = 25 % and u = 75 % of the top side, v = w = 40 % of the left side.
+    struct Case {
+        int shape;
+        int topFrom, topTo;   // x range of side 0's marker along y = 100
+        bool leftMarked;      // side 3 reaches from y 140 up to the corner
+    };
+    const Case cases[] = {
+        {SHAPE_CRANK, 100, 150, true},   // P0 to t
+        {SHAPE_CONVEX, 150, 250, false}, // u to t, measured from P0 (the marker runs backwards)
+        {SHAPE_CONCAVE, 100, 150, true}, // P0 to t
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        m_image.fill(Qt::white);
+        const int i = Boxed(c.shape, 100, 100, 300, 200);
+        Rec(i).anParam[3] = 25;
+        Rec(i).anParam[6] = 75;
+        Rec(i).anParam[8] = 40;
+        Rec(i).anParam[13] = 40;
+        const POINT quad[4] = {{100, 100}, {300, 100}, {300, 200}, {100, 200}};
+        {
+            QPainter p(&m_image);
+            DrawEdgeMarkers(quad, m_view.get(), &p, i);
+        }
+        const auto marked = [&](int x, int y) {
+            for (int d = -1; d <= 1; ++d) {
+                const COLORREF px = At(m_image, x, y + d);
+                if (px == 0xC47D7Du || px == 0xF0E6DDu)
+                    return true;
+            }
+            return false;
+        };
+        int inside = 0, outside = 0;
+        for (int x = 100; x <= 300; ++x) {
+            const bool in = x >= std::min(c.topFrom, c.topTo) + 3 && x <= std::max(c.topFrom, c.topTo) - 3;
+            const bool out = x < std::min(c.topFrom, c.topTo) - 3 || x > std::max(c.topFrom, c.topTo) + 3;
+            if (in)
+                inside += marked(x, 100);
+            if (out)
+                outside += marked(x, 100);
+        }
+        EXPECT_GT(inside, 15);   // dashed, but there
+        EXPECT_EQ(outside, 0);
+        // Convex marks side 3 from w down to P3, the others from w up to P0 (crank) or the
+        // whole side (concave): the stretch just below the top corner tells them apart.
+        int nearTop = 0;
+        for (int y = 106; y < 135; ++y)
+            nearTop += At(m_image, 100, y) == 0xC47D7Du || At(m_image, 100, y) == 0xF0E6DDu;
+        EXPECT_EQ(nearTop > 0, c.leftMarked);
+        theApp.m_docHeader.nObjectCount = i;
+    }
+}
+
+TEST_F(MarksTest, RotationDotsSaturateAndTheLabelCountsBack)
+{
+    const int i = Boxed(SHAPE_RECT, 250, 150, 350, 250);
+    theApp.m_docHeader.nMainSel = i;
+    Rec(i).nRoundRadius = 190;
+    m_image = QImage(800, 800, QImage::Format_RGB32);
+    m_image.fill(qRgb(128, 128, 128));
+    {
+        QPainter p(&m_image);
+        DrawRotationCircle(i, &p, TRUE);
+    }
+    const auto centre = [](int k) {
+        const double a = 2 * 3.14159265358979 * k / 190;
+        return QPoint(300 + static_cast<int>(190 * std::cos(a)), 200 + static_cast<int>(190 * std::sin(a)));
+    };
+    const auto dot = [&](int k) { return At(m_image, centre(k).x(), centre(k).y()); };
+    EXPECT_EQ(dot(60), RGB(180, 120, 255));
+    // A round 5-pixel dot: its sides reach 2 pixels out, its corners stay empty.
+    const QPoint c60 = centre(60);
+    EXPECT_EQ(At(m_image, c60.x() + 2, c60.y()), RGB(180, 120, 255));
+    EXPECT_EQ(At(m_image, c60.x(), c60.y() - 2), RGB(180, 120, 255));
+    EXPECT_EQ(At(m_image, c60.x() + 2, c60.y() + 2), RGB(128, 128, 128));
+    EXPECT_EQ(At(m_image, c60.x() - 2, c60.y() - 2), RGB(128, 128, 128));
+    EXPECT_EQ(dot(126), RGB(255, 252, 255));
+    EXPECT_EQ(dot(127), RGB(255, 255, 255)); // b is 255 from dot 127 on
+    EXPECT_EQ(dot(150), RGB(255, 255, 255));
+
+    struct Case {
+        double angle;
+        const char* text;
+    };
+    const double pi = std::numbers::pi;
+    for (const Case& c : {Case{0.0, "0"}, Case{pi / 2, "270"}, Case{pi, "180"}, Case{0.5 * pi / 180, "0"},
+                          Case{3 * pi / 2, "90"}, Case{2 * pi - 0.5 * pi / 180, "1"}})
+        EXPECT_EQ(RotationAngleText(c.angle), QString::fromLatin1(c.text)) << c.angle;
+}
+
+TEST_F(MarksTest, ConnectionPointSpritesAreKeyedOnBlack)
+{
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        const QImage* sprite = m_view->GetHandleSprite(which);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_EQ(sprite->size(), QSize(20, 20));
+        // Black all round the edge, so that only the dot shows; nothing inside the dot
+        // is the key colour, so that the dot shows whole.
+        for (int k = 0; k < 20; ++k) {
+            EXPECT_EQ(At(*sprite, k, 0), 0u);
+            EXPECT_EQ(At(*sprite, 0, k), 0u);
+            EXPECT_EQ(At(*sprite, k, 19), 0u);
+            EXPECT_EQ(At(*sprite, 19, k), 0u);
+        }
+        int opaque = 0;
+        for (int y = 7; y <= 12; ++y)
+            for (int x = 7; x <= 12; ++x)
+                opaque += At(*sprite, x, y) != 0u;
+        EXPECT_EQ(opaque, 36);
+    }
+    // The emphasised point is the larger and warmer one.
+    EXPECT_GT(GetRValue(At(*m_view->GetHandleSprite(0), 10, 10)), GetRValue(At(*m_view->GetHandleSprite(1), 10, 10)));
 }
