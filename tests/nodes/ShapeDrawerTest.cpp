@@ -219,6 +219,75 @@ TEST_F(CrankLineTest, HiddenSideKeepsItsFill)
     EXPECT_EQ(Count(canvas, kBlack, 797, 345, 803, 380), 0);
 }
 
+// A blue hook at every corner the node's pattern applies to (1 convex only, 2 concave only).
+void HookPattern(ObjectRecord& o, int nApply)
+{
+    o.bPattern = TRUE;
+    o.nPatternKind = 0;
+    o.nPatternApply = nApply;
+    o.nPatternWidth = 50;
+    o.nPatternInner = 50;
+    o.nPatternRound = 0;
+    o.nPatternStartOuter = 50;
+    o.nPatternHeight = 50;
+    o.nPatternDistance = 20;
+    o.nPatternLineWidth = 0;
+    o.fillPattern.nFillKind = FILL_SOLID;
+    o.fillPattern.crFill = RGB(0, 0, 255);
+}
+
+// The shapes with concave corners of their own get patterns there for "concave only" and
+// at their other corners for "convex only"; a cut-out node keeps them.
+TEST_F(ShapeDrawerTest, CornerPatternsAtConvexAndConcaveCorners)
+{
+    const COLORREF kBlue = RGB(0, 0, 255);
+    struct Case {
+        int shape;
+        int x, y, halfW, halfH;
+        std::vector<POINT> concave;
+        std::vector<POINT> convex;
+    } const cases[] = {
+        // Box (200, 100) - (800, 400).
+        {SHAPE_CRANK, 500, 250, 300, 150, {{500, 325}, {350, 175}},
+         {{200, 100}, {500, 100}, {800, 325}, {800, 400}, {350, 400}, {200, 175}}},
+        {SHAPE_CONVEX, 500, 250, 300, 150, {{650, 325}, {350, 325}},
+         {{350, 100}, {650, 100}, {800, 325}, {800, 400}, {200, 400}, {200, 325}}},
+        {SHAPE_CONCAVE, 500, 250, 300, 150, {{350, 325}, {650, 325}},
+         {{200, 100}, {350, 100}, {650, 100}, {800, 100}, {800, 400}, {200, 400}}},
+        // Box (300, 50) - (700, 450): the tips and the inner corners between the arms.
+        {SHAPE_CROSS, 500, 250, 200, 200, {{546, 211}, {546, 296}, {462, 296}, {462, 211}},
+         {{503, 50}, {700, 253}, {503, 450}, {300, 253}}},
+    };
+    for (const auto& c : cases) {
+        for (int apply : {1, 2}) {
+            const int i = AddNode(c.shape, c.x, c.y, c.halfW, c.halfH);
+            Paint(i, kFace, kBlack);
+            HookPattern(Rec(i), apply);
+            Compute(i);
+            QImage canvas = Canvas();
+            ASSERT_TRUE(Draw(canvas, i, TRUE));
+            const std::vector<POINT>& with = (apply == 1) ? c.convex : c.concave;
+            const std::vector<POINT>& without = (apply == 1) ? c.concave : c.convex;
+            for (const POINT& p : with)
+                EXPECT_GT(Count(canvas, kBlue, p.x - 30, p.y - 30, p.x + 30, p.y + 30), 0)
+                    << c.shape << " apply " << apply << " at " << p.x << ", " << p.y;
+            for (const POINT& p : without)
+                EXPECT_EQ(Count(canvas, kBlue, p.x - 6, p.y - 6, p.x + 6, p.y + 6), 0)
+                    << c.shape << " apply " << apply << " at " << p.x << ", " << p.y;
+        }
+    }
+
+    const int i = AddNode(SHAPE_CRANK, 500, 250, 300, 150);
+    Paint(i, kFace, kBlack);
+    HookPattern(Rec(i), 0);
+    Rec(i).bCutOut = TRUE;
+    Compute(i);
+    QImage canvas = Canvas();
+    ASSERT_TRUE(Draw(canvas, i, TRUE));
+    EXPECT_GT(Count(canvas, kBlue, 170, 70, 230, 130), 0);
+    EXPECT_GT(Count(canvas, kBlue, 470, 295, 530, 355), 0);
+}
+
 // Every drawer with every step on (shadow, corner patterns, edge patterns, shading), also
 // cut out, mirrored and on a box shrunk to a point: under the sanitizers this reads and
 // writes nothing outside its lists.
