@@ -7,6 +7,7 @@
 #include "graphics/CanvasClamps.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
+#include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
 #include "platform/Profile.h"
 #include "graphics/MathSub.h"
@@ -464,6 +465,17 @@ void CNodeSub::DrawFigureSegment(QPainter* pDC, int i, const POINT& a, const POI
 {
     POINT segment[2] = {a, b};
     DrawFigureLine(pDC, i, segment, FIGURE_SEGMENT);
+}
+
+void CNodeSub::DrawOutlinePiece(QPainter* pDC, int i, const POINT* apt, int nLast, int nFirst)
+{
+    POINT piece[10];
+    for (int j = 0; j < 10; ++j) {
+        const int index = nFirst + j;
+        piece[j] = apt[index > nLast ? index - nLast : index];
+    }
+    CrtSrand(static_cast<uint32_t>(theApp.m_pObjects[i].nId));
+    DrawFigureLine(pDC, i, piece, -10);
 }
 
 void CNodeSub::DrawCornerPatternCycle(QPainter* pDC, int i, const POINT* apt, int n, const BOOL* abConvex)

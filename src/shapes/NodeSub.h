@@ -74,6 +74,11 @@ public:
     // the previous corner of the cycle as neighbours and itself as reference point;
     // abConvex null means all convex. Only when the node has corner patterns.
     void DrawCornerPatternCycle(QPainter* pDC, int i, const POINT* apt, int n, const BOOL* abConvex = nullptr);
+    // Ten points of a closed Bezier outline of nLast + 1 points from nFirst on (a corner,
+    // the side after it and the next corner), counted round past the closing point, as an
+    // open path in the node's line. The random line colours start afresh for each piece,
+    // so that the pieces of one outline match.
+    void DrawOutlinePiece(QPainter* pDC, int i, const POINT* apt, int nLast, int nFirst);
 
     // What the drawing knows of the canvas view; the view keeps it up to date.
     NodeViewState m_viewState;

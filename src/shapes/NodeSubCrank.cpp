@@ -5,7 +5,6 @@
 #include "app/CorvinApp.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
-#include "platform/CrtRandom.h"
 #include "shapes/NodePainters.h"
 
 #include <utility>
@@ -104,14 +103,7 @@ BOOL CNodeSub::DrawCrankNode(QPainter* pDC, int i)
                     continue;
                 // Corner k, edge k and corner k + 1: a hidden side leaves a gap exactly
                 // along its edge.
-                POINT piece[10];
-                for (int j = 0; j < 10; ++j) {
-                    const int index = 6 * k + j;
-                    piece[j] = l[index > 48 ? index - 48 : index];
-                }
-                // Every piece starts the random line colours afresh, so all pieces match.
-                CrtSrand(static_cast<uint32_t>(obj.nId));
-                DrawFigureLine(pDC, i, piece, -10);
+                DrawOutlinePiece(pDC, i, l, 48, 6 * k);
             }
         }
     }

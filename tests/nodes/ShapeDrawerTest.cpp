@@ -219,23 +219,6 @@ TEST_F(CrankLineTest, HiddenSideKeepsItsFill)
     EXPECT_EQ(Count(canvas, kBlack, 797, 345, 803, 380), 0);
 }
 
-// A blue hook at every corner the node's pattern applies to (1 convex only, 2 concave only).
-void HookPattern(ObjectRecord& o, int nApply)
-{
-    o.bPattern = TRUE;
-    o.nPatternKind = 0;
-    o.nPatternApply = nApply;
-    o.nPatternWidth = 50;
-    o.nPatternInner = 50;
-    o.nPatternRound = 0;
-    o.nPatternStartOuter = 50;
-    o.nPatternHeight = 50;
-    o.nPatternDistance = 20;
-    o.nPatternLineWidth = 0;
-    o.fillPattern.nFillKind = FILL_SOLID;
-    o.fillPattern.crFill = RGB(0, 0, 255);
-}
-
 // The shapes with concave corners of their own get patterns there for "concave only" and
 // at their other corners for "convex only"; a cut-out node keeps them.
 TEST_F(ShapeDrawerTest, CornerPatternsAtConvexAndConcaveCorners)
@@ -262,7 +245,7 @@ TEST_F(ShapeDrawerTest, CornerPatternsAtConvexAndConcaveCorners)
         for (int apply : {1, 2}) {
             const int i = AddNode(c.shape, c.x, c.y, c.halfW, c.halfH);
             Paint(i, kFace, kBlack);
-            HookPattern(Rec(i), apply);
+            HookPattern(i, apply);
             Compute(i);
             QImage canvas = Canvas();
             ASSERT_TRUE(Draw(canvas, i, TRUE));
@@ -279,7 +262,7 @@ TEST_F(ShapeDrawerTest, CornerPatternsAtConvexAndConcaveCorners)
 
     const int i = AddNode(SHAPE_CRANK, 500, 250, 300, 150);
     Paint(i, kFace, kBlack);
-    HookPattern(Rec(i), 0);
+    HookPattern(i);
     Rec(i).bCutOut = TRUE;
     Compute(i);
     QImage canvas = Canvas();
