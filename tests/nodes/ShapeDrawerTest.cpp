@@ -271,6 +271,31 @@ TEST_F(ShapeDrawerTest, CornerPatternsAtConvexAndConcaveCorners)
     EXPECT_GT(Count(canvas, kBlue, 470, 295, 530, 355), 0);
 }
 
+// A cut-out process box is a hole in its plate without bands or inner lines; a cut-out
+// bridge still has its corner patterns.
+TEST_F(ShapeDrawerTest, CutOutFigures)
+{
+    const int i = AddNode(SHAPE_PROCESS, 300, 150, 100, 50);
+    Paint(i, kFace, kBlack);
+    Rec(i).bCutOut = TRUE;
+    Rec(i).nCutOutMarginH = 10;
+    Rec(i).nCutOutMarginV = 10;
+    Compute(i);
+    QImage canvas = Canvas();
+    ASSERT_TRUE(Draw(canvas, i, TRUE));
+    EXPECT_EQ(At(canvas, 195, 150), kFace);                   // the plate
+    EXPECT_EQ(Count(canvas, kWhite, 205, 150, 395, 150), 191); // no band, no inner line
+
+    const int j = AddNode(SHAPE_BRIDGE, 300, 250, 100, 100); // box (200, 150) - (400, 350)
+    Paint(j, kFace, kBlack);
+    HookPattern(j);
+    Rec(j).bCutOut = TRUE;
+    Compute(j);
+    QImage bridge = Canvas();
+    ASSERT_TRUE(Draw(bridge, j, TRUE));
+    EXPECT_GT(Count(bridge, RGB(0, 0, 255), 200, 150, 230, 180), 0);
+}
+
 // Every drawer with every step on (shadow, corner patterns, edge patterns, shading), also
 // cut out, mirrored and on a box shrunk to a point: under the sanitizers this reads and
 // writes nothing outside its lists.
