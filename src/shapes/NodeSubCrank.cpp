@@ -114,7 +114,7 @@ BOOL CNodeSub::DrawCrankNode(QPainter* pDC, int i)
         const bool bReversed = (obj.bFlipH != 0) != (obj.bFlipV != 0);
         for (int k = 0; k < 8; ++k) {
             const BOOL convex = !IsConcaveVertex(obj.nShape, k);
-            const POINT nextEnd = l[6 * k + 6];            // the start of corner k + 1
+            const POINT nextEnd = l[6 * k + 6];          // the start of corner k + 1
             const POINT prevEnd = l[(6 * k + 45) % 48];  // the end of corner k - 1
             POINT next = convex ? nextEnd : prevEnd;
             POINT prev = convex ? prevEnd : nextEnd;
