@@ -2,27 +2,14 @@
 // CMathSub they hold no state: pure functions of the quad and the percentages.
 #include "graphics/MathSub.h"
 
-#include "platform/FloatToInt.h"
-
-#include <cstdint>
+#include "graphics/ShapeMath.h"
 
 namespace {
 
-// a x b / 100 truncated, in 64 bits so that a parameter read from a damaged file cannot
-// overflow the product.
+// a x b / 100 truncated; a parameter read from a damaged file cannot overflow the product.
 int Percent(int a, int b)
 {
-    return static_cast<int>(static_cast<int64_t>(a) * b / 100);
-}
-
-// corner + trunc(f (target - corner)) per coordinate, the float ratio multiplied in double.
-POINT TowardsByRatio(const POINT& corner, const POINT& target, float f)
-{
-    const auto move = [f](int from, int to) {
-        const double delta = static_cast<double>(to) - static_cast<double>(from);
-        return TruncToInt(static_cast<double>(from) + TruncToInt(delta * static_cast<double>(f)));
-    };
-    return {move(corner.x, target.x), move(corner.y, target.y)};
+    return ShapeMath::MulDiv(a, b, 100);
 }
 
 } // namespace
@@ -105,12 +92,12 @@ void CMathSub::MakeEllipsePoints(const POINT aptQuad[4], int p, POINT* aptOut)
 
     // p / 20: 0 puts the control points on the corners, 1 on the side midpoints.
     const float f = static_cast<float>(static_cast<float>(p * 5.0) / 100.0);
-    e[1] = TowardsByRatio(q1, e[0], f);
-    e[2] = TowardsByRatio(q1, e[3], f);
-    e[4] = TowardsByRatio(q2, e[3], f);
-    e[5] = TowardsByRatio(q2, e[6], f);
-    e[7] = TowardsByRatio(q3, e[6], f);
-    e[8] = TowardsByRatio(q3, e[9], f);
-    e[10] = TowardsByRatio(q0, e[9], f);
-    e[11] = TowardsByRatio(q0, e[0], f);
+    e[1] = ShapeMath::MoveByFraction(q1, e[0], f);
+    e[2] = ShapeMath::MoveByFraction(q1, e[3], f);
+    e[4] = ShapeMath::MoveByFraction(q2, e[3], f);
+    e[5] = ShapeMath::MoveByFraction(q2, e[6], f);
+    e[7] = ShapeMath::MoveByFraction(q3, e[6], f);
+    e[8] = ShapeMath::MoveByFraction(q3, e[9], f);
+    e[10] = ShapeMath::MoveByFraction(q0, e[9], f);
+    e[11] = ShapeMath::MoveByFraction(q0, e[0], f);
 }

@@ -7,6 +7,7 @@
 #include "graphics/CanvasClamps.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
+#include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
 #include "platform/Profile.h"
 #include "graphics/MathSub.h"
@@ -47,17 +48,13 @@ int PlusPointCount(int nPlus)
 }
 
 // A shape type that has no builder or drawer of its own is computed and drawn as a
-// rectangle: the types outside 1..36, and for now the shapes still to be built.
+// rectangle: the types outside 1..36.
 int EffectiveShape(int nShape)
 {
     if (IsPlusShape(nShape))
         return nShape;
-    if (nShape >= SHAPE_IMAGE && nShape <= SHAPE_STAR)
+    if (nShape >= SHAPE_IMAGE && nShape <= SHAPE_CONCAVE)
         return nShape;
-    if (nShape >= SHAPE_ARROW && nShape <= SHAPE_Z_ARROW)
-        return nShape;
-    // The memo (6) and the shapes 19..36 get their builders and drawers here as they are
-    // written; until then they are drawn as rectangles.
     return SHAPE_RECT;
 }
 
@@ -186,6 +183,52 @@ void CNodeSub::MakeNodePoints(int i)
             break;
         case SHAPE_STAR:
             ok = MakeStarOutline(i, quad, list);
+            break;
+        case SHAPE_MEMO:
+            ok = MakeMemoOutline(i, quad, list);
+            break;
+        case SHAPE_BUTTON:
+            ok = MakeButtonOutline(i, quad, list);
+            break;
+        case SHAPE_CUBE:
+            ok = MakeCubeOutline(i, quad, list);
+            break;
+        case SHAPE_PROCESS:
+            ok = MakeProcessOutline(i, quad, list);
+            break;
+        case SHAPE_LOOP:
+            ok = MakeLoopOutline(i, quad, list);
+            break;
+        case SHAPE_DATABASE:
+            ok = MakeDatabaseOutline(i, quad, list);
+            break;
+        case SHAPE_PARALLELOGRAM:
+            // Its four corners are its connection points: no generator of its own.
+            CMathSub::GetParallelogramPoints(quad, o.anParam[0], list);
+            break;
+        case SHAPE_UPPER_HEMISPHERE:
+            ok = MakeUpperHemisphereOutline(i, quad, list);
+            break;
+        case SHAPE_LOWER_HEMISPHERE:
+            ok = MakeLowerHemisphereOutline(i, quad, list);
+            break;
+        case SHAPE_BRIDGE:
+            ok = MakeBridgeOutline(i, quad, list);
+            break;
+        case SHAPE_BALLOON: case SHAPE_CLOUD_BALLOON: case SHAPE_FACE_BALLOON:
+            ok = MakeBalloonOutline(i, quad, list);
+            break;
+        case SHAPE_PAPER:
+            ok = MakePaperOutline(i, quad, list);
+            break;
+        case SHAPE_SCALE:
+            ok = MakeScaleOutline(i, quad, list);
+            break;
+        case SHAPE_CROSS:
+            ok = MakeCrossOutline(i, quad, list);
+            break;
+        case SHAPE_CRANK: case SHAPE_CONVEX: case SHAPE_CONCAVE:
+            ok = MakeCrankOutline(i, quad, list);
             break;
         default:
             ok = MakeRectOutline(i, quad, list);
@@ -390,19 +433,60 @@ BOOL CNodeSub::DrawFigureBody(QPainter* pDC, int i, POINT* apt, int nCount, BOOL
                               int nShadowFigure)
 {
     const ObjectRecord& o = theApp.m_pObjects[i];
-    NodePainters painters(*this, pDC);
     if (o.bCutOut) {
+        NodePainters painters(*this, pDC);
         painters.cutOut.DrawNodeOutline(i, pDC, apt, nCount, bBezier);
         return TRUE;
     }
-    if (o.crShadow != CLR_NONE_VALUE && o.fillFace.nFillKind != FILL_NONE) {
-        const RECT rc = GetObjectBoundRect(i);
-        painters.shadow.DrawShadow(pDC, apt, i, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                                   nShadowCount, nShadowFigure);
-    }
+    DrawFigureShadow(pDC, i, apt, nShadowCount, nShadowFigure);
     if (o.fillFace.nFillKind > FILL_NONE)
-        painters.fills.FillNodePath(pDC, i, apt, nCount, bBezier, FALSE);
+        FillFigure(pDC, i, apt, nCount, bBezier, FALSE);
     return FALSE;
+}
+
+void CNodeSub::DrawFigureShadow(QPainter* pDC, int i, const POINT* apt, int nCount, int nFigure)
+{
+    const ObjectRecord& o = theApp.m_pObjects[i];
+    if (o.crShadow == CLR_NONE_VALUE || o.fillFace.nFillKind == FILL_NONE)
+        return;
+    NodePainters painters(*this, pDC);
+    const RECT rc = GetObjectBoundRect(i);
+    painters.shadow.DrawShadow(pDC, apt, i, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, nCount,
+                               nFigure);
+}
+
+void CNodeSub::FillFigure(QPainter* pDC, int i, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade)
+{
+    NodePainters painters(*this, pDC);
+    painters.fills.FillNodePath(pDC, i, apt, nCount, bBezier, bShade);
+}
+
+void CNodeSub::DrawFigureSegment(QPainter* pDC, int i, const POINT& a, const POINT& b)
+{
+    POINT segment[2] = {a, b};
+    DrawFigureLine(pDC, i, segment, FIGURE_SEGMENT);
+}
+
+void CNodeSub::DrawOutlinePiece(QPainter* pDC, int i, const POINT* apt, int nLast, int nFirst)
+{
+    POINT piece[10];
+    for (int j = 0; j < 10; ++j) {
+        const int index = nFirst + j;
+        piece[j] = apt[index > nLast ? index - nLast : index];
+    }
+    CrtSrand(static_cast<uint32_t>(theApp.m_pObjects[i].nId));
+    DrawFigureLine(pDC, i, piece, -10);
+}
+
+void CNodeSub::DrawCornerPatternCycle(QPainter* pDC, int i, const POINT* apt, int n, const BOOL* abConvex)
+{
+    if (!theApp.m_pObjects[i].bPattern)
+        return;
+    NodePainters painters(*this, pDC);
+    for (int k = 0; k < n; ++k) {
+        const BOOL convex = (abConvex == nullptr) ? TRUE : abConvex[k];
+        painters.corners.DrawCornerPattern(pDC, i, convex, apt[k], apt[k], apt[(k + 1) % n], apt[(k + n - 1) % n]);
+    }
 }
 
 void CNodeSub::DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure)
@@ -450,6 +534,51 @@ BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
         case SHAPE_E_ARROW: case SHAPE_F_ARROW: case SHAPE_H_ARROW: case SHAPE_L_ARROW:
         case SHAPE_T_ARROW: case SHAPE_U_ARROW: case SHAPE_X_ARROW: case SHAPE_Z_ARROW:
             drawn = DrawArrowNode(pDC, i, bExport);
+            break;
+        case SHAPE_MEMO:
+            drawn = DrawMemoNode(pDC, i);
+            break;
+        case SHAPE_BUTTON:
+            drawn = DrawButtonNode(pDC, i);
+            break;
+        case SHAPE_CUBE:
+            drawn = DrawCubeNode(pDC, i);
+            break;
+        case SHAPE_PROCESS:
+            drawn = DrawProcessNode(pDC, i);
+            break;
+        case SHAPE_LOOP:
+            drawn = DrawLoopNode(pDC, i);
+            break;
+        case SHAPE_DATABASE:
+            drawn = DrawDatabaseNode(pDC, i);
+            break;
+        case SHAPE_PARALLELOGRAM:
+            drawn = DrawParallelogramNode(pDC, i);
+            break;
+        case SHAPE_UPPER_HEMISPHERE:
+            drawn = DrawUpperHemisphereNode(pDC, i);
+            break;
+        case SHAPE_LOWER_HEMISPHERE:
+            drawn = DrawLowerHemisphereNode(pDC, i);
+            break;
+        case SHAPE_BRIDGE:
+            drawn = DrawBridgeNode(pDC, i);
+            break;
+        case SHAPE_BALLOON: case SHAPE_CLOUD_BALLOON: case SHAPE_FACE_BALLOON:
+            drawn = DrawBalloonNode(pDC, i);
+            break;
+        case SHAPE_PAPER:
+            drawn = DrawPaperNode(pDC, i);
+            break;
+        case SHAPE_SCALE:
+            drawn = DrawScaleNode(pDC, i);
+            break;
+        case SHAPE_CROSS:
+            drawn = DrawCrossNode(pDC, i);
+            break;
+        case SHAPE_CRANK: case SHAPE_CONVEX: case SHAPE_CONCAVE:
+            drawn = DrawCrankNode(pDC, i);
             break;
         default:
             drawn = DrawRectNode(pDC, i);

@@ -63,6 +63,22 @@ public:
                         int nShadowFigure);
     // The node's line along a figure (figure code of DrawStyledLine), when it has a line colour.
     void DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure);
+    // The drop shadow of one figure, when the node has a shadow colour and a face fill.
+    void DrawFigureShadow(QPainter* pDC, int i, const POINT* apt, int nCount, int nFigure);
+    // A filled area in the face fill, or with bShade in the shading colour derived from
+    // it; nothing for a face without fill.
+    void FillFigure(QPainter* pDC, int i, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade);
+    // The node's line along the segment from a to b.
+    void DrawFigureSegment(QPainter* pDC, int i, const POINT& a, const POINT& b);
+    // Corner patterns at the n corners of a closed cycle of points, each with the next and
+    // the previous corner of the cycle as neighbours and itself as reference point;
+    // abConvex null means all convex. Only when the node has corner patterns.
+    void DrawCornerPatternCycle(QPainter* pDC, int i, const POINT* apt, int n, const BOOL* abConvex = nullptr);
+    // Ten points of a closed Bezier outline of nLast + 1 points from nFirst on (a corner,
+    // the side after it and the next corner), counted round past the closing point, as an
+    // open path in the node's line. The random line colours start afresh for each piece,
+    // so that the pieces of one outline match.
+    void DrawOutlinePiece(QPainter* pDC, int i, const POINT* apt, int nLast, int nFirst);
 
     // What the drawing knows of the canvas view; the view keeps it up to date.
     NodeViewState m_viewState;

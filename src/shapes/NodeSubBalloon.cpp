@@ -54,3 +54,13 @@ BOOL CNodeSub::MakeBalloonOutline(int i, const POINT aptQuad[4], POINT* aptOut)
         aptOut[k] = scratch[k];
     return TRUE;
 }
+
+BOOL CNodeSub::DrawBalloonNode(QPainter* pDC, int i)
+{
+    const int n = BalloonPointCount(theApp.m_pObjects[i].nShape);
+    POINT figure[kMaxBalloonPoints + 1] = {};
+    MakeBalloonPoints(i, theApp.m_pObjectWork[i].ptBox, figure);
+    if (!DrawFigureBody(pDC, i, figure, n, TRUE, n, -n))
+        DrawFigureLine(pDC, i, figure, -n);
+    return TRUE;
+}

@@ -131,16 +131,8 @@ BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
         } else {
             // Each visible side with the arcs of its two corners.
             for (int k = 0; k < 4; ++k) {
-                if (!o.aEdge[k].bDraw)
-                    continue;
-                POINT side[10];
-                for (int j = 0; j < 10; ++j) {
-                    const int index = 6 * k + j;
-                    side[j] = p[index > 24 ? index - 24 : index];
-                }
-                CrtSrand(static_cast<uint32_t>(o.nId));
-                DrawStyledLine(pDC, -10, side, CLR_NONE_VALUE, o.crLine, o.nLineStyle, o.nLineCap, o.nLineJoin,
-                               o.nLineWidth, 0, 1);
+                if (o.aEdge[k].bDraw)
+                    DrawOutlinePiece(pDC, i, p, 24, 6 * k);
             }
         }
     }
@@ -280,15 +272,11 @@ BOOL CNodeSub::DrawPolygonNode(QPainter* pDC, int i)
     if (!DrawFigureBody(pDC, i, list, m, FALSE, m, m))
         DrawFigureLine(pDC, i, list, m);
 
-    if (o.bPattern) {
-        NodePainters painters(*this, pDC);
-        for (int k = 0; k < m; ++k) {
-            // A star's points are convex corners, its notches concave.
-            const BOOL convex = !star || k % 2 == 0;
-            painters.corners.DrawCornerPattern(pDC, i, convex, list[k], list[k], list[(k + 1) % m],
-                                               list[(k + m - 1) % m]);
-        }
-    }
+    // A star's points are convex corners, its notches concave.
+    BOOL convex[MAX_OUTLINE_POINTS];
+    for (int k = 0; k < m; ++k)
+        convex[k] = !star || k % 2 == 0;
+    DrawCornerPatternCycle(pDC, i, list, m, convex);
     return TRUE;
 }
 

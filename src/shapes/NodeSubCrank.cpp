@@ -4,6 +4,10 @@
 
 #include "app/CorvinApp.h"
 #include "graphics/MathSub.h"
+#include "graphics/StyledLine.h"
+#include "shapes/NodePainters.h"
+
+#include <utility>
 
 namespace {
 
@@ -23,6 +27,16 @@ void GetSideEdges(int nShape, int anEdge[4])
     const int* edges = (nShape == SHAPE_CRANK) ? kCrank : (nShape == SHAPE_CONVEX) ? kConvex : kConcave;
     for (int s = 0; s < 4; ++s)
         anEdge[s] = edges[s];
+}
+
+// The inner corners of the step, the tab's foot and the notch.
+bool IsConcaveVertex(int nShape, int k)
+{
+    if (nShape == SHAPE_CRANK)
+        return k == 2 || k == 6;
+    if (nShape == SHAPE_CONVEX)
+        return k == 2 || k == 7;
+    return k == 2 || k == 3;
 }
 
 } // namespace
@@ -66,4 +80,54 @@ void CNodeSub::MakeCrankHandles(int i, POINT L[49], POINT V[8])
     for (int s = 0; s < 4; ++s)
         h[5 + s] = CMathSub::GetCenterPoint(L[6 * anEdge[s] + 4], L[6 * anEdge[s] + 5]);
     h[9] = POINT{-1, -1};
+}
+
+BOOL CNodeSub::DrawCrankNode(QPainter* pDC, int i)
+{
+    const ObjectRecord& obj = theApp.m_pObjects[i];
+    POINT l[49];
+    POINT v[8];
+    MakeCrankHandles(i, l, v);
+
+    if (!DrawFigureBody(pDC, i, l, 49, TRUE, 49, -49) && obj.crLine != CLR_NONE_VALUE) {
+        if (obj.aEdge[0].bDraw && obj.aEdge[1].bDraw && obj.aEdge[2].bDraw && obj.aEdge[3].bDraw) {
+            DrawFigureLine(pDC, i, l, -49);
+        } else {
+            int anEdge[4];
+            GetSideEdges(obj.nShape, anEdge);
+            for (int k = 0; k < 8; ++k) {
+                bool hidden = false;
+                for (int side = 0; side < 4; ++side)
+                    hidden = hidden || (anEdge[side] == k && !obj.aEdge[side].bDraw);
+                if (hidden)
+                    continue;
+                // Corner k, edge k and corner k + 1: a hidden side leaves a gap exactly
+                // along its edge.
+                DrawOutlinePiece(pDC, i, l, 48, 6 * k);
+            }
+        }
+    }
+
+    NodePainters painters(*this, pDC);
+    if (obj.bPattern) {
+        // A node mirrored one way runs its outline the other way round.
+        const bool bReversed = (obj.bFlipH != 0) != (obj.bFlipV != 0);
+        for (int k = 0; k < 8; ++k) {
+            const BOOL convex = !IsConcaveVertex(obj.nShape, k);
+            const POINT nextEnd = l[6 * k + 6];          // the start of corner k + 1
+            const POINT prevEnd = l[(6 * k + 45) % 48];  // the end of corner k - 1
+            POINT next = convex ? nextEnd : prevEnd;
+            POINT prev = convex ? prevEnd : nextEnd;
+            if (bReversed)
+                std::swap(next, prev);
+            painters.corners.DrawCornerPattern(pDC, i, convex, v[k], l[6 * k + 1], next, prev);
+        }
+    }
+    // Edge patterns belong to the box's sides: drawn for cut-out nodes and without corner
+    // patterns too.
+    for (int side = 0; side < 4; ++side) {
+        if (obj.aEdge[side].bPattern)
+            painters.edges.DrawEdgePattern(pDC, i, side);
+    }
+    return TRUE;
 }

@@ -24,24 +24,6 @@ protected:
                 n += At(image, xx, yy) == cr;
         return n;
     }
-
-    // A blue hook at the corners: bands a tenth of the box diagonal wide.
-    static void HookPattern(int i, int nApply = 0)
-    {
-        ObjectRecord& o = Rec(i);
-        o.bPattern = TRUE;
-        o.nPatternKind = 0;
-        o.nPatternApply = nApply;
-        o.nPatternWidth = 50;
-        o.nPatternInner = 50;
-        o.nPatternRound = 0;
-        o.nPatternStartOuter = 50;
-        o.nPatternHeight = 50;
-        o.nPatternDistance = 20;
-        o.nPatternLineWidth = 0;
-        o.fillPattern.nFillKind = FILL_SOLID;
-        o.fillPattern.crFill = kBlue;
-    }
 };
 
 TEST_F(DrawerStepsTest, CutOutRectangleIsAHoleInItsPlate)

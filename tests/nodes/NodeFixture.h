@@ -96,6 +96,25 @@ protected:
         return n;
     }
 
+    // A blue hook at the corners (nApply 1: convex only, 2: concave only): bands a tenth
+    // of the box diagonal wide.
+    static void HookPattern(int i, int nApply = 0)
+    {
+        ObjectRecord& o = Rec(i);
+        o.bPattern = TRUE;
+        o.nPatternKind = 0;
+        o.nPatternApply = nApply;
+        o.nPatternWidth = 50;
+        o.nPatternInner = 50;
+        o.nPatternRound = 0;
+        o.nPatternStartOuter = 50;
+        o.nPatternHeight = 50;
+        o.nPatternDistance = 20;
+        o.nPatternLineWidth = 0;
+        o.fillPattern.nFillKind = FILL_SOLID;
+        o.fillPattern.crFill = RGB(0, 0, 255);
+    }
+
     static ObjectRecord& Rec(int i) { return theApp.m_pObjects[i]; }
     static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
 

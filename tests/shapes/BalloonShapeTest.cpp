@@ -154,6 +154,21 @@ TEST_F(BalloonTest, FullBendPutsTheControlsOnTheVerticalPoint)
         EXPECT_EQ(out[k], (P{200, 300})) << k;
 }
 
+TEST_F(BalloonTest, FullRoundnessLeavesNoStraightStretches)
+{
+    const BoxQuad box(200, 100, 100, 100);
+    ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
+    o.anParam[0] = 100;
+    const std::vector<P> out = Outline(box);
+    // rH = 100 and rV = 50: each straight stretch starts where it ends.
+    EXPECT_EQ(out[3], (P{200, 100}));
+    EXPECT_EQ(out[6], out[3]);
+    EXPECT_EQ(out[9], (P{300, 150}));
+    EXPECT_EQ(out[12], out[9]);
+    EXPECT_EQ(out[30], (P{100, 150}));
+    EXPECT_EQ(out[33], out[30]);
+}
+
 TEST_F(BalloonTest, AnchorAtTheCorner)
 {
     const BoxQuad box(200, 100, 100, 100);

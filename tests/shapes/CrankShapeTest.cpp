@@ -103,6 +103,28 @@ TEST(CrankPoints, RightDentPullsTowardsTheLeftSide)
     EXPECT_EQ(k.l[22].y, plain.l[22].y);
 }
 
+// On a node turned by a quarter the outline is the unturned one turned: a side's dent pulls
+// its controls towards the turned opposite side.
+TEST(CrankPoints, TurnedBoxTurnsEveryPoint)
+{
+    const auto turn = [](const POINT& p) { return P{600 - p.y, p.x}; };
+    BoxQuad turned(1000, 600);
+    const BoxQuad plain(1000, 600);
+    for (int k = 0; k < 4; ++k)
+        turned.q[k] = turn(plain.q[k]);
+    for (int shape : {SHAPE_CRANK, SHAPE_CONVEX, SHAPE_CONCAVE}) {
+        CrankParams params = Defaults(shape);
+        params.dent[1] = 50;
+        params.dent[0] = -40;
+        const Crank a = Build(shape, params);
+        const Crank b = Build(shape, params, turned);
+        for (int k = 0; k < 49; ++k)
+            EXPECT_EQ(b.l[k], turn(a.l[k])) << shape << " point " << k;
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(b.v[k], turn(a.v[k])) << shape << " vertex " << k;
+    }
+}
+
 TEST(CrankPoints, ConcaveTopDentLeavesTheRightArmStraight)
 {
     CrankParams params = Defaults(SHAPE_CONCAVE);
