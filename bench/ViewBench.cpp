@@ -9,6 +9,7 @@
 #include "app/Records.h"
 #include "platform/CrtRandom.h"
 #include "platform/Sjis.h"
+#include "shapes/ArcSub.h"
 #include "view/CorvinView.h"
 
 #include <QApplication>
@@ -24,9 +25,48 @@ void SetText(ObjectRecord& o, const char* utf8)
     Sjis::CopyToField(o.szText, sizeof o.szText, Sjis::FromUnicode(QString::fromUtf8(utf8)));
 }
 
+// An arc between nodes a and b, placed on their outlines, with an arrow at its end; now
+// and then a label.
+void MakeArc(ObjectRecord& o, int i, int nKind, int a, int b)
+{
+    o.nKind = OBJ_ARC;
+    o.nId = i + 1;
+    o.nArcKind = nKind;
+    o.anEndObjectId[0] = theApp.m_pObjects[a].nId;
+    o.anEndObjectId[1] = theApp.m_pObjects[b].nId;
+    o.anEndPoint[0] = o.anEndPoint[1] = AUTO_END_POINT;
+    // The stored ends start at the centres; the shape's defaults are made from them.
+    o.aptEnd[0] = {theApp.m_pObjects[a].xCenter, theApp.m_pObjects[a].yCenter};
+    o.aptEnd[1] = {theApp.m_pObjects[b].xCenter, theApp.m_pObjects[b].yCenter};
+    o.crLine = RGB(60, 60, 60);
+    o.nLineWidth = 1 + i % 3;
+    o.nLineStyle = (i % 15 == 4) ? 2 : LINE_SOLID;
+    o.nLineCap = LINECAP_FLAT;
+    o.nLineJoin = LINEJOIN_MITER;
+    o.nRoundRadius = 50;
+    o.fillFace.crFill = CLR_NONE_VALUE;
+    o.crShadow = CLR_NONE_VALUE;
+    o.crTextBack = CLR_NONE_VALUE;
+    o.crTextRectFill = CLR_NONE_VALUE;
+    o.crTextRectLine = CLR_NONE_VALUE;
+    o.crTextRectShadow = CLR_NONE_VALUE;
+    o.nTextRectLight = 8;
+    o.nLineSpacing = 5;
+    o.nFontSize = 9;
+    o.nAlignH = 1;
+    o.nAlignV = 1;
+    std::strcpy(o.szFontName, "Meiryo UI");
+    for (ArcEnd& end : o.aArcEnd)
+        end = ArcEnd{ARCEND_NONE, 3, 2, CLR_NONE_VALUE, CLR_NONE_VALUE, 1, 0};
+    o.aArcEnd[1] = ArcEnd{ARCEND_ARROW, 3, 2, 15780518u, 8388608u, 1, 0};
+    theApp.m_arcSub.SetDefaultShapeParams(i);
+    if (i % 45 == 4)
+        SetText(o, "ラベル");
+}
+
 // 1000 objects: nodes of the basic shapes, arrows and polygons, a third of them with
-// texts (some vertical, some turned, some in separated rectangles), and arcs between
-// nodes.
+// texts (some vertical, some turned, some in separated rectangles), and every fifth
+// object an arc between two nodes (straight, orthogonal, curved and wavy, with arrows).
 void MakeDocument()
 {
     CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
@@ -35,9 +75,15 @@ void MakeDocument()
                           SHAPE_DOUBLE_ARROW};
     CrtSrand(2024);
     const int count = 1000;
+    const int arcKinds[] = {ARC_STRAIGHT, ARC_AUTO, ARC_H2POINT, ARC_CURVE1, ARC_V1POINT, ARC_WAVE, ARC_CURVE2};
     for (int i = 0; i < count; ++i) {
         ObjectRecord& o = theApp.m_pObjects[i];
         o = ObjectRecord{};
+        if (i % 5 == 4) {
+            // Every fifth object an arc between two earlier nodes.
+            MakeArc(o, i, arcKinds[(i / 5) % 7], i - 1, i - 3);
+            continue;
+        }
         o.nKind = OBJ_NODE;
         o.nId = i + 1;
         o.nShape = shapes[i % 7];

@@ -23,6 +23,7 @@
 #include "app/Records.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
+#include "shapes/ArcViewHooks.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -34,7 +35,9 @@
 
 class QPainter;
 
-class CCorvinView : public QAbstractScrollArea {
+// The arc code reaches the view through ArcViewHooks (drag state, redraw, modified flag,
+// position label); the view hands itself to CArcSub when it is created.
+class CCorvinView : public QAbstractScrollArea, public ArcViewHooks {
     Q_OBJECT
 public:
     explicit CCorvinView(QWidget* pParent = nullptr);
@@ -62,7 +65,7 @@ public:
     POINT CanvasToClient(POINT pt) const;
     RECT ClientToCanvas(RECT rc) const;
     // The scroll position in zoomed canvas pixels.
-    POINT GetScrollPosition() const;
+    POINT GetScrollPosition() const override;
     // The centre of the client area in document pixels, kept on the canvas.
     void GetViewCenter(POINT& pt) const;
 
@@ -72,8 +75,10 @@ public:
     BOOL PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const;
 
     // Redraw at once (the back buffer is drawn again) and mark the document modified.
-    void RedrawNow();
-    void SetModifiedFlag();
+    void RedrawNow() override;
+    void SetModifiedFlag() override;
+    // The "x, y" label of a dragged point (the arc code's hook; see ::DrawPositionLabel).
+    void DrawPositionLabel(QPainter* pDC, int x, int y) override;
 
     // ---- Overlay in place of drawing on the window (CorvinView.cpp)
     // The feedback painter, run in client pixels over the back buffer by every paint;
