@@ -75,7 +75,7 @@ void MakeDocument()
                           SHAPE_DOUBLE_ARROW};
     CrtSrand(2024);
     const int count = 1000;
-    const int arcKinds[] = {ARC_STRAIGHT, ARC_AUTO, ARC_H2POINT, ARC_CURVE1, ARC_V1POINT, ARC_WAVE, ARC_CURVE2};
+    const int arcKinds[] = {ARC_STRAIGHT, ARC_HPARALLEL, ARC_H2POINT, ARC_CURVE1, ARC_V1POINT, ARC_WAVE, ARC_CURVE2};
     for (int i = 0; i < count; ++i) {
         ObjectRecord& o = theApp.m_pObjects[i];
         o = ObjectRecord{};

@@ -17,8 +17,11 @@
 #include "view/ObjectText.h"
 #include "view/SelectionMarks.h"
 
+#include <QLine>
 #include <QPainter>
+#include <QVector>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -319,26 +322,32 @@ void CCorvinView::DrawGrid(QPainter* pDC)
         pDC->restore();
         return;
     }
-    const auto penFor = [&](int k) -> const QPen& {
-        if (k % 10 == 0)
-            return solid;
-        if (k % 5 == 0)
-            return dashed;
-        return dotted;
-    };
     // Lines beyond the device leave no pixel: only those that can show are walked, so
-    // a huge canvas costs no more than the part of it on screen.
+    // a huge canvas costs no more than the part of it on screen. Lines of one direction
+    // never share a pixel, so each direction is drawn as three batches, one per pen
+    // (each line still starts its dash pattern afresh); the horizontal lines go over the
+    // vertical ones as when drawn one by one.
     const QRect visible = VisibleArea(pDC);
+    std::array<QVector<QLine>, 3> batch; // dotted, dashed, solid
+    const auto kind = [](int k) { return (k % 10 == 0) ? 2 : (k % 5 == 0) ? 1 : 0; };
+    const auto drawBatches = [&] {
+        const QPen* pens[3] = {&dotted, &dashed, &solid};
+        for (int b = 0; b < 3; ++b) {
+            if (batch[b].isEmpty())
+                continue;
+            pDC->setPen(*pens[b]);
+            pDC->drawLines(batch[b]);
+            batch[b].clear();
+        }
+    };
     const int lastX = std::min(wz / step, visible.right() / step + 1);
-    for (int k = std::max(1, visible.left() / step); k <= lastX; ++k) {
-        pDC->setPen(penFor(k));
-        vertical(k * step);
-    }
+    for (int k = std::max(1, visible.left() / step); k <= lastX; ++k)
+        batch[kind(k)].append(QLine(k * step, 0, k * step, hz));
+    drawBatches();
     const int lastY = std::min(hz / step, visible.bottom() / step + 1);
-    for (int k = std::max(1, visible.top() / step); k <= lastY; ++k) {
-        pDC->setPen(penFor(k));
-        horizontal(k * step);
-    }
+    for (int k = std::max(1, visible.top() / step); k <= lastY; ++k)
+        batch[kind(k)].append(QLine(0, k * step, wz, k * step));
+    drawBatches();
     pDC->restore();
 }
 

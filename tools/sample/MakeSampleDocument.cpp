@@ -1,7 +1,7 @@
 // Writes a sample document with many shapes, texts and arcs, for looking at the canvas
 // in the real window:
 //   cmake --build build --target make_sample_document
-//   build/tools/make_sample_document /tmp/sample.tqz
+//   build/tools/make_sample_document /tmp/sample.tqz [zoom [grid mode]]
 //   build/tessaline /tmp/sample.tqz
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -104,10 +105,12 @@ int AddArc(int nKind, int from, int to, COLORREF colour, int width, bool arrows,
     return i;
 }
 
-void MakeDocument()
+void MakeDocument(float zoom, int grid)
 {
     DocHeader& h = theApp.m_docHeader;
     CCorvinDoc::ApplyNewDocumentHeader(h);
+    h.fZoom = zoom;
+    h.nGrid = grid;
     LoadBuiltInPlusObjects();
 
     // Row 1: the basic shapes with texts.
@@ -158,7 +161,7 @@ void MakeDocument()
 
     // Arcs between them: straight, orthogonal, curves, a wave and a free line.
     AddArc(ARC_STRAIGHT, rect, ellipse, RGB(30, 30, 30), 2, true);
-    AddArc(ARC_AUTO, ellipse, cube, RGB(0, 100, 200), 2, true);
+    AddArc(ARC_V2POINT, ellipse, cube, RGB(0, 100, 200), 2, true);
     AddArc(ARC_H2POINT, polygon, db, RGB(160, 40, 40), 2, false);
     AddArc(ARC_CURVE1, star, balloon, RGB(0, 140, 70), 3, true);
     AddArc(ARC_STRAIGHT, memo, button, RGB(90, 90, 90), 1, true);
@@ -180,12 +183,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s output.tqz\n", argv[0]);
+        std::fprintf(stderr, "usage: %s output.tqz [zoom [grid mode]]\n", argv[0]);
         return 2;
     }
     if (!theApp.AllocDocumentArrays())
         return 1;
-    MakeDocument();
+    const float zoom = argc > 2 ? std::strtof(argv[2], nullptr) : 1.0f;
+    const int grid = argc > 3 ? std::atoi(argv[3]) : -1;
+    MakeDocument(zoom, grid);
     CCorvinDoc doc;
     const bool ok = doc.OnSaveDocument(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     theApp.FreeDocumentArrays();
