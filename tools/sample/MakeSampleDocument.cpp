@@ -8,8 +8,7 @@
 #include "app/Records.h"
 #include "platform/Sjis.h"
 #include "plus/PlusTemplates.h"
-#include "shapes/ArcSub.h"
-#include "shapes/NodeSub.h"
+#include "SampleRecords.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,82 +25,21 @@ void SetText(ObjectRecord& o, const char* utf8)
     Sjis::CopyToField(o.szText, sizeof o.szText, Sjis::FromUnicode(QString::fromUtf8(utf8)));
 }
 
-void CommonDefaults(ObjectRecord& o)
-{
-    o.fillFace.nGradePattern = -1;
-    o.crShade = CLR_NONE_VALUE;
-    o.crShadow = CLR_NONE_VALUE;
-    o.nShadowSize = 100;
-    o.crTransparent = CLR_NONE_VALUE;
-    o.crTextBack = CLR_NONE_VALUE;
-    o.crTextRectFill = CLR_NONE_VALUE;
-    o.crTextRectLine = CLR_NONE_VALUE;
-    o.crTextRectShadow = CLR_NONE_VALUE;
-    o.nTextRectLight = 8;
-    o.nLineSpacing = 5;
-    o.nRoundRadius = 50;
-    o.nFontSize = 11;
-    o.nAlignH = 1;
-    o.nAlignV = 1;
-    o.crText = 0x202020;
-    std::strcpy(o.szFontName, "Meiryo UI");
-}
-
 int AddNode(int nShape, int x, int y, int halfW, int halfH, COLORREF fill, const char* text = nullptr,
             int vertices = 0)
 {
     const int i = theApp.m_docHeader.nObjectCount++;
-    ObjectRecord& o = theApp.m_pObjects[i];
-    o = ObjectRecord{};
-    CommonDefaults(o);
-    o.nKind = OBJ_NODE;
-    o.nId = i + 1;
-    o.nShape = nShape;
-    o.xCenter = x;
-    o.yCenter = y;
-    o.nHalfWidth = halfW;
-    o.nHalfHeight = halfH;
-    o.fillFace.nFillKind = (fill == CLR_NONE_VALUE) ? FILL_NONE : FILL_SOLID;
-    o.fillFace.crFill = fill;
-    o.crLine = RGB(40, 40, 90);
-    o.nLineWidth = 2;
-    for (EdgeRecord& e : o.aEdge)
-        e.bDraw = TRUE;
-    theApp.m_nodeSub.SetDefaultShapeParams(vertices, i, 1, FALSE);
+    sample::MakeNode(i, nShape, x, y, halfW, halfH, fill, vertices);
     if (text)
-        SetText(o, text);
+        SetText(theApp.m_pObjects[i], text);
     return i;
 }
 
-int AddArc(int nKind, int from, int to, COLORREF colour, int width, bool arrows, POINT freeStart = {0, 0},
+int AddArc(int nKind, int from, int to, COLORREF colour, int width, bool arrow, POINT freeStart = {0, 0},
            POINT freeEnd = {0, 0})
 {
     const int i = theApp.m_docHeader.nObjectCount++;
-    ObjectRecord& o = theApp.m_pObjects[i];
-    o = ObjectRecord{};
-    CommonDefaults(o);
-    o.nKind = OBJ_ARC;
-    o.nId = i + 1;
-    o.nArcKind = nKind;
-    // Attached ends start at their objects' centres; the shape's defaults are made from
-    // the stored ends.
-    o.aptEnd[0] = from >= 0 ? POINT{theApp.m_pObjects[from].xCenter, theApp.m_pObjects[from].yCenter} : freeStart;
-    o.aptEnd[1] = to >= 0 ? POINT{theApp.m_pObjects[to].xCenter, theApp.m_pObjects[to].yCenter} : freeEnd;
-    o.anEndObjectId[0] = from >= 0 ? theApp.m_pObjects[from].nId : -1;
-    o.anEndObjectId[1] = to >= 0 ? theApp.m_pObjects[to].nId : -1;
-    o.anEndPoint[0] = from >= 0 ? AUTO_END_POINT : FREE_END_POINT;
-    o.anEndPoint[1] = to >= 0 ? AUTO_END_POINT : FREE_END_POINT;
-    o.crLine = colour;
-    o.nLineWidth = width;
-    o.nLineStyle = LINE_SOLID;
-    o.nLineCap = LINECAP_FLAT;
-    o.nLineJoin = LINEJOIN_MITER;
-    o.fillFace.crFill = CLR_NONE_VALUE;
-    for (ArcEnd& end : o.aArcEnd)
-        end = ArcEnd{ARCEND_NONE, 3, 2, CLR_NONE_VALUE, CLR_NONE_VALUE, 1, 0};
-    if (arrows)
-        o.aArcEnd[1] = ArcEnd{ARCEND_ARROW, 3, 2, colour, colour, 1, 0};
-    theApp.m_arcSub.SetDefaultShapeParams(i);
+    sample::MakeArc(i, nKind, from, to, colour, width, arrow, freeStart, freeEnd);
     return i;
 }
 
