@@ -47,8 +47,9 @@ public:
     // Makes the buffers and caches; FALSE (after message 30001) when one cannot be had.
     BOOL PreCreateWindow();
     BOOL IsCreated() const { return m_bCreated; }
-    // Per document, new or opened: scroll sizes and position from the header, the
-    // editing state reset, the console and the status bar refreshed.
+    // Per document, new or opened: a zoom outside 0.08 .. 4 (a damaged file) taken into
+    // that range, scroll sizes and position from the header, the editing state reset,
+    // the console and the status bar refreshed.
     void OnInitialUpdate();
     // The view's part of a new document: the header's view defaults, the console shown
     // and the scroll area of the new canvas. The document has already renewed the tables
