@@ -11,6 +11,8 @@
 #include "platform/Sjis.h"
 #include "view/CorvinView.h"
 
+#include "../tools/sample/SampleRecords.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -24,9 +26,22 @@ void SetText(ObjectRecord& o, const char* utf8)
     Sjis::CopyToField(o.szText, sizeof o.szText, Sjis::FromUnicode(QString::fromUtf8(utf8)));
 }
 
+// An arc between nodes a and b, placed on their outlines, with an arrow at its end; now
+// and then a label.
+void MakeArc(int i, int nKind, int a, int b)
+{
+    sample::MakeArc(i, nKind, a, b, RGB(60, 60, 60), 1 + i % 3, true);
+    ObjectRecord& o = theApp.m_pObjects[i];
+    o.nLineStyle = (i % 15 == 4) ? 2 : LINE_SOLID;
+    o.nFontSize = 9;
+    o.aArcEnd[1] = ArcEnd{ARCEND_ARROW, 3, 2, 15780518u, 8388608u, 1, 0};
+    if (i % 45 == 4)
+        SetText(o, "ラベル");
+}
+
 // 1000 objects: nodes of the basic shapes, arrows and polygons, a third of them with
-// texts (some vertical, some turned, some in separated rectangles), and arcs between
-// nodes.
+// texts (some vertical, some turned, some in separated rectangles), and every fifth
+// object an arc between two nodes (straight, orthogonal, curved and wavy, with arrows).
 void MakeDocument()
 {
     CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
@@ -35,41 +50,32 @@ void MakeDocument()
                           SHAPE_DOUBLE_ARROW};
     CrtSrand(2024);
     const int count = 1000;
+    const int arcKinds[] = {ARC_STRAIGHT, ARC_HPARALLEL, ARC_H2POINT, ARC_CURVE1, ARC_V1POINT, ARC_WAVE, ARC_CURVE2};
     for (int i = 0; i < count; ++i) {
+        if (i % 5 == 4) {
+            // Every fifth object an arc between two earlier nodes.
+            MakeArc(i, arcKinds[(i / 5) % 7], i - 1, i - 3);
+            continue;
+        }
+        // One draw after another, in this order (the document stays the same).
+        const int shape = shapes[i % 7];
+        const int x = 40 + CrtRand() % 920;
+        const int y = 40 + CrtRand() % 420;
+        const int halfW = 15 + CrtRand() % 40;
+        const int halfH = 15 + CrtRand() % 30;
+        const double angle = (i % 5 == 0) ? (CrtRand() % 628) / 100.0 : 0.0;
+        const int red = CrtRand() % 256;
+        const int green = CrtRand() % 256;
+        const int blue = CrtRand() % 256;
+        sample::MakeNode(i, shape, x, y, halfW, halfH, RGB(red, green, blue), shape == SHAPE_STAR ? 5 : 6);
         ObjectRecord& o = theApp.m_pObjects[i];
-        o = ObjectRecord{};
-        o.nKind = OBJ_NODE;
-        o.nId = i + 1;
-        o.nShape = shapes[i % 7];
-        o.xCenter = 40 + CrtRand() % 920;
-        o.yCenter = 40 + CrtRand() % 420;
-        o.nHalfWidth = 15 + CrtRand() % 40;
-        o.nHalfHeight = 15 + CrtRand() % 30;
-        o.dAngle = (i % 5 == 0) ? (CrtRand() % 628) / 100.0 : 0.0;
-        o.fillFace.nFillKind = FILL_SOLID;
-        o.fillFace.nGradePattern = -1;
-        o.fillFace.crFill = RGB(CrtRand() % 256, CrtRand() % 256, CrtRand() % 256);
+        o.dAngle = angle;
         o.crLine = RGB(20, 20, 80);
         o.nLineWidth = 1 + i % 2;
-        o.crShade = CLR_NONE_VALUE;
-        o.crShadow = CLR_NONE_VALUE;
-        o.nShadowSize = 100;
-        o.crTransparent = CLR_NONE_VALUE;
-        o.crTextBack = CLR_NONE_VALUE;
-        o.crTextRectFill = CLR_NONE_VALUE;
-        o.crTextRectLine = CLR_NONE_VALUE;
-        o.crTextRectShadow = CLR_NONE_VALUE;
-        o.nTextRectLight = 8;
-        o.nLineSpacing = 5;
+        o.crText = 0;
         o.nFontSize = 9 + i % 4;
-        o.nAlignH = 1;
-        o.nAlignV = 1;
-        o.nRoundRadius = 50;
         o.bWordWrap = TRUE;
         std::strcpy(o.szFontName, (i % 2) ? "Meiryo UI" : "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E");
-        for (EdgeRecord& e : o.aEdge)
-            e.bDraw = TRUE;
-        theApp.m_nodeSub.SetDefaultShapeParams(o.nShape == SHAPE_STAR ? 5 : 6, i, 1, FALSE);
         if (i % 3 == 0) {
             SetText(o, kTexts[(i / 3) % 6]);
             o.nTextDirection = (i % 27 == 0) ? TEXTDIR_VERTICAL : TEXTDIR_HORIZONTAL;

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 // The view's bitmaps live in the core library; a static library must ask for them (at
 // global scope, where the resource's initialiser is declared).
@@ -61,6 +62,7 @@ CCorvinView::~CCorvinView()
     if (theApp.m_pView == this) {
         theApp.m_pView = nullptr;
         theApp.m_nodeSub.m_viewState = NodeViewState{};
+        theApp.m_arcSub.SetViewHooks(nullptr);
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
     }
@@ -103,6 +105,7 @@ BOOL CCorvinView::PreCreateWindow()
 
     theApp.m_docHeader.nObjectCount = 0;
     m_nHandleCursor = 0;
+    theApp.m_arcSub.SetViewHooks(this);
 
     CCorvinDoc::s_fnResetView = [this] { ResetDocument(); };
     CCorvinDoc::s_fnStoreScrollPosition = [this] { StoreScrollPosition(); };
@@ -140,6 +143,12 @@ void CCorvinView::ResetEditingState()
 void CCorvinView::OnInitialUpdate()
 {
     DocHeader& h = theApp.m_docHeader;
+    // A damaged header's zoom (not a number, or outside 0.08 .. 4) is shown at the
+    // nearest allowed zoom; every zoom the view sets lies in that range already.
+    if (std::isnan(h.fZoom))
+        h.fZoom = 1.0f;
+    if (h.fZoom < 0.08f || h.fZoom > 4.0f)
+        h.fZoom = ClampZoom(h.fZoom);
     UpdateScrollSizes();
     ScrollTo(h.xScroll, h.yScroll);
     ResetEditingState();
@@ -247,6 +256,11 @@ void CCorvinView::RedrawNow()
     m_bBackDirty = true;
     if (viewport()->isVisible())
         viewport()->repaint();
+}
+
+void CCorvinView::DrawPositionLabel(QPainter* pDC, int x, int y)
+{
+    ::DrawPositionLabel(pDC, x, y);
 }
 
 void CCorvinView::SetModifiedFlag()

@@ -23,6 +23,7 @@
 #include "app/Records.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
+#include "shapes/ArcViewHooks.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -34,7 +35,9 @@
 
 class QPainter;
 
-class CCorvinView : public QAbstractScrollArea {
+// The arc code reaches the view through ArcViewHooks (drag state, redraw, modified flag,
+// position label); the view hands itself to CArcSub when it is created.
+class CCorvinView : public QAbstractScrollArea, public ArcViewHooks {
     Q_OBJECT
 public:
     explicit CCorvinView(QWidget* pParent = nullptr);
@@ -44,8 +47,9 @@ public:
     // Makes the buffers and caches; FALSE (after message 30001) when one cannot be had.
     BOOL PreCreateWindow();
     BOOL IsCreated() const { return m_bCreated; }
-    // Per document, new or opened: scroll sizes and position from the header, the
-    // editing state reset, the console and the status bar refreshed.
+    // Per document, new or opened: a zoom outside 0.08 .. 4 (a damaged file) taken into
+    // that range, scroll sizes and position from the header, the editing state reset,
+    // the console and the status bar refreshed.
     void OnInitialUpdate();
     // The view's part of a new document: the header's view defaults, the console shown
     // and the scroll area of the new canvas. The document has already renewed the tables
@@ -62,7 +66,7 @@ public:
     POINT CanvasToClient(POINT pt) const;
     RECT ClientToCanvas(RECT rc) const;
     // The scroll position in zoomed canvas pixels.
-    POINT GetScrollPosition() const;
+    POINT GetScrollPosition() const override;
     // The centre of the client area in document pixels, kept on the canvas.
     void GetViewCenter(POINT& pt) const;
 
@@ -72,8 +76,10 @@ public:
     BOOL PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const;
 
     // Redraw at once (the back buffer is drawn again) and mark the document modified.
-    void RedrawNow();
-    void SetModifiedFlag();
+    void RedrawNow() override;
+    void SetModifiedFlag() override;
+    // The "x, y" label of a dragged point (the arc code's hook; see ::DrawPositionLabel).
+    void DrawPositionLabel(QPainter* pDC, int x, int y) override;
 
     // ---- Overlay in place of drawing on the window (CorvinView.cpp)
     // The feedback painter, run in client pixels over the back buffer by every paint;

@@ -17,8 +17,11 @@
 #include "view/ObjectText.h"
 #include "view/SelectionMarks.h"
 
+#include <QLine>
 #include <QPainter>
+#include <QVector>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -66,6 +69,16 @@ COLORREF Darker(COLORREF cr, int delta)
 QPointF DeviceOrigin(QPainter* pDC)
 {
     return pDC->deviceTransform().inverted().map(QPointF(0, 0));
+}
+
+// The painter's device in its logical coordinates.
+QRect VisibleArea(QPainter* pDC)
+{
+    const QPaintDevice* device = pDC->device();
+    if (!device)
+        return {};
+    const QRectF all(0, 0, device->width(), device->height());
+    return pDC->deviceTransform().inverted().mapRect(all).toAlignedRect();
 }
 
 } // namespace
@@ -160,9 +173,10 @@ void CCorvinView::SyncPainterState()
     node.bTextRectMode = m_bTextRectSelected;
     node.nEditIndex = m_nEditObject;
     node.drawSelectionHandles = [this](QPainter* pDC, int i) { DrawSelectionHandles(pDC, i, this, TRUE); };
-    node.drawPositionLabel = [](QPainter* pDC, int x, int y) { DrawPositionLabel(pDC, x, y); };
+    node.drawPositionLabel = [](QPainter* pDC, int x, int y) { ::DrawPositionLabel(pDC, x, y); };
     node.drawObjectText = [](QPainter* pDC, int i) { DrawObjectTextForShadow(pDC, i); };
     node.pTextures = &m_apTexture;
+    m_bTextPartSelected = m_bTextRectSelected;
 }
 
 void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)
@@ -174,9 +188,14 @@ void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)
 
     for (int i = 0; i < count; ++i)
         works[i].ptHandle[0] = {-1, -1};
+    // Outlines first: arc ends attached to a node read its outline points.
     for (int i = 0; i < count; ++i) {
         if (objects[i].nKind == OBJ_NODE)
             theApp.m_nodeSub.MakeNodePoints(i);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (objects[i].nKind == OBJ_ARC)
+            theApp.m_arcSub.CalcArcPoints(pDC, i);
     }
 
     for (int i = 0; i < count; ++i) {
@@ -195,9 +214,11 @@ void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)
                 std::swap(w.ptBox[1], w.ptBox[2]);
                 std::swap(w.ptBox[4], w.ptBox[6]);
             }
-        } else if (o.nKind == OBJ_TEXT) {
-            // The decorated texts draw their own rendered pictures.
+        } else if (o.nKind == OBJ_ARC) {
+            theApp.m_arcSub.DrawArc(pDC, i, bOutput);
         }
+        // Decorated texts (OBJ_TEXT) are drawn by the decorated-text object, which the
+        // editor does not have yet (see README).
 
         if (o.nKind == OBJ_NODE || o.nKind == OBJ_ARC) {
             const bool hasText = o.szText[0] != '\0';
@@ -301,21 +322,32 @@ void CCorvinView::DrawGrid(QPainter* pDC)
         pDC->restore();
         return;
     }
-    const auto penFor = [&](int k) -> const QPen& {
-        if (k % 10 == 0)
-            return solid;
-        if (k % 5 == 0)
-            return dashed;
-        return dotted;
+    // Lines beyond the device leave no pixel: only those that can show are walked, so
+    // a huge canvas costs no more than the part of it on screen. Lines of one direction
+    // never share a pixel, so each direction is drawn as three batches, one per pen
+    // (each line still starts its dash pattern afresh); the horizontal lines go over the
+    // vertical ones as when drawn one by one.
+    const QRect visible = VisibleArea(pDC);
+    std::array<QVector<QLine>, 3> batch; // dotted, dashed, solid
+    const auto kind = [](int k) { return (k % 10 == 0) ? 2 : (k % 5 == 0) ? 1 : 0; };
+    const auto drawBatches = [&] {
+        const QPen* pens[3] = {&dotted, &dashed, &solid};
+        for (int b = 0; b < 3; ++b) {
+            if (batch[b].isEmpty())
+                continue;
+            pDC->setPen(*pens[b]);
+            pDC->drawLines(batch[b]);
+            batch[b].clear();
+        }
     };
-    for (int k = 1; static_cast<long long>(k) * step <= wz; ++k) {
-        pDC->setPen(penFor(k));
-        vertical(k * step);
-    }
-    for (int k = 1; static_cast<long long>(k) * step <= hz; ++k) {
-        pDC->setPen(penFor(k));
-        horizontal(k * step);
-    }
+    const int lastX = std::min(wz / step, visible.right() / step + 1);
+    for (int k = std::max(1, visible.left() / step); k <= lastX; ++k)
+        batch[kind(k)].append(QLine(k * step, 0, k * step, hz));
+    drawBatches();
+    const int lastY = std::min(hz / step, visible.bottom() / step + 1);
+    for (int k = std::max(1, visible.top() / step); k <= lastY; ++k)
+        batch[kind(k)].append(QLine(0, k * step, wz, k * step));
+    drawBatches();
     pDC->restore();
 }
 

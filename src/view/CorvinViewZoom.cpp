@@ -63,8 +63,12 @@ void CCorvinView::ZoomBy(int n)
 void CCorvinView::UpdateScrollSizes()
 {
     const DocHeader& h = theApp.m_docHeader;
-    m_sizeTotal = QSize(std::max(0, ZoomedValue(h.nCanvasWidth + 50, h.fZoom)),
-                        std::max(0, ZoomedValue(h.nCanvasHeight + 50, h.fZoom)));
+    // In float, as int times float: a damaged canvas size near the int limit must not
+    // overflow when the margin is added.
+    const auto zoomed = [&h](int v) {
+        return std::max(0, TruncToInt(static_cast<float>(static_cast<long long>(v) + 50) * h.fZoom));
+    };
+    m_sizeTotal = QSize(zoomed(h.nCanvasWidth), zoomed(h.nCanvasHeight));
     ApplyScrollRange();
     m_bBackDirty = true;
 }

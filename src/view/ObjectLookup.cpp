@@ -3,6 +3,7 @@
 #include "app/CorvinApp.h"
 #include "graphics/MathSub.h"
 #include "graphics/Zoom.h"
+#include "shapes/ArcSub.h"
 
 #include <algorithm>
 
@@ -17,12 +18,7 @@ int ObjectCount()
 
 int FindObjectById(int nId)
 {
-    const int count = ObjectCount();
-    for (int i = 0; i < count; ++i) {
-        if (theApp.m_pObjects[i].nId == nId)
-            return i;
-    }
-    return -1;
+    return CArcSub::FindObjectIndex(nId);
 }
 
 int FindImageObjectAt(int x, int y)

@@ -86,6 +86,13 @@ TEST_F(ViewFixture, HiddenGridAndCentreCross)
     for (int x = 1; x < 999; ++x)
         ASSERT_EQ(At(hidden, x, 250), 0xFFFFFFu) << x;
 
+    // Mode 0 (only a damaged file holds it) would step by -20 pixels: no lines, and the
+    // paint ends.
+    theApp.m_docHeader.nGrid = 0;
+    const QImage zero = Back();
+    for (int x = 1; x < 999; ++x)
+        ASSERT_EQ(At(zero, x, 250), 0xFFFFFFu) << x;
+
     theApp.m_docHeader.nGrid = 5;
     const QImage& cross = Back();
     EXPECT_EQ(At(cross, 500, 1), 0xBFBFBFu); // dotted vertical at Wz / 2
@@ -255,4 +262,135 @@ TEST_F(ViewFixture, SelectedNodeShowsItsHandlesAndRotationCircle)
     // Hidden rotation circles and a fixed node: no circle.
     theApp.m_bDspRound = FALSE;
     EXPECT_NE(At(Back(), x, y), RGB(3, 2, 255));
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel of colour c.
+QRect BoxOf(const QImage& image, COLORREF c)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (RGB(qRed(p), qGreen(p), qBlue(p)) == c)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+} // namespace
+
+// A rectangle, an arc hung on it and a text node: each is drawn where its record puts it,
+// the arc from the rectangle's outline (placed there by the arc code) to its free end.
+class SmallDocumentTest : public ViewFixture {
+protected:
+    static constexpr COLORREF kFill = 0x00C000;  // green
+    static constexpr COLORREF kFrame = 0x000080; // dark red
+    static constexpr COLORREF kArc = 0xFF0000;   // blue
+    static constexpr COLORREF kText = 0x0000FF;  // red
+
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        m_view->m_bConsoleShown = FALSE;
+        m_rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
+        AsInserted(m_rect);
+        Rec(m_rect).fillFace.nFillKind = FILL_SOLID;
+        Rec(m_rect).fillFace.crFill = kFill;
+        Rec(m_rect).crLine = kFrame;
+
+        m_arc = AddArc(ARC_STRAIGHT, {0, 0}, {700, 200});
+        Rec(m_arc).crLine = kArc;
+        Rec(m_arc).nLineWidth = 3;
+        Attach(m_arc, 0, m_rect, AUTO_END_POINT);
+
+        m_text = AddNode(SHAPE_RECT, 800, 400, 100, 40);
+        SetText(m_text, QStringLiteral("■"));
+        Rec(m_text).nFontSize = 28;
+        Rec(m_text).crText = kText;
+        Rec(m_text).nAlignH = 1;
+        Rec(m_text).nAlignV = 1;
+    }
+
+    int m_rect = -1;
+    int m_arc = -1;
+    int m_text = -1;
+};
+
+TEST_F(SmallDocumentTest, RectangleArcAndTextAreDrawnWhereTheRecordsSay)
+{
+    const QImage back = Back();
+
+    // The rectangle: box 200..400 x 150..250, framed, filled inside.
+    EXPECT_EQ(At(back, 300, 170), kFill);
+    EXPECT_EQ(At(back, 250, 230), kFill);
+    EXPECT_EQ(At(back, 200, 170), kFrame);
+    EXPECT_EQ(At(back, 300, 150), kFrame);
+    EXPECT_EQ(At(back, 300, 145), 0xFFFFFFu);
+    EXPECT_EQ(At(back, 195, 200), 0xFFFFFFu);
+
+    // The arc: from the rectangle's right side to (700, 200), 3 pixels wide; its start
+    // on the outline, not at the centre the end points at.
+    const QRect arc = BoxOf(back, kArc);
+    EXPECT_NEAR(arc.left(), 400, 2);
+    EXPECT_NEAR(arc.right(), 700, 2);
+    EXPECT_NEAR(arc.center().y(), 200, 1);
+    EXPECT_EQ(arc.height(), 3);
+    EXPECT_EQ(At(back, 350, 200), kFill);
+    EXPECT_EQ(Work(m_arc).ptOutline[0].x, Work(m_rect).ptBox[1].x); // placed on the outline
+
+    // The text: inside its node's box, centred on it.
+    const QRect text = BoxOf(back, kText);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(QRect(700, 360, 200, 80).contains(text)) << text.x() << "," << text.y();
+    EXPECT_NEAR(text.center().x(), 800, 3);
+    EXPECT_NEAR(text.center().y(), 400, 6);
+
+    // Moving the records moves the drawing: the rectangle to the right drags the arc's
+    // start with it.
+    Rec(m_rect).xCenter = 450;
+    const QImage moved = Back();
+    EXPECT_EQ(At(moved, 450, 200), kFill);
+    EXPECT_NEAR(BoxOf(moved, kArc).left(), 550, 2);
+}
+
+TEST_F(SmallDocumentTest, ZoomTwoDoublesEveryPosition)
+{
+    m_view->SetZoom(2.0f);
+    const QImage back = Back(); // the client shows zoomed canvas 0..1199 x 0..799
+    EXPECT_EQ(At(back, 600, 340), kFill);
+    EXPECT_EQ(At(back, 400, 340), kFrame);
+    const QRect arc = BoxOf(back, kArc);
+    EXPECT_NEAR(arc.left(), 800, 3);
+    EXPECT_EQ(arc.right(), back.width() - 1); // runs on beyond the client's right edge
+    EXPECT_NEAR(arc.center().y(), 400, 1);
+    EXPECT_EQ(arc.height(), 6); // the line widens with the zoom
+}
+
+TEST_F(SmallDocumentTest, ExportDrawsTheSameObjectsWithoutMarks)
+{
+    Work(m_arc).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = m_arc;
+    const QImage screen = Back();
+
+    QImage exported(1000, 500, QImage::Format_RGB32);
+    exported.fill(Qt::white);
+    QPainter p(&exported);
+    m_view->DrawObjects(&p, TRUE);
+    p.end();
+    // The export's line is the whole arc; between its ends the screen shows the same.
+    EXPECT_EQ(BoxOf(exported, kArc), QRect(400, 199, 300, 3));
+    for (int x = 420; x <= 680; x += 20) {
+        for (int y = 195; y <= 205; ++y)
+            ASSERT_EQ(At(exported, x, y), At(screen, x, y)) << x << "," << y;
+    }
+    // The screen shows the selected arc's end marks, the export none.
+    int marked = 0;
+    for (int x = 690; x <= 710; ++x) {
+        for (int y = 190; y <= 210; ++y)
+            marked += At(screen, x, y) != At(exported, x, y);
+    }
+    EXPECT_GT(marked, 0);
 }

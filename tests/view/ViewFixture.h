@@ -8,6 +8,8 @@
 #include "app/CorvinDoc.h"
 #include "app/Records.h"
 #include "platform/Sjis.h"
+#include "shapes/ArcSub.h"
+#include "shapes/NodeSub.h"
 #include "view/CorvinView.h"
 
 #include <QCoreApplication>
@@ -108,6 +110,57 @@ protected:
         o.nRoundRadius = 50;
         std::strcpy(o.szFontName, "Meiryo UI");
         return i;
+    }
+
+    // Appends a free arc of the kind with its default shape: a solid black line 1 pixel
+    // wide, no end decorations.
+    static int AddArc(int nKind, POINT ptStart, POINT ptEnd)
+    {
+        const int i = theApp.m_docHeader.nObjectCount++;
+        ObjectRecord& o = theApp.m_pObjects[i];
+        o = ObjectRecord{};
+        o.nKind = OBJ_ARC;
+        o.nId = i + 1;
+        o.nArcKind = nKind;
+        o.aptEnd[0] = ptStart;
+        o.aptEnd[1] = ptEnd;
+        o.anEndObjectId[0] = o.anEndObjectId[1] = -1;
+        o.anEndPoint[0] = o.anEndPoint[1] = FREE_END_POINT;
+        o.crLine = 0x000000;
+        o.nLineWidth = 1;
+        o.nLineStyle = LINE_SOLID;
+        o.nLineCap = LINECAP_FLAT;
+        o.nLineJoin = LINEJOIN_MITER;
+        o.nRoundRadius = 50;
+        o.fillFace.crFill = CLR_NONE_VALUE;
+        o.crShadow = CLR_NONE_VALUE;
+        o.crTextBack = CLR_NONE_VALUE;
+        o.crTextRectFill = CLR_NONE_VALUE;
+        o.crTextRectLine = CLR_NONE_VALUE;
+        o.crTextRectShadow = CLR_NONE_VALUE;
+        for (ArcEnd& end : o.aArcEnd) {
+            end.nKind = ARCEND_NONE;
+            end.crFill = CLR_NONE_VALUE;
+            end.crLine = CLR_NONE_VALUE;
+        }
+        theApp.m_arcSub.SetDefaultShapeParams(i);
+        return i;
+    }
+
+    // Hangs an end of an arc on an object (point -1: placed on its outline).
+    static void Attach(int nArc, int nEnd, int nTarget, int nPoint)
+    {
+        theApp.m_pObjects[nArc].anEndObjectId[nEnd] = theApp.m_pObjects[nTarget].nId;
+        theApp.m_pObjects[nArc].anEndPoint[nEnd] = nPoint;
+    }
+
+    // Gives a node what an inserted node has beside its colours: the shape's parameters
+    // and connection-point count, every edge drawn.
+    static void AsInserted(int i)
+    {
+        for (EdgeRecord& e : theApp.m_pObjects[i].aEdge)
+            e.bDraw = TRUE;
+        theApp.m_nodeSub.SetDefaultShapeParams(0, i, 1, FALSE);
     }
 
     // Sets an object's text from Unicode (stored as Shift-JIS).

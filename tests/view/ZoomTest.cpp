@@ -3,6 +3,7 @@
 #include "view/ViewCommandIds.h"
 
 #include <QLabel>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -69,7 +70,44 @@ TEST_F(ViewFixture, ZoomCommandsSetTheZoomScrollAreaConsoleAndPane)
         EXPECT_EQ(pane->text(), QString::fromLatin1(c.digits) + "%") << c.command;
     }
     EXPECT_FALSE(m_view->OnCommand(12345));
+
+    // 400 percent of a 2000 x 2000 canvas would be 8000 pixels: 100 percent.
+    theApp.m_docHeader.nCanvasWidth = 2000;
+    theApp.m_docHeader.nCanvasHeight = 2000;
+    ASSERT_TRUE(m_view->OnCommand(ID_ZOOM_400));
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
+    EXPECT_EQ(m_view->GetTotalSize(), QSize(2050, 2050));
+    EXPECT_EQ(pane->text(), QStringLiteral("100%"));
     theApp.m_pPaneZoom = nullptr;
+}
+
+TEST_F(ViewFixture, DamagedZoomOrCanvasOfAnOpenedDocumentGetsAUsableView)
+{
+    DocHeader& h = theApp.m_docHeader;
+    struct Case { float stored; float shown; };
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 1.0f},
+        {1e30f, 2.0f}, // 4, then the 2000-pixel limit of the 1000-pixel canvas
+        {-3.0f, 0.08f},
+        {0.0f, 0.08f},
+        {2.5f, 2.5f}, // a zoom in range is kept as saved
+    };
+    for (const Case& c : cases) {
+        h.fZoom = c.stored;
+        m_view->OnInitialUpdate();
+        EXPECT_EQ(h.fZoom, c.shown) << c.stored;
+    }
+
+    // A canvas size at the int limit: the scroll area does not overflow and the grid
+    // walks only the lines on screen.
+    h.fZoom = 1.0f;
+    h.nCanvasWidth = std::numeric_limits<int>::max();
+    h.nCanvasHeight = std::numeric_limits<int>::max();
+    h.nGrid = 1;
+    m_view->OnInitialUpdate();
+    EXPECT_GT(m_view->GetTotalSize().width(), 0);
+    const QImage& back = Back();
+    EXPECT_EQ(At(back, 100, 55), 0x7F7F7Fu); // the solid line x = 100
 }
 
 TEST_F(ViewFixture, ZoomIsClampedToItsRangeAndTo2000Pixels)

@@ -1,0 +1,67 @@
+// A document saved to a file and opened by the editor at start-up: the main frame's
+// central widget is the canvas view, and it shows the document's objects.
+#include "ViewFixture.h"
+
+#include "app/MainFrame.h"
+#include "app/SingleDocTemplate.h"
+
+#include <QStringList>
+
+namespace {
+
+class OpenedDocumentViewTest : public ViewFixture {
+protected:
+    void TearDown() override
+    {
+        theApp.ExitInstance();
+        ViewFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(OpenedDocumentViewTest, DocumentOpenedThroughTheFrameIsShownByItsCentralView)
+{
+    constexpr COLORREF kFill = 0x00C000;
+    constexpr COLORREF kArc = 0xFF0000;
+    const int rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
+    AsInserted(rect);
+    Rec(rect).fillFace.nFillKind = FILL_SOLID;
+    Rec(rect).fillFace.crFill = kFill;
+    Rec(rect).crLine = 0;
+    const int arc = AddArc(ARC_STRAIGHT, {0, 0}, {600, 300});
+    Rec(arc).crLine = kArc;
+    Rec(arc).nLineWidth = 3;
+    Attach(arc, 0, rect, AUTO_END_POINT);
+    theApp.m_docHeader.nGrid = 2;
+    const QString path = TempPath(QStringLiteral("logo.tqz"));
+    CCorvinDoc doc;
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+
+    // Start the editor on the file, from an empty document.
+    m_view.reset();
+    CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
+    ASSERT_TRUE(theApp.InitInstance(QStringList{QStringLiteral("tessaline"), path}));
+    ASSERT_EQ(m_messages.Count(), 0);
+    CMainFrame* frame = theApp.m_pMainWnd;
+    ASSERT_NE(frame, nullptr);
+    CCorvinView* view = theApp.m_pView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(frame->centralWidget(), static_cast<QWidget*>(view));
+    EXPECT_EQ(theApp.GetDocument()->GetPathName(), path);
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
+    EXPECT_EQ(theApp.m_docHeader.nGrid, 2);
+    frame->resize(1400, 900); // the offscreen screen is small
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GE(view->viewport()->width(), 620);
+    ASSERT_GE(view->viewport()->height(), 320);
+
+    // What the window shows: the paint event's own drawing of the viewport.
+    const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(At(shown, 300, 180), kFill);
+    EXPECT_EQ(At(shown, 200, 180), 0u); // the rectangle's frame
+    // The arc leaves the rectangle's outline towards (600, 300).
+    EXPECT_EQ(At(shown, 450, 250), kArc);
+    EXPECT_EQ(At(shown, 300, 300), 0xFFFFFFu);
+    EXPECT_EQ(At(shown, 0, 410), 0x7B5A48u); // the canvas frame
+}
