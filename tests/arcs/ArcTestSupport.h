@@ -6,6 +6,7 @@
 #include "app/CorvinApp.h"
 #include "app/Records.h"
 #include "shapes/ArcSub.h"
+#include "TestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -95,26 +96,7 @@ protected:
     int AddArc(int id, int kind, POINT s, POINT e)
     {
         const int i = theApp.m_docHeader.nObjectCount++;
-        ObjectRecord& o = Obj(i);
-        o.nKind = OBJ_ARC;
-        o.nId = id;
-        o.nArcKind = kind;
-        o.aptEnd[0] = s;
-        o.aptEnd[1] = e;
-        o.anEndObjectId[0] = o.anEndObjectId[1] = -1;
-        o.anEndPoint[0] = o.anEndPoint[1] = FREE_END_POINT;
-        o.crLine = 0x000000;
-        o.nLineWidth = 1;
-        o.nLineStyle = LINE_SOLID;
-        o.nLineCap = LINECAP_FLAT;
-        o.nLineJoin = LINEJOIN_MITER;
-        o.nRoundRadius = 50;
-        o.fillFace.crFill = CLR_NONE_VALUE;
-        for (ArcEnd& end : o.aArcEnd) {
-            end.nKind = ARCEND_NONE;
-            end.crFill = CLR_NONE_VALUE;
-            end.crLine = CLR_NONE_VALUE;
-        }
+        MakeFreeArc(Obj(i), id, kind, s, e);
         Arcs().SetDefaultShapeParams(i);
         return i;
     }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/Records.h"
 #include "platform/Profile.h"
 
 #include <QFile>
@@ -45,4 +46,28 @@ QByteArray ReadFixture(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void MakeFreeArc(ObjectRecord& o, int id, int kind, POINT s, POINT e)
+{
+    o = ObjectRecord{};
+    o.nKind = OBJ_ARC;
+    o.nId = id;
+    o.nArcKind = kind;
+    o.aptEnd[0] = s;
+    o.aptEnd[1] = e;
+    o.anEndObjectId[0] = o.anEndObjectId[1] = -1;
+    o.anEndPoint[0] = o.anEndPoint[1] = FREE_END_POINT;
+    o.crLine = 0x000000;
+    o.nLineWidth = 1;
+    o.nLineStyle = LINE_SOLID;
+    o.nLineCap = LINECAP_FLAT;
+    o.nLineJoin = LINEJOIN_MITER;
+    o.nRoundRadius = 50;
+    o.fillFace.crFill = CLR_NONE_VALUE;
+    for (ArcEnd& end : o.aArcEnd) {
+        end.nKind = ARCEND_NONE;
+        end.crFill = CLR_NONE_VALUE;
+        end.crLine = CLR_NONE_VALUE;
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/MessageBox.h"
+#include "platform/WinTypes.h"
 
 #include <QDir>
 #include <QString>
@@ -40,3 +41,10 @@ protected:
 
 // Reads a fixture file of tests/fixtures.
 QByteArray ReadFixture(const QString& name);
+
+struct ObjectRecord;
+
+// Makes `o` a free arc of the kind from s to e: a solid black line 1 pixel wide, flat caps,
+// mitred joins, no face fill and no end decorations. The kind's own parameters are left to
+// the caller (CArcSub::SetDefaultShapeParams).
+void MakeFreeArc(ObjectRecord& o, int id, int kind, POINT s, POINT e);

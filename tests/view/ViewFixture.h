@@ -118,31 +118,12 @@ protected:
     {
         const int i = theApp.m_docHeader.nObjectCount++;
         ObjectRecord& o = theApp.m_pObjects[i];
-        o = ObjectRecord{};
-        o.nKind = OBJ_ARC;
-        o.nId = i + 1;
-        o.nArcKind = nKind;
-        o.aptEnd[0] = ptStart;
-        o.aptEnd[1] = ptEnd;
-        o.anEndObjectId[0] = o.anEndObjectId[1] = -1;
-        o.anEndPoint[0] = o.anEndPoint[1] = FREE_END_POINT;
-        o.crLine = 0x000000;
-        o.nLineWidth = 1;
-        o.nLineStyle = LINE_SOLID;
-        o.nLineCap = LINECAP_FLAT;
-        o.nLineJoin = LINEJOIN_MITER;
-        o.nRoundRadius = 50;
-        o.fillFace.crFill = CLR_NONE_VALUE;
+        MakeFreeArc(o, i + 1, nKind, ptStart, ptEnd);
         o.crShadow = CLR_NONE_VALUE;
         o.crTextBack = CLR_NONE_VALUE;
         o.crTextRectFill = CLR_NONE_VALUE;
         o.crTextRectLine = CLR_NONE_VALUE;
         o.crTextRectShadow = CLR_NONE_VALUE;
-        for (ArcEnd& end : o.aArcEnd) {
-            end.nKind = ARCEND_NONE;
-            end.crFill = CLR_NONE_VALUE;
-            end.crLine = CLR_NONE_VALUE;
-        }
         theApp.m_arcSub.SetDefaultShapeParams(i);
         return i;
     }
