@@ -129,26 +129,51 @@ COLORREF ColourUnder(QPainter* pDC, const POINT& p)
 // with the pen's brush, as the engine fills its own outline. The pixels are the same.
 //
 // Only where that holds exactly: the raster engine, no transformation but a translation
-// (the stroker's curve flattening follows the scale), a solid pattern (dashed lines are
-// cut against the device by the engine), a width above one pixel (thinner lines are
-// drawn pixel by pixel, not filled) and at least two distinct points (a figure that
-// shrinks to a point is left to the engine). Polygons and Bezier paths only: the
-// engine draws a wide straight segment with a line rasterizer of its own.
+// (the stroker's curve flattening follows the scale), a width above one pixel (thinner
+// lines are drawn pixel by pixel, not filled) and at least two distinct points (a figure
+// that shrinks to a point is left to the engine). Polygons and Bezier paths only: the
+// engine draws a wide straight segment with a line rasterizer of its own. A dashed line
+// is cut into dashes against the device, and drawn solid when its dashes are too many:
+// its outline is kept only when every point lies on the device (nothing is cut away)
+// and the dashes are far fewer than that.
 
 enum class OutlineFigure : int { Polygon, Bezier };
 
 bool KeepsOutline(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
 {
     const QPaintEngine* engine = pDC->paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || pen.style() != Qt::SolidLine || pen.isCosmetic()
-        || !(pen.widthF() > 1.0) || pen.brush().style() != Qt::SolidPattern
-        || pDC->deviceTransform().type() > QTransform::TxTranslate || n < 2)
+    const QPaintDevice* device = pDC->device();
+    const QTransform& transform = pDC->deviceTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || pen.style() == Qt::NoPen
+        || pen.style() == Qt::CustomDashLine || pen.isCosmetic() || !(pen.widthF() > 1.0)
+        || pen.brush().style() != Qt::SolidPattern || transform.type() > QTransform::TxTranslate || n < 2)
         return false;
+    bool distinct = false;
+    for (int i = 1; i < n && !distinct; ++i)
+        distinct = !(apt[i] == apt[0]);
+    if (!distinct)
+        return false;
+    if (pen.style() == Qt::SolidLine)
+        return true;
+
+    double left = apt[0].x, right = apt[0].x, top = apt[0].y, bottom = apt[0].y;
     for (int i = 1; i < n; ++i) {
-        if (!(apt[i] == apt[0]))
-            return true;
+        left = std::min<double>(left, apt[i].x);
+        right = std::max<double>(right, apt[i].x);
+        top = std::min<double>(top, apt[i].y);
+        bottom = std::max<double>(bottom, apt[i].y);
     }
-    return false;
+    left += transform.dx();
+    right += transform.dx();
+    top += transform.dy();
+    bottom += transform.dy();
+    if (left < 0.0 || top < 0.0 || right > device->width() - 1.0 || bottom > device->height() - 1.0)
+        return false;
+    double patternLength = 0.0;
+    for (const qreal dash : pen.dashPattern())
+        patternLength += std::max<qreal>(dash, 0.0);
+    patternLength *= pen.widthF();
+    return patternLength > 0.0 && std::max(right - left, bottom - top) / patternLength < 1000.0;
 }
 
 // The elements the engine hands its stroker: a polygon closes itself with a line back to
@@ -171,11 +196,11 @@ const QPainterPath& StrokeOutline(OutlineFigure figure, const POINT* apt, int n,
 {
     static QHash<QByteArray, QPainterPath> cache;
     struct Head {
-        int32_t figure, count, cap, join;
+        int32_t figure, count, style, cap, join, pad;
         double width, miterLimit;
     };
-    const Head head{static_cast<int32_t>(figure), n, static_cast<int32_t>(pen.capStyle()),
-                    static_cast<int32_t>(pen.joinStyle()), pen.widthF(), pen.miterLimit()};
+    const Head head{static_cast<int32_t>(figure), n, static_cast<int32_t>(pen.style()), static_cast<int32_t>(pen.capStyle()),
+                    static_cast<int32_t>(pen.joinStyle()), 0, pen.widthF(), pen.miterLimit()};
     QByteArray key(static_cast<qsizetype>(sizeof head + sizeof(POINT) * n), Qt::Uninitialized);
     std::memcpy(key.data(), &head, sizeof head);
     std::memcpy(key.data() + sizeof head, apt, sizeof(POINT) * n);
