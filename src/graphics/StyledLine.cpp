@@ -134,8 +134,8 @@ COLORREF ColourUnder(QPainter* pDC, const POINT& p)
 // that shrinks to a point is left to the engine). Polygons and Bezier paths only: the
 // engine draws a wide straight segment with a line rasterizer of its own. A dashed line
 // is cut into dashes against the device, and drawn solid when its dashes are too many:
-// its outline is kept only when every point lies on the device (nothing is cut away)
-// and the dashes are far fewer than that.
+// its outline is kept only when every point lies on an image painted without a clip of
+// the system (nothing is cut away) and the dashes are far fewer than that.
 
 enum class OutlineFigure : int { Polygon, Bezier };
 
@@ -155,6 +155,9 @@ bool KeepsOutline(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
         return false;
     if (pen.style() == Qt::SolidLine)
         return true;
+    // A widget's paint clips the device to the region being painted.
+    if (device->devType() != QInternal::Image)
+        return false;
 
     double left = apt[0].x, right = apt[0].x, top = apt[0].y, bottom = apt[0].y;
     for (int i = 1; i < n; ++i) {
@@ -194,7 +197,10 @@ QPainterPath StrokedElements(OutlineFigure figure, const POINT* apt, int n)
 
 const QPainterPath& StrokeOutline(OutlineFigure figure, const POINT* apt, int n, const QPen& pen)
 {
+    // Bounded by the elements kept (a dashed outline has many): a document of ordinary
+    // size keeps all of its outlines.
     static QHash<QByteArray, QPainterPath> cache;
+    static qsizetype elements = 0;
     struct Head {
         int32_t figure, count, style, cap, join, pad;
         double width, miterLimit;
@@ -206,9 +212,12 @@ const QPainterPath& StrokeOutline(OutlineFigure figure, const POINT* apt, int n,
     std::memcpy(key.data() + sizeof head, apt, sizeof(POINT) * n);
     auto found = cache.find(key);
     if (found == cache.end()) {
-        if (cache.size() > 20000)
+        if (cache.size() > 20000 || elements > 2000000) {
             cache.clear();
+            elements = 0;
+        }
         found = cache.insert(key, QPainterPathStroker(pen).createStroke(StrokedElements(figure, apt, n)));
+        elements += found->elementCount();
     }
     return *found;
 }
