@@ -196,12 +196,18 @@ BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int 
         return FALSE; // no fill, or a kind no editor stores
     }
 
-    pDC->save();
+    // Only the pen, the brush and the hint change: they are put back by hand, which is
+    // cheaper than saving the painter's whole state for every face.
+    const QPen oldPen = pDC->pen();
+    const QBrush oldBrush = pDC->brush();
+    const bool oldAntialiasing = pDC->testRenderHint(QPainter::Antialiasing);
     pDC->setRenderHint(QPainter::Antialiasing, false);
     pDC->setPen(Qt::NoPen);
     pDC->setBrush(brush);
     pDC->drawPath(bBezier ? BezierFigure(apt, nCount) : PolygonFigure(apt, nCount, true));
-    pDC->restore();
+    pDC->setPen(oldPen);
+    pDC->setBrush(oldBrush);
+    pDC->setRenderHint(QPainter::Antialiasing, oldAntialiasing);
     return TRUE;
 }
 

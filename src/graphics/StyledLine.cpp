@@ -8,10 +8,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -116,6 +120,108 @@ COLORREF ColourUnder(QPainter* pDC, const POINT& p)
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// ---- Outlines of wide lines ----------------------------------------------------------------
+//
+// The raster engine draws a line wider than one pixel by working out the outline of the
+// stroke (QStroker) and filling it, and the same figures are drawn on every paint. The
+// outline is therefore worked out once, by QPainterPathStroker, which runs the same
+// stroker with the same settings on the same elements, and kept; every paint fills it
+// with the pen's brush, as the engine fills its own outline. The pixels are the same.
+//
+// Only where that holds exactly: the raster engine, no transformation but a translation
+// (the stroker's curve flattening follows the scale), a width above one pixel (thinner
+// lines are drawn pixel by pixel, not filled) and at least two distinct points (a figure
+// that shrinks to a point is left to the engine). Polygons and Bezier paths only: the
+// engine draws a wide straight segment with a line rasterizer of its own. A dashed line
+// is cut into dashes against the device, and drawn solid when its dashes are too many:
+// its outline is kept only when every point lies on an image painted without a clip of
+// the system (nothing is cut away) and the dashes are far fewer than that.
+
+enum class OutlineFigure : int { Polygon, Bezier };
+
+bool KeepsOutline(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
+{
+    const QPaintEngine* engine = pDC->paintEngine();
+    const QPaintDevice* device = pDC->device();
+    const QTransform& transform = pDC->deviceTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || pen.style() == Qt::NoPen
+        || pen.style() == Qt::CustomDashLine || pen.isCosmetic() || !(pen.widthF() > 1.0)
+        || pen.brush().style() != Qt::SolidPattern || transform.type() > QTransform::TxTranslate || n < 2)
+        return false;
+    bool distinct = false;
+    for (int i = 1; i < n && !distinct; ++i)
+        distinct = !(apt[i] == apt[0]);
+    if (!distinct)
+        return false;
+    if (pen.style() == Qt::SolidLine)
+        return true;
+    // A widget's paint clips the device to the region being painted.
+    if (device->devType() != QInternal::Image)
+        return false;
+
+    double left = apt[0].x, right = apt[0].x, top = apt[0].y, bottom = apt[0].y;
+    for (int i = 1; i < n; ++i) {
+        left = std::min<double>(left, apt[i].x);
+        right = std::max<double>(right, apt[i].x);
+        top = std::min<double>(top, apt[i].y);
+        bottom = std::max<double>(bottom, apt[i].y);
+    }
+    left += transform.dx();
+    right += transform.dx();
+    top += transform.dy();
+    bottom += transform.dy();
+    if (left < 0.0 || top < 0.0 || right > device->width() - 1.0 || bottom > device->height() - 1.0)
+        return false;
+    double patternLength = 0.0;
+    for (const qreal dash : pen.dashPattern())
+        patternLength += std::max<qreal>(dash, 0.0);
+    patternLength *= pen.widthF();
+    return patternLength > 0.0 && std::max(right - left, bottom - top) / patternLength < 1000.0;
+}
+
+// The elements the engine hands its stroker: a polygon closes itself with a line back to
+// its first point. (QPainterPath leaves out a line to the point it stands on; the
+// stroker skips such lines anyway.)
+QPainterPath StrokedElements(OutlineFigure figure, const POINT* apt, int n)
+{
+    if (figure == OutlineFigure::Bezier)
+        return BezierPath(apt, n);
+    QPainterPath path;
+    path.moveTo(ToPointF(apt[0]));
+    for (int i = 1; i < n; ++i)
+        path.lineTo(ToPointF(apt[i]));
+    if (figure == OutlineFigure::Polygon)
+        path.lineTo(ToPointF(apt[0]));
+    return path;
+}
+
+const QPainterPath& StrokeOutline(OutlineFigure figure, const POINT* apt, int n, const QPen& pen)
+{
+    // Bounded by the elements kept (a dashed outline has many): a document of ordinary
+    // size keeps all of its outlines.
+    static QHash<QByteArray, QPainterPath> cache;
+    static qsizetype elements = 0;
+    struct Head {
+        int32_t figure, count, style, cap, join, pad;
+        double width, miterLimit;
+    };
+    const Head head{static_cast<int32_t>(figure), n, static_cast<int32_t>(pen.style()), static_cast<int32_t>(pen.capStyle()),
+                    static_cast<int32_t>(pen.joinStyle()), 0, pen.widthF(), pen.miterLimit()};
+    QByteArray key(static_cast<qsizetype>(sizeof head + sizeof(POINT) * n), Qt::Uninitialized);
+    std::memcpy(key.data(), &head, sizeof head);
+    std::memcpy(key.data() + sizeof head, apt, sizeof(POINT) * n);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() > 20000 || elements > 2000000) {
+            cache.clear();
+            elements = 0;
+        }
+        found = cache.insert(key, QPainterPathStroker(pen).createStroke(StrokedElements(figure, apt, n)));
+        elements += found->elementCount();
+    }
+    return *found;
+}
+
 // One stroke of a multi-pass style.
 struct Pass {
     int width;         // canvas pixels, zoomed when drawn
@@ -216,13 +322,25 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
         pDC->drawEllipse(FigureBox(RECT{apt[0].x, apt[0].y, apt[1].x, apt[1].y}));
     } else if (nFigure == FIGURE_QUAD || nFigure > 2) {
         const int n = (nFigure == FIGURE_QUAD) ? 4 : nFigure;
-        pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
+        if (KeepsOutline(pDC, pen, apt, n)) {
+            // The engine fills the polygon, then its outline.
+            if (crFill != kNone) {
+                pDC->setPen(Qt::NoPen);
+                pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
+            }
+            pDC->fillPath(StrokeOutline(OutlineFigure::Polygon, apt, n, pen), pen.brush());
+        } else {
+            pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
+        }
     } else {
         const int n = (nFigure == FIGURE_BEZIER25) ? 25 : (nFigure == FIGURE_BEZIER13) ? 13 : -nFigure;
-        const QPainterPath path = BezierPath(apt, n);
+        const bool keep = crLine != kNone && n >= 4 && KeepsOutline(pDC, pen, apt, n);
+        const QPainterPath path = (crFill != kNone || (crLine != kNone && !keep)) ? BezierPath(apt, n) : QPainterPath();
         if (crFill != kNone)
             pDC->fillPath(path, brush);
-        if (crLine != kNone)
+        if (keep)
+            pDC->fillPath(StrokeOutline(OutlineFigure::Bezier, apt, n, pen), pen.brush());
+        else if (crLine != kNone)
             pDC->strokePath(path, pen);
     }
 

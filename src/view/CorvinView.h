@@ -231,6 +231,12 @@ private:
 
     bool m_bCreated = false;
     bool m_bBackDirty = true;
+    // The background and grid under the objects as last drawn into the back buffer, and
+    // what they were drawn for: buffer size, scroll position, zoomed canvas size,
+    // background kind and colour, frame colour, grid mode, screen depth.
+    using BackdropKey = std::array<int, 11>;
+    QImage m_backdrop;
+    BackdropKey m_backdropKey{};
     QSize m_sizeTotal;
     std::function<void(QPainter*)> m_fnOverlay;
 };

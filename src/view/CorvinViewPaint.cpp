@@ -22,6 +22,7 @@
 #include <QVector>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -132,16 +133,47 @@ void CCorvinView::RenderBackBuffer()
     const int w = m_backBuffer.width();
     const int hgt = m_backBuffer.height();
 
+    // The background and a grid under the objects follow from the header, the zoom, the
+    // scroll position and the buffer's size alone. In plain colours they are drawn once
+    // and copied while those stay the same (a gradation or texture is drawn every time,
+    // and so is a random colour, which draws from the random sequence).
+    const bool gridBehind = !theApp.m_bGridForward && h.nGrid >= 0;
+    const bool plain = h.nBkKind != 2 && h.nBkKind != 3 && h.nBkKind != 4 && !TextureCache::IsTextureFill(h.nBkKind);
+    const BackdropKey key{w,
+                          hgt,
+                          s.x,
+                          s.y,
+                          canvas.width(),
+                          canvas.height(),
+                          h.nBkKind,
+                          static_cast<int>(h.crBk),
+                          static_cast<int>(h.crFrame),
+                          gridBehind ? h.nGrid : -1,
+                          ScreenColorDepth()};
+    const bool reuse = plain && key == m_backdropKey && m_backdrop.size() == m_backBuffer.size()
+                       && m_backdrop.format() == m_backBuffer.format()
+                       && m_backdrop.bytesPerLine() == m_backBuffer.bytesPerLine();
+    if (reuse)
+        std::memcpy(m_backBuffer.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backBuffer.sizeInBytes()));
+
     QPainter p(&m_backBuffer);
     p.translate(-s.x, -s.y);
     p.setBackgroundMode(Qt::TransparentMode);
 
-    if (h.nBkKind == 2)
-        DrawBackgroundImage(&p);
-    else
-        DrawCanvasBackground(&p);
-    if (!theApp.m_bGridForward && h.nGrid >= 0)
-        DrawGrid(&p);
+    if (!reuse) {
+        if (h.nBkKind == 2)
+            DrawBackgroundImage(&p);
+        else
+            DrawCanvasBackground(&p);
+        if (gridBehind)
+            DrawGrid(&p);
+        if (plain) {
+            m_backdrop = m_backBuffer.copy();
+            m_backdropKey = key;
+        } else {
+            m_backdrop = QImage();
+        }
+    }
     if (h.nObjectCount > 0)
         DrawObjects(&p, FALSE);
     if (theApp.m_bGridForward && h.nGrid >= 0)

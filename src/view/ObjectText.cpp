@@ -87,11 +87,24 @@ QString DrawnText(const QByteArray& bytes)
     return text;
 }
 
+// A text in a font: the key of the caches of laid-out lines and advances. Fonts are
+// compared as QFont compares them, which is cheaper than spelling out their keys.
+struct FontText {
+    QFont font;
+    QString text;
+    bool operator==(const FontText& other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const FontText& key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.font, key.text);
+}
+
 // A line laid out once for its font: the same lines are drawn on every paint.
 const QStaticText& PreparedText(const QString& text, const QFont& font)
 {
-    static QHash<QString, QStaticText> cache;
-    const QString key = font.key() + QChar(0) + text;
+    static QHash<FontText, QStaticText> cache;
+    const FontText key{font, text};
     auto found = cache.find(key);
     if (found == cache.end()) {
         if (cache.size() > 4096)
@@ -239,10 +252,27 @@ bool IsSmallKana(char16_t c)
     }
 }
 
+// The advance of one character of a column in the painter's font, remembered: the same
+// columns are drawn on every paint, and measuring a character shapes it.
+int ColumnAdvance(const QFontMetrics& metrics, const QFont& font, const QString& glyph)
+{
+    static QHash<FontText, int> cache;
+    const FontText key{font, glyph};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 4096)
+        cache.clear();
+    const int advance = metrics.horizontalAdvance(glyph);
+    cache.insert(key, advance);
+    return advance;
+}
+
 // The column in the painter's turned frame: the line runs along +x with the top of its
 // cells at y = 0.
 void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
 {
+    const QFont font = pDC->font();
     const int ascent = metrics.ascent();
     const int height = metrics.height();
     int x = 0;
@@ -251,7 +281,7 @@ void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
         QString glyph(ch);
         if (ch.isHighSurrogate() && k + 1 < text.size())
             glyph += text.at(++k);
-        const int advance = metrics.horizontalAdvance(glyph);
+        const int advance = ColumnAdvance(metrics, font, glyph);
         const char16_t code = ch.unicode();
         if (!IsFullWidth(code) || LiesAlongColumn(code)) {
             pDC->drawText(x, ascent, glyph);
@@ -384,13 +414,13 @@ void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
     const QString drawn = DrawnText(text);
     if (drawn.isEmpty())
         return;
-    const QFontMetrics metrics(pDC->font());
     const int escapement = TextEscapement(o);
     if (escapement == 0 && o.crTextBack == CLR_NONE_VALUE) {
         // The usual case, level text on no background: its layout is kept between paints.
         pDC->drawStaticText(x, y, PreparedText(drawn, pDC->font()));
         return;
     }
+    const QFontMetrics metrics(pDC->font());
     pDC->save();
     pDC->translate(x, y);
     pDC->rotate(-escapement);

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -399,6 +401,92 @@ TEST_F(StyledLineTest, EveryStyleDrawsAliased)
             }
         EXPECT_EQ(other, 0) << "style " << style;
     }
+}
+
+// Wide lines are drawn by filling an outline that is kept between paints; every pixel
+// must be the one Qt's own stroke of the same figure gives, on the first paint and on
+// the ones after it, for every cap, join, dash and width, fully on the device or not.
+TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
+{
+    const float oldZoom = theApp.m_docHeader.fZoom;
+    theApp.m_docHeader.fZoom = 1.0f;
+    struct Figure {
+        const char* name;
+        int nFigure;
+        std::vector<POINT> points;
+    };
+    const std::vector<Figure> figures = {
+        {"concave star", 10, {{60, 10}, {70, 40}, {100, 40}, {75, 55}, {85, 90}, {60, 65}, {35, 90}, {45, 55}, {20, 40}, {50, 40}}},
+        {"sharp wedge", 4, {{10, 10}, {110, 14}, {10, 18}, {12, 14}}},
+        {"quad with a repeated corner", FIGURE_QUAD, {{20, 20}, {100, 20}, {100, 20}, {20, 70}}},
+        {"tight Bezier", -7, {{20, 80}, {120, -10}, {-20, -10}, {80, 80}, {90, 85}, {95, 60}, {30, 40}}},
+        {"closed Bezier", -4, {{30, 50}, {90, 0}, {90, 100}, {30, 50}}},
+        {"off the device", 4, {{-30, 10}, {90, 30}, {150, 90}, {10, 60}}},
+    };
+    const int caps[] = {LINECAP_FLAT, LINECAP_SQUARE, LINECAP_ROUND};
+    const int joins[] = {LINEJOIN_MITER, LINEJOIN_BEVEL, LINEJOIN_ROUND};
+    const int dashes[] = {DASH_SOLID, DASH_DASH, DASH_DOT, DASH_DASHDOTDOT};
+    const QPoint offsets[] = {{0, 0}, {7, 3}};
+    for (const Figure& f : figures)
+        for (const int width : {2, 3, 6})
+            for (const int cap : caps)
+                for (const int join : joins)
+                    for (const int dash : dashes)
+                        for (const QPoint& offset : offsets)
+                            for (const COLORREF fill : {kNone, kBlue}) {
+                                const int n = static_cast<int>(f.points.size());
+                                QImage expected(130, 100, QImage::Format_RGB32);
+                                expected.fill(Qt::white);
+                                {
+                                    QPainter p(&expected);
+                                    p.translate(offset);
+                                    const QPen pen(QBrush(QColor(Qt::black)), width,
+                                                   dash == DASH_SOLID ? Qt::SolidLine
+                                                   : dash == DASH_DASH ? Qt::DashLine
+                                                   : dash == DASH_DOT  ? Qt::DotLine
+                                                                       : Qt::DashDotDotLine,
+                                                   cap == LINECAP_ROUND    ? Qt::RoundCap
+                                                   : cap == LINECAP_SQUARE ? Qt::SquareCap
+                                                                           : Qt::FlatCap,
+                                                   join == LINEJOIN_BEVEL  ? Qt::BevelJoin
+                                                   : join == LINEJOIN_ROUND ? Qt::RoundJoin
+                                                                            : Qt::MiterJoin);
+                                    const QBrush brush = fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue));
+                                    if (f.nFigure < 0 && f.nFigure != FIGURE_QUAD) {
+                                        QPainterPath path;
+                                        path.moveTo(f.points[0].x, f.points[0].y);
+                                        for (int i = 1; i + 2 < n; i += 3)
+                                            path.cubicTo(f.points[i].x, f.points[i].y, f.points[i + 1].x,
+                                                         f.points[i + 1].y, f.points[i + 2].x, f.points[i + 2].y);
+                                        path.setFillRule(Qt::OddEvenFill);
+                                        if (fill != kNone)
+                                            p.fillPath(path, brush);
+                                        p.strokePath(path, pen);
+                                    } else {
+                                        QPolygonF polygon;
+                                        for (const POINT& pt : f.points)
+                                            polygon << QPointF(pt.x, pt.y);
+                                        p.setPen(pen);
+                                        p.setBrush(brush);
+                                        p.drawPolygon(polygon, Qt::OddEvenFill);
+                                    }
+                                }
+                                for (int paint = 0; paint < 2; ++paint) {
+                                    QImage drawn(130, 100, QImage::Format_RGB32);
+                                    drawn.fill(Qt::white);
+                                    {
+                                        QPainter p(&drawn);
+                                        p.translate(offset);
+                                        DrawFigurePass(width, &p, f.points.data(), f.nFigure, fill, kBlack, dash, cap,
+                                                       join, RECT{});
+                                    }
+                                    ASSERT_EQ(drawn, expected)
+                                        << f.name << ", width " << width << ", cap " << cap << ", join " << join
+                                        << ", dash " << dash << ", offset " << offset.x() << ", fill " << (fill != kNone)
+                                        << ", paint " << paint;
+                                }
+                            }
+    theApp.m_docHeader.fZoom = oldZoom;
 }
 
 } // namespace

@@ -159,6 +159,32 @@ TEST_F(ViewFixture, GridOverObjectsWhenForward)
     EXPECT_EQ(At(Back(), 100, 83), 0x7F7F7Fu); // the solid line x = 100 crosses it
 }
 
+TEST_F(ViewFixture, EveryPaintStartsFromTheBackgroundAndGridAlone)
+{
+    // The background and grid are kept between paints; what the objects drew on the
+    // last paint must not show through on the next one.
+    DocHeader& h = theApp.m_docHeader;
+    h.crBk = 0x336699;
+    h.nGrid = 1;
+    const QImage empty = Back();
+    const int i = AddNode(SHAPE_RECT, 105, 105, 40, 40);
+    Rec(i).fillFace.nFillKind = FILL_SOLID;
+    Rec(i).fillFace.crFill = 0x00FF00;
+    EXPECT_EQ(At(Back(), 105, 105), 0x00FF00u);
+    Rec(i).xCenter = 605;
+    const QImage moved = Back();
+    EXPECT_EQ(At(moved, 605, 105), 0x00FF00u);
+    for (int y = 70; y < 140; ++y)
+        for (int x = 70; x < 140; ++x)
+            ASSERT_EQ(moved.pixel(x, y), empty.pixel(x, y)) << x << ", " << y;
+
+    // And a change of the grid or the colour shows at once.
+    h.nGrid = -1;
+    EXPECT_EQ(At(Back(), 100, 50), 0x336699u);
+    h.crBk = 0x996633;
+    EXPECT_EQ(At(Back(), 100, 50), 0x996633u);
+}
+
 TEST_F(ViewFixture, MirroredNodeNamesItsVisualCornersAfterThePaint)
 {
     const int i = AddNode(SHAPE_RECT, 300, 200, 100, 50);
