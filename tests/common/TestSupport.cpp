@@ -71,3 +71,23 @@ void MakeFreeArc(ObjectRecord& o, int id, int kind, POINT s, POINT e)
         end.crLine = CLR_NONE_VALUE;
     }
 }
+
+void MakePlainNode(ObjectRecord& o, int id, int shape, int x, int y, int halfW, int halfH)
+{
+    o = ObjectRecord{};
+    o.nKind = OBJ_NODE;
+    o.nId = id;
+    o.nShape = shape;
+    o.xCenter = x;
+    o.yCenter = y;
+    o.nHalfWidth = halfW;
+    o.nHalfHeight = halfH;
+    o.fillFace.nFillKind = FILL_NONE;
+    o.fillFace.crFill = CLR_NONE_VALUE;
+    o.fillFace.nGradePattern = -1;
+    o.crLine = CLR_NONE_VALUE;
+    o.nLineWidth = 1;
+    o.crShade = CLR_NONE_VALUE;
+    o.crShadow = CLR_NONE_VALUE;
+    o.crTransparent = CLR_NONE_VALUE;
+}

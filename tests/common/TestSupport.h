@@ -48,3 +48,7 @@ struct ObjectRecord;
 // mitred joins, no face fill and no end decorations. The kind's own parameters are left to
 // the caller (CArcSub::SetDefaultShapeParams).
 void MakeFreeArc(ObjectRecord& o, int id, int kind, POINT s, POINT e);
+
+// Makes `o` node `id` of the shape with the given centre and half sizes: no fill, no line
+// (1 pixel wide when given a colour), no shading, shadow or key colour.
+void MakePlainNode(ObjectRecord& o, int id, int shape, int x, int y, int halfW, int halfH);

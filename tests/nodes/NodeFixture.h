@@ -47,23 +47,8 @@ protected:
     {
         const int i = theApp.m_docHeader.nObjectCount++;
         ObjectRecord& o = theApp.m_pObjects[i];
-        o = ObjectRecord{};
-        o.nKind = OBJ_NODE;
-        o.nId = i + 1;
-        o.nShape = nShape;
-        o.xCenter = x;
-        o.yCenter = y;
-        o.nHalfWidth = halfW;
-        o.nHalfHeight = halfH;
-        o.fillFace.nFillKind = FILL_NONE;
-        o.fillFace.crFill = CLR_NONE_VALUE;
-        o.fillFace.nGradePattern = -1;
-        o.crLine = CLR_NONE_VALUE;
-        o.nLineWidth = 1;
-        o.crShade = CLR_NONE_VALUE;
-        o.crShadow = CLR_NONE_VALUE;
+        MakePlainNode(o, i + 1, nShape, x, y, halfW, halfH);
         o.nShadowSize = 100;
-        o.crTransparent = CLR_NONE_VALUE;
         for (EdgeRecord& e : o.aEdge)
             e.bDraw = TRUE;
         theApp.m_nodeSub.SetDefaultShapeParams(nVertices, i, nTool, FALSE);

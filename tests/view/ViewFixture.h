@@ -82,27 +82,12 @@ protected:
     {
         const int i = theApp.m_docHeader.nObjectCount++;
         ObjectRecord& o = theApp.m_pObjects[i];
-        o = ObjectRecord{};
-        o.nKind = OBJ_NODE;
-        o.nId = i + 1;
-        o.nShape = nShape;
-        o.xCenter = x;
-        o.yCenter = y;
-        o.nHalfWidth = halfW;
-        o.nHalfHeight = halfH;
-        o.fillFace.nFillKind = FILL_NONE;
-        o.fillFace.crFill = CLR_NONE_VALUE;
-        o.fillFace.nGradePattern = -1;
-        o.crLine = CLR_NONE_VALUE;
-        o.crShade = CLR_NONE_VALUE;
-        o.crShadow = CLR_NONE_VALUE;
-        o.crTransparent = CLR_NONE_VALUE;
+        MakePlainNode(o, i + 1, nShape, x, y, halfW, halfH);
         o.crTextBack = CLR_NONE_VALUE;
         o.crTextRectFill = CLR_NONE_VALUE;
         o.crTextRectLine = CLR_NONE_VALUE;
         o.crTextRectShadow = CLR_NONE_VALUE;
         o.nTextRectLight = 8;
-        o.nLineWidth = 1;
         o.nLineSpacing = 5;
         o.nFontSize = 12;
         o.nAlignH = 0;
