@@ -4,7 +4,7 @@
 // Measured: the path computation of every arc in table order, the full recalculation in
 // dependency order, and the drawing of every arc.
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/CrtRandom.h"
 #include "shapes/ArcSub.h"
 #include "shapes/NodeSub.h"

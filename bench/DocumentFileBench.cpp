@@ -4,7 +4,7 @@
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "app/ShoriDlg.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 

@@ -2,7 +2,7 @@
 // outline recomputed (MakeNodePoints), then every node drawn (DrawNode), as the view does
 // on every paint.
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/CrtRandom.h"
 #include "platform/Picture.h"
 #include "shapes/NodeSub.h"

@@ -1,7 +1,7 @@
 // Drawing 10,000 styled segments of mixed styles, widths and caps into a 1000 x 500
 // canvas: the cost every redraw pays for outlines.
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
 

@@ -6,7 +6,7 @@
 // 2000 x 1000 canvas but still draws every object.
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/CrtRandom.h"
 #include "platform/Sjis.h"
 #include "view/CorvinView.h"

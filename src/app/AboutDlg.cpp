@@ -1,7 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "app/AppIcons.h"
-#include "app/StringTable.h"
+#include "platform/StringTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,13 +1,12 @@
 #include "app/CorvinApp.h"
 
 #include "app/AboutDlg.h"
-#include "app/AppHelpers.h"
 #include "app/AppIcons.h"
 #include "app/CorvinDoc.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
-#include "app/StringTable.h"
+#include "platform/StringTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -26,61 +25,12 @@
 
 CCorvinApp theApp;
 
-CCorvinApp::CCorvinApp() = default;
-
-CCorvinApp::~CCorvinApp()
+CCorvinApp::CCorvinApp()
 {
-    FreeDocumentArrays();
+    m_nodeSub.LendShadowWork(&m_3dText.m_work1, &m_3dText.m_work2, &m_3dText.m_work4);
 }
 
-namespace {
-// Zero-filled, so a table slot or padding byte never carries heap garbage into a file.
-template <typename T>
-bool Renew(T*& table, int count)
-{
-    std::free(table);
-    table = static_cast<T*>(std::calloc(static_cast<size_t>(count), sizeof(T)));
-    return table != nullptr;
-}
-} // namespace
-
-BOOL CCorvinApp::AllocDocumentArrays()
-{
-    if (!Renew(m_pObjects, OBJECT_SLOTS) || !Renew(m_pObjectWork, OBJECT_SLOTS)
-        || !Renew(m_pPlusObjects, PLUS_OBJECT_SLOTS)) {
-        ShowMessage(30001, nullptr, QString(), MB_ICONERROR);
-        return FALSE;
-    }
-    return TRUE;
-}
-
-void CCorvinApp::ReleasePictures()
-{
-    if (!m_pObjects)
-        return;
-    const int count = std::clamp(m_docHeader.nObjectCount, 0, MAX_OBJECTS);
-    std::set<uint32_t> released;
-    for (int i = 0; i < count; ++i) {
-        uint32_t& slot = m_pObjects[i].pPicture;
-        if (slot == 0)
-            continue;
-        if (released.insert(slot).second)
-            m_pictures.Release(slot);
-        slot = 0;
-    }
-}
-
-void CCorvinApp::FreeDocumentArrays()
-{
-    ReleasePictures();
-    m_pictures.Clear();
-    std::free(m_pObjects);
-    std::free(m_pObjectWork);
-    std::free(m_pPlusObjects);
-    m_pObjects = nullptr;
-    m_pObjectWork = nullptr;
-    m_pPlusObjects = nullptr;
-}
+CCorvinApp::~CCorvinApp() = default;
 
 // ---- start-up and shut-down ---------------------------------------------------------
 

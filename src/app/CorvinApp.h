@@ -4,10 +4,8 @@
 #pragma once
 
 #include "app/RecentFileList.h"
-#include "app/Records.h"
+#include "document/DocTables.h"
 #include "decotext/3DText.h"
-#include "graphics/Filter.h"
-#include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
 #include "shapes/ArcSub.h"
 #include "shapes/NodeSub.h"
@@ -28,24 +26,12 @@ class QPrinterInfo;
 class QStatusBar;
 class QWidget;
 
-class CCorvinApp {
+class CCorvinApp : public CDocTables {
 public:
     CCorvinApp();
     ~CCorvinApp();
     CCorvinApp(const CCorvinApp&) = delete;
     CCorvinApp& operator=(const CCorvinApp&) = delete;
-
-    // Allocates the three tables afresh, zero-filled. Message 30001 and FALSE when one
-    // cannot be had (the later tables are left as they were). Counts are not touched.
-    BOOL AllocDocumentArrays();
-    // Releases every picture of the objects in use, each distinct handle once, and
-    // clears the slots that held it.
-    void ReleasePictures();
-    // Frees the tables and the pictures (what the destructor does).
-    void FreeDocumentArrays();
-
-    // The picture behind a record's slot; null when there is none.
-    Picture* GetPicture(uint32_t handle) const { return m_pictures.Get(handle); }
 
     // Start-up: FALSE ends the program before its event loop (the reason was shown).
     // arguments are the program's command line, the program name first.
@@ -96,15 +82,9 @@ public:
     CRecentFileList m_recentFileList;
 
     CNodeSub m_nodeSub;
-    CArcSub m_arcSub;
+    CArcSub m_arcSub{m_nodeSub};
     C3DText m_3dText;
 
-    DocHeader m_docHeader{};
-    ObjectRecord* m_pObjects = nullptr;
-    ObjectWork* m_pObjectWork = nullptr;
-    PlusObject* m_pPlusObjects = nullptr;
-    PictureTable m_pictures;
-    CFilter m_filter; // stateless: its operations are static
     QString m_strCabMember;
 
     int m_nInsertTool = 0;

@@ -2,7 +2,7 @@
 // application's tables and writes them out.
 #pragma once
 
-#include "app/Records.h"
+#include "document/DocumentData.h"
 #include "platform/DocumentBase.h"
 
 #include <QString>
@@ -52,5 +52,5 @@ public:
     static void ApplyNewDocumentHeader(DocHeader& header);
 
     // The 10-byte text at the head of the document data this build writes.
-    static constexpr const char* DATA_HEADER = "TQZ00132  ";
+    static constexpr const char* DATA_HEADER = DOCUMENT_DATA_HEADER;
 };

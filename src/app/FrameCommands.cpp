@@ -1,13 +1,13 @@
 #include "app/FrameCommands.h"
 
-#include "app/AppHelpers.h"
+
 #include "app/CommandIds.h"
 #include "app/CommandPrompts.h"
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "app/RibbonGallery.h"
 #include "app/RibbonSlider.h"
-#include "app/StringTable.h"
+#include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
 #include "platform/DocumentBase.h"
 #include "platform/FloatToInt.h"

@@ -8,9 +8,9 @@
 #include "app/RibbonBar.h"
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
-#include "app/StringTable.h"
+#include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 #include "view/CorvinView.h"
 

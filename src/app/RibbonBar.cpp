@@ -1,6 +1,5 @@
 #include "app/RibbonBar.h"
 
-#include "app/AppHelpers.h"
 #include "app/CommandIds.h"
 #include "app/CommandPrompts.h"
 #include "app/RibbonButton.h"

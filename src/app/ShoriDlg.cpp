@@ -1,8 +1,8 @@
 #include "app/ShoriDlg.h"
 
-#include "app/AppHelpers.h"
+#include "platform/MessageBox.h"
 #include "app/CorvinApp.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "platform/Cabinet.h"
 #include "platform/Sjis.h"
 

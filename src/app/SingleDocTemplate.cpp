@@ -1,6 +1,5 @@
 #include "app/SingleDocTemplate.h"
 
-#include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,5 @@
 #include "app/WindowHelpers.h"
 
-#include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
 #include "app/HelpDlg.h"
 #include "platform/FontNames.h"

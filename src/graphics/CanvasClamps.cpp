@@ -1,7 +1,7 @@
 #include "graphics/CanvasClamps.h"
 
-#include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/DocTables.h"
+#include "document/Records.h"
 #include "graphics/MathSub.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
@@ -44,12 +44,12 @@ int AngleToCursorKind(int nDegrees)
 
 RECT GetObjectRect(int nIndex, BOOL bUnscaled)
 {
-    const ObjectRecord& o = theApp.m_pObjects[nIndex];
+    const ObjectRecord& o = Doc().m_pObjects[nIndex];
     RECT rc{o.xCenter - o.nHalfWidth, o.yCenter - o.nHalfHeight, o.xCenter + o.nHalfWidth,
             o.yCenter + o.nHalfHeight};
     if (bUnscaled)
         return rc;
-    const float z = theApp.m_docHeader.fZoom;
+    const float z = Doc().m_docHeader.fZoom;
     const int left = ZoomedValue(rc.left, z);
     const int top = ZoomedValue(rc.top, z);
     return RECT{left, top, left + ZoomedValue(rc.right - rc.left, z), top + ZoomedValue(rc.bottom - rc.top, z)};
@@ -79,15 +79,15 @@ BOOL GetRotatedRectCorners(POINT apt[5], RECT& rcBound, double dAngle, const REC
 
 BOOL ClampObjectToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
 {
-    ObjectRecord& o = theApp.m_pObjects[nIndex];
-    const float z = theApp.m_docHeader.fZoom;
+    ObjectRecord& o = Doc().m_pObjects[nIndex];
+    const float z = Doc().m_docHeader.fZoom;
     const RECT box = GetObjectRect(nIndex, FALSE);
     const int w = box.right - box.left;
     const int h = box.bottom - box.top;
     const int cx = (box.left + box.right) / 2;
     const int cy = (box.top + box.bottom) / 2;
-    const int canvasWidth = ZoomedValue(theApp.m_docHeader.nCanvasWidth, z);
-    const int canvasHeight = ZoomedValue(theApp.m_docHeader.nCanvasHeight, z);
+    const int canvasWidth = ZoomedValue(Doc().m_docHeader.nCanvasWidth, z);
+    const int canvasHeight = ZoomedValue(Doc().m_docHeader.nCanvasHeight, z);
 
     int dx, dy;
     if (bByCentre) {
@@ -113,13 +113,13 @@ BOOL ClampObjectToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
 
 BOOL ClampArcToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
 {
-    ObjectRecord& o = theApp.m_pObjects[nIndex];
+    ObjectRecord& o = Doc().m_pObjects[nIndex];
     const int left = std::min(o.aptEnd[0].x, o.aptEnd[1].x);
     const int right = std::max(o.aptEnd[0].x, o.aptEnd[1].x);
     const int top = std::min(o.aptEnd[0].y, o.aptEnd[1].y);
     const int bottom = std::max(o.aptEnd[0].y, o.aptEnd[1].y);
-    const int canvasWidth = theApp.m_docHeader.nCanvasWidth;
-    const int canvasHeight = theApp.m_docHeader.nCanvasHeight;
+    const int canvasWidth = Doc().m_docHeader.nCanvasWidth;
+    const int canvasHeight = Doc().m_docHeader.nCanvasHeight;
 
     int dx, dy;
     if (bByCentre) {
@@ -144,7 +144,7 @@ BOOL ClampArcToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
 
 BOOL IsShapeWithOwnCorners(int nIndex)
 {
-    const ObjectRecord& o = theApp.m_pObjects[nIndex];
+    const ObjectRecord& o = Doc().m_pObjects[nIndex];
     if (o.nKind != OBJ_NODE)
         return FALSE;
     switch (o.nShape) {
@@ -160,7 +160,7 @@ BOOL IsShapeWithOwnCorners(int nIndex)
 
 BOOL IsTextOrBoxShape(int nIndex)
 {
-    const ObjectRecord& o = theApp.m_pObjects[nIndex];
+    const ObjectRecord& o = Doc().m_pObjects[nIndex];
     if (o.nKind == OBJ_TEXT)
         return TRUE;
     if (o.nKind != OBJ_NODE)

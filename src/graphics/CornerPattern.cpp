@@ -1,6 +1,6 @@
 #include "graphics/CornerPattern.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/FigurePath.h"
 #include "graphics/FillPainter.h"
 #include "graphics/MathSub.h"
@@ -46,7 +46,7 @@ POINT Towards100(const POINT& v, const POINT& n)
 // TRUE when plus object kind - 1 of the library exists (kind counts from 1).
 bool PlusExists(int nKind)
 {
-    const int count = std::min(theApp.m_docHeader.nPlusObjectCount, MAX_PLUS_OBJECTS);
+    const int count = std::min(Doc().m_docHeader.nPlusObjectCount, MAX_PLUS_OBJECTS);
     return nKind >= 1 && nKind <= count;
 }
 
@@ -55,7 +55,7 @@ bool PlusExists(int nKind)
 void CornerPattern::DrawCornerPattern(QPainter* pDC, int nIndex, BOOL bConvex, POINT ptRef, POINT V, POINT N,
                                       POINT R)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     if ((rec.nPatternApply == 1 && !bConvex) || (rec.nPatternApply == 2 && bConvex))
         return;
     const int kind = rec.nPatternKind;
@@ -67,7 +67,7 @@ void CornerPattern::DrawCornerPattern(QPainter* pDC, int nIndex, BOOL bConvex, P
     }
 
     // The hook's sizes are percentages of the box's diagonal.
-    const ObjectWork& work = theApp.m_pObjectWork[nIndex];
+    const ObjectWork& work = Doc().m_pObjectWork[nIndex];
     const int d = CMathSub::GetLength(work.ptBox[0], work.ptBox[2]);
     const int unit = d / 10;
     const int outer = unit * rec.nPatternWidth / 100;
@@ -90,7 +90,7 @@ void CornerPattern::DrawCornerPattern(QPainter* pDC, int nIndex, BOOL bConvex, P
 void CornerPattern::DrawHookPattern(QPainter* pDC, int nIndex, int a, int b, int c, int g, int nRound,
                                     int nLineWidth, int s, POINT V, POINT N, POINT R, POINT P1, POINT P2)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const double alpha = s ? kQuarter : kThreeQuarters;
     const double beta = s ? kThreeQuarters : kQuarter;
 
@@ -137,8 +137,8 @@ void CornerPattern::DrawHookPattern(QPainter* pDC, int nIndex, int a, int b, int
 void CornerPattern::DrawPlusObjectPattern(QPainter* pDC, int nIndex, int nPlus, int nWidth, int nHeight,
                                           int nPosition, int nLineWidth, BOOL bConvex, POINT V, POINT N, POINT R)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
-    const float zoom = theApp.m_docHeader.fZoom;
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
+    const float zoom = Doc().m_docHeader.fZoom;
     const int hw = ZoomedValue(nWidth + 10, zoom), hh = ZoomedValue(nHeight + 10, zoom);
     const int fullW = ZoomedValue(2 * nWidth + 20, zoom), fullH = ZoomedValue(2 * nHeight + 20, zoom);
     const int refLine = rec.nPatternRound;
@@ -181,7 +181,7 @@ void CornerPattern::DrawPlusObjectPattern(QPainter* pDC, int nIndex, int nPlus, 
     }
     CMathSub::OffsetQuadAlongEdges(quad, 0, nPosition);
 
-    const PlusObject& plus = theApp.m_pPlusObjects[nPlus];
+    const PlusObject& plus = Doc().m_pPlusObjects[nPlus];
     const int count = std::clamp(plus.nPoints, 0, MAX_PLUS_POINTS);
     std::array<POINT, MAX_PLUS_POINTS> mapped{};
     CMathSub::MapPointsToQuad(count, quad, plus.ptPoints, mapped.data());

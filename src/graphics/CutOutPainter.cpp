@@ -1,6 +1,6 @@
 #include "graphics/CutOutPainter.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/FigurePath.h"
 #include "graphics/FillPainter.h"
 #include "graphics/MathSub.h"
@@ -44,9 +44,9 @@ const int kSidePieces[3][4] = {{0, 3, 4, 7}, {0, 3, 4, 5}, {0, 5, 6, 7}};
 
 void CutOutPainter::GetCutOutRect(int nIndex, POINT apt[5])
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
-    const ObjectWork& work = theApp.m_pObjectWork[nIndex];
-    const float zoom = theApp.m_docHeader.fZoom;
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
+    const ObjectWork& work = Doc().m_pObjectWork[nIndex];
+    const float zoom = Doc().m_docHeader.fZoom;
     POINT box[4] = {work.ptBox[0], work.ptBox[1], work.ptBox[2], work.ptBox[3]};
     CMathSub::InflateQuad(box, ZoomedValue(rec.nCutOutMarginH, zoom), ZoomedValue(rec.nCutOutMarginV, zoom));
     apt[0] = box[0];
@@ -75,7 +75,7 @@ void CutOutPainter::FillPlate(int nIndex, QPainter* pDC, QPainterPath figure, co
 
 void CutOutPainter::StrokePlateFrame(int nIndex, QPainter* pDC, const POINT aptPlate[5])
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     if (!rec.bCutOutOutline || rec.crLine == kNone)
         return;
     POINT frame[5] = {aptPlate[0], aptPlate[1], aptPlate[2], aptPlate[3], aptPlate[4]};
@@ -84,7 +84,7 @@ void CutOutPainter::StrokePlateFrame(int nIndex, QPainter* pDC, const POINT aptP
 
 void CutOutPainter::DrawNodeOutline(int nIndex, QPainter* pDC, const POINT* apt, int nCount, BOOL bBezier)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     POINT plate[5];
     GetCutOutRect(nIndex, plate);
     FillPlate(nIndex, pDC, bBezier ? BezierFigure(apt, nCount) : PolygonFigure(apt, nCount), plate);
@@ -128,7 +128,7 @@ void CutOutPainter::DrawNodeOutline(int nIndex, QPainter* pDC, const POINT* apt,
 void CutOutPainter::DrawNodeOutlineParts(int nIndex, const int anCount[6], QPainter* pDC, const POINT* const apt[6],
                                          BOOL bBezier)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     POINT plate[5];
     GetCutOutRect(nIndex, plate);
     QPainterPath figure;
@@ -152,7 +152,7 @@ void CutOutPainter::DrawNodeOutlineParts(int nIndex, const int anCount[6], QPain
 
 void CutOutPainter::DrawPlusNodeOutline(int nIndex, QPainter* pDC, const POINT* apt, int nCount)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     POINT plate[5];
     GetCutOutRect(nIndex, plate);
     QPainterPath figure;
@@ -168,7 +168,7 @@ void CutOutPainter::DrawBlockPaths(const POINT* apt, QPainter* pDC, int nIndex, 
 {
     if (nCount < 3)
         return;
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     PlusBlockPainter::ForEachBlock(apt, nCount, [&](int, const POINT* pts, int n) {
         if (bPath) {
             if (pPath)

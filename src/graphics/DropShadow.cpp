@@ -1,6 +1,6 @@
 #include "graphics/DropShadow.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/DibBuffer.h"
 #include "graphics/Filter.h"
 #include "graphics/StyledLine.h"
@@ -54,7 +54,7 @@ COLORREF DropShadow::BackdropColour(COLORREF crShadow)
 BOOL DropShadow::DrawShadow(QPainter* pDC, const POINT* apt, int nIndex, int nLeft, int nTop, int nWidth,
                             int nHeight, int nCount, int nFigure)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     if (rec.fillFace.nFillKind == FILL_NONE && rec.crLine == kNone) {
         DrawTextShadow(pDC, nIndex);
         return FALSE;
@@ -62,7 +62,7 @@ BOOL DropShadow::DrawShadow(QPainter* pDC, const POINT* apt, int nIndex, int nLe
     if (!apt || nCount <= 0)
         return FALSE;
 
-    const float zoom = theApp.m_docHeader.fZoom;
+    const float zoom = Doc().m_docHeader.fZoom;
     const double dx = static_cast<double>(rec.nShadowDx) * static_cast<double>(zoom);
     const double dy = static_cast<double>(rec.nShadowDy) * static_cast<double>(zoom);
     const int size = rec.nShadowSize;
@@ -104,7 +104,7 @@ BOOL DropShadow::DrawShadow(QPainter* pDC, const POINT* apt, int nIndex, int nLe
 BOOL DropShadow::DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved, int nCount, int nFigure,
                                 int nLeft, int nTop, int nWidth, int nHeight, int nRange)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const COLORREF shadow = rec.crShadow;
     const COLORREF backdrop = BackdropColour(shadow);
     if (!m_work1.Create(pDC, nWidth, nHeight) || !m_work2.Create(pDC, nWidth, nHeight) ||
@@ -151,7 +151,7 @@ BOOL DropShadow::DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved
 
 void DropShadow::DrawTextShadow(QPainter* pDC, int nIndex)
 {
-    ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const COLORREF crText = rec.crText;
     const int xCenter = rec.xCenter, yCenter = rec.yCenter;
     rec.crText = rec.crShadow;

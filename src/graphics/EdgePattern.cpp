@@ -1,6 +1,6 @@
 #include "graphics/EdgePattern.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/PlusBlockPainter.h"
 #include "graphics/Zoom.h"
@@ -32,7 +32,7 @@ void Across(const POINT& i, const POINT& x, int halfWidth, POINT& xa, POINT& xb)
 
 void EdgePattern::GetEdgeSideBox(POINT aptBox[4], int nIndex, int k)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const int shape = rec.nShape;
     if (shape != SHAPE_CRANK && shape != SHAPE_CONVEX && shape != SHAPE_CONCAVE)
         return;
@@ -80,13 +80,13 @@ void EdgePattern::DrawEdgePattern(QPainter* pDC, int nIndex, int k)
 {
     if (k < 0 || k > 3)
         return;
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const EdgeRecord& edge = rec.aEdge[k];
-    const ObjectWork& work = theApp.m_pObjectWork[nIndex];
+    const ObjectWork& work = Doc().m_pObjectWork[nIndex];
     POINT q[4] = {work.ptBox[0], work.ptBox[1], work.ptBox[2], work.ptBox[3]};
     GetEdgeSideBox(q, nIndex, k);
 
-    const float zoom = theApp.m_docHeader.fZoom;
+    const float zoom = Doc().m_docHeader.fZoom;
     const int px = ZoomedValue(edge.nPatternPosH, zoom), py = ZoomedValue(edge.nPatternPosV, zoom);
     const bool across = (k == 0 || k == 2);
     if (px != 0) {
@@ -141,9 +141,9 @@ void EdgePattern::DrawEdgePattern(QPainter* pDC, int nIndex, int k)
 
 void EdgePattern::DrawEdgePatternQuad(QPainter* pDC, const POINT aptQuad[4], int nIndex, int k)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const EdgeRecord& edge = rec.aEdge[k];
-    const int count = std::min(theApp.m_docHeader.nPlusObjectCount, MAX_PLUS_OBJECTS);
+    const int count = std::min(Doc().m_docHeader.nPlusObjectCount, MAX_PLUS_OBJECTS);
     if (edge.nPatternKind < 0 || edge.nPatternKind >= count)
         return;
     POINT quad[4] = {aptQuad[0], aptQuad[1], aptQuad[2], aptQuad[3]};
@@ -155,7 +155,7 @@ void EdgePattern::DrawEdgePatternQuad(QPainter* pDC, const POINT aptQuad[4], int
         std::swap(quad[0], quad[3]);
         std::swap(quad[1], quad[2]);
     }
-    const PlusObject& plus = theApp.m_pPlusObjects[edge.nPatternKind];
+    const PlusObject& plus = Doc().m_pPlusObjects[edge.nPatternKind];
     const int points = std::clamp(plus.nPoints, 0, MAX_PLUS_POINTS);
     std::array<POINT, MAX_PLUS_POINTS> mapped{};
     CMathSub::MapPointsToQuad(points, quad, plus.ptPoints, mapped.data());

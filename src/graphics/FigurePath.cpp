@@ -25,7 +25,3 @@ QPainterPath PolygonFigure(const POINT* apt, int n, bool bWinding)
     return path;
 }
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}

@@ -15,5 +15,3 @@ QPainterPath BezierFigure(const POINT* apt, int n);
 // The polygon of the n points, closed. Filled by the alternate rule unless bWinding.
 QPainterPath PolygonFigure(const POINT* apt, int n, bool bWinding = false);
 
-// An opaque colour of the low 24 bits (-1 gives white, as a brush of it would).
-QColor ToQColor(COLORREF cr);

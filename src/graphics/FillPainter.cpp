@@ -1,7 +1,7 @@
 #include "graphics/FillPainter.h"
 
-#include "app/AppHelpers.h"
-#include "app/CorvinApp.h"
+#include "graphics/Colors.h"
+#include "document/DocTables.h"
 #include "graphics/FigurePath.h"
 #include "graphics/Gradation.h"
 #include "graphics/MathSub.h"
@@ -129,7 +129,7 @@ BOOL FillPainter::MakeGradationTile(QPainter* pDC, const COLORREF acrStops[17], 
 BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLORREF acrStops[17], int nPattern,
                                           const RECT& rcBox)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const RECT rc = Offset(rcBox, m_context.ptScroll);
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
     const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
@@ -165,7 +165,7 @@ BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLOR
 
 BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade)
 {
-    ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    ObjectRecord& rec = Doc().m_pObjects[nIndex];
     FillSpec& fill = rec.fillFace;
     const int kind = fill.nFillKind;
     QBrush brush;
@@ -213,7 +213,7 @@ BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int 
 
 BOOL FillPainter::CreateFillBrush(QPainter* pDC, int nIndex, const POINT apt[4], QBrush& brush, BOOL bFace)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const FillSpec& fill = bFace ? rec.fillFace : rec.fillPattern;
     CrtSrand(static_cast<uint32_t>(rec.nId));
     const int kind = fill.nFillKind;

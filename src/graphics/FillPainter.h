@@ -7,7 +7,7 @@
 // the next request replaces it, and the brush made from it is used at once.
 #pragma once
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/FillContext.h"
 #include "platform/WinTypes.h"
 

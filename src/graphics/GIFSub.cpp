@@ -1,6 +1,6 @@
 #include "graphics/GIFSub.h"
 
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "graphics/PictureLoad.h"
 #include "graphics/PictureSave.h"
 

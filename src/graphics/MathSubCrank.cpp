@@ -4,7 +4,7 @@
 // ends it and starts edge k; point 48 closes the path.
 #include "graphics/MathSub.h"
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/ShapeMath.h"
 
 #include <cstdlib>

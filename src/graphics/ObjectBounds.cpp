@@ -1,6 +1,6 @@
 #include "graphics/ObjectBounds.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/CanvasClamps.h"
 #include "platform/FloatToInt.h"
 
@@ -8,16 +8,16 @@
 
 RECT GetObjectBoundRect(int nIndex)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const RECT box = GetObjectRect(nIndex, FALSE);
     const int w = box.right - box.left, h = box.bottom - box.top;
     const double a = rec.dAngle;
     const int halfW = TruncToInt(std::fabs(h * std::sin(a)) + std::fabs(w * std::cos(a)) + 0.5) / 2;
     const int halfH = TruncToInt(std::fabs(w * std::sin(a)) + std::fabs(h * std::cos(a)) + 0.5) / 2;
     const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    const int margin = TruncToInt(20.0f * theApp.m_docHeader.fZoom);
+    const int margin = TruncToInt(20.0f * Doc().m_docHeader.fZoom);
     RECT rc{cx - halfW - margin, cy - halfH - margin, cx + halfW + margin, cy + halfH + margin};
-    if (theApp.m_pObjectWork[nIndex].bSelected) {
+    if (Doc().m_pObjectWork[nIndex].bSelected) {
         const int needW = 2 * rec.nRoundRadius + 20, needH = 2 * rec.nRoundRadius + 10;
         const int width = rc.right - rc.left, height = rc.bottom - rc.top;
         if (width < needW) {

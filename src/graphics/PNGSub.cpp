@@ -1,6 +1,5 @@
 #include "graphics/PNGSub.h"
 
-#include "app/AppHelpers.h"
 #include "graphics/FileBytes.h"
 #include "platform/MessageBox.h"
 

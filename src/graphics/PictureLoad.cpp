@@ -1,7 +1,6 @@
 #include "graphics/PictureLoad.h"
 
-#include "app/AppHelpers.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "graphics/FileBytes.h"
 #include "graphics/PNGSub.h"
 #include "graphics/PictureSave.h"

@@ -1,7 +1,6 @@
 #include "graphics/PictureSave.h"
 
-#include "app/AppHelpers.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"

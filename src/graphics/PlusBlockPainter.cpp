@@ -1,7 +1,7 @@
 #include "graphics/PlusBlockPainter.h"
 
-#include "app/AppHelpers.h"
-#include "app/CorvinApp.h"
+#include "graphics/Colors.h"
+#include "document/DocTables.h"
 #include "graphics/DropShadow.h"
 #include "graphics/FigurePath.h"
 #include "graphics/FillPainter.h"
@@ -92,8 +92,8 @@ BOOL PlusBlockPainter::DrawPlusObjectBlocks(QPainter* pDC, int nPlus, int nIndex
                                             int nGradePattern, const COLORREF acrStops[17], COLORREF crFill,
                                             int nCount, const POINT* apt)
 {
-    const PlusObject& plus = theApp.m_pPlusObjects[nPlus];
-    const ObjectRecord& owner = theApp.m_pObjects[nIndex];
+    const PlusObject& plus = Doc().m_pPlusObjects[nPlus];
+    const ObjectRecord& owner = Doc().m_pObjects[nIndex];
     COLORREF current = crFill;
     return ForEachBlock(apt, nCount, [&](int blockNo, const POINT* pts, int n) {
         QBrush brush;
@@ -135,7 +135,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
                                        COLORREF crShadow, int nLineStyle, int nLineWidth, int nCount,
                                        const POINT* apt)
 {
-    const PlusObject& plus = theApp.m_pPlusObjects[nPlus];
+    const PlusObject& plus = Doc().m_pPlusObjects[nPlus];
     if (nIndex < 0) {
         // Library preview: palette colours, black outlines of width 1.
         return ForEachBlock(apt, nCount, [&](int blockNo, const POINT* pts, int n) {
@@ -150,7 +150,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
         });
     }
 
-    ObjectRecord& rec = theApp.m_pObjects[nIndex];
+    ObjectRecord& rec = Doc().m_pObjects[nIndex];
     if (crShadow != kNone && m_pShadow) {
         const RECT box = GetObjectBoundRect(nIndex);
         ForEachBlock(apt, nCount, [&](int, const POINT* pts, int n) {
@@ -162,7 +162,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
 
     QPen pen(Qt::NoPen);
     if (crLine != kNone && !bStyled)
-        pen = QPen(ToQColor(crLine), std::max(1, ZoomedValue(nLineWidth, theApp.m_docHeader.fZoom)));
+        pen = QPen(ToQColor(crLine), std::max(1, ZoomedValue(nLineWidth, Doc().m_docHeader.fZoom)));
 
     FillSpec& fill = rec.fillFace;
     const int kind = fill.nFillKind;

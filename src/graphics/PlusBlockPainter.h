@@ -7,7 +7,7 @@
 // block number chooses the plus object's palette entry: 0 no fill, 1..7 a colour.
 #pragma once
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/WinTypes.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "graphics/StyledLine.h"
 
-#include "app/AppHelpers.h"
-#include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "graphics/Colors.h"
+#include "document/DocTables.h"
+#include "document/Records.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 
@@ -24,10 +24,6 @@ namespace {
 constexpr COLORREF kNone = CLR_NONE_VALUE;
 constexpr COLORREF kWhite = 0xFFFFFF;
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
 
 Qt::PenStyle ToPenStyle(int nDashStyle)
 {
@@ -353,7 +349,7 @@ void DrawStyledLine(QPainter* pDC, int nFigure, POINT* apt, COLORREF crFill, COL
                     int nLineStyle, int nLineCap, int nLineJoin, int nLineWidth, int nRadius,
                     BOOL bDirection)
 {
-    const float zoom = theApp.m_docHeader.fZoom;
+    const float zoom = Doc().m_docHeader.fZoom;
     const auto deviceWidth = [zoom](int u) { return std::max(1, ZoomedValue(u, zoom)); };
 
     RECT rcArc{};

@@ -5,7 +5,7 @@
 // times with narrower pens centred on the same path.
 //
 // Drawing is aliased: key colours and exact pixels depend on it. Widths are canvas
-// pixels; the document's zoom (theApp.m_docHeader.fZoom) is applied here, once.
+// pixels; the document's zoom (Doc().m_docHeader.fZoom) is applied here, once.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/StringTable.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,4 +77,13 @@ int PlatformMessageBox(QWidget* owner, const QString& text, const QString& capti
             return c.result;
     // Closing the box with Escape or the title bar counts as cancel (or no, or OK).
     return (flags & 0x0F) == MB_YESNO ? IDNO : ((flags & 0x0F) == MB_OK ? IDOK : IDCANCEL);
+}
+
+int ShowMessage(int nID, QWidget* pOwner, const QString& strDetail, unsigned nType)
+{
+    const char* text = LoadAppString(nID);
+    if (!text)
+        return 0;
+    return PlatformMessageBox(pOwner, strDetail + QString::fromUtf8(text),
+                              QString::fromUtf8(APP_NAME), nType, nID, strDetail);
 }

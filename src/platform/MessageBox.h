@@ -36,3 +36,8 @@ bool HasMessageSink();
 // With a sink installed, the sink answers instead (id and detail are passed to it).
 int PlatformMessageBox(QWidget* owner, const QString& text, const QString& caption,
                        unsigned flags, int id = 0, const QString& detail = {});
+
+// Shows string nID after strDetail (callers end a detail with "\n" to give it a line of
+// its own), captioned with the application name; returns the button pressed. An id
+// without a string shows nothing and returns 0.
+int ShowMessage(int nID, QWidget* pOwner, const QString& strDetail, unsigned nType);

@@ -1,6 +1,6 @@
 #include "plus/PlusReferences.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +18,9 @@ constexpr int MULTI_DRAW_ENTRIES = 15;
 
 int ObjectCount()
 {
-    if (!theApp.m_pObjects)
+    if (!Doc().m_pObjects)
         return 0;
-    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+    return std::clamp(Doc().m_docHeader.nObjectCount, 0, MAX_OBJECTS);
 }
 
 bool RefersTo(const ObjectRecord& r, int n)
@@ -73,21 +73,21 @@ int FindPlusObjectUser(int n)
 {
     const int count = ObjectCount();
     for (int i = 0; i < count; ++i)
-        if (RefersTo(theApp.m_pObjects[i], n))
+        if (RefersTo(Doc().m_pObjects[i], n))
             return i;
     return -1;
 }
 
 void RemovePlusObject(int n)
 {
-    int& plusCount = theApp.m_docHeader.nPlusObjectCount;
-    if (!theApp.m_pPlusObjects || n < 0 || n >= std::min(plusCount, int(PLUS_OBJECT_SLOTS)))
+    int& plusCount = Doc().m_docHeader.nPlusObjectCount;
+    if (!Doc().m_pPlusObjects || n < 0 || n >= std::min(plusCount, int(PLUS_OBJECT_SLOTS)))
         return;
     const int count = ObjectCount();
     for (int i = 0; i < count; ++i)
-        Renumber(theApp.m_pObjects[i], n);
+        Renumber(Doc().m_pObjects[i], n);
     const int after = std::min(plusCount, int(PLUS_OBJECT_SLOTS)) - n - 1;
-    std::memmove(&theApp.m_pPlusObjects[n], &theApp.m_pPlusObjects[n + 1],
+    std::memmove(&Doc().m_pPlusObjects[n], &Doc().m_pPlusObjects[n + 1],
                  static_cast<size_t>(after) * sizeof(PlusObject));
     --plusCount;
 }

@@ -1,7 +1,6 @@
 #include "plus/PlusTemplates.h"
 
-#include "app/AppHelpers.h"
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "platform/MessageBox.h"
 #include "plus/PlusText.h"
 
@@ -104,7 +103,7 @@ int LoadBuiltInPlusObjects(QWidget* pOwner)
             TemplateRecord record;
             if (!SplitRecord(kSeries[s].table[k], record))
                 break; // the empty end entry
-            if (theApp.m_docHeader.nPlusObjectCount >= MAX_PLUS_OBJECTS) {
+            if (Doc().m_docHeader.nPlusObjectCount >= MAX_PLUS_OBJECTS) {
                 ShowMessage(30104, pOwner, QString(), MB_ICONERROR);
                 return added;
             }
@@ -118,7 +117,7 @@ int LoadBuiltInPlusObjects(QWidget* pOwner)
 
 BOOL ImportBuiltIn(QWidget* pOwner, int nSeries, int nEntry)
 {
-    if (theApp.m_docHeader.nPlusObjectCount >= MAX_PLUS_OBJECTS) {
+    if (Doc().m_docHeader.nPlusObjectCount >= MAX_PLUS_OBJECTS) {
         ShowMessage(30104, pOwner, QString(), MB_ICONINFORMATION);
         return FALSE;
     }

@@ -36,7 +36,7 @@ int PlusTemplateCount(int nSeries);
 int FindPlusCode(const QString& strCode);
 
 // Appends the templates of all six series, in series order, to the document's library
-// (theApp.m_pPlusObjects, theApp.m_docHeader.nPlusObjectCount); the new-document reset
+// (Doc().m_pPlusObjects, Doc().m_docHeader.nPlusObjectCount); the new-document reset
 // sets the count to 0 first. With 100 plus objects held, message 30104 and loading stops;
 // a template the parser refuses stops it too (those already added stay). Returns the
 // number appended.

@@ -1,7 +1,7 @@
 #include "plus/PlusText.h"
 
-#include "app/AppHelpers.h"
-#include "app/CorvinApp.h"
+#include "graphics/Colors.h"
+#include "document/DocTables.h"
 #include "platform/MessageBox.h"
 #include "platform/Sjis.h"
 
@@ -74,8 +74,8 @@ void CloseLastBlock(PlusObject& plus)
 BOOL AddPlusObjectFromText(QWidget* pOwner, const QString& strName, int nCount,
                            const QByteArray& strData)
 {
-    DocHeader& header = theApp.m_docHeader;
-    if (!theApp.m_pPlusObjects || header.nPlusObjectCount < 0)
+    DocHeader& header = Doc().m_docHeader;
+    if (!Doc().m_pPlusObjects || header.nPlusObjectCount < 0)
         return FALSE;
     if (header.nPlusObjectCount >= MAX_PLUS_OBJECTS) {
         ShowMessage(30104, pOwner, QString(), MB_ICONERROR);
@@ -130,7 +130,7 @@ BOOL AddPlusObjectFromText(QWidget* pOwner, const QString& strName, int nCount,
         }
     }
 
-    theApp.m_pPlusObjects[header.nPlusObjectCount] = plus;
+    Doc().m_pPlusObjects[header.nPlusObjectCount] = plus;
     ++header.nPlusObjectCount;
     return TRUE;
 }
@@ -196,4 +196,12 @@ BOOL WritePlusObject(FILE* fp, const PlusObject& plus)
     const QByteArray bytes = QByteArray(PLUS_FILE_MARK) + PlusObjectToText(plus);
     const size_t n = static_cast<size_t>(bytes.size());
     return fp && std::fwrite(bytes.constData(), 1, n, fp) == n ? TRUE : FALSE;
+}
+
+BOOL IsTriplePoint(int nIndex, const POINT* apt, int x, int y)
+{
+    for (int i = 0; i < 3; ++i)
+        if (apt[nIndex + i].x != x || apt[nIndex + i].y != y)
+            return FALSE;
+    return TRUE;
 }

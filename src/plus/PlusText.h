@@ -4,7 +4,7 @@
 // "%03d%03d%03d" (blue, green, red), 96 + 6n bytes in all.
 #pragma once
 
-#include "app/Records.h"
+#include "document/Records.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +19,7 @@ constexpr const char* PLUS_FILE_MARK = "PLUS";
 constexpr qint64 MAX_PLUS_FILE_BYTES = 64 * 1024;
 
 // Appends one plus object, parsed from its text, to the document's library
-// (theApp.m_pPlusObjects, theApp.m_docHeader.nPlusObjectCount). nCount is the point count
+// (Doc().m_pPlusObjects, Doc().m_docHeader.nPlusObjectCount). nCount is the point count
 // already read from the three count digits, strData the text after them. Short or
 // malformed digits never fail: missing coordinates read 0, a missing palette 0, missing
 // colours are drawn light at random. A point list that does not end with a complete block
@@ -41,3 +41,6 @@ QByteArray PlusObjectToText(const PlusObject& plus);
 
 // Writes "PLUS" and the text form to an open file. FALSE when a write fails.
 BOOL WritePlusObject(FILE* fp, const PlusObject& plus);
+
+// TRUE when points nIndex .. nIndex + 2 all equal (x, y): the end mark of a plus-object block.
+BOOL IsTriplePoint(int nIndex, const POINT* apt, int x, int y);

@@ -8,7 +8,7 @@ int CArcSub::FindObjectIndex(int nId)
 {
     const int count = ObjectCount();
     for (int i = 0; i < count; ++i) {
-        if (theApp.m_pObjects[i].nId == nId)
+        if (Doc().m_pObjects[i].nId == nId)
             return i;
     }
     return -1;

@@ -10,9 +10,10 @@
 // defaults, recalculation). Keep each area's declarations in its own block below.
 #pragma once
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "shapes/ArcViewHooks.h"
 
+class CNodeSub;
 class QPainter;
 
 // Room for every arc end of a full table: FindAttachedArcs never lists more.
@@ -20,6 +21,9 @@ constexpr int MAX_ATTACHED_ENDS = 2 * OBJECT_SLOTS;
 
 class CArcSub {
 public:
+    // The node object computes the outlines arcs attach to and lends its painters.
+    explicit CArcSub(CNodeSub& nodes) : m_nodes(nodes) {}
+
     // ---- View hooks and look-ups (ArcSub.cpp)
     // The canvas view that receives the arc code's notifications; null detaches.
     void SetViewHooks(ArcViewHooks* pView) { m_pView = pView; }
@@ -85,6 +89,7 @@ private:
     // fill, framed lw pixels wide.
     void DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, int lw);
 
+    CNodeSub& m_nodes;
     ArcViewHooks* m_pView = nullptr;
     ArcViewHooks m_detachedView;
     // Arcs whose path computation is running: an arc hanging on an arc that is being

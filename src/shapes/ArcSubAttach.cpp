@@ -40,7 +40,7 @@ int CurveHandleCount(int kind)
 // parameter, or lie outside the parameters).
 int ActiveCurveHandle(int kind)
 {
-    const int h = theApp.m_docHeader.nSubSel - 1;
+    const int h = Doc().m_docHeader.nSubSel - 1;
     return (h >= 0 && h < CurveHandleCount(kind)) ? h : -1;
 }
 
@@ -107,13 +107,13 @@ void SetPair(int* P, int i, const POINT& p)
 
 BOOL CArcSub::IsCurveType(int n)
 {
-    const int kind = theApp.m_pObjects[n].nArcKind;
+    const int kind = Doc().m_pObjects[n].nArcKind;
     return kind >= ARC_CURVE2 && kind <= ARC_WIDE_CURVE;
 }
 
 BOOL CArcSub::IsFreeShapeType(int n)
 {
-    const int kind = theApp.m_pObjects[n].nArcKind;
+    const int kind = Doc().m_pObjects[n].nArcKind;
     return kind == ARC_CURVE2 || kind == ARC_CURVE3 || (kind >= ARC_TRAIN && kind <= ARC_WIDE_CURVE);
 }
 
@@ -126,7 +126,7 @@ void CArcSub::FindAttachedArcs(int nId, int nPoint, int& nCount, int* anArc, int
     for (int i = 0; i < count && nCount < nCapacity; ++i) {
         if (!IsArc(i))
             continue;
-        const ObjectRecord& o = theApp.m_pObjects[i];
+        const ObjectRecord& o = Doc().m_pObjects[i];
         for (int e = 0; e < 2 && nCount < nCapacity; ++e) {
             if (o.anEndObjectId[e] == nId && o.anEndPoint[e] == nPoint) {
                 anArc[nCount] = i;
@@ -142,16 +142,16 @@ BOOL CArcSub::CanAttachEnd(int n, int nEnd, int nTargetId)
     const int t = FindObjectIndex(nTargetId);
     if (t < 0)
         return FALSE;
-    const ObjectRecord& target = theApp.m_pObjects[t];
+    const ObjectRecord& target = Doc().m_pObjects[t];
     if (target.nKind == OBJ_NODE)
         return TRUE;
-    const int p = theApp.m_pObjects[n].anEndPoint[nEnd];
+    const int p = Doc().m_pObjects[n].anEndPoint[nEnd];
     return (p != 0 && p + 1 != target.nPointCount) ? TRUE : FALSE;
 }
 
 BOOL CArcSub::IsPointConnected(int n, int nPoint)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     if (nPoint == 0 && o.anEndObjectId[0] != -1)
         return TRUE;
     if (nPoint + 1 == o.nPointCount && o.anEndObjectId[1] != -1)
@@ -163,7 +163,7 @@ BOOL CArcSub::IsPointConnected(int n, int nPoint)
 
 BOOL CArcSub::IsArcFree(int n)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     if (o.nKind != OBJ_ARC)
         return FALSE;
     const int points = std::min(o.nPointCount, MAX_OUTLINE_POINTS);
@@ -182,7 +182,7 @@ BOOL CArcSub::IsArcFree(int n)
 
 double CArcSub::GetArcDirection(int n)
 {
-    const POINT* path = theApp.m_pObjectWork[n].ptOutline;
+    const POINT* path = Doc().m_pObjectWork[n].ptOutline;
     const int c = PathLength(path);
     const POINT first = path[0];
     const POINT last = c > 0 ? path[c - 1] : path[0];
@@ -196,9 +196,9 @@ int CArcSub::HitTestArcPoint(int x, int y)
 {
     const int count = ObjectCount();
     for (int i = 0; i < count; ++i) {
-        if (!IsArc(i) || !theApp.m_pObjectWork[i].bSelected)
+        if (!IsArc(i) || !Doc().m_pObjectWork[i].bSelected)
             continue;
-        const POINT* handles = theApp.m_pObjectWork[i].ptHandle;
+        const POINT* handles = Doc().m_pObjectWork[i].ptHandle;
         for (int j = 0; j < kMaxHandles - 1 && !(handles[j] == kEndMark); ++j) {
             const POINT h = handles[j];
             if (x < h.x - 5 || x >= h.x + 5 || y < h.y - 5 || y >= h.y + 5)
@@ -206,9 +206,9 @@ int CArcSub::HitTestArcPoint(int x, int y)
 
             ArcViewHooks& view = View();
             view.m_nHitHandle = j;
-            theApp.m_docHeader.nSubSel = j + 1;
+            Doc().m_docHeader.nSubSel = j + 1;
             int cursor = 2;
-            const ObjectRecord& o = theApp.m_pObjects[i];
+            const ObjectRecord& o = Doc().m_pObjects[i];
             const auto directionDegrees = [&]() {
                 int g = TruncToInt(CMathSub::RadianToDegree(GetArcDirection(i)));
                 if (g < 0)
@@ -273,7 +273,7 @@ BOOL CArcSub::BeginPointDrag(int x, int y)
     const int n = HitTestArcPoint(p.x, p.y);
     if (n < 0)
         return FALSE;
-    theApp.m_docHeader.nMainSel = n;
+    Doc().m_docHeader.nMainSel = n;
     view.RedrawNow();
     view.m_ptDragStart = p;
     view.m_bPointDrag = TRUE;
@@ -284,12 +284,12 @@ BOOL CArcSub::BeginPointDrag(int x, int y)
 
 void CArcSub::ReshapeByKeys(int dx, int dy)
 {
-    const int main = theApp.m_docHeader.nMainSel;
+    const int main = Doc().m_docHeader.nMainSel;
     if (main < 0 || main >= ObjectCount())
         return;
     const int ddx = KeyStep(dx);
     const int ddy = KeyStep(dy);
-    ObjectRecord& m = theApp.m_pObjects[main];
+    ObjectRecord& m = Doc().m_pObjects[main];
     const int mainKind = m.nArcKind;
 
     if (IsCurveKind(mainKind)) {
@@ -300,7 +300,7 @@ void CArcSub::ReshapeByKeys(int dx, int dy)
         }
     } else if (IsWaveKind(mainKind)) {
         int* P = m.anParam;
-        if (theApp.m_docHeader.nSubSel == 1) {
+        if (Doc().m_docHeader.nSubSel == 1) {
             P[10] = Clamp(m.aptEnd[0].x < m.aptEnd[1].x ? P[10] + ddx : P[10] - ddx, 5, 100);
             P[11] = Clamp(P[11] - ddy, 5, 100);
         } else {
@@ -309,11 +309,11 @@ void CArcSub::ReshapeByKeys(int dx, int dy)
     } else {
         const int count = ObjectCount();
         for (int i = 0; i < count; ++i) {
-            if (!IsArc(i) || !theApp.m_pObjectWork[i].bSelected)
+            if (!IsArc(i) || !Doc().m_pObjectWork[i].bSelected)
                 continue;
-            ObjectRecord& o = theApp.m_pObjects[i];
+            ObjectRecord& o = Doc().m_pObjects[i];
             int* P = o.anParam;
-            const POINT* path = theApp.m_pObjectWork[i].ptOutline;
+            const POINT* path = Doc().m_pObjectWork[i].ptOutline;
             switch (o.nArcKind) {
             case ARC_VPARALLEL: case ARC_H2POINT:
                 if (dx != 0)
@@ -356,10 +356,10 @@ void CArcSub::ReshapeByKeys(int dx, int dy)
 
 void CArcSub::Straighten()
 {
-    const int main = theApp.m_docHeader.nMainSel;
+    const int main = Doc().m_docHeader.nMainSel;
     if (main < 0 || main >= ObjectCount())
         return;
-    ObjectRecord& o = theApp.m_pObjects[main];
+    ObjectRecord& o = Doc().m_pObjects[main];
     const POINT S = o.aptEnd[0];
     const POINT E = o.aptEnd[1];
     const POINT M = MidPoint(S, E);
@@ -388,17 +388,17 @@ void CArcSub::Straighten()
 
 void CArcSub::DropShapeHandle(int x, int y)
 {
-    const int main = theApp.m_docHeader.nMainSel;
+    const int main = Doc().m_docHeader.nMainSel;
     if (main < 0 || main >= ObjectCount())
         return;
     ArcViewHooks& view = View();
-    x = Clamp(x, 0, std::max(0, Zv(theApp.m_docHeader.nCanvasWidth)));
-    y = Clamp(y, 0, std::max(0, Zv(theApp.m_docHeader.nCanvasHeight)));
+    x = Clamp(x, 0, std::max(0, Zv(Doc().m_docHeader.nCanvasWidth)));
+    y = Clamp(y, 0, std::max(0, Zv(Doc().m_docHeader.nCanvasHeight)));
     if (std::abs(x - view.m_ptDragStart.x) < 3 && std::abs(y - view.m_ptDragStart.y) < 3)
         return;
     view.PushUndo();
 
-    ObjectRecord& m = theApp.m_pObjects[main];
+    ObjectRecord& m = Doc().m_pObjects[main];
     const int mainKind = m.nArcKind;
     const POINT drop{x, y};
 
@@ -409,12 +409,12 @@ void CArcSub::DropShapeHandle(int x, int y)
             m.anParam[2 * h + 1] = Unzoom(y);
         }
     } else if (IsWaveKind(mainKind)) {
-        const ObjectWork& w = theApp.m_pObjectWork[main];
+        const ObjectWork& w = Doc().m_pObjectWork[main];
         const POINT A{w.rcArc.left, w.rcArc.top};
         const POINT B{w.rcArc.right, w.rcArc.bottom};
         const POINT F = CMathSub::GetPerpendicularFoot(drop, A, B);
         int* P = m.anParam;
-        if (theApp.m_docHeader.nSubSel == 1) {
+        if (Doc().m_docHeader.nSubSel == 1) {
             const int c = (mainKind == ARC_MOUNTAIN || mainKind == ARC_WAVE) ? 2 : 3;
             P[10] = Clamp(TruncToInt(static_cast<float>(CMathSub::GetLength(A, F) * c) / Zoom()), 5, 100);
             P[11] = Clamp(UnzoomLength(CMathSub::GetLength(drop, F)), 5, 100);
@@ -429,10 +429,10 @@ void CArcSub::DropShapeHandle(int x, int y)
         const int h = view.m_nHitHandle;
         const int count = ObjectCount();
         for (int i = 0; i < count; ++i) {
-            if (!IsArc(i) || !theApp.m_pObjectWork[i].bSelected)
+            if (!IsArc(i) || !Doc().m_pObjectWork[i].bSelected)
                 continue;
-            ObjectRecord& o = theApp.m_pObjects[i];
-            const ObjectWork& w = theApp.m_pObjectWork[i];
+            ObjectRecord& o = Doc().m_pObjects[i];
+            const ObjectWork& w = Doc().m_pObjectWork[i];
             int* P = o.anParam;
             const POINT S = w.ptOutline[0];
             switch (o.nArcKind) {
@@ -505,7 +505,7 @@ void CArcSub::DropShapeHandle(int x, int y)
 
 void CArcSub::SetDefaultShapeParams(int n)
 {
-    ObjectRecord& o = theApp.m_pObjects[n];
+    ObjectRecord& o = Doc().m_pObjects[n];
     int* P = o.anParam;
     for (int i = 0; i < 28; ++i)
         P[i] = 0;
@@ -588,7 +588,7 @@ void CArcSub::SetDefaultShapeParams(int n)
 
 void CArcSub::UpdateAttachedArcEnds(int n)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const int first = (o.nKind == OBJ_NODE) ? -1 : 0;
     const int last = std::min(o.nPointCount, MAX_OUTLINE_POINTS) - 1;
     int arcs[MAX_ATTACHED_ENDS];
@@ -606,7 +606,7 @@ void CArcSub::UpdateAttachedArcEnds(int n)
         POINT pt;
         GetConnectionPoint(n, i, pt, TRUE);
         for (int k = 0; k < count; ++k)
-            theApp.m_pObjects[arcs[k]].aptEnd[ends[k]] = pt;
+            Doc().m_pObjects[arcs[k]].aptEnd[ends[k]] = pt;
     }
 }
 
@@ -614,10 +614,10 @@ void CArcSub::RecalcAllArcs()
 {
     const int count = ObjectCount();
     for (int i = 0; i < count; ++i)
-        theApp.m_pObjectWork[i].bDone = FALSE;
+        Doc().m_pObjectWork[i].bDone = FALSE;
     for (int i = 0; i < count; ++i) {
-        if (theApp.m_pObjects[i].nKind == OBJ_NODE)
-            theApp.m_nodeSub.MakeNodePoints(i);
+        if (Doc().m_pObjects[i].nKind == OBJ_NODE)
+            m_nodes.MakeNodePoints(i);
     }
 
     // A later arc that an arc hangs on is computed first; the bound ends chains that
@@ -626,14 +626,14 @@ void CArcSub::RecalcAllArcs()
         if (id == -1)
             return -1;
         const int t = FindObjectIndex(id);
-        if (t < from || !IsArc(t) || theApp.m_pObjectWork[t].bDone)
+        if (t < from || !IsArc(t) || Doc().m_pObjectWork[t].bDone)
             return -1;
         return t;
     };
     for (int k = 0; k < count; ++k) {
         if (!IsArc(k))
             continue;
-        const ObjectRecord& o = theApp.m_pObjects[k];
+        const ObjectRecord& o = Doc().m_pObjects[k];
         const int rounds = std::clamp(o.nPointCount, 0, MAX_OUTLINE_POINTS) + 2;
         for (int r = 0; r < rounds; ++r) {
             int b = k;
@@ -644,7 +644,7 @@ void CArcSub::RecalcAllArcs()
             if (end >= 0)
                 b = end;
             CalcArcPoints(nullptr, b);
-            theApp.m_pObjectWork[b].bDone = TRUE;
+            Doc().m_pObjectWork[b].bDone = TRUE;
             if (b == k)
                 break;
         }

@@ -1,5 +1,6 @@
 // Arc drawing: the line in the manner of its kind, the end decorations, the pattern,
 // the markers shown while an arc end is being attached, and the selection marks.
+#include "graphics/Colors.h"
 #include "shapes/ArcSub.h"
 
 #include "graphics/Blit.h"
@@ -26,10 +27,6 @@ constexpr COLORREF kHandle = 0x00FFFF;
 constexpr COLORREF kMarkFrame = 0x7B7B7B;
 constexpr COLORREF kLabel = 0x448E4B;
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
 
 // One stroke of the arc's own line.
 void StrokeLine(QPainter* pDC, const ObjectRecord& o, int nFigure, POINT* apt)
@@ -64,7 +61,7 @@ void DrawMark(QPainter* pDC, const POINT& p, int d, bool bSquare, COLORREF crFil
 // Position of connection point i of arc n as the attach markers show it.
 bool MarkerPosition(int n, int i, POINT& pt)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     if (o.nArcKind < ARC_AUTO || o.nArcKind > ARC_H3POINT) {
         if (i > 1)
             return false;
@@ -76,7 +73,7 @@ bool MarkerPosition(int n, int i, POINT& pt)
     else if (i == o.nPointCount - 1)
         pt = ZoomedPoint(o.aptEnd[1]);
     else
-        pt = theApp.m_pObjectWork[n].ptOutline[i];
+        pt = Doc().m_pObjectWork[n].ptOutline[i];
     return true;
 }
 
@@ -131,8 +128,8 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
 {
     if (!pDC || n < 0 || n >= ObjectCount())
         return;
-    const ObjectRecord& o = theApp.m_pObjects[n];
-    ObjectWork& w = theApp.m_pObjectWork[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    ObjectWork& w = Doc().m_pObjectWork[n];
     const int kind = o.nArcKind;
     const POINT drawnStart{w.rcArc.left, w.rcArc.top};
     const POINT drawnEnd{w.rcArc.right, w.rcArc.bottom};
@@ -220,7 +217,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
     }
 
     // 7. Connection points offered to the arc end being dragged.
-    const NodeViewState& attach = theApp.m_nodeSub.m_viewState;
+    const NodeViewState& attach = m_nodes.m_viewState;
     for (int slot = 0; slot < 2; ++slot) {
         if (attach.anAttachObject[slot] != n)
             continue;
@@ -245,7 +242,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
     ArcViewHooks& view = View();
     if (bExport || !w.bSelected || view.m_bTextPartSelected)
         return;
-    const DocHeader& doc = theApp.m_docHeader;
+    const DocHeader& doc = Doc().m_docHeader;
 
     const bool curve = (kind >= ARC_CURVE1 && kind <= ARC_CURVE3) || (kind >= ARC_TRAIN && kind <= ARC_WIDE_CURVE);
     if (curve) {
@@ -290,7 +287,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
 
 BOOL CArcSub::GetArrowTriangle(int n, int nEnd, const POINT& ptTip, const POINT& ptBase, POINT apt[4])
 {
-    const ArcEnd& end = theApp.m_pObjects[n].aArcEnd[nEnd];
+    const ArcEnd& end = Doc().m_pObjects[n].aArcEnd[nEnd];
     const double dx = static_cast<double>(ptTip.x) - ptBase.x;
     const double dy = static_cast<double>(ptTip.y) - ptBase.y;
     const double h = std::sqrt(dx * dx + dy * dy);
@@ -309,7 +306,7 @@ BOOL CArcSub::GetArrowTriangle(int n, int nEnd, const POINT& ptTip, const POINT&
 
 void CArcSub::DrawArcEnd(QPainter* pDC, int n, int nEnd, const POINT& ptTip, const POINT& ptBase)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const ArcEnd& end = o.aArcEnd[nEnd];
     POINT apt[4];
     if (!GetArrowTriangle(n, nEnd, ptTip, ptBase, apt))
@@ -322,7 +319,7 @@ void CArcSub::DrawArcEnd(QPainter* pDC, int n, int nEnd, const POINT& ptTip, con
 
 void CArcSub::DrawCircleSquareEnd(QPainter* pDC, int n, int nEnd, const POINT& ptFirst, const POINT& ptLast)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const ArcEnd& end = o.aArcEnd[nEnd];
     const POINT centre = (nEnd == 0) ? ptFirst : ptLast;
     const int hx = Zv(end.nWidth + 3);
@@ -353,9 +350,9 @@ void CArcSub::DrawCircleSquareEnd(QPainter* pDC, int n, int nEnd, const POINT& p
 
 void CArcSub::DrawArcPattern(QPainter* pDC, int n, int x, int y)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const int k = o.nPatternKind;
-    if (k < 0 || k >= theApp.m_docHeader.nPlusObjectCount || k >= MAX_PLUS_OBJECTS || !theApp.m_pPlusObjects)
+    if (k < 0 || k >= Doc().m_docHeader.nPlusObjectCount || k >= MAX_PLUS_OBJECTS || !Doc().m_pPlusObjects)
         return;
     CrtSrand(static_cast<uint32_t>(o.nId));
 
@@ -382,7 +379,7 @@ void CArcSub::DrawArcPattern(QPainter* pDC, int n, int x, int y)
         break;
     }
     quad[4] = quad[0];
-    theApp.m_pObjectWork[n].rcPattern = {x0, y0, x1, y1};
+    Doc().m_pObjectWork[n].rcPattern = {x0, y0, x1, y1};
 
     DrawPatternFigure(pDC, n, k, quad, lw);
 
@@ -392,8 +389,8 @@ void CArcSub::DrawArcPattern(QPainter* pDC, int n, int x, int y)
 
 void CArcSub::DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, int lw)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
-    const PlusObject& plus = theApp.m_pPlusObjects[k];
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    const PlusObject& plus = Doc().m_pPlusObjects[k];
     const int count = std::clamp(plus.nPoints, 0, MAX_PLUS_POINTS);
     if (count == 0)
         return;
@@ -402,7 +399,7 @@ void CArcSub::DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, 
 
     // The pattern is filled like the ornaments of nodes, with the node object's
     // painters (its work bitmaps, the view's textures).
-    NodePainters painters(theApp.m_nodeSub, pDC);
+    NodePainters painters(m_nodes, pDC);
     const FillSpec& fill = o.fillPattern;
     painters.blocks.DrawPlusObjectBlocks(pDC, k, n, fill.nFillKind, lw, fill.nGradePattern, fill.crGrade,
                                          fill.crFill, count, mapped);
@@ -410,8 +407,8 @@ void CArcSub::DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, 
 
 void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const POINT& ptEnd)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
-    ObjectWork& w = theApp.m_pObjectWork[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    ObjectWork& w = Doc().m_pObjectWork[n];
     int count = 0;
     const StrokeWalk walk = MakeWalk(o, ptStart, ptEnd, count);
     const int amp = Zv(o.anParam[11]);
@@ -460,8 +457,8 @@ void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const 
 
 void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POINT& ptEnd)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
-    ObjectWork& w = theApp.m_pObjectWork[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    ObjectWork& w = Doc().m_pObjectWork[n];
     int count = 0;
     StrokeWalk walk = MakeWalk(o, ptStart, ptEnd, count);
     if (walk.pct < 1.0f)
@@ -531,10 +528,10 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
 
 void CArcSub::DrawRotationCircle(QPainter* pDC, int n)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
-    const POINT centre = theApp.m_pObjectWork[n].ptHandle[0];
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    const POINT centre = Doc().m_pObjectWork[n].ptHandle[0];
     const int r = o.nRoundRadius;
-    const bool main = n == theApp.m_docHeader.nMainSel;
+    const bool main = n == Doc().m_docHeader.nMainSel;
 
     const QPen oldPen = pDC->pen();
     const QFont oldFont = pDC->font();

@@ -2,8 +2,9 @@
 // bounds of the object table.
 #pragma once
 
-#include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/DocTables.h"
+#include "shapes/NodeSub.h"
+#include "document/Records.h"
 #include "graphics/MathSub.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
@@ -14,7 +15,7 @@ namespace arcsub {
 
 inline float Zoom()
 {
-    return theApp.m_docHeader.fZoom;
+    return Doc().m_docHeader.fZoom;
 }
 
 // Document pixels to zoomed canvas pixels, truncating.
@@ -52,12 +53,12 @@ inline POINT MidPoint(const POINT& a, const POINT& b)
 // Objects in use; a count beyond the table reads as the table.
 inline int ObjectCount()
 {
-    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+    return std::clamp(Doc().m_docHeader.nObjectCount, 0, MAX_OBJECTS);
 }
 
 inline bool IsArc(int i)
 {
-    return theApp.m_pObjects[i].nKind == OBJ_ARC;
+    return Doc().m_pObjects[i].nKind == OBJ_ARC;
 }
 
 constexpr POINT kEndMark{-1, -1};

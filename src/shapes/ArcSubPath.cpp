@@ -42,7 +42,7 @@ POINT StartingPoint(const ObjectRecord& o, int e, int t)
     if (t < 0)
         return ZoomedPoint(o.aptEnd[e]);
     if (IsAutoEnd(o, e, t)) {
-        const ObjectRecord& target = theApp.m_pObjects[t];
+        const ObjectRecord& target = Doc().m_pObjects[t];
         return ZoomedPoint(target.xCenter, target.yCenter);
     }
     POINT pt;
@@ -52,7 +52,7 @@ POINT StartingPoint(const ObjectRecord& o, int e, int t)
 
 int OutlineCount(int t)
 {
-    return std::clamp(theApp.m_pObjects[t].nPointCount, 0, MAX_OUTLINE_POINTS);
+    return std::clamp(Doc().m_pObjects[t].nPointCount, 0, MAX_OUTLINE_POINTS);
 }
 
 // The crossing of the line A-B with the closed outline of object t that has the lowest
@@ -63,7 +63,7 @@ template <typename Cost>
 bool BestCrossing(int t, const POINT& a, const POINT& b, BOOL bInfinite, Cost cost, POINT& out,
                   bool bHaveStart = false)
 {
-    const POINT* outline = theApp.m_pObjectWork[t].ptOutline;
+    const POINT* outline = Doc().m_pObjectWork[t].ptOutline;
     const int m = OutlineCount(t);
     bool found = bHaveStart;
     double best = bHaveStart ? cost(out) : 0.0;
@@ -146,7 +146,7 @@ struct PathBuilder {
 
 POINT CArcSub::GetArrowBase(int n, int nEnd, const POINT& ptPrev, const POINT& ptTip)
 {
-    const ArcEnd& end = theApp.m_pObjects[n].aArcEnd[nEnd];
+    const ArcEnd& end = Doc().m_pObjects[n].aArcEnd[nEnd];
     const int m = Zv(2 * end.nLength + 8);
     const double dx = static_cast<double>(ptTip.x) - ptPrev.x;
     const double dy = static_cast<double>(ptTip.y) - ptPrev.y;
@@ -165,13 +165,13 @@ POINT CArcSub::GetArrowBase(int n, int nEnd, const POINT& ptPrev, const POINT& p
 BOOL CArcSub::PlaceAutoEndsOrthogonal(int n, int nStart, int nEnd, POINT& ptStart, POINT& ptEnd,
                                       BOOL bStartVertical, BOOL bEndVertical)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const POINT s0 = StartingPoint(o, 0, nStart);
     const POINT e0 = StartingPoint(o, 1, nEnd);
     ptStart = s0;
     ptEnd = e0;
-    const int width = Zv(theApp.m_docHeader.nCanvasWidth);
-    const int height = Zv(theApp.m_docHeader.nCanvasHeight);
+    const int width = Zv(Doc().m_docHeader.nCanvasWidth);
+    const int height = Zv(Doc().m_docHeader.nCanvasHeight);
 
     // Scans through `from` and keeps the crossing nearest `toward` along the scan line.
     const auto scan = [&](int t, const POINT& from, const POINT& toward, BOOL bVertical, POINT& out) {
@@ -199,13 +199,13 @@ BOOL CArcSub::PlaceAutoEndsOrthogonal(int n, int nStart, int nEnd, POINT& ptStar
 
 BOOL CArcSub::PlaceAutoEndsParallel(int n, int nStart, int nEnd, POINT& ptStart, POINT& ptEnd, BOOL bVertical)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const POINT s0 = StartingPoint(o, 0, nStart);
     const POINT e0 = StartingPoint(o, 1, nEnd);
     ptStart = s0;
     ptEnd = e0;
-    const int width = Zv(theApp.m_docHeader.nCanvasWidth);
-    const int height = Zv(theApp.m_docHeader.nCanvasHeight);
+    const int width = Zv(Doc().m_docHeader.nCanvasWidth);
+    const int height = Zv(Doc().m_docHeader.nCanvasHeight);
     const bool forward = o.anParam[0] >= 0;
 
     // The crossing farthest from the centre on the side of the middle segment.
@@ -235,7 +235,7 @@ BOOL CArcSub::PlaceAutoEndsParallel(int n, int nStart, int nEnd, POINT& ptStart,
 
 BOOL CArcSub::PlaceAutoEndsDirect(int n, int nStart, int nEnd, POINT& ptStart, POINT& ptEnd)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const POINT s0 = StartingPoint(o, 0, nStart);
     const POINT e0 = StartingPoint(o, 1, nEnd);
     ptStart = s0;
@@ -257,7 +257,7 @@ BOOL CArcSub::PlaceAutoEndsDirect(int n, int nStart, int nEnd, POINT& ptStart, P
 
 BOOL CArcSub::PlaceAutoEndsCurve(int n, int nStart, int nEnd, POINT& ptStart, POINT& ptEnd)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const int* P = o.anParam;
     const POINT s0 = StartingPoint(o, 0, nStart);
     const POINT e0 = StartingPoint(o, 1, nEnd);
@@ -291,7 +291,7 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
         return;
     m_abComputing[n] = true;
 
-    ObjectRecord& o = theApp.m_pObjects[n];
+    ObjectRecord& o = Doc().m_pObjects[n];
     const int* P = o.anParam;
 
     // End resolution, start end first.
@@ -314,9 +314,9 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
         if (ends[e] == POINT{0, 0}) {
             // Not computed yet: compute the target first. An arc already being computed
             // further up (arcs hanging on each other) is read as it stands.
-            const ObjectRecord& target = theApp.m_pObjects[t];
+            const ObjectRecord& target = Doc().m_pObjects[t];
             if (target.nKind == OBJ_NODE)
-                theApp.m_nodeSub.MakeNodePoints(t);
+                m_nodes.MakeNodePoints(t);
             else if (target.nKind == OBJ_ARC && !m_abComputing[t])
                 CalcArcPoints(pDC, t);
             GetConnectionPoint(t, o.anEndPoint[e], ends[e], FALSE);
@@ -354,7 +354,7 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
         b.endNeighbour = S;
         break;
     case ARC_VPARALLEL: {
-        const int m = std::clamp(S.x + Zv(P[0]), 0, std::max(0, Zv(theApp.m_docHeader.nCanvasWidth)));
+        const int m = std::clamp(S.x + Zv(P[0]), 0, std::max(0, Zv(Doc().m_docHeader.nCanvasWidth)));
         b.Add(S);
         b.Add({m, S.y});
         b.Add({m, E.y});
@@ -389,7 +389,7 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
         break;
     }
     case ARC_HPARALLEL: {
-        const int m = std::clamp(S.y + Zv(P[0]), 0, std::max(0, Zv(theApp.m_docHeader.nCanvasHeight)));
+        const int m = std::clamp(S.y + Zv(P[0]), 0, std::max(0, Zv(Doc().m_docHeader.nCanvasHeight)));
         b.Add(S);
         b.Add({S.x, m});
         b.Add({E.x, m});
@@ -529,7 +529,7 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
         b.endNeighbour = b.path[b.count - 2];
     }
 
-    ObjectWork& w = theApp.m_pObjectWork[n];
+    ObjectWork& w = Doc().m_pObjectWork[n];
     for (POINT& p : w.ptOutline)
         p = kEndMark;
     for (int i = 0; i < b.count; ++i)

@@ -114,7 +114,7 @@ void DrawFullBead(QPainter* pDC, const ObjectRecord& o, const POINT& x, int size
 
 void CArcSub::DrawRailArc(QPainter* pDC, int n, const POINT* apt)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const int kind = o.nArcKind;
     const int count = std::min(o.anParam[11], kMaxSamplesPerSegment);
     const int size = Zv(o.anParam[10]);
@@ -204,7 +204,7 @@ void CArcSub::DrawRailArc(QPainter* pDC, int n, const POINT* apt)
 
 void CArcSub::DrawWideCurve(QPainter* pDC, int n, const POINT* apt)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
+    const ObjectRecord& o = Doc().m_pObjects[n];
     const int* P = o.anParam;
 
     // 1. Widths at the four stations.

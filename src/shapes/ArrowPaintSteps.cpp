@@ -2,7 +2,7 @@
 
 #include "shapes/NodePainters.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/CutOutPainter.h"
 #include "graphics/DropShadow.h"
 #include "graphics/FillContext.h"
@@ -43,8 +43,9 @@ int PointsToPixels(int nPoints, int nDpi)
 
 } // namespace
 
-ArrowPaintSteps& ArrowPaintSteps::Current()
+ArrowPaintSteps& ArrowPaintSteps::Current(CNodeSub& node)
 {
+    g_pSteps->m_pNode = &node;
     return *g_pSteps;
 }
 
@@ -59,7 +60,7 @@ void ArrowPaintSteps::CutOut(QPainter* pDC, int i, const ArrowFigure* aFigures, 
 {
     if (nFigures <= 0)
         return;
-    NodePainters painters(theApp.m_nodeSub, pDC);
+    NodePainters painters(*m_pNode, pDC);
     CutOutPainter& cutOut = painters.cutOut;
     if (nFigures == 1) {
         cutOut.DrawNodeOutline(i, pDC, aFigures[0].apt, aFigures[0].nCount, aFigures[0].bBezier);
@@ -85,19 +86,19 @@ void ArrowPaintSteps::Shadow(QPainter* pDC, int i, const RECT& rcBox, const Arro
     // The shadow's work bitmaps are the decorated-text object's pairs 1, 2 and 4. The
     // drawers ask for a shadow only under a face fill, so the text shadow (an object with
     // neither fill nor line) never arises here and needs no text painter.
-    NodePainters(theApp.m_nodeSub, pDC).shadow.DrawShadow(pDC, figure.apt, i, rcBox.left, rcBox.top, rcBox.right - rcBox.left,
+    NodePainters(*m_pNode, pDC).shadow.DrawShadow(pDC, figure.apt, i, rcBox.left, rcBox.top, rcBox.right - rcBox.left,
                       rcBox.bottom - rcBox.top, figure.nCount, figure.Code());
 }
 
 void ArrowPaintSteps::Fill(QPainter* pDC, int i, const ArrowFigure& figure)
 {
     // Arrows shade no faces: the face fill alone.
-    NodePainters(theApp.m_nodeSub, pDC).fills.FillNodePath(pDC, i, figure.apt, figure.nCount, figure.bBezier, FALSE);
+    NodePainters(*m_pNode, pDC).fills.FillNodePath(pDC, i, figure.apt, figure.nCount, figure.bBezier, FALSE);
 }
 
 void ArrowPaintSteps::Line(QPainter* pDC, int i, const ArrowFigure& figure)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[i];
+    const ObjectRecord& rec = Doc().m_pObjects[i];
     DrawStyledLine(pDC, figure.Code(), figure.apt, CLR_NONE_VALUE, rec.crLine, rec.nLineStyle,
                    rec.nLineCap, rec.nLineJoin, rec.nLineWidth, 0, 1);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/WinTypes.h"
 
+class CNodeSub;
 class QPainter;
 
 // One closed figure of an arrow: nCount points, a polygon or a Bezier chain. The list
@@ -33,8 +34,11 @@ public:
     // of (-1, -1) has no number.
     virtual void Numbers(QPainter* pDC, const POINT aptNumber[4]);
 
-    // The steps the drawers use now.
-    static ArrowPaintSteps& Current();
+    // The steps the drawers use now, painting with the work bitmaps and painters of node.
+    static ArrowPaintSteps& Current(CNodeSub& node);
     // Puts pSteps in place (null: the built-in steps) and returns the previous ones.
     static ArrowPaintSteps* Install(ArrowPaintSteps* pSteps);
+
+protected:
+    CNodeSub* m_pNode = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "shapes/ConnectionPoint.h"
 
-#include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/DocTables.h"
+#include "document/Records.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 
@@ -28,9 +28,9 @@ POINT Unzoomed(const POINT& p, float zoom)
 
 void GetConnectionPoint(int nIndex, int nPoint, POINT& pt, BOOL bDocument)
 {
-    const ObjectRecord& o = theApp.m_pObjects[nIndex];
-    const ObjectWork& w = theApp.m_pObjectWork[nIndex];
-    const float zoom = theApp.m_docHeader.fZoom;
+    const ObjectRecord& o = Doc().m_pObjects[nIndex];
+    const ObjectWork& w = Doc().m_pObjectWork[nIndex];
+    const float zoom = Doc().m_docHeader.fZoom;
     pt = {0, 0};
 
     if (o.nKind == OBJ_NODE) {
@@ -59,7 +59,7 @@ void GetConnectionPoint(int nIndex, int nPoint, POINT& pt, BOOL bDocument)
 
 BOOL IsValidConnectionPoint(int nIndex, int nPoint)
 {
-    const ObjectRecord& o = theApp.m_pObjects[nIndex];
+    const ObjectRecord& o = Doc().m_pObjects[nIndex];
     if (nPoint < 0 || nPoint >= o.nPointCount || nPoint >= MAX_OUTLINE_POINTS)
         return FALSE;
     if (o.nKind != OBJ_NODE && !HasPathPoints(o.nArcKind))

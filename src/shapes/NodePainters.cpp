@@ -1,6 +1,5 @@
 #include "shapes/NodePainters.h"
 
-#include "app/CorvinApp.h"
 #include "graphics/TextureCache.h"
 #include "platform/FloatToInt.h"
 #include "shapes/NodeSub.h"
@@ -53,7 +52,7 @@ FillContext MakeContext(CNodeSub& node, QPainter* pDC)
 
 NodePainters::NodePainters(CNodeSub& node, QPainter* pDC)
     : fills(MakeContext(node, pDC)),
-      shadow(theApp.m_3dText.m_work1, theApp.m_3dText.m_work2, theApp.m_3dText.m_work4,
+      shadow(node.ShadowWork(0), node.ShadowWork(1), node.ShadowWork(2),
              node.m_viewState.drawObjectText),
       blocks(fills, &shadow),
       corners(fills, blocks),

@@ -3,7 +3,7 @@
 // and the shape defaults of new and changed nodes.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
@@ -37,14 +37,14 @@ BOOL IsPlusShape(int nShape)
 int PlusIndexOf(int nShape)
 {
     const int n = nShape - SHAPE_PLUS_BASE;
-    const int count = std::clamp(theApp.m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+    const int count = std::clamp(Doc().m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
     return (n >= 0 && n < count) ? n : -1;
 }
 
 // Point count of a plus object, kept to what its point table holds.
 int PlusPointCount(int nPlus)
 {
-    return std::clamp(theApp.m_pPlusObjects[nPlus].nPoints, 0, MAX_PLUS_POINTS);
+    return std::clamp(Doc().m_pPlusObjects[nPlus].nPoints, 0, MAX_PLUS_POINTS);
 }
 
 // A shape type that has no builder or drawer of its own is computed and drawn as a
@@ -109,7 +109,7 @@ void CNodeSub::GetMultiDrawCounts(const ObjectRecord& o, int& nx, int& ny)
 
 int CNodeSub::GetNodePointCount(int i) const
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     if (IsPlusShape(o.nShape)) {
         const int n = PlusIndexOf(o.nShape);
         return n < 0 ? -1 : PlusPointCount(n);
@@ -126,8 +126,8 @@ int CNodeSub::GetNodePointCount(int i) const
 
 void CNodeSub::FlipQuad(int i, POINT* apt)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const float z = theApp.m_docHeader.fZoom;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const float z = Doc().m_docHeader.fZoom;
     // The pivot comes from the stored centre, not from the box: the two can differ by a pixel.
     const int px = ZoomedValue(o.xCenter, z);
     const int py = ZoomedValue(o.yCenter, z);
@@ -143,8 +143,8 @@ void CNodeSub::FlipQuad(int i, POINT* apt)
 
 void CNodeSub::MakeNodePoints(int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
 
     POINT list[MAX_OUTLINE_POINTS];
     std::fill(std::begin(list), std::end(list), kNoPoint);
@@ -163,7 +163,7 @@ void CNodeSub::MakeNodePoints(int i)
     BOOL ok = TRUE;
     const int shape = EffectiveShape(o.nShape);
     if (IsPlusShape(shape)) {
-        const PlusObject& plus = theApp.m_pPlusObjects[PlusIndexOf(shape)];
+        const PlusObject& plus = Doc().m_pPlusObjects[PlusIndexOf(shape)];
         CMathSub::MapPointsToQuad(d, quad, plus.ptPoints, list);
     } else {
         switch (shape) {
@@ -252,7 +252,7 @@ void CNodeSub::MakeNodePoints(int i)
 
 void CNodeSub::SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, BOOL bIrregular)
 {
-    ObjectRecord& o = theApp.m_pObjects[i];
+    ObjectRecord& o = Doc().m_pObjects[i];
     int p[28] = {};
     p[15] = 1;
     p[16] = 1;
@@ -432,7 +432,7 @@ void CNodeSub::SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, B
 BOOL CNodeSub::DrawFigureBody(QPainter* pDC, int i, POINT* apt, int nCount, BOOL bBezier, int nShadowCount,
                               int nShadowFigure)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.bCutOut) {
         NodePainters painters(*this, pDC);
         painters.cutOut.DrawNodeOutline(i, pDC, apt, nCount, bBezier);
@@ -446,7 +446,7 @@ BOOL CNodeSub::DrawFigureBody(QPainter* pDC, int i, POINT* apt, int nCount, BOOL
 
 void CNodeSub::DrawFigureShadow(QPainter* pDC, int i, const POINT* apt, int nCount, int nFigure)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.crShadow == CLR_NONE_VALUE || o.fillFace.nFillKind == FILL_NONE)
         return;
     NodePainters painters(*this, pDC);
@@ -474,13 +474,13 @@ void CNodeSub::DrawOutlinePiece(QPainter* pDC, int i, const POINT* apt, int nLas
         const int index = nFirst + j;
         piece[j] = apt[index > nLast ? index - nLast : index];
     }
-    CrtSrand(static_cast<uint32_t>(theApp.m_pObjects[i].nId));
+    CrtSrand(static_cast<uint32_t>(Doc().m_pObjects[i].nId));
     DrawFigureLine(pDC, i, piece, -10);
 }
 
 void CNodeSub::DrawCornerPatternCycle(QPainter* pDC, int i, const POINT* apt, int n, const BOOL* abConvex)
 {
-    if (!theApp.m_pObjects[i].bPattern)
+    if (!Doc().m_pObjects[i].bPattern)
         return;
     NodePainters painters(*this, pDC);
     for (int k = 0; k < n; ++k) {
@@ -491,7 +491,7 @@ void CNodeSub::DrawCornerPatternCycle(QPainter* pDC, int i, const POINT* apt, in
 
 void CNodeSub::DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.crLine == CLR_NONE_VALUE)
         return;
     DrawStyledLine(pDC, nFigure, apt, CLR_NONE_VALUE, o.crLine, o.nLineStyle, o.nLineCap, o.nLineJoin,
@@ -500,7 +500,7 @@ void CNodeSub::DrawFigureLine(QPainter* pDC, int i, POINT* apt, int nFigure)
 
 void CNodeSub::DrawBoxCornerPatterns(QPainter* pDC, int i)
 {
-    const POINT* box = theApp.m_pObjectWork[i].ptBox;
+    const POINT* box = Doc().m_pObjectWork[i].ptBox;
     NodePainters painters(*this, pDC);
     for (int k = 0; k < 4; ++k)
         painters.corners.DrawCornerPattern(pDC, i, TRUE, box[k], box[k], box[(k + 1) % 4], box[(k + 3) % 4]);
@@ -508,8 +508,8 @@ void CNodeSub::DrawBoxCornerPatterns(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
     const int shape = EffectiveShape(o.nShape);
 
     BOOL drawn;
@@ -616,7 +616,7 @@ BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
         return TRUE;
     if (view.drawSelectionHandles)
         view.drawSelectionHandles(pDC, i);
-    if (i != theApp.m_docHeader.nMainSel)
+    if (i != Doc().m_docHeader.nMainSel)
         return TRUE;
 
     const COLORREF yellow = RGB(0xFF, 0xFF, 0x00);
@@ -641,7 +641,7 @@ BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
         const POINT& h = w.ptHandle[j];
         if (h == kNoPoint)
             break;
-        if (j == theApp.m_docHeader.nActiveHandle) {
+        if (j == Doc().m_docHeader.nActiveHandle) {
             DrawMarkCircle(pDC, h, 5, RGB(0x00, 0x7B, 0x00));
             if (view.drawPositionLabel)
                 view.drawPositionLabel(pDC, h.x, h.y);

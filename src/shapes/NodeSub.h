@@ -11,7 +11,7 @@
 // src/graphics through NodePainters.
 #pragma once
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/WorkBitmapPair.h"
 #include "shapes/NodeViewState.h"
 
@@ -179,6 +179,22 @@ public:
     WorkBitmapPair m_work2;
     WorkBitmapPair m_work3;
     WorkBitmapPair m_work4;
+
+    // The drop shadow's picture, mask and blur bitmaps. The decorated-text object owns
+    // them and lends them once at start-up (LendShadowWork); until then the node's own.
+    void LendShadowWork(WorkBitmapPair* pPicture, WorkBitmapPair* pMask, WorkBitmapPair* pBlur)
+    {
+        m_apShadowWork[0] = pPicture;
+        m_apShadowWork[1] = pMask;
+        m_apShadowWork[2] = pBlur;
+    }
+    WorkBitmapPair& ShadowWork(int k) { return *m_apShadowWork[k]; }
+
+private:
+    WorkBitmapPair m_ownShadowWork[3];
+    WorkBitmapPair* m_apShadowWork[3] = {&m_ownShadowWork[0], &m_ownShadowWork[1], &m_ownShadowWork[2]};
+
+public:
 
     // ---- Arrows (NodeSubArrow.cpp)
     // Generator of shape types 7..18: the type's outline from the quad and the node's

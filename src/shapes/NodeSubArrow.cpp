@@ -1,7 +1,7 @@
 // Arrow nodes (shape types 7..18): the outline generator and the two drawers.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "shapes/ArrowPaintSteps.h"
 
@@ -90,7 +90,7 @@ bool CastsShadow(const ObjectRecord& rec)
 
 BOOL CNodeSub::MakeArrowOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[i];
+    const ObjectRecord& rec = Doc().m_pObjects[i];
     const int n = ArrowPointCount(rec.nShape);
     if (n == 0)
         return FALSE;
@@ -107,8 +107,8 @@ BOOL CNodeSub::MakeArrowOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::DrawArrowNode(QPainter* pDC, int i, BOOL bOutput)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[i];
-    const ObjectWork& work = theApp.m_pObjectWork[i];
+    const ObjectRecord& rec = Doc().m_pObjects[i];
+    const ObjectWork& work = Doc().m_pObjectWork[i];
     const int n = ArrowPointCount(rec.nShape);
     if (n == 0)
         return FALSE;
@@ -120,7 +120,7 @@ BOOL CNodeSub::DrawArrowNode(QPainter* pDC, int i, BOOL bOutput)
 
     const BOOL bBezier = (rec.nShape != SHAPE_ARROW && rec.nShape != SHAPE_DOUBLE_ARROW);
     const ArrowFigure figure{list.get(), n, bBezier};
-    ArrowPaintSteps& steps = ArrowPaintSteps::Current();
+    ArrowPaintSteps& steps = ArrowPaintSteps::Current(*this);
     if (rec.bCutOut) {
         steps.CutOut(pDC, i, &figure, 1);
     } else {
@@ -135,7 +135,7 @@ BOOL CNodeSub::DrawArrowNode(QPainter* pDC, int i, BOOL bOutput)
     // The numbers tell the user which head the pane's "矢k" rows change; like every
     // other mark they belong to the screen, never to an export or a printout.
     const int* anIndex = kNumberIndex[rec.nShape - kFirstArrow];
-    if (i == theApp.m_docHeader.nMainSel && !bOutput && anIndex[0] >= 0) {
+    if (i == Doc().m_docHeader.nMainSel && !bOutput && anIndex[0] >= 0) {
         POINT aptNumber[4] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
         for (int k = 0; k < 4; ++k) {
             if (anIndex[k] >= 0)
@@ -149,8 +149,8 @@ BOOL CNodeSub::DrawArrowNode(QPainter* pDC, int i, BOOL bOutput)
 
 BOOL CNodeSub::DrawDashedArrowNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& rec = theApp.m_pObjects[i];
-    const ObjectWork& work = theApp.m_pObjectWork[i];
+    const ObjectRecord& rec = Doc().m_pObjects[i];
+    const ObjectWork& work = Doc().m_pObjectWork[i];
     POINT apt[kDashedPointCount];
     CMathSub::MakeDashedArrowPoints(work.ptBox, apt, rec.anParam);
 
@@ -166,7 +166,7 @@ BOOL CNodeSub::DrawDashedArrowNode(QPainter* pDC, int i)
     }
 
     // Every shadow lies under every fill and every fill under every line.
-    ArrowPaintSteps& steps = ArrowPaintSteps::Current();
+    ArrowPaintSteps& steps = ArrowPaintSteps::Current(*this);
     if (rec.bCutOut) {
         steps.CutOut(pDC, i, figures, kDashedPieces);
         return TRUE;

@@ -1,7 +1,7 @@
 // Speech balloon nodes (balloon, cloud and face): outline generator and drawer.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/Zoom.h"
 
@@ -26,8 +26,8 @@ constexpr int kMaxBalloonPoints = 37;
 
 void CNodeSub::MakeBalloonPoints(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
-    const float zoom = theApp.m_docHeader.fZoom;
+    const ObjectRecord& obj = Doc().m_pObjects[i];
+    const float zoom = Doc().m_docHeader.fZoom;
     const int tx = ZoomedValue(obj.anParam[13], zoom);
     const int ty = ZoomedValue(obj.anParam[14], zoom);
     const int* p = obj.anParam;
@@ -47,7 +47,7 @@ void CNodeSub::MakeBalloonPoints(int i, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::MakeBalloonOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const int n = BalloonPointCount(theApp.m_pObjects[i].nShape);
+    const int n = BalloonPointCount(Doc().m_pObjects[i].nShape);
     POINT scratch[kMaxBalloonPoints + 1] = {};
     MakeBalloonPoints(i, aptQuad, scratch);
     for (int k = 0; k < n; ++k)
@@ -57,9 +57,9 @@ BOOL CNodeSub::MakeBalloonOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::DrawBalloonNode(QPainter* pDC, int i)
 {
-    const int n = BalloonPointCount(theApp.m_pObjects[i].nShape);
+    const int n = BalloonPointCount(Doc().m_pObjects[i].nShape);
     POINT figure[kMaxBalloonPoints + 1] = {};
-    MakeBalloonPoints(i, theApp.m_pObjectWork[i].ptBox, figure);
+    MakeBalloonPoints(i, Doc().m_pObjectWork[i].ptBox, figure);
     if (!DrawFigureBody(pDC, i, figure, n, TRUE, n, -n))
         DrawFigureLine(pDC, i, figure, -n);
     return TRUE;

@@ -2,7 +2,7 @@
 // outline builder that MakeNodePoints calls and the drawer that DrawNode calls.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/Blit.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/DibBuffer.h"
@@ -71,7 +71,7 @@ bool WantsConvexCornerPatterns(const ObjectRecord& o)
 
 void DrawEdgePatterns(NodePainters& painters, QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     for (int k = 0; k < 4; ++k) {
         if (o.aEdge[k].bPattern)
             painters.edges.DrawEdgePattern(pDC, i, k);
@@ -95,7 +95,7 @@ QImage ColourValues(const QImage& picture)
 
 BOOL CNodeSub::MakeRectOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     POINT p[25];
     CMathSub::MakeRoundRectPoints(aptQuad, o.anParam[0], o.aEdge[0].nDent, o.aEdge[1].nDent, o.aEdge[2].nDent,
                                   o.aEdge[3].nDent, p);
@@ -111,8 +111,8 @@ BOOL CNodeSub::MakeRectOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
     const POINT* q = w.ptBox;
     const int r = o.anParam[0];
     POINT p[25];
@@ -165,8 +165,8 @@ BOOL CNodeSub::MakeEllipseOutline(int, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::DrawEllipseNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const POINT* q = theApp.m_pObjectWork[i].ptBox;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const POINT* q = Doc().m_pObjectWork[i].ptBox;
     POINT e[13];
     CMathSub::MakeEllipsePoints(q, o.anParam[0], e);
     e[12] = e[0];
@@ -191,8 +191,8 @@ BOOL CNodeSub::DrawEllipseNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::MakePolygonOutline(int i, const POINT[4], POINT* aptOut)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const float z = theApp.m_docHeader.fZoom;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const float z = Doc().m_docHeader.fZoom;
     const int n = GetVertexCount(o);
     const PolygonFrame frame = GetPolygonFrame(o);
     const int cx = ZoomedValue(o.xCenter, z);
@@ -222,8 +222,8 @@ BOOL CNodeSub::MakePolygonOutline(int i, const POINT[4], POINT* aptOut)
 
 BOOL CNodeSub::MakeStarOutline(int i, const POINT[4], POINT* aptOut)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const float z = theApp.m_docHeader.fZoom;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const float z = Doc().m_docHeader.fZoom;
     const int n = GetVertexCount(o);
     const PolygonFrame frame = GetPolygonFrame(o);
     const float vf = static_cast<float>(o.anParam[8] / 100.0);
@@ -261,8 +261,8 @@ BOOL CNodeSub::MakeStarOutline(int i, const POINT[4], POINT* aptOut)
 
 BOOL CNodeSub::DrawPolygonNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
     const bool star = o.nShape == SHAPE_STAR;
     const int m = star ? 2 * GetVertexCount(o) : GetVertexCount(o);
     POINT list[MAX_OUTLINE_POINTS + 1];
@@ -284,9 +284,9 @@ BOOL CNodeSub::DrawPolygonNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i)
 {
-    ObjectRecord& o = theApp.m_pObjects[i];
-    const ObjectWork& w = theApp.m_pObjectWork[i];
-    const Picture* picture = theApp.GetPicture(o.pPicture);
+    ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    const Picture* picture = Doc().GetPicture(o.pPicture);
     if (!picture || picture->Image().isNull())
         return FALSE;
 

@@ -2,7 +2,7 @@
 // drawer.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
 #include "shapes/NodePainters.h"
@@ -45,7 +45,7 @@ BOOL CNodeSub::MakeCrankOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     POINT outline[49];
     POINT vertex[8];
-    BuildCrank(theApp.m_pObjects[i], aptQuad, outline, vertex);
+    BuildCrank(Doc().m_pObjects[i], aptQuad, outline, vertex);
     for (int k = 0; k < 49; ++k)
         aptOut[k] = outline[k];
     return TRUE;
@@ -53,8 +53,8 @@ BOOL CNodeSub::MakeCrankOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 
 void CNodeSub::MakeCrankHandles(int i, POINT L[49], POINT V[8])
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
-    ObjectWork& work = theApp.m_pObjectWork[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
+    ObjectWork& work = Doc().m_pObjectWork[i];
     BuildCrank(obj, work.ptBox, L, V);
 
     POINT* h = work.ptHandle;
@@ -84,7 +84,7 @@ void CNodeSub::MakeCrankHandles(int i, POINT L[49], POINT V[8])
 
 BOOL CNodeSub::DrawCrankNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT l[49];
     POINT v[8];
     MakeCrankHandles(i, l, v);

@@ -8,7 +8,7 @@
 // corners of ObjectWork::ptBox in list order, where a mirrored node's handles are drawn.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
@@ -68,11 +68,11 @@ int Clamp(int64_t v, int lo, int hi)
 // The main selection when it is a node; -1 otherwise.
 int MainSelectedNode()
 {
-    const DocHeader& doc = theApp.m_docHeader;
+    const DocHeader& doc = Doc().m_docHeader;
     const int i = doc.nMainSel;
-    if (theApp.m_pObjects == nullptr || i < 0 || i >= doc.nObjectCount || i >= OBJECT_SLOTS)
+    if (Doc().m_pObjects == nullptr || i < 0 || i >= doc.nObjectCount || i >= OBJECT_SLOTS)
         return -1;
-    return theApp.m_pObjects[i].nKind == OBJ_NODE ? i : -1;
+    return Doc().m_pObjects[i].nKind == OBJ_NODE ? i : -1;
 }
 
 // Stores a side's dent and carries it to the opposite side by the side's link.
@@ -217,7 +217,7 @@ POINT TailSideCorner(const ObjectRecord& obj, const ObjectWork& work)
 
 POINT ClampToCanvas(int x, int y)
 {
-    const DocHeader& doc = theApp.m_docHeader;
+    const DocHeader& doc = Doc().m_docHeader;
     const int w = ZoomedValue(doc.nCanvasWidth, doc.fZoom);
     const int h = ZoomedValue(doc.nCanvasHeight, doc.fZoom);
     return POINT{Clamp(x, 0, std::max(w, 0)), Clamp(y, 0, std::max(h, 0))};
@@ -227,19 +227,19 @@ POINT ClampToCanvas(int x, int y)
 int MainSelectedBalloon()
 {
     const int i = MainSelectedNode();
-    return (i >= 0 && IsBalloon(theApp.m_pObjects[i].nShape)) ? i : -1;
+    return (i >= 0 && IsBalloon(Doc().m_pObjects[i].nShape)) ? i : -1;
 }
 
 } // namespace
 
 int CNodeSub::HitBalloonTail(int x, int y)
 {
-    if (theApp.m_pObjects == nullptr)
+    if (Doc().m_pObjects == nullptr)
         return -1;
-    const int count = std::min(theApp.m_docHeader.nObjectCount, OBJECT_SLOTS);
+    const int count = std::min(Doc().m_docHeader.nObjectCount, OBJECT_SLOTS);
     for (int i = 0; i < count; ++i) {
-        const ObjectRecord& obj = theApp.m_pObjects[i];
-        const ObjectWork& work = theApp.m_pObjectWork[i];
+        const ObjectRecord& obj = Doc().m_pObjects[i];
+        const ObjectWork& work = Doc().m_pObjectWork[i];
         if (obj.nKind != OBJ_NODE || !work.bSelected || !IsBalloon(obj.nShape))
             continue;
         const POINT tip = work.ptOutline[GetTailPoints(obj.nShape).tip];
@@ -254,8 +254,8 @@ BOOL CNodeSub::DragBalloonTail(int x, int y, POINT aptPreview[7])
     const int i = MainSelectedBalloon();
     if (i < 0)
         return FALSE;
-    const ObjectRecord& obj = theApp.m_pObjects[i];
-    const ObjectWork& work = theApp.m_pObjectWork[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
+    const ObjectWork& work = Doc().m_pObjectWork[i];
     const POINT p = ClampToCanvas(x, y);
     const TailView t = MeasureTail(obj, work, p);
 
@@ -282,7 +282,7 @@ void CNodeSub::DrawBalloonTailPreview(QPainter* pDC, const POINT aptPreview[7])
     const int i = MainSelectedBalloon();
     if (i < 0)
         return;
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT apt[7];
     std::copy(aptPreview, aptPreview + 7, apt);
     DrawStyledLine(pDC, -7, apt, static_cast<COLORREF>(-1), 0x808080, LINE_SOLID, obj.nLineCap, obj.nLineJoin, 1, 0, 0);
@@ -293,13 +293,13 @@ BOOL CNodeSub::DropBalloonTail(int x, int y)
     const int i = MainSelectedBalloon();
     if (i < 0)
         return FALSE;
-    ObjectRecord& obj = theApp.m_pObjects[i];
-    const ObjectWork& work = theApp.m_pObjectWork[i];
+    ObjectRecord& obj = Doc().m_pObjects[i];
+    const ObjectWork& work = Doc().m_pObjectWork[i];
     const POINT p = ClampToCanvas(x, y);
     if (m_pHandleView != nullptr)
         m_pHandleView->PushUndo();
     const TailView t = MeasureTail(obj, work, p);
-    const float zoom = theApp.m_docHeader.fZoom;
+    const float zoom = Doc().m_docHeader.fZoom;
 
     // Along the side: positive towards the builder's end of the side (the bottom-right
     // corner of the node's own box).
@@ -322,10 +322,10 @@ BOOL CNodeSub::DropBalloonTail(int x, int y)
 
 BOOL CNodeSub::HitAdjustHandle(int i, POINT pt)
 {
-    if (theApp.m_pObjects == nullptr || i < 0 || i >= OBJECT_SLOTS)
+    if (Doc().m_pObjects == nullptr || i < 0 || i >= OBJECT_SLOTS)
         return FALSE;
-    const ObjectRecord& obj = theApp.m_pObjects[i];
-    const ObjectWork& work = theApp.m_pObjectWork[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
+    const ObjectWork& work = Doc().m_pObjectWork[i];
     if (obj.fillFace.nFillKind == FILL_NONE && obj.crLine == static_cast<COLORREF>(-1))
         return FALSE;
 
@@ -342,7 +342,7 @@ BOOL CNodeSub::HitAdjustHandle(int i, POINT pt)
     }
     if (hit < 0)
         return FALSE;
-    theApp.m_docHeader.nActiveHandle = hit;
+    Doc().m_docHeader.nActiveHandle = hit;
 
     // The cursor follows the handle's direction on the screen: turned with the node and
     // reflected by its mirrors.
@@ -372,11 +372,11 @@ BOOL CNodeSub::HitAdjustHandle(int i, POINT pt)
 BOOL CNodeSub::DropAdjustHandle(int x, int y)
 {
     const int i = MainSelectedNode();
-    const int handle = theApp.m_docHeader.nActiveHandle;
+    const int handle = Doc().m_docHeader.nActiveHandle;
     if (i < 0 || handle < 0)
         return FALSE;
-    ObjectRecord& obj = theApp.m_pObjects[i];
-    const ObjectWork& work = theApp.m_pObjectWork[i];
+    ObjectRecord& obj = Doc().m_pObjects[i];
+    const ObjectWork& work = Doc().m_pObjectWork[i];
     const POINT p{x, y};
     const BoxView v = MeasureAgainstBox(work, p);
     const int divisor = HandleDivisor(obj.nShape, handle, v);
@@ -422,11 +422,11 @@ BOOL CNodeSub::DropAdjustHandle(int x, int y)
 BOOL CNodeSub::MoveAdjustHandle(int dx, int dy)
 {
     const int i = MainSelectedNode();
-    const int handle = theApp.m_docHeader.nActiveHandle;
+    const int handle = Doc().m_docHeader.nActiveHandle;
     if (i < 0 || handle < 0)
         return FALSE;
-    ObjectRecord& obj = theApp.m_pObjects[i];
-    const float zoom = theApp.m_docHeader.fZoom;
+    ObjectRecord& obj = Doc().m_pObjects[i];
+    const float zoom = Doc().m_docHeader.fZoom;
     dx = StepInCanvasUnits(dx, zoom);
     dy = StepInCanvasUnits(dy, zoom);
     if (obj.bFlipH)
@@ -485,6 +485,6 @@ BOOL CNodeSub::MoveAdjustHandle(int dx, int dy)
 
 void CNodeSub::AddParamClamped(int i, int nParam, int nStep)
 {
-    int& value = theApp.m_pObjects[i].anParam[nParam];
+    int& value = Doc().m_pObjects[i].anParam[nParam];
     value = Clamp(static_cast<int64_t>(value) + nStep, 0, 99);
 }

@@ -1,13 +1,13 @@
 // Button and memo paper nodes: outline generators and drawers.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
 
 BOOL CNodeSub::MakeButtonOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT g[8];
     CMathSub::GetRoundQuadPoints(aptQuad, obj.anParam[10], obj.anParam[11], g);
     // The box corners and the side midpoints, clockwise from the top-left.
@@ -20,7 +20,7 @@ BOOL CNodeSub::MakeButtonOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::MakeMemoOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT m[6];
     CMathSub::GetMemoPoints(aptQuad, obj.anParam[0], m);
     aptOut[0] = m[0];
@@ -35,9 +35,9 @@ BOOL CNodeSub::MakeMemoOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::DrawButtonNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT g[8];
-    CMathSub::GetRoundQuadPoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[10], obj.anParam[11], g);
+    CMathSub::GetRoundQuadPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[10], obj.anParam[11], g);
     POINT outer[5] = {g[0], g[1], g[2], g[3], g[0]};
     POINT inner[5] = {g[4], g[5], g[6], g[7], g[4]};
 
@@ -57,9 +57,9 @@ BOOL CNodeSub::DrawButtonNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawMemoNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT m[6];
-    CMathSub::GetMemoPoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[0], m);
+    CMathSub::GetMemoPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[0], m);
     POINT sheet[6] = {m[0], m[1], m[2], m[3], m[4], m[0]};
     POINT curl[4] = {m[2], m[3], m[5], m[2]};
 

@@ -1,35 +1,35 @@
 // Paper, scale and cross nodes: outline generators and drawers.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
 #include "shapes/NodePainters.h"
 
 BOOL CNodeSub::MakePaperOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    CMathSub::GetPaperPoints(aptQuad, theApp.m_pObjects[i].anParam[12], aptOut);
+    CMathSub::GetPaperPoints(aptQuad, Doc().m_pObjects[i].anParam[12], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeScaleOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    CMathSub::GetScalePoints(aptQuad, theApp.m_pObjects[i].anParam[3], aptOut);
+    CMathSub::GetScalePoints(aptQuad, Doc().m_pObjects[i].anParam[3], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeCrossOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     CMathSub::GetCrossShapePoints(aptQuad, obj.anParam[4], obj.anParam[5], obj.anParam[7], obj.anParam[12], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::DrawPaperNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[16];
-    CMathSub::GetPaperPoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[12], p);
+    CMathSub::GetPaperPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[12], p);
     if (!DrawFigureBody(pDC, i, p, 16, TRUE, 16, -16))
         DrawFigureLine(pDC, i, p, -16);
 
@@ -44,9 +44,9 @@ BOOL CNodeSub::DrawPaperNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawScaleNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT s[25];
-    CMathSub::GetScalePoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[3], s);
+    CMathSub::GetScalePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[3], s);
     // Along the top with the ticks, down the right side, straight back along the bottom
     // and up the left side to the left tick.
     POINT drawn[16];
@@ -72,8 +72,8 @@ BOOL CNodeSub::DrawScaleNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawCrossNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
-    const POINT* outline = theApp.m_pObjectWork[i].ptOutline;
+    const ObjectRecord& obj = Doc().m_pObjects[i];
+    const POINT* outline = Doc().m_pObjectWork[i].ptOutline;
     POINT x[9];
     for (int k = 0; k < 8; ++k)
         x[k] = outline[k];

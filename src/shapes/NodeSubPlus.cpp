@@ -2,7 +2,7 @@
 // many times over a grid of cells, flat or receding towards a vanishing point.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
@@ -20,12 +20,12 @@ constexpr int kMaxListed = 16; // the node's own plus object and up to 15 more
 
 int LibraryCount()
 {
-    return std::clamp(theApp.m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+    return std::clamp(Doc().m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
 }
 
 int PointCountOf(int nPlus)
 {
-    return std::clamp(theApp.m_pPlusObjects[nPlus].nPoints, 0, MAX_PLUS_POINTS);
+    return std::clamp(Doc().m_pPlusObjects[nPlus].nPoints, 0, MAX_PLUS_POINTS);
 }
 
 // a + trunc(t (b - a)) per coordinate, the float fraction multiplied in double.
@@ -70,11 +70,11 @@ int ChooseCellObject(const ObjectRecord& o, const int* anList, int m, int nColum
 // Maps the plus object into the cell and draws it; multi-drawn cells get a plain pen.
 void DrawCell(NodePainters& painters, QPainter* pDC, int i, int nPlus, const POINT aptCell[4], BOOL bStyled)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const int count = PointCountOf(nPlus);
     POINT mapped[MAX_PLUS_POINTS];
     std::fill(mapped, mapped + count, POINT{0, 0});
-    CMathSub::MapPointsToQuad(count, aptCell, theApp.m_pPlusObjects[nPlus].ptPoints, mapped);
+    CMathSub::MapPointsToQuad(count, aptCell, Doc().m_pPlusObjects[nPlus].ptPoints, mapped);
     painters.blocks.DrawPointBlocks(nPlus, i, pDC, bStyled, o.crLine, o.crShadow, o.nLineStyle, o.nLineWidth, count,
                                     mapped);
 }
@@ -83,8 +83,8 @@ void DrawCell(NodePainters& painters, QPainter* pDC, int i, int nPlus, const POI
 
 BOOL CNodeSub::DrawPlusNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const POINT* quad = theApp.m_pObjectWork[i].ptBox;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const POINT* quad = Doc().m_pObjectWork[i].ptBox;
     const int library = LibraryCount();
     const int own = o.nShape - SHAPE_PLUS_BASE;
     if (own < 0 || own >= library)
@@ -110,11 +110,11 @@ BOOL CNodeSub::DrawPlusNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawPlusNodeSingle(QPainter* pDC, int i, const POINT aptQuad[4], int nPlus)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const int count = PointCountOf(nPlus);
     POINT mapped[MAX_PLUS_POINTS];
     std::fill(mapped, mapped + count, POINT{0, 0});
-    CMathSub::MapPointsToQuad(count, aptQuad, theApp.m_pPlusObjects[nPlus].ptPoints, mapped);
+    CMathSub::MapPointsToQuad(count, aptQuad, Doc().m_pPlusObjects[nPlus].ptPoints, mapped);
 
     NodePainters painters(*this, pDC);
     CrtSrand(static_cast<uint32_t>(o.nId));
@@ -129,7 +129,7 @@ BOOL CNodeSub::DrawPlusNodeSingle(QPainter* pDC, int i, const POINT aptQuad[4], 
 BOOL CNodeSub::DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const POINT aptQuad[4], int m, int nx,
                                 int ny)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const BOOL styled = nx == 1 && ny == 1;
     NodePainters painters(*this, pDC);
     // Seeded by the grid, not by the object: equal grids show equal patterns.
@@ -151,7 +151,7 @@ BOOL CNodeSub::DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const P
 BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const POINT aptQuad[4], int i, int m,
                                        int nx, int ny, int nDepth)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const POINT* q = aptQuad;
     const BOOL styled = nx == 1 && ny == 1;
     NodePainters painters(*this, pDC);

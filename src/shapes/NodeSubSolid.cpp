@@ -2,7 +2,7 @@
 // outline generators and drawers.
 #include "shapes/NodeSub.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/ShapeMath.h"
 #include "graphics/StyledLine.h"
@@ -19,21 +19,21 @@ POINT Mid(const POINT& a, const POINT& b)
 
 BOOL CNodeSub::MakeCubeOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     CMathSub::GetCubePoints(aptQuad, obj.anParam[4], obj.anParam[2], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeLoopOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     CMathSub::GetLoopPoints(aptQuad, obj.anParam[4], obj.anParam[2], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeDatabaseOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[10];
     CMathSub::GetCylinderPoints(aptQuad, obj.anParam[4], obj.anParam[2], d);
     // Top, right at the ellipse, right below, bottom, left below, left at the ellipse.
@@ -57,14 +57,14 @@ BOOL CNodeSub::MakeProcessOutline(int /*i*/, const POINT aptQuad[4], POINT* aptO
 
 BOOL CNodeSub::MakeUpperHemisphereOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     CMathSub::GetUpperHemispherePoints(aptQuad, obj.anParam[12], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeLowerHemisphereOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT l[8];
     CMathSub::GetLowerHemispherePoints(aptQuad, obj.anParam[2], l);
     aptOut[0] = Mid(l[1], l[2]);
@@ -76,7 +76,7 @@ BOOL CNodeSub::MakeLowerHemisphereOutline(int i, const POINT aptQuad[4], POINT* 
 
 BOOL CNodeSub::MakeBridgeOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[16];
     CMathSub::GetBridgePoints(aptQuad, obj.anParam[4], obj.anParam[2], obj.anParam[5], d);
     // Clockwise along the outside, with the middle of the gap at the two bend lines.
@@ -91,9 +91,9 @@ BOOL CNodeSub::MakeBridgeOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 
 BOOL CNodeSub::DrawCubeNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT o[7];
-    CMathSub::GetCubePoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], o);
+    CMathSub::GetCubePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], o);
     POINT hexagon[7] = {o[0], o[1], o[2], o[3], o[4], o[5], o[0]};
 
     if (!DrawFigureBody(pDC, i, hexagon, 6, FALSE, 6, 6)) {
@@ -114,9 +114,9 @@ BOOL CNodeSub::DrawCubeNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawLoopNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[7];
-    CMathSub::GetLoopPoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], p);
+    CMathSub::GetLoopPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], p);
     p[6] = p[0];
     if (!DrawFigureBody(pDC, i, p, 6, FALSE, 6, 6))
         DrawFigureLine(pDC, i, p, 6);
@@ -127,9 +127,9 @@ BOOL CNodeSub::DrawLoopNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawDatabaseNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[10];
-    CMathSub::GetCylinderPoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], d);
+    CMathSub::GetCylinderPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], d);
     // The body: the upper half of the top ellipse, the right side, the bottom curve and the
     // left side. The top face: the whole ellipse.
     POINT body[13] = {d[0], d[1], d[2], d[3], d[3], d[3], d[6], d[7], d[8], d[9], d[9], d[9], d[0]};
@@ -156,9 +156,9 @@ BOOL CNodeSub::DrawDatabaseNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawProcessNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[8];
-    CMathSub::GetProcessPoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[4], p);
+    CMathSub::GetProcessPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], p);
 
     // A cut-out process box shows neither its bands nor its inner lines.
     if (DrawFigureBody(pDC, i, p, 4, FALSE, 4, 4))
@@ -177,9 +177,9 @@ BOOL CNodeSub::DrawProcessNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawParallelogramNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[5];
-    CMathSub::GetParallelogramPoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[0], p);
+    CMathSub::GetParallelogramPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[0], p);
     p[4] = p[0];
     if (obj.bCutOut) {
         NodePainters painters(*this, pDC);
@@ -196,8 +196,8 @@ BOOL CNodeSub::DrawParallelogramNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawUpperHemisphereNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
-    const POINT* q = theApp.m_pObjectWork[i].ptBox;
+    const ObjectRecord& obj = Doc().m_pObjects[i];
+    const POINT* q = Doc().m_pObjectWork[i].ptBox;
     POINT p[7];
     CMathSub::GetUpperHemispherePoints(q, obj.anParam[12], p);
 
@@ -228,9 +228,9 @@ BOOL CNodeSub::DrawUpperHemisphereNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawLowerHemisphereNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT l[8];
-    CMathSub::GetLowerHemispherePoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[2], l);
+    CMathSub::GetLowerHemispherePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[2], l);
     POINT lid[7] = {l[0], l[1], l[2], l[3], l[4], l[5], l[0]};
     POINT body[7] = {l[0], l[1], l[2], l[3], l[6], l[7], l[0]};
 
@@ -252,9 +252,9 @@ BOOL CNodeSub::DrawLowerHemisphereNode(QPainter* pDC, int i)
 
 BOOL CNodeSub::DrawBridgeNode(QPainter* pDC, int i)
 {
-    const ObjectRecord& obj = theApp.m_pObjects[i];
+    const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[16];
-    CMathSub::GetBridgePoints(theApp.m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], obj.anParam[5], d);
+    CMathSub::GetBridgePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], obj.anParam[5], d);
     POINT upper[9];
     POINT lower[9];
     for (int k = 0; k < 8; ++k) {

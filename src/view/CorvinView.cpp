@@ -2,7 +2,6 @@
 // the document hooks, coordinates and the overlay that replaces drawing on the window.
 #include "view/CorvinView.h"
 
-#include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "app/WindowHelpers.h"
@@ -103,7 +102,7 @@ BOOL CCorvinView::PreCreateWindow()
         return FALSE;
     }
 
-    theApp.m_docHeader.nObjectCount = 0;
+    Doc().m_docHeader.nObjectCount = 0;
     m_nHandleCursor = 0;
     theApp.m_arcSub.SetViewHooks(this);
 
@@ -117,8 +116,8 @@ void CCorvinView::ResetEditingState()
 {
     m_bArcPatternCopied = FALSE;
     m_bArcEndCopied = FALSE;
-    theApp.m_docHeader.nMainSel = -1;
-    theApp.m_docHeader.nSubSel = 99;
+    Doc().m_docHeader.nMainSel = -1;
+    Doc().m_docHeader.nSubSel = 99;
     m_nHoverObject = -1;
     m_nEditObject = -1;
     m_nSelEdge = -1;
@@ -142,7 +141,7 @@ void CCorvinView::ResetEditingState()
 
 void CCorvinView::OnInitialUpdate()
 {
-    DocHeader& h = theApp.m_docHeader;
+    DocHeader& h = Doc().m_docHeader;
     // A damaged header's zoom (not a number, or outside 0.08 .. 4) is shown at the
     // nearest allowed zoom; every zoom the view sets lies in that range already.
     if (std::isnan(h.fZoom))
@@ -158,8 +157,8 @@ void CCorvinView::OnInitialUpdate()
         m_bConsoleShown = h.bZoomConsoleAlways;
         const int count = std::clamp(h.nObjectCount, 0, MAX_OBJECTS);
         for (int i = 0; i < count; ++i) {
-            theApp.m_pObjectWork[i].bSelected = FALSE;
-            theApp.m_pObjectWork[i].nTextLines = 0;
+            Doc().m_pObjectWork[i].bSelected = FALSE;
+            Doc().m_pObjectWork[i].nTextLines = 0;
         }
     }
     UpdateZoomConsole();
@@ -173,7 +172,7 @@ void CCorvinView::ResetDocument()
 {
     // The document has renewed the tables, set the header's new-document values and
     // loaded the built-in plus objects; what is left is the view's own part.
-    DocHeader& h = theApp.m_docHeader;
+    DocHeader& h = Doc().m_docHeader;
     h.fZoom = 1.0f;
     h.xScroll = 0;
     h.yScroll = 0;
@@ -189,8 +188,8 @@ void CCorvinView::ResetDocument()
 void CCorvinView::StoreScrollPosition()
 {
     const POINT pt = GetScrollPosition();
-    theApp.m_docHeader.xScroll = pt.x;
-    theApp.m_docHeader.yScroll = pt.y;
+    Doc().m_docHeader.xScroll = pt.x;
+    Doc().m_docHeader.yScroll = pt.y;
 }
 
 BOOL CCorvinView::CreateWorkBitmap(QPainter* pCompatible, int cx, int cy)
@@ -217,7 +216,7 @@ RECT CCorvinView::ClientToCanvas(RECT rc) const
 
 void CCorvinView::GetViewCenter(POINT& pt) const
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     const POINT s = GetScrollPosition();
     const QSize client = viewport()->size();
     const float zoom = h.fZoom;
@@ -227,15 +226,15 @@ void CCorvinView::GetViewCenter(POINT& pt) const
 
 BOOL CCorvinView::PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     const POINT pt{x, y};
     for (int i = std::min(h.nObjectCount, MAX_OBJECTS) - 1; i >= 0; --i) {
         if (i != h.nMainSel)
             continue;
-        const ObjectRecord& o = theApp.m_pObjects[i];
+        const ObjectRecord& o = Doc().m_pObjects[i];
         if (o.nKind != OBJ_NODE || o.pPicture == 0)
             continue;
-        const POINT* box = theApp.m_pObjectWork[i].ptBox;
+        const POINT* box = Doc().m_pObjectWork[i].ptBox;
         if (!CMathSub::IsBetweenLines(pt, box[0], box[1], box[2], box[3])
             || !CMathSub::IsBetweenLines(pt, box[1], box[2], box[3], box[0]))
             continue;

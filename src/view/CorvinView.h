@@ -20,7 +20,7 @@
 // selection marks SelectionMarks.cpp, object lookups ObjectLookup.cpp.
 #pragma once
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
 #include "shapes/ArcViewHooks.h"

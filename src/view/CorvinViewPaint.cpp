@@ -3,9 +3,9 @@
 // margins beyond the canvas) and copies it to the window; the zoom console and the
 // overlay go over the copy. The background and object routines also serve image
 // export, printing and the clipboard bitmap with their own painters.
+#include "graphics/Colors.h"
 #include "view/CorvinView.h"
 
-#include "app/AppHelpers.h"
 #include "app/CorvinApp.h"
 #include "app/WindowHelpers.h"
 #include "graphics/Filter.h"
@@ -27,20 +27,16 @@
 
 namespace {
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
 
 int ObjectCount()
 {
-    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+    return std::clamp(Doc().m_docHeader.nObjectCount, 0, MAX_OBJECTS);
 }
 
 // The zoomed canvas size.
 QSize ZoomedCanvas()
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     return QSize(ZoomedValue(h.nCanvasWidth, h.fZoom), ZoomedValue(h.nCanvasHeight, h.fZoom));
 }
 
@@ -95,7 +91,7 @@ void CCorvinView::OnDraw(QPainter* pDC)
     pDC->drawImage(0, 0, m_backBuffer);
 
     if (m_bConsoleShown) {
-        DocHeader& h = theApp.m_docHeader;
+        DocHeader& h = Doc().m_docHeader;
         const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
         if (c.x != h.xZoomConsole || c.y != h.yZoomConsole) {
             h.xZoomConsole = c.x;
@@ -127,7 +123,7 @@ void CCorvinView::RenderBackBuffer()
 {
     if (!EnsureBackBuffer())
         return;
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     const QSize canvas = ZoomedCanvas();
     const POINT s = GetScrollPosition();
     const int w = m_backBuffer.width();
@@ -214,8 +210,8 @@ void CCorvinView::SyncPainterState()
 void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)
 {
     const int count = ObjectCount();
-    ObjectRecord* objects = theApp.m_pObjects;
-    ObjectWork* works = theApp.m_pObjectWork;
+    ObjectRecord* objects = Doc().m_pObjects;
+    ObjectWork* works = Doc().m_pObjectWork;
     SyncPainterState();
 
     for (int i = 0; i < count; ++i)
@@ -272,7 +268,7 @@ void CCorvinView::DrawObjects(QPainter* pDC, BOOL bOutput)
 
 void DrawCanvasBackground(QPainter* pDC)
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     const QSize canvas = ZoomedCanvas();
     if (canvas.isEmpty())
         return;
@@ -311,7 +307,7 @@ void DrawCanvasBackground(QPainter* pDC)
 
 void DrawBackgroundImage(QPainter* pDC)
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     const QSize canvas = ZoomedCanvas();
     // Where the gradation draws nothing (no pattern chosen yet) the canvas is white
     // rather than what the buffer held before.
@@ -321,7 +317,7 @@ void DrawBackgroundImage(QPainter* pDC)
 
 void CCorvinView::DrawGrid(QPainter* pDC)
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     const QSize canvas = ZoomedCanvas();
     const int wz = canvas.width();
     const int hz = canvas.height();
@@ -385,7 +381,7 @@ void CCorvinView::DrawGrid(QPainter* pDC)
 
 void DrawPositionLabel(QPainter* pDC, int x, int y)
 {
-    const float zoom = theApp.m_docHeader.fZoom;
+    const float zoom = Doc().m_docHeader.fZoom;
     const QString text = QStringLiteral("%1, %2")
                              .arg(TruncToInt(static_cast<float>(x) / zoom))
                              .arg(TruncToInt(static_cast<float>(y) / zoom));
@@ -402,5 +398,5 @@ void InvalidateTextLayouts()
 {
     const int count = ObjectCount();
     for (int i = 0; i < count; ++i)
-        theApp.m_pObjectWork[i].nTextLines = 0;
+        Doc().m_pObjectWork[i].nTextLines = 0;
 }

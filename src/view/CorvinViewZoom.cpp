@@ -26,7 +26,7 @@ constexpr int kConsoleRadius = 65;
 
 float ClampZoom(float x)
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     float z = x;
     if (x > 4.0f)
         z = 4.0f;
@@ -42,7 +42,7 @@ float ClampZoom(float x)
 
 void CCorvinView::SetZoom(float fZoom)
 {
-    theApp.m_docHeader.fZoom = ClampZoom(fZoom);
+    Doc().m_docHeader.fZoom = ClampZoom(fZoom);
     UpdateScrollSizes();
     UpdateZoomConsole();
     m_bEraseBkgnd = TRUE;
@@ -57,12 +57,12 @@ void CCorvinView::SetZoom(float fZoom)
 
 void CCorvinView::ZoomBy(int n)
 {
-    SetZoom(theApp.m_docHeader.fZoom + static_cast<float>(n) / 100.0f);
+    SetZoom(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f);
 }
 
 void CCorvinView::UpdateScrollSizes()
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     // In float, as int times float: a damaged canvas size near the int limit must not
     // overflow when the margin is added.
     const auto zoomed = [&h](int v) {
@@ -101,7 +101,7 @@ void CCorvinView::UpdateZoomConsole()
     m_consoleWork = m_consoleFace.copy();
 
     // In double precision: 0.08 as a float is 7.99... percent, shown as 7.
-    const int percent = TruncToInt(static_cast<double>(theApp.m_docHeader.fZoom) * 100.0);
+    const int percent = TruncToInt(static_cast<double>(Doc().m_docHeader.fZoom) * 100.0);
     const QString digits = QString::number(percent);
     const int count = static_cast<int>(digits.size());
     const int x0 = (count == 1) ? 49 : (count == 2) ? 31 : 15;
@@ -148,7 +148,7 @@ POINT CCorvinView::ClampConsolePosition(int x, int y) const
 
 void CCorvinView::DrawConsoleRing(QPainter* pDC)
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, true);
     for (int k = 1; k <= 68; ++k) {
@@ -195,8 +195,8 @@ void CCorvinView::OnConsoleTopLeft()
         m_bConsoleShown = FALSE;
         viewport()->update();
     }
-    theApp.m_docHeader.xZoomConsole = 79;
-    theApp.m_docHeader.yZoomConsole = 79;
+    Doc().m_docHeader.xZoomConsole = 79;
+    Doc().m_docHeader.yZoomConsole = 79;
     m_bConsoleShown = TRUE;
     viewport()->update();
 }
@@ -211,7 +211,7 @@ void CCorvinView::OnZoom400() { SetZoom(4.0f); }
 
 void CCorvinView::OnZoomFit()
 {
-    const DocHeader& h = theApp.m_docHeader;
+    const DocHeader& h = Doc().m_docHeader;
     if (h.nCanvasWidth <= 0 || h.nCanvasHeight <= 0)
         return;
     const QSize client = viewport()->size();

@@ -1,6 +1,6 @@
 #include "view/ObjectLookup.h"
 
-#include "app/CorvinApp.h"
+#include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/Zoom.h"
 #include "shapes/ArcSub.h"
@@ -11,7 +11,7 @@ namespace {
 
 int ObjectCount()
 {
-    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+    return std::clamp(Doc().m_docHeader.nObjectCount, 0, MAX_OBJECTS);
 }
 
 } // namespace
@@ -25,10 +25,10 @@ int FindImageObjectAt(int x, int y)
 {
     const POINT pt{x, y};
     for (int i = ObjectCount() - 1; i >= 0; --i) {
-        const ObjectRecord& o = theApp.m_pObjects[i];
+        const ObjectRecord& o = Doc().m_pObjects[i];
         if (o.nKind != OBJ_NODE || o.pPicture == 0)
             continue;
-        const POINT* box = theApp.m_pObjectWork[i].ptBox;
+        const POINT* box = Doc().m_pObjectWork[i].ptBox;
         if (CMathSub::IsBetweenLines(pt, box[0], box[1], box[2], box[3])
             && CMathSub::IsBetweenLines(pt, box[1], box[2], box[3], box[0]))
             return i;
@@ -38,8 +38,8 @@ int FindImageObjectAt(int x, int y)
 
 void GetTextRectShadowPoints(int n, int nCount, const POINT* src, POINT* dst)
 {
-    const ObjectRecord& o = theApp.m_pObjects[n];
-    const float z = theApp.m_docHeader.fZoom;
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    const float z = Doc().m_docHeader.fZoom;
     const int dx = ZoomedValue(o.nTextRectShadowDx, z);
     const int dy = ZoomedValue(o.nTextRectShadowDy, z);
 

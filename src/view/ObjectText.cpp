@@ -10,6 +10,7 @@
 // line turned a quarter turn clockwise, full-width characters stand upright in it,
 // half-width characters, brackets and dashes lie along it. Its extent along the column
 // is the line's advance, as the platform reports it for those fonts.
+#include "graphics/Colors.h"
 #include "view/ObjectText.h"
 
 #include "app/CorvinApp.h"
@@ -37,10 +38,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
 
 // A record's NUL-terminated text field as bytes, never more than size bytes.
 QByteArray FieldBytes(const char* field, int size)
@@ -144,10 +141,10 @@ bool IsVertical(const ObjectRecord& o)
 // The text box: the node's own box, or the text rectangle (separated texts and arcs).
 RECT TextBox(int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.nKind == OBJ_NODE && !o.bTextSeparate)
         return GetObjectRect(i, FALSE);
-    const float z = theApp.m_docHeader.fZoom;
+    const float z = Doc().m_docHeader.fZoom;
     const int left = ZoomedValue(o.rcText.left, z);
     const int top = ZoomedValue(o.rcText.top, z);
     return {left, top, left + ZoomedValue(o.rcText.right - o.rcText.left, z),
@@ -160,7 +157,7 @@ struct Margins {
 
 Margins ZoomedMargins(const ObjectRecord& o)
 {
-    const float z = theApp.m_docHeader.fZoom;
+    const float z = Doc().m_docHeader.fZoom;
     return {ZoomedValue(o.anMargin[0], z), ZoomedValue(o.anMargin[1], z), ZoomedValue(o.anMargin[2], z),
             ZoomedValue(o.anMargin[3], z)};
 }
@@ -169,7 +166,7 @@ Margins ZoomedMargins(const ObjectRecord& o)
 // upwards, and the number of visible lines is never divided by zero.
 int LineStep(const ObjectRecord& o, const ObjectWork& w)
 {
-    const int m = w.nLineHeight - ZoomedValue(5 - o.nLineSpacing, theApp.m_docHeader.fZoom);
+    const int m = w.nLineHeight - ZoomedValue(5 - o.nLineSpacing, Doc().m_docHeader.fZoom);
     return std::max(m, 1);
 }
 
@@ -319,19 +316,19 @@ QByteArray ExpandTabs(const QByteArray& text)
 
 QFont ObjectTextFont(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const int size = IsPrinter(pDC) ? o.nFontSize : ZoomedValue(o.nFontSize, theApp.m_docHeader.fZoom);
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const int size = IsPrinter(pDC) ? o.nFontSize : ZoomedValue(o.nFontSize, Doc().m_docHeader.fZoom);
     const QString face = ToUnicode(FieldBytes(o.szFontName, sizeof o.szFontName));
     return SelectNewFont(pDC ? pDC->device() : nullptr, face, size, o.bBold, o.bItalic, o.bStrikeOut, o.bUnderline);
 }
 
 POINT GetObjectAnchor(int i, BOOL bDocument)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     POINT p = (o.nKind == OBJ_ARC) ? CMathSub::GetCenterPoint(o.aptEnd[0], o.aptEnd[1])
                                    : POINT{o.xCenter, o.yCenter};
     if (!bDocument) {
-        const float z = theApp.m_docHeader.fZoom;
+        const float z = Doc().m_docHeader.fZoom;
         p = {ZoomedValue(p.x, z), ZoomedValue(p.y, z)};
     }
     return p;
@@ -341,8 +338,8 @@ POINT GetObjectAnchor(int i, BOOL bDocument)
 
 BOOL MeasureObjectText(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
     const QFont font = ObjectTextFont(pDC, i);
     const ObjectTextExtent extent(font);
 
@@ -410,7 +407,7 @@ BOOL MeasureObjectText(QPainter* pDC, int i)
 
 void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const QString drawn = DrawnText(text);
     if (drawn.isEmpty())
         return;
@@ -492,8 +489,8 @@ template <typename StartOf, typename EndOf>
 void DrawLines(QPainter* pDC, int i, int nLineExtent, int nStackExtent, Across across, int nAlongAlign,
                int nExtraDistance, StartOf startOf, EndOf endOf)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
     const int n = std::clamp(w.nTextLines, 0, MAX_TEXT_LINES);
     const int h = w.nLineHeight;
     const int m = LineStep(o, w);
@@ -546,7 +543,7 @@ Across AcrossOf(int nAlign, int nStartAlign)
 
 void DrawTextLinesHorizontal(int nLineExtent, const POINT aptQuad[4], QPainter* pDC, int i, int nStackExtent)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const POINT q0 = aptQuad[0], q1 = aptQuad[1], q2 = aptQuad[2], q3 = aptQuad[3];
     DrawLines(
         pDC, i, nLineExtent, nStackExtent, AcrossOf(o.nAlignV, 0), o.nAlignH, 0,
@@ -556,9 +553,9 @@ void DrawTextLinesHorizontal(int nLineExtent, const POINT aptQuad[4], QPainter* 
 
 void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExtent, const POINT aptQuad[4])
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const POINT q0 = aptQuad[0], q1 = aptQuad[1], q2 = aptQuad[2], q3 = aptQuad[3];
-    const ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
     if (o.nTextDirection == TEXTDIR_VERTICAL_LEFT) {
         // A column's reference point lies at its far side.
         DrawLines(
@@ -594,8 +591,8 @@ BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMark
         DrawEditFrame(pDC, pView);
         return FALSE;
     }
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
     const bool vertical = IsVertical(o);
     const bool rightToLeft = o.nTextDirection == TEXTDIR_VERTICAL;
     const double t = TextAngle(o);
@@ -689,10 +686,10 @@ BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMark
 
 void DrawObjectTextForShadow(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.szText[0] == '\0')
         return;
-    if (theApp.m_pObjectWork[i].nTextLines == 0 && !MeasureObjectText(pDC, i))
+    if (Doc().m_pObjectWork[i].nTextLines == 0 && !MeasureObjectText(pDC, i))
         return;
     // The shadow is the letters' alone: the rectangle's handles are drawn with the text
     // itself, and never in an export.

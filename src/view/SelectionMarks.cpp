@@ -1,6 +1,7 @@
 #include "view/SelectionMarks.h"
 
-#include "app/CorvinApp.h"
+#include "graphics/Colors.h"
+#include "document/DocTables.h"
 #include "app/WindowHelpers.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
@@ -19,10 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kMainFrame = 0x7B0000;
 constexpr COLORREF kOtherFrame = 0x0000FF;
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
 
 // Images, rectangles, the crank, convex and concave shapes and decorated texts: their
 // four sides carry attributes of their own.
@@ -82,14 +79,14 @@ QFont LabelFont(QPainter* pDC)
 
 void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL bObject)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    ObjectWork& w = theApp.m_pObjectWork[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
     const POINT quad[4] = {w.ptBox[0], w.ptBox[1], w.ptBox[2], w.ptBox[3]};
 
     if (bObject && HasSideAttributes(o))
         DrawEdgeMarkers(quad, pView, pDC, i);
 
-    const COLORREF frame = (i == theApp.m_docHeader.nMainSel) ? kMainFrame : kOtherFrame;
+    const COLORREF frame = (i == Doc().m_docHeader.nMainSel) ? kMainFrame : kOtherFrame;
     const COLORREF fill = bObject ? 0xFFFFFF : 0xC0F7FF;
 
     POINT* points = bObject ? w.ptBox : w.ptTextBox;
@@ -134,7 +131,7 @@ void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL b
 
 void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
     const POINT& p0 = apt[0];
     const POINT& p1 = apt[1];
     const POINT& p2 = apt[2];
@@ -190,9 +187,9 @@ void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC
 
 void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const float z = theApp.m_docHeader.fZoom;
-    const bool main = i == theApp.m_docHeader.nMainSel;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const float z = Doc().m_docHeader.fZoom;
+    const bool main = i == Doc().m_docHeader.nMainSel;
     POINT c;
     if (bObject)
         c = {ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)};
@@ -233,9 +230,9 @@ QString RotationAngleText(double dAngle)
 
 void DrawTextLink(QPainter* pDC, int i)
 {
-    const ObjectRecord& o = theApp.m_pObjects[i];
-    const ObjectWork& w = theApp.m_pObjectWork[i];
-    const float z = theApp.m_docHeader.fZoom;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    const float z = Doc().m_docHeader.fZoom;
     const POINT anchor = GetObjectAnchor(i, FALSE);
     const POINT text{ZoomedValue((o.rcText.left + o.rcText.right) / 2, z),
                      ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};

@@ -1,6 +1,11 @@
 #include "TestSupport.h"
 
-#include "app/AppHelpers.h"
+#include "platform/MessageBox.h"
+#include "graphics/Colors.h"
+#include "document/ByteOrder.h"
+#include "document/DocTables.h"
+#include "platform/TextFormat.h"
+#include "plus/PlusText.h"
 #include "app/CorvinApp.h"
 #include "platform/CrtRandom.h"
 

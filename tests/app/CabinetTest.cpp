@@ -4,7 +4,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/ShoriDlg.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 
 #include <QDir>
 #include <QFile>

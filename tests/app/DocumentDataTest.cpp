@@ -1,7 +1,7 @@
 #include "DocTestUtil.h"
 #include "TestSupport.h"
 
-#include "app/AppHelpers.h"
+#include "platform/MessageBox.h"
 
 #include <QImage>
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The work folder, the temporary names and the clean-up at shut-down.
 #include "DocFileSupport.h"
 
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "shapes/ArcSub.h"
 #include "TestSupport.h"
 

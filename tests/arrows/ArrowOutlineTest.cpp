@@ -2,7 +2,7 @@
 // point counts and the way outlines follow a turned or mirrored box.
 #include "ArrowTestSupport.h"
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/MathSub.h"
 
 #include <gtest/gtest.h>

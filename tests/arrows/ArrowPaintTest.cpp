@@ -6,7 +6,7 @@
 #include "ArrowTestSupport.h"
 #include "TestSupport.h"
 
-#include "app/AppHelpers.h"
+#include "graphics/Colors.h"
 #include "app/CorvinApp.h"
 #include "graphics/CutOutPainter.h"
 #include "graphics/TextureCache.h"

@@ -1,6 +1,6 @@
 #include "ArrowTestSupport.h"
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/MathSub.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/Profile.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Face fills of nodes: solid, gradation tiles, random colours, textures and shading.
 #include "FillsTestSupport.h"
 
-#include "app/AppHelpers.h"
+#include "graphics/Colors.h"
 #include "graphics/Gradation.h"
 #include "platform/CrtRandom.h"
 

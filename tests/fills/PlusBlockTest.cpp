@@ -1,7 +1,7 @@
 // Plus objects drawn block by block, as ornaments and as node shapes.
 #include "FillsTestSupport.h"
 
-#include "app/AppHelpers.h"
+#include "graphics/Colors.h"
 #include "graphics/DropShadow.h"
 #include "graphics/PlusBlockPainter.h"
 #include "platform/CrtRandom.h"

@@ -1,7 +1,7 @@
 #include "FrameTestSupport.h"
 
 #include "app/Resource.h"
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/CanvasClamps.h"
 
 #include <cmath>

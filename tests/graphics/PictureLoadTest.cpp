@@ -1,6 +1,6 @@
 #include "graphics/PictureLoad.h"
 
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 
 #include "graphics/GIFSub.h"
 #include "graphics/PictureSave.h"

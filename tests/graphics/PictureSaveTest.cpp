@@ -1,6 +1,6 @@
 #include "graphics/PictureSave.h"
 
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 
 #include "graphics/PictureLoad.h"
 

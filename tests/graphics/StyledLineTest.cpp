@@ -1,6 +1,6 @@
-#include "app/AppHelpers.h"
+#include "graphics/Colors.h"
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
 

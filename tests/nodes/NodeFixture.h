@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "shapes/NodeSub.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/AppHelpers.h"
-#include "app/StringTable.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
 
 using MessageTest = IsolatedTest;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/CorvinApp.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/WinTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/Sjis.h"
 #include "tables/OptionNames.h"
 

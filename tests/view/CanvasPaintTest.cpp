@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
 
-#include "app/AppHelpers.h"
+#include "graphics/Colors.h"
 #include "platform/CrtRandom.h"
 
 #include <QScrollBar>

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/Sjis.h"
 #include "shapes/ArcSub.h"
 #include "shapes/NodeSub.h"

@@ -5,7 +5,7 @@
 //   build/tessaline /tmp/sample.tqz
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
-#include "app/Records.h"
+#include "document/Records.h"
 #include "platform/Sjis.h"
 #include "plus/PlusTemplates.h"
 #include "SampleRecords.h"

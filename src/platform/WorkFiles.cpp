@@ -1,7 +1,6 @@
-#include "app/WorkFiles.h"
+#include "platform/WorkFiles.h"
 
-#include "app/AppHelpers.h"
-#include "app/StringTable.h"
+#include "platform/StringTable.h"
 #include "platform/MessageBox.h"
 
 #include <QDir>
