@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/Resource.h"
+#include "document/InsertTools.h"
 
 // Insert tools: ID_ADD00_BTN + n selects object tool n (0 = edit mode), ID_YA01_BTN - 1 + n
 // selects arrow tool 100 + n.
@@ -11,6 +12,9 @@ constexpr int ID_ADD00_BTN = 1610;
 constexpr int ID_ADD71_BTN = 1681;
 constexpr int ID_YA01_BTN = 1701;
 constexpr int ID_YA40_BTN = 1740;
+// The command of a tool is the tool plus its range's base.
+constexpr int ID_TOOL_BASE = ID_ADD00_BTN - TOOL_EDIT;
+constexpr int ID_ARROW_TOOL_BASE = ID_YA01_BTN - TOOL_ARROW_FIRST;
 
 // Settings and display switches
 constexpr int ID_LOCK = 557;

@@ -5,6 +5,7 @@
 
 #include "app/RecentFileList.h"
 #include "document/DocTables.h"
+#include "document/InsertTools.h"
 #include "decotext/3DText.h"
 #include "platform/PrinterSetup.h"
 #include "shapes/ArcSub.h"
@@ -87,7 +88,7 @@ public:
 
     QString m_strCabMember;
 
-    int m_nInsertTool = 0;
+    int m_nInsertTool = TOOL_EDIT; // document/InsertTools.h
     int m_nPlayAnime = 3;
     int m_nSpeedAnime = 0;
     BOOL m_bDspGuide = TRUE;

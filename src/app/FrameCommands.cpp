@@ -324,9 +324,9 @@ int CFrameCommands::CountSelected()
 int CFrameCommands::ToolOfCommand(int nID)
 {
     if (nID >= ID_ADD00_BTN && nID <= ID_ADD71_BTN)
-        return nID - 1610;
+        return nID - ID_TOOL_BASE;
     if (nID >= ID_YA01_BTN && nID <= ID_YA40_BTN && !IsPromptEmptyLine(nID))
-        return nID - 1600;
+        return nID - ID_ARROW_TOOL_BASE;
     return -1;
 }
 
@@ -334,10 +334,10 @@ void CFrameCommands::SetInsertTool(int nTool)
 {
     if (nTool == theApp.m_nInsertTool)
         return;
-    if (IsPromptEmptyLine(nTool > 100 ? nTool + 1600 : nTool + 1610))
+    if (IsPromptEmptyLine(nTool >= TOOL_ARROW_FIRST ? nTool + ID_ARROW_TOOL_BASE : nTool + ID_TOOL_BASE))
         return; // a command without a button
     theApp.m_nInsertTool = nTool;
-    if (nTool == 0) {
+    if (nTool == TOOL_EDIT) {
         ViewSetArrowCursor();
         if (QWidget* grabber = QWidget::mouseGrabber())
             grabber->releaseMouse();
@@ -353,7 +353,7 @@ bool CFrameCommands::InsertAtDropPoint(int nTool, const QPoint& ptGlobal)
         return false;
     theApp.m_nInsertTool = nTool;
     ViewInsertByMode(pt.x, pt.y, -1, -1);
-    theApp.m_nInsertTool = 0;
+    theApp.m_nInsertTool = TOOL_EDIT;
     return true;
 }
 
@@ -462,10 +462,10 @@ void CFrameCommands::OnColorSlider(int nID)
     CRibbonSlider* slider = nullptr;
     int nParam = 0;
     switch (nID) {
-    case ID_SLIDER_R: slider = m_pRibbon->m_pSliderR; nParam = 20; break;
-    case ID_SLIDER_G: slider = m_pRibbon->m_pSliderG; nParam = 21; break;
-    case ID_SLIDER_B: slider = m_pRibbon->m_pSliderB; nParam = 22; break;
-    case ID_SLIDER_BRIGHT: slider = m_pRibbon->m_pSliderBright; nParam = 4; break;
+    case ID_SLIDER_R: slider = m_pRibbon->m_pSliderR; nParam = PARAM_TEXT_RED; break;
+    case ID_SLIDER_G: slider = m_pRibbon->m_pSliderG; nParam = PARAM_TEXT_GREEN; break;
+    case ID_SLIDER_B: slider = m_pRibbon->m_pSliderB; nParam = PARAM_TEXT_BLUE; break;
+    case ID_SLIDER_BRIGHT: slider = m_pRibbon->m_pSliderBright; nParam = PARAM_TEXT_BRIGHTNESS; break;
     default: return;
     }
     if (!slider)
@@ -490,9 +490,9 @@ void CFrameCommands::OnColorReset(int nID)
             continue;
         int* anParam = theApp.m_pObjects[i].anParam;
         if (bColour)
-            anParam[20] = anParam[21] = anParam[22] = 0;
+            anParam[PARAM_TEXT_RED] = anParam[PARAM_TEXT_GREEN] = anParam[PARAM_TEXT_BLUE] = 0;
         else
-            anParam[4] = 0;
+            anParam[PARAM_TEXT_BRIGHTNESS] = 0;
         Make3DText(i);
     }
     if (m_pRibbon) {
@@ -526,7 +526,7 @@ void CFrameCommands::OnGalleryInsert(int nID)
         break;
     case ID_DECO_FRAME_BTN:
         if (CRibbonGallery* gallery = m_pRibbon->m_pGalleryDecoFrame; gallery && gallery->GetSelectedItem() >= 0) {
-            theApp.m_nInsertTool = 3000 + gallery->GetSelectedItem();
+            theApp.m_nInsertTool = TOOL_DECO_FRAME_BASE + gallery->GetSelectedItem();
             if (theApp.m_bDspGuide)
                 ShowInformation(QString::fromUtf8(INSERT_GUIDE));
         }
@@ -543,11 +543,11 @@ void CFrameCommands::OnPlusObject()
         return;
     if (nSelected < 0 || nSelected >= theApp.m_docHeader.nPlusObjectCount)
         return;
-    theApp.m_nInsertTool = 1000 + nSelected;
+    theApp.m_nInsertTool = TOOL_PLUS_BASE + nSelected;
     POINT ptCenter{};
     if (ViewGetCenter(ptCenter))
         ViewInsertByMode(ptCenter.x, ptCenter.y, -1, -1);
-    theApp.m_nInsertTool = 0;
+    theApp.m_nInsertTool = TOOL_EDIT;
 }
 
 void CFrameCommands::OnPrint()

@@ -758,18 +758,18 @@ int CMyRibbonBar::DragToolFor(const QString& strCategory, int nID, bool bGallery
         if (!bGalleryItem || !strToolTip.startsWith(prefix))
             return -1;
         const int n = LeadingNumber(strToolTip.mid(prefix.size()));
-        return (n >= 1 && n <= 22) ? 3000 + n - 1 : -1;
+        return (n >= 1 && n <= 22) ? TOOL_DECO_FRAME_BASE + n - 1 : -1;
     }
     if (bGalleryItem)
         return -1;
     if (strCategory.startsWith(QStringLiteral("基本"))) {
         if (nID >= ID_ADD00_BTN + 1 && nID <= ID_ADD71_BTN && !IsPromptEmptyLine(nID))
-            return nID - 1610;
+            return nID - ID_TOOL_BASE;
         return -1;
     }
     if (strCategory.startsWith(QStringLiteral("その"))) {
         if (nID >= ID_YA01_BTN && nID <= ID_YA40_BTN && !IsPromptEmptyLine(nID))
-            return nID - 1600;
+            return nID - ID_ARROW_TOOL_BASE;
         return -1;
     }
     return -1;

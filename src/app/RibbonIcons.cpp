@@ -245,39 +245,39 @@ QPainterPath Unite(std::initializer_list<QPainterPath> parts)
 
 QPainterPath BranchedArrow(int nTool)
 {
-    const bool two = nTool >= 120; // the two-, three- and four-way variants
+    const bool two = nTool >= TOOL_DOUBLE_ARROW; // the two-, three- and four-way variants
     switch (nTool) {
-    case 104:
-    case 130: { // E: a spine on the left, three arms to the right
+    case TOOL_E_ARROW:
+    case TOOL_E_ARROW_3: { // E: a spine on the left, three arms to the right
         const qreal hw = two ? 9.0 : HEAD_W;
         return Unite({Arm({5.5, 27}, {5.5, 5}, false), Arm({5.5, 5.5}, {29, 5.5}, two, hw),
                       Arm({5.5, 16}, {29, 16}, true, hw), Arm({5.5, 26.5}, {29, 26.5}, two, hw)});
     }
-    case 105:
-    case 131: // F: arms along the top and the middle to the right, the stem down
+    case TOOL_F_ARROW:
+    case TOOL_F_ARROW_3: // F: arms along the top and the middle to the right, the stem down
         return Unite({Arm({8, 5.5}, {29, 5.5}, two, 9.0), Arm({8, 17}, {24, 17}, two, 9.0),
                       Arm({8, 5.5}, {8, 29}, true, 10.0)});
-    case 106:
-    case 132: // H: upper arm to the left, a bar down the middle, lower arm both ways
+    case TOOL_H_ARROW:
+    case TOOL_H_ARROW_3: // H: upper arm to the left, a bar down the middle, lower arm both ways
         return Unite({Arm({16, 7}, {3, 7}, two, 10.0), Arm({16, 7}, {16, 25}, false),
                       Arm({16, 25}, {29, 25}, true, 10.0), Arm({16, 25}, {3, 25}, two, 10.0)});
-    case 107:
-    case 121: // L: the top arm to the right, the stem down
+    case TOOL_L_ARROW:
+    case TOOL_L_ARROW_2: // L: the top arm to the right, the stem down
         return Unite({Arm({7, 7}, {29, 7}, true, 12.0), Arm({7, 7}, {7, 29}, two, 12.0)});
-    case 108:
-    case 133: // T: a bar along the top both ways, the stem down
+    case TOOL_T_ARROW:
+    case TOOL_T_ARROW_3: // T: a bar along the top both ways, the stem down
         return Unite({Arm({16, 7}, {3, 7}, two, 10.0), Arm({16, 7}, {29, 7}, two, 10.0),
                       Arm({16, 7}, {16, 29}, true, 11.0)});
-    case 109:
-    case 122: // U: a spine on the left, arms along the top and the bottom to the right
+    case TOOL_U_ARROW:
+    case TOOL_U_ARROW_2: // U: a spine on the left, arms along the top and the bottom to the right
         return Unite({Arm({5.5, 7}, {29, 7}, true, 12.0), Arm({5.5, 25}, {29, 25}, two, 12.0),
                       Arm({5.5, 7}, {5.5, 25}, false)});
-    case 110:
-    case 140: // X: two bars crossing, heads left, up, right and down
+    case TOOL_X_ARROW:
+    case TOOL_X_ARROW_4: // X: two bars crossing, heads left, up, right and down
         return Unite({Arm({16, 16}, {3, 16}, two, 10.0), Arm({16, 16}, {16, 3}, two, 10.0),
                       Arm({16, 16}, {29, 16}, two, 10.0), Arm({16, 16}, {16, 29}, true, 10.0)});
-    case 111:
-    case 123: // Z: upper arm to the left, a bar down, lower arm to the right
+    case TOOL_Z_ARROW:
+    case TOOL_Z_ARROW_2: // Z: upper arm to the left, a bar down, lower arm to the right
         return Unite({Arm({16, 7}, {3, 7}, two, 10.0), Arm({16, 7}, {16, 25}, false),
                       Arm({16, 25}, {29, 25}, true, 10.0)});
     default:
@@ -370,22 +370,22 @@ void PaintLine(const IconPainter& c, int nTool)
     const QColor col = LINE_BLUE;
     const qreal w = 1.9;
     switch (nTool) {
-    case 11:
+    case TOOL_LINE:
         c.Segment({5, 27}, {27, 5}, col, w);
         c.Dot({5, 27}, 2.2, Qt::white, col);
         c.Dot({27, 5}, 2.2, Qt::white, col);
         break;
-    case 12:
+    case TOOL_ARROW_LINE:
         c.Segment({5, 27}, {22, 10}, col, w);
         c.Dot({5, 27}, 2.2, Qt::white, col);
         c.Head({28, 4}, {1, -1}, 10, 10, col);
         break;
-    case 13:
+    case TOOL_ELBOW_LINE:
         c.Stroke(Open({{6, 27}, {6, 16}, {26, 16}, {26, 5}}), col, w);
         c.Dot({6, 27}, 2.2, Qt::white, col);
         c.Dot({26, 5}, 2.2, Qt::white, col);
         break;
-    case 14: {
+    case TOOL_CURVE: {
         QPainterPath s;
         s.moveTo(4, 26);
         s.cubicTo(QPointF(10, 2), QPointF(22, 30), QPointF(28, 6));
@@ -394,7 +394,7 @@ void PaintLine(const IconPainter& c, int nTool)
         c.Dot({28, 6}, 2.2, Qt::white, col);
         break;
     }
-    case 15: { // a curly brace opening downward
+    case TOOL_BRACE_H: { // a curly brace opening downward
         QPainterPath b;
         b.moveTo(3, 24);
         b.quadTo(3, 15, 9, 15);
@@ -406,7 +406,7 @@ void PaintLine(const IconPainter& c, int nTool)
         c.Stroke(b, col, 2.2);
         break;
     }
-    case 16: { // a curly brace opening to the right
+    case TOOL_BRACE_V: { // a curly brace opening to the right
         QPainterPath b;
         b.moveTo(24, 3);
         b.quadTo(15, 3, 15, 9);
@@ -418,13 +418,13 @@ void PaintLine(const IconPainter& c, int nTool)
         c.Stroke(b, col, 2.2);
         break;
     }
-    case 17:
+    case TOOL_BRACKET_H:
         c.Stroke(Open({{4, 25}, {4, 11}, {28, 11}, {28, 25}}), col, 2.2);
         break;
-    case 18:
+    case TOOL_BRACKET_V:
         c.Stroke(Open({{23, 4}, {10, 4}, {10, 28}, {23, 28}}), col, 2.2);
         break;
-    case 19: {
+    case TOOL_WIDE_CURVE: {
         QPainterPath s;
         s.moveTo(3, 25);
         s.cubicTo(QPointF(10, 3), QPointF(21, 29), QPointF(29, 7));
@@ -451,12 +451,12 @@ void PaintRelation(const IconPainter& c, int nTool)
     std::vector<qreal> children;
     bool oneSided = false;
     switch (nTool) {
-    case 20: children = {16}; break;
-    case 21: children = {7, 25}; break;
-    case 22: children = {5, 16, 27}; break;
-    case 23: children = {20, 28}; oneSided = true; break;
-    case 24: children = {16, 22, 28}; oneSided = true; break;
-    case 25: children = {13, 18, 23, 28}; oneSided = true; break;
+    case TOOL_FAMILY_1: children = {16}; break;
+    case TOOL_FAMILY_2: children = {7, 25}; break;
+    case TOOL_FAMILY_3: children = {5, 16, 27}; break;
+    case TOOL_FAMILY_SIDE_2: children = {20, 28}; oneSided = true; break;
+    case TOOL_FAMILY_SIDE_3: children = {16, 22, 28}; oneSided = true; break;
+    case TOOL_FAMILY_SIDE_4: children = {13, 18, 23, 28}; oneSided = true; break;
     default: break;
     }
     if (children.size() == 1) {
@@ -474,11 +474,11 @@ void PaintRelation(const IconPainter& c, int nTool)
 void PaintFlatShape(const IconPainter& c, int nTool)
 {
     switch (nTool) {
-    case 31: c.Fill(RectPath(3.5, 7, 25, 18), BLUE); break;
-    case 32: c.Fill(Ellipse(3, 6, 26, 20), BLUE); break;
-    case 33: c.Fill(Poly({{16, 4}, {29, 27}, {3, 27}}), BLUE); break;
-    case 34: c.Fill(Star({16, 17}, 5, 13.5, 13.5 * std::cos(std::numbers::pi / 5)), BLUE); break;
-    case 35: { // an irregular burst of twelve points
+    case TOOL_RECT: c.Fill(RectPath(3.5, 7, 25, 18), BLUE); break;
+    case TOOL_ELLIPSE: c.Fill(Ellipse(3, 6, 26, 20), BLUE); break;
+    case TOOL_TRIANGLE: c.Fill(Poly({{16, 4}, {29, 27}, {3, 27}}), BLUE); break;
+    case TOOL_PENTAGON: c.Fill(Star({16, 17}, 5, 13.5, 13.5 * std::cos(std::numbers::pi / 5)), BLUE); break;
+    case TOOL_BARRIER: { // an irregular burst of twelve points
         static const qreal radii[24] = {14.5, 8, 12, 7, 15, 8.5, 11.5, 6.5, 14, 8, 12.5, 7,
                                         15, 8, 11, 6.5, 14, 9, 12, 7, 14.5, 7.5, 12.5, 8};
         QPainterPath path;
@@ -494,8 +494,8 @@ void PaintFlatShape(const IconPainter& c, int nTool)
         c.Fill(path, ORANGE);
         break;
     }
-    case 36: c.Fill(Star({16, 17.5}, 5, 14.5, 6.2), YELLOW); break;
-    case 37: { // memo paper with its bottom-right corner curled up
+    case TOOL_STAR: c.Fill(Star({16, 17.5}, 5, 14.5, 6.2), YELLOW); break;
+    case TOOL_MEMO: { // memo paper with its bottom-right corner curled up
         QPainterPath sheet;
         sheet.moveTo(5, 4);
         sheet.lineTo(27, 4);
@@ -513,16 +513,16 @@ void PaintFlatShape(const IconPainter& c, int nTool)
         c.Segment({8.5, 15}, {23.5, 15}, GREY.dark, 0.9);
         break;
     }
-    case 38:
+    case TOOL_PROCESS:
         c.Fill(RectPath(3, 7, 26, 18), BLUE);
         c.Segment({8, 7}, {8, 25}, BLUE.dark);
         c.Segment({24, 7}, {24, 25}, BLUE.dark);
         break;
-    case 39: c.Fill(Poly({{3.5, 6}, {28.5, 6}, {28.5, 17}, {23, 26}, {9, 26}, {3.5, 17}}), BLUE); break;
-    case 40: c.Fill(Poly({{3, 7}, {29, 7}, {22, 26}, {10, 26}}), BLUE); break;
-    case 41: c.Fill(Poly({{5, 4}, {27, 4}, {27, 17}, {16, 28.5}, {5, 17}}), BLUE); break;
-    case 42: c.Fill(Poly({{10, 7}, {29.5, 7}, {22, 25}, {2.5, 25}}), BLUE); break;
-    case 43: { // paper: the bottom edge a wave, low on the left and arched on the right
+    case TOOL_LOOP: c.Fill(Poly({{3.5, 6}, {28.5, 6}, {28.5, 17}, {23, 26}, {9, 26}, {3.5, 17}}), BLUE); break;
+    case TOOL_TRAPEZOID: c.Fill(Poly({{3, 7}, {29, 7}, {22, 26}, {10, 26}}), BLUE); break;
+    case TOOL_HOME_BASE: c.Fill(Poly({{5, 4}, {27, 4}, {27, 17}, {16, 28.5}, {5, 17}}), BLUE); break;
+    case TOOL_PARALLELOGRAM: c.Fill(Poly({{10, 7}, {29.5, 7}, {22, 25}, {2.5, 25}}), BLUE); break;
+    case TOOL_PAPER: { // paper: the bottom edge a wave, low on the left and arched on the right
         QPainterPath paper;
         paper.moveTo(4, 5);
         paper.lineTo(28, 5);
@@ -532,9 +532,15 @@ void PaintFlatShape(const IconPainter& c, int nTool)
         c.Fill(paper, BLUE);
         break;
     }
-    case 44: c.Fill(Poly({{3, 4}, {19, 4}, {19, 15}, {29, 15}, {29, 28}, {13, 28}, {13, 17}, {3, 17}}), BLUE); break;
-    case 45: c.Fill(Poly({{3, 14}, {11, 14}, {11, 5}, {21, 5}, {21, 14}, {29, 14}, {29, 27}, {3, 27}}), BLUE); break;
-    case 46: c.Fill(Poly({{3, 5}, {11, 5}, {11, 14}, {21, 14}, {21, 5}, {29, 5}, {29, 27}, {3, 27}}), BLUE); break;
+    case TOOL_CRANK:
+        c.Fill(Poly({{3, 4}, {19, 4}, {19, 15}, {29, 15}, {29, 28}, {13, 28}, {13, 17}, {3, 17}}), BLUE);
+        break;
+    case TOOL_CONVEX:
+        c.Fill(Poly({{3, 14}, {11, 14}, {11, 5}, {21, 5}, {21, 14}, {29, 14}, {29, 27}, {3, 27}}), BLUE);
+        break;
+    case TOOL_CONCAVE:
+        c.Fill(Poly({{3, 5}, {11, 5}, {11, 14}, {21, 14}, {21, 5}, {29, 5}, {29, 27}, {3, 27}}), BLUE);
+        break;
     default: break;
     }
 }
@@ -542,20 +548,20 @@ void PaintFlatShape(const IconPainter& c, int nTool)
 void PaintSolid(const IconPainter& c, int nTool)
 {
     switch (nTool) {
-    case 51: { // a plate with a bevelled border, the lower-right bevel shaded
+    case TOOL_BUTTON: { // a plate with a bevelled border, the lower-right bevel shaded
         c.Flat(Poly({{3, 7}, {29, 7}, {25, 11}, {7, 11}, {7, 21}, {3, 25}}), TEAL.light, QColor());
         c.Flat(Poly({{29, 7}, {29, 25}, {3, 25}, {7, 21}, {25, 21}, {25, 11}}), TEAL.dark, QColor());
         c.Fill(RectPath(7, 11, 18, 10), TEAL);
         c.Stroke(RectPath(3, 7, 26, 18), TEAL.dark);
         break;
     }
-    case 52: { // a cube: front face bottom-left, depth to the top-right
+    case TOOL_CUBE: { // a cube: front face bottom-left, depth to the top-right
         c.Flat(Poly({{3, 11}, {11, 3}, {29, 3}, {21, 11}}), TEAL.light, TEAL.dark);
         c.Flat(Poly({{21, 11}, {29, 3}, {29, 21}, {21, 29}}), TEAL.dark.lighter(130), TEAL.dark);
         c.Fill(RectPath(3, 11, 18, 18), TEAL);
         break;
     }
-    case 53: { // a cylinder with an elliptic top
+    case TOOL_DATABASE: { // a cylinder with an elliptic top
         QPainterPath body;
         body.moveTo(5, 8.5);
         body.lineTo(5, 24);
@@ -566,7 +572,7 @@ void PaintSolid(const IconPainter& c, int nTool)
         c.Flat(Ellipse(5, 4, 22, 9), TEAL.light, TEAL.dark);
         break;
     }
-    case 54: { // a dome over a shallow curved base
+    case TOOL_UPPER_HEMISPHERE: { // a dome over a shallow curved base
         QPainterPath dome;
         dome.moveTo(3, 22);
         dome.arcTo(QRectF(3, 6, 26, 32), 180, -180);
@@ -574,7 +580,7 @@ void PaintSolid(const IconPainter& c, int nTool)
         c.Fill(dome, ORANGE);
         break;
     }
-    case 55: { // a bowl with its rim as a lid
+    case TOOL_LOWER_HEMISPHERE: { // a bowl with its rim as a lid
         QPainterPath bowl;
         bowl.moveTo(3, 12);
         bowl.arcTo(QRectF(3, -4, 26, 32), 180, 180);
@@ -596,11 +602,11 @@ void PaintBalloon(const IconPainter& c, int nTool)
 {
     QPainterPath shape;
     switch (nTool) {
-    case 61:
+    case TOOL_BALLOON:
         shape = RectPath(3, 4, 26, 17, 5).united(Tail());
         c.Fill(shape.simplified(), BALLOON);
         break;
-    case 62: {
+    case TOOL_CLOUD_BALLOON: {
         QPainterPath cloud;
         cloud.addEllipse(QRectF(3, 8, 10, 10));
         cloud.addEllipse(QRectF(8, 3, 10, 10));
@@ -614,7 +620,7 @@ void PaintBalloon(const IconPainter& c, int nTool)
         c.Fill(shape, BALLOON);
         break;
     }
-    case 63: { // a rounded head with the cheeks drawn in
+    case TOOL_FACE_BALLOON: { // a rounded head with the cheeks drawn in
         QPainterPath head;
         head.moveTo(16, 3);
         head.cubicTo(QPointF(26, 3), QPointF(30, 8), QPointF(29, 13));
@@ -632,7 +638,7 @@ void PaintBalloon(const IconPainter& c, int nTool)
 void PaintOtherShape(const IconPainter& c, int nTool)
 {
     switch (nTool) {
-    case 66: { // clover: the sides bend inwards between four points
+    case TOOL_CLOVER: { // clover: the sides bend inwards between four points
         QPainterPath path;
         path.moveTo(16, 2.5);
         path.quadTo(18, 14, 29.5, 16);
@@ -642,8 +648,8 @@ void PaintOtherShape(const IconPainter& c, int nTool)
         c.Fill(path, GREEN);
         break;
     }
-    case 67: c.Fill(Poly({{16, 2.5}, {29.5, 16}, {16, 29.5}, {2.5, 16}}), RED); break;
-    case 68: { // bridge: two bands sagging towards each other
+    case TOOL_DIAMOND: c.Fill(Poly({{16, 2.5}, {29.5, 16}, {16, 29.5}, {2.5, 16}}), RED); break;
+    case TOOL_BRIDGE: { // bridge: two bands sagging towards each other
         auto map = [](qreal x, qreal y) { return QPointF(3 + x * 0.26, 4 + y * 0.24); };
         c.Fill(Poly({map(0, 0), map(20, 25), map(80, 25), map(100, 0), map(100, 20), map(80, 44),
                      map(20, 44), map(0, 20)}),
@@ -653,7 +659,7 @@ void PaintOtherShape(const IconPainter& c, int nTool)
                BLUE);
         break;
     }
-    case 69: { // scale bar: four cells, the second and fourth shaded, ticks above
+    case TOOL_SCALE: { // scale bar: four cells, the second and fourth shaded, ticks above
         const qreal top = 16, bottom = 23;
         for (int k = 0; k < 4; ++k) {
             const qreal x = 3 + k * 6.5;
@@ -667,9 +673,9 @@ void PaintOtherShape(const IconPainter& c, int nTool)
         c.Segment({22.5, top}, {22.5, 12.5}, INK);
         break;
     }
-    case 70:
-    case 71: { // cross and compass: a four-pointed cross, one half of every arm shaded
-        const bool compass = nTool == 71;
+    case TOOL_CROSS:
+    case TOOL_COMPASS: { // cross and compass: a four-pointed cross, one half of every arm shaded
+        const bool compass = nTool == TOOL_COMPASS;
         const QPointF ctr(16, compass ? 19 : 16);
         const qreal arm = compass ? 11.5 : 13.5;
         const qreal waist = compass ? 3.0 : 4.5;
@@ -699,16 +705,18 @@ void PaintOtherShape(const IconPainter& c, int nTool)
 
 void PaintArrow(const IconPainter& c, int nTool)
 {
-    const bool multi = nTool >= 120;
+    const bool multi = nTool >= TOOL_DOUBLE_ARROW;
     const Tone& tone = multi ? ORANGE : GREEN;
     switch (nTool) {
-    case 101: c.Fill(Poly({{3, 11}, {17, 11}, {17, 4.5}, {29.5, 16}, {17, 27.5}, {17, 21}, {3, 21}}), tone); return;
-    case 102:
+    case TOOL_ARROW:
+        c.Fill(Poly({{3, 11}, {17, 11}, {17, 4.5}, {29.5, 16}, {17, 27.5}, {17, 21}, {3, 21}}), tone);
+        return;
+    case TOOL_THIN_TAIL_ARROW:
         c.Fill(Poly({{2.5, 15.3}, {14, 11}, {17, 11}, {17, 4.5}, {29.5, 16}, {17, 27.5}, {17, 21}, {14, 21},
                      {2.5, 16.7}}),
                tone);
         return;
-    case 103: {
+    case TOOL_DASHED_ARROW: {
         QPainterPath dashes = Poly({{2.5, 16}, {13, 5}, {13, 11}, {16, 11}, {16, 21}, {13, 21}, {13, 27}});
         dashes.addRect(QRectF(17.5, 11, 4.5, 10));
         dashes.addRect(QRectF(23.2, 11, 3, 10));
@@ -716,13 +724,13 @@ void PaintArrow(const IconPainter& c, int nTool)
         c.Fill(dashes, tone);
         return;
     }
-    case 120:
+    case TOOL_DOUBLE_ARROW:
         c.Fill(Poly({{2.5, 16}, {11, 4.5}, {11, 11}, {21, 11}, {21, 4.5}, {29.5, 16}, {21, 27.5}, {21, 21},
                      {11, 21}, {11, 27.5}}),
                tone);
         return;
-    case 112:
-    case 124: c.Fill(CurvedArrow(nTool == 124), tone); return;
+    case TOOL_CURVED_ARROW:
+    case TOOL_CURVED_ARROW_2: c.Fill(CurvedArrow(nTool == TOOL_CURVED_ARROW_2), tone); return;
     default: c.Fill(BranchedArrow(nTool), tone); return;
     }
 }
@@ -1300,45 +1308,46 @@ bool PaintOnGrid(const IconPainter& c, int nID)
         return true;
     }
     if (nID > ID_ADD00_BTN && nID <= ID_ADD71_BTN) {
-        const int tool = nID - 1610;
+        const int tool = nID - ID_TOOL_BASE;
         switch (tool) {
-        case 1: PaintImage(c); return true;
-        case 2: PaintTextBox(c); return true;
-        case 3: PaintComment(c); return true;
-        case 4: PaintAnnotation(c); return true;
-        case 5: PaintDecoText(c); return true;
+        case TOOL_IMAGE: PaintImage(c); return true;
+        case TOOL_TEXT: PaintTextBox(c); return true;
+        case TOOL_COMMENT: PaintComment(c); return true;
+        case TOOL_ANNOTATION: PaintAnnotation(c); return true;
+        case TOOL_DECO_TEXT: PaintDecoText(c); return true;
         default: break;
         }
-        if (tool >= 11 && tool <= 19) {
+        if (tool >= TOOL_LINE && tool <= TOOL_WIDE_CURVE) {
             PaintLine(c, tool);
             return true;
         }
-        if (tool >= 20 && tool <= 25) {
+        if (tool >= TOOL_FAMILY_1 && tool <= TOOL_FAMILY_SIDE_4) {
             PaintRelation(c, tool);
             return true;
         }
-        if (tool >= 31 && tool <= 46) {
+        if (tool >= TOOL_RECT && tool <= TOOL_CONCAVE) {
             PaintFlatShape(c, tool);
             return true;
         }
-        if (tool >= 51 && tool <= 55) {
+        if (tool >= TOOL_BUTTON && tool <= TOOL_LOWER_HEMISPHERE) {
             PaintSolid(c, tool);
             return true;
         }
-        if (tool >= 61 && tool <= 63) {
+        if (tool >= TOOL_BALLOON && tool <= TOOL_FACE_BALLOON) {
             PaintBalloon(c, tool);
             return true;
         }
-        if (tool >= 66 && tool <= 71) {
+        if (tool >= TOOL_CLOVER && tool <= TOOL_COMPASS) {
             PaintOtherShape(c, tool);
             return true;
         }
         return false;
     }
     if (nID >= ID_YA01_BTN && nID <= ID_YA40_BTN) {
-        const int tool = nID - 1600;
-        if ((tool >= 101 && tool <= 112) || (tool >= 120 && tool <= 124) || (tool >= 130 && tool <= 133)
-            || tool == 140) {
+        const int tool = nID - ID_ARROW_TOOL_BASE;
+        if ((tool >= TOOL_ARROW && tool <= TOOL_CURVED_ARROW)
+            || (tool >= TOOL_DOUBLE_ARROW && tool <= TOOL_CURVED_ARROW_2)
+            || (tool >= TOOL_E_ARROW_3 && tool <= TOOL_T_ARROW_3) || tool == TOOL_X_ARROW_4) {
             PaintArrow(c, tool);
             return true;
         }

@@ -3,6 +3,7 @@
 // picture is a handle into the application's picture table.
 #pragma once
 
+#include "document/ParamSlots.h"
 #include "platform/WinTypes.h"
 
 #include <cstddef>
@@ -302,7 +303,7 @@ struct ObjectRecord {
     int32_t nPatternLineWidth;
     FillSpec fillPattern;
     EdgeRecord aEdge[4];
-    int32_t anParam[28];
+    int32_t anParam[PARAM_COUNT]; // slots in document/ParamSlots.h
     int32_t anReserved[2];
     char szText[301];
     BYTE _pad1321[3];

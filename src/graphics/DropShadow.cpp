@@ -82,7 +82,7 @@ BOOL DropShadow::DrawShadow(QPainter* pDC, const POINT* apt, int nIndex, int nLe
     }
     moved[nCount] = moved[0];
 
-    const int range = rec.anParam[27];
+    const int range = rec.anParam[PARAM_SHADOW_BLUR];
     if (range == 0) {
         if (rec.fillFace.nFillKind != FILL_NONE)
             DrawStyledLine(pDC, nFigure, moved.data(), rec.crShadow, rec.crShadow, LINE_SOLID, 1, 1, 1, 0, 0);

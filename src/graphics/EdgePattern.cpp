@@ -38,8 +38,8 @@ void EdgePattern::GetEdgeSideBox(POINT aptBox[4], int nIndex, int k)
         return;
     const POINT q[4] = {aptBox[0], aptBox[1], aptBox[2], aptBox[3]};
     const int w = CMathSub::GetLength(q[0], q[1]), h = CMathSub::GetLength(q[0], q[3]);
-    const int ha = rec.anParam[3] * w / 100, hb = rec.anParam[6] * w / 100;
-    const int va = rec.anParam[8] * h / 100, vb = rec.anParam[13] * h / 100;
+    const int ha = rec.anParam[PARAM_CORNER_X1] * w / 100, hb = rec.anParam[PARAM_CORNER_X2] * w / 100;
+    const int va = rec.anParam[PARAM_CORNER_Y1] * h / 100, vb = rec.anParam[PARAM_CORNER_Y2] * h / 100;
 
     // The narrowings the table of sides uses, each from the whole box.
     auto topPart = [&] { aptBox[1] = At(ha, q[0], q[1]); aptBox[2] = At(ha, q[3], q[2]); };

@@ -166,7 +166,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
 
     FillSpec& fill = rec.fillFace;
     const int kind = fill.nFillKind;
-    const int range = rec.anParam[26];
+    const int range = rec.anParam[PARAM_COLOUR_RANGE];
     return ForEachBlock(apt, nCount, [&](int blockNo, const POINT* pts, int n) {
         const int palette = BlockPalette(plus, blockNo);
         QBrush brush(Qt::NoBrush);

@@ -14,8 +14,6 @@ bool HasSidePatterns(const ObjectRecord& r)
         || r.nShape == SHAPE_CRANK || r.nShape == SHAPE_CONVEX || r.nShape == SHAPE_CONCAVE;
 }
 
-constexpr int MULTI_DRAW_ENTRIES = 15;
-
 int ObjectCount()
 {
     if (!Doc().m_pObjects)
@@ -30,8 +28,8 @@ bool RefersTo(const ObjectRecord& r, int n)
     if (r.nShape >= SHAPE_PLUS_BASE) {
         if (r.nShape - SHAPE_PLUS_BASE == n)
             return true;
-        for (int k = 0; k < MULTI_DRAW_ENTRIES; ++k)
-            if (r.anParam[k] == n)
+        for (int k = 0; k < PARAM_FURTHER_PLUS_COUNT; ++k)
+            if (r.anParam[PARAM_FURTHER_PLUS + k] == n)
                 return true;
         return false;
     }
@@ -53,9 +51,9 @@ void Renumber(ObjectRecord& r, int n)
     if (r.nShape >= SHAPE_PLUS_BASE) {
         if (r.nShape - SHAPE_PLUS_BASE > n)
             --r.nShape;
-        for (int k = 0; k < MULTI_DRAW_ENTRIES; ++k)
-            if (r.anParam[k] > n)
-                --r.anParam[k];
+        for (int k = 0; k < PARAM_FURTHER_PLUS_COUNT; ++k)
+            if (r.anParam[PARAM_FURTHER_PLUS + k] > n)
+                --r.anParam[PARAM_FURTHER_PLUS + k];
         return;
     }
     if (HasSidePatterns(r)) {

@@ -301,10 +301,11 @@ void CArcSub::ReshapeByKeys(int dx, int dy)
     } else if (IsWaveKind(mainKind)) {
         int* P = m.anParam;
         if (Doc().m_docHeader.nSubSel == 1) {
-            P[10] = Clamp(m.aptEnd[0].x < m.aptEnd[1].x ? P[10] + ddx : P[10] - ddx, 5, 100);
-            P[11] = Clamp(P[11] - ddy, 5, 100);
+            int& wavelength = P[PARAM_WAVELENGTH];
+            wavelength = Clamp(m.aptEnd[0].x < m.aptEnd[1].x ? wavelength + ddx : wavelength - ddx, 5, 100);
+            P[PARAM_AMPLITUDE] = Clamp(P[PARAM_AMPLITUDE] - ddy, 5, 100);
         } else {
-            P[12] = Clamp(P[12] + ddx, 0, 20);
+            P[PARAM_FLAT_LENGTH] = Clamp(P[PARAM_FLAT_LENGTH] + ddx, 0, 20);
         }
     } else {
         const int count = ObjectCount();
@@ -416,14 +417,14 @@ void CArcSub::DropShapeHandle(int x, int y)
         int* P = m.anParam;
         if (Doc().m_docHeader.nSubSel == 1) {
             const int c = (mainKind == ARC_MOUNTAIN || mainKind == ARC_WAVE) ? 2 : 3;
-            P[10] = Clamp(TruncToInt(static_cast<float>(CMathSub::GetLength(A, F) * c) / Zoom()), 5, 100);
-            P[11] = Clamp(UnzoomLength(CMathSub::GetLength(drop, F)), 5, 100);
+            P[PARAM_WAVELENGTH] = Clamp(TruncToInt(static_cast<float>(CMathSub::GetLength(A, F) * c) / Zoom()), 5, 100);
+            P[PARAM_AMPLITUDE] = Clamp(UnzoomLength(CMathSub::GetLength(drop, F)), 5, 100);
         } else {
             const int s = UnzoomLength(CMathSub::GetLength(A, w.ptHandle[1]) / 2);
             // A flat-run handle closer to the start than a document pixel gives no unit
             // to count flat runs in; the flat length stays.
             if (s != 0)
-                P[12] = Clamp(CMathSub::GetLength(A, F) / s, 0, 20);
+                P[PARAM_FLAT_LENGTH] = Clamp(CMathSub::GetLength(A, F) / s, 0, 20);
         }
     } else {
         const int h = view.m_nHitHandle;
@@ -507,7 +508,7 @@ void CArcSub::SetDefaultShapeParams(int n)
 {
     ObjectRecord& o = Doc().m_pObjects[n];
     int* P = o.anParam;
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < PARAM_COUNT; ++i)
         P[i] = 0;
     P[0] = 50;
     P[1] = 21;
@@ -565,19 +566,22 @@ void CArcSub::SetDefaultShapeParams(int n)
         SetPair(P, 4, CMathSub::RotatePoint(FALSE, M, q, kQuarterLeft));
         SetPair(P, 6, Fraction(E, S, 0.333f));
         SetPair(P, 8, Beside(S, Fraction(S, E, 0.833f)));
-        P[10] = 5;
-        P[11] = 20;
+        // The figure size and density of the train, JR line and beads, the end widths of the
+        // curve with a width.
+        P[PARAM_FIGURE_SIZE] = 5;
+        P[PARAM_FIGURE_DENSITY] = 20;
         if (o.nArcKind == ARC_WIDE_CURVE) {
-            P[12] = P[13] = P[14] = 80;
-            P[15] = 90;
-            P[16] = 270;
+            for (int k = 0; k < 3; ++k)
+                P[PARAM_CONTROL_RATE + k] = 80;
+            P[PARAM_START_ANGLE] = 90;
+            P[PARAM_END_ANGLE] = 270;
         }
         break;
     }
     case ARC_MOUNTAIN: case ARC_WAVE: case ARC_JAGGED_MOUNTAIN: case ARC_JAGGED_WAVE:
-        P[10] = 30;
-        P[11] = 30;
-        P[12] = 3;
+        P[PARAM_WAVELENGTH] = 30;
+        P[PARAM_AMPLITUDE] = 30;
+        P[PARAM_FLAT_LENGTH] = 3;
         break;
     default:
         break;

@@ -101,7 +101,7 @@ StrokeWalk MakeWalk(const ObjectRecord& o, const POINT& a, const POINT& b, int& 
     if (len == 0)
         len = 1;
     const bool plain = o.nArcKind == ARC_MOUNTAIN || o.nArcKind == ARC_WAVE;
-    const int half = plain ? o.anParam[10] / 2 : o.anParam[10] / 3;
+    const int half = plain ? o.anParam[PARAM_WAVELENGTH] / 2 : o.anParam[PARAM_WAVELENGTH] / 3;
     int step = Zv(half);
     if (step == 0)
         step = 1;
@@ -155,7 +155,8 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
             CrtSrand(static_cast<uint32_t>(o.nId));
             POINT apt[3] = {MidPoint(copy[1], copy[2]), copy[2], copy[1]};
             DrawStyledLine(pDC, FIGURE_ARC, apt, kNone, o.crLine, o.nLineStyle, o.nLineCap, o.nLineJoin,
-                           o.nLineWidth, Zv(o.anParam[1]), o.anParam[2] % 2 == 1 ? TRUE : FALSE);
+                           o.nLineWidth, Zv(o.anParam[PARAM_HUMP_RADIUS]),
+                           o.anParam[PARAM_HUMP_SIDE] % 2 == 1 ? TRUE : FALSE);
         }
     }
 
@@ -411,7 +412,7 @@ void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const 
     ObjectWork& w = Doc().m_pObjectWork[n];
     int count = 0;
     const StrokeWalk walk = MakeWalk(o, ptStart, ptEnd, count);
-    const int amp = Zv(o.anParam[11]);
+    const int amp = Zv(o.anParam[PARAM_AMPLITUDE]);
     const bool jagged = o.nArcKind == ARC_JAGGED_MOUNTAIN;
 
     POINT cur = ptStart;
@@ -440,7 +441,7 @@ void CArcSub::DrawMountainArc(QPainter* pDC, int n, const POINT& ptStart, const 
         StrokeSegment(pDC, o, peak, Q);
         cur = Q;
         if (jagged && i % 2 == 0) {
-            u += o.anParam[12];
+            u += o.anParam[PARAM_FLAT_LENGTH];
             POINT R;
             if (!walk.At(u++, R))
                 break;
@@ -463,7 +464,7 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
     StrokeWalk walk = MakeWalk(o, ptStart, ptEnd, count);
     if (walk.pct < 1.0f)
         walk.pct = 1.0f;
-    const int amp = Zv(o.anParam[11]);
+    const int amp = Zv(o.anParam[PARAM_AMPLITUDE]);
     const bool jagged = o.nArcKind == ARC_JAGGED_WAVE;
 
     POINT cur = ptStart;
@@ -503,7 +504,7 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
         StrokeBezier4(pDC, o, peak, MidPoint(peak, Q3), MidPoint(Q3, P2), P2);
         cur = P2;
         if (jagged && i % 2 == 0) {
-            u += o.anParam[12];
+            u += o.anParam[PARAM_FLAT_LENGTH];
             POINT R;
             const bool inside = walk.At(u++, R);
             pending = 0.0;

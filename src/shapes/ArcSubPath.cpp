@@ -479,10 +479,10 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
     }
     case ARC_STRADDLE: {
         const POINT B = PointAtPercent(S, E, P[0]);
-        const int L = Zv(P[1]);
+        const int L = Zv(P[PARAM_HUMP_RADIUS]);
         const double a = TurnTowards(S, B, L);
         const POINT A = CMathSub::RotatePoint(FALSE, B, POINT{B.x, B.y - L}, a);
-        const double theta = (P[2] % 2 == 1) ? 1.57079632675 : -1.57079632675;
+        const double theta = (P[PARAM_HUMP_SIDE] % 2 == 1) ? 1.57079632675 : -1.57079632675;
         const POINT H = CMathSub::RotatePoint(FALSE, B, A, theta);
         const POINT C = Reflect(B, A);
         b.Add(S);

@@ -116,9 +116,9 @@ void CArcSub::DrawRailArc(QPainter* pDC, int n, const POINT* apt)
 {
     const ObjectRecord& o = Doc().m_pObjects[n];
     const int kind = o.nArcKind;
-    const int count = std::min(o.anParam[11], kMaxSamplesPerSegment);
-    const int size = Zv(o.anParam[10]);
-    const int side = o.anParam[12];
+    const int count = std::min(o.anParam[PARAM_FIGURE_DENSITY], kMaxSamplesPerSegment);
+    const int size = Zv(o.anParam[PARAM_FIGURE_SIZE]);
+    const int side = o.anParam[PARAM_FIGURE_SIDE];
 
     if (kind == ARC_TRAIN || (kind == ARC_BEADS && side == 0))
         StrokePath(pDC, o, apt);
@@ -208,18 +208,18 @@ void CArcSub::DrawWideCurve(QPainter* pDC, int n, const POINT* apt)
     const int* P = o.anParam;
 
     // 1. Widths at the four stations.
-    const int w0 = Zv(P[10]);
-    const int w3 = Zv(P[11]);
+    const int w0 = Zv(P[PARAM_START_WIDTH]);
+    const int w3 = Zv(P[PARAM_END_WIDTH]);
     const float d = static_cast<float>(w3 - w0);
     const int widths[4] = {w0, w0 + TruncToInt(d / 3.0f), w0 + TruncToInt(2.0f * d / 3.0f), w3};
 
     // 2. End-line angles.
     const auto radians = [](int degrees) { return degrees * std::atan(1.0) * 4.0 / 180.0; };
     const auto opposite = [](int degrees) { return degrees + 180 >= 360 ? degrees + 180 - 360 : degrees + 180; };
-    const double as = radians(P[15]);
-    const double asBack = radians(opposite(P[15]));
-    const double ae = radians(P[16]);
-    const double aeBack = radians(opposite(P[16]));
+    const double as = radians(P[PARAM_START_ANGLE]);
+    const double asBack = radians(opposite(P[PARAM_START_ANGLE]));
+    const double ae = radians(P[PARAM_END_ANGLE]);
+    const double aeBack = radians(opposite(P[PARAM_END_ANGLE]));
 
     // 3. Stations with the point behind each, from which its edge points are turned. At
     // the start the reference runs back from the first control, so that the default
@@ -268,7 +268,7 @@ void CArcSub::DrawWideCurve(QPainter* pDC, int n, const POINT* apt)
         POINT cpBack;
         if (!CMathSub::GetCrossPoint(cpBack, TRUE, atX1, TurnRight(K, g1), atX2, TurnLeft(K, g2)))
             cpBack = K;
-        const float rate = static_cast<float>(P[12 + k]) / 100.0f;
+        const float rate = static_cast<float>(P[PARAM_CONTROL_RATE + k]) / 100.0f;
         O[19 - 3 * k] = toward(atX2, cpBack, rate);
         O[20 - 3 * k] = toward(atX1, cpBack, rate);
     }

@@ -4,6 +4,7 @@
 #include "shapes/NodeSub.h"
 
 #include "document/DocTables.h"
+#include "document/InsertTools.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
@@ -96,15 +97,15 @@ int CNodeSub::GetVertexCount(const ObjectRecord& o)
     // The outline list holds 241 points including the closing one, and a count below 3
     // would be taken for another figure code by the line drawing.
     const int most = (o.nShape == SHAPE_STAR) ? (MAX_OUTLINE_POINTS - 1) / 2 : MAX_OUTLINE_POINTS - 1;
-    return std::clamp(o.anParam[7], 3, most);
+    return std::clamp(o.anParam[PARAM_VERTEX_COUNT], 3, most);
 }
 
 void CNodeSub::GetMultiDrawCounts(const ObjectRecord& o, int& nx, int& ny)
 {
     // A count of 0 from a damaged file would divide by zero, a huge one overflow the
     // random seed nx x ny; the property pane offers 1..100.
-    nx = std::clamp(o.anParam[15], 1, 100);
-    ny = std::clamp(o.anParam[16], 1, 100);
+    nx = std::clamp(o.anParam[PARAM_MULTI_ACROSS], 1, 100);
+    ny = std::clamp(o.anParam[PARAM_MULTI_DOWN], 1, 100);
 }
 
 int CNodeSub::GetNodePointCount(int i) const
@@ -204,7 +205,7 @@ void CNodeSub::MakeNodePoints(int i)
             break;
         case SHAPE_PARALLELOGRAM:
             // Its four corners are its connection points: no generator of its own.
-            CMathSub::GetParallelogramPoints(quad, o.anParam[0], list);
+            CMathSub::GetParallelogramPoints(quad, o.anParam[PARAM_PARALLELOGRAM_SLANT], list);
             break;
         case SHAPE_UPPER_HEMISPHERE:
             ok = MakeUpperHemisphereOutline(i, quad, list);
@@ -250,153 +251,184 @@ void CNodeSub::MakeNodePoints(int i)
 
 // ---- Shape defaults ----------------------------------------------------------------------
 
-void CNodeSub::SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, BOOL bIrregular)
-{
-    ObjectRecord& o = Doc().m_pObjects[i];
-    int p[28] = {};
-    p[15] = 1;
-    p[16] = 1;
-    p[25] = 1;
-    p[27] = o.anParam[27]; // the shadow's blur range survives a shape change
-    if (IsPlusShape(o.nShape))
-        std::fill(p, p + 15, -1);
+namespace {
 
-    const int vertices = (nVertexCount == 0) ? 5 : nVertexCount;
-    const int t = nInsertTool;
-    const auto set = [&p](std::initializer_list<std::pair<int, int>> values) {
-        for (const auto& [index, value] : values)
-            p[index] = value;
-    };
-    switch (o.nShape) {
-    case SHAPE_ELLIPSE:
-        p[0] = (t == 66) ? 46 : (t == 67) ? 20 : 7;
-        break;
-    case SHAPE_POLYGON:
-        p[7] = vertices;
-        break;
-    case SHAPE_STAR:
-        set({{7, vertices}, {8, 50}});
-        if (bIrregular)
-            p[9] = 1;
-        break;
-    case SHAPE_MEMO:
-        p[0] = 30;
-        break;
+// Sets the listed (slot, value) pairs.
+void SetParams(int* p, std::initializer_list<std::pair<int, int>> values)
+{
+    for (const auto& [index, value] : values)
+        p[index] = value;
+}
+
+// The parameters of the arrows; the tools of the arrows with more heads size the extra heads.
+void SetArrowDefaults(int* p, int nShape, int t)
+{
+    switch (nShape) {
     case SHAPE_ARROW:
-        set({{2, 40}, {3, 60}, {4, (t == 102) ? 0 : 40}, {5, 50}});
+        SetParams(p, {{2, 40}, {3, 60}, {4, (t == TOOL_THIN_TAIL_ARROW) ? 0 : 40}, {5, 50}});
         break;
     case SHAPE_DOUBLE_ARROW:
-        set({{2, 40}, {3, 40}, {6, 40}});
+        SetParams(p, {{2, 40}, {3, 40}, {6, 40}});
         break;
     case SHAPE_DASHED_ARROW:
-        set({{2, 40}, {3, 50}, {4, 40}, {5, 50}, {10, 30}});
+        SetParams(p, {{2, 40}, {3, 50}, {4, 40}, {5, 50}, {10, 30}});
         break;
     case SHAPE_CURVED_ARROW:
-        set({{2, 40}, {6, 40}, {7, 50}});
-        if (t == 124)
-            set({{3, 40}, {4, 50}});
+        SetParams(p, {{2, 40}, {6, 40}, {7, 50}});
+        if (t == TOOL_CURVED_ARROW_2)
+            SetParams(p, {{3, 40}, {4, 50}});
         break;
     case SHAPE_E_ARROW:
-        set({{0, 40}, {2, 40}, {5, 40}, {6, 40}, {7, 50}});
-        if (t == 130)
-            set({{3, 40}, {4, 50}, {8, 40}, {9, 50}});
+        SetParams(p, {{0, 40}, {2, 40}, {5, 40}, {6, 40}, {7, 50}});
+        if (t == TOOL_E_ARROW_3)
+            SetParams(p, {{3, 40}, {4, 50}, {8, 40}, {9, 50}});
         break;
     case SHAPE_F_ARROW:
-        set({{0, 40}, {2, 40}, {5, 40}, {8, 40}, {9, 50}});
-        if (t == 131)
-            set({{3, 40}, {4, 50}, {6, 40}, {7, 50}});
+        SetParams(p, {{0, 40}, {2, 40}, {5, 40}, {8, 40}, {9, 50}});
+        if (t == TOOL_F_ARROW_3)
+            SetParams(p, {{3, 40}, {4, 50}, {6, 40}, {7, 50}});
         break;
     case SHAPE_H_ARROW:
-        set({{0, 40}, {2, 40}, {5, 50}, {6, 40}, {7, 40}});
-        if (t == 132)
-            set({{3, 40}, {4, 40}, {8, 40}, {9, 40}});
+        SetParams(p, {{0, 40}, {2, 40}, {5, 50}, {6, 40}, {7, 40}});
+        if (t == TOOL_H_ARROW_3)
+            SetParams(p, {{3, 40}, {4, 40}, {8, 40}, {9, 40}});
         break;
     case SHAPE_L_ARROW:
-        set({{0, 40}, {2, 40}, {3, 50}, {4, 50}});
-        if (t == 121)
-            set({{6, 50}, {7, 50}});
+        SetParams(p, {{0, 40}, {2, 40}, {3, 50}, {4, 50}});
+        if (t == TOOL_L_ARROW_2)
+            SetParams(p, {{6, 50}, {7, 50}});
         break;
     case SHAPE_T_ARROW:
-        set({{0, 40}, {2, 40}, {5, 50}, {8, 40}, {9, 50}});
-        if (t == 133)
-            set({{3, 40}, {4, 50}, {6, 40}, {7, 50}});
+        SetParams(p, {{0, 40}, {2, 40}, {5, 50}, {8, 40}, {9, 50}});
+        if (t == TOOL_T_ARROW_3)
+            SetParams(p, {{3, 40}, {4, 50}, {6, 40}, {7, 50}});
         break;
     case SHAPE_U_ARROW:
-        set({{0, 40}, {2, 50}, {3, 50}, {4, 70}});
-        if (t == 122)
-            set({{6, 50}, {7, 50}});
+        SetParams(p, {{0, 40}, {2, 50}, {3, 50}, {4, 70}});
+        if (t == TOOL_U_ARROW_2)
+            SetParams(p, {{6, 50}, {7, 50}});
         break;
     case SHAPE_X_ARROW:
-        set({{2, 40}, {5, 50}, {12, 50}, {13, 40}, {14, 40}});
-        if (t == 140)
-            set({{3, 40}, {4, 40}, {6, 40}, {7, 40}, {8, 40}, {9, 40}});
+        SetParams(p, {{2, 40}, {5, 50}, {12, 50}, {13, 40}, {14, 40}});
+        if (t == TOOL_X_ARROW_4)
+            SetParams(p, {{3, 40}, {4, 40}, {6, 40}, {7, 40}, {8, 40}, {9, 40}});
         break;
     case SHAPE_Z_ARROW:
-        set({{0, 40}, {2, 40}, {5, 50}, {6, 40}, {7, 40}});
-        if (t == 123)
-            set({{3, 40}, {4, 40}});
-        break;
-    case SHAPE_BUTTON:
-        set({{10, 20}, {11, 20}});
-        break;
-    case SHAPE_CUBE:
-        set({{2, 50}, {4, 80}});
-        break;
-    case SHAPE_PROCESS:
-        p[4] = 20;
-        break;
-    case SHAPE_LOOP:
-        set({{2, (t == 40) ? 0 : 60}, {4, (t == 41) ? 0 : 60}});
-        break;
-    case SHAPE_DATABASE:
-        set({{2, 50}, {4, 100}});
-        break;
-    case SHAPE_PARALLELOGRAM:
-        p[0] = 30;
-        break;
-    case SHAPE_UPPER_HEMISPHERE:
-        set({{5, 50}, {12, 50}});
-        break;
-    case SHAPE_LOWER_HEMISPHERE:
-        p[2] = 50;
-        break;
-    case SHAPE_BRIDGE:
-        set({{2, 80}, {4, 20}, {5, 40}});
-        break;
-    case SHAPE_BALLOON:
-        set({{0, 40}, {4, 20}, {5, 50}, {12, 50}, {13, -100}, {14, 100}});
-        break;
-    case SHAPE_CLOUD_BALLOON:
-        set({{0, 80}, {4, 20}, {5, 50}, {12, 50}, {13, -100}, {14, 100}});
-        break;
-    case SHAPE_FACE_BALLOON:
-        set({{0, 30}, {2, 60}, {4, 20}, {5, 50}, {12, 50}, {13, -100}, {14, 100}});
-        break;
-    case SHAPE_PAPER:
-        p[12] = 30;
-        break;
-    case SHAPE_SCALE:
-        p[3] = 20;
-        break;
-    case SHAPE_CROSS:
-        if (t == 71)
-            set({{4, 15}, {5, 50}, {7, 15}, {12, 60}});
-        else
-            set({{4, 20}, {5, 50}, {7, 20}, {12, 50}});
-        break;
-    case SHAPE_CRANK:
-        set({{0, 30}, {3, 50}, {6, 25}, {8, 75}, {13, 25}});
-        break;
-    case SHAPE_CONVEX:
-        set({{0, 30}, {3, 75}, {6, 25}, {8, 75}, {13, 75}});
-        break;
-    case SHAPE_CONCAVE:
-        set({{0, 30}, {3, 25}, {6, 75}, {8, 75}, {13, 0}});
+        SetParams(p, {{0, 40}, {2, 40}, {5, 50}, {6, 40}, {7, 40}});
+        if (t == TOOL_Z_ARROW_2)
+            SetParams(p, {{3, 40}, {4, 40}});
         break;
     default:
         break;
     }
-    std::copy(p, p + 28, o.anParam);
+}
+
+// The parameters of the other built-in shape types; t tells the tools that share a type apart.
+void SetShapeDefaults(int* p, int nShape, int t, int nVertices, BOOL bIrregular)
+{
+    switch (nShape) {
+    case SHAPE_ELLIPSE:
+        p[PARAM_ELLIPSE_FLATTENING] = (t == TOOL_CLOVER) ? 46 : (t == TOOL_DIAMOND) ? 20 : 7;
+        break;
+    case SHAPE_POLYGON:
+        p[PARAM_VERTEX_COUNT] = nVertices;
+        break;
+    case SHAPE_STAR:
+        SetParams(p, {{PARAM_VERTEX_COUNT, nVertices}, {PARAM_STAR_VALLEY, 50}});
+        if (bIrregular)
+            p[PARAM_STAR_IRREGULARITY] = 1;
+        break;
+    case SHAPE_MEMO:
+        p[PARAM_MEMO_CURL] = 30;
+        break;
+    case SHAPE_BUTTON:
+        SetParams(p, {{PARAM_BEVEL_ACROSS, 20}, {PARAM_BEVEL_DOWN, 20}});
+        break;
+    case SHAPE_CUBE:
+        SetParams(p, {{PARAM_HEIGHT_RATE, 50}, {PARAM_WIDTH_RATE, 80}});
+        break;
+    case SHAPE_PROCESS:
+        p[PARAM_PROCESS_INSET] = 20;
+        break;
+    case SHAPE_LOOP:
+        SetParams(p, {{PARAM_HEIGHT_RATE, (t == TOOL_TRAPEZOID) ? 0 : 60},
+                      {PARAM_WIDTH_RATE, (t == TOOL_HOME_BASE) ? 0 : 60}});
+        break;
+    case SHAPE_DATABASE:
+        SetParams(p, {{PARAM_HEIGHT_RATE, 50}, {PARAM_WIDTH_RATE, 100}});
+        break;
+    case SHAPE_PARALLELOGRAM:
+        p[PARAM_PARALLELOGRAM_SLANT] = 30;
+        break;
+    case SHAPE_UPPER_HEMISPHERE:
+        SetParams(p, {{PARAM_DOME_SHADE_BOW, 50}, {PARAM_DOME_BASE, 50}});
+        break;
+    case SHAPE_LOWER_HEMISPHERE:
+        p[PARAM_LID_DEPTH] = 50;
+        break;
+    case SHAPE_BRIDGE:
+        SetParams(p, {{PARAM_BRIDGE_BAND, 80}, {PARAM_BRIDGE_GAP, 20}, {PARAM_BRIDGE_BEND, 40}});
+        break;
+    case SHAPE_BALLOON:
+    case SHAPE_CLOUD_BALLOON:
+    case SHAPE_FACE_BALLOON:
+        SetParams(p, {{PARAM_TAIL_WIDTH, 20}, {PARAM_TAIL_ANCHOR, 50}, {PARAM_TAIL_BEND, 50},
+                      {PARAM_TAIL_TIP_ALONG, -100}, {PARAM_TAIL_TIP_OUT, 100}});
+        // Slot 0: the corner roundness, the depth of the cloud's valleys or the inset of the cheeks.
+        if (nShape == SHAPE_BALLOON)
+            p[0] = 40;
+        else if (nShape == SHAPE_CLOUD_BALLOON)
+            p[0] = 80;
+        else
+            SetParams(p, {{0, 30}, {2, 60}});
+        break;
+    case SHAPE_PAPER:
+        p[PARAM_PAPER_WAVE] = 30;
+        break;
+    case SHAPE_SCALE:
+        p[PARAM_SCALE_TICK] = 20;
+        break;
+    case SHAPE_CROSS: {
+        // The compass is a narrower cross with its centre lower down.
+        const bool compass = t == TOOL_COMPASS;
+        SetParams(p, {{PARAM_CROSS_WIDTH, compass ? 15 : 20}, {PARAM_CROSS_CENTER_X, 50},
+                      {PARAM_CROSS_THICKNESS, compass ? 15 : 20}, {PARAM_CROSS_CENTER_Y, compass ? 60 : 50}});
+        break;
+    }
+    case SHAPE_CRANK:
+        SetParams(p, {{PARAM_CORNER_RATE, 30}, {PARAM_CORNER_X1, 50}, {PARAM_CORNER_X2, 25}, {PARAM_CORNER_Y1, 75},
+                      {PARAM_CORNER_Y2, 25}});
+        break;
+    case SHAPE_CONVEX:
+        SetParams(p, {{PARAM_CORNER_RATE, 30}, {PARAM_CORNER_X1, 75}, {PARAM_CORNER_X2, 25}, {PARAM_CORNER_Y1, 75},
+                      {PARAM_CORNER_Y2, 75}});
+        break;
+    case SHAPE_CONCAVE:
+        SetParams(p, {{PARAM_CORNER_RATE, 30}, {PARAM_CORNER_X1, 25}, {PARAM_CORNER_X2, 75}, {PARAM_CORNER_Y1, 75},
+                      {PARAM_CORNER_Y2, 0}});
+        break;
+    default:
+        SetArrowDefaults(p, nShape, t);
+        break;
+    }
+}
+
+} // namespace
+
+void CNodeSub::SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, BOOL bIrregular)
+{
+    ObjectRecord& o = Doc().m_pObjects[i];
+    int p[PARAM_COUNT] = {};
+    p[PARAM_MULTI_ACROSS] = 1;
+    p[PARAM_MULTI_DOWN] = 1;
+    p[PARAM_SHADING] = 1;
+    p[PARAM_SHADOW_BLUR] = o.anParam[PARAM_SHADOW_BLUR]; // the shadow's blur range survives a shape change
+    if (IsPlusShape(o.nShape))
+        std::fill(p + PARAM_FURTHER_PLUS, p + PARAM_FURTHER_PLUS + PARAM_FURTHER_PLUS_COUNT, -1);
+
+    const int vertices = (nVertexCount == 0) ? 5 : nVertexCount;
+    SetShapeDefaults(p, o.nShape, nInsertTool, vertices, bIrregular);
+    std::copy(p, p + PARAM_COUNT, o.anParam);
 
     // The stored count follows the parameters just set; the vertex count is the caller's.
     int count;
@@ -414,7 +446,7 @@ void CNodeSub::SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, B
     }
     o.nPointCount = count;
 
-    if (nInsertTool != 0)
+    if (nInsertTool != TOOL_EDIT)
         return;
     if (o.fillFace.crFill == CLR_NONE_VALUE && o.crLine == CLR_NONE_VALUE) {
         // A node that showed nothing takes the reference colours, so the new shape can be seen.

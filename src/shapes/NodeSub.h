@@ -45,8 +45,8 @@ public:
     // ---- Shape defaults (NodeSub.cpp)
     // Resets the 28 shape parameters of node i for its shape type and insert tool and sets
     // its connection-point count. nVertexCount (0 means 5) serves polygons and stars,
-    // bIrregular stars only. With nInsertTool 0 (a shape change) a node that shows neither
-    // face nor line gets the colours of the "NODE" settings.
+    // bIrregular stars only. With nInsertTool TOOL_EDIT (a shape change) a node that shows
+    // neither face nor line gets the colours of the "NODE" settings.
     void SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, BOOL bIrregular);
 
     // ---- Drawing frame (NodeSub.cpp)

@@ -94,7 +94,7 @@ BOOL CNodeSub::MakeArrowOutline(int i, const POINT aptQuad[4], POINT* aptOut)
     const int n = ArrowPointCount(rec.nShape);
     if (n == 0)
         return FALSE;
-    int32_t anParam[28];
+    int32_t anParam[PARAM_COUNT];
     std::copy(std::begin(rec.anParam), std::end(rec.anParam), anParam);
 
     const std::unique_ptr<POINT[]> scratch = AllocPoints(n);

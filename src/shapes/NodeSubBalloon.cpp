@@ -28,19 +28,22 @@ void CNodeSub::MakeBalloonPoints(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     const float zoom = Doc().m_docHeader.fZoom;
-    const int tx = ZoomedValue(obj.anParam[13], zoom);
-    const int ty = ZoomedValue(obj.anParam[14], zoom);
+    const int tx = ZoomedValue(obj.anParam[PARAM_TAIL_TIP_ALONG], zoom);
+    const int ty = ZoomedValue(obj.anParam[PARAM_TAIL_TIP_OUT], zoom);
     const int* p = obj.anParam;
+    const int width = p[PARAM_TAIL_WIDTH];
+    const int anchor = p[PARAM_TAIL_ANCHOR];
+    const int bend = p[PARAM_TAIL_BEND];
     switch (obj.nShape) {
     case SHAPE_CLOUD_BALLOON:
-        CMathSub::GetCloudBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], p[4], p[5], p[12], tx, ty);
+        CMathSub::GetCloudBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], width, anchor, bend, tx, ty);
         break;
     case SHAPE_FACE_BALLOON:
-        CMathSub::GetFaceBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], p[2], p[4], p[5], p[12], tx,
+        CMathSub::GetFaceBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], p[2], width, anchor, bend, tx,
                                        ty);
         break;
     default:
-        CMathSub::GetBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], p[4], p[5], p[12], tx, ty);
+        CMathSub::GetBalloonPoints(aptQuad, aptOut, obj.bFlipH, obj.bFlipV, p[0], width, anchor, bend, tx, ty);
         break;
     }
 }

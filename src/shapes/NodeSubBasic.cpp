@@ -97,8 +97,8 @@ BOOL CNodeSub::MakeRectOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     POINT p[25];
-    CMathSub::MakeRoundRectPoints(aptQuad, o.anParam[0], o.aEdge[0].nDent, o.aEdge[1].nDent, o.aEdge[2].nDent,
-                                  o.aEdge[3].nDent, p);
+    CMathSub::MakeRoundRectPoints(aptQuad, o.anParam[PARAM_CORNER_RATE], o.aEdge[0].nDent, o.aEdge[1].nDent,
+                                  o.aEdge[2].nDent, o.aEdge[3].nDent, p);
     // Per side: the two points near its first corner, then the middle of its control points.
     for (int k = 0; k < 4; ++k) {
         const int b = 6 * k;
@@ -114,7 +114,7 @@ BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
     const ObjectRecord& o = Doc().m_pObjects[i];
     ObjectWork& w = Doc().m_pObjectWork[i];
     const POINT* q = w.ptBox;
-    const int r = o.anParam[0];
+    const int r = o.anParam[PARAM_CORNER_RATE];
     POINT p[25];
     CMathSub::MakeRoundRectPoints(q, r, o.aEdge[0].nDent, o.aEdge[1].nDent, o.aEdge[2].nDent, o.aEdge[3].nDent, p);
 
@@ -168,7 +168,7 @@ BOOL CNodeSub::DrawEllipseNode(QPainter* pDC, int i)
     const ObjectRecord& o = Doc().m_pObjects[i];
     const POINT* q = Doc().m_pObjectWork[i].ptBox;
     POINT e[13];
-    CMathSub::MakeEllipsePoints(q, o.anParam[0], e);
+    CMathSub::MakeEllipsePoints(q, o.anParam[PARAM_ELLIPSE_FLATTENING], e);
     e[12] = e[0];
 
     if (!DrawFigureBody(pDC, i, e, 13, TRUE, 12, FIGURE_BEZIER13))
@@ -226,13 +226,13 @@ BOOL CNodeSub::MakeStarOutline(int i, const POINT[4], POINT* aptOut)
     const float z = Doc().m_docHeader.fZoom;
     const int n = GetVertexCount(o);
     const PolygonFrame frame = GetPolygonFrame(o);
-    const float vf = static_cast<float>(o.anParam[8] / 100.0);
+    const float vf = static_cast<float>(o.anParam[PARAM_STAR_VALLEY] / 100.0);
     const int innerCanvas = TruncToInt(static_cast<double>(frame.radius) * static_cast<double>(vf));
     const int outer = ZoomedValue(frame.radius, z);
     const int cx = ZoomedValue(o.xCenter, z);
     const int cy = ZoomedValue(o.yCenter, z);
     const int inner = ZoomedValue(innerCanvas, z);
-    const int irregular = o.anParam[9];
+    const int irregular = o.anParam[PARAM_STAR_IRREGULARITY];
 
     // Same id, same jagged star on every paint.
     CrtSrand(static_cast<uint32_t>(o.nId));

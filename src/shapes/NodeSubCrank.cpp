@@ -14,8 +14,9 @@ namespace {
 void BuildCrank(const ObjectRecord& obj, const POINT aptQuad[4], POINT aptOut[49], POINT aptVertex[8])
 {
     const int anDent[4] = {obj.aEdge[0].nDent, obj.aEdge[1].nDent, obj.aEdge[2].nDent, obj.aEdge[3].nDent};
-    CMathSub::GetCrankPoints(obj.anParam[0], aptQuad, obj.nShape, aptOut, aptVertex, obj.anParam[3], obj.anParam[6],
-                             obj.anParam[8], obj.anParam[13], anDent);
+    CMathSub::GetCrankPoints(obj.anParam[PARAM_CORNER_RATE], aptQuad, obj.nShape, aptOut, aptVertex,
+                             obj.anParam[PARAM_CORNER_X1], obj.anParam[PARAM_CORNER_X2], obj.anParam[PARAM_CORNER_Y1],
+                             obj.anParam[PARAM_CORNER_Y2], anDent);
 }
 
 // The edge on each box side (top, right, bottom, left) for the shape type.
@@ -71,7 +72,7 @@ void CNodeSub::MakeCrankHandles(int i, POINT L[49], POINT V[8])
         h[3] = L[28];
     }
     // A dented corner's handle stands mirrored through the box's corner, outside the box.
-    if (obj.anParam[0] > 0)
+    if (obj.anParam[PARAM_CORNER_RATE] > 0)
         h[4] = L[3];
     else
         h[4] = CMathSub::GetPointAtLength(2 * CMathSub::GetLength(L[3], work.ptBox[0]), L[3], work.ptBox[0]);

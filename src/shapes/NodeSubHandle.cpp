@@ -164,6 +164,26 @@ int CornerRateValue(const BoxView& v, int nDivisor)
 
 // A key step in drawing pixels as canvas units; a single-pixel step stays one unit at any
 // zoom.
+// The slot an inner-corner handle (0..3) of a crank, convex or concave node sets.
+int CornerHandleParam(int nShape, int nHandle)
+{
+    static const int kConvex[4] = {PARAM_CORNER_X1, PARAM_CORNER_Y1, PARAM_CORNER_Y2, PARAM_CORNER_X2};
+    static const int kOther[4] = {PARAM_CORNER_X1, PARAM_CORNER_Y1, PARAM_CORNER_X2, PARAM_CORNER_Y2};
+    return (nShape == SHAPE_CONVEX) ? kConvex[nHandle] : kOther[nHandle];
+}
+
+// A horizontal corner position follows the pointer across, a vertical one up and down.
+bool IsHorizontalCornerParam(int nParam)
+{
+    return nParam == PARAM_CORNER_X1 || nParam == PARAM_CORNER_X2;
+}
+
+// The corner rate moved by a step across, -99..99.
+void MoveCornerRate(ObjectRecord& obj, int dx)
+{
+    obj.anParam[PARAM_CORNER_RATE] = Clamp(static_cast<int64_t>(obj.anParam[PARAM_CORNER_RATE]) + dx, -99, 99);
+}
+
 int StepInCanvasUnits(int d, float zoom)
 {
     const int units = TruncToInt(static_cast<float>(d) / zoom);
@@ -264,7 +284,7 @@ BOOL CNodeSub::DragBalloonTail(int x, int y, POINT aptPreview[7])
         d = -d;
     const BOOL bFlag = (obj.bFlipV ? 0 : 1) ^ (d < 0 ? 1 : 0);
     const POINT e = CMathSub::GetVerticalPoint(d, bFlag, TailSideCorner(obj, work), t.bm);
-    const float k = static_cast<float>((obj.anParam[12] + 1) / 100.0);
+    const float k = static_cast<float>((obj.anParam[PARAM_TAIL_BEND] + 1) / 100.0);
     const POINT m = CMathSub::GetCenterPoint(ShapeMath::MoveByFraction(t.bm, e, k), ShapeMath::MoveByFraction(p, e, k));
 
     aptPreview[0] = t.base1;
@@ -308,12 +328,12 @@ BOOL CNodeSub::DropBalloonTail(int x, int y)
         m = -m;
     if (obj.bFlipH)
         m = -m;
-    obj.anParam[13] = TruncToInt(static_cast<float>(m) / zoom);
+    obj.anParam[PARAM_TAIL_TIP_ALONG] = TruncToInt(static_cast<float>(m) / zoom);
 
     int n = CMathSub::GetLength(p, t.fb);
     if (!CMathSub::IsOnExtension(t.fb, t.ft, p))
         n = -n;
-    obj.anParam[14] = TruncToInt(static_cast<float>(n) / zoom);
+    obj.anParam[PARAM_TAIL_TIP_OUT] = TruncToInt(static_cast<float>(n) / zoom);
 
     if (m_pHandleView != nullptr)
         m_pHandleView->OnHandleChanged(TRUE);
@@ -391,7 +411,7 @@ BOOL CNodeSub::DropAdjustHandle(int x, int y)
     BOOL bChanged = FALSE;
     if (obj.nShape == SHAPE_RECT && handle <= 4) {
         if (handle == 0)
-            obj.anParam[0] = CornerRateValue(v, divisor);
+            obj.anParam[PARAM_CORNER_RATE] = CornerRateValue(v, divisor);
         else
             SetDent(obj, handle - 1, DentValue(v, handle - 1, divisor));
         bChanged = TRUE;
@@ -399,15 +419,11 @@ BOOL CNodeSub::DropAdjustHandle(int x, int y)
         if (handle <= 3) {
             // A horizontal position is the distance from the left side in percent of the
             // width, a vertical one the distance from the top in percent of the height.
-            static const int kConvexParam[4] = {3, 8, 13, 6};
-            static const int kOtherParam[4] = {3, 8, 6, 13};
-            const bool bConvex = obj.nShape == SHAPE_CONVEX;
-            const int param = bConvex ? kConvexParam[handle] : kOtherParam[handle];
-            const bool bHorizontal = bConvex ? (handle == 0 || handle == 3) : (handle == 0 || handle == 2);
-            const int dist = bHorizontal ? v.dist[SIDE_LEFT] : v.dist[SIDE_TOP];
+            const int param = CornerHandleParam(obj.nShape, handle);
+            const int dist = IsHorizontalCornerParam(param) ? v.dist[SIDE_LEFT] : v.dist[SIDE_TOP];
             obj.anParam[param] = Clamp(dist * 100 / divisor, 0, 99);
         } else if (handle == 4) {
-            obj.anParam[0] = CornerRateValue(v, divisor);
+            obj.anParam[PARAM_CORNER_RATE] = CornerRateValue(v, divisor);
         } else {
             SetDent(obj, handle - 5, DentValue(v, handle - 5, divisor));
         }
@@ -457,23 +473,18 @@ BOOL CNodeSub::MoveAdjustHandle(int dx, int dy)
     BOOL bChanged = FALSE;
     if (obj.nShape == SHAPE_RECT && handle <= 4) {
         if (handle == 0)
-            obj.anParam[0] = Clamp(static_cast<int64_t>(obj.anParam[0]) + dx, -99, 99);
+            MoveCornerRate(obj, dx);
         else
             moveSide(handle - 1);
         bChanged = TRUE;
     } else if (IsCrankFamily(obj.nShape) && handle <= 8) {
         if (handle == 4) {
-            obj.anParam[0] = Clamp(static_cast<int64_t>(obj.anParam[0]) + dx, -99, 99);
+            MoveCornerRate(obj, dx);
         } else if (handle >= 5) {
             moveSide(handle - 5);
-        } else if (obj.nShape == SHAPE_CONVEX) {
-            static const int kParam[4] = {3, 8, 13, 6};
-            const bool bHorizontal = handle == 0 || handle == 3;
-            AddParamClamped(i, kParam[handle], bHorizontal ? dx : dy);
         } else {
-            static const int kParam[4] = {3, 8, 6, 13};
-            const bool bHorizontal = handle == 0 || handle == 2;
-            AddParamClamped(i, kParam[handle], bHorizontal ? dx : dy);
+            const int param = CornerHandleParam(obj.nShape, handle);
+            AddParamClamped(i, param, IsHorizontalCornerParam(param) ? dx : dy);
         }
         bChanged = TRUE;
     }

@@ -8,20 +8,21 @@
 
 BOOL CNodeSub::MakePaperOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    CMathSub::GetPaperPoints(aptQuad, Doc().m_pObjects[i].anParam[12], aptOut);
+    CMathSub::GetPaperPoints(aptQuad, Doc().m_pObjects[i].anParam[PARAM_PAPER_WAVE], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeScaleOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
-    CMathSub::GetScalePoints(aptQuad, Doc().m_pObjects[i].anParam[3], aptOut);
+    CMathSub::GetScalePoints(aptQuad, Doc().m_pObjects[i].anParam[PARAM_SCALE_TICK], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeCrossOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
-    CMathSub::GetCrossShapePoints(aptQuad, obj.anParam[4], obj.anParam[5], obj.anParam[7], obj.anParam[12], aptOut);
+    CMathSub::GetCrossShapePoints(aptQuad, obj.anParam[PARAM_CROSS_WIDTH], obj.anParam[PARAM_CROSS_CENTER_X],
+                                  obj.anParam[PARAM_CROSS_THICKNESS], obj.anParam[PARAM_CROSS_CENTER_Y], aptOut);
     return TRUE;
 }
 
@@ -29,7 +30,7 @@ BOOL CNodeSub::DrawPaperNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[16];
-    CMathSub::GetPaperPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[12], p);
+    CMathSub::GetPaperPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_PAPER_WAVE], p);
     if (!DrawFigureBody(pDC, i, p, 16, TRUE, 16, -16))
         DrawFigureLine(pDC, i, p, -16);
 
@@ -46,7 +47,7 @@ BOOL CNodeSub::DrawScaleNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT s[25];
-    CMathSub::GetScalePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[3], s);
+    CMathSub::GetScalePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_SCALE_TICK], s);
     // Along the top with the ticks, down the right side, straight back along the bottom
     // and up the left side to the left tick.
     POINT drawn[16];
@@ -57,7 +58,7 @@ BOOL CNodeSub::DrawScaleNode(QPainter* pDC, int i)
 
     if (DrawFigureBody(pDC, i, drawn, 16, FALSE, 16, 16))
         return TRUE;
-    if (obj.anParam[25] > 0) {
+    if (obj.anParam[PARAM_SHADING] > 0) {
         const POINT second[5] = {s[4], s[5], s[19], s[20], s[4]};
         const POINT fourth[5] = {s[10], s[11], s[13], s[14], s[10]};
         FillFigure(pDC, i, second, 5, FALSE, TRUE);
@@ -86,7 +87,7 @@ BOOL CNodeSub::DrawCrossNode(QPainter* pDC, int i)
         DrawFigureShadow(pDC, i, x, 8, 8);
         if (obj.fillFace.nFillKind > FILL_NONE)
             FillFigure(pDC, i, x, 8, FALSE, FALSE);
-        if (obj.anParam[25] > 0) {
+        if (obj.anParam[PARAM_SHADING] > 0) {
             // Each polygon crosses itself at the centre and fills one half of two opposite
             // arms, so that the shaded halves turn like a pinwheel.
             const POINT vertical[5] = {x[0], x[4], x[5], x[1], x[0]};

@@ -54,15 +54,15 @@ int ExactDistance(const POINT& a, const POINT& b)
 // The sequence of random numbers drawn depends on the parameters alone.
 int ChooseCellObject(const ObjectRecord& o, const int* anList, int m, int nColumn)
 {
-    const int blank = o.anParam[21];
+    const int blank = o.anParam[PARAM_BLANK];
     if (blank >= 1 && CrtRand() % 100 < blank)
         return -1;
-    if (o.anParam[26] != 0)
-        (void)(CrtRand() % o.anParam[26]); // the block drawer applies the colour range itself
-    if (o.anParam[24] == 0)
+    if (o.anParam[PARAM_COLOUR_RANGE] != 0)
+        (void)(CrtRand() % o.anParam[PARAM_COLOUR_RANGE]); // the block drawer applies the colour range itself
+    if (o.anParam[PARAM_RANDOM_PLACEMENT] == 0)
         return anList[nColumn % m];
     int choice = 0;
-    for (int k = 0; k < o.anParam[24]; ++k)
+    for (int k = 0; k < o.anParam[PARAM_RANDOM_PLACEMENT]; ++k)
         choice = CrtRand() % m;
     return anList[choice];
 }
@@ -93,8 +93,8 @@ BOOL CNodeSub::DrawPlusNode(QPainter* pDC, int i)
     int list[kMaxListed];
     int m = 0;
     list[m++] = own;
-    for (int k = 0; k < 15; ++k) {
-        const int extra = o.anParam[k];
+    for (int k = 0; k < PARAM_FURTHER_PLUS_COUNT; ++k) {
+        const int extra = o.anParam[PARAM_FURTHER_PLUS + k];
         if (extra >= 0 && extra < library)
             list[m++] = extra;
     }
@@ -103,8 +103,8 @@ BOOL CNodeSub::DrawPlusNode(QPainter* pDC, int i)
     GetMultiDrawCounts(o, nx, ny);
     if (m == 1 && nx == 1 && ny == 1)
         return DrawPlusNodeSingle(pDC, i, quad, own);
-    if (o.anParam[22] != 0)
-        return DrawPlusNodePerspective(pDC, list, quad, i, m, nx, ny, 100 - o.anParam[22]);
+    if (o.anParam[PARAM_PERSPECTIVE] != 0)
+        return DrawPlusNodePerspective(pDC, list, quad, i, m, nx, ny, 100 - o.anParam[PARAM_PERSPECTIVE]);
     return DrawPlusNodeGrid(pDC, list, i, quad, m, nx, ny);
 }
 
@@ -140,8 +140,9 @@ BOOL CNodeSub::DrawPlusNodeGrid(QPainter* pDC, const int* anList, int i, const P
             if (plus < 0)
                 continue;
             POINT cell[4];
-            GetMultiDrawCellQuad(o.anParam[17], aptQuad, cell, nx, ny, column, row, o.anParam[18], o.anParam[19],
-                                 o.anParam[20]);
+            GetMultiDrawCellQuad(o.anParam[PARAM_OVERLAP_ACROSS], aptQuad, cell, nx, ny, column, row,
+                                 o.anParam[PARAM_OVERLAP_DOWN], o.anParam[PARAM_STAGGER_COLUMNS],
+                                 o.anParam[PARAM_STAGGER_ROWS]);
             DrawCell(painters, pDC, i, plus, cell, styled);
         }
     }
@@ -158,7 +159,7 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
 
     // The vanishing point lies above the box, over the point of the top side that the
     // direction parameter names; a larger perspective degree brings it closer.
-    const int direction = o.anParam[23];
+    const int direction = o.anParam[PARAM_VANISHING_POINT];
     const POINT mid = CMathSub::GetCenterPoint(q[3], q[2]);
     const float a = static_cast<float>((direction + 50) / 100.0);
     const POINT u{q[0].x + TruncToInt((static_cast<double>(q[1].x) - q[0].x) * static_cast<double>(a)),
@@ -179,9 +180,9 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     const POINT farRight = CMathSub::GetPointAtLength(2 * l, q[1], q[2]);
 
     const int cw = h / nx;
-    const int ovx = static_cast<int>(static_cast<int64_t>(cw) * o.anParam[17] * 10 / 100);
+    const int ovx = static_cast<int>(static_cast<int64_t>(cw) * o.anParam[PARAM_OVERLAP_ACROSS] * 10 / 100);
     const int ch = l / ny;
-    const int ovy = static_cast<int>(static_cast<int64_t>(ch) * o.anParam[18] * 10 / 100);
+    const int ovy = static_cast<int>(static_cast<int64_t>(ch) * o.anParam[PARAM_OVERLAP_DOWN] * 10 / 100);
 
     CrtSrand(static_cast<uint32_t>(ny * nx));
     for (int row = 0; row < ny; ++row) {
@@ -189,8 +190,8 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
             const int plus = ChooseCellObject(o, anList, m, column);
             if (plus < 0)
                 continue;
-            const int sc = (o.anParam[19] == 1 && column % 2 == 1) ? ch / 2 : 0;
-            const int sr = (o.anParam[20] == 1 && row % 2 == 1) ? cw / 2 : 0;
+            const int sc = (o.anParam[PARAM_STAGGER_COLUMNS] == 1 && column % 2 == 1) ? ch / 2 : 0;
+            const int sr = (o.anParam[PARAM_STAGGER_ROWS] == 1 && row % 2 == 1) ? cw / 2 : 0;
 
             // Equal steps along the bottom side, turned into receding row depths by the
             // diagonal through T.

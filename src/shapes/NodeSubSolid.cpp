@@ -20,14 +20,14 @@ POINT Mid(const POINT& a, const POINT& b)
 BOOL CNodeSub::MakeCubeOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
-    CMathSub::GetCubePoints(aptQuad, obj.anParam[4], obj.anParam[2], aptOut);
+    CMathSub::GetCubePoints(aptQuad, obj.anParam[PARAM_WIDTH_RATE], obj.anParam[PARAM_HEIGHT_RATE], aptOut);
     return TRUE;
 }
 
 BOOL CNodeSub::MakeLoopOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
-    CMathSub::GetLoopPoints(aptQuad, obj.anParam[4], obj.anParam[2], aptOut);
+    CMathSub::GetLoopPoints(aptQuad, obj.anParam[PARAM_WIDTH_RATE], obj.anParam[PARAM_HEIGHT_RATE], aptOut);
     return TRUE;
 }
 
@@ -35,7 +35,7 @@ BOOL CNodeSub::MakeDatabaseOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[10];
-    CMathSub::GetCylinderPoints(aptQuad, obj.anParam[4], obj.anParam[2], d);
+    CMathSub::GetCylinderPoints(aptQuad, obj.anParam[PARAM_WIDTH_RATE], obj.anParam[PARAM_HEIGHT_RATE], d);
     // Top, right at the ellipse, right below, bottom, left below, left at the ellipse.
     aptOut[0] = Mid(d[1], d[2]);
     aptOut[1] = d[3];
@@ -58,7 +58,7 @@ BOOL CNodeSub::MakeProcessOutline(int /*i*/, const POINT aptQuad[4], POINT* aptO
 BOOL CNodeSub::MakeUpperHemisphereOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
-    CMathSub::GetUpperHemispherePoints(aptQuad, obj.anParam[12], aptOut);
+    CMathSub::GetUpperHemispherePoints(aptQuad, obj.anParam[PARAM_DOME_BASE], aptOut);
     return TRUE;
 }
 
@@ -66,7 +66,7 @@ BOOL CNodeSub::MakeLowerHemisphereOutline(int i, const POINT aptQuad[4], POINT* 
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT l[8];
-    CMathSub::GetLowerHemispherePoints(aptQuad, obj.anParam[2], l);
+    CMathSub::GetLowerHemispherePoints(aptQuad, obj.anParam[PARAM_LID_DEPTH], l);
     aptOut[0] = Mid(l[1], l[2]);
     aptOut[1] = l[3];
     aptOut[2] = Mid(l[7], l[6]);
@@ -78,7 +78,8 @@ BOOL CNodeSub::MakeBridgeOutline(int i, const POINT aptQuad[4], POINT* aptOut)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[16];
-    CMathSub::GetBridgePoints(aptQuad, obj.anParam[4], obj.anParam[2], obj.anParam[5], d);
+    CMathSub::GetBridgePoints(aptQuad, obj.anParam[PARAM_BRIDGE_GAP], obj.anParam[PARAM_BRIDGE_BAND],
+                              obj.anParam[PARAM_BRIDGE_BEND], d);
     // Clockwise along the outside, with the middle of the gap at the two bend lines.
     const POINT list[16] = {d[0], d[1], Mid(d[1], d[2]), d[2], d[3], d[4], Mid(d[5], d[10]), d[11],
                             d[12], d[13], Mid(d[14], d[13]), d[14], d[15], d[8], Mid(d[6], d[9]), d[7]};
@@ -93,11 +94,12 @@ BOOL CNodeSub::DrawCubeNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT o[7];
-    CMathSub::GetCubePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], o);
+    CMathSub::GetCubePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_WIDTH_RATE],
+                            obj.anParam[PARAM_HEIGHT_RATE], o);
     POINT hexagon[7] = {o[0], o[1], o[2], o[3], o[4], o[5], o[0]};
 
     if (!DrawFigureBody(pDC, i, hexagon, 6, FALSE, 6, 6)) {
-        if (obj.anParam[25] > 0) {
+        if (obj.anParam[PARAM_SHADING] > 0) {
             // The front and side faces together; the top face keeps the face fill.
             const POINT faces[7] = {o[0], o[6], o[2], o[3], o[4], o[5], o[0]};
             FillFigure(pDC, i, faces, 7, FALSE, TRUE);
@@ -116,7 +118,8 @@ BOOL CNodeSub::DrawLoopNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[7];
-    CMathSub::GetLoopPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], p);
+    CMathSub::GetLoopPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_WIDTH_RATE],
+                            obj.anParam[PARAM_HEIGHT_RATE], p);
     p[6] = p[0];
     if (!DrawFigureBody(pDC, i, p, 6, FALSE, 6, 6))
         DrawFigureLine(pDC, i, p, 6);
@@ -129,7 +132,8 @@ BOOL CNodeSub::DrawDatabaseNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[10];
-    CMathSub::GetCylinderPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], d);
+    CMathSub::GetCylinderPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_WIDTH_RATE],
+                                obj.anParam[PARAM_HEIGHT_RATE], d);
     // The body: the upper half of the top ellipse, the right side, the bottom curve and the
     // left side. The top face: the whole ellipse.
     POINT body[13] = {d[0], d[1], d[2], d[3], d[3], d[3], d[6], d[7], d[8], d[9], d[9], d[9], d[0]};
@@ -141,7 +145,7 @@ BOOL CNodeSub::DrawDatabaseNode(QPainter* pDC, int i)
     } else {
         DrawFigureShadow(pDC, i, body, 13, -13);
         if (obj.fillFace.nFillKind > FILL_NONE) {
-            FillFigure(pDC, i, body, 13, TRUE, obj.anParam[25] > 0);
+            FillFigure(pDC, i, body, 13, TRUE, obj.anParam[PARAM_SHADING] > 0);
             FillFigure(pDC, i, top, 7, TRUE, FALSE);
         }
         DrawFigureLine(pDC, i, body, -13);
@@ -158,12 +162,12 @@ BOOL CNodeSub::DrawProcessNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[8];
-    CMathSub::GetProcessPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], p);
+    CMathSub::GetProcessPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_PROCESS_INSET], p);
 
     // A cut-out process box shows neither its bands nor its inner lines.
     if (DrawFigureBody(pDC, i, p, 4, FALSE, 4, 4))
         return TRUE;
-    if (obj.anParam[25] > 0) {
+    if (obj.anParam[PARAM_SHADING] > 0) {
         const POINT left[4] = {p[0], p[4], p[7], p[3]};
         const POINT right[4] = {p[1], p[2], p[6], p[5]};
         FillFigure(pDC, i, left, 4, FALSE, TRUE);
@@ -179,7 +183,7 @@ BOOL CNodeSub::DrawParallelogramNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT p[5];
-    CMathSub::GetParallelogramPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[0], p);
+    CMathSub::GetParallelogramPoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_PARALLELOGRAM_SLANT], p);
     p[4] = p[0];
     if (obj.bCutOut) {
         NodePainters painters(*this, pDC);
@@ -199,11 +203,11 @@ BOOL CNodeSub::DrawUpperHemisphereNode(QPainter* pDC, int i)
     const ObjectRecord& obj = Doc().m_pObjects[i];
     const POINT* q = Doc().m_pObjectWork[i].ptBox;
     POINT p[7];
-    CMathSub::GetUpperHemispherePoints(q, obj.anParam[12], p);
+    CMathSub::GetUpperHemispherePoints(q, obj.anParam[PARAM_DOME_BASE], p);
 
     if (DrawFigureBody(pDC, i, p, 7, TRUE, 7, -7))
         return TRUE;
-    if (obj.anParam[25] > 0) {
+    if (obj.anParam[PARAM_SHADING] > 0) {
         // The shaded part: from A a curve bowed towards B up to the point S of the dome
         // nearest to the line from the middle of A and the top-right corner, the rest of
         // the dome from S to B, and the base back to A.
@@ -216,7 +220,7 @@ BOOL CNodeSub::DrawUpperHemisphereNode(QPainter* pDC, int i)
         const POINT a12 = ShapeMath::MoveByFraction(q[0], q[1], f);
         const POINT a23 = ShapeMath::MoveByFraction(q[1], b, f);
         const POINT b123 = ShapeMath::MoveByFraction(a12, a23, f);
-        const float g = static_cast<float>(obj.anParam[5] / 100.0);
+        const float g = static_cast<float>(obj.anParam[PARAM_DOME_SHADE_BOW] / 100.0);
         const POINT x1 = ShapeMath::MoveByFraction(a, b, g);
         const POINT x2 = ShapeMath::MoveByFraction(s, b, g);
         const POINT region[10] = {a, x1, x2, s, b123, a23, b, q[2], q[3], a};
@@ -230,7 +234,7 @@ BOOL CNodeSub::DrawLowerHemisphereNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT l[8];
-    CMathSub::GetLowerHemispherePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[2], l);
+    CMathSub::GetLowerHemispherePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_LID_DEPTH], l);
     POINT lid[7] = {l[0], l[1], l[2], l[3], l[4], l[5], l[0]};
     POINT body[7] = {l[0], l[1], l[2], l[3], l[6], l[7], l[0]};
 
@@ -242,7 +246,7 @@ BOOL CNodeSub::DrawLowerHemisphereNode(QPainter* pDC, int i)
     DrawFigureShadow(pDC, i, body, 7, -7);
     if (obj.fillFace.nFillKind > FILL_NONE) {
         // With shading the bowl shows in the shading colour and the lid in the face fill.
-        FillFigure(pDC, i, body, 7, TRUE, obj.anParam[25] > 0);
+        FillFigure(pDC, i, body, 7, TRUE, obj.anParam[PARAM_SHADING] > 0);
         FillFigure(pDC, i, lid, 7, TRUE, FALSE);
     }
     DrawFigureLine(pDC, i, body, -7);
@@ -254,7 +258,8 @@ BOOL CNodeSub::DrawBridgeNode(QPainter* pDC, int i)
 {
     const ObjectRecord& obj = Doc().m_pObjects[i];
     POINT d[16];
-    CMathSub::GetBridgePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[4], obj.anParam[2], obj.anParam[5], d);
+    CMathSub::GetBridgePoints(Doc().m_pObjectWork[i].ptBox, obj.anParam[PARAM_BRIDGE_GAP],
+                              obj.anParam[PARAM_BRIDGE_BAND], obj.anParam[PARAM_BRIDGE_BEND], d);
     POINT upper[9];
     POINT lower[9];
     for (int k = 0; k < 8; ++k) {

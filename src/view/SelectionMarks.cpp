@@ -146,10 +146,10 @@ void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC
     if (shaped) {
         const int top = CMathSub::GetLength(p0, p1);
         const int left = CMathSub::GetLength(p0, p3);
-        const int t = o.anParam[3] * top / 100;
-        const int u = o.anParam[6] * top / 100;
-        const int v = o.anParam[8] * left / 100;
-        const int wl = o.anParam[13] * left / 100;
+        const int t = o.anParam[PARAM_CORNER_X1] * top / 100;
+        const int u = o.anParam[PARAM_CORNER_X2] * top / 100;
+        const int v = o.anParam[PARAM_CORNER_Y1] * left / 100;
+        const int wl = o.anParam[PARAM_CORNER_Y2] * left / 100;
         const auto at = [](int d, const POINT& a, const POINT& b) { return CMathSub::GetPointAtLength(d, a, b); };
         switch (o.nShape) {
         case SHAPE_CRANK:

@@ -93,7 +93,7 @@ protected:
         rec = ObjectRecord{};
         rec.nKind = OBJ_NODE;
         rec.nId = i + 1;
-        rec.nShape = ToolShape(nTool);
+        rec.nShape = ToolShape(nTool).nShape;
         rec.nPointCount = ArrowCount(rec.nShape);
         const ParamSet p = ToolParams(nTool);
         std::copy(p.begin(), p.end(), rec.anParam);
@@ -125,7 +125,7 @@ TEST_F(ArrowNodeTest, GeneratorWritesTheTypesCountAndNothingMore)
     const Quad quad = BoxQuad(1000, 600, 10, 20);
     for (int nTool : tools) {
         MakeArrow(0, nTool, quad);
-        const int nShape = ToolShape(nTool);
+        const int nShape = ToolShape(nTool).nShape;
         const int n = ArrowCount(nShape);
         SCOPED_TRACE("type " + std::to_string(nShape));
         std::vector<POINT> out(241, POINT{-1, -1});
@@ -300,7 +300,7 @@ TEST_P(ArrowNumberTest, NumbersSitAtTheTipsOfTheMainSelection)
         return;
     }
     ASSERT_EQ(rec.numbers.size(), 1u);
-    const auto apt = BuildArrow(ToolShape(c.nTool), quad, ToolParams(c.nTool));
+    const auto apt = BuildArrow(ToolShape(c.nTool).nShape, quad, ToolParams(c.nTool));
     std::vector<POINT> expected(4, POINT{-1, -1});
     for (size_t k = 0; k < c.indices.size(); ++k)
         expected[k] = apt[static_cast<size_t>(c.indices[k])];

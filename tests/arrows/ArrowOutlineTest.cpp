@@ -58,7 +58,7 @@ class PolygonArrowTest : public ::testing::TestWithParam<PolygonCase> {};
 TEST_P(PolygonArrowTest, MatchesWorkedExample)
 {
     const PolygonCase& c = GetParam();
-    EXPECT_EQ(BuildArrow(ToolShape(c.nTool), BoxQuad(c.w, c.h), ToolParams(c.nTool)), c.expected);
+    EXPECT_EQ(BuildArrow(ToolShape(c.nTool).nShape, BoxQuad(c.w, c.h), ToolParams(c.nTool)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,7 +286,7 @@ class BranchedArrowTest : public ::testing::TestWithParam<VertexCase> {};
 TEST_P(BranchedArrowTest, TipsAndVerticesOnABox1000x600)
 {
     const VertexCase& c = GetParam();
-    const auto apt = BuildArrow(ToolShape(c.nTool), BoxQuad(1000, 600), ToolParams(c.nTool));
+    const auto apt = BuildArrow(ToolShape(c.nTool).nShape, BoxQuad(1000, 600), ToolParams(c.nTool));
     for (const auto& [index, point] : c.points)
         EXPECT_EQ(apt[index], point) << "index " << index;
 }
@@ -329,7 +329,7 @@ TEST(ArrowOutline, EveryBuilderWritesExactlyItsPointCount)
 {
     const int tools[] = {101, 120, 103, 124, 130, 131, 132, 121, 133, 122, 140, 123};
     for (int nTool : tools) {
-        const int nShape = ToolShape(nTool);
+        const int nShape = ToolShape(nTool).nShape;
         const int n = ArrowCount(nShape);
         SCOPED_TRACE("type " + std::to_string(nShape));
         std::vector<POINT> apt(300, POINT{12345, 12345});
@@ -372,8 +372,8 @@ TEST(ArrowOutline, OutlinesFollowAQuarterTurnedBox)
         SCOPED_TRACE("tool " + std::to_string(nTool));
         ParamSet p = ToolParams(nTool);
         p[0] = 30; // rounded corners too
-        const auto plain = BuildArrow(ToolShape(nTool), BoxQuad(1000, 600), p);
-        const auto apt = BuildArrow(ToolShape(nTool), turned, p);
+        const auto plain = BuildArrow(ToolShape(nTool).nShape, BoxQuad(1000, 600), p);
+        const auto apt = BuildArrow(ToolShape(nTool).nShape, turned, p);
         for (size_t k = 0; k < apt.size(); ++k)
             EXPECT_EQ(apt[k], (POINT{600 - plain[k].y, plain[k].x})) << "index " << k;
     }
@@ -386,8 +386,8 @@ TEST(ArrowOutline, OutlinesFollowAMirroredBox)
     const int tools[] = {101, 120, 103, 124, 130, 131, 132, 121, 133, 122, 140, 123};
     for (int nTool : tools) {
         SCOPED_TRACE("tool " + std::to_string(nTool));
-        const auto plain = BuildArrow(ToolShape(nTool), BoxQuad(1000, 600), ToolParams(nTool));
-        const auto apt = BuildArrow(ToolShape(nTool), mirrored, ToolParams(nTool));
+        const auto plain = BuildArrow(ToolShape(nTool).nShape, BoxQuad(1000, 600), ToolParams(nTool));
+        const auto apt = BuildArrow(ToolShape(nTool).nShape, mirrored, ToolParams(nTool));
         for (size_t k = 0; k < apt.size(); ++k)
             EXPECT_EQ(apt[k], (POINT{1000 - plain[k].x, plain[k].y})) << "index " << k;
     }

@@ -52,7 +52,7 @@ protected:
         rec = ObjectRecord{};
         rec.nKind = OBJ_NODE;
         rec.nId = 1;
-        rec.nShape = ToolShape(nTool);
+        rec.nShape = ToolShape(nTool).nShape;
         rec.nPointCount = ArrowCount(rec.nShape);
         const ParamSet p = ToolParams(nTool);
         std::copy(p.begin(), p.end(), rec.anParam);

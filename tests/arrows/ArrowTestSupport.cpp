@@ -36,25 +36,6 @@ ParamSet ToolParams(int nTool)
     }
 }
 
-int ToolShape(int nTool)
-{
-    switch (nTool) {
-    case 101: case 102: return SHAPE_ARROW;
-    case 120: return SHAPE_DOUBLE_ARROW;
-    case 103: return SHAPE_DASHED_ARROW;
-    case 112: case 124: return SHAPE_CURVED_ARROW;
-    case 104: case 130: return SHAPE_E_ARROW;
-    case 105: case 131: return SHAPE_F_ARROW;
-    case 106: case 132: return SHAPE_H_ARROW;
-    case 107: case 121: return SHAPE_L_ARROW;
-    case 108: case 133: return SHAPE_T_ARROW;
-    case 109: case 122: return SHAPE_U_ARROW;
-    case 110: case 140: return SHAPE_X_ARROW;
-    case 111: case 123: return SHAPE_Z_ARROW;
-    default: throw std::invalid_argument("no arrow tool");
-    }
-}
-
 int ArrowCount(int nShape)
 {
     static const int kCounts[12] = {9, 10, 153, 31, 82, 70, 70, 43, 58, 55, 85, 55};

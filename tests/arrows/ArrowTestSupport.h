@@ -2,6 +2,7 @@
 // readable point output.
 #pragma once
 
+#include "document/InsertTools.h"
 #include "platform/WinTypes.h"
 
 #include <array>
@@ -35,9 +36,6 @@ inline ParamSet Params(std::initializer_list<std::pair<int, int>> values)
 
 // The defaults the insert tools give the arrows.
 ParamSet ToolParams(int nTool);
-
-// The shape type an arrow insert tool makes.
-int ToolShape(int nTool);
 
 // Runs the builder of the type on the quad; the list holds exactly the type's count.
 std::vector<POINT> BuildArrow(int nShape, const Quad& quad, const ParamSet& params);

@@ -1,7 +1,12 @@
 #include "RibbonTestSupport.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandPrompts.h"
 #include "app/RibbonButton.h"
+#include "document/InsertTools.h"
+#include "document/Records.h"
+
+#include <set>
 
 namespace {
 const char* const GUIDE = "ビューをドラッグ＆ドロップして挿入するオブジェクトの大きさを指定してください";
@@ -145,5 +150,57 @@ TEST_F(InsertToolTest, EveryToolButtonIsLabelledWithItsTitle)
         EXPECT_EQ(buttons[0]->GetLabel(), CommandTitle(id)) << id;
         EXPECT_FALSE(buttons[0]->GetLabel().isEmpty()) << id;
         EXPECT_NE(buttons[0]->toolTip().indexOf(CommandTitle(id)), -1) << id;
+    }
+}
+
+TEST(InsertToolShapeTest, ToolsMapToTheKindAndTypeTheyCreate)
+{
+    struct Case {
+        int tool;
+        int kind;
+        int shape;
+    };
+    const Case cases[] = {
+        {0, 0, 0},                          {1, OBJ_NODE, SHAPE_IMAGE},
+        {2, OBJ_NODE, SHAPE_RECT},          {4, OBJ_NODE, SHAPE_RECT},
+        {31, OBJ_NODE, SHAPE_RECT},         {11, OBJ_ARC, ARC_STRAIGHT},
+        {12, OBJ_ARC, ARC_STRAIGHT},        {13, OBJ_ARC, ARC_V3POINT},
+        {14, OBJ_ARC, ARC_CURVE2},          {19, OBJ_ARC, ARC_WIDE_CURVE},
+        {32, OBJ_NODE, SHAPE_ELLIPSE},      {66, OBJ_NODE, SHAPE_ELLIPSE},
+        {67, OBJ_NODE, SHAPE_ELLIPSE},      {33, OBJ_NODE, SHAPE_POLYGON},
+        {34, OBJ_NODE, SHAPE_POLYGON},      {35, OBJ_NODE, SHAPE_STAR},
+        {36, OBJ_NODE, SHAPE_STAR},         {39, OBJ_NODE, SHAPE_LOOP},
+        {40, OBJ_NODE, SHAPE_LOOP},         {41, OBJ_NODE, SHAPE_LOOP},
+        {46, OBJ_NODE, SHAPE_CONCAVE},      {55, OBJ_NODE, SHAPE_LOWER_HEMISPHERE},
+        {63, OBJ_NODE, SHAPE_FACE_BALLOON}, {68, OBJ_NODE, SHAPE_BRIDGE},
+        {70, OBJ_NODE, SHAPE_CROSS},        {71, OBJ_NODE, SHAPE_CROSS},
+        {101, OBJ_NODE, SHAPE_ARROW},       {102, OBJ_NODE, SHAPE_ARROW},
+        {112, OBJ_NODE, SHAPE_CURVED_ARROW}, {124, OBJ_NODE, SHAPE_CURVED_ARROW},
+        {120, OBJ_NODE, SHAPE_DOUBLE_ARROW}, {130, OBJ_NODE, SHAPE_E_ARROW},
+        {140, OBJ_NODE, SHAPE_X_ARROW},     {123, OBJ_NODE, SHAPE_Z_ARROW},
+        {1000, OBJ_NODE, 1000},             {1003, OBJ_NODE, 1003},
+        // Inserts of their own, no button, and no tool at all
+        {3, 0, 0}, {15, 0, 0}, {18, 0, 0}, {20, 0, 0}, {25, 0, 0}, {5, 0, 0}, {6, 0, 0},
+        {72, 0, 0}, {100, 0, 0}, {113, 0, 0}, {141, 0, 0}, {3000, 0, 0}, {3021, 0, 0}, {-1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ToolObject made = ToolShape(c.tool);
+        EXPECT_EQ(made.nKind, c.kind) << c.tool;
+        EXPECT_EQ(made.nShape, c.shape) << c.tool;
+    }
+}
+
+TEST_F(InsertToolTest, EveryToolButtonCreatesAnObjectOrHasAnInsertOfItsOwn)
+{
+    // The comment, the brackets and the relation lines build groups of objects.
+    const std::set<int> ownInserts = {3, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25};
+    CMyRibbonBar& ribbon = Ribbon();
+    for (int id = ID_ADD00_BTN + 1; id <= ID_YA40_BTN; ++id) {
+        const int tool = CFrameCommands::ToolOfCommand(id);
+        if (tool < 0)
+            continue;
+        const bool button = !ribbon.FindButtons(id).empty();
+        const bool creates = ToolShape(tool).nKind != 0 || ownInserts.count(tool) != 0;
+        EXPECT_EQ(creates, button) << tool;
     }
 }
