@@ -19,10 +19,10 @@
 // command counts as built; the view's own calls are recorded in place of the view.
 class RecordingCommands : public CFrameCommands {
 public:
-    std::vector<int> rebuilt;        // Make3DText
-    std::vector<int> decoTexts;      // Insert3DText
-    std::vector<std::vector<int>> flares; // InsertFlare (index, x, y, x2, y2)
-    std::vector<std::vector<int>> inserts; // InsertByMode (tool at the time, x, y, x2, y2)
+    std::vector<int> rebuilt;        // fnMake3DText
+    std::vector<int> decoTexts;      // fnInsert3DText
+    std::vector<std::vector<int>> flares; // fnInsertFlare (index, x, y, x2, y2)
+    std::vector<std::vector<int>> inserts; // fnInsertByMode (tool at the time, x, y, x2, y2)
     // The view's editing steps, undo snapshots, export and image processing, in order:
     // the step's name and its argument.
     std::vector<std::pair<std::string, int>> steps;
@@ -42,6 +42,20 @@ public:
 
     RecordingCommands() { ConnectWork(RecordingWork()); }
 
+protected:
+    void RedrawView() override { ++redraws; }
+    bool ViewGetCenter(POINT& pt) const override
+    {
+        pt = viewCenter;
+        return hasView;
+    }
+    bool ViewCanvasPointAt(const QPoint&, POINT& pt) const override
+    {
+        pt = dropPoint;
+        return dropOnView;
+    }
+
+private:
     // The work with every step connected to this recorder.
     CommandWork RecordingWork()
     {
@@ -92,19 +106,6 @@ public:
         };
         work.fnRunImageProcessing = [this](int nIndex, COLORREF) { steps.emplace_back("ImageProcessing", nIndex); };
         return work;
-    }
-
-protected:
-    void RedrawView() override { ++redraws; }
-    bool ViewGetCenter(POINT& pt) const override
-    {
-        pt = viewCenter;
-        return hasView;
-    }
-    bool ViewCanvasPointAt(const QPoint&, POINT& pt) const override
-    {
-        pt = dropPoint;
-        return dropOnView;
     }
 };
 
