@@ -1,6 +1,5 @@
 #include "app/FrameCommands.h"
 
-
 #include "app/CommandIds.h"
 #include "app/CommandPrompts.h"
 #include "app/CorvinApp.h"
@@ -21,58 +20,21 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace {
 
 // The operation guide shown when a tool waits for its rectangle on the canvas.
 const char* const INSERT_GUIDE = "ビューをドラッグ＆ドロップして挿入するオブジェクトの大きさを指定してください";
 constexpr int GUIDE_OFF_NOTICE_MS = 1000;
 
-// Objects in use; the tables hold one slot more than the largest count.
-int ObjectCount()
-{
-    if (!theApp.m_pObjects || !theApp.m_pObjectWork)
-        return 0;
-    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
-}
-
 bool IsSelected(int i)
 {
     return theApp.m_pObjectWork[i].bSelected != 0;
 }
 
-bool IsToolCommand(int nID)
+// The item chosen in a gallery of the ribbon; -1 when there is none.
+int SelectedItem(const CRibbonGallery* pGallery)
 {
-    return CFrameCommands::ToolOfCommand(nID) >= 0;
-}
-
-// Commands the frame has a handler for (the tool commands aside).
-bool IsFrameCommand(int nID)
-{
-    switch (nID) {
-    case ID_GUIDE_ONOFF: case ID_ANIME_ONOFF: case ID_LOCK: case ID_DSP_ROUND: case ID_GRID_FORWARD:
-    case ID_OUT_MODE: case ID_OUT_DRAW: case ID_RIBBON_MINIMIZE: case ID_PROPERTIES:
-    case ID_PROPERTIES_LEFT: case ID_PROPERTIES_RIGHT:
-    case ID_GRID: case ID_GRID_NONE: case ID_GRID_CROSS: case ID_GRID_10: case ID_GRID_40:
-    case ID_GRID_70: case ID_GRID_100:
-    case ID_UNDO: case ID_REDO: case ID_CANCEL_MODE:
-    case ID_ROUND_ZERO: case ID_ROUND_90: case ID_ROUND_180: case ID_ROUND_270:
-    case ID_REVERSE_H: case ID_REVERSE_V: case ID_TEXT_LEFT_TOP: case ID_TEXT_ONLY: case ID_TEXT_CENTER:
-    case ID_MOST_TOP: case ID_CHANGE_POS: case ID_MOST_BACK:
-    case ID_TO_LEFT: case ID_TO_RIGHT: case ID_TO_TOP: case ID_TO_BOTTOM: case ID_TO_V_CEN:
-    case ID_TO_H_CEN: case ID_TO_H_KIN: case ID_TO_V_KIN: case ID_SAME_W: case ID_SAME_H: case ID_SAME_WH:
-    case ID_TEXT_SEPARATE: case ID_FIX:
-    case ID_SLIDER_R: case ID_SLIDER_G: case ID_SLIDER_B: case ID_SLIDER_BRIGHT:
-    case ID_COLOR_RESET: case ID_BRIGHT_RESET:
-    case ID_3D_TEXT_BTN: case ID_FLARE_BTN: case ID_DECO_FRAME_BTN: case ID_PLUS_BTN:
-    case ID_FILE_IMAGE: case ID_FILE_PRINT: case ID_GAZOU_BTN:
-    case ID_PANEL_MENU: case ID_ROTATE_MENU: case ID_ALIGN_MENU: case ID_STYLE_MENU:
-    case ID_SAVE_AS_MENU: case ID_SETTING_MENU:
-        return true;
-    default:
-        return false;
-    }
+    return pGallery ? pGallery->GetSelectedItem() : -1;
 }
 
 } // namespace
@@ -118,217 +80,7 @@ void CFrameCommands::SetPropertyPane(QDockWidget* pPane)
 }
 
 // ---------------------------------------------------------------------------------------
-// Routing and updates
-
-bool CFrameCommands::HasHandler(int nID) const
-{
-    return IsToolCommand(nID) || IsFrameCommand(nID);
-}
-
-bool CFrameCommands::OnCommand(int nID)
-{
-    if (const int nTool = ToolOfCommand(nID); nTool >= 0) {
-        SetInsertTool(nTool);
-        return true;
-    }
-    const DocHeader& hdr = theApp.m_docHeader;
-    switch (nID) {
-    // Settings and display switches: none of them marks the document modified.
-    case ID_GUIDE_ONOFF: OnDspGuide(); return true;
-    case ID_ANIME_ONOFF: OnPlayAnime(); return true;
-    case ID_LOCK: theApp.m_bLock = !theApp.m_bLock; return true;
-    case ID_DSP_ROUND:
-        theApp.m_bDspRound = !theApp.m_bDspRound;
-        if (HasMainSelection())
-            RedrawView();
-        return true;
-    case ID_GRID_FORWARD:
-        theApp.m_bGridForward = !theApp.m_bGridForward;
-        RedrawView();
-        return true;
-    case ID_OUT_MODE: theApp.m_bOutMode = !theApp.m_bOutMode; return true;
-    case ID_OUT_DRAW: theApp.m_bOutDraw = !theApp.m_bOutDraw; return true;
-    case ID_RIBBON_MINIMIZE:
-        if (m_pRibbon)
-            m_pRibbon->ToggleMinimizeState();
-        return true;
-    case ID_PROPERTIES: TogglePropertyPane(); return true;
-    case ID_PROPERTIES_LEFT: DockPropertyPane(true); return true;
-    case ID_PROPERTIES_RIGHT: DockPropertyPane(false); return true;
-
-    case ID_GRID: case ID_GRID_NONE: case ID_GRID_CROSS: case ID_GRID_10: case ID_GRID_40:
-    case ID_GRID_70: case ID_GRID_100:
-        OnGrid(nID);
-        return true;
-
-    // Editing commands carried out by the view. Undo, redo and Esc work without a
-    // selection (the view's own checks apply); the others need a main selection.
-    case ID_UNDO: ViewUndoRedo(TRUE); return true;
-    case ID_REDO: ViewUndoRedo(FALSE); return true;
-    case ID_CANCEL_MODE: ViewCancelMode(); return true;
-    default: break;
-    }
-
-    switch (nID) {
-    case ID_ROUND_ZERO: case ID_ROUND_90: case ID_ROUND_180: case ID_ROUND_270:
-    case ID_REVERSE_H: case ID_REVERSE_V: case ID_TEXT_LEFT_TOP: case ID_TEXT_ONLY: case ID_TEXT_CENTER:
-    case ID_MOST_TOP: case ID_MOST_BACK: case ID_CHANGE_POS:
-    case ID_TO_LEFT: case ID_TO_RIGHT: case ID_TO_TOP: case ID_TO_BOTTOM: case ID_TO_V_CEN:
-    case ID_TO_H_CEN: case ID_TO_H_KIN: case ID_TO_V_KIN: case ID_SAME_W: case ID_SAME_H: case ID_SAME_WH:
-        if (!HasMainSelection())
-            return true;
-        break;
-    default: break;
-    }
-
-    switch (nID) {
-    case ID_ROUND_ZERO: ViewRotateSelection(0); return true;
-    case ID_ROUND_90: ViewRotateSelection(270); return true;
-    case ID_ROUND_180: ViewRotateSelection(180); return true;
-    case ID_ROUND_270: ViewRotateSelection(90); return true;
-    case ID_REVERSE_H: ViewReverseSelection(TRUE); return true;
-    case ID_REVERSE_V: ViewReverseSelection(FALSE); return true;
-    case ID_TEXT_LEFT_TOP: ViewAlignTextLeftTop(); return true;
-    case ID_TEXT_ONLY: ViewSetTextOnly(); return true;
-    case ID_TEXT_CENTER: ViewCenterTextRect(); return true;
-    case ID_MOST_TOP:
-    case ID_MOST_BACK:
-        if (ViewMoveToFrontBack(nID == ID_MOST_TOP ? TRUE : FALSE))
-            Refresh();
-        return true;
-    case ID_CHANGE_POS: ViewSwapPositions(); return true;
-    case ID_TO_LEFT: ViewPushUndo(); ViewAlignEdges(1); return true;
-    case ID_TO_RIGHT: ViewPushUndo(); ViewAlignEdges(2); return true;
-    case ID_TO_TOP: ViewPushUndo(); ViewAlignEdges(3); return true;
-    case ID_TO_BOTTOM: ViewPushUndo(); ViewAlignEdges(4); return true;
-    case ID_TO_V_CEN: ViewPushUndo(); ViewAlignCenters(TRUE); return true;
-    case ID_TO_H_CEN: ViewPushUndo(); ViewAlignCenters(FALSE); return true;
-    case ID_TO_H_KIN: ViewPushUndo(); ViewDistributeEvenly(FALSE); return true;
-    case ID_TO_V_KIN: ViewPushUndo(); ViewDistributeEvenly(TRUE); return true;
-    case ID_SAME_W: ViewPushUndo(); ViewMatchSize(TRUE, FALSE); return true;
-    case ID_SAME_H: ViewPushUndo(); ViewMatchSize(FALSE, FALSE); return true;
-    case ID_SAME_WH: ViewPushUndo(); ViewMatchSize(TRUE, TRUE); return true;
-
-    case ID_TEXT_SEPARATE: OnTextSeparate(); return true;
-    case ID_FIX: OnFix(); return true;
-
-    case ID_SLIDER_R: case ID_SLIDER_G: case ID_SLIDER_B: case ID_SLIDER_BRIGHT:
-        OnColorSlider(nID);
-        return true;
-    case ID_COLOR_RESET: case ID_BRIGHT_RESET: OnColorReset(nID); return true;
-
-    case ID_3D_TEXT_BTN: case ID_FLARE_BTN: case ID_DECO_FRAME_BTN: OnGalleryInsert(nID); return true;
-    case ID_PLUS_BTN: OnPlusObject(); return true;
-
-    case ID_FILE_IMAGE: SaveViewImage(); return true;
-    case ID_FILE_PRINT: OnPrint(); return true;
-    case ID_GAZOU_BTN:
-        if (HasMainSelection())
-            RunImageProcessing(hdr.nMainSel, theApp.m_pObjects[hdr.nMainSel].crTransparent);
-        return true;
-
-    // Drop-down buttons: an empty handler keeps them enabled.
-    case ID_PANEL_MENU: case ID_ROTATE_MENU: case ID_ALIGN_MENU: case ID_STYLE_MENU:
-    case ID_SAVE_AS_MENU: case ID_SETTING_MENU:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CFrameCommands::IsEnabled(int nID) const
-{
-    switch (nID) {
-    case ID_UNDO: return ViewUndoCount() > 0;
-    case ID_REDO: return ViewRedoCount() > 0;
-    case ID_ROUND_ZERO: case ID_ROUND_90: case ID_ROUND_180: case ID_ROUND_270:
-    case ID_TEXT_LEFT_TOP: case ID_TEXT_ONLY: case ID_TEXT_CENTER: case ID_MOST_TOP: case ID_MOST_BACK:
-    case ID_TEXT_SEPARATE: case ID_FIX:
-    case ID_SLIDER_R: case ID_SLIDER_G: case ID_SLIDER_B: case ID_SLIDER_BRIGHT:
-    case ID_COLOR_RESET: case ID_BRIGHT_RESET:
-        return HasMainSelection();
-    case ID_REVERSE_H:
-    case ID_REVERSE_V:
-        return !ViewIsTextRectMode() && HasMainSelection()
-            && theApp.m_pObjects[theApp.m_docHeader.nMainSel].nShape != SHAPE_IMAGE;
-    case ID_CHANGE_POS: return CountSelected() == 2;
-    case ID_TO_LEFT: case ID_TO_RIGHT: case ID_TO_TOP: case ID_TO_BOTTOM:
-    case ID_SAME_W: case ID_SAME_H: case ID_SAME_WH:
-        return CountSelected() >= 2;
-    case ID_TO_V_CEN: case ID_TO_H_CEN: return CountSelected() >= 1;
-    case ID_TO_H_KIN: case ID_TO_V_KIN: return CountSelected() >= 3;
-    case ID_GAZOU_BTN:
-        return HasMainSelection() && theApp.m_pObjects[theApp.m_docHeader.nMainSel].pPicture != 0;
-    default:
-        return true;
-    }
-}
-
-bool CFrameCommands::IsChecked(int nID) const
-{
-    if (const int nTool = ToolOfCommand(nID); nTool >= 0)
-        return theApp.m_nInsertTool == nTool;
-    const int nGrid = theApp.m_docHeader.nGrid;
-    switch (nID) {
-    case ID_GUIDE_ONOFF: return theApp.m_bDspGuide;
-    case ID_ANIME_ONOFF: return theApp.m_nPlayAnime > 0;
-    case ID_LOCK: return theApp.m_bLock;
-    case ID_DSP_ROUND: return theApp.m_bDspRound;
-    case ID_GRID_FORWARD: return theApp.m_bGridForward;
-    case ID_OUT_MODE: return theApp.m_bOutMode;
-    case ID_OUT_DRAW: return theApp.m_bOutDraw;
-    case ID_PROPERTIES: return IsPropertyPaneVisible();
-    case ID_GRID: return nGrid > 0;
-    case ID_GRID_NONE: return nGrid < 0;
-    case ID_GRID_CROSS: return nGrid == 5;
-    case ID_GRID_10: return nGrid == 1;
-    case ID_GRID_40: return nGrid == 2;
-    case ID_GRID_70: return nGrid == 3;
-    case ID_GRID_100: return nGrid == 4;
-    case ID_TEXT_SEPARATE:
-        return HasMainSelection() && theApp.m_pObjects[theApp.m_docHeader.nMainSel].bTextSeparate;
-    case ID_FIX: return HasMainSelection() && theApp.m_pObjects[theApp.m_docHeader.nMainSel].bFixed;
-    default:
-        if (nID >= ID_VIEW_APPLOOK_FIRST && nID <= ID_VIEW_APPLOOK_LAST)
-            return theApp.m_nAppLook == nID;
-        return false;
-    }
-}
-
-RibbonCommandState CFrameCommands::QueryState(int nID) const
-{
-    RibbonCommandState state;
-    state.bEnabled = IsEnabled(nID);
-    state.bChecked = IsChecked(nID);
-    return state;
-}
-
-bool CFrameCommands::HasMainSelection()
-{
-    const int nMain = theApp.m_docHeader.nMainSel;
-    // A main selection beyond the objects in use (a damaged document) counts as none.
-    return nMain >= 0 && nMain < ObjectCount();
-}
-
-int CFrameCommands::CountSelected()
-{
-    int n = 0;
-    for (int i = 0, count = ObjectCount(); i < count; ++i)
-        n += IsSelected(i) ? 1 : 0;
-    return n;
-}
-
-// ---------------------------------------------------------------------------------------
 // Insert tools
-
-int CFrameCommands::ToolOfCommand(int nID)
-{
-    if (nID >= ID_ADD00_BTN && nID <= ID_ADD71_BTN)
-        return nID - ID_TOOL_BASE;
-    if (nID >= ID_YA01_BTN && nID <= ID_YA40_BTN && !IsPromptEmptyLine(nID))
-        return nID - ID_ARROW_TOOL_BASE;
-    return -1;
-}
 
 void CFrameCommands::SetInsertTool(int nTool)
 {
@@ -338,7 +90,8 @@ void CFrameCommands::SetInsertTool(int nTool)
         return; // a command without a button
     theApp.m_nInsertTool = nTool;
     if (nTool == TOOL_EDIT) {
-        ViewSetArrowCursor();
+        if (m_work.fnSetArrowCursor)
+            m_work.fnSetArrowCursor();
         if (QWidget* grabber = QWidget::mouseGrabber())
             grabber->releaseMouse();
     } else if (theApp.m_bDspGuide) {
@@ -349,16 +102,21 @@ void CFrameCommands::SetInsertTool(int nTool)
 bool CFrameCommands::InsertAtDropPoint(int nTool, const QPoint& ptGlobal)
 {
     POINT pt{};
-    if (!ViewCanvasPointAt(ptGlobal, pt))
+    if (!m_work.fnInsertByMode || !ViewCanvasPointAt(ptGlobal, pt))
         return false;
     theApp.m_nInsertTool = nTool;
-    ViewInsertByMode(pt.x, pt.y, -1, -1);
+    m_work.fnInsertByMode(pt.x, pt.y, -1, -1);
     theApp.m_nInsertTool = TOOL_EDIT;
     return true;
 }
 
+void CFrameCommands::OnInsertTool(const CommandRow&, int nID)
+{
+    SetInsertTool(ToolOfCommand(nID));
+}
+
 // ---------------------------------------------------------------------------------------
-// Handlers
+// Refresh and the status bar
 
 void CFrameCommands::Refresh()
 {
@@ -381,7 +139,10 @@ void CFrameCommands::ShowInformation(const QString& strText)
         bar->showMessage(strText);
 }
 
-void CFrameCommands::OnDspGuide()
+// ---------------------------------------------------------------------------------------
+// Settings, display switches and the grid
+
+void CFrameCommands::OnDspGuide(const CommandRow&, int)
 {
     theApp.m_bDspGuide = !theApp.m_bDspGuide;
     QString text = QString::fromUtf8(LoadAppString(30049));
@@ -395,7 +156,7 @@ void CFrameCommands::OnDspGuide()
         m_pGuideClearTimer->start(GUIDE_OFF_NOTICE_MS);
 }
 
-void CFrameCommands::OnPlayAnime()
+void CFrameCommands::OnPlayAnime(const CommandRow&, int)
 {
     if (theApp.m_nPlayAnime <= 0) {
         const int nStored = Profile::GetInt(QStringLiteral("SYS"), QStringLiteral("PlayAnime"), 3);
@@ -406,27 +167,33 @@ void CFrameCommands::OnPlayAnime()
     }
 }
 
-void CFrameCommands::OnGrid(int nID)
+void CFrameCommands::OnSwitch(const CommandRow& row, int)
+{
+    BOOL& bOn = theApp.*row.pSwitch;
+    bOn = !bOn;
+    if (row.nArg == REDRAW_ALWAYS || (row.nArg == REDRAW_WITH_MAIN_SELECTION && HasMainSelection()))
+        RedrawView();
+}
+
+void CFrameCommands::OnRibbonMinimize(const CommandRow&, int)
+{
+    if (m_pRibbon)
+        m_pRibbon->ToggleMinimizeState();
+}
+
+void CFrameCommands::OnGrid(const CommandRow& row, int)
 {
     int& nGrid = theApp.m_docHeader.nGrid;
-    switch (nID) {
-    case ID_GRID:
-    case ID_GRID_NONE: nGrid = -nGrid; break;
-    case ID_GRID_CROSS: nGrid = 5; break;
-    case ID_GRID_10: nGrid = 1; break;
-    case ID_GRID_40: nGrid = 2; break;
-    case ID_GRID_70: nGrid = 3; break;
-    case ID_GRID_100: nGrid = 4; break;
-    default: return;
-    }
+    // Mode 0 shows or hides the grid; a hidden grid keeps its mode negated.
+    nGrid = row.nArg == 0 ? -nGrid : row.nArg;
     Refresh();
 }
 
-void CFrameCommands::OnTextSeparate()
+// ---------------------------------------------------------------------------------------
+// Object switches and the decorated-text colour sliders
+
+void CFrameCommands::OnTextSeparate(const CommandRow&, int)
 {
-    if (!HasMainSelection())
-        return;
-    ViewPushUndo();
     bool bSeparated = false;
     for (int i = 0, count = ObjectCount(); i < count; ++i) {
         ObjectRecord& obj = theApp.m_pObjects[i];
@@ -441,60 +208,53 @@ void CFrameCommands::OnTextSeparate()
         }
         theApp.m_pObjectWork[i].nTextLines = 0;
     }
-    if (bSeparated)
-        ViewSetTextRectMode(true);
+    if (bSeparated && m_work.fnSetTextRectMode)
+        m_work.fnSetTextRectMode(true);
     Refresh();
 }
 
-void CFrameCommands::OnFix()
+void CFrameCommands::OnFix(const CommandRow&, int)
 {
-    if (!HasMainSelection())
-        return;
     ObjectRecord& obj = theApp.m_pObjects[theApp.m_docHeader.nMainSel];
     obj.bFixed = obj.bFixed ? FALSE : TRUE;
     Refresh();
 }
 
-void CFrameCommands::OnColorSlider(int nID)
+void CFrameCommands::RebuildDecoratedTexts(const std::function<void(int* anParam)>& fnChange)
 {
-    if (!HasMainSelection() || !m_pRibbon)
-        return;
-    CRibbonSlider* slider = nullptr;
-    int nParam = 0;
-    switch (nID) {
-    case ID_SLIDER_R: slider = m_pRibbon->m_pSliderR; nParam = PARAM_TEXT_RED; break;
-    case ID_SLIDER_G: slider = m_pRibbon->m_pSliderG; nParam = PARAM_TEXT_GREEN; break;
-    case ID_SLIDER_B: slider = m_pRibbon->m_pSliderB; nParam = PARAM_TEXT_BLUE; break;
-    case ID_SLIDER_BRIGHT: slider = m_pRibbon->m_pSliderBright; nParam = PARAM_TEXT_BRIGHTNESS; break;
-    default: return;
-    }
-    if (!slider)
-        return;
-    const int nPos = slider->GetPos();
-    for (int i = 0, count = ObjectCount(); i < count; ++i) {
-        if (IsSelected(i) && theApp.m_pObjects[i].nKind == OBJ_TEXT) {
-            theApp.m_pObjects[i].anParam[nParam] = nPos;
-            Make3DText(i);
-        }
-    }
-    Refresh();
-}
-
-void CFrameCommands::OnColorReset(int nID)
-{
-    if (!HasMainSelection())
-        return;
-    const bool bColour = nID == ID_COLOR_RESET;
     for (int i = 0, count = ObjectCount(); i < count; ++i) {
         if (!IsSelected(i) || theApp.m_pObjects[i].nKind != OBJ_TEXT)
             continue;
-        int* anParam = theApp.m_pObjects[i].anParam;
+        fnChange(theApp.m_pObjects[i].anParam);
+        if (m_work.fnMake3DText)
+            m_work.fnMake3DText(i);
+    }
+}
+
+void CFrameCommands::OnColorSlider(const CommandRow& row, int nID)
+{
+    if (!m_pRibbon)
+        return;
+    const CMyRibbonBar& ribbon = *m_pRibbon;
+    for (CRibbonSlider* slider : {ribbon.m_pSliderR, ribbon.m_pSliderG, ribbon.m_pSliderB, ribbon.m_pSliderBright}) {
+        if (!slider || slider->GetID() != nID)
+            continue;
+        const int nPos = slider->GetPos();
+        RebuildDecoratedTexts([&](int* anParam) { anParam[row.nArg] = nPos; });
+        Refresh();
+        return;
+    }
+}
+
+void CFrameCommands::OnColorReset(const CommandRow& row, int)
+{
+    const bool bColour = row.nArg != 0;
+    RebuildDecoratedTexts([bColour](int* anParam) {
         if (bColour)
             anParam[PARAM_TEXT_RED] = anParam[PARAM_TEXT_GREEN] = anParam[PARAM_TEXT_BLUE] = 0;
         else
             anParam[PARAM_TEXT_BRIGHTNESS] = 0;
-        Make3DText(i);
-    }
+    });
     if (m_pRibbon) {
         if (bColour) {
             for (CRibbonSlider* slider : {m_pRibbon->m_pSliderR, m_pRibbon->m_pSliderG, m_pRibbon->m_pSliderB})
@@ -507,58 +267,71 @@ void CFrameCommands::OnColorReset(int nID)
     Refresh();
 }
 
-void CFrameCommands::OnGalleryInsert(int nID)
+// ---------------------------------------------------------------------------------------
+// Galleries, libraries, printing and image processing
+
+void CFrameCommands::OnInsert3DText(const CommandRow&, int)
 {
-    if (!m_pRibbon)
-        return;
-    switch (nID) {
-    case ID_3D_TEXT_BTN:
-        if (CRibbonGallery* gallery = m_pRibbon->m_pGallery3DText; gallery && gallery->GetSelectedItem() >= 0)
-            Insert3DText(gallery->GetSelectedItem());
-        break;
-    case ID_FLARE_BTN:
-        if (CRibbonGallery* gallery = m_pRibbon->m_pGalleryFlare; gallery && gallery->GetSelectedItem() >= 0) {
-            const DocHeader& hdr = theApp.m_docHeader;
-            const int x = TruncToInt(static_cast<float>(hdr.xScroll + 200) / hdr.fZoom);
-            const int y = TruncToInt(static_cast<float>(hdr.yScroll + 100) / hdr.fZoom);
-            InsertFlare(gallery->GetSelectedItem(), x, y, x, y);
-        }
-        break;
-    case ID_DECO_FRAME_BTN:
-        if (CRibbonGallery* gallery = m_pRibbon->m_pGalleryDecoFrame; gallery && gallery->GetSelectedItem() >= 0) {
-            theApp.m_nInsertTool = TOOL_DECO_FRAME_BASE + gallery->GetSelectedItem();
-            if (theApp.m_bDspGuide)
-                ShowInformation(QString::fromUtf8(INSERT_GUIDE));
-        }
-        break;
-    default:
-        break;
-    }
+    if (const int nItem = SelectedItem(m_pRibbon ? m_pRibbon->m_pGallery3DText : nullptr); nItem >= 0)
+        m_work.fnInsert3DText(nItem);
 }
 
-void CFrameCommands::OnPlusObject()
+void CFrameCommands::OnInsertFlare(const CommandRow&, int)
+{
+    const int nItem = SelectedItem(m_pRibbon ? m_pRibbon->m_pGalleryFlare : nullptr);
+    if (nItem < 0)
+        return;
+    const DocHeader& hdr = theApp.m_docHeader;
+    const int x = TruncToInt(static_cast<float>(hdr.xScroll + 200) / hdr.fZoom);
+    const int y = TruncToInt(static_cast<float>(hdr.yScroll + 100) / hdr.fZoom);
+    m_work.fnInsertFlare(nItem, x, y, x, y);
+}
+
+void CFrameCommands::OnDecoFrame(const CommandRow&, int)
+{
+    const int nItem = SelectedItem(m_pRibbon ? m_pRibbon->m_pGalleryDecoFrame : nullptr);
+    if (nItem < 0)
+        return;
+    theApp.m_nInsertTool = TOOL_DECO_FRAME_BASE + nItem;
+    if (theApp.m_bDspGuide)
+        ShowInformation(QString::fromUtf8(INSERT_GUIDE));
+}
+
+void CFrameCommands::OnPlusObject(const CommandRow&, int)
 {
     int nSelected = -1;
-    if (RunPlusDialog(nSelected) == IDCANCEL)
+    if (m_work.fnRunPlusDialog(nSelected) == IDCANCEL)
         return;
     if (nSelected < 0 || nSelected >= theApp.m_docHeader.nPlusObjectCount)
         return;
     theApp.m_nInsertTool = TOOL_PLUS_BASE + nSelected;
     POINT ptCenter{};
     if (ViewGetCenter(ptCenter))
-        ViewInsertByMode(ptCenter.x, ptCenter.y, -1, -1);
+        m_work.fnInsertByMode(ptCenter.x, ptCenter.y, -1, -1);
     theApp.m_nInsertTool = TOOL_EDIT;
 }
 
-void CFrameCommands::OnPrint()
+void CFrameCommands::OnPrint(const CommandRow&, int)
 {
     // Preview and print lay the texts out at other zoom factors.
     const int count = ObjectCount();
     for (int i = 0; i < count; ++i)
         theApp.m_pObjectWork[i].nTextLines = 0;
-    RunPrintDialog();
+    m_work.fnRunPrintDialog();
     for (int i = 0; i < count; ++i)
         theApp.m_pObjectWork[i].nTextLines = 0;
+}
+
+void CFrameCommands::OnImageProcessing(const CommandRow&, int)
+{
+    const int nMain = theApp.m_docHeader.nMainSel;
+    m_work.fnRunImageProcessing(nMain, theApp.m_pObjects[nMain].crTransparent);
+}
+
+void CFrameCommands::OnMoveToFrontBack(const CommandRow& row, int)
+{
+    if (m_work.fnMoveToFrontBack(row.nArg != 0))
+        Refresh();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -569,7 +342,7 @@ bool CFrameCommands::IsPropertyPaneVisible() const
     return m_pPropertyPane && !m_pPropertyPane->isHidden();
 }
 
-void CFrameCommands::TogglePropertyPane()
+void CFrameCommands::OnProperties(const CommandRow&, int)
 {
     if (!m_pPropertyPane)
         return;
@@ -579,41 +352,23 @@ void CFrameCommands::TogglePropertyPane()
         m_pPropertyPane->raise();
 }
 
-void CFrameCommands::DockPropertyPane(bool bLeft)
+void CFrameCommands::OnPropertiesDock(const CommandRow& row, int)
 {
     if (!m_pPropertyPane || !m_pFrame)
         return;
     m_pPropertyPane->setFloating(false);
-    m_pFrame->addDockWidget(bLeft ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, m_pPropertyPane);
+    m_pFrame->addDockWidget(row.nArg ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, m_pPropertyPane);
 }
 
 // ---------------------------------------------------------------------------------------
-// Subsystems not connected yet: each does nothing until its subsystem exists.
+// The canvas view
 
 void CFrameCommands::RedrawView()
 {
     if (theApp.m_pView)
         theApp.m_pView->RedrawNow();
 }
-void CFrameCommands::ViewUndoRedo(BOOL) {}
-void CFrameCommands::ViewCancelMode() {}
-void CFrameCommands::ViewPushUndo() {}
-void CFrameCommands::ViewRotateSelection(int) {}
-void CFrameCommands::ViewReverseSelection(BOOL) {}
-void CFrameCommands::ViewAlignTextLeftTop() {}
-void CFrameCommands::ViewSetTextOnly() {}
-void CFrameCommands::ViewCenterTextRect() {}
-BOOL CFrameCommands::ViewMoveToFrontBack(BOOL) { return FALSE; }
-void CFrameCommands::ViewSwapPositions() {}
-void CFrameCommands::ViewAlignEdges(int) {}
-void CFrameCommands::ViewAlignCenters(BOOL) {}
-void CFrameCommands::ViewDistributeEvenly(BOOL) {}
-void CFrameCommands::ViewMatchSize(BOOL, BOOL) {}
-int CFrameCommands::ViewUndoCount() const { return 0; }
-int CFrameCommands::ViewRedoCount() const { return 0; }
-bool CFrameCommands::ViewIsTextRectMode() const { return false; }
-void CFrameCommands::ViewSetTextRectMode(bool) {}
-void CFrameCommands::ViewSetArrowCursor() {}
+
 bool CFrameCommands::ViewGetCenter(POINT& ptCenter) const
 {
     if (!theApp.m_pView)
@@ -636,15 +391,3 @@ bool CFrameCommands::ViewCanvasPointAt(const QPoint& ptGlobal, POINT& ptCanvas) 
                 TruncToInt(static_cast<float>(client.y() + scroll.y) / zoom)};
     return true;
 }
-BOOL CFrameCommands::ViewInsertByMode(int, int, int, int) { return FALSE; }
-void CFrameCommands::Make3DText(int) {}
-void CFrameCommands::Insert3DText(int) {}
-void CFrameCommands::InsertFlare(int, int, int, int, int) {}
-int CFrameCommands::RunPlusDialog(int& nSelected)
-{
-    nSelected = -1;
-    return IDCANCEL;
-}
-void CFrameCommands::SaveViewImage() {}
-void CFrameCommands::RunPrintDialog() {}
-void CFrameCommands::RunImageProcessing(int, COLORREF) {}

@@ -2,12 +2,17 @@
 // the grid, the editing commands it forwards to the canvas view, the object switches, the
 // decorated-text colour sliders, the galleries and libraries, and the dialogs. The frame
 // owns one and routes every ribbon, accelerator and menu command to OnCommand; the
-// ribbon's update pass asks IsEnabled and IsChecked.
+// ribbon's update pass asks QueryState.
+//
+// Every command is one row of the command table (FrameCommandsTable.cpp): its handler,
+// when it is enabled and checked, whether it needs a main selection and whether it takes
+// an undo snapshot first. OnCommand is the one dispatcher over that table.
 //
 // The shell's own dialogs, manuals and document commands stay with CMainFrame. Work that
-// belongs to subsystems built elsewhere (the canvas view, the plus-object library, the
-// decorated texts, image export and processing, printing) goes through the protected
-// virtual functions at the end; each does nothing until its subsystem is connected.
+// belongs to subsystems not built yet (the view's editing, undo, decorated texts, the
+// plus-object library, image export and processing, printing) is handed over through
+// CommandWork; a row whose work is not connected is not built: it shows disabled and
+// runs nothing.
 #pragma once
 
 #include "app/RibbonBar.h"
@@ -18,17 +23,87 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <span>
+
+class CCorvinApp;
 class CDocumentBase;
 class QDockWidget;
 class QMainWindow;
 class QStatusBar;
 class QTimer;
 
+// The work of other subsystems the frame's commands hand over to. Each stays empty until
+// its subsystem connects it; the commands that need an empty one are disabled.
+struct CommandWork {
+    // --- The canvas view's editing ---
+    std::function<void()> fnPushUndo; // an undo snapshot of the document
+    std::function<void(bool bUndo)> fnUndoRedo;
+    std::function<void()> fnCancelMode;
+    std::function<void(int nDegrees)> fnRotateSelection; // counterclockwise
+    std::function<void(bool bHorizontal)> fnReverseSelection;
+    std::function<void()> fnAlignTextLeftTop;
+    std::function<void()> fnSetTextOnly;
+    std::function<void()> fnCenterTextRect;
+    // TRUE when the order of the objects changed.
+    std::function<bool(bool bFront)> fnMoveToFrontBack;
+    std::function<void()> fnSwapPositions;
+    std::function<void(int nSide)> fnAlignEdges; // 1 left, 2 right, 3 top, 4 bottom
+    std::function<void(bool bVertical)> fnAlignCenters;
+    std::function<void(bool bVertical)> fnDistributeEvenly;
+    enum : int { MATCH_WIDTH = 1, MATCH_HEIGHT = 2 };
+    std::function<void(int nDimensions)> fnMatchSize; // MATCH_WIDTH, MATCH_HEIGHT or both
+    std::function<void(bool bOn)> fnSetTextRectMode;
+    std::function<void()> fnSetArrowCursor;
+    // Inserts the object of the current insert tool at the canvas rectangle (x2, y2 of
+    // -1: the tool's default size at x, y).
+    std::function<bool(int x, int y, int x2, int y2)> fnInsertByMode;
+    // --- Decorated texts, flares and plus objects ---
+    std::function<void(int nIndex)> fnMake3DText; // rebuilds object nIndex's decorated text
+    std::function<void(int nPreset)> fnInsert3DText;
+    std::function<void(int nFlare, int x, int y, int x2, int y2)> fnInsertFlare;
+    // Runs the plus-object library; IDOK or IDCANCEL, with the chosen index.
+    std::function<int(int& nSelected)> fnRunPlusDialog;
+    // --- Image export, processing and printing ---
+    std::function<void()> fnSaveViewImage;
+    std::function<void()> fnRunPrintDialog;
+    std::function<void(int nIndex, COLORREF crTransparent)> fnRunImageProcessing;
+};
+
 class CFrameCommands : public QObject {
     Q_OBJECT
 public:
+    struct CommandRow;
+    using Handler = void (CFrameCommands::*)(const CommandRow& row, int nID);
+    using StateRule = bool (*)(const CFrameCommands& cmds, const CommandRow& row, int nID);
+    using WorkRule = bool (*)(const CommandWork& work);
+
+    enum RowFlags : unsigned {
+        NEEDS_MAIN_SEL = 1,   // does nothing without a main selection
+        UNDO_SNAPSHOT = 2,    // an undo snapshot is taken before the handler runs
+        OPENS_MENU = 4,       // a drop-down button: it opens its menu and has no work
+        INSERT_TOOLS = 8,     // the run holds the insert-tool commands that have a tool
+    };
+
+    // One command, or a run of command numbers that share a row.
+    struct CommandRow {
+        int nID = 0;
+        int nLastID = 0;              // the end of a run; 0 for a single command
+        Handler pfnRun = nullptr;     // null: a drop-down (OPENS_MENU) or CMainFrame's command
+        StateRule pfnEnabled = nullptr; // null: always enabled
+        StateRule pfnChecked = nullptr; // null: never checked
+        unsigned nFlags = 0;
+        WorkRule pfnNeeds = nullptr;  // the work it hands over; null: the frame's own
+        int nArg = 0;                 // the handler's parameter (degrees, side, grid mode...)
+        BOOL CCorvinApp::*pSwitch = nullptr; // the setting an on/off switch toggles
+    };
+
     explicit CFrameCommands(QObject* pParent = nullptr);
     ~CFrameCommands() override;
+
+    // The command table, and the row of a command (null when the frame has none).
+    static std::span<const CommandRow> Table();
+    static const CommandRow* FindRow(int nID);
 
     // What the handlers act on besides the application's data; each may be null. The
     // ribbon's update pass asks QueryState and its drags end in InsertAtDropPoint; with
@@ -39,11 +114,17 @@ public:
     // In place of the application's status bar and document (tests).
     void SetStatusBar(QStatusBar* pStatusBar);
     void SetDocument(CDocumentBase* pDoc) { m_pDoc = pDoc; }
+    // The other subsystems' work; what is left empty stays not built.
+    void ConnectWork(CommandWork work) { m_work = std::move(work); }
 
-    // Runs the handler of a command; FALSE when there is none here (the document's file
-    // commands, the visual styles and the shell's dialogs are CMainFrame's).
+    // Runs the handler of a command; FALSE when the command is not the frame's (the
+    // document's file commands, the visual styles and the shell's dialogs are CMainFrame's).
+    // A command that is not built, or a drop-down button, does nothing and answers TRUE.
     bool OnCommand(int nID);
+    // TRUE for the commands OnCommand answers TRUE for.
     bool HasHandler(int nID) const;
+    // TRUE when the row's work is connected (or it needs none).
+    bool IsBuilt(const CommandRow& row) const;
     // The update handlers.
     bool IsEnabled(int nID) const;
     bool IsChecked(int nID) const;
@@ -55,7 +136,7 @@ public:
     static int ToolOfCommand(int nID);
 
     // The end of a drag from the ribbon: inserts the tool's object at the drop point when
-    // the point lies on the canvas view; FALSE otherwise.
+    // the point lies on the canvas view; FALSE otherwise, or while insertion is not built.
     bool InsertAtDropPoint(int nTool, const QPoint& ptGlobal);
 
     // Redraws the view, marks the document modified and refreshes the status bar.
@@ -65,19 +146,11 @@ public:
     void ShowInformation(const QString& strText);
     const QString& GetInformation() const { return m_strInformation; }
 
-    // Handlers with a body of their own (the rest are small enough for OnCommand).
-    void OnDspGuide();
-    void OnPlayAnime();
-    void OnGrid(int nID);
-    void OnTextSeparate();
-    void OnFix();
-    void OnColorSlider(int nID);
-    void OnColorReset(int nID);
-    void OnGalleryInsert(int nID);
-    void OnPlusObject();
-    void OnPrint();
+    // The check mark of the property pane's switch.
+    bool IsPropertyPaneVisible() const;
 
-    // Counts of the update handlers.
+    // Counts of the update handlers: objects in use, the main selection, the selected.
+    static int ObjectCount();
     static bool HasMainSelection();
     static int CountSelected();
 
@@ -86,53 +159,55 @@ signals:
     void unhandledCommand(int nID);
 
 protected:
-    // --- The canvas view ---
+    // The canvas view (theApp.m_pView); each does nothing without one.
     virtual void RedrawView();
-    virtual void ViewUndoRedo(BOOL bUndo);
-    virtual void ViewCancelMode();
-    virtual void ViewPushUndo();
-    virtual void ViewRotateSelection(int nDegrees);
-    virtual void ViewReverseSelection(BOOL bHorizontal);
-    virtual void ViewAlignTextLeftTop();
-    virtual void ViewSetTextOnly();
-    virtual void ViewCenterTextRect();
-    virtual BOOL ViewMoveToFrontBack(BOOL bFront);
-    virtual void ViewSwapPositions();
-    virtual void ViewAlignEdges(int nSide);
-    virtual void ViewAlignCenters(BOOL bVertical);
-    virtual void ViewDistributeEvenly(BOOL bVertical);
-    virtual void ViewMatchSize(BOOL bWidth, BOOL bBoth);
-    virtual int ViewUndoCount() const;
-    virtual int ViewRedoCount() const;
-    virtual bool ViewIsTextRectMode() const;
-    virtual void ViewSetTextRectMode(bool bOn);
-    virtual void ViewSetArrowCursor();
     virtual bool ViewGetCenter(POINT& ptCenter) const;
     // The canvas point (document pixels) under a global screen point; FALSE when the point
     // is not on the view's client area.
     virtual bool ViewCanvasPointAt(const QPoint& ptGlobal, POINT& ptCanvas) const;
-    virtual BOOL ViewInsertByMode(int x, int y, int x2, int y2);
-    // --- Decorated texts, flares and plus objects ---
-    virtual void Make3DText(int nIndex);
-    virtual void Insert3DText(int nPreset);
-    virtual void InsertFlare(int nFlare, int x, int y, int x2, int y2);
-    // Runs the plus-object library; IDOK or IDCANCEL, with the chosen index.
-    virtual int RunPlusDialog(int& nSelected);
-    // --- Image export, processing and printing ---
-    virtual void SaveViewImage();
-    virtual void RunPrintDialog();
-    virtual void RunImageProcessing(int nIndex, COLORREF crTransparent);
 
 private:
-    bool IsPropertyPaneVisible() const;
-    void TogglePropertyPane();
-    void DockPropertyPane(bool bLeft);
+    // The redraw after an on/off switch (the argument of its row).
+    enum SwitchRedraw : int { REDRAW_NEVER, REDRAW_ALWAYS, REDRAW_WITH_MAIN_SELECTION };
+
+    static const CommandRow s_table[];
+
+    // A row that hands its argument (or nothing) to one piece of work, and its handler.
+    template <auto Slot>
+    static constexpr CommandRow HandOverRow(int nID, int nArg, StateRule pfnEnabled, unsigned nFlags);
+    template <auto Slot>
+    void HandOver(const CommandRow& row, int nID);
+
+    // The handlers of the table's other rows.
+    void OnInsertTool(const CommandRow& row, int nID);
+    void OnDspGuide(const CommandRow& row, int nID);
+    void OnPlayAnime(const CommandRow& row, int nID);
+    void OnSwitch(const CommandRow& row, int nID);
+    void OnRibbonMinimize(const CommandRow& row, int nID);
+    void OnProperties(const CommandRow& row, int nID);
+    void OnPropertiesDock(const CommandRow& row, int nID);
+    void OnGrid(const CommandRow& row, int nID);
+    void OnTextSeparate(const CommandRow& row, int nID);
+    void OnFix(const CommandRow& row, int nID);
+    void OnColorSlider(const CommandRow& row, int nID);
+    void OnColorReset(const CommandRow& row, int nID);
+    void OnInsert3DText(const CommandRow& row, int nID);
+    void OnInsertFlare(const CommandRow& row, int nID);
+    void OnDecoFrame(const CommandRow& row, int nID);
+    void OnPlusObject(const CommandRow& row, int nID);
+    void OnPrint(const CommandRow& row, int nID);
+    void OnImageProcessing(const CommandRow& row, int nID);
+    void OnMoveToFrontBack(const CommandRow& row, int nID);
+
+    // Changes the parameters of every selected decorated text and rebuilds it.
+    void RebuildDecoratedTexts(const std::function<void(int* anParam)>& fnChange);
 
     QPointer<CMyRibbonBar> m_pRibbon;
     QPointer<QMainWindow> m_pFrame;
     QPointer<QStatusBar> m_pStatusBar;
     QPointer<QDockWidget> m_pPropertyPane;
     CDocumentBase* m_pDoc = nullptr;
+    CommandWork m_work;
     QString m_strInformation;
     QTimer* m_pGuideClearTimer = nullptr;
 };

@@ -15,16 +15,43 @@
 
 using FrameCommandsTest = RibbonTest;
 
+namespace {
+
+// Status-bar panes lent to the application for one test, so that a refresh has something
+// to show; the application gets its own back however the test ends.
+class LentStatusPanes {
+public:
+    LentStatusPanes()
+    {
+        for (std::size_t i = 0; i < std::size(PANES); ++i) {
+            m_saved[i] = theApp.*PANES[i];
+            theApp.*PANES[i] = &m_labels[i];
+        }
+    }
+    ~LentStatusPanes()
+    {
+        for (std::size_t i = 0; i < std::size(PANES); ++i)
+            theApp.*PANES[i] = m_saved[i];
+    }
+    LentStatusPanes(const LentStatusPanes&) = delete;
+    LentStatusPanes& operator=(const LentStatusPanes&) = delete;
+
+    const QLabel& Count() const { return m_labels[3]; }
+
+private:
+    static constexpr QLabel* CCorvinApp::*PANES[] = {&CCorvinApp::m_pPaneObject, &CCorvinApp::m_pPanePos,
+                                                     &CCorvinApp::m_pPaneSize, &CCorvinApp::m_pPaneCount};
+    QLabel m_labels[std::size(PANES)];
+    QLabel* m_saved[std::size(PANES)] = {};
+};
+
+} // namespace
+
 TEST_F(FrameCommandsTest, GridCommandsFollowTheirSequence)
 {
     CDocumentBase doc;
     m_cmds->SetDocument(&doc);
-    // The status-bar panes, so that the refresh has something to show.
-    QLabel object, pos, size, count;
-    theApp.m_pPaneObject = &object;
-    theApp.m_pPanePos = &pos;
-    theApp.m_pPaneSize = &size;
-    theApp.m_pPaneCount = &count;
+    const LentStatusPanes panes;
     AddObject(OBJ_NODE, false);
     ASSERT_EQ(theApp.m_docHeader.nGrid, -1); // a new document: 10-pixel grid, hidden
 
@@ -58,8 +85,7 @@ TEST_F(FrameCommandsTest, GridCommandsFollowTheirSequence)
     // Each grid command redraws, marks the document modified and refreshes the status bar.
     EXPECT_EQ(m_cmds->redraws, n);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(count.text(), QStringLiteral("1"));
-    theApp.m_pPaneObject = theApp.m_pPanePos = theApp.m_pPaneSize = theApp.m_pPaneCount = nullptr;
+    EXPECT_EQ(panes.Count().text(), QStringLiteral("1"));
 }
 
 TEST_F(FrameCommandsTest, SwitchesToggleWithoutModifyingTheDocument)

@@ -11,20 +11,28 @@
 
 #include <QStatusBar>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+// Every piece of work the commands hand over is connected to a recorder, so that each
+// command counts as built; the view's own calls are recorded in place of the view.
 class RecordingCommands : public CFrameCommands {
 public:
-    std::vector<int> rebuilt;        // Make3DText
-    std::vector<int> decoTexts;      // Insert3DText
-    std::vector<std::vector<int>> flares; // InsertFlare (index, x, y, x2, y2)
-    std::vector<std::vector<int>> inserts; // InsertByMode (tool at the time, x, y, x2, y2)
+    std::vector<int> rebuilt;        // fnMake3DText
+    std::vector<int> decoTexts;      // fnInsert3DText
+    std::vector<std::vector<int>> flares; // fnInsertFlare (index, x, y, x2, y2)
+    std::vector<std::vector<int>> inserts; // fnInsertByMode (tool at the time, x, y, x2, y2)
+    // The view's editing steps, undo snapshots, export and image processing, in order:
+    // the step's name and its argument.
+    std::vector<std::pair<std::string, int>> steps;
     int redraws = 0;
     int undoSnapshots = 0;
     int arrowCursors = 0;
     int printDialogs = 0;
     int textLinesSeenInPrint = -1;
     bool textRectMode = false;
+    bool movedInOrder = true; // the answer of MoveToFrontBack
     int plusAnswer = IDCANCEL;
     int plusSelection = -1;
     bool dropOnView = false;
@@ -32,12 +40,10 @@ public:
     POINT viewCenter{0, 0};
     bool hasView = false;
 
+    RecordingCommands() { ConnectWork(RecordingWork()); }
+
 protected:
     void RedrawView() override { ++redraws; }
-    void ViewPushUndo() override { ++undoSnapshots; }
-    void ViewSetArrowCursor() override { ++arrowCursors; }
-    void ViewSetTextRectMode(bool bOn) override { textRectMode = bOn; }
-    bool ViewIsTextRectMode() const override { return textRectMode; }
     bool ViewGetCenter(POINT& pt) const override
     {
         pt = viewCenter;
@@ -48,23 +54,58 @@ protected:
         pt = dropPoint;
         return dropOnView;
     }
-    BOOL ViewInsertByMode(int x, int y, int x2, int y2) override
+
+private:
+    // The work with every step connected to this recorder.
+    CommandWork RecordingWork()
     {
-        inserts.push_back({theApp.m_nInsertTool, x, y, x2, y2});
-        return TRUE;
-    }
-    void Make3DText(int nIndex) override { rebuilt.push_back(nIndex); }
-    void Insert3DText(int nPreset) override { decoTexts.push_back(nPreset); }
-    void InsertFlare(int n, int x, int y, int x2, int y2) override { flares.push_back({n, x, y, x2, y2}); }
-    int RunPlusDialog(int& nSelected) override
-    {
-        nSelected = plusSelection;
-        return plusAnswer;
-    }
-    void RunPrintDialog() override
-    {
-        ++printDialogs;
-        textLinesSeenInPrint = theApp.m_pObjectWork[0].nTextLines;
+        const auto step = [this](const char* name) {
+            return [this, name](int arg) { steps.emplace_back(name, arg); };
+        };
+        const auto plainStep = [this](const char* name) {
+            return [this, name] { steps.emplace_back(name, 0); };
+        };
+        CommandWork work;
+        work.fnPushUndo = [this] {
+            ++undoSnapshots;
+            steps.emplace_back("PushUndo", 0);
+        };
+        work.fnUndoRedo = step("UndoRedo");
+        work.fnCancelMode = plainStep("CancelMode");
+        work.fnRotateSelection = step("RotateSelection");
+        work.fnReverseSelection = step("ReverseSelection");
+        work.fnAlignTextLeftTop = plainStep("AlignTextLeftTop");
+        work.fnSetTextOnly = plainStep("SetTextOnly");
+        work.fnCenterTextRect = plainStep("CenterTextRect");
+        work.fnMoveToFrontBack = [this](bool bFront) {
+            steps.emplace_back("MoveToFrontBack", bFront);
+            return movedInOrder;
+        };
+        work.fnSwapPositions = plainStep("SwapPositions");
+        work.fnAlignEdges = step("AlignEdges");
+        work.fnAlignCenters = step("AlignCenters");
+        work.fnDistributeEvenly = step("DistributeEvenly");
+        work.fnMatchSize = step("MatchSize");
+        work.fnSetTextRectMode = [this](bool bOn) { textRectMode = bOn; };
+        work.fnSetArrowCursor = [this] { ++arrowCursors; };
+        work.fnInsertByMode = [this](int x, int y, int x2, int y2) {
+            inserts.push_back({theApp.m_nInsertTool, x, y, x2, y2});
+            return true;
+        };
+        work.fnMake3DText = [this](int nIndex) { rebuilt.push_back(nIndex); };
+        work.fnInsert3DText = [this](int nPreset) { decoTexts.push_back(nPreset); };
+        work.fnInsertFlare = [this](int n, int x, int y, int x2, int y2) { flares.push_back({n, x, y, x2, y2}); };
+        work.fnRunPlusDialog = [this](int& nSelected) {
+            nSelected = plusSelection;
+            return plusAnswer;
+        };
+        work.fnSaveViewImage = plainStep("SaveViewImage");
+        work.fnRunPrintDialog = [this] {
+            ++printDialogs;
+            textLinesSeenInPrint = theApp.m_pObjectWork[0].nTextLines;
+        };
+        work.fnRunImageProcessing = [this](int nIndex, COLORREF) { steps.emplace_back("ImageProcessing", nIndex); };
+        return work;
     }
 };
 
