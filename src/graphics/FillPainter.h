@@ -33,11 +33,11 @@ public:
     enum class FillBrushResult { Made, TileFailed, OtherKind };
 
     // The brush of the fill kinds that every filled face shares: FILL_SOLID in the fill
-    // colour; FILL_GRADATION as a tile laid out over the box of the points, turned with
-    // object nTurnWith when that object is turned (-1: never turned), a pattern of -1
-    // drawn as 0; the light and dark random kinds in the generator's next colour; the
-    // textures. The plus-object colours and any other kind are left to the caller
-    // (OtherKind, the brush untouched).
+    // colour; FILL_GRADATION as a tile laid out over the box of the points, the turned
+    // tile of object nTurnWith when that object is turned (-1: always the unturned tile),
+    // a pattern of -1 drawn as 0; the light and dark random kinds in the generator's next
+    // colour; the textures. The plus-object colours and any other kind are left to the
+    // caller (OtherKind, the brush untouched).
     FillBrushResult FillBrush(QPainter* pDC, const FillSpec& fill, int nTurnWith, const POINT* apt, int nCount,
                               QBrush& brush);
 

@@ -109,7 +109,7 @@ BOOL PlusBlockPainter::DrawPlusObjectBlocks(QPainter* pDC, int nPlus, int nIndex
                 brush = QBrush(ToQColor(current));
             }
         } else {
-            // An ornament's gradation does not turn with its owner.
+            // An ornament's gradation is always the unturned tile.
             const FillPainter::FillBrushResult made = m_fills.FillBrush(pDC, fill, -1, pts, n, brush);
             if (made == FillPainter::FillBrushResult::TileFailed)
                 return FALSE;
