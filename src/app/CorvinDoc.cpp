@@ -1,6 +1,7 @@
 #include "app/CorvinDoc.h"
 
 #include "document/DocumentData.h"
+#include "document/NewDocumentHeader.h"
 #include "app/CorvinApp.h"
 #include "plus/PlusTemplates.h"
 #include "app/ShoriDlg.h"
@@ -62,28 +63,9 @@ FILE* OpenNative(const QString& path, const char* mode)
 
 } // namespace
 
-void CCorvinDoc::ApplyNewDocumentHeader(DocHeader& h)
+void CCorvinDoc::ApplyNewDocumentHeader(DocHeader& header)
 {
-    h.nObjectCount = 0;
-    h.nMainSel = -1;
-    h.nSubSel = -1;
-    h.nActiveHandle = -1;
-    h.xScroll = 0;
-    h.yScroll = 0;
-    h.fZoom = 1.0f;
-    h.xZoomConsole = 79;
-    h.yZoomConsole = 79;
-    h.bZoomConsoleAlways = TRUE;
-    h.nCanvasWidth = 1000;
-    h.nCanvasHeight = 500;
-    h.nBkGradePattern = -1;
-    for (COLORREF& c : h.crBkGrade)
-        c = 0xBD9A73;
-    h.crBk = 0xFFFFFF;
-    h.crFrame = 0x7B5A48;
-    h.nGrid = -1;
-    h.nPlusObjectCount = 0;
-    h.nBkKind = 1;
+    SetNewDocumentHeader(header);
 }
 
 BOOL CCorvinDoc::WriteData(FILE* fp)

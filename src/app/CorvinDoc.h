@@ -48,7 +48,7 @@ public:
     static inline std::function<void()> s_fnResetView;
     static inline std::function<void()> s_fnStoreScrollPosition;
 
-    // The header block of a new document (the reserved words are left as held).
+    // The header block of a new document, as SetNewDocumentHeader sets it.
     static void ApplyNewDocumentHeader(DocHeader& header);
 
     // The 10-byte text at the head of the document data this build writes.

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -175,10 +174,7 @@ void CornerPattern::DrawPlusObjectPattern(QPainter* pDC, int nIndex, int nPlus, 
     bool flip = !bConvex && refLine != 1 && refLine != 2;
     if (rec.nPatternStartOuter == 1)
         flip = !flip;
-    if (flip) {
-        std::swap(quad[0], quad[3]);
-        std::swap(quad[1], quad[2]);
-    }
+    CMathSub::MirrorQuad(quad, FALSE, flip ? TRUE : FALSE);
     CMathSub::OffsetQuadAlongEdges(quad, 0, nPosition);
 
     const PlusObject& plus = Doc().m_pPlusObjects[nPlus];

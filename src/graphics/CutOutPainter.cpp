@@ -37,9 +37,6 @@ std::array<POINT, 10> Piece(const POINT* apt, int first, int last)
     return piece;
 }
 
-// The outline pieces that stand for sides 0..3 of cranks, convex and concave nodes.
-const int kSidePieces[3][4] = {{0, 3, 4, 7}, {0, 3, 4, 5}, {0, 5, 6, 7}};
-
 } // namespace
 
 void CutOutPainter::GetCutOutRect(int nIndex, POINT apt[5])
@@ -107,12 +104,9 @@ void CutOutPainter::DrawNodeOutline(int nIndex, QPainter* pDC, const POINT* apt,
             if (allSides) {
                 Stroke(pDC, rec, -49, outline.data());
             } else {
-                const int* sides = kSidePieces[rec.nShape - SHAPE_CRANK];
                 for (int m = 0; m < 8; ++m) {
-                    bool hidden = false;
-                    for (int k = 0; k < 4; ++k)
-                        hidden = hidden || (sides[k] == m && !rec.aEdge[k].bDraw);
-                    if (hidden)
+                    const int side = CMathSub::GetCrankSideOfEdge(rec.nShape, m);
+                    if (side >= 0 && !rec.aEdge[side].bDraw)
                         continue;
                     auto piece = Piece(outline.data(), 6 * m, 48);
                     Stroke(pDC, rec, -10, piece.data());

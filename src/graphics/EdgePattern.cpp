@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -147,14 +146,7 @@ void EdgePattern::DrawEdgePatternQuad(QPainter* pDC, const POINT aptQuad[4], int
     if (edge.nPatternKind < 0 || edge.nPatternKind >= count)
         return;
     POINT quad[4] = {aptQuad[0], aptQuad[1], aptQuad[2], aptQuad[3]};
-    if (edge.bPatternFlipH) {
-        std::swap(quad[0], quad[1]);
-        std::swap(quad[2], quad[3]);
-    }
-    if (edge.bPatternFlipV) {
-        std::swap(quad[0], quad[3]);
-        std::swap(quad[1], quad[2]);
-    }
+    CMathSub::MirrorQuad(quad, edge.bPatternFlipH, edge.bPatternFlipV);
     const PlusObject& plus = Doc().m_pPlusObjects[edge.nPatternKind];
     const int points = std::clamp(plus.nPoints, 0, MAX_PLUS_POINTS);
     std::array<POINT, MAX_PLUS_POINTS> mapped{};

@@ -42,6 +42,21 @@ BOOL CreateCleared(WorkBitmapPair* pPair, QPainter* pDC, int cx, int cy)
     return TRUE;
 }
 
+// The gradation drawn over a w x h picture that starts black, as CreateCleared's
+// bitmaps do; null when the picture cannot be had.
+QImage GradationPicture(const COLORREF acrStops[17], int nPattern, int w, int h)
+{
+    QImage picture(w, h, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        Gradation::FillGradation(acrStops, &painter, nPattern, {0, 0, w, h});
+    }
+    return picture;
+}
+
 } // namespace
 
 COLORREF FillPainter::ShadeColour(COLORREF crShade, COLORREF crBase)
@@ -115,14 +130,9 @@ BOOL FillPainter::MakeGradationTile(QPainter* pDC, const COLORREF acrStops[17], 
     }
     // Drawn once at the origin, repeated 2 x 2, and the block that starts where the box
     // falls within the brush's repeat taken as the tile.
-    QImage picture(w, h, QImage::Format_RGB32);
+    const QImage picture = GradationPicture(acrStops, nPattern, w, h);
     if (picture.isNull())
         return FALSE;
-    picture.fill(Qt::black);
-    {
-        QPainter painter(&picture);
-        Gradation::FillGradation(acrStops, &painter, nPattern, {0, 0, w, h});
-    }
     return TileThroughScratch(pDC, picture, w - mx, h - my);
 }
 
@@ -152,14 +162,9 @@ BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLOR
         return TileThroughScratch(pDC, turned, W - PositiveMod(cx - W / 2, W), H - PositiveMod(cy - H / 2, H));
     }
 
-    QImage picture(s, s, QImage::Format_RGB32);
+    const QImage picture = GradationPicture(acrStops, nPattern, s, s);
     if (picture.isNull())
         return FALSE;
-    picture.fill(Qt::black);
-    {
-        QPainter painter(&picture);
-        Gradation::FillGradation(acrStops, &painter, nPattern, {0, 0, s, s});
-    }
     return TileThroughScratch(pDC, picture, s - PositiveMod(cx - s / 2, s), s - PositiveMod(cy - s / 2, s));
 }
 
@@ -173,27 +178,18 @@ BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int 
         const COLORREF base = (kind == FILL_SOLID || kind == FILL_GRADATION) ? fill.crFill
                                                                             : RandomFillColour(rec.nId, kind);
         brush = QBrush(ToQColor(ShadeColour(rec.crShade, base)));
-    } else if (kind == FILL_SOLID || kind == FILL_PLUS_COLOURS) {
+    } else if (kind == FILL_PLUS_COLOURS) {
         // The plus-object colours mean nothing outside a plus-object node: such a face
         // shows its fill colour.
         brush = QBrush(ToQColor(fill.crFill));
-    } else if (kind == FILL_GRADATION) {
-        RECT rcBox;
-        CMathSub::GetBoundRect(rcBox, apt, nCount);
-        if (fill.nGradePattern == -1)
-            fill.nGradePattern = 0;
-        const BOOL bTile = rec.dAngle != 0.0
-                               ? MakeTurnedGradationTile(nIndex, pDC, fill.crGrade, fill.nGradePattern, rcBox)
-                               : MakeGradationTile(pDC, fill.crGrade, fill.nGradePattern, rcBox);
-        if (!bTile)
-            return FALSE;
-        brush = TileBrush();
     } else if (kind == FILL_LIGHT_RANDOM || kind == FILL_DARK_RANDOM) {
         brush = QBrush(ToQColor(RandomFillColour(rec.nId, kind)));
-    } else if (TextureCache::IsTextureFill(kind)) {
-        brush = TextureBrush(kind);
     } else {
-        return FALSE; // no fill, or a kind no editor stores
+        if (kind == FILL_GRADATION && fill.nGradePattern == -1)
+            fill.nGradePattern = 0;
+        // No fill, a kind no editor stores, or a tile that cannot be made.
+        if (FillBrush(pDC, fill, nIndex, apt, nCount, brush) != FillBrushResult::Made)
+            return FALSE;
     }
 
     // Only the pen, the brush and the hint change: they are put back by hand, which is
@@ -216,24 +212,35 @@ BOOL FillPainter::CreateFillBrush(QPainter* pDC, int nIndex, const POINT apt[4],
     const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const FillSpec& fill = bFace ? rec.fillFace : rec.fillPattern;
     CrtSrand(static_cast<uint32_t>(rec.nId));
+    if (fill.nFillKind == FILL_PLUS_COLOURS) {
+        brush = QBrush(ToQColor(fill.crFill));
+        return TRUE;
+    }
+    return FillBrush(pDC, fill, nIndex, apt, 4, brush) == FillBrushResult::Made ? TRUE : FALSE;
+}
+
+FillPainter::FillBrushResult FillPainter::FillBrush(QPainter* pDC, const FillSpec& fill, int nTurnWith,
+                                                    const POINT* apt, int nCount, QBrush& brush)
+{
     const int kind = fill.nFillKind;
-    if (kind == FILL_SOLID || kind == FILL_PLUS_COLOURS) {
+    if (kind == FILL_SOLID) {
         brush = QBrush(ToQColor(fill.crFill));
     } else if (kind == FILL_GRADATION) {
         RECT rcBox;
-        CMathSub::GetBoundRect(rcBox, apt, 4);
+        CMathSub::GetBoundRect(rcBox, apt, nCount);
         const int pattern = fill.nGradePattern == -1 ? 0 : fill.nGradePattern;
-        const BOOL bTile = rec.dAngle != 0.0 ? MakeTurnedGradationTile(nIndex, pDC, fill.crGrade, pattern, rcBox)
-                                             : MakeGradationTile(pDC, fill.crGrade, pattern, rcBox);
+        const BOOL bTurned = nTurnWith >= 0 && Doc().m_pObjects[nTurnWith].dAngle != 0.0;
+        const BOOL bTile = bTurned ? MakeTurnedGradationTile(nTurnWith, pDC, fill.crGrade, pattern, rcBox)
+                                   : MakeGradationTile(pDC, fill.crGrade, pattern, rcBox);
         if (!bTile)
-            return FALSE;
+            return FillBrushResult::TileFailed;
         brush = TileBrush();
     } else if (kind == FILL_LIGHT_RANDOM || kind == FILL_DARK_RANDOM) {
         brush = QBrush(ToQColor(GetRandomColor(kind == FILL_LIGHT_RANDOM ? 255 : 0)));
     } else if (TextureCache::IsTextureFill(kind)) {
         brush = TextureBrush(kind);
     } else {
-        return FALSE;
+        return FillBrushResult::OtherKind;
     }
-    return TRUE;
+    return FillBrushResult::Made;
 }

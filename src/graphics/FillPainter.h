@@ -29,6 +29,18 @@ public:
     // corner points. FALSE for no fill, an unknown kind or a failed tile.
     BOOL CreateFillBrush(QPainter* pDC, int nIndex, const POINT apt[4], QBrush& brush, BOOL bFace);
 
+    // What FillBrush made of a fill kind.
+    enum class FillBrushResult { Made, TileFailed, OtherKind };
+
+    // The brush of the fill kinds that every filled face shares: FILL_SOLID in the fill
+    // colour; FILL_GRADATION as a tile laid out over the box of the points, the turned
+    // tile of object nTurnWith when that object is turned (-1: always the unturned tile),
+    // a pattern of -1 drawn as 0; the light and dark random kinds in the generator's next
+    // colour; the textures. The plus-object colours and any other kind are left to the
+    // caller (OtherKind, the brush untouched).
+    FillBrushResult FillBrush(QPainter* pDC, const FillSpec& fill, int nTurnWith, const POINT* apt, int nCount,
+                              QBrush& brush);
+
     // The gradation tile of an unturned object in work bitmap 1, laid out so that a
     // brush of it shows the gradation exactly over rcBox. FALSE for an empty box or a
     // work bitmap that cannot be made.

@@ -71,18 +71,14 @@ BOOL CFilter::BlendBitmaps(DibBuffer& destination, const DibBuffer& first,
         return FALSE;
     return RunFilter(first, destination, [&](uint8_t* out) {
         const Geometry g(first);
-        int tops[3];
-        ChannelTops(g.bitsPerPixel, tops);
-        int mids[3];
-        for (int k = 0; k < 3; ++k)
-            mids[k] = g.Is16() ? tops[k] / 2 : 128;
+        const ChannelRange range(g.bitsPerPixel);
         for (int y = 0; y < g.height; ++y) {
             for (int x = 0; x < g.width; ++x) {
                 int p[3], q[3], result[3];
                 ReadChannels(first.Bits() + g.Offset(x, y), g.bitsPerPixel, p);
                 ReadChannels(second.Bits() + g.Offset(x, y), g.bitsPerPixel, q);
                 for (int k = 0; k < 3; ++k)
-                    result[k] = Clamp(BlendChannel(mode, p[k], q[k], tops[k], mids[k]), 0, tops[k]);
+                    result[k] = Clamp(BlendChannel(mode, p[k], q[k], range.top[k], range.mid[k]), 0, range.top[k]);
                 WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, result);
             }
         }

@@ -68,11 +68,6 @@ bool LineStep(int direction, int& dx, int& dy)
     return true;
 }
 
-bool MaskUsable(const DibBuffer& source, BOOL useMask, const DibBuffer* mask)
-{
-    return !useMask || (mask != nullptr && Fits(source, *mask));
-}
-
 } // namespace
 
 BOOL CFilter::MotionBlur(const DibBuffer* mask, DibBuffer& destination, BOOL useMask,
@@ -122,17 +117,11 @@ BOOL CFilter::GradedMotionBlur(const DibBuffer& gradedMask, DibBuffer& destinati
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        const BandFinder bands(g.bitsPerPixel);
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                const int band = bands.Find(gradedMask.Bits() + g.Offset(x, y));
-                if (band < 0)
-                    continue;
-                SampleMean mean(source);
-                AddCorners(mean, x, y, kCornerDistance[band]);
-                mean.Write(out + g.Offset(x, y));
-            }
-        }
+        ForEachBandPixel(gradedMask, g, [&](int x, int y, int band) {
+            SampleMean mean(source);
+            AddCorners(mean, x, y, kCornerDistance[band]);
+            mean.Write(out + g.Offset(x, y));
+        });
     });
 }
 

@@ -129,7 +129,7 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
 BOOL CFilter::FrostedGlass(const DibBuffer& source, BOOL useMask, const DibBuffer* mask,
                            DibBuffer& destination, int range)
 {
-    if (useMask && (mask == nullptr || !Fits(source, *mask)))
+    if (!MaskUsable(source, useMask, mask))
         return FALSE;
     // A range below 1 would draw modulo zero; 1 is the nearest that works.
     const int a = std::max(range, 1);
@@ -156,27 +156,21 @@ BOOL CFilter::GradedFrostedGlass(DibBuffer& destination, const DibBuffer& source
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        const BandFinder bands(g.bitsPerPixel);
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                const int band = bands.Find(gradedMask.Bits() + g.Offset(x, y));
-                if (band < 0)
-                    continue;
-                const int m = kFrostedGlassRange[band];
-                int dy, dx;
-                if (g.Is16()) {
-                    // The 16-bit path only ever reaches below and to the right.
-                    dy = CrtRand() % m;
-                    dx = CrtRand() % m;
-                } else {
-                    dy = RandomOffset(m);
-                    dx = RandomOffset(m);
-                }
-                if (g.Inside(x + dx, y + dy))
-                    CopyColour(out + g.Offset(x, y), source.Bits() + g.Offset(x + dx, y + dy),
-                               g.bitsPerPixel);
+        ForEachBandPixel(gradedMask, g, [&](int x, int y, int band) {
+            const int m = kFrostedGlassRange[band];
+            int dy, dx;
+            if (g.Is16()) {
+                // The 16-bit path only ever reaches below and to the right.
+                dy = CrtRand() % m;
+                dx = CrtRand() % m;
+            } else {
+                dy = RandomOffset(m);
+                dx = RandomOffset(m);
             }
-        }
+            if (g.Inside(x + dx, y + dy))
+                CopyColour(out + g.Offset(x, y), source.Bits() + g.Offset(x + dx, y + dy),
+                           g.bitsPerPixel);
+        });
     });
 }
 

@@ -169,11 +169,7 @@ BOOL CFilter::Emboss(const DibBuffer& source, DibBuffer& destination, int depth,
             dy = 0;
         else if (direction == 2)
             dx = 0;
-        int tops[3];
-        ChannelTops(g.bitsPerPixel, tops);
-        int mids[3];
-        for (int c = 0; c < 3; ++c)
-            mids[c] = g.Is16() ? tops[c] / 2 : 128;
+        const ChannelRange range(g.bitsPerPixel);
 
         for (int y = 0; y < g.height; ++y) {
             for (int x = 0; x < g.width; ++x) {
@@ -188,7 +184,7 @@ BOOL CFilter::Emboss(const DibBuffer& source, DibBuffer& destination, int depth,
                     ReadChannels(source.Bits() + g.Offset(x + dx, y + dy), g.bitsPerPixel, v2);
                 int result[3];
                 for (int c = 0; c < 3; ++c) {
-                    const int mid = mids[c];
+                    const int mid = range.mid[c];
                     const int a = in1 ? (sign == 1 ? v1[c] : -v1[c]) : mid;
                     const int b = in2 ? (sign != 0 ? -v2[c] : v2[c]) : mid;
                     int u = a + b + mid;
@@ -197,7 +193,7 @@ BOOL CFilter::Emboss(const DibBuffer& source, DibBuffer& destination, int depth,
                         u += TruncToInt(k * u);
                     else if (u < mid)
                         u -= TruncToInt(k * u);
-                    result[c] = Clamp(u, 0, tops[c]);
+                    result[c] = Clamp(u, 0, range.top[c]);
                 }
                 WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, result);
             }

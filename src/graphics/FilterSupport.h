@@ -59,6 +59,20 @@ inline void ChannelTops(int bitsPerPixel, int top[3])
     }
 }
 
+// The largest value and the mid grey of each channel (blue, green, red); mid grey is
+// half the largest value at 16 bits, 128 at 24 and 32.
+struct ChannelRange {
+    int top[3];
+    int mid[3];
+
+    explicit ChannelRange(int bitsPerPixel)
+    {
+        ChannelTops(bitsPerPixel, top);
+        for (int k = 0; k < 3; ++k)
+            mid[k] = bitsPerPixel == 16 ? top[k] / 2 : 128;
+    }
+};
+
 inline void ReadChannels(const uint8_t* p, int bitsPerPixel, int c[3])
 {
     if (bitsPerPixel == 16) {
@@ -207,6 +221,21 @@ private:
     uint8_t m_keys[10][3];
 };
 
+// Hands every pixel of a graded-mask image whose mask pixel holds a band key to
+// fn(x, y, band), row by row; pixels of no band are passed over.
+template <typename Fn>
+void ForEachBandPixel(const DibBuffer& gradedMask, const Geometry& g, Fn&& fn)
+{
+    const BandFinder bands(g.bitsPerPixel);
+    for (int y = 0; y < g.height; ++y) {
+        for (int x = 0; x < g.width; ++x) {
+            const int band = bands.Find(gradedMask.Bits() + g.Offset(x, y));
+            if (band >= 0)
+                fn(x, y, band);
+        }
+    }
+}
+
 // Keeps sums of distances and offsets inside the int range (far-off points stay far off).
 inline int SaturateInt(int64_t v)
 {
@@ -239,6 +268,13 @@ BOOL RunFilter(const DibBuffer& source, DibBuffer& destination, Compute&& comput
 inline bool Fits(const DibBuffer& source, const DibBuffer& other)
 {
     return !other.IsNull() && source.SameShape(other);
+}
+
+// A filter that may be limited to a selection mask runs when no mask is asked for, or
+// when the mask is there and fits the source.
+inline bool MaskUsable(const DibBuffer& source, BOOL useMask, const DibBuffer* mask)
+{
+    return !useMask || (mask != nullptr && Fits(source, *mask));
 }
 
 } // namespace filter_support

@@ -267,11 +267,6 @@ void WriteWindowMean(const ChannelSums& sums, const Geometry& g, int x, int y, i
         WriteWindowMean(sum, count, g.bitsPerPixel, out + g.Offset(x, y));
 }
 
-bool MaskUsable(const DibBuffer& source, BOOL useMask, const DibBuffer* mask)
-{
-    return !useMask || (mask != nullptr && Fits(source, *mask));
-}
-
 // The halving of a run from its two end values, for steps 2, 4 and 8: each new value is
 // the truncated mean of its two nearest known neighbours.
 inline void HalveSteps(int* v, int s)
@@ -496,14 +491,9 @@ BOOL CFilter::GradedSmoothBlur(const DibBuffer& source, const DibBuffer& gradedM
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
         const ChannelSums sums(source);
-        const BandFinder bands(g.bitsPerPixel);
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                const int band = bands.Find(gradedMask.Bits() + g.Offset(x, y));
-                if (band >= 0)
-                    WriteWindowMean(sums, g, x, y, 3 + 2 * band, out);
-            }
-        }
+        ForEachBandPixel(gradedMask, g, [&](int x, int y, int band) {
+            WriteWindowMean(sums, g, x, y, 3 + 2 * band, out);
+        });
     });
 }
 

@@ -115,16 +115,7 @@ BOOL CGIFSub::MakeTransparentGif(std::shared_ptr<Picture>& picture, COLORREF& cr
     if (!SaveBitmapAsImage(path, bitmap, bitmap.width(), bitmap.height(), "gif", 100, FALSE))
         return FALSE;
 
-    FILE* fp = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!fp)
-        return FALSE;
-    std::shared_ptr<Picture> gif;
-    if (std::fseek(fp, 0, SEEK_END) == 0) {
-        const long size = std::ftell(fp);
-        if (size > 0 && std::fseek(fp, 0, SEEK_SET) == 0)
-            gif = LoadPictureFromFile(fp, size);
-    }
-    std::fclose(fp);
+    std::shared_ptr<Picture> gif = LoadPictureFile(path);
     // The old picture is given up only for a new one: an unreadable file loses nothing.
     if (!gif)
         return FALSE;

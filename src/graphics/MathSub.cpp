@@ -262,7 +262,7 @@ SIZE CMathSub::GetRotateSize(int w, int h, double angle)
             TruncToInt(std::fabs(w * s) + std::fabs(h * c) + 0.5)};
 }
 
-BOOL CMathSub::RotateRectBound(POINT apt[4], double angle, POINT& offset, int& width, int& height)
+CMathSub::TurnedBound CMathSub::TurnRectCorners(POINT apt[4], double angle)
 {
     const double s = std::sin(angle);
     const double c = std::cos(angle);
@@ -278,9 +278,19 @@ BOOL CMathSub::RotateRectBound(POINT apt[4], double angle, POINT& offset, int& w
         minY = std::min(minY, yr);
         maxY = std::max(maxY, yr);
     }
-    offset = {TruncToInt(-minX), TruncToInt(-minY)};
-    width = TruncToInt(maxX - minX + 1.5);
-    height = TruncToInt(maxY - minY + 1.5);
+    return {{TruncToInt(-minX), TruncToInt(-minY)},
+            TruncToInt(maxX - minX + 1.5),
+            TruncToInt(maxY - minY + 1.5),
+            minX,
+            minY};
+}
+
+BOOL CMathSub::RotateRectBound(POINT apt[4], double angle, POINT& offset, int& width, int& height)
+{
+    const TurnedBound bound = TurnRectCorners(apt, angle);
+    offset = bound.offset;
+    width = bound.width;
+    height = bound.height;
     return TRUE;
 }
 

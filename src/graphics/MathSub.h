@@ -116,10 +116,23 @@ public:
     // Bounding size of a w x h box turned by angle (each side rounded half up).
     static SIZE GetRotateSize(int w, int h, double angle);
 
+    // The bounding box of a turned box: the offset that brings it to non-negative
+    // coordinates, its size (+1, rounded), and its unrounded top left, from which the
+    // pixels of a turned picture are traced back.
+    struct TurnedBound {
+        POINT offset;
+        int width;
+        int height;
+        double minX;
+        double minY;
+    };
+
     // Turns corners 2..4 of apt in place in the opposite sense of RotatePoint (the
-    // first is the origin and stays), and gives the offset that brings the turned box
-    // to non-negative coordinates and the size of its bounding box (+1, rounded).
-    // Returns TRUE.
+    // first is the origin and stays) and gives the bounding box of the turned corners
+    // and the origin.
+    static TurnedBound TurnRectCorners(POINT apt[4], double angle);
+
+    // TurnRectCorners giving the offset and size alone. Returns TRUE.
     static BOOL RotateRectBound(POINT apt[4], double angle, POINT& offset, int& width, int& height);
 
     // ---- Point lists and rectangles ---------------------------------------------
@@ -203,6 +216,10 @@ public:
     // from corner 3 towards corner 0).
     static void OffsetQuadAlongEdges(POINT aptQuad[4], int a, int b);
 
+    // The corners of a mirrored quad named again as the visual corners: a horizontal
+    // mirror exchanges left and right, a vertical one top and bottom.
+    static void MirrorQuad(POINT aptQuad[4], BOOL bFlipH, BOOL bFlipV);
+
     // Replaces the quad by the rectangle around its axes whose half width is half the top
     // side plus a and whose half height is half the left side plus b; a and b are
     // limited to 99, and a step with 0 is left out.
@@ -277,4 +294,8 @@ public:
     // segments (49 points) and its eight vertices. anDent are the four sides' dent rates.
     static void GetCrankPoints(int nCornerRate, const POINT aptQuad[4], int nShape, POINT aptOut[49],
                                POINT aptVertex[8], int p3, int p6, int p8, int p13, const int anDent[4]);
+    // The edge (0..7) of that outline on each box side: top, right, bottom, left.
+    static void GetCrankSideEdges(int nShape, int anEdge[4]);
+    // The box side (0..3) edge nEdge of that outline lies on; -1 for an edge inside the box.
+    static int GetCrankSideOfEdge(int nShape, int nEdge);
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -206,6 +207,127 @@ void MakeDashPiece(POINT* apt, const POINT& a, const POINT& b, const POINT& c, c
     ch.Close();
 }
 
+// The sizes of the single-shaft arrows: head length, shaft and tail widths, the turn
+// before the head, and the shaft's (a) and the tail's (b) lines from the top edge.
+struct ShaftSizes {
+    Int W;
+    Int H;
+    Int hl;
+    Int st;
+    Int tw;
+    Int t;
+    Int a;
+    Int b;
+
+    ShaftSizes(const Frame& fr, const Params& p)
+        : W(fr.TopWidth()), H(fr.Height()), hl(W * 4 / 5 * p[3] / 100), st((p[2] + 1) * H / 100),
+          tw((p[4] + 1) * H / 100), t(W * p[5] / 100), a((H - st) / 2), b((H - tw) / 2)
+    {
+    }
+};
+
+// Where a head of a branched arrow takes its length and width parameters from, and
+// whether it points up or down.
+struct HeadSpec {
+    int length;
+    int width;
+    bool bVertical;
+};
+
+// The frame, the heads and the shaft of a branched arrow or of the curved arrow: head k
+// from the parameters of spec k, the shaft thickness st from the heads, and the radius
+// r of the rounded corners, p[0] percent of st.
+struct Arms {
+    Frame fr;
+    Params p;
+    ArmSizes sz;
+    Head h[4];
+    Int st;
+    Int r;
+
+    Arms(const POINT q[4], const int32_t* anParam, std::initializer_list<HeadSpec> heads)
+        : fr(q), p(anParam), sz(fr)
+    {
+        Int widths[4];
+        int n = 0;
+        for (const HeadSpec& spec : heads) {
+            h[n] = sz.MakeHead(p[spec.length], p[spec.width], spec.bVertical);
+            widths[n] = p[spec.width];
+            ++n;
+        }
+        st = FinishHeads(h, n, widths, p[2], sz.H4);
+        r = st * p[0] / 100;
+    }
+};
+
+// The head at the left end of the top arm: the chain starts at its tip and runs round
+// its upper half to the arm's upper line...
+void StartAtLeftHead(BezierChain& ch, const Frame& fr, const Head& h)
+{
+    ch.Start(fr(0, h.hw / 2));
+    ch.LineTo(fr(h.hl, 0));
+    ch.LineTo(fr(h.hl, h.a));
+}
+
+// ...and comes back from the arm's lower line round the lower half to close at the tip.
+void EndAtLeftHead(BezierChain& ch, const Frame& fr, const Head& h)
+{
+    ch.LineTo(fr(h.hl, h.b));
+    ch.LineTo(fr(h.hl, h.hw));
+    ch.Close();
+}
+
+// The top arm of a spine whose outer line is x0 and inner line x1: from the rounded
+// outer corner (where the chain starts) along the arm, round the head at its right end
+// and back to the rounded inner corner.
+void TopArmWithRightHead(BezierChain& ch, const Frame& fr, const Head& h, Int r, Int x0, Int x1)
+{
+    const POINT headUpper = fr(Far{h.hl}, h.a);
+    ch.StartRounded(fr(x0, h.a), r, fr(x0, Far{0}), headUpper);
+    ch.LineTo(headUpper);
+    ch.LineTo(fr(Far{h.hl}, 0));
+    ch.LineTo(fr(Far{0}, h.hw / 2));
+    ch.LineTo(fr(Far{h.hl}, h.hw));
+    const POINT headLower = fr(Far{h.hl}, h.b);
+    ch.LineTo(headLower);
+    ch.RoundTo(fr(x1, h.b), r, headLower, fr(x1, Far{0}));
+}
+
+// An arm of thickness st centred m below the top edge, leaving the spine's inner line x1
+// with rounded corners, its head at the right end.
+void MiddleArmWithRightHead(BezierChain& ch, const Frame& fr, const Head& h, Int r, Int st, Int m, Int x1)
+{
+    ch.RoundTo(fr(x1, m - st / 2), r, fr(x1, 0), fr(Far{0}, m - st / 2));
+    ch.LineTo(fr(Far{h.hl}, m - st / 2));
+    ch.LineTo(fr(Far{h.hl}, m - h.hw / 2));
+    ch.LineTo(fr(Far{0}, m));
+    ch.LineTo(fr(Far{h.hl}, m + h.hw / 2));
+    const POINT headLower = fr(Far{h.hl}, m + st / 2);
+    ch.LineTo(headLower);
+    ch.RoundTo(fr(x1, m + st / 2), r, headLower, fr(x1, Far{0}));
+}
+
+// The head at the right end of the bottom arm, from the arm's lower line round the head
+// to its upper line.
+void RightHeadOnBottomArm(BezierChain& ch, const Frame& fr, const Head& h)
+{
+    ch.LineTo(fr(Far{h.hl}, Far{h.b}));
+    ch.LineTo(fr(Far{h.hl}, Far{h.hw}));
+    ch.LineTo(fr(Far{0}, Far{h.hw / 2}));
+    ch.LineTo(fr(Far{h.hl}, Far{0}));
+    ch.LineTo(fr(Far{h.hl}, Far{h.a}));
+}
+
+// The H and Z arrows' way from the head at the left of the top arm along that arm to
+// the upright whose right line is x, down it and along the bottom arm round its head.
+void LeftHeadDownToRightHead(BezierChain& ch, const Frame& fr, const Head& top, const Head& bottom, Int r, Int x)
+{
+    StartAtLeftHead(ch, fr, top);
+    ch.RoundTo(fr(x, top.a), r, fr(top.hl, top.a), fr(x, Far{0}));
+    ch.RoundTo(fr(x, Far{bottom.b}), r, fr(x, 0), fr(Far{0}, Far{bottom.b}));
+    RightHeadOnBottomArm(ch, fr, bottom);
+}
+
 } // namespace
 
 // ---- Single-shaft arrows ---------------------------------------------------------------
@@ -213,15 +335,11 @@ void MakeDashPiece(POINT* apt, const POINT& a, const POINT& b, const POINT& c, c
 void CMathSub::GetArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
     const Frame fr(aptQuad);
-    const Params p(anParam);
-    const Int W = fr.TopWidth();
-    const Int H = fr.Height();
-    const Int hl = W * 4 / 5 * p[3] / 100;
-    const Int st = (p[2] + 1) * H / 100;
-    const Int tw = (p[4] + 1) * H / 100;
-    const Int t = W * p[5] / 100;
-    const Int a = (H - st) / 2;
-    const Int b = (H - tw) / 2;
+    const ShaftSizes z(fr, Params(anParam));
+    const Int hl = z.hl;
+    const Int t = z.t;
+    const Int a = z.a;
+    const Int b = z.b;
 
     const POINT headTop = fr(Far{hl}, 0);
     const POINT headBottom = fr(Far{hl}, Far{0});
@@ -264,15 +382,12 @@ void CMathSub::MakeDashedArrowPoints(const POINT aptQuad[4], POINT* apt, const i
 {
     const Frame fr(aptQuad);
     const Params p(anParam);
-    const Int W = fr.TopWidth();
-    const Int H = fr.Height();
-    const Int hl = W * 4 / 5 * p[3] / 100;
-    const Int st = (p[2] + 1) * H / 100;
-    const Int tw = (p[4] + 1) * H / 100;
-    const Int t = W * p[5] / 100;
-    const Int r = st * p[0] / 100;
-    const Int a = (H - st) / 2;
-    const Int b = (H - tw) / 2;
+    const ShaftSizes z(fr, p);
+    const Int hl = z.hl;
+    const Int t = z.t;
+    const Int r = z.st * p[0] / 100;
+    const Int a = z.a;
+    const Int b = z.b;
 
     // Head piece: the tip, the head and the solid part of the shaft up to the turn.
     const POINT upperTurn = fr(t, a);
@@ -312,17 +427,13 @@ void CMathSub::MakeDashedArrowPoints(const POINT aptQuad[4], POINT* apt, const i
 
 void CMathSub::MakeCurvedArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[2] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], false)};
-    const Int widths[2] = {p[4], p[7]};
-    const Int st = FinishHeads(h, 2, widths, p[2], sz.H4);
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, false}});
+    const Frame& fr = arms.fr;
+    const Head* h = arms.h;
+    const Int st = arms.st;
 
     BezierChain ch(apt);
-    ch.Start(fr(0, h[0].hw / 2));
-    ch.LineTo(fr(h[0].hl, 0));
-    ch.LineTo(fr(h[0].hl, h[0].a));
+    StartAtLeftHead(ch, fr, h[0]);
     ch.CurveTo(fr(Far{0}, h[0].a), fr(Far{0}, Far{h[1].a}), fr(h[1].hl, Far{h[1].a}));
     ch.LineTo(fr(h[1].hl, Far{0}));
     ch.LineTo(fr(0, Far{h[1].hw / 2}));
@@ -337,84 +448,36 @@ void CMathSub::MakeCurvedArrowPoints(const POINT aptQuad[4], POINT* apt, const i
 
 void CMathSub::MakeEArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[3] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], false),
-                 sz.MakeHead(p[8], p[9], false)};
-    const Int widths[3] = {p[4], p[7], p[9]};
-    const Int st = FinishHeads(h, 3, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Int m = sz.H * p[5] / 100;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
-    const Head& h3 = h[2];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, false}, {8, 9, false}});
+    const Frame& fr = arms.fr;
+    const Int st = arms.st;
+    const Int r = arms.r;
+    const Int m = arms.sz.H * arms.p[5] / 100;
+    const Head& h3 = arms.h[2];
 
     BezierChain ch(apt);
-    const POINT v2 = fr(Far{h1.hl}, h1.a);
-    ch.StartRounded(fr(0, h1.a), r, fr.Corner(3), v2);
-    ch.LineTo(v2);
-    ch.LineTo(fr(Far{h1.hl}, 0));
-    ch.LineTo(fr(Far{0}, h1.hw / 2));
-    ch.LineTo(fr(Far{h1.hl}, h1.hw));
-    const POINT v6 = fr(Far{h1.hl}, h1.b);
-    ch.LineTo(v6);
-    ch.RoundTo(fr(st, h1.b), r, v6, fr(st, Far{0}));
-    ch.RoundTo(fr(st, m - st / 2), r, fr(st, 0), fr(Far{0}, m - st / 2));
-    ch.LineTo(fr(Far{h2.hl}, m - st / 2));
-    ch.LineTo(fr(Far{h2.hl}, m - h2.hw / 2));
-    ch.LineTo(fr(Far{0}, m));
-    ch.LineTo(fr(Far{h2.hl}, m + h2.hw / 2));
-    const POINT v13 = fr(Far{h2.hl}, m + st / 2);
-    ch.LineTo(v13);
-    ch.RoundTo(fr(st, m + st / 2), r, v13, fr(st, Far{0}));
-    const POINT v16 = fr(Far{h3.hl}, Far{h3.b});
-    ch.RoundTo(fr(st, Far{h3.b}), r, fr(st, 0), v16);
-    ch.LineTo(v16);
-    ch.LineTo(fr(Far{h3.hl}, Far{h3.hw}));
-    ch.LineTo(fr(Far{0}, Far{h3.hw / 2}));
-    ch.LineTo(fr(Far{h3.hl}, Far{0}));
-    const POINT v20 = fr(Far{h3.hl}, Far{h3.a});
-    ch.LineTo(v20);
-    ch.RoundTo(fr(0, Far{h3.a}), r, v20, fr.Corner(0));
+    TopArmWithRightHead(ch, fr, arms.h[0], r, 0, st);
+    MiddleArmWithRightHead(ch, fr, arms.h[1], r, st, m, st);
+    ch.RoundTo(fr(st, Far{h3.b}), r, fr(st, 0), fr(Far{h3.hl}, Far{h3.b}));
+    RightHeadOnBottomArm(ch, fr, h3);
+    ch.RoundTo(fr(0, Far{h3.a}), r, fr(Far{h3.hl}, Far{h3.a}), fr.Corner(0));
     ch.Close();
 }
 
 void CMathSub::MakeFArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[3] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], false),
-                 sz.MakeHead(p[8], p[9], true)};
-    const Int widths[3] = {p[4], p[7], p[9]};
-    const Int st = FinishHeads(h, 3, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Int m = sz.H * p[5] / 100;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
-    const Head& h3 = h[2];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, false}, {8, 9, true}});
+    const Frame& fr = arms.fr;
+    const Int st = arms.st;
+    const Int r = arms.r;
+    const Int m = arms.sz.H * arms.p[5] / 100;
+    const Head& h3 = arms.h[2];
     const Int s1 = h3.a;
     const Int s2 = h3.b;
 
     BezierChain ch(apt);
-    const POINT v2 = fr(Far{h1.hl}, h1.a);
-    ch.StartRounded(fr(s1, h1.a), r, fr(s1, Far{0}), v2);
-    ch.LineTo(v2);
-    ch.LineTo(fr(Far{h1.hl}, 0));
-    ch.LineTo(fr(Far{0}, h1.hw / 2));
-    ch.LineTo(fr(Far{h1.hl}, h1.hw));
-    const POINT v6 = fr(Far{h1.hl}, h1.b);
-    ch.LineTo(v6);
-    ch.RoundTo(fr(s2, h1.b), r, v6, fr(s2, Far{0}));
-    ch.RoundTo(fr(s2, m - st / 2), r, fr(s2, 0), fr(Far{0}, m - st / 2));
-    ch.LineTo(fr(Far{h2.hl}, m - st / 2));
-    ch.LineTo(fr(Far{h2.hl}, m - h2.hw / 2));
-    ch.LineTo(fr(Far{0}, m));
-    ch.LineTo(fr(Far{h2.hl}, m + h2.hw / 2));
-    const POINT v13 = fr(Far{h2.hl}, m + st / 2);
-    ch.LineTo(v13);
-    ch.RoundTo(fr(s2, m + st / 2), r, v13, fr(s2, Far{0}));
+    TopArmWithRightHead(ch, fr, arms.h[0], r, s1, s2);
+    MiddleArmWithRightHead(ch, fr, arms.h[1], r, st, m, s2);
     ch.LineTo(fr(s2, Far{h3.hl}));
     ch.LineTo(fr(h3.hw, Far{h3.hl}));
     ch.LineTo(fr(h3.hw / 2, Far{0}));
@@ -425,68 +488,37 @@ void CMathSub::MakeFArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_
 
 void CMathSub::MakeHArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[3] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], false),
-                 sz.MakeHead(p[8], p[9], false)};
-    const Int widths[3] = {p[4], p[7], p[9]};
-    const Int st = FinishHeads(h, 3, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Int c = sz.W * p[5] / 100;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
-    const Head& h3 = h[2];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, false}, {8, 9, false}});
+    const Frame& fr = arms.fr;
+    const Int st = arms.st;
+    const Int r = arms.r;
+    const Int c = arms.sz.W * arms.p[5] / 100;
+    const Head& h1 = arms.h[0];
+    const Head& h2 = arms.h[1];
+    const Head& h3 = arms.h[2];
 
     BezierChain ch(apt);
-    ch.Start(fr(0, h1.hw / 2));
-    ch.LineTo(fr(h1.hl, 0));
-    const POINT v3 = fr(h1.hl, h1.a);
-    ch.LineTo(v3);
-    ch.RoundTo(fr(c + st / 2, h1.a), r, v3, fr(c + st / 2, Far{0}));
-    ch.RoundTo(fr(c + st / 2, Far{h2.b}), r, fr(c + st / 2, 0), fr(Far{0}, Far{h2.b}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.b}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.hw}));
-    ch.LineTo(fr(Far{0}, Far{h2.hw / 2}));
-    ch.LineTo(fr(Far{h2.hl}, Far{0}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.a}));
+    LeftHeadDownToRightHead(ch, fr, h1, h2, r, c + st / 2);
     ch.LineTo(fr(h3.hl, Far{h2.a}));
     ch.LineTo(fr(h3.hl, Far{h2.hw / 2 - h3.hw / 2}));
     ch.LineTo(fr(0, Far{h2.hw / 2}));
     ch.LineTo(fr(h3.hl, Far{h2.hw / 2 + h3.hw / 2}));
     ch.LineTo(fr(h3.hl, Far{h2.b}));
     ch.RoundTo(fr(c - st / 2, Far{h2.b}), r, fr(0, Far{h2.b}), fr(c - st / 2, 0));
-    const POINT v18 = fr(h1.hl, h1.b);
     ch.RoundTo(fr(c - st / 2, h1.b), r, fr(c - st / 2, Far{0}), fr(0, h1.b));
-    ch.LineTo(v18);
-    ch.LineTo(fr(h1.hl, h1.hw));
-    ch.Close();
+    EndAtLeftHead(ch, fr, h1);
 }
 
 void CMathSub::MakeLArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[2] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], true)};
-    const Int widths[2] = {p[4], p[7]};
-    const Int st = FinishHeads(h, 2, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, true}});
+    const Frame& fr = arms.fr;
+    const Head& h2 = arms.h[1];
     const Int s1 = h2.a;
     const Int s2 = h2.b;
 
     BezierChain ch(apt);
-    const POINT v2 = fr(Far{h1.hl}, h1.a);
-    ch.StartRounded(fr(s1, h1.a), r, fr(s1, Far{0}), v2);
-    ch.LineTo(v2);
-    ch.LineTo(fr(Far{h1.hl}, 0));
-    ch.LineTo(fr(Far{0}, h1.hw / 2));
-    ch.LineTo(fr(Far{h1.hl}, h1.hw));
-    const POINT v6 = fr(Far{h1.hl}, h1.b);
-    ch.LineTo(v6);
-    ch.RoundTo(fr(s2, h1.b), r, v6, fr(s2, Far{0}));
+    TopArmWithRightHead(ch, fr, arms.h[0], arms.r, s1, s2);
     ch.LineTo(fr(s2, Far{h2.hl}));
     ch.LineTo(fr(h2.hw, Far{h2.hl}));
     ch.LineTo(fr(h2.hw / 2, Far{0}));
@@ -497,24 +529,18 @@ void CMathSub::MakeLArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_
 
 void CMathSub::MakeTArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[3] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], false),
-                 sz.MakeHead(p[8], p[9], true)};
-    const Int widths[3] = {p[4], p[7], p[9]};
-    const Int st = FinishHeads(h, 3, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
-    const Head& h3 = h[2];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, false}, {8, 9, true}});
+    const Frame& fr = arms.fr;
+    const Int st = arms.st;
+    const Int r = arms.r;
+    const Head& h1 = arms.h[0];
+    const Head& h2 = arms.h[1];
+    const Head& h3 = arms.h[2];
     const Int c = h1.hw / 2;
-    const Int m = sz.W * p[5] / 100;
+    const Int m = arms.sz.W * arms.p[5] / 100;
 
     BezierChain ch(apt);
-    ch.Start(fr(0, c));
-    ch.LineTo(fr(h1.hl, 0));
-    ch.LineTo(fr(h1.hl, h1.a));
+    StartAtLeftHead(ch, fr, h1);
     ch.LineTo(fr(Far{h2.hl}, h1.a));
     ch.LineTo(fr(Far{h2.hl}, c - h2.hw / 2));
     ch.LineTo(fr(Far{0}, c));
@@ -527,62 +553,38 @@ void CMathSub::MakeTArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_
     ch.LineTo(fr(m - h3.hw / 2, Far{h3.hl}));
     ch.LineTo(fr(m - st / 2, Far{h3.hl}));
     ch.RoundTo(fr(m - st / 2, c + st / 2), r, fr(m - st / 2, Far{0}), fr(0, c + st / 2));
-    ch.LineTo(fr(h1.hl, h1.b));
-    ch.LineTo(fr(h1.hl, h1.hw));
-    ch.Close();
+    EndAtLeftHead(ch, fr, h1);
 }
 
 void CMathSub::MakeUArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[2] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], false)};
-    const Int widths[2] = {p[4], p[7]};
-    const Int st = FinishHeads(h, 2, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, false}});
+    const Frame& fr = arms.fr;
+    const Int st = arms.st;
+    const Int r = arms.r;
+    const Head& h2 = arms.h[1];
 
     BezierChain ch(apt);
-    const POINT v2 = fr(Far{h1.hl}, h1.a);
-    ch.StartRounded(fr(0, h1.a), r, fr.Corner(3), v2);
-    ch.LineTo(v2);
-    ch.LineTo(fr(Far{h1.hl}, 0));
-    ch.LineTo(fr(Far{0}, h1.hw / 2));
-    ch.LineTo(fr(Far{h1.hl}, h1.hw));
-    const POINT v6 = fr(Far{h1.hl}, h1.b);
-    ch.LineTo(v6);
-    ch.RoundTo(fr(st, h1.b), r, v6, fr(st, Far{0}));
+    TopArmWithRightHead(ch, fr, arms.h[0], r, 0, st);
     ch.RoundTo(fr(st, Far{h2.b}), r, fr(st, 0), fr(Far{0}, Far{h2.b}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.b}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.hw}));
-    ch.LineTo(fr(Far{0}, Far{h2.hw / 2}));
-    ch.LineTo(fr(Far{h2.hl}, Far{0}));
-    const POINT v13 = fr(Far{h2.hl}, Far{h2.a});
-    ch.LineTo(v13);
-    ch.RoundTo(fr(0, Far{h2.a}), r, v13, fr.Corner(0));
+    RightHeadOnBottomArm(ch, fr, h2);
+    ch.RoundTo(fr(0, Far{h2.a}), r, fr(Far{h2.hl}, Far{h2.a}), fr.Corner(0));
     ch.Close();
 }
 
 void CMathSub::MakeXArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
     // Heads 1 left, 2 up, 3 right, 4 down.
-    Head h[4] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], true),
-                 sz.MakeHead(p[8], p[9], false), sz.MakeHead(p[13], p[14], true)};
-    const Int widths[4] = {p[4], p[7], p[9], p[14]};
-    const Int st = FinishHeads(h, 4, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Int cx = sz.W * p[5] / 100;
-    const Int cy = sz.H * p[12] / 100;
-    const Int half = st / 2;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
-    const Head& h3 = h[2];
-    const Head& h4 = h[3];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, true}, {8, 9, false}, {13, 14, true}});
+    const Frame& fr = arms.fr;
+    const Int r = arms.r;
+    const Int cx = arms.sz.W * arms.p[5] / 100;
+    const Int cy = arms.sz.H * arms.p[12] / 100;
+    const Int half = arms.st / 2;
+    const Head& h1 = arms.h[0];
+    const Head& h2 = arms.h[1];
+    const Head& h3 = arms.h[2];
+    const Head& h4 = arms.h[3];
 
     BezierChain ch(apt);
     ch.Start(fr(0, cy));
@@ -614,34 +616,18 @@ void CMathSub::MakeXArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_
 
 void CMathSub::MakeZArrowPoints(const POINT aptQuad[4], POINT* apt, const int32_t* anParam)
 {
-    const Frame fr(aptQuad);
-    const Params p(anParam);
-    const ArmSizes sz(fr);
-    Head h[2] = {sz.MakeHead(p[3], p[4], false), sz.MakeHead(p[6], p[7], false)};
-    const Int widths[2] = {p[4], p[7]};
-    const Int st = FinishHeads(h, 2, widths, p[2], sz.H4);
-    const Int r = st * p[0] / 100;
-    const Int c = sz.W * p[5] / 100;
-    const Int half = st / 2;
-    const Head& h1 = h[0];
-    const Head& h2 = h[1];
+    const Arms arms(aptQuad, anParam, {{3, 4, false}, {6, 7, false}});
+    const Frame& fr = arms.fr;
+    const Int r = arms.r;
+    const Int c = arms.sz.W * arms.p[5] / 100;
+    const Int half = arms.st / 2;
+    const Head& h1 = arms.h[0];
+    const Head& h2 = arms.h[1];
 
     BezierChain ch(apt);
-    ch.Start(fr(0, h1.hw / 2));
-    ch.LineTo(fr(h1.hl, 0));
-    const POINT v3 = fr(h1.hl, h1.a);
-    ch.LineTo(v3);
-    ch.RoundTo(fr(c + half, h1.a), r, v3, fr(c + half, Far{0}));
-    ch.RoundTo(fr(c + half, Far{h2.b}), r, fr(c + half, 0), fr(Far{0}, Far{h2.b}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.b}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.hw}));
-    ch.LineTo(fr(Far{0}, Far{h2.hw / 2}));
-    ch.LineTo(fr(Far{h2.hl}, Far{0}));
-    ch.LineTo(fr(Far{h2.hl}, Far{h2.a}));
+    LeftHeadDownToRightHead(ch, fr, h1, h2, r, c + half);
     const POINT v12 = fr(c - half, h1.b);
     ch.RoundTo(fr(c - half, Far{h2.a}), r, fr(Far{0}, Far{h2.a}), v12);
     ch.RoundTo(v12, r, fr(c - half, Far{0}), fr(0, h1.b));
-    ch.LineTo(fr(h1.hl, h1.b));
-    ch.LineTo(fr(h1.hl, h1.hw));
-    ch.Close();
+    EndAtLeftHead(ch, fr, h1);
 }

@@ -68,6 +68,19 @@ void WriteTail(POINT* out, const Tail& tail, const POINT& lineStart, const POINT
     out[6] = Pal(tail.pos - tail.half, lineStart, lineEnd);
 }
 
+// The two bulges of a cloud side, seven points: from the dent a over the side points
+// s1, s2 and s3 to the dent b, the controls pulled 80% of the way to s1 and s3.
+void WriteScallops(POINT* out, const POINT& a, const POINT& s1, const POINT& s2, const POINT& s3, const POINT& b)
+{
+    out[0] = a;
+    out[1] = MoveByFraction(a, s1, 0.8f);
+    out[2] = MoveByFraction(s2, s1, 0.8f);
+    out[3] = s2;
+    out[4] = MoveByFraction(s2, s3, 0.8f);
+    out[5] = MoveByFraction(b, s3, 0.8f);
+    out[6] = b;
+}
+
 } // namespace
 
 void CMathSub::GetBalloonPoints(const POINT Q[4], POINT* out, BOOL bFlipH, BOOL bFlipV, int p0, int p4, int p5,
@@ -123,38 +136,20 @@ void CMathSub::GetCloudBalloonPoints(const POINT Q[4], POINT* out, BOOL bFlipH, 
     const POINT vl4 = Pal(bx, left[4], right[4]);
     const POINT lb = Pal(by, Q[3], Q[0]);
     const POINT rb = Pal(by, Q[2], Q[1]);
-    const auto pull = [](const POINT& x, const POINT& y) { return MoveByFraction(x, y, 0.8f); };
 
-    out[0] = out[36] = vl2;
+    out[0] = vl2;
     out[1] = left[1];
     out[2] = top[1];
-    out[3] = vt2;
-    out[4] = pull(vt2, top[2]);
-    out[5] = pull(top[3], top[2]);
-    out[6] = top[3];
-    out[7] = pull(top[3], top[4]);
-    out[8] = pull(vt4, top[4]);
-    out[9] = vt4;
+    WriteScallops(out + 3, vt2, top[2], top[3], top[4], vt4);
     out[10] = top[5];
     out[11] = right[1];
-    out[12] = vr2;
-    out[13] = pull(vr2, right[2]);
-    out[14] = pull(right[3], right[2]);
-    out[15] = right[3];
-    out[16] = pull(right[3], right[4]);
-    out[17] = pull(vr4, right[4]);
-    out[18] = vr4;
+    WriteScallops(out + 12, vr2, right[2], right[3], right[4], vr4);
     out[19] = right[5];
     out[20] = bottom[5];
     WriteTail(out + 21, tail, lb, rb);
     out[28] = bottom[1];
     out[29] = left[5];
-    out[30] = vl4;
-    out[31] = pull(vl4, left[4]);
-    out[32] = pull(left[3], left[4]);
-    out[33] = left[3];
-    out[34] = pull(left[3], left[2]);
-    out[35] = pull(vl2, left[2]);
+    WriteScallops(out + 30, vl4, left[4], left[3], left[2], vl2);
 }
 
 void CMathSub::GetFaceBalloonPoints(const POINT Q[4], POINT* out, BOOL bFlipH, BOOL bFlipV, int p0, int p2,

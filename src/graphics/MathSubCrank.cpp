@@ -24,7 +24,31 @@ struct SideEdge {
     POINT s2;
 };
 
+const int* SideEdgesOf(int nShape)
+{
+    static const int kCrank[4] = {0, 3, 4, 7};
+    static const int kConvex[4] = {0, 3, 4, 5};
+    static const int kConcave[4] = {0, 5, 6, 7};
+    return (nShape == SHAPE_CRANK) ? kCrank : (nShape == SHAPE_CONVEX) ? kConvex : kConcave;
+}
+
 } // namespace
+
+void CMathSub::GetCrankSideEdges(int nShape, int anEdge[4])
+{
+    const int* edges = SideEdgesOf(nShape);
+    for (int s = 0; s < 4; ++s)
+        anEdge[s] = edges[s];
+}
+
+int CMathSub::GetCrankSideOfEdge(int nShape, int nEdge)
+{
+    const int* edges = SideEdgesOf(nShape);
+    for (int s = 0; s < 4; ++s)
+        if (edges[s] == nEdge)
+            return s;
+    return -1;
+}
 
 void CMathSub::GetCrankPoints(int nCornerRate, const POINT P[4], int nShape, POINT L[49], POINT V[8], int p3,
                               int p6, int p8, int p13, const int anDent[4])
@@ -39,6 +63,8 @@ void CMathSub::GetCrankPoints(int nCornerRate, const POINT P[4], int nShape, POI
     const int depth[4] = {MulDiv(h / 2, anDent[0], 100), MulDiv(w / 2, anDent[1], 100),
                           MulDiv(h / 2, anDent[2], 100), MulDiv(w / 2, anDent[3], 100)};
 
+    int e[4];
+    GetCrankSideEdges(nShape, e);
     SideEdge sides[4];
     if (nShape == SHAPE_CRANK) {
         V[0] = P[0];
@@ -49,10 +75,10 @@ void CMathSub::GetCrankPoints(int nCornerRate, const POINT P[4], int nShape, POI
         V[5] = Pal(v, P[3], P[2]);
         V[6] = Pal(t, Pal(v, P[0], P[1]), V[5]);
         V[7] = Pal(t, P[0], P[3]);
-        sides[0] = {0, Pal(r, P[3], P[2]), Pal(o - r, P[3], P[2])};
-        sides[1] = {3, Pal(u + r, P[0], P[3]), Pal(r, P[3], P[0])};
-        sides[2] = {4, Pal(r, P[1], P[0]), Pal(v + r, P[0], P[1])};
-        sides[3] = {7, Pal(t - r, P[1], P[2]), Pal(r, P[1], P[2])};
+        sides[0] = {e[0], Pal(r, P[3], P[2]), Pal(o - r, P[3], P[2])};
+        sides[1] = {e[1], Pal(u + r, P[0], P[3]), Pal(r, P[3], P[0])};
+        sides[2] = {e[2], Pal(r, P[1], P[0]), Pal(v + r, P[0], P[1])};
+        sides[3] = {e[3], Pal(t - r, P[1], P[2]), Pal(r, P[1], P[2])};
     } else if (nShape == SHAPE_CONVEX) {
         V[0] = Pal(v, P[0], P[1]);
         V[1] = Pal(o, P[0], P[1]);
@@ -62,10 +88,10 @@ void CMathSub::GetCrankPoints(int nCornerRate, const POINT P[4], int nShape, POI
         V[5] = P[3];
         V[6] = Pal(t, P[0], P[3]);
         V[7] = Pal(t, V[0], Pal(v, P[3], P[2]));
-        sides[0] = {0, Pal(v + r, P[3], P[2]), Pal(o - r, P[3], P[2])};
-        sides[1] = {3, Pal(u + r, P[0], P[3]), Pal(r, P[3], P[0])};
-        sides[2] = {4, Pal(r, P[1], P[0]), Pal(r, P[0], P[1])};
-        sides[3] = {5, Pal(r, P[2], P[1]), Pal(t + r, P[1], P[2])};
+        sides[0] = {e[0], Pal(v + r, P[3], P[2]), Pal(o - r, P[3], P[2])};
+        sides[1] = {e[1], Pal(u + r, P[0], P[3]), Pal(r, P[3], P[0])};
+        sides[2] = {e[2], Pal(r, P[1], P[0]), Pal(r, P[0], P[1])};
+        sides[3] = {e[3], Pal(r, P[2], P[1]), Pal(t + r, P[1], P[2])};
     } else {
         const POINT topV = Pal(v, P[0], P[1]);
         const POINT bottomV = Pal(v, P[3], P[2]);
@@ -77,10 +103,10 @@ void CMathSub::GetCrankPoints(int nCornerRate, const POINT P[4], int nShape, POI
         V[5] = Pal(t, P[1], P[2]);
         V[6] = P[2];
         V[7] = P[3];
-        sides[0] = {0, Pal(r, P[3], P[2]), Pal(o - r, P[3], P[2])};
-        sides[1] = {5, Pal(t + r, P[0], P[3]), Pal(r, P[3], P[0])};
-        sides[2] = {6, Pal(r, P[1], P[0]), Pal(r, P[0], P[1])};
-        sides[3] = {7, Pal(r, P[2], P[1]), Pal(r, P[1], P[2])};
+        sides[0] = {e[0], Pal(r, P[3], P[2]), Pal(o - r, P[3], P[2])};
+        sides[1] = {e[1], Pal(t + r, P[0], P[3]), Pal(r, P[3], P[0])};
+        sides[2] = {e[2], Pal(r, P[1], P[0]), Pal(r, P[0], P[1])};
+        sides[3] = {e[3], Pal(r, P[2], P[1]), Pal(r, P[1], P[2])};
     }
 
     POINT a[8], b[8];

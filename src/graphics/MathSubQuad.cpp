@@ -1,14 +1,16 @@
 // Operations on a node's four-corner box (top-left, top-right, bottom-right, bottom-left)
 // that the shape drawers and the ornaments share: mapping a plus object into it, moving
-// it along its own edges, growing it about its axes, and the Bezier sample nearest a
-// segment. Every distance goes through GetPointAtLength and every turn through
-// RotatePoint, so their truncations are part of the result.
+// it along its own edges, growing it about its axes, naming its corners again after a
+// mirror, and the Bezier sample nearest a segment. Every distance goes through
+// GetPointAtLength and every turn through RotatePoint, so their truncations are part of
+// the result.
 #include "graphics/MathSub.h"
 
 #include "platform/FloatToInt.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,41 @@ POINT Turn(const POINT& centre, const POINT& p, double angle)
     POINT out;
     CMathSub::RotatePoint(FALSE, centre.x, centre.y, p.x, p.y, angle, out);
     return out;
+}
+
+// A side of the quad as the corner it starts from and the corner it runs to.
+struct Side {
+    int from;
+    int to;
+};
+
+// Moves two opposite sides of length `length` d pixels on in their own direction: each
+// end first d beyond its old place, then each start d from its old place towards the new
+// end.
+void ShiftAlongSides(POINT q[4], Side first, Side second, int length, int d)
+{
+    q[first.to] = CMathSub::GetPointAtLength(length + d, q[first.from], q[first.to]);
+    q[second.to] = CMathSub::GetPointAtLength(length + d, q[second.from], q[second.to]);
+    q[first.from] = CMathSub::GetPointAtLength(d, q[first.from], q[first.to]);
+    q[second.from] = CMathSub::GetPointAtLength(d, q[second.from], q[second.to]);
+}
+
+// Replaces the quad by the rectangle around the axis that joins the middles of its sides
+// `first` and `second`, with half of `first` plus d on each side of it. The corners come
+// from the axis's ends pushed out by half that width and turned about their side's
+// middle: the from corners by turnFrom, the to corners by turnTo.
+void WidenAcrossAxis(POINT c[4], Side first, Side second, int d, double turnFrom, double turnTo)
+{
+    const POINT firstMid = CMathSub::GetCenterPoint(c[first.from], c[first.to]);
+    const POINT secondMid = CMathSub::GetCenterPoint(c[second.from], c[second.to]);
+    const int half = CMathSub::GetLength(c[first.from], c[first.to]) / 2 + d;
+    const int axis = CMathSub::GetLength(secondMid, firstMid);
+    const POINT beyondFirst = CMathSub::GetPointAtLength(axis + half, secondMid, firstMid);
+    const POINT beyondSecond = CMathSub::GetPointAtLength(axis + half, firstMid, secondMid);
+    c[first.from] = Turn(firstMid, beyondFirst, turnFrom);
+    c[first.to] = Turn(firstMid, beyondFirst, turnTo);
+    c[second.to] = Turn(secondMid, beyondSecond, turnFrom);
+    c[second.from] = Turn(secondMid, beyondSecond, turnTo);
 }
 
 } // namespace
@@ -66,29 +103,25 @@ void CMathSub::OffsetQuadAlongEdges(POINT q[4], int a, int b)
     // Both side lengths are taken before anything moves.
     const int w = GetLength(q[0], q[1]);
     const int h = GetLength(q[0], q[3]);
-    if (a > 0) {
-        q[0] = GetPointAtLength(w + a, q[1], q[0]);
-        q[3] = GetPointAtLength(w + a, q[2], q[3]);
-        q[1] = GetPointAtLength(a, q[1], q[0]);
-        q[2] = GetPointAtLength(a, q[2], q[3]);
-    } else if (a < 0) {
-        const int d = -a;
-        q[1] = GetPointAtLength(w + d, q[0], q[1]);
-        q[2] = GetPointAtLength(w + d, q[3], q[2]);
-        q[0] = GetPointAtLength(d, q[0], q[1]);
-        q[3] = GetPointAtLength(d, q[3], q[2]);
+    if (a > 0)
+        ShiftAlongSides(q, {1, 0}, {2, 3}, w, a);
+    else if (a < 0)
+        ShiftAlongSides(q, {0, 1}, {3, 2}, w, -a);
+    if (b > 0)
+        ShiftAlongSides(q, {3, 0}, {2, 1}, h, b);
+    else if (b < 0)
+        ShiftAlongSides(q, {0, 3}, {1, 2}, h, -b);
+}
+
+void CMathSub::MirrorQuad(POINT q[4], BOOL bFlipH, BOOL bFlipV)
+{
+    if (bFlipH) {
+        std::swap(q[0], q[1]);
+        std::swap(q[2], q[3]);
     }
-    if (b > 0) {
-        q[0] = GetPointAtLength(h + b, q[3], q[0]);
-        q[1] = GetPointAtLength(h + b, q[2], q[1]);
-        q[3] = GetPointAtLength(b, q[3], q[0]);
-        q[2] = GetPointAtLength(b, q[2], q[1]);
-    } else if (b < 0) {
-        const int d = -b;
-        q[3] = GetPointAtLength(h + d, q[0], q[3]);
-        q[2] = GetPointAtLength(h + d, q[1], q[2]);
-        q[0] = GetPointAtLength(d, q[0], q[3]);
-        q[1] = GetPointAtLength(d, q[1], q[2]);
+    if (bFlipV) {
+        std::swap(q[0], q[3]);
+        std::swap(q[1], q[2]);
     }
 }
 
@@ -96,30 +129,10 @@ void CMathSub::InflateQuad(POINT c[4], int a, int b)
 {
     a = std::min(a, 99);
     b = std::min(b, 99);
-    if (a != 0) {
-        const POINT top = GetCenterPoint(c[0], c[1]);
-        const POINT bottom = GetCenterPoint(c[3], c[2]);
-        const int half = GetLength(c[0], c[1]) / 2 + a;
-        const int axis = GetLength(bottom, top);
-        const POINT above = GetPointAtLength(axis + half, bottom, top);
-        const POINT below = GetPointAtLength(axis + half, top, bottom);
-        c[0] = Turn(top, above, kThreeQuarters);
-        c[1] = Turn(top, above, kQuarter);
-        c[2] = Turn(bottom, below, kThreeQuarters);
-        c[3] = Turn(bottom, below, kQuarter);
-    }
-    if (b != 0) {
-        const POINT left = GetCenterPoint(c[0], c[3]);
-        const POINT right = GetCenterPoint(c[1], c[2]);
-        const int half = GetLength(c[0], c[3]) / 2 + b;
-        const int axis = GetLength(right, left);
-        const POINT outLeft = GetPointAtLength(axis + half, right, left);
-        const POINT outRight = GetPointAtLength(axis + half, left, right);
-        c[0] = Turn(left, outLeft, kQuarter);
-        c[3] = Turn(left, outLeft, kThreeQuarters);
-        c[1] = Turn(right, outRight, kThreeQuarters);
-        c[2] = Turn(right, outRight, kQuarter);
-    }
+    if (a != 0)
+        WidenAcrossAxis(c, {0, 1}, {3, 2}, a, kThreeQuarters, kQuarter);
+    if (b != 0)
+        WidenAcrossAxis(c, {0, 3}, {1, 2}, b, kQuarter, kThreeQuarters);
 }
 
 int CMathSub::FindBezierPointNearSegment(POINT& out, const POINT& p0, const POINT& p1, const POINT& p2,

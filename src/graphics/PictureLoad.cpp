@@ -171,7 +171,7 @@ PicturePtr LoadImageFile(const QString& path, const QString& format, int& width,
     return picture;
 }
 
-PicturePtr LoadJpegFile(const QString& path, int& width, int& height)
+PicturePtr LoadPictureFile(const QString& path)
 {
     FILE* fp = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!fp)
@@ -183,6 +183,12 @@ PicturePtr LoadJpegFile(const QString& path, int& width, int& height)
             picture = LoadPictureFromFile(fp, size);
     }
     std::fclose(fp);
+    return picture;
+}
+
+PicturePtr LoadJpegFile(const QString& path, int& width, int& height)
+{
+    PicturePtr picture = LoadPictureFile(path);
     if (picture)
         GetPictureSizePixels(picture.get(), width, height);
     return picture;
@@ -314,17 +320,7 @@ PicturePtr BitmapToJpegPicture(const QImage& bitmap, int width, int height)
     const QString path = folder + "/temp.jpeg";
     if (!SaveBitmapAsImage(path, bitmap, width, height, "jpeg", 100, FALSE))
         return nullptr;
-    FILE* fp = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!fp)
-        return nullptr;
-    PicturePtr picture;
-    if (std::fseek(fp, 0, SEEK_END) == 0) {
-        const long size = std::ftell(fp);
-        if (size > 0 && std::fseek(fp, 0, SEEK_SET) == 0)
-            picture = LoadPictureFromFile(fp, size);
-    }
-    std::fclose(fp);
-    return picture;
+    return LoadPictureFile(path);
 }
 
 PicturePtr BitmapToPicture(const QImage& bitmap)

@@ -34,7 +34,10 @@ PicturePtr LoadImageFile(const QString& path, const QString& format, int& width,
                          COLORREF& crKey);
 
 // The whole file as a picture of the platform's picture loader (JPEG, BMP, GIF); null
-// when the file cannot be opened or read as such.
+// when the file cannot be opened, is empty, or cannot be read as such.
+PicturePtr LoadPictureFile(const QString& path);
+
+// LoadPictureFile with the picture's size; width and height stay as they were on failure.
 PicturePtr LoadJpegFile(const QString& path, int& width, int& height);
 
 // Reads nBytes from the file's current position and makes a picture of them (a JPEG,

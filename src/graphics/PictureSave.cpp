@@ -6,7 +6,6 @@
 #include "platform/MessageBox.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -66,21 +65,6 @@ bool EncodeToFile(const ImageEncoder& encoder, const QImage& image, int quality,
 {
     QByteArray bytes;
     return encoder.encode(image, quality, bytes) && WriteWholeFile(path, bytes);
-}
-
-std::shared_ptr<Picture> LoadWorkFile(const QString& path)
-{
-    FILE* fp = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!fp)
-        return nullptr;
-    std::shared_ptr<Picture> picture;
-    if (std::fseek(fp, 0, SEEK_END) == 0) {
-        const long size = std::ftell(fp);
-        if (size > 0 && std::fseek(fp, 0, SEEK_SET) == 0)
-            picture = LoadPictureFromFile(fp, size);
-    }
-    std::fclose(fp);
-    return picture;
 }
 
 } // namespace
@@ -179,7 +163,7 @@ std::shared_ptr<Picture> ReencodePicture(std::shared_ptr<Picture>& picture, BOOL
     const QString path = folder + "/tmp." + format;
     if (!encoder || !EncodeToFile(*encoder, image, 100, path))
         return fail();
-    std::shared_ptr<Picture> fresh = LoadWorkFile(path);
+    std::shared_ptr<Picture> fresh = LoadPictureFile(path);
     if (!fresh)
         return fail();
     picture = fresh;

@@ -5,10 +5,8 @@
 #include "graphics/DropShadow.h"
 #include "graphics/FigurePath.h"
 #include "graphics/FillPainter.h"
-#include "graphics/MathSub.h"
 #include "graphics/ObjectBounds.h"
 #include "graphics/StyledLine.h"
-#include "graphics/TextureCache.h"
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
 
@@ -94,27 +92,28 @@ BOOL PlusBlockPainter::DrawPlusObjectBlocks(QPainter* pDC, int nPlus, int nIndex
 {
     const PlusObject& plus = Doc().m_pPlusObjects[nPlus];
     const ObjectRecord& owner = Doc().m_pObjects[nIndex];
+    FillSpec fill{};
+    fill.nFillKind = nFillKind;
+    fill.crFill = crFill;
+    fill.nGradePattern = nGradePattern;
+    if (acrStops)
+        std::copy(acrStops, acrStops + 17, fill.crGrade);
     COLORREF current = crFill;
     return ForEachBlock(apt, nCount, [&](int blockNo, const POINT* pts, int n) {
         QBrush brush;
         bool filled = true;
-        if (TextureCache::IsTextureFill(nFillKind)) {
-            brush = m_fills.TextureBrush(nFillKind);
-        } else if (nFillKind == FILL_SOLID) {
-            brush = QBrush(ToQColor(crFill));
-        } else if (nFillKind == FILL_GRADATION) {
-            RECT rc;
-            CMathSub::GetBoundRect(rc, pts, n);
-            if (!m_fills.MakeGradationTile(pDC, acrStops, nGradePattern == -1 ? 0 : nGradePattern, rc))
-                return FALSE;
-            brush = m_fills.TileBrush();
-        } else if (nFillKind == FILL_LIGHT_RANDOM || nFillKind == FILL_DARK_RANDOM) {
-            brush = QBrush(ToQColor(GetRandomColor(nFillKind == FILL_LIGHT_RANDOM ? 255 : 0)));
-        } else if (nFillKind == FILL_PLUS_COLOURS && BlockPalette(plus, blockNo) > 0) {
-            current = plus.crPalette[BlockPalette(plus, blockNo) - 1];
-            brush = QBrush(ToQColor(current));
+        if (nFillKind == FILL_PLUS_COLOURS) {
+            filled = BlockPalette(plus, blockNo) > 0;
+            if (filled) {
+                current = plus.crPalette[BlockPalette(plus, blockNo) - 1];
+                brush = QBrush(ToQColor(current));
+            }
         } else {
-            filled = false;
+            // An ornament's gradation is always the unturned tile.
+            const FillPainter::FillBrushResult made = m_fills.FillBrush(pDC, fill, -1, pts, n, brush);
+            if (made == FillPainter::FillBrushResult::TileFailed)
+                return FALSE;
+            filled = made == FillPainter::FillBrushResult::Made;
         }
         const QPainterPath path = BezierFigure(pts, n);
         if (filled)
@@ -170,32 +169,22 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
     return ForEachBlock(apt, nCount, [&](int blockNo, const POINT* pts, int n) {
         const int palette = BlockPalette(plus, blockNo);
         QBrush brush(Qt::NoBrush);
-        if (TextureCache::IsTextureFill(kind)) {
-            brush = m_fills.TextureBrush(kind);
-        } else if (kind == FILL_SOLID) {
-            brush = QBrush(ToQColor(fill.crFill));
-        } else if (kind == FILL_GRADATION) {
-            RECT rc;
-            CMathSub::GetBoundRect(rc, pts, n);
-            if (fill.nGradePattern == -1)
-                fill.nGradePattern = 0;
-            const BOOL bTile = rec.dAngle != 0.0
-                                   ? m_fills.MakeTurnedGradationTile(nIndex, pDC, fill.crGrade, fill.nGradePattern, rc)
-                                   : m_fills.MakeGradationTile(pDC, fill.crGrade, fill.nGradePattern, rc);
-            if (!bTile)
-                return FALSE;
-            brush = m_fills.TileBrush();
-        } else if (kind == FILL_LIGHT_RANDOM || kind == FILL_DARK_RANDOM) {
-            brush = QBrush(ToQColor(GetRandomColor(kind == FILL_LIGHT_RANDOM ? 255 : 0)));
-        } else if (kind == FILL_PLUS_COLOURS && palette > 0) {
-            COLORREF colour = plus.crPalette[palette - 1];
-            if (range > 0) {
-                int t = CrtRand() % range;
-                if (t % 2 == 0)
-                    t = -t;
-                colour = colour == kNone ? 0x808080 : ShiftColor(colour, t);
+        if (kind == FILL_PLUS_COLOURS) {
+            if (palette > 0) {
+                COLORREF colour = plus.crPalette[palette - 1];
+                if (range > 0) {
+                    int t = CrtRand() % range;
+                    if (t % 2 == 0)
+                        t = -t;
+                    colour = colour == kNone ? 0x808080 : ShiftColor(colour, t);
+                }
+                brush = QBrush(ToQColor(colour));
             }
-            brush = QBrush(ToQColor(colour));
+        } else {
+            if (kind == FILL_GRADATION && fill.nGradePattern == -1)
+                fill.nGradePattern = 0;
+            if (m_fills.FillBrush(pDC, fill, nIndex, pts, n, brush) == FillPainter::FillBrushResult::TileFailed)
+                return FALSE;
         }
 
         pDC->save();

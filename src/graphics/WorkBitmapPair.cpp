@@ -1,5 +1,6 @@
 #include "graphics/WorkBitmapPair.h"
 
+#include "graphics/MathSub.h"
 #include "platform/FloatToInt.h"
 
 #include <QPainter>
@@ -85,25 +86,12 @@ BOOL WorkBitmapPair::Rotate(QPainter* pCompatible, int nSrcWidth, int nSrcHeight
         return FALSE;
 
     // The turned corners fix the result; the origin counts in place of the first entry.
-    const double s = std::sin(dAngle);
-    const double c = std::cos(dAngle);
-    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
-    for (int i = 1; i < 4; ++i) {
-        const double x = apt[i].x;
-        const double y = apt[i].y;
-        const double xr = x * c + y * s;
-        const double yr = y * c - x * s;
-        apt[i] = {TruncToInt(xr), TruncToInt(yr)};
-        minX = std::min(minX, xr);
-        maxX = std::max(maxX, xr);
-        minY = std::min(minY, yr);
-        maxY = std::max(maxY, yr);
-    }
-    ptOffset = {TruncToInt(-minX), TruncToInt(-minY)};
-    const int width = TruncToInt(maxX - minX + 1.5);
-    const int height = TruncToInt(maxY - minY + 1.5);
-    nOutWidth = width;
-    nOutHeight = height;
+    const CMathSub::TurnedBound bound = CMathSub::TurnRectCorners(apt, dAngle);
+    ptOffset = bound.offset;
+    nOutWidth = bound.width;
+    nOutHeight = bound.height;
+    const int width = bound.width;
+    const int height = bound.height;
 
     // The old bitmap becomes the source. Only its real pixels are read, whatever size
     // the caller claims for the picture.
@@ -123,11 +111,13 @@ BOOL WorkBitmapPair::Rotate(QPainter* pCompatible, int nSrcWidth, int nSrcHeight
     const int bytesPerPixel = target.depth() / 8;
     const int srcWidth = std::min(nSrcWidth, source.width());
     const int srcHeight = std::min(nSrcHeight, source.height());
+    const double s = std::sin(dAngle);
+    const double c = std::cos(dAngle);
     for (int y = 0; y < height; ++y) {
-        const double dy = y + minY;
+        const double dy = y + bound.minY;
         uchar* row = target.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            const double dx = x + minX;
+            const double dx = x + bound.minX;
             const int sx = TruncToInt(dx * c - dy * s + 0.5);
             const int sy = TruncToInt(dx * s + dy * c + 0.5);
             if (sx < 0 || sx >= srcWidth || sy < 0 || sy >= srcHeight)

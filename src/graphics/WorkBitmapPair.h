@@ -38,7 +38,7 @@ public:
     // pCompatible) filled with crBack where no source pixel lands. The picture turns in
     // the opposite sense to CMathSub::RotatePoint. Corners 2 to 4 of apt are turned in
     // place (the first stands for the origin and is left alone) and fix the result's
-    // size and offset, as CMathSub::RotateRectBound gives them. FALSE for an empty pair,
+    // size and offset, as CMathSub::TurnRectCorners gives them. FALSE for an empty pair,
     // a bitmap of other than 16 to 32 bits per pixel, or a failed re-creation.
     BOOL Rotate(QPainter* pCompatible, int nSrcWidth, int nSrcHeight, int& nOutWidth, int& nOutHeight,
                 POINT apt[4], POINT& ptOffset, COLORREF crBack, double dAngle);

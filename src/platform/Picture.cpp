@@ -67,22 +67,18 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image, Format format, 
         bytes = EncodeGif(image);
         if (bytes.isEmpty())
             return nullptr;
-        auto p = std::make_shared<Picture>();
-        p->m_image = image;
-        p->m_stream = std::move(bytes);
-        p->m_format = format;
-        return p;
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, FormatName(format));
+        if (quality >= 0)
+            writer.setQuality(quality);
+        QImage toWrite = image;
+        if (format == Format::Jpeg || format == Format::Bmp)
+            toWrite = image.convertToFormat(QImage::Format_RGB32);
+        if (!writer.write(toWrite))
+            return nullptr;
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, FormatName(format));
-    if (quality >= 0)
-        writer.setQuality(quality);
-    QImage toWrite = image;
-    if (format == Format::Jpeg || format == Format::Bmp)
-        toWrite = image.convertToFormat(QImage::Format_RGB32);
-    if (!writer.write(toWrite))
-        return nullptr;
     auto p = std::make_shared<Picture>();
     p->m_image = image;
     p->m_stream = std::move(bytes);

@@ -19,17 +19,6 @@ void BuildCrank(const ObjectRecord& obj, const POINT aptQuad[4], POINT aptOut[49
                              obj.anParam[PARAM_CORNER_Y2], anDent);
 }
 
-// The edge on each box side (top, right, bottom, left) for the shape type.
-void GetSideEdges(int nShape, int anEdge[4])
-{
-    static const int kCrank[4] = {0, 3, 4, 7};
-    static const int kConvex[4] = {0, 3, 4, 5};
-    static const int kConcave[4] = {0, 5, 6, 7};
-    const int* edges = (nShape == SHAPE_CRANK) ? kCrank : (nShape == SHAPE_CONVEX) ? kConvex : kConcave;
-    for (int s = 0; s < 4; ++s)
-        anEdge[s] = edges[s];
-}
-
 // The inner corners of the step, the tab's foot and the notch.
 bool IsConcaveVertex(int nShape, int k)
 {
@@ -77,7 +66,7 @@ void CNodeSub::MakeCrankHandles(int i, POINT L[49], POINT V[8])
     else
         h[4] = CMathSub::GetPointAtLength(2 * CMathSub::GetLength(L[3], work.ptBox[0]), L[3], work.ptBox[0]);
     int anEdge[4];
-    GetSideEdges(obj.nShape, anEdge);
+    CMathSub::GetCrankSideEdges(obj.nShape, anEdge);
     for (int s = 0; s < 4; ++s)
         h[5 + s] = CMathSub::GetCenterPoint(L[6 * anEdge[s] + 4], L[6 * anEdge[s] + 5]);
     h[9] = POINT{-1, -1};
@@ -94,13 +83,9 @@ BOOL CNodeSub::DrawCrankNode(QPainter* pDC, int i)
         if (obj.aEdge[0].bDraw && obj.aEdge[1].bDraw && obj.aEdge[2].bDraw && obj.aEdge[3].bDraw) {
             DrawFigureLine(pDC, i, l, -49);
         } else {
-            int anEdge[4];
-            GetSideEdges(obj.nShape, anEdge);
             for (int k = 0; k < 8; ++k) {
-                bool hidden = false;
-                for (int side = 0; side < 4; ++side)
-                    hidden = hidden || (anEdge[side] == k && !obj.aEdge[side].bDraw);
-                if (hidden)
+                const int side = CMathSub::GetCrankSideOfEdge(obj.nShape, k);
+                if (side >= 0 && !obj.aEdge[side].bDraw)
                     continue;
                 // Corner k, edge k and corner k + 1: a hidden side leaves a gap exactly
                 // along its edge.

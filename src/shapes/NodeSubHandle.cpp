@@ -212,14 +212,7 @@ TailView MeasureTail(const ObjectRecord& obj, const ObjectWork& work, const POIN
     // The corners as they stand on the screen; the feet are taken on the screen's bottom and
     // top sides and exchanged for a vertical mirror, which keeps Fb on the tail's side.
     POINT r[4] = {work.ptBox[0], work.ptBox[1], work.ptBox[2], work.ptBox[3]};
-    if (obj.bFlipH) {
-        std::swap(r[0], r[1]);
-        std::swap(r[3], r[2]);
-    }
-    if (obj.bFlipV) {
-        std::swap(r[0], r[3]);
-        std::swap(r[1], r[2]);
-    }
+    CMathSub::MirrorQuad(r, obj.bFlipH, obj.bFlipV);
     t.fb = CMathSub::GetPerpendicularFoot(p, r[2], r[3]);
     t.ft = CMathSub::GetPerpendicularFoot(p, r[1], r[0]);
     if (obj.bFlipV)

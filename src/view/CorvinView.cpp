@@ -4,6 +4,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
+#include "document/NewDocumentHeader.h"
 #include "app/WindowHelpers.h"
 #include "graphics/MathSub.h"
 #include "graphics/Zoom.h"
@@ -172,13 +173,7 @@ void CCorvinView::ResetDocument()
 {
     // The document has renewed the tables, set the header's new-document values and
     // loaded the built-in plus objects; what is left is the view's own part.
-    DocHeader& h = Doc().m_docHeader;
-    h.fZoom = 1.0f;
-    h.xScroll = 0;
-    h.yScroll = 0;
-    h.xZoomConsole = 79;
-    h.yZoomConsole = 79;
-    h.bZoomConsoleAlways = TRUE;
+    SetNewDocumentViewValues(Doc().m_docHeader);
     m_bConsoleShown = TRUE;
     UpdateScrollSizes();
     ScrollTo(0, 0);

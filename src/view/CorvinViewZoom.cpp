@@ -6,6 +6,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/WindowHelpers.h"
+#include "document/NewDocumentHeader.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 #include "view/ViewCommandIds.h"
@@ -195,8 +196,7 @@ void CCorvinView::OnConsoleTopLeft()
         m_bConsoleShown = FALSE;
         viewport()->update();
     }
-    Doc().m_docHeader.xZoomConsole = 79;
-    Doc().m_docHeader.yZoomConsole = 79;
+    MoveZoomConsoleHome(Doc().m_docHeader);
     m_bConsoleShown = TRUE;
     viewport()->update();
 }

@@ -432,6 +432,39 @@ TEST_F(PictureLoad, StreamsLoadFromTheCurrentPositionOfAFile)
     EXPECT_EQ(h, 0);
 }
 
+TEST_F(PictureLoad, PictureFilesLoadWholeOrNotAtAll)
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    const QByteArray bmp = EncodeBmp32(image);
+    QByteArray png;
+    ASSERT_TRUE(ImageEncoderList()[4].encode(image, 100, png));
+    struct Case {
+        const char* name;
+        const QByteArray* bytes; // null: no file
+        bool loads;
+    };
+    const QByteArray empty;
+    const Case cases[] = {
+        {"missing.bmp", nullptr, false},
+        {"empty.bmp", &empty, false},
+        {"picture.png", &png, false}, // not a stream the picture loader reads
+        {"picture.bmp", &bmp, true},
+    };
+    for (const Case& c : cases) {
+        const QString path = TempPath(c.name);
+        if (c.bytes) {
+            ASSERT_TRUE(WriteFile(path, *c.bytes)) << c.name;
+        }
+        const PicturePtr picture = LoadPictureFile(path);
+        ASSERT_EQ(picture != nullptr, c.loads) << c.name;
+        if (picture) {
+            EXPECT_EQ(picture->Stream(), bmp);
+            EXPECT_EQ(picture->Width(), 3);
+        }
+    }
+}
+
 TEST_F(PictureLoad, WithoutAWorkFolderThereIsNoJpegPicture)
 {
     // Something that is not this user's folder sits where the work folder goes.

@@ -58,6 +58,35 @@ TEST(CrankPoints, VerticesOfTheThreeShapes)
     }
 }
 
+// The box side whose shown flag an edge follows: the edges named for the sides run along
+// them, and an edge inside the box follows no side. (The concave shape's second piece of
+// the top side follows none either: only its first piece stands for the top.)
+TEST(CrankPoints, TheEdgeNamedForABoxSideRunsAlongIt)
+{
+    for (int shape : {SHAPE_CRANK, SHAPE_CONVEX, SHAPE_CONCAVE}) {
+        const Crank k = Build(shape, Defaults(shape));
+        int edges[4];
+        CMathSub::GetCrankSideEdges(shape, edges);
+        for (int e = 0; e < 8; ++e) {
+            const P a = k.v[e];
+            const P b = k.v[(e + 1) % 8];
+            const bool along[4] = {a.y == 0 && b.y == 0, a.x == 1000 && b.x == 1000, a.y == 600 && b.y == 600,
+                                   a.x == 0 && b.x == 0};
+            const int side = CMathSub::GetCrankSideOfEdge(shape, e);
+            if (side >= 0) {
+                EXPECT_TRUE(along[side]) << shape << " edge " << e;
+                EXPECT_EQ(edges[side], e) << shape << " edge " << e;
+            } else {
+                for (int s = 0; s < 4; ++s)
+                    EXPECT_NE(edges[s], e) << shape << " edge " << e;
+            }
+            if (!along[0] && !along[1] && !along[2] && !along[3]) {
+                EXPECT_EQ(side, -1) << shape << " edge " << e;
+            }
+        }
+    }
+}
+
 TEST(CrankPoints, RoundedCornerAndEdgePoints)
 {
     const Crank k = Build(SHAPE_CRANK, Defaults(SHAPE_CRANK));
