@@ -8,6 +8,8 @@
 #include "app/RibbonSlider.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
+#include "edit/Selection.h"
+#include "edit/TextCommands.h"
 #include "platform/DocumentBase.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
@@ -25,11 +27,6 @@ namespace {
 // The operation guide shown when a tool waits for its rectangle on the canvas.
 const char* const INSERT_GUIDE = "ビューをドラッグ＆ドロップして挿入するオブジェクトの大きさを指定してください";
 constexpr int GUIDE_OFF_NOTICE_MS = 1000;
-
-bool IsSelected(int i)
-{
-    return theApp.m_pObjectWork[i].bSelected != 0;
-}
 
 // The item chosen in a gallery of the ribbon; -1 when there is none.
 int SelectedItem(const CRibbonGallery* pGallery)
@@ -171,7 +168,7 @@ void CFrameCommands::OnSwitch(const CommandRow& row, int)
 {
     BOOL& bOn = theApp.*row.pSwitch;
     bOn = !bOn;
-    if (row.nArg == REDRAW_ALWAYS || (row.nArg == REDRAW_WITH_MAIN_SELECTION && HasMainSelection()))
+    if (row.nArg == REDRAW_ALWAYS || (row.nArg == REDRAW_WITH_MAIN_SELECTION && ::HasMainSelection(theApp)))
         RedrawView();
 }
 
@@ -194,20 +191,7 @@ void CFrameCommands::OnGrid(const CommandRow& row, int)
 
 void CFrameCommands::OnTextSeparate(const CommandRow&, int)
 {
-    bool bSeparated = false;
-    for (int i = 0, count = ObjectCount(); i < count; ++i) {
-        ObjectRecord& obj = theApp.m_pObjects[i];
-        if (!IsSelected(i) || obj.szText[0] == '\0')
-            continue;
-        obj.bTextSeparate = obj.bTextSeparate ? FALSE : TRUE;
-        if (obj.bTextSeparate) {
-            bSeparated = true;
-        } else if (obj.nKind == OBJ_NODE) {
-            obj.rcText = RECT{obj.xCenter - obj.nHalfWidth, obj.yCenter - obj.nHalfHeight,
-                              obj.xCenter + obj.nHalfWidth, obj.yCenter + obj.nHalfHeight};
-        }
-        theApp.m_pObjectWork[i].nTextLines = 0;
-    }
+    const bool bSeparated = ToggleTextSeparate(theApp);
     if (bSeparated && m_work.fnSetTextRectMode)
         m_work.fnSetTextRectMode(true);
     Refresh();
@@ -215,20 +199,19 @@ void CFrameCommands::OnTextSeparate(const CommandRow&, int)
 
 void CFrameCommands::OnFix(const CommandRow&, int)
 {
-    ObjectRecord& obj = theApp.m_pObjects[theApp.m_docHeader.nMainSel];
-    obj.bFixed = obj.bFixed ? FALSE : TRUE;
+    ToggleFixed(theApp);
     Refresh();
 }
 
 void CFrameCommands::RebuildDecoratedTexts(const std::function<void(int* anParam)>& fnChange)
 {
-    for (int i = 0, count = ObjectCount(); i < count; ++i) {
-        if (!IsSelected(i) || theApp.m_pObjects[i].nKind != OBJ_TEXT)
-            continue;
+    ForEachSelected(theApp, [&](int i) {
+        if (theApp.m_pObjects[i].nKind != OBJ_TEXT)
+            return;
         fnChange(theApp.m_pObjects[i].anParam);
         if (m_work.fnMake3DText)
             m_work.fnMake3DText(i);
-    }
+    });
 }
 
 void CFrameCommands::OnColorSlider(const CommandRow& row, int nID)
@@ -314,12 +297,9 @@ void CFrameCommands::OnPlusObject(const CommandRow&, int)
 void CFrameCommands::OnPrint(const CommandRow&, int)
 {
     // Preview and print lay the texts out at other zoom factors.
-    const int count = ObjectCount();
-    for (int i = 0; i < count; ++i)
-        theApp.m_pObjectWork[i].nTextLines = 0;
+    InvalidateTextLayouts(theApp);
     m_work.fnRunPrintDialog();
-    for (int i = 0; i < count; ++i)
-        theApp.m_pObjectWork[i].nTextLines = 0;
+    InvalidateTextLayouts(theApp);
 }
 
 void CFrameCommands::OnImageProcessing(const CommandRow&, int)

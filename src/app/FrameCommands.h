@@ -149,10 +149,8 @@ public:
     // The check mark of the property pane's switch.
     bool IsPropertyPaneVisible() const;
 
-    // Counts of the update handlers: objects in use, the main selection, the selected.
-    static int ObjectCount();
+    // Whether the document has a main selection (the update handlers ask).
     static bool HasMainSelection();
-    static int CountSelected();
 
 signals:
     // A ribbon command without a handler here (file commands, visual styles, dialogs).

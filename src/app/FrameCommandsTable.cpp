@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandPrompts.h"
 #include "app/CorvinApp.h"
+#include "edit/Selection.h"
 #include "view/CorvinView.h"
 
 #include <algorithm>
@@ -35,12 +36,12 @@ bool MainSelected(const C&, const Row&, int)
 template <int N>
 bool SelectedAtLeast(const C&, const Row&, int)
 {
-    return C::CountSelected() >= N;
+    return CountSelected(theApp) >= N;
 }
 
 bool TwoSelected(const C&, const Row&, int)
 {
-    return C::CountSelected() == 2;
+    return CountSelected(theApp) == 2;
 }
 
 bool MainObjectIs(bool (*pfnTest)(const ObjectRecord&))
@@ -339,26 +340,9 @@ bool CFrameCommands::IsChecked(int nID) const
     return QueryState(nID).bChecked;
 }
 
-int CFrameCommands::ObjectCount()
-{
-    if (!theApp.m_pObjects || !theApp.m_pObjectWork)
-        return 0;
-    return std::clamp(theApp.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
-}
-
 bool CFrameCommands::HasMainSelection()
 {
-    const int nMain = theApp.m_docHeader.nMainSel;
-    // A main selection beyond the objects in use (a damaged document) counts as none.
-    return nMain >= 0 && nMain < ObjectCount();
-}
-
-int CFrameCommands::CountSelected()
-{
-    int n = 0;
-    for (int i = 0, count = ObjectCount(); i < count; ++i)
-        n += theApp.m_pObjectWork[i].bSelected ? 1 : 0;
-    return n;
+    return ::HasMainSelection(theApp);
 }
 
 int CFrameCommands::ToolOfCommand(int nID)
