@@ -20,7 +20,7 @@ from plus_templates_art import SERIES  # noqa: E402
 
 MAX_POINTS = 240
 
-# The heart C03 as the system has always shipped it.
+# The heart C03 as the editor has always shipped it.
 C03_DIGITS = ('021499998422865133684049455000315009149146079274000461079504149548079726000859079'
               '987149999315950457871684578865499998499998499998211111111111111111111111111111255'
               '000255000000255240255224255240192224255216240255216224248255')
@@ -107,7 +107,7 @@ def main():
                 raise SystemExit('%s: bad name %r' % (code, name))
             digits = encode(code, blocks, colours)
             if code == 'C03' and digits != C03_DIGITS:
-                raise SystemExit('C03 differs from the record the system ships')
+                raise SystemExit('C03 differs from the record the editor ships')
             recs.append((code, name, digits))
             lines.append('%s|%s|%s' % (code, name, digits))
         tables.append((table, recs))

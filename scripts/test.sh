@@ -2,8 +2,11 @@
 # Sets up a fresh Debian 12 machine, builds Tessaline with the sanitizers and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# No folder of src/ includes a header of a folder above it: checked before the long build.
+bash scripts/check-layers
 bash scripts/setup.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALINE_SANITIZE=ON -DTESSALINE_TESTS=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALINE_SANITIZE=ON -DTESSALINE_TESTS=ON \
+  -DTESSALINE_WERROR=ON
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"

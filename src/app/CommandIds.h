@@ -1,6 +1,6 @@
 // Command identifiers of the ribbon and the frame's handlers, beside the shell's own in
-// Resource.h. The numbers are the system's own: settings, tool numbers and the string
-// table's prompts are keyed by them.
+// Resource.h. The numbers never change: settings written by earlier versions, tool
+// numbers and the string table's prompts are keyed by them.
 #pragma once
 
 #include "app/Resource.h"

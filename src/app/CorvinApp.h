@@ -55,7 +55,7 @@ public:
     // message 30149 and gives FALSE.
     static BOOL CheckScreenDepth(int nDepth);
 
-    // Document commands of the framework.
+    // The document commands of the File menu.
     void OnFileNew();
     void OnFileOpen();
     // Opens a document in the one frame (a new document when path is empty); FALSE when

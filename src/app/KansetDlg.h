@@ -1,4 +1,4 @@
-// The system settings dialog ("システムの環境設定"): reopening the last document at
+// The editor's settings dialog ("システムの環境設定"): reopening the last document at
 // start-up, the hover animation (count and speed), the backup on save and the
 // operation guides. The caller fills the members, runs the dialog and, unless it was
 // cancelled, stores them.

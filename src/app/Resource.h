@@ -13,7 +13,7 @@ constexpr int ID_PROPERTIES_WND = 150;
 constexpr int IDI_PROPERTIES_WND = 167;
 constexpr int IDI_PROPERTIES_WND_HC = 168;
 
-// Framework commands
+// File, edit, help and exit commands
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;

@@ -139,7 +139,7 @@ CMyRibbonBar::CMyRibbonBar(QWidget* pParent) : QWidget(pParent)
     if (!m_categories.empty())
         SetActiveCategory(m_categories.front());
 
-    // The framework's key for minimising and restoring the ribbon.
+    // The usual ribbon key for minimising and restoring the ribbon.
     auto* minimize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
     minimize->setContext(Qt::WindowShortcut);
     connect(minimize, &QShortcut::activated, this, [this] { TriggerCommand(ID_RIBBON_MINIMIZE); });

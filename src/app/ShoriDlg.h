@@ -1,7 +1,6 @@
-// The packing and unpacking job of a document file. The system ran it as a small dialog
-// that did its job while initialising and ended before it was ever shown; here it is a
-// plain class whose DoModal runs the job and answers the same way: IDOK when the job
-// succeeded, IDCANCEL when it failed (after its message).
+// The packing and unpacking job of a document file. It shows no window: DoModal runs the
+// job at once and answers as a dialog does, so that callers treat it like the others:
+// IDOK when the job succeeded, IDCANCEL when it failed (after its message).
 #pragma once
 
 #include "platform/MessageBox.h"

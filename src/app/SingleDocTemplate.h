@@ -1,5 +1,5 @@
 // The single-document template: the one document, the one frame, and what the
-// framework did around them for every document command: the question before unsaved
+// editor does around them for every document command: the question before unsaved
 // changes are dropped, the file dialogs, the path and title after an open or a save,
 // and the recent-file entries.
 #pragma once

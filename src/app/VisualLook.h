@@ -1,6 +1,6 @@
 // The visual styles the user can pick ("ApplicationLook", commands 205..219): each is a
 // Qt widget style and the colours of the frame's bars (menu or ribbon, pane captions,
-// status bar). Dialogs keep the ordinary light look, as they did on the original desktop.
+// status bar). Dialogs keep the ordinary light look whichever style is picked.
 #pragma once
 
 #include <QColor>

@@ -85,7 +85,7 @@ BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents)
 QFont SelectNewFont(const QPaintDevice* pDC, const QString& strFace, int nPoints, BOOL bBold,
                     BOOL bItalic, BOOL bStrikeOut, BOOL bUnderline)
 {
-    QFont font; // the system font, for every field not set here
+    QFont font; // the application's default font, for every field not set here
     // The stored face name stands for an installed Japanese face.
     font.setFamily(FontNames::ResolveFamily(strFace.isEmpty() ? QStringLiteral("Meiryo UI") : strFace));
     const int points = std::max(nPoints, 2);

@@ -17,7 +17,7 @@ const int CFilter::Level6Table[64] = {
 namespace {
 // The index a 16-bit display uses for an 8-bit level: the first table entry at or
 // above the level, or the one below it when the level lies within `slack` of it. This is
-// the system's model of the display, not rounding. A level above 255 gives 0.
+// how the editor models the display, not rounding. A level above 255 gives 0.
 int LevelToIndex(int level, const int* table, int size, int slack)
 {
     for (int i = 0; i < size; ++i) {

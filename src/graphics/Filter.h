@@ -1,5 +1,5 @@
-// The system's own pixel filters. They work on the bits of DibBuffer images in the three
-// depths the system accepts (16 bits in 5-6-5 layout, 24 and 32 bits), optionally
+// The editor's own pixel filters. They work on the bits of DibBuffer images in the three
+// depths the editor accepts (16 bits in 5-6-5 layout, 24 and 32 bits), optionally
 // restricted by a selection mask (an image of the same shape in which pure red marks
 // the pixels to process) or steered by a graded mask (ten key colours, one per strength
 // step).

@@ -377,7 +377,7 @@ void BlendWithKeyColor(QImage& bits, COLORREF crKey)
             if (ColorOf(p) == RGB(keyR, keyG, keyB))
                 p = qRgba(qRed(p), keyG < 8 ? keyG + 8 : keyG - 8, qBlue(p), alpha);
         } else {
-            // Single precision throughout, as the system has always mixed them; d is not
+            // Single precision throughout, as earlier versions of the editor mixed them; d is not
             // always exactly 1 and shifts some results by one.
             const float a = static_cast<float>(alpha) / 255.0f;
             const float d = (a + 1.0f) - a;

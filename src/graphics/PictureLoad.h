@@ -18,7 +18,7 @@
 
 using PicturePtr = std::shared_ptr<Picture>;
 
-// The system's near-white and near-black: opaque pixels that must not vanish under a
+// The editor's near-white and near-black: opaque pixels that must not vanish under a
 // white or black key are moved to these.
 constexpr COLORREF NEAR_WHITE = RGB(255, 247, 255);
 constexpr COLORREF NEAR_BLACK = RGB(0, 8, 0);
@@ -28,7 +28,7 @@ constexpr COLORREF NEAR_BLACK = RGB(0, 8, 0);
 QString GetImageFormat(const QString& path);
 
 // The one entry for loading an image file. crKey comes in as -1, or as the object's
-// key when a picture written by the system itself is reloaded, and goes out as the
+// key when a picture written by the editor itself is reloaded, and goes out as the
 // picture's key. Null on failure; width, height and crKey then stay as they were.
 PicturePtr LoadImageFile(const QString& path, const QString& format, int& width, int& height,
                          COLORREF& crKey);

@@ -130,8 +130,8 @@ COLORREF ColourUnder(QPainter* pDC, const POINT& p)
 // that shrinks to a point is left to the engine). Polygons and Bezier paths only: the
 // engine draws a wide straight segment with a line rasterizer of its own. A dashed line
 // is cut into dashes against the device, and drawn solid when its dashes are too many:
-// its outline is kept only when every point lies on an image painted without a clip of
-// the system (nothing is cut away) and the dashes are far fewer than that.
+// its outline is kept only when every point lies on an image painted without a system
+// clip of the paint engine (nothing is cut away) and the dashes are far fewer than that.
 
 enum class OutlineFigure : int { Polygon, Bezier };
 

@@ -1,6 +1,7 @@
-// The linear congruential generator of the original C run-time. Drawings seed it with
-// an object id so that random colours and jitter are identical at every redraw; glibc's
-// rand() gives another sequence, so it is reproduced here.
+// The linear congruential generator of the Microsoft C run-time, the one earlier versions
+// of the editor drew with. Drawings seed it with an object id so that random colours and
+// jitter are identical at every redraw and in documents written by earlier versions;
+// glibc's rand() gives another sequence, so it is reproduced here.
 #pragma once
 
 #include <cstdint>

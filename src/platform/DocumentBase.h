@@ -1,5 +1,5 @@
-// What the framework's document kept for the system's document class: the path of the
-// file, its title and the modified flag.
+// What every document keeps besides its data: the path of the file, its title and the
+// modified flag.
 #pragma once
 
 #include <QString>

@@ -74,10 +74,10 @@ QString FontNames::ResolveFamily(const QString& storedName)
     if (found != cache.constEnd())
         return *found;
 
-    // The system faces go to their IPA counterparts when those are installed; otherwise
-    // fontconfig's own aliases send the usual Japanese face names to installed ones and
-    // an unknown name ends at the default Japanese face. Only an unknown Mincho name is
-    // sent to the serif face instead.
+    // The MS Gothic and Mincho faces go to their IPA counterparts when those are
+    // installed; otherwise fontconfig's own aliases send the usual Japanese face names to
+    // installed ones and an unknown name ends at the default Japanese face. Only an
+    // unknown Mincho name is sent to the serif face instead.
     QString family;
     const QString counterpart = MetricCounterpart(storedName);
     if (!counterpart.isEmpty() && MatchFamily(counterpart) == counterpart)

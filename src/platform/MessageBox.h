@@ -1,4 +1,4 @@
-// Message boxes with the flag and result numbers the system's callers use, shown with
+// Message boxes with the flag and result numbers the editor's callers use, shown with
 // QMessageBox. Tests install a sink that records each message and answers it, so that
 // no test ever blocks on a modal window.
 #pragma once

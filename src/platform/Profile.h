@@ -1,6 +1,6 @@
 // The application's settings: an INI file under organisation "Varnhold", application
-// "Tessaline". Sections and keys are used exactly as the system names them; colours
-// are stored as decimal strings (-1 for none).
+// "Tessaline". Sections and keys keep the names earlier versions of the editor wrote,
+// so their settings still apply; colours are stored as decimal strings (-1 for none).
 //
 // TESSALINE_CONFIG_DIR redirects the folder of the file, so tests never touch the
 // user's own settings.

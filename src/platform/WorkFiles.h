@@ -1,7 +1,7 @@
 // The work folder and the temporary files in it: undo snapshots, the unpacked and the
 // packed document data, the clipboard exchange file.
 //
-// The system's temporary folder is shared by every user on Linux, so the work folder is a
+// The machine's temporary folder is shared by every user on Linux, so the work folder is a
 // folder of this user's own in it, created with mode 0700 and refused when it belongs to
 // someone else, is no real folder, or others may write to it. The current directory is
 // never changed.

@@ -73,7 +73,7 @@ BOOL CCorvinView::PreCreateWindow()
     theApp.m_pView = this;
     EnsureViewResources();
 
-    // The cursors of the hit tests: the system cursors of the table; the drawn ones come
+    // The cursors of the hit tests: the standard cursors of the table; the drawn ones come
     // with the hover and drag code, which fixes their roles.
     m_ahCursor.fill(QCursor(Qt::ArrowCursor));
     m_ahCursor[21] = QCursor(Qt::SizeHorCursor);

@@ -142,7 +142,7 @@ public:
     // and the canvas background make their texture brushes from it).
     const TextureCache* GetTextureCache() const { return &m_apTexture; }
 
-    // ---- Members (see the comments; other editing Parts use them) ------------------
+    // ---- Members (see the comments; other editing code uses them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
     QImage m_backBuffer;       // the canvas as the window shows it, viewport-sized
     QImage m_consoleFace;      // 130 x 130, keyed on 0xFFF7FF

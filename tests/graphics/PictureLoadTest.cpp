@@ -166,7 +166,7 @@ TEST_F(PictureLoad, ImagesWithoutFullyTransparentPixelsCountAsOpaque)
 
 TEST_F(PictureLoad, ReloadingKeepsTheKeyItCameWith)
 {
-    // A keyed picture written by the system comes back opaque: the key it had is passed
+    // A keyed picture written by the editor comes back opaque: the key it had is passed
     // in and the pixels equal to it are moved off it.
     QImage image(2, 1, QImage::Format_RGB32);
     image.setPixel(0, 0, qRgb(0, 0, 255));
@@ -319,7 +319,7 @@ TEST_F(PictureLoad, LowColourScreensMoveNearKeyColours)
     EXPECT_EQ(PixelAt(*red, 1, 0), NEAR_WHITE);
     EXPECT_EQ(PixelAt(*red, 2, 0), RGB(250, 250, 250));
 
-    // White key: near-white pixels move to the system's near-white.
+    // White key: near-white pixels move to the editor's near-white.
     key = kNone;
     PicturePtr white = Load("white.png", MakeRgbaRow({{255, 255, 255, 0}, {250, 240, 255, 255}, {239, 255, 255, 255}}), key);
     ASSERT_TRUE(white);
@@ -327,7 +327,7 @@ TEST_F(PictureLoad, LowColourScreensMoveNearKeyColours)
     EXPECT_EQ(PixelAt(*white, 1, 0), NEAR_WHITE);
     EXPECT_EQ(PixelAt(*white, 2, 0), RGB(239, 255, 255));
 
-    // Black key: near-black pixels move to the system's near-black.
+    // Black key: near-black pixels move to the editor's near-black.
     key = kNone;
     PicturePtr black = Load("black.png",
                             MakeRgbaRow({{0, 0, 0, 0}, {15, 3, 0, 255}, {16, 0, 0, 255}},

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CrtRandom, ReproducesTheOriginalSequence)
+TEST(CrtRandom, ReproducesTheMicrosoftRunTimeSequence)
 {
     CrtSrand(1);
     EXPECT_EQ(CrtRand(), 41);

@@ -19,7 +19,7 @@ protected:
     static int PlusCount() { return theApp.m_docHeader.nPlusObjectCount; }
 };
 
-// The built-in heart C03, as the system ships it.
+// The built-in heart C03, as the editor ships it.
 inline const char* const kHeartDigits =
     "021499998422865133684049455000315009149146079274000461079504149548079726000859079987149999"
     "315950457871684578865499998499998499998211111111111111111111111111111255000255000000255240"

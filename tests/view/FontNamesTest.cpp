@@ -40,8 +40,9 @@ TEST(FontNames, SystemFacesGoToTheIpaFacesOfTheSameWidths)
         const QString family = FontNames::ResolveFamily(stored);
         SCOPED_TRACE(qPrintable(stored + QStringLiteral(" -> ") + family));
         EXPECT_TRUE(family.startsWith(QStringLiteral("IPA")) || family.startsWith(QStringLiteral("Noto")));
-        if (c.expected && installed.contains(QString::fromLatin1(c.expected)))
+        if (c.expected && installed.contains(QString::fromLatin1(c.expected))) {
             EXPECT_EQ(family, QString::fromLatin1(c.expected));
+        }
     }
     // Proportional: the P face draws "i" narrower than "W"; the fixed one does not.
     const QFontMetrics proportional(QFont(FontNames::ResolveFamily(QStringLiteral("ＭＳ Ｐゴシック")), 20));

@@ -460,8 +460,9 @@ TEST_F(LayoutTableTest, LineCountsAndByteCuts)
             EXPECT_EQ(work.awLineLen[k], c.len[k]) << "line " << k;
             EXPECT_EQ(work.awLineWidth[k], c.width[k] * m_cell) << "line " << k;
         }
-        if (c.lines == 100)
+        if (c.lines == 100) {
             EXPECT_EQ(work.awLineLen[99], c.len[0]);
+        }
         // Every line draws whole characters: in the drawing text (tabs as blanks, no line
         // feeds) each piece starts and ends between characters.
         const QByteArray drawing = [&] {
