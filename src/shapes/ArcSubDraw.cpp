@@ -3,6 +3,7 @@
 #include "graphics/Colors.h"
 #include "shapes/ArcSub.h"
 
+#include "document/CanvasHost.h"
 #include "graphics/Blit.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
@@ -239,8 +240,8 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
     }
 
     // 9. Selection marks, on the screen only.
-    ArcViewHooks& view = View();
-    if (bExport || !w.bSelected || view.m_bTextPartSelected)
+    CCanvasHost& host = Host();
+    if (bExport || !w.bSelected || host.EditState().m_bTextPartSelected)
         return;
     const DocHeader& doc = Doc().m_docHeader;
 
@@ -267,7 +268,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
             const bool square = o.anEndObjectId[e] >= 0 || attached > 0;
             DrawMark(pDC, p, 5, square, colour);
             if (active)
-                view.DrawPositionLabel(pDC, p.x, p.y);
+                host.DrawPositionLabel(pDC, p.x, p.y);
         }
     }
 
@@ -275,7 +276,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
         const POINT p = w.ptHandle[j];
         if (doc.nSubSel == j + 1) {
             DrawMark(pDC, p, 5, false, kActive);
-            view.DrawPositionLabel(pDC, p.x, p.y);
+            host.DrawPositionLabel(pDC, p.x, p.y);
         } else {
             DrawMark(pDC, p, 4, false, kHandle);
         }
@@ -383,7 +384,7 @@ void CArcSub::DrawArcPattern(QPainter* pDC, int n, int x, int y)
 
     DrawPatternFigure(pDC, n, k, quad, lw);
 
-    if (n == View().m_nPatternDrag)
+    if (n == Host().EditState().m_nPatternDrag)
         DrawStyledLine(pDC, 4, quad, kNone, kMarkFrame, LINE_DOT, 0, 0, 1, 0, TRUE);
 }
 

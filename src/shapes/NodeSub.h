@@ -151,10 +151,9 @@ public:
     BOOL DrawCrankNode(QPainter* pDC, int i);
 
     // ---- Adjustment and balloon-tail handles (NodeSubHandle.cpp)
-    // The canvas view's part in these operations (undo snapshot, redraw, cursor); null
-    // until the view installs itself (NodeHandleView.h). The records change either way.
-    class HandleView;
-    HandleView* m_pHandleView = nullptr;
+    // The canvas view's part in these operations (undo snapshot, redraw, modified flag,
+    // status bar, cursor kind) goes through the canvas host; the records change with or
+    // without a view.
     // The first selected balloon (in table order) whose tail tip lies within 5 pixels; -1.
     int HitBalloonTail(int x, int y);
     // The rubber band of a tail drag of the main selection, in drawing pixels: a 7-point

@@ -58,10 +58,11 @@ CCorvinView::CCorvinView(QWidget* pParent)
 
 CCorvinView::~CCorvinView()
 {
+    if (&Host() == this)
+        InstallCanvasHost(nullptr);
     if (theApp.m_pView == this) {
         theApp.m_pView = nullptr;
         theApp.m_nodeSub.m_viewState = NodeViewState{};
-        theApp.m_arcSub.SetViewHooks(nullptr);
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
     }
@@ -104,7 +105,7 @@ BOOL CCorvinView::PreCreateWindow()
 
     Doc().m_docHeader.nObjectCount = 0;
     m_nHandleCursor = 0;
-    theApp.m_arcSub.SetViewHooks(this);
+    InstallCanvasHost(this);
 
     CCorvinDoc::s_fnResetView = [this] { ResetDocument(); };
     CCorvinDoc::s_fnStoreScrollPosition = [this] { StoreScrollPosition(); };
@@ -255,6 +256,12 @@ void CCorvinView::RedrawNow()
     m_bBackDirty = true;
     if (viewport()->isVisible())
         viewport()->repaint();
+}
+
+void CCorvinView::RefreshStatusBar()
+{
+    if (theApp.m_pPaneObject)
+        UpdateStatusBar(FALSE);
 }
 
 void CCorvinView::DrawPositionLabel(QPainter* pDC, int x, int y)

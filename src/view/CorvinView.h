@@ -20,10 +20,10 @@
 // selection marks SelectionMarks.cpp, object lookups ObjectLookup.cpp.
 #pragma once
 
+#include "document/CanvasHost.h"
 #include "document/Records.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
-#include "shapes/ArcViewHooks.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -35,9 +35,11 @@
 
 class QPainter;
 
-// The arc code reaches the view through ArcViewHooks (drag state, redraw, modified flag,
-// position label); the view hands itself to CArcSub when it is created.
-class CCorvinView : public QAbstractScrollArea, public ArcViewHooks {
+// The code below the view reaches it as the canvas host (undo snapshot, redraw, modified
+// flag, status bar, position label, the bitmaps it lends, its marks over the objects)
+// and through the drag state the view carries as CanvasEditState; the view installs
+// itself as the host when it is created.
+class CCorvinView : public QAbstractScrollArea, public CCanvasHost, public CanvasEditState {
     Q_OBJECT
 public:
     explicit CCorvinView(QWidget* pParent = nullptr);
@@ -75,10 +77,13 @@ public:
     // inside the main selection's image.
     BOOL PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const;
 
+    // ---- The canvas host (CorvinView.cpp)
+    CanvasEditState& EditState() override { return *this; }
     // Redraw at once (the back buffer is drawn again) and mark the document modified.
     void RedrawNow() override;
     void SetModifiedFlag() override;
-    // The "x, y" label of a dragged point (the arc code's hook; see ::DrawPositionLabel).
+    void RefreshStatusBar() override;
+    // The "x, y" label of a dragged point (see ::DrawPositionLabel).
     void DrawPositionLabel(QPainter* pDC, int x, int y) override;
 
     // ---- Overlay in place of drawing on the window (CorvinView.cpp)
@@ -137,10 +142,10 @@ public:
     const QImage& DigitStrip() const { return m_digits; }
 
     // The 20 x 20 connection-point sprites, black transparent: 0 emphasised, 1 normal.
-    const QImage* GetHandleSprite(int nWhich) const;
+    const QImage* GetHandleSprite(int nWhich) const override;
     // The 400 textures of the atlas as tiles, each also turned (fills, plus-object blocks
     // and the canvas background make their texture brushes from it).
-    const TextureCache* GetTextureCache() const { return &m_apTexture; }
+    const TextureCache* GetTextureCache() const override { return &m_apTexture; }
 
     // ---- Members (see the comments; other editing Parts use them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
