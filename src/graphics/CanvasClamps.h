@@ -1,7 +1,7 @@
 // Small operations the canvas view, the node and the arc code share: the resize cursor
 // for a direction, the zoomed box of an object, the corners of a turned rectangle, the
 // clamps that keep objects and arcs on the canvas, and two predicates on shape types.
-// They read the document from theApp; the zoom is Doc().m_docHeader.fZoom.
+// They read the document through Doc(); the zoom is Doc().m_docHeader.fZoom.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -163,10 +163,17 @@ BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLOR
     return TileThroughScratch(pDC, picture, s - PositiveMod(cx - s / 2, s), s - PositiveMod(cy - s / 2, s));
 }
 
+BOOL FillPainter::MakeFillGradationTile(QPainter* pDC, int nIndex, const FillSpec& fill, const RECT& rcBox)
+{
+    const int pattern = fill.nGradePattern == -1 ? 0 : fill.nGradePattern;
+    return Doc().m_pObjects[nIndex].dAngle != 0.0 ? MakeTurnedGradationTile(nIndex, pDC, fill.crGrade, pattern, rcBox)
+                                                  : MakeGradationTile(pDC, fill.crGrade, pattern, rcBox);
+}
+
 BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade)
 {
-    ObjectRecord& rec = Doc().m_pObjects[nIndex];
-    FillSpec& fill = rec.fillFace;
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
+    const FillSpec& fill = rec.fillFace;
     const int kind = fill.nFillKind;
     QBrush brush;
     if (bShade && kind >= FILL_SOLID && kind <= FILL_DARK_RANDOM) {
@@ -180,12 +187,7 @@ BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int 
     } else if (kind == FILL_GRADATION) {
         RECT rcBox;
         CMathSub::GetBoundRect(rcBox, apt, nCount);
-        if (fill.nGradePattern == -1)
-            fill.nGradePattern = 0;
-        const BOOL bTile = rec.dAngle != 0.0
-                               ? MakeTurnedGradationTile(nIndex, pDC, fill.crGrade, fill.nGradePattern, rcBox)
-                               : MakeGradationTile(pDC, fill.crGrade, fill.nGradePattern, rcBox);
-        if (!bTile)
+        if (!MakeFillGradationTile(pDC, nIndex, fill, rcBox))
             return FALSE;
         brush = TileBrush();
     } else if (kind == FILL_LIGHT_RANDOM || kind == FILL_DARK_RANDOM) {
@@ -222,10 +224,7 @@ BOOL FillPainter::CreateFillBrush(QPainter* pDC, int nIndex, const POINT apt[4],
     } else if (kind == FILL_GRADATION) {
         RECT rcBox;
         CMathSub::GetBoundRect(rcBox, apt, 4);
-        const int pattern = fill.nGradePattern == -1 ? 0 : fill.nGradePattern;
-        const BOOL bTile = rec.dAngle != 0.0 ? MakeTurnedGradationTile(nIndex, pDC, fill.crGrade, pattern, rcBox)
-                                             : MakeGradationTile(pDC, fill.crGrade, pattern, rcBox);
-        if (!bTile)
+        if (!MakeFillGradationTile(pDC, nIndex, fill, rcBox))
             return FALSE;
         brush = TileBrush();
     } else if (kind == FILL_LIGHT_RANDOM || kind == FILL_DARK_RANDOM) {

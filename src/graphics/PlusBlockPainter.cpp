@@ -150,7 +150,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
         });
     }
 
-    ObjectRecord& rec = Doc().m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     if (crShadow != kNone && m_pShadow) {
         const RECT box = GetObjectBoundRect(nIndex);
         ForEachBlock(apt, nCount, [&](int, const POINT* pts, int n) {
@@ -164,7 +164,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
     if (crLine != kNone && !bStyled)
         pen = QPen(ToQColor(crLine), std::max(1, ZoomedValue(nLineWidth, Doc().m_docHeader.fZoom)));
 
-    FillSpec& fill = rec.fillFace;
+    const FillSpec& fill = rec.fillFace;
     const int kind = fill.nFillKind;
     const int range = rec.anParam[26];
     return ForEachBlock(apt, nCount, [&](int blockNo, const POINT* pts, int n) {
@@ -177,12 +177,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
         } else if (kind == FILL_GRADATION) {
             RECT rc;
             CMathSub::GetBoundRect(rc, pts, n);
-            if (fill.nGradePattern == -1)
-                fill.nGradePattern = 0;
-            const BOOL bTile = rec.dAngle != 0.0
-                                   ? m_fills.MakeTurnedGradationTile(nIndex, pDC, fill.crGrade, fill.nGradePattern, rc)
-                                   : m_fills.MakeGradationTile(pDC, fill.crGrade, fill.nGradePattern, rc);
-            if (!bTile)
+            if (!m_fills.MakeFillGradationTile(pDC, nIndex, fill, rc))
                 return FALSE;
             brush = m_fills.TileBrush();
         } else if (kind == FILL_LIGHT_RANDOM || kind == FILL_DARK_RANDOM) {

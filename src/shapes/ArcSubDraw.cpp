@@ -399,7 +399,7 @@ void CArcSub::DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, 
     CMathSub::MapPointsToQuad(count, quad, plus.ptPoints, mapped);
 
     // The pattern is filled like the ornaments of nodes, with the node object's
-    // painters (its work bitmaps, the view's textures).
+    // painters (its work bitmaps, the paint's textures).
     NodePainters painters(m_nodes, pDC);
     const FillSpec& fill = o.fillPattern;
     painters.blocks.DrawPlusObjectBlocks(pDC, k, n, fill.nFillKind, lw, fill.nGradePattern, fill.crGrade,

@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
-#include "view/ObjectText.h"
+#include "shapes/DocumentRenderer.h"
+#include "shapes/ObjectText.h"
 
 #include <QFontMetrics>
 #include <QPrinter>
@@ -42,12 +43,16 @@ protected:
         ASSERT_TRUE(MeasureObjectText(&p, i));
     }
 
+    // The text of object i as the screen draws it: the renderer's text, then the view's
+    // marks over it.
     BOOL Draw(int i)
     {
         QPainter p(&m_image);
         if (Work(i).nTextLines == 0)
             MeasureObjectText(&p, i);
-        return DrawTextRects(&p, i, m_view.get());
+        const BOOL drawn = DrawTextRects(&p, i, m_view->ScreenOptions().paint.nEditIndex);
+        m_view->DrawObjectMarks(&p, i, CanvasMarkStage::AfterText);
+        return drawn;
     }
 
     int Width(int i, const QString& text)
@@ -604,7 +609,7 @@ TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
     };
     {
         QPainter p(&m_image);
-        m_view->DrawObjects(&p, TRUE);
+        DrawDocumentObjects(&p, RenderOptions{}, CanvasTextures());
     }
     EXPECT_GT(count(0x0000FF), 100);    // the text, though it is being edited on the screen
     EXPECT_EQ(count(0x7B0000), 0);      // no editor frame
@@ -614,7 +619,7 @@ TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
     m_image.fill(Qt::white);
     {
         QPainter p(&m_image);
-        m_view->DrawObjects(&p, FALSE);
+        m_view->DrawObjects(&p);
     }
     EXPECT_EQ(count(0x0000FF), 0);
     EXPECT_GT(count(0x7B0000), 20);
@@ -623,7 +628,7 @@ TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
     m_image.fill(Qt::white);
     {
         QPainter p(&m_image);
-        m_view->DrawObjects(&p, FALSE);
+        m_view->DrawObjects(&p);
     }
     EXPECT_GT(count(0x0000FF), 100);
     EXPECT_GT(count(0xC0F7FF), 20);
