@@ -10,9 +10,9 @@
 // directions give the same kind.
 int AngleToCursorKind(int nDegrees);
 
-// The object's box: its centre inflated by its half sizes; zoomed (truncating) unless
-// bUnscaled.
-RECT GetObjectRect(int nIndex, BOOL bUnscaled);
+// The object's box: its centre, moved by (dx, dy) document pixels, inflated by its half
+// sizes; zoomed (truncating) unless bUnscaled.
+RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx = 0, int dy = 0);
 
 // The four corners of rc turned by dAngle about its centre (top-left, top-right,
 // bottom-right, bottom-left, then the first again) and their bounding rectangle. Below

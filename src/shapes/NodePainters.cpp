@@ -40,7 +40,9 @@ FillContext MakeContext(CNodeSub& node, QPainter* pDC)
 NodePainters::NodePainters(CNodeSub& node, QPainter* pDC)
     : fills(MakeContext(node, pDC)),
       shadow(node.ShadowWork(0), node.ShadowWork(1), node.ShadowWork(2),
-             [&node](QPainter* pText, int i) { DrawObjectTextForShadow(pText, i, node.m_viewState.nEditIndex); }),
+             [&node](QPainter* pText, int i, const TextCast& cast) {
+                 DrawObjectTextForShadow(pText, i, node.m_viewState.nEditIndex, cast);
+             }),
       blocks(fills, &shadow),
       corners(fills, blocks),
       edges(blocks),

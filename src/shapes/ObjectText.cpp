@@ -135,12 +135,13 @@ bool IsVertical(const ObjectRecord& o)
     return o.nTextDirection == TEXTDIR_VERTICAL || o.nTextDirection == TEXTDIR_VERTICAL_LEFT;
 }
 
-// The text box: the node's own box, or the text rectangle (separated texts and arcs).
-RECT TextBox(int i)
+// The text box: the node's own box (moved with a cast's centre), or the text rectangle
+// (separated texts and arcs).
+RECT TextBox(int i, const TextCast* pCast = nullptr)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.nKind == OBJ_NODE && !o.bTextSeparate)
-        return GetObjectRect(i, FALSE);
+        return pCast ? GetObjectRect(i, FALSE, pCast->dx, pCast->dy) : GetObjectRect(i, FALSE);
     const float z = Doc().m_docHeader.fZoom;
     const int left = ZoomedValue(o.rcText.left, z);
     const int top = ZoomedValue(o.rcText.top, z);
@@ -567,10 +568,21 @@ void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExte
     }
 }
 
-BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex)
+namespace {
+
+// The zoomed point the text of a node or arc is centred on; a cast moves a node's centre.
+POINT TextAnchor(int i, const TextCast* pCast)
 {
-    if (i == nEditIndex)
-        return FALSE;
+    if (!pCast || Doc().m_pObjects[i].nKind == OBJ_ARC)
+        return GetObjectAnchor(i, FALSE);
+    const POINT p = GetObjectAnchor(i, TRUE);
+    const float z = Doc().m_docHeader.fZoom;
+    return {ZoomedValue(p.x + pCast->dx, z), ZoomedValue(p.y + pCast->dy, z)};
+}
+
+// The text rectangle and text of node or arc i, in its own colour or cast as a shadow.
+BOOL DrawTextAs(QPainter* pDC, int i, const TextCast* pCast)
+{
     const ObjectRecord& o = Doc().m_pObjects[i];
     ObjectWork& w = Doc().m_pObjectWork[i];
     const bool vertical = IsVertical(o);
@@ -581,7 +593,7 @@ BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex)
     pDC->setFont(ObjectTextFont(pDC, i));
     pDC->setBackgroundMode(Qt::TransparentMode);
 
-    const RECT box = TextBox(i);
+    const RECT box = TextBox(i, pCast);
     const Margins mg = ZoomedMargins(o);
     const int innerWidth = box.right - box.left - mg.left - mg.right;
     const int innerHeight = box.bottom - box.top - mg.top - mg.bottom;
@@ -590,7 +602,7 @@ BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex)
     if (o.bTextSeparate)
         anchor = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     else
-        anchor = GetObjectAnchor(i, FALSE);
+        anchor = TextAnchor(i, pCast);
     const int w2 = (box.right - box.left) - 2 * (rightToLeft ? mg.right : mg.left);
     const int h2 = (box.bottom - box.top) - 2 * mg.top;
     RECT rect;
@@ -645,7 +657,7 @@ BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex)
 
     // Black stays off the letters' mask colour; the decorated texts' near-white key
     // colour is drawn black.
-    COLORREF colour = o.crText;
+    COLORREF colour = pCast ? pCast->crText : o.crText;
     if (colour == 0)
         colour = 0x000100;
     else if (colour == 0xFFF7FF)
@@ -656,14 +668,22 @@ BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex)
     return TRUE;
 }
 
-void DrawObjectTextForShadow(QPainter* pDC, int i, int nEditIndex)
+} // namespace
+
+BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex)
+{
+    return i != nEditIndex && DrawTextAs(pDC, i, nullptr);
+}
+
+void DrawObjectTextForShadow(QPainter* pDC, int i, int nEditIndex, const TextCast& cast)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.szText[0] == '\0')
         return;
     if (Doc().m_pObjectWork[i].nTextLines == 0 && !MeasureObjectText(pDC, i))
         return;
-    DrawTextRects(pDC, i, nEditIndex);
+    if (i != nEditIndex)
+        DrawTextAs(pDC, i, &cast);
 }
 
 void InvalidateTextLayouts()

@@ -6,6 +6,7 @@
 // text rectangle may be joined to its object by a link line and cast its own shadow.
 #pragma once
 
+#include "graphics/DropShadow.h"
 #include "platform/WinTypes.h"
 
 #include <QByteArray>
@@ -25,10 +26,10 @@ void InvalidateTextLayouts();
 // bitmap) draws nothing and gives FALSE: the view shows its editor there.
 BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex = -1);
 
-// Lays the text out when it has no layout yet and draws its text rectangles: what the
-// drop shadow draws for an object whose shadow is its text (nothing for the text edited
-// in place, nEditIndex).
-void DrawObjectTextForShadow(QPainter* pDC, int i, int nEditIndex);
+// Lays the text out when it has no layout yet and draws its text rectangles cast as the
+// shadow: what the drop shadow draws for an object whose shadow is its text (nothing for
+// the text edited in place, nEditIndex).
+void DrawObjectTextForShadow(QPainter* pDC, int i, int nEditIndex, const TextCast& cast);
 
 // The line from object i to its separated text rectangle.
 void DrawTextLink(QPainter* pDC, int i);

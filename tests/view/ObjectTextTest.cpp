@@ -328,6 +328,56 @@ TEST_F(ObjectTextTest, SeparatedTextRectangleIsFilledFramedAndNamesItsCorners)
     EXPECT_EQ(At(m_image, 400, 200), 0xFF0000u); // the frame
 }
 
+TEST_F(ObjectTextTest, TextCastAsAShadowIsTheTextOfTheMovedNodeInTheShadowColour)
+{
+    struct Case {
+        const char* what;
+        int direction;
+        double angle;
+        float zoom;
+        COLORREF shadow;
+    };
+    const Case cases[] = {
+        {"level", TEXTDIR_HORIZONTAL, 0.0, 1.0f, 0x808080},
+        {"a column", TEXTDIR_VERTICAL, 0.0, 1.0f, 0x808080},
+        {"turned with the node", TEXTDIR_HORIZONTAL, 0.6, 1.0f, 0x808080},
+        {"zoomed", TEXTDIR_HORIZONTAL, 0.0, 1.5f, 0x808080},
+        {"black, off the mask colour", TEXTDIR_HORIZONTAL, 0.0, 1.0f, 0x000000},
+    };
+    const TextCast cast{0, 7, -5};
+    for (const Case& c : cases) {
+        theApp.m_docHeader.fZoom = c.zoom;
+        const int i = TextNode(QStringLiteral("影の文字 Shadow"), 100, 100, 240, 120, TRUE);
+        ObjectRecord& o = Rec(i);
+        o.crText = 0x0000FF;
+        o.nTextDirection = c.direction;
+        o.dAngle = c.angle;
+        o.bTextRotate = TRUE;
+        TextCast shadow = cast;
+        shadow.crText = c.shadow;
+
+        m_image.fill(Qt::white);
+        {
+            QPainter p(&m_image);
+            DrawObjectTextForShadow(&p, i, -1, shadow);
+        }
+        const QImage drawnAsCast = m_image;
+        EXPECT_EQ(o.crText, 0x0000FFu) << c.what;
+        EXPECT_EQ(o.xCenter, 220) << c.what;
+
+        // The same text of a node moved by the offset and coloured as the shadow.
+        o.crText = c.shadow;
+        o.xCenter += cast.dx;
+        o.yCenter += cast.dy;
+        m_image.fill(Qt::white);
+        Draw(i);
+        EXPECT_EQ(m_image, drawnAsCast) << c.what;
+        EXPECT_NE(InkBox(m_image), QRect()) << c.what;
+        theApp.m_docHeader.nObjectCount = 0;
+    }
+    theApp.m_docHeader.fZoom = 1.0f;
+}
+
 TEST_F(ObjectTextTest, LetterShadowFallsAwayFromTheLight)
 {
     const int i = TextNode(QStringLiteral("■"), 100, 100, 200, 200);
