@@ -1,15 +1,17 @@
 // The one application object: owns every piece of document data for the whole run
-// (the header block, the three record tables, the pictures), the current insert tool
-// and the "SYS" display switches. Everything else reaches it through theApp.
+// (the header block, the three record tables, the pictures), the node and arc objects,
+// the current insert tool and the "SYS" display switches. Code of the application reaches
+// it through theApp; code below it reaches its lower bases through Doc(), Shapes() and
+// DisplaySwitches().
 #pragma once
 
 #include "app/RecentFileList.h"
-#include "document/DocTables.h"
 #include "document/InsertTools.h"
 #include "decotext/3DText.h"
+#include "document/DisplaySwitches.h"
+#include "document/DocTables.h"
 #include "platform/PrinterSetup.h"
-#include "shapes/ArcSub.h"
-#include "shapes/NodeSub.h"
+#include "shapes/ShapeObjects.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +29,7 @@ class QPrinterInfo;
 class QStatusBar;
 class QWidget;
 
-class CCorvinApp : public CDocTables {
+class CCorvinApp : public CDocTables, public CDisplaySwitches, public CShapeObjects {
 public:
     CCorvinApp();
     ~CCorvinApp();
@@ -82,8 +84,6 @@ public:
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
     CRecentFileList m_recentFileList;
 
-    CNodeSub m_nodeSub;
-    CArcSub m_arcSub{m_nodeSub};
     C3DText m_3dText;
 
     QString m_strCabMember;
@@ -92,9 +92,7 @@ public:
     int m_nPlayAnime = 3;
     int m_nSpeedAnime = 0;
     BOOL m_bDspGuide = TRUE;
-    BOOL m_bDspRound = TRUE;
     BOOL m_bLock = TRUE;
-    BOOL m_bGridForward = FALSE;
     BOOL m_bOutMode = FALSE;
     BOOL m_bOutDraw = FALSE;
 

@@ -39,7 +39,8 @@ public:
     // count). Empty when the file name has no ".".
     static QString BackupPathFor(const QString& path);
 
-    // Hooks for what the canvas view adds once it exists; each may be left empty.
+    // Hooks for what the canvas view adds once it exists, set by the main frame when it
+    // makes the view (ConnectCanvasView); each may be left empty.
     // s_fnResetView: called last by OnNewDocument, after the tables and header are reset:
     //   the view's own part of the reset (scroll sizes from the canvas size and zoom) and
     //   the loading of the built-in plus-object templates into the plus-object table.

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AppIcons.h"
+#include "app/CanvasViewLink.h"
 #include "app/CorvinApp.h"
 #include "app/FrameCommands.h"
 #include "app/KansetDlg.h"
@@ -122,6 +123,7 @@ int CMainFrame::OnCreate()
         delete view;
         return -1;
     }
+    ConnectCanvasView(view);
     m_pViewWidget = view;
     setCentralWidget(m_pViewWidget);
 

@@ -2,7 +2,6 @@
 
 #include "app/CorvinApp.h"
 #include "app/HelpDlg.h"
-#include "platform/FontNames.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
-#include <QPaintDevice>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
@@ -80,24 +78,6 @@ BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents)
     clipboard->setMimeData(data);
     QTimer::singleShot(300, qApp, [] { QApplication::restoreOverrideCursor(); });
     return TRUE;
-}
-
-QFont SelectNewFont(const QPaintDevice* pDC, const QString& strFace, int nPoints, BOOL bBold,
-                    BOOL bItalic, BOOL bStrikeOut, BOOL bUnderline)
-{
-    QFont font; // the application's default font, for every field not set here
-    // The stored face name stands for an installed Japanese face.
-    font.setFamily(FontNames::ResolveFamily(strFace.isEmpty() ? QStringLiteral("Meiryo UI") : strFace));
-    const int points = std::max(nPoints, 2);
-    const int dpi = pDC && pDC->logicalDpiY() > 0 ? pDC->logicalDpiY() : 96;
-    // Points to pixels, rounded half away from zero.
-    const int pixels = static_cast<int>((static_cast<long long>(points) * dpi + 36) / 72);
-    font.setPixelSize(std::max(pixels, 1));
-    font.setWeight(bBold ? QFont::Bold : QFont::Normal);
-    font.setItalic(bItalic != FALSE);
-    font.setStrikeOut(bStrikeOut != FALSE);
-    font.setUnderline(bUnderline != FALSE);
-    return font;
 }
 
 QString ManualPath(const QString& strName)

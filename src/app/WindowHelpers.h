@@ -1,14 +1,12 @@
 // The window-side helpers shared by the shell and the editing code: the status-bar
-// refresh, clipboard text, the font helper, the manual viewer, opening a folder in the
-// desktop's file manager and the recent-file list helpers of the dialogs.
+// refresh, clipboard text, the manual viewer, opening a folder in the desktop's file
+// manager and the recent-file list helpers of the dialogs.
 #pragma once
 
 #include "platform/WinTypes.h"
 
-#include <QFont>
 #include <QString>
 
-class QPaintDevice;
 class QTableWidget;
 class QWidget;
 
@@ -20,12 +18,6 @@ void UpdateStatusBar(BOOL bHideSelection);
 // Puts text on the clipboard; with bKeepContents the other formats already there stay.
 // The wait cursor shows for a moment as a sign that something was copied.
 BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents);
-
-// A font for drawing on pDC: face strFace ("Meiryo UI" when empty), at least 2 points
-// converted with the device's vertical resolution, bold, italic, strike-out and
-// underline as given. Turned text is drawn by turning the painter.
-QFont SelectNewFont(const QPaintDevice* pDC, const QString& strFace, int nPoints, BOOL bBold,
-                    BOOL bItalic, BOOL bStrikeOut, BOOL bUnderline);
 
 // The path of manual strName: beside the executable, with ".pdf".
 QString ManualPath(const QString& strName);

@@ -8,7 +8,6 @@
 #include <set>
 
 namespace {
-CDocTables* g_pTables = nullptr;
 
 // Zero-filled, so a table slot or padding byte never carries heap garbage into a file.
 template <typename T>
@@ -20,22 +19,9 @@ bool Renew(T*& table, int count)
 }
 } // namespace
 
-CDocTables::CDocTables()
-{
-    if (g_pTables == nullptr)
-        g_pTables = this;
-}
-
 CDocTables::~CDocTables()
 {
     FreeDocumentArrays();
-    if (g_pTables == this)
-        g_pTables = nullptr;
-}
-
-CDocTables& Doc()
-{
-    return *g_pTables;
 }
 
 BOOL CDocTables::AllocDocumentArrays()

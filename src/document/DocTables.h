@@ -4,14 +4,13 @@
 #pragma once
 
 #include "document/Records.h"
+#include "document/RunInstance.h"
 #include "platform/Picture.h"
 
-class CDocTables {
+class CDocTables : public RunInstance<CDocTables> {
 public:
-    CDocTables();
+    CDocTables() = default;
     ~CDocTables();
-    CDocTables(const CDocTables&) = delete;
-    CDocTables& operator=(const CDocTables&) = delete;
 
     // Allocates the three tables afresh, zero-filled. Message 30001 and FALSE when one
     // cannot be had (the later tables are left as they were). Counts are not touched.
@@ -39,7 +38,10 @@ public:
 };
 
 // The document tables of this run (the application object's).
-CDocTables& Doc();
+inline CDocTables& Doc()
+{
+    return CDocTables::Get();
+}
 
 // TRUE when n more objects fit into the table; otherwise message 30163.
 BOOL CanAddObjects(int n);

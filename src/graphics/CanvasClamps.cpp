@@ -42,11 +42,12 @@ int AngleToCursorKind(int nDegrees)
     return 2;
 }
 
-RECT GetObjectRect(int nIndex, BOOL bUnscaled)
+RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx, int dy)
 {
     const ObjectRecord& o = Doc().m_pObjects[nIndex];
-    RECT rc{o.xCenter - o.nHalfWidth, o.yCenter - o.nHalfHeight, o.xCenter + o.nHalfWidth,
-            o.yCenter + o.nHalfHeight};
+    const int x = o.xCenter + dx;
+    const int y = o.yCenter + dy;
+    RECT rc{x - o.nHalfWidth, y - o.nHalfHeight, x + o.nHalfWidth, y + o.nHalfHeight};
     if (bUnscaled)
         return rc;
     const float z = Doc().m_docHeader.fZoom;

@@ -1,7 +1,7 @@
 // Small operations the canvas view, the node and the arc code share: the resize cursor
 // for a direction, the zoomed box of an object, the corners of a turned rectangle, the
 // clamps that keep objects and arcs on the canvas, and two predicates on shape types.
-// They read the document from theApp; the zoom is Doc().m_docHeader.fZoom.
+// They read the document through Doc(); the zoom is Doc().m_docHeader.fZoom.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -10,9 +10,9 @@
 // directions give the same kind.
 int AngleToCursorKind(int nDegrees);
 
-// The object's box: its centre inflated by its half sizes; zoomed (truncating) unless
-// bUnscaled.
-RECT GetObjectRect(int nIndex, BOOL bUnscaled);
+// The object's box: its centre, moved by (dx, dy) document pixels, inflated by its half
+// sizes; zoomed (truncating) unless bUnscaled.
+RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx = 0, int dy = 0);
 
 // The four corners of rc turned by dAngle about its centre (top-left, top-right,
 // bottom-right, bottom-left, then the first again) and their bounding rectangle. Below

@@ -151,15 +151,7 @@ BOOL DropShadow::DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved
 
 void DropShadow::DrawTextShadow(QPainter* pDC, int nIndex)
 {
-    ObjectRecord& rec = Doc().m_pObjects[nIndex];
-    const COLORREF crText = rec.crText;
-    const int xCenter = rec.xCenter, yCenter = rec.yCenter;
-    rec.crText = rec.crShadow;
-    rec.xCenter += rec.nShadowDx;
-    rec.yCenter += rec.nShadowDy;
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     if (m_drawText)
-        m_drawText(pDC, nIndex);
-    rec.crText = crText;
-    rec.xCenter = xCenter;
-    rec.yCenter = yCenter;
+        m_drawText(pDC, nIndex, TextCast{rec.crShadow, rec.nShadowDx, rec.nShadowDy});
 }

@@ -16,12 +16,20 @@
 class QPainter;
 class WorkBitmapPair;
 
+// How a text is drawn as the shadow of its letters: in the shadow colour, its node's
+// centre moved by the shadow offset (document pixels). The record stays as it is.
+struct TextCast {
+    COLORREF crText = 0;
+    int dx = 0;
+    int dy = 0;
+};
+
 class DropShadow {
 public:
-    // Lays out the object's text if it has no layout yet and draws its text rectangles,
-    // as the canvas view does; the text shadow calls it with the text colour and the
-    // object's centre changed for the shadow. Without one, no text shadow is drawn.
-    using TextPainter = std::function<void(QPainter* pDC, int nIndex)>;
+    // Lays out the object's text if it has no layout yet and draws its text rectangles
+    // as a paint draws them, cast as the text shadow asks. Without one, no text shadow
+    // is drawn.
+    using TextPainter = std::function<void(QPainter* pDC, int nIndex, const TextCast& cast)>;
 
     DropShadow(WorkBitmapPair& work1, WorkBitmapPair& work2, WorkBitmapPair& work4, TextPainter drawText = {})
         : m_work1(work1), m_work2(work2), m_work4(work4), m_drawText(std::move(drawText))

@@ -170,8 +170,8 @@ BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLOR
 
 BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade)
 {
-    ObjectRecord& rec = Doc().m_pObjects[nIndex];
-    FillSpec& fill = rec.fillFace;
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
+    const FillSpec& fill = rec.fillFace;
     const int kind = fill.nFillKind;
     QBrush brush;
     if (bShade && kind >= FILL_SOLID && kind <= FILL_DARK_RANDOM) {
@@ -185,8 +185,6 @@ BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int 
     } else if (kind == FILL_LIGHT_RANDOM || kind == FILL_DARK_RANDOM) {
         brush = QBrush(ToQColor(RandomFillColour(rec.nId, kind)));
     } else {
-        if (kind == FILL_GRADATION && fill.nGradePattern == -1)
-            fill.nGradePattern = 0;
         // No fill, a kind no editor stores, or a tile that cannot be made.
         if (FillBrush(pDC, fill, nIndex, apt, nCount, brush) != FillBrushResult::Made)
             return FALSE;

@@ -22,7 +22,8 @@ public:
     // Fills the figure (a Bezier list with bBezier, else a polygon filled by the winding
     // rule) with the object's face fill, without an outline. FALSE, with nothing drawn,
     // for no fill, an unknown fill kind and a gradation tile that cannot be made. A
-    // gradation pattern of -1 becomes 0 in the record.
+    // gradation pattern of -1 (none chosen yet) draws as pattern 0; the record stays as
+    // it is.
     BOOL FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade);
 
     // The brush of the face fill (bFace) or of the pattern fill over the box of the four

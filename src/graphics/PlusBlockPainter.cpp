@@ -149,7 +149,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
         });
     }
 
-    ObjectRecord& rec = Doc().m_pObjects[nIndex];
+    const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     if (crShadow != kNone && m_pShadow) {
         const RECT box = GetObjectBoundRect(nIndex);
         ForEachBlock(apt, nCount, [&](int, const POINT* pts, int n) {
@@ -163,7 +163,7 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
     if (crLine != kNone && !bStyled)
         pen = QPen(ToQColor(crLine), std::max(1, ZoomedValue(nLineWidth, Doc().m_docHeader.fZoom)));
 
-    FillSpec& fill = rec.fillFace;
+    const FillSpec& fill = rec.fillFace;
     const int kind = fill.nFillKind;
     const int range = rec.anParam[PARAM_COLOUR_RANGE];
     return ForEachBlock(apt, nCount, [&](int blockNo, const POINT* pts, int n) {
@@ -181,8 +181,6 @@ BOOL PlusBlockPainter::DrawPointBlocks(int nPlus, int nIndex, QPainter* pDC, BOO
                 brush = QBrush(ToQColor(colour));
             }
         } else {
-            if (kind == FILL_GRADATION && fill.nGradePattern == -1)
-                fill.nGradePattern = 0;
             if (m_fills.FillBrush(pDC, fill, nIndex, pts, n, brush) == FillPainter::FillBrushResult::TileFailed)
                 return FALSE;
         }

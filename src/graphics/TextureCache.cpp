@@ -15,6 +15,16 @@ BOOL TextureCache::Load()
     return Load(atlas);
 }
 
+const TextureCache& TextureCache::Shared()
+{
+    static const TextureCache cache = [] {
+        TextureCache loaded;
+        loaded.Load();
+        return loaded;
+    }();
+    return cache;
+}
+
 BOOL TextureCache::Load(const QImage& atlas)
 {
     for (QImage& tile : m_aTile)

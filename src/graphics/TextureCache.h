@@ -1,6 +1,7 @@
 // The 400 textures of the atlas as 40 x 40 tiles, each also turned a quarter turn: the
-// cache the fills and the plus-object blocks make their texture brushes from. The canvas
-// view makes it once and keeps it for the whole run.
+// cache the fills, the plus-object blocks and the canvas background make their texture
+// brushes from. The canvas view makes it once and keeps it for the whole run; drawing
+// done without a view uses the shared one.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -32,6 +33,10 @@ public:
     // The tile of a texture fill kind: 101..500 plain (texture kind - 101), 501..900
     // turned (texture kind - 501). Null for any other kind and for an empty slot.
     const QImage* TileForFill(int nFillKind) const;
+
+    // The tiles of the built-in atlas, cut on first use and kept for the whole run; a slot
+    // that cannot be filled stays empty (and fills white).
+    static const TextureCache& Shared();
 
     // TRUE for the texture fill kinds 101..900.
     static bool IsTextureFill(int nFillKind) { return nFillKind >= 101 && nFillKind <= 900; }

@@ -3,7 +3,10 @@
 // queries, recalculation in dependency order). One instance lives in the application
 // object; all data lives in the object tables and the work records.
 //
-// The methods live in several files by area: ArcSub.cpp (view hooks, look-ups),
+// The view's part in arc editing (undo snapshot, redraw, the drag state) is reached
+// through the canvas host (document/CanvasHost.h).
+//
+// The methods live in several files by area: ArcSub.cpp (look-ups),
 // ArcSubPath.cpp (paths and automatic end placement), ArcSubDraw.cpp (drawing, end
 // decorations, patterns, mountain and wave strokes), ArcSubStroke.cpp (rail, bead and
 // wide-curve strokes), ArcSubAttach.cpp (attachment queries, handles, reshaping,
@@ -11,7 +14,6 @@
 #pragma once
 
 #include "document/Records.h"
-#include "shapes/ArcViewHooks.h"
 
 class CNodeSub;
 class QPainter;
@@ -24,10 +26,7 @@ public:
     // The node object computes the outlines arcs attach to and lends its painters.
     explicit CArcSub(CNodeSub& nodes) : m_nodes(nodes) {}
 
-    // ---- View hooks and look-ups (ArcSub.cpp)
-    // The canvas view that receives the arc code's notifications; null detaches.
-    void SetViewHooks(ArcViewHooks* pView) { m_pView = pView; }
-    ArcViewHooks& View() { return m_pView ? *m_pView : m_detachedView; }
+    // ---- Look-ups (ArcSub.cpp)
     // Index of the first object in use with that id, -1 when none.
     static int FindObjectIndex(int nId);
 
@@ -90,8 +89,6 @@ private:
     void DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, int lw);
 
     CNodeSub& m_nodes;
-    ArcViewHooks* m_pView = nullptr;
-    ArcViewHooks m_detachedView;
     // Arcs whose path computation is running: an arc hanging on an arc that is being
     // computed reads its points as they are instead of computing it again.
     bool m_abComputing[OBJECT_SLOTS] = {};

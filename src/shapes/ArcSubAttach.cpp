@@ -3,6 +3,7 @@
 // defaults of a kind, and recomputing all arcs with every arc after its targets.
 #include "shapes/ArcSub.h"
 
+#include "document/CanvasHost.h"
 #include "graphics/CanvasClamps.h"
 #include "shapes/ArcSubInternal.h"
 #include "shapes/ConnectionPoint.h"
@@ -204,8 +205,8 @@ int CArcSub::HitTestArcPoint(int x, int y)
             if (x < h.x - 5 || x >= h.x + 5 || y < h.y - 5 || y >= h.y + 5)
                 continue;
 
-            ArcViewHooks& view = View();
-            view.m_nHitHandle = j;
+            CanvasEditState& drag = Host().EditState();
+            drag.m_nHitHandle = j;
             Doc().m_docHeader.nSubSel = j + 1;
             int cursor = 2;
             const ObjectRecord& o = Doc().m_pObjects[i];
@@ -258,7 +259,7 @@ int CArcSub::HitTestArcPoint(int x, int y)
             default:
                 break;
             }
-            view.m_nCursorKind = cursor;
+            drag.m_nCursorKind = cursor;
             return i;
         }
     }
@@ -267,16 +268,16 @@ int CArcSub::HitTestArcPoint(int x, int y)
 
 BOOL CArcSub::BeginPointDrag(int x, int y)
 {
-    ArcViewHooks& view = View();
-    const POINT scroll = view.GetScrollPosition();
+    CCanvasHost& host = Host();
+    const POINT scroll = host.GetScrollPosition();
     const POINT p{x + scroll.x, y + scroll.y};
     const int n = HitTestArcPoint(p.x, p.y);
     if (n < 0)
         return FALSE;
     Doc().m_docHeader.nMainSel = n;
-    view.RedrawNow();
-    view.m_ptDragStart = p;
-    view.m_bPointDrag = TRUE;
+    host.RedrawNow();
+    host.EditState().m_ptDragStart = p;
+    host.EditState().m_bPointDrag = TRUE;
     return TRUE;
 }
 
@@ -350,9 +351,9 @@ void CArcSub::ReshapeByKeys(int dx, int dy)
         }
     }
 
-    ArcViewHooks& view = View();
-    view.RedrawNow();
-    view.SetModifiedFlag();
+    CCanvasHost& host = Host();
+    host.RedrawNow();
+    host.SetModifiedFlag();
 }
 
 void CArcSub::Straighten()
@@ -364,7 +365,7 @@ void CArcSub::Straighten()
     const POINT S = o.aptEnd[0];
     const POINT E = o.aptEnd[1];
     const POINT M = MidPoint(S, E);
-    View().PushUndo();
+    Host().PushUndo();
     int* P = o.anParam;
     switch (o.nArcKind) {
     case ARC_CURVE1:
@@ -392,12 +393,12 @@ void CArcSub::DropShapeHandle(int x, int y)
     const int main = Doc().m_docHeader.nMainSel;
     if (main < 0 || main >= ObjectCount())
         return;
-    ArcViewHooks& view = View();
+    CCanvasHost& host = Host();
     x = Clamp(x, 0, std::max(0, Zv(Doc().m_docHeader.nCanvasWidth)));
     y = Clamp(y, 0, std::max(0, Zv(Doc().m_docHeader.nCanvasHeight)));
-    if (std::abs(x - view.m_ptDragStart.x) < 3 && std::abs(y - view.m_ptDragStart.y) < 3)
+    if (std::abs(x - host.EditState().m_ptDragStart.x) < 3 && std::abs(y - host.EditState().m_ptDragStart.y) < 3)
         return;
-    view.PushUndo();
+    host.PushUndo();
 
     ObjectRecord& m = Doc().m_pObjects[main];
     const int mainKind = m.nArcKind;
@@ -427,7 +428,7 @@ void CArcSub::DropShapeHandle(int x, int y)
                 P[PARAM_FLAT_LENGTH] = Clamp(CMathSub::GetLength(A, F) / s, 0, 20);
         }
     } else {
-        const int h = view.m_nHitHandle;
+        const int h = host.EditState().m_nHitHandle;
         const int count = ObjectCount();
         for (int i = 0; i < count; ++i) {
             if (!IsArc(i) || !Doc().m_pObjectWork[i].bSelected)
@@ -498,8 +499,8 @@ void CArcSub::DropShapeHandle(int x, int y)
         RecalcAllArcs();
     }
 
-    view.RedrawNow();
-    view.SetModifiedFlag();
+    host.RedrawNow();
+    host.SetModifiedFlag();
 }
 
 // ---- Defaults ----------------------------------------------------------------------

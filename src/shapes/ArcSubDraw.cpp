@@ -3,6 +3,7 @@
 #include "graphics/Colors.h"
 #include "shapes/ArcSub.h"
 
+#include "document/CanvasHost.h"
 #include "graphics/Blit.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
@@ -240,8 +241,8 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
     }
 
     // 9. Selection marks, on the screen only.
-    ArcViewHooks& view = View();
-    if (bExport || !w.bSelected || view.m_bTextPartSelected)
+    CCanvasHost& host = Host();
+    if (bExport || !w.bSelected || host.EditState().m_bTextPartSelected)
         return;
     const DocHeader& doc = Doc().m_docHeader;
 
@@ -268,7 +269,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
             const bool square = o.anEndObjectId[e] >= 0 || attached > 0;
             DrawMark(pDC, p, 5, square, colour);
             if (active)
-                view.DrawPositionLabel(pDC, p.x, p.y);
+                host.DrawPositionLabel(pDC, p.x, p.y);
         }
     }
 
@@ -276,7 +277,7 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
         const POINT p = w.ptHandle[j];
         if (doc.nSubSel == j + 1) {
             DrawMark(pDC, p, 5, false, kActive);
-            view.DrawPositionLabel(pDC, p.x, p.y);
+            host.DrawPositionLabel(pDC, p.x, p.y);
         } else {
             DrawMark(pDC, p, 4, false, kHandle);
         }
@@ -384,7 +385,7 @@ void CArcSub::DrawArcPattern(QPainter* pDC, int n, int x, int y)
 
     DrawPatternFigure(pDC, n, k, quad, lw);
 
-    if (n == View().m_nPatternDrag)
+    if (n == Host().EditState().m_nPatternDrag)
         DrawStyledLine(pDC, 4, quad, kNone, kMarkFrame, LINE_DOT, 0, 0, 1, 0, TRUE);
 }
 
@@ -399,7 +400,7 @@ void CArcSub::DrawPatternFigure(QPainter* pDC, int n, int k, const POINT* quad, 
     CMathSub::MapPointsToQuad(count, quad, plus.ptPoints, mapped);
 
     // The pattern is filled like the ornaments of nodes, with the node object's
-    // painters (its work bitmaps, the view's textures).
+    // painters (its work bitmaps, the paint's textures).
     NodePainters painters(m_nodes, pDC);
     const FillSpec& fill = o.fillPattern;
     painters.blocks.DrawPlusObjectBlocks(pDC, k, n, fill.nFillKind, lw, fill.nGradePattern, fill.crGrade,

@@ -3,25 +3,12 @@
 #include "graphics/TextureCache.h"
 #include "platform/FloatToInt.h"
 #include "shapes/NodeSub.h"
+#include "shapes/ObjectText.h"
 
 #include <QPainter>
 #include <QTransform>
 
 namespace {
-
-// Until the view lends its texture tiles, the atlas is cut once on first use and kept for
-// the whole run; a slot it cannot fill stays empty and fills white.
-const TextureCache* Textures(const NodeViewState& view)
-{
-    if (view.pTextures)
-        return view.pTextures;
-    static const TextureCache cache = [] {
-        TextureCache loaded;
-        loaded.Load();
-        return loaded;
-    }();
-    return &cache;
-}
 
 // The canvas point that shows at the device's top-left corner: the scroll position when
 // the view paints with its painter moved by minus it, (0, 0) for exports and printouts.
@@ -43,7 +30,7 @@ FillContext MakeContext(CNodeSub& node, QPainter* pDC)
     FillContext context;
     context.pWork1 = &node.m_work1;
     context.pWork2 = &node.m_work2;
-    context.pTextures = Textures(node.m_viewState);
+    context.pTextures = node.m_viewState.pTextures ? node.m_viewState.pTextures : &TextureCache::Shared();
     context.ptScroll = DeviceOrigin(pDC);
     return context;
 }
@@ -53,7 +40,9 @@ FillContext MakeContext(CNodeSub& node, QPainter* pDC)
 NodePainters::NodePainters(CNodeSub& node, QPainter* pDC)
     : fills(MakeContext(node, pDC)),
       shadow(node.ShadowWork(0), node.ShadowWork(1), node.ShadowWork(2),
-             node.m_viewState.drawObjectText),
+             [&node](QPainter* pText, int i, const TextCast& cast) {
+                 DrawObjectTextForShadow(pText, i, node.m_viewState.nEditIndex, cast);
+             }),
       blocks(fills, &shadow),
       corners(fills, blocks),
       edges(blocks),

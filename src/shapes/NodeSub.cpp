@@ -3,6 +3,7 @@
 // and the shape defaults of new and changed nodes.
 #include "shapes/NodeSub.h"
 
+#include "document/CanvasHost.h"
 #include "document/DocTables.h"
 #include "document/InsertTools.h"
 #include "graphics/CanvasClamps.h"
@@ -642,14 +643,15 @@ BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
         }
     }
 
-    if (view.bTextRectMode || bExport)
-        return TRUE;
-    if (!w.bSelected || view.nEditIndex != -1)
-        return TRUE;
-    if (view.drawSelectionHandles)
-        view.drawSelectionHandles(pDC, i);
+    return TRUE;
+}
+
+void CNodeSub::DrawAdjustMarks(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
     if (i != Doc().m_docHeader.nMainSel)
-        return TRUE;
+        return;
 
     const COLORREF yellow = RGB(0xFF, 0xFF, 0x00);
     switch (o.nShape) {
@@ -668,18 +670,16 @@ BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
 
     // A node that shows neither face nor line has nothing to adjust.
     if (o.fillFace.nFillKind <= FILL_NONE && o.crLine == CLR_NONE_VALUE)
-        return TRUE;
+        return;
     for (int j = 0; j < 9; ++j) {
         const POINT& h = w.ptHandle[j];
         if (h == kNoPoint)
             break;
         if (j == Doc().m_docHeader.nActiveHandle) {
             DrawMarkCircle(pDC, h, 5, RGB(0x00, 0x7B, 0x00));
-            if (view.drawPositionLabel)
-                view.drawPositionLabel(pDC, h.x, h.y);
+            Host().DrawPositionLabel(pDC, h.x, h.y);
         } else {
             DrawMarkCircle(pDC, h, 4, yellow);
         }
     }
-    return TRUE;
 }

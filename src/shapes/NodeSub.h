@@ -50,9 +50,16 @@ public:
     void SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, BOOL bIrregular);
 
     // ---- Drawing frame (NodeSub.cpp)
-    // Paints node i; bExport leaves out every selection mark (image export, printing).
-    // FALSE when the node's drawer drew nothing.
+    // Paints node i with the connection points offered to a dragged arc end; bExport
+    // leaves out the head numbers of a selected arrow (image export, printing). FALSE
+    // when the node's drawer drew nothing. The selection marks are the view's, drawn
+    // after the node (DrawAdjustMarks for the handles that belong to the shape).
     BOOL DrawNode(QPainter* pDC, int i, BOOL bExport);
+    // The marks of the main selection that belong to its shape: a balloon's tail tip and
+    // the adjustment handles, the active one green with its "x, y" label (through the
+    // canvas host). Nothing for any other node, nor handles for a node that shows
+    // neither face nor line.
+    void DrawAdjustMarks(QPainter* pDC, int i);
     // The corner patterns at the four box corners, for shapes without corners of their own.
     void DrawBoxCornerPatterns(QPainter* pDC, int i);
     // The steps every shape drawer takes for its main figure: the cut-out drawing, or the
@@ -80,7 +87,8 @@ public:
     // so that the pieces of one outline match.
     void DrawOutlinePiece(QPainter* pDC, int i, const POINT* apt, int nLast, int nFirst);
 
-    // What the drawing knows of the canvas view; the view keeps it up to date.
+    // What the paint being drawn knows of the canvas view; the document renderer hands
+    // it in for the paint.
     NodeViewState m_viewState;
 
     // ---- Image, rectangle, ellipse, polygon and star (NodeSubBasic.cpp)
@@ -151,10 +159,9 @@ public:
     BOOL DrawCrankNode(QPainter* pDC, int i);
 
     // ---- Adjustment and balloon-tail handles (NodeSubHandle.cpp)
-    // The canvas view's part in these operations (undo snapshot, redraw, cursor); null
-    // until the view installs itself (NodeHandleView.h). The records change either way.
-    class HandleView;
-    HandleView* m_pHandleView = nullptr;
+    // The canvas view's part in these operations (undo snapshot, redraw, modified flag,
+    // status bar, cursor kind) goes through the canvas host; the records change with or
+    // without a view.
     // The first selected balloon (in table order) whose tail tip lies within 5 pixels; -1.
     int HitBalloonTail(int x, int y);
     // The rubber band of a tail drag of the main selection, in drawing pixels: a 7-point

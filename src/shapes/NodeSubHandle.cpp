@@ -8,13 +8,13 @@
 // corners of ObjectWork::ptBox in list order, where a mirrored node's handles are drawn.
 #include "shapes/NodeSub.h"
 
+#include "document/CanvasHost.h"
 #include "document/DocTables.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
-#include "shapes/NodeHandleView.h"
 #include "graphics/ShapeMath.h"
 
 #include <algorithm>
@@ -29,6 +29,17 @@ constexpr int kHandleTolerance = 5;
 constexpr int kMaxHandles = 9;
 
 enum Side { SIDE_TOP = 0, SIDE_RIGHT = 1, SIDE_BOTTOM = 2, SIDE_LEFT = 3 };
+
+// After a handle changed a record: the canvas is drawn again at once and the document is
+// marked modified; with bStatusBar the status bar shows the main selection again.
+void ReportHandleChange(BOOL bStatusBar)
+{
+    CCanvasHost& host = Host();
+    host.RedrawNow();
+    host.SetModifiedFlag();
+    if (bStatusBar)
+        host.RefreshStatusBar();
+}
 
 bool IsBalloon(int nShape)
 {
@@ -309,8 +320,7 @@ BOOL CNodeSub::DropBalloonTail(int x, int y)
     ObjectRecord& obj = Doc().m_pObjects[i];
     const ObjectWork& work = Doc().m_pObjectWork[i];
     const POINT p = ClampToCanvas(x, y);
-    if (m_pHandleView != nullptr)
-        m_pHandleView->PushUndo();
+    Host().PushUndo();
     const TailView t = MeasureTail(obj, work, p);
     const float zoom = Doc().m_docHeader.fZoom;
 
@@ -328,8 +338,7 @@ BOOL CNodeSub::DropBalloonTail(int x, int y)
         n = -n;
     obj.anParam[PARAM_TAIL_TIP_OUT] = TruncToInt(static_cast<float>(n) / zoom);
 
-    if (m_pHandleView != nullptr)
-        m_pHandleView->OnHandleChanged(TRUE);
+    ReportHandleChange(TRUE);
     return TRUE;
 }
 
@@ -377,8 +386,7 @@ BOOL CNodeSub::HitAdjustHandle(int i, POINT pt)
     int cursorAngle = direction - degrees;
     if (cursorAngle < 0)
         cursorAngle += 360;
-    if (m_pHandleView != nullptr)
-        m_pHandleView->SetCursorKind(AngleToCursorKind(cursorAngle));
+    Host().EditState().m_nCursorKind = AngleToCursorKind(cursorAngle);
     return TRUE;
 }
 
@@ -398,8 +406,7 @@ BOOL CNodeSub::DropAdjustHandle(int x, int y)
     if (divisor == 0)
         return FALSE;
 
-    if (m_pHandleView != nullptr)
-        m_pHandleView->PushUndo();
+    Host().PushUndo();
 
     BOOL bChanged = FALSE;
     if (obj.nShape == SHAPE_RECT && handle <= 4) {
@@ -423,8 +430,7 @@ BOOL CNodeSub::DropAdjustHandle(int x, int y)
         bChanged = TRUE;
     }
 
-    if (m_pHandleView != nullptr)
-        m_pHandleView->OnHandleChanged(FALSE);
+    ReportHandleChange(FALSE);
     return bChanged;
 }
 
@@ -482,8 +488,7 @@ BOOL CNodeSub::MoveAdjustHandle(int dx, int dy)
         bChanged = TRUE;
     }
 
-    if (m_pHandleView != nullptr)
-        m_pHandleView->OnHandleChanged(FALSE);
+    ReportHandleChange(FALSE);
     return bChanged;
 }
 

@@ -1,16 +1,14 @@
-// What the node drawing needs to know of the canvas view: the objects an arc end being
-// dragged would attach to, the connection-point sprites, the text-rectangle mode, the
-// object whose text is edited in place, the view's own selection marks and text, and its
-// texture cache. The view fills this in; left as constructed (no view), the drawing
-// shows no marks of the view.
+// What a paint of the canvas hands the node and arc drawers beside the records: the
+// objects an arc end being dragged would attach to with the connection-point sprites, the
+// object whose text is edited in place, and the texture tiles. Plain data: the document
+// renderer puts it into the node object for one paint and takes it back afterwards. Left
+// as constructed (an export, a printout, a drawer called on its own) it shows nothing of
+// the view, and the textures come from the shared atlas.
 #pragma once
 
 #include "platform/WinTypes.h"
 
-#include <QImage>
-#include <functional>
-
-class QPainter;
+class QImage;
 class TextureCache;
 
 struct NodeViewState {
@@ -24,22 +22,10 @@ struct NodeViewState {
     // [0] an emphasised point, [1] any other. Owned by the view; null draws no markers.
     const QImage* apSprite[2] = {nullptr, nullptr};
 
-    // Set while the selection is the separated text rectangle of the main selection.
-    BOOL bTextRectMode = FALSE;
-
-    // The object whose text is edited in place, -1 none.
+    // The object whose text is edited in place, -1 none: its text is not drawn (the view
+    // shows its editor there), nor the shadow of that text.
     int nEditIndex = -1;
 
-    // The selection frame, resize handles and rotation circle of a selected object.
-    std::function<void(QPainter* pDC, int nIndex)> drawSelectionHandles;
-
-    // The "x, y" label at the adjustment handle being dragged (zoomed pixels).
-    std::function<void(QPainter* pDC, int x, int y)> drawPositionLabel;
-
-    // Lays out an object's text if it has none yet and draws its text rectangles; the
-    // drop shadow of a node without face and line is the shadow of its text.
-    std::function<void(QPainter* pDC, int nIndex)> drawObjectText;
-
-    // The view's texture tiles; until it lends them the node drawing cuts its own.
+    // The texture tiles of the paint; null takes the shared atlas.
     const TextureCache* pTextures = nullptr;
 };

@@ -1,13 +1,11 @@
 // The canvas view's frame: construction, the bitmaps it owns, the per-document reset,
-// the document hooks, coordinates and the overlay that replaces drawing on the window.
+// the canvas host, coordinates and the overlay that replaces drawing on the window.
 #include "view/CorvinView.h"
 
-#include "app/CorvinApp.h"
-#include "app/CorvinDoc.h"
+#include "document/DocTables.h"
 #include "document/NewDocumentHeader.h"
-#include "app/WindowHelpers.h"
 #include "graphics/MathSub.h"
-#include "graphics/Zoom.h"
+#include "platform/DocumentBase.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 
@@ -59,18 +57,12 @@ CCorvinView::CCorvinView(QWidget* pParent)
 
 CCorvinView::~CCorvinView()
 {
-    if (theApp.m_pView == this) {
-        theApp.m_pView = nullptr;
-        theApp.m_nodeSub.m_viewState = NodeViewState{};
-        theApp.m_arcSub.SetViewHooks(nullptr);
-        CCorvinDoc::s_fnResetView = nullptr;
-        CCorvinDoc::s_fnStoreScrollPosition = nullptr;
-    }
+    if (&Host() == this)
+        InstallCanvasHost(nullptr);
 }
 
 BOOL CCorvinView::PreCreateWindow()
 {
-    theApp.m_pView = this;
     EnsureViewResources();
 
     // The cursors of the hit tests: the standard cursors of the table; the drawn ones come
@@ -105,10 +97,7 @@ BOOL CCorvinView::PreCreateWindow()
 
     Doc().m_docHeader.nObjectCount = 0;
     m_nHandleCursor = 0;
-    theApp.m_arcSub.SetViewHooks(this);
-
-    CCorvinDoc::s_fnResetView = [this] { ResetDocument(); };
-    CCorvinDoc::s_fnStoreScrollPosition = [this] { StoreScrollPosition(); };
+    InstallCanvasHost(this);
     m_bCreated = true;
     return TRUE;
 }
@@ -153,8 +142,7 @@ void CCorvinView::OnInitialUpdate()
     ScrollTo(h.xScroll, h.yScroll);
     ResetEditingState();
 
-    const CCorvinDoc* doc = theApp.GetDocument();
-    if (doc && !doc->GetPathName().isEmpty()) {
+    if (m_pDocument && !m_pDocument->GetPathName().isEmpty()) {
         m_bConsoleShown = h.bZoomConsoleAlways;
         const int count = std::clamp(h.nObjectCount, 0, MAX_OBJECTS);
         for (int i = 0; i < count; ++i) {
@@ -163,8 +151,7 @@ void CCorvinView::OnInitialUpdate()
         }
     }
     UpdateZoomConsole();
-    if (theApp.m_pPaneObject)
-        UpdateStatusBar(FALSE);
+    emit statusChanged();
     m_bBackDirty = true;
     viewport()->update();
 }
@@ -252,6 +239,11 @@ void CCorvinView::RedrawNow()
         viewport()->repaint();
 }
 
+void CCorvinView::RefreshStatusBar()
+{
+    emit statusChanged();
+}
+
 void CCorvinView::DrawPositionLabel(QPainter* pDC, int x, int y)
 {
     ::DrawPositionLabel(pDC, x, y);
@@ -259,8 +251,8 @@ void CCorvinView::DrawPositionLabel(QPainter* pDC, int x, int y)
 
 void CCorvinView::SetModifiedFlag()
 {
-    if (CCorvinDoc* doc = theApp.GetDocument())
-        doc->SetModifiedFlag(true);
+    if (m_pDocument)
+        m_pDocument->SetModifiedFlag(true);
 }
 
 const QImage* CCorvinView::GetHandleSprite(int nWhich) const

@@ -1,8 +1,11 @@
 // The canvas view: the one editing view of the document. It draws the canvas from the
-// application's tables into a back buffer the size of its viewport (background, grid,
-// every object with its text and selection marks, then the zoom console), keeps the zoom
-// and the scroll area, and owns the bitmaps the shape painters borrow from it (texture
-// cache, connection-point sprites).
+// document tables into a back buffer the size of its viewport with the document renderer
+// (background, grid, every object with its text) and its own selection marks over each
+// object, then the zoom console; it keeps the zoom and the scroll area, and owns the
+// bitmaps the shape painters borrow from it (texture cache, connection-point sprites).
+//
+// It knows nothing of the application: the main frame hands it its document (which it
+// marks modified) and listens to its signals for the status bar and the zoom pane.
 //
 // Coordinates: the view works in zoomed canvas pixels (document pixels times
 // DocHeader::fZoom, truncated toward zero) measured from the canvas origin; client pixels
@@ -15,15 +18,16 @@
 // back buffer holds what the window shows under the console and the overlay.
 //
 // The class is large, so its methods live in several files by area: CorvinView.cpp
-// (construction, buffers, document hooks, overlay), CorvinViewPaint.cpp (painting),
-// CorvinViewZoom.cpp (zoom, scrolling, console). Object texts are ObjectText.cpp,
-// selection marks SelectionMarks.cpp, object lookups ObjectLookup.cpp.
+// (construction, buffers, the canvas host, overlay), CorvinViewPaint.cpp (painting and
+// the marks over the objects), CorvinViewZoom.cpp (zoom, scrolling, console). Selection
+// marks are SelectionMarks.cpp, object lookups ObjectLookup.cpp.
 #pragma once
 
+#include "document/CanvasHost.h"
 #include "document/Records.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
-#include "shapes/ArcViewHooks.h"
+#include "shapes/DocumentRenderer.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -33,19 +37,27 @@
 #include <array>
 #include <functional>
 
+class CDocumentBase;
 class QPainter;
 
-// The arc code reaches the view through ArcViewHooks (drag state, redraw, modified flag,
-// position label); the view hands itself to CArcSub when it is created.
-class CCorvinView : public QAbstractScrollArea, public ArcViewHooks {
+// The code below the view reaches it as the canvas host (undo snapshot, redraw, modified
+// flag, status bar, position label, the bitmaps it lends, its marks over the objects)
+// and through the drag state the view carries as CanvasEditState; the view installs
+// itself as the host when it is created.
+class CCorvinView : public QAbstractScrollArea, public CCanvasHost, public CanvasEditState {
     Q_OBJECT
 public:
     explicit CCorvinView(QWidget* pParent = nullptr);
     ~CCorvinView() override;
 
     // ---- Life cycle (CorvinView.cpp)
-    // Makes the buffers and caches; FALSE (after message 30001) when one cannot be had.
+    // Makes the buffers and caches and installs the view as the canvas host; FALSE (after
+    // message 30001) when one cannot be had.
     BOOL PreCreateWindow();
+    // The document the view shows: it is marked modified by the view's changes, and one
+    // with a file name keeps its stored console setting when it is shown. Null (no
+    // document yet) counts as a new document that nothing marks.
+    void SetDocument(CDocumentBase* pDocument) { m_pDocument = pDocument; }
     BOOL IsCreated() const { return m_bCreated; }
     // Per document, new or opened: a zoom outside 0.08 .. 4 (a damaged file) taken into
     // that range, scroll sizes and position from the header, the editing state reset,
@@ -75,11 +87,17 @@ public:
     // inside the main selection's image.
     BOOL PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const;
 
+    // ---- The canvas host (CorvinView.cpp)
+    CanvasEditState& EditState() override { return *this; }
     // Redraw at once (the back buffer is drawn again) and mark the document modified.
     void RedrawNow() override;
     void SetModifiedFlag() override;
-    // The "x, y" label of a dragged point (the arc code's hook; see ::DrawPositionLabel).
+    // Signals statusChanged.
+    void RefreshStatusBar() override;
+    // The "x, y" label of a dragged point (see ::DrawPositionLabel).
     void DrawPositionLabel(QPainter* pDC, int x, int y) override;
+    // The view's marks over an object as the renderer draws it (CorvinViewPaint.cpp).
+    void DrawObjectMarks(QPainter* pDC, int nIndex, CanvasMarkStage stage) override;
 
     // ---- Overlay in place of drawing on the window (CorvinView.cpp)
     // The feedback painter, run in client pixels over the back buffer by every paint;
@@ -99,13 +117,13 @@ public:
     // Draws the document into the back buffer (background, grid, objects, margins).
     void RenderBackBuffer();
     const QImage& BackBuffer() const { return m_backBuffer; }
-    // Every object; bOutput TRUE leaves out every selection mark (export, printing, the
-    // clipboard bitmap). Callers call it only when objects exist. pDC paints zoomed
-    // canvas pixels.
-    void DrawObjects(QPainter* pDC, BOOL bOutput);
-    // The grid of the current mode over the canvas rectangle (callers check that the grid
-    // is shown).
-    void DrawGrid(QPainter* pDC);
+    // Every object as the screen shows it, with the view's marks. pDC paints zoomed
+    // canvas pixels. (Export, printing and the clipboard bitmap draw with the document
+    // renderer alone.)
+    void DrawObjects(QPainter* pDC);
+    // How the screen is drawn: the "SYS" grid switch, the connection-point sprites, the
+    // text edited in place.
+    RenderOptions ScreenOptions();
     // Erases only right after a zoom change; reports whether it erased.
     BOOL OnEraseBkgnd();
 
@@ -117,7 +135,8 @@ public:
     QSize GetTotalSize() const { return m_sizeTotal; }
     void UpdateZoomConsole();
     POINT ClampConsolePosition(int x, int y) const;
-    void DrawConsoleRing(QPainter* pDC);
+    // The ring about the console at c (client pixels) while the console is active.
+    void DrawConsoleRing(QPainter* pDC, POINT c);
     // Scroll-bar notifications: bEnd is the end of a scroll (the button released).
     void OnHScroll(bool bEnd);
     void OnVScroll(bool bEnd);
@@ -137,10 +156,10 @@ public:
     const QImage& DigitStrip() const { return m_digits; }
 
     // The 20 x 20 connection-point sprites, black transparent: 0 emphasised, 1 normal.
-    const QImage* GetHandleSprite(int nWhich) const;
+    const QImage* GetHandleSprite(int nWhich) const override;
     // The 400 textures of the atlas as tiles, each also turned (fills, plus-object blocks
     // and the canvas background make their texture brushes from it).
-    const TextureCache* GetTextureCache() const { return &m_apTexture; }
+    const TextureCache* GetTextureCache() const override { return &m_apTexture; }
 
     // ---- Members (see the comments; other editing code uses them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
@@ -212,6 +231,12 @@ public:
     int m_nUndoCount = 0;
     int m_nRedoCount = 0;
 
+signals:
+    // The status bar should show the main selection and the object count again.
+    void statusChanged();
+    // The zoom changed (or a document is shown): the zoom in whole percent.
+    void zoomChanged(int nPercent);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -221,8 +246,6 @@ protected:
 private:
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
     bool EnsureBackBuffer();
-    // Hands the view's state to the node and arc painters before a redraw.
-    void SyncPainterState();
     // Applies a total size to the scroll bars.
     void ApplyScrollRange();
     void ScrollTo(int x, int y);
@@ -230,6 +253,7 @@ private:
     void ResetEditingState();
 
     bool m_bCreated = false;
+    CDocumentBase* m_pDocument = nullptr;
     bool m_bBackDirty = true;
     // The background and grid under the objects as last drawn into the back buffer, and
     // what they were drawn for: buffer size, scroll position, zoomed canvas size,
@@ -243,15 +267,8 @@ private:
 
 // ---- Canvas painting (CorvinViewPaint.cpp) -----------------------------------------
 
-// Fills the canvas rectangle (0, 0, Wz, Hz) for every background kind but the gradation
-// and draws the canvas frame.
-void DrawCanvasBackground(QPainter* pDC);
-// Fills the canvas rectangle with the background gradation.
-void DrawBackgroundImage(QPainter* pDC);
 // The document position of a dragged point ("x, y"), beside the zoomed point.
 void DrawPositionLabel(QPainter* pDC, int x, int y);
-// Marks every text layout out of date; the next paint lays the texts out again.
-void InvalidateTextLayouts();
 
 // ---- Zoom (CorvinViewZoom.cpp) --------------------------------------------------------
 

@@ -4,14 +4,12 @@
 // percent.
 #include "view/CorvinView.h"
 
-#include "app/CorvinApp.h"
-#include "app/WindowHelpers.h"
+#include "document/DocTables.h"
 #include "document/NewDocumentHeader.h"
-#include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
+#include "shapes/ObjectText.h"
 #include "view/ViewCommandIds.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -51,8 +49,7 @@ void CCorvinView::SetZoom(float fZoom)
     InvalidateTextLayouts();
     RedrawNow();
     SetModifiedFlag();
-    if (theApp.m_pPaneObject)
-        UpdateStatusBar(FALSE);
+    emit statusChanged();
     RedrawNow();
 }
 
@@ -131,10 +128,7 @@ void CCorvinView::UpdateZoomConsole()
         }
     }
 
-    if (theApp.m_pPaneZoom) {
-        theApp.m_pPaneZoom->setText(QStringLiteral("%1%").arg(percent));
-        theApp.m_pPaneZoom->repaint();
-    }
+    emit zoomChanged(percent);
     viewport()->update();
 }
 
@@ -147,15 +141,14 @@ POINT CCorvinView::ClampConsolePosition(int x, int y) const
     return {x, y};
 }
 
-void CCorvinView::DrawConsoleRing(QPainter* pDC)
+void CCorvinView::DrawConsoleRing(QPainter* pDC, POINT c)
 {
-    const DocHeader& h = Doc().m_docHeader;
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, true);
     for (int k = 1; k <= 68; ++k) {
         const double angle = 2.0 * 3.14159265358979323846 * k / 69.0;
-        const int x = h.xZoomConsole + TruncToInt(69.0 * std::cos(angle));
-        const int y = h.yZoomConsole + TruncToInt(69.0 * std::sin(angle));
+        const int x = c.x + TruncToInt(69.0 * std::cos(angle));
+        const int y = c.y + TruncToInt(69.0 * std::sin(angle));
         pDC->setPen(QPen(QColor(98 + 2 * k, 98 + 2 * k, 0), 5, Qt::SolidLine, Qt::RoundCap));
         pDC->drawPoint(QPointF(x + 0.5, y + 0.5));
     }

@@ -1,7 +1,6 @@
 // Small look-ups over the object table that several parts of the view share: an object
-// by its id, the topmost image under a point, and the offset of a text rectangle's drop
-// shadow. (Connection points are computed beside the arc code, which places arc ends
-// on them.)
+// by its id and the topmost image under a point. (Connection points are computed beside
+// the arc code, which places arc ends on them.)
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -12,7 +11,3 @@ int FindObjectById(int nId);
 // The topmost image node whose box holds the zoomed point (a few pixels around the box
 // count as inside), -1 when none.
 int FindImageObjectAt(int x, int y);
-
-// dst[k] = src[k] moved by object n's text-rectangle shadow offset, away from its light
-// (with the light overhead, away from the rectangle's centre).
-void GetTextRectShadowPoints(int n, int nCount, const POINT* src, POINT* dst);

@@ -1,14 +1,13 @@
 #include "view/SelectionMarks.h"
 
-#include "graphics/Colors.h"
 #include "document/DocTables.h"
-#include "app/WindowHelpers.h"
+#include "graphics/Colors.h"
+#include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 #include "view/CorvinView.h"
-#include "view/ObjectText.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -38,26 +37,6 @@ void DrawHandle(QPainter* pDC, const POINT& p, int r, COLORREF crFill, COLORREF 
 {
     POINT box[2] = {{p.x - r, p.y - r}, {p.x + r + 1, p.y + r + 1}};
     DrawFigurePass(1, pDC, box, FIGURE_ELLIPSE, crFill, crLine, DASH_SOLID, LINECAP_ROUND, LINEJOIN_ROUND, RECT{});
-}
-
-// The nearest crossing of segment a-b with the closed polygon's sides, measured from
-// ref; FALSE when it crosses none.
-bool NearestCrossing(const POINT& a, const POINT& b, const POINT* apt, int n, const POINT& ref, POINT& out)
-{
-    bool found = false;
-    int best = 0;
-    for (int k = 0; k < n; ++k) {
-        POINT cross;
-        if (!CMathSub::GetCrossPoint(cross, FALSE, a, b, apt[k], apt[(k + 1) % n]))
-            continue;
-        const int d = CMathSub::GetLength(cross, ref);
-        if (!found || d < best) {
-            best = d;
-            out = cross;
-            found = true;
-        }
-    }
-    return found;
 }
 
 // A dot of a 5-pixel round pen about (x, y): the square without its four corners. The
@@ -226,32 +205,6 @@ QString RotationAngleText(double dAngle)
     if (d == 0)
         d = 360;
     return QString::number(360 - d);
-}
-
-void DrawTextLink(QPainter* pDC, int i)
-{
-    const ObjectRecord& o = Doc().m_pObjects[i];
-    const ObjectWork& w = Doc().m_pObjectWork[i];
-    const float z = Doc().m_docHeader.fZoom;
-    const POINT anchor = GetObjectAnchor(i, FALSE);
-    const POINT text{ZoomedValue((o.rcText.left + o.rcText.right) / 2, z),
-                     ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
-
-    POINT objectEnd = anchor;
-    if (o.nKind == OBJ_NODE) {
-        const int n = std::clamp(o.nPointCount, 0, MAX_OUTLINE_POINTS);
-        POINT cross;
-        if (n >= 2 && NearestCrossing(anchor, text, w.ptOutline, n, text, cross))
-            objectEnd = cross;
-    }
-    POINT textEnd = text;
-    POINT cross;
-    if (NearestCrossing(anchor, text, w.ptTextBox, 4, anchor, cross))
-        textEnd = cross;
-
-    POINT line[2] = {objectEnd, textEnd};
-    DrawStyledLine(pDC, FIGURE_SEGMENT, line, CLR_NONE_VALUE, 0xBE9270, LINE_SOLID, o.nLineCap, o.nLineJoin, 1, 0,
-                   FALSE);
 }
 
 void DrawEditFrame(QPainter* pDC, const CCorvinView* pView)

@@ -2,8 +2,7 @@
 // the handle hit tests use), side markers for objects whose four sides carry their own
 // attributes, its rotation circle with the current angle, and for a fixed object a frame
 // with the label "固定中" instead of handles. The same marks exist for a separated text
-// rectangle; the in-place text editor has a frame of its own; a separated text can be
-// joined to its object by a link line.
+// rectangle; the in-place text editor has a frame of its own.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -29,9 +28,6 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject);
 // The rotation circle's label for an angle in radians: whole degrees, counted the
 // other way round from the stored angle.
 QString RotationAngleText(double dAngle);
-
-// The line from object i to its separated text rectangle.
-void DrawTextLink(QPainter* pDC, int i);
 
 // The frame of the in-place text editor's rectangle, when one is open.
 void DrawEditFrame(QPainter* pDC, const CCorvinView* pView);

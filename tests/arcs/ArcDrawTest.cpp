@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         ArcTest::SetUp();
-        Arcs().SetViewHooks(&m_view);
+        InstallCanvasHost(&m_view);
     }
 
     // A straight line from (100, 100) to (300, 100) with the same decoration at both

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         ArcTest::SetUp();
-        Arcs().SetViewHooks(&m_view);
+        InstallCanvasHost(&m_view);
     }
 
     // Makes arc i the main and only selected object, its path computed.
@@ -236,7 +236,7 @@ TEST_F(ArcEditTest, NothingWithoutAMainSelectionOrAView)
     EXPECT_EQ(Obj(a).anParam[0], 50);
     EXPECT_EQ(m_view.redrawCount, 0);
 
-    Arcs().SetViewHooks(nullptr);
+    InstallCanvasHost(nullptr);
     SelectMain(a);
     Arcs().ReshapeByKeys(0, 10);
     EXPECT_EQ(Obj(a).anParam[0], 60);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/CorvinApp.h"
+#include "document/CanvasHost.h"
 #include "document/Records.h"
 #include "shapes/ArcSub.h"
 #include "TestSupport.h"
@@ -13,13 +14,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-struct RecordingView : ArcViewHooks {
+struct RecordingView : CCanvasHost, CanvasEditState {
     int undoCount = 0;
     int redrawCount = 0;
     int modifiedCount = 0;
     int labelCount = 0;
     POINT scroll{0, 0};
 
+    CanvasEditState& EditState() override { return *this; }
     POINT GetScrollPosition() const override { return scroll; }
     void PushUndo() override { ++undoCount; }
     void RedrawNow() override { ++redrawCount; }
@@ -44,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        theApp.m_arcSub.SetViewHooks(nullptr);
+        InstallCanvasHost(nullptr);
         theApp.m_nodeSub.m_viewState = NodeViewState{};
         theApp.m_docHeader.nObjectCount = 0;
         theApp.FreeDocumentArrays();

@@ -123,7 +123,7 @@ TEST_F(DropShadowTest, SoftShadowBlursOnlyAlongTheOutline)
     EXPECT_EQ(m_canvas, ten);
 }
 
-TEST_F(DropShadowTest, TextShadowMovesTheTextAndRestoresTheRecord)
+TEST_F(DropShadowTest, TextShadowMovesTheTextAndLeavesTheRecord)
 {
     const int i = AddShadowedNode();
     ObjectRecord& rec = theApp.m_pObjects[i];
@@ -133,13 +133,17 @@ TEST_F(DropShadowTest, TextShadowMovesTheTextAndRestoresTheRecord)
     rec.nShadowDx = 7;
     rec.nShadowDy = -3;
     int calls = 0;
-    DropShadow shadow(m_shadow1, m_shadow2, m_shadow4, [&](QPainter* pDC, int nIndex) {
+    DropShadow shadow(m_shadow1, m_shadow2, m_shadow4, [&](QPainter* pDC, int nIndex, const TextCast& cast) {
         ++calls;
         EXPECT_EQ(pDC, &m_dc);
         EXPECT_EQ(nIndex, i);
-        EXPECT_EQ(theApp.m_pObjects[nIndex].crText, kShadow);
-        EXPECT_EQ(theApp.m_pObjects[nIndex].xCenter, 157);
-        EXPECT_EQ(theApp.m_pObjects[nIndex].yCenter, 137);
+        // The text is drawn in the shadow colour about the centre (157, 137).
+        EXPECT_EQ(cast.crText, kShadow);
+        EXPECT_EQ(theApp.m_pObjects[nIndex].xCenter + cast.dx, 157);
+        EXPECT_EQ(theApp.m_pObjects[nIndex].yCenter + cast.dy, 137);
+        // The record itself is only read.
+        EXPECT_EQ(theApp.m_pObjects[nIndex].crText, 0x112233u);
+        EXPECT_EQ(theApp.m_pObjects[nIndex].xCenter, 150);
     });
     EXPECT_FALSE(shadow.DrawShadow(&m_dc, m_outline, i, 0, 0, 100, 100, 4, 4));
     EXPECT_EQ(calls, 1);

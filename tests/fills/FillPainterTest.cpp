@@ -38,7 +38,7 @@ TEST_F(FillPainterTest, SolidFillAndNoFill)
     EXPECT_EQ(CountPixels(kKey, QRect(0, 0, 400, 400)), 400 * 400);
 }
 
-TEST_F(FillPainterTest, UnchosenGradationPatternIsDrawnAsPatternZeroAndStored)
+TEST_F(FillPainterTest, UnchosenGradationPatternIsDrawnAsPatternZeroAndLeftAsStored)
 {
     const int i = AddNode(SHAPE_POLYGON, 0, 0, 100, 50);
     SetBlackToWhite(theApp.m_pObjects[i].fillFace, -1);
@@ -46,7 +46,7 @@ TEST_F(FillPainterTest, UnchosenGradationPatternIsDrawnAsPatternZeroAndStored)
     RectPoints(apt, 0, 0, 100, 50);
     FillPainter fills(m_context);
     ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
-    EXPECT_EQ(theApp.m_pObjects[i].fillFace.nGradePattern, 0);
+    EXPECT_EQ(theApp.m_pObjects[i].fillFace.nGradePattern, -1); // painting only reads the record
     EXPECT_EQ(Pixel(0, 10), 0x000000u);
     EXPECT_EQ(GetRValue(Pixel(50, 10)), (0xFF00 * 50 / 100) >> 8);
     EXPECT_EQ(Pixel(50, 10), Pixel(50, 40)) << "pattern 0 changes from left to right only";

@@ -188,7 +188,7 @@ TEST_F(PlusBlockTest, NodeBlocksWithColourRangeRepeatAfterSeeding)
     EXPECT_EQ(Pixel(95, 35), kKey);
 }
 
-TEST_F(PlusBlockTest, NodeBlockGradationPatternIsStoredAndShadowsAreDrawnFirst)
+TEST_F(PlusBlockTest, NodeBlockGradationPatternIsLeftAsStoredAndShadowsAreDrawnFirst)
 {
     FillPainter fills(m_context);
     WorkBitmapPair s1, s2, s4;
@@ -202,7 +202,19 @@ TEST_F(PlusBlockTest, NodeBlockGradationPatternIsStoredAndShadowsAreDrawnFirst)
     rec.nShadowDy = 4;
     ASSERT_TRUE(blocks.DrawPointBlocks(0, m_owner, &m_dc, FALSE, CLR_NONE_VALUE, rec.crShadow, 0, 1,
                                        static_cast<int>(m_list.size()), m_list.data()));
-    EXPECT_EQ(rec.fillFace.nGradePattern, 0);
+    EXPECT_EQ(rec.fillFace.nGradePattern, -1); // painting only reads the record
     EXPECT_EQ(Pixel(62, 62), 0x303030u) << "the shadow of block 0 shows beside it";
     EXPECT_EQ(Pixel(122, 62), 0x303030u) << "every block casts a shadow";
+
+    // Drawn as pattern 0.
+    m_dc.end();
+    const QImage unchosen = m_canvas.copy();
+    ClearCanvas();
+    m_dc.begin(&m_canvas);
+    rec.fillFace.nGradePattern = 0;
+    ASSERT_TRUE(blocks.DrawPointBlocks(0, m_owner, &m_dc, FALSE, CLR_NONE_VALUE, rec.crShadow, 0, 1,
+                                       static_cast<int>(m_list.size()), m_list.data()));
+    m_dc.end();
+    EXPECT_EQ(m_canvas, unchosen);
+    m_dc.begin(&m_canvas);
 }

@@ -1,4 +1,5 @@
-// Node drawing: the basic shape drawers and the marks DrawNode lays over a node.
+// Node drawing: the basic shape drawers, the connection points DrawNode lays over a node
+// and the marks of the main selection that belong to its shape.
 #include "NodeFixture.h"
 
 #include <cmath>
@@ -154,36 +155,29 @@ TEST_F(DrawNodeTest, StarIsFilledBetweenItsPointsOnly)
     EXPECT_EQ(At(canvas, 360, 180), kWhite); // between the top and the upper right point
 }
 
-TEST_F(DrawNodeTest, SelectionMarksOnlyOnTheScreen)
+TEST_F(DrawNodeTest, SelectionMarksOnlyOnTheScreenAndAfterTheNode)
 {
     const int i = AddNode(SHAPE_RECT, 300, 250, 100, 50);
     Paint(i, kRed);
     Compute(i);
     Select(i);
-    std::vector<int> marked;
-    NodeViewState& view = theApp.m_nodeSub.m_viewState;
-    view.drawSelectionHandles = [&](QPainter*, int n) { marked.push_back(n); };
 
+    // The node's drawing carries no mark, for the screen or an export.
     QImage exported = Canvas();
     Draw(exported, i, TRUE);
-    EXPECT_TRUE(marked.empty());
     EXPECT_EQ(At(exported, 300, 200), kRed); // no handle at the top middle
-
     QImage screen = Canvas();
     Draw(screen, i);
-    EXPECT_EQ(marked, std::vector<int>{i});
+    EXPECT_EQ(screen, exported);
+
+    // A paint for the screen asks the view for the marks over the node, an export never.
+    EXPECT_EQ(FiguresMarked(), std::vector<int>{i});
+    EXPECT_TRUE(FiguresMarked(TRUE).empty());
+
+    // The shape's own handles of the main selection.
+    DrawMarks(screen, i);
     EXPECT_EQ(At(screen, 300, 200), kYellow); // the top dent handle
     EXPECT_EQ(At(screen, 200, 250), kYellow); // the left one
-
-    marked.clear();
-    view.nEditIndex = 5; // a text is being edited in place
-    Draw(screen, i);
-    EXPECT_TRUE(marked.empty());
-
-    view.nEditIndex = -1;
-    view.bTextRectMode = TRUE;
-    Draw(screen, i);
-    EXPECT_TRUE(marked.empty());
 }
 
 TEST_F(DrawNodeTest, ActiveHandleIsGreenWithItsPosition)
@@ -193,12 +187,12 @@ TEST_F(DrawNodeTest, ActiveHandleIsGreenWithItsPosition)
     Compute(i);
     Select(i);
     theApp.m_docHeader.nActiveHandle = 1;
-    std::vector<POINT> labels;
-    theApp.m_nodeSub.m_viewState.drawPositionLabel = [&](QPainter*, int x, int y) { labels.push_back({x, y}); };
     QImage canvas = Canvas();
     Draw(canvas, i);
+    DrawMarks(canvas, i);
     EXPECT_EQ(At(canvas, 300, 200), kHandleGreen);
     EXPECT_EQ(At(canvas, 400, 250), kYellow);
+    const std::vector<POINT>& labels = m_host.labels;
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0], (POINT{300, 200}));
 }
@@ -208,11 +202,10 @@ TEST_F(DrawNodeTest, NodeWithoutFaceOrLineShowsNoAdjustmentHandles)
     const int i = AddNode(SHAPE_RECT, 300, 250, 100, 50);
     Compute(i);
     Select(i);
-    int marks = 0;
-    theApp.m_nodeSub.m_viewState.drawSelectionHandles = [&](QPainter*, int) { ++marks; };
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(marks, 1); // the frame still
+    DrawMarks(canvas, i);
+    EXPECT_EQ(FiguresMarked(), std::vector<int>{i}); // the frame still
     EXPECT_EQ(At(canvas, 300, 200), kWhite);
 }
 
@@ -225,6 +218,7 @@ TEST_F(DrawNodeTest, OtherSelectedNodesShowNoAdjustmentHandles)
     theApp.m_docHeader.nMainSel = 7;
     QImage canvas = Canvas();
     Draw(canvas, i);
+    DrawMarks(canvas, i);
     EXPECT_EQ(At(canvas, 300, 200), kRed);
 }
 
@@ -239,6 +233,7 @@ TEST_F(DrawNodeTest, HandleListEndsAtTheFirstClearedSlot)
     Work(i).ptHandle[2] = {330, 250};
     QImage canvas = Canvas();
     Draw(canvas, i);
+    DrawMarks(canvas, i);
     EXPECT_EQ(At(canvas, 310, 250), kYellow);
     EXPECT_EQ(At(canvas, 330, 250), kRed);
 }
@@ -305,6 +300,7 @@ TEST_F(DrawNodeTest, BalloonTipMarkForTheMainSelection)
     Work(i).ptOutline[21] = {500, 400};
     QImage canvas = Canvas();
     Draw(canvas, i);
+    DrawMarks(canvas, i);
     EXPECT_EQ(At(canvas, 500, 400), kYellow);
 }
 

@@ -153,12 +153,10 @@ TEST_F(ImageNodeTest, WithoutAPictureNothingAndNoMarks)
     Compute(i);
     Work(i).bSelected = TRUE;
     theApp.m_docHeader.nMainSel = i;
-    int marks = 0;
-    theApp.m_nodeSub.m_viewState.drawSelectionHandles = [&](QPainter*, int) { ++marks; };
     QImage canvas = Canvas();
     EXPECT_FALSE(Draw(canvas, i));
     EXPECT_EQ(canvas, Canvas());
-    EXPECT_EQ(marks, 0);
+    EXPECT_TRUE(FiguresMarked().empty());
 }
 
 } // namespace

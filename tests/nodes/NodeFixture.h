@@ -1,11 +1,14 @@
 // A fresh document for node tests, with its own settings folder: zoom 1, a 1000 x 500 canvas, nodes added with the
-// colours a new node has (none where the record means "none"), and a white canvas image
-// to paint on.
+// colours a new node has (none where the record means "none"), a white canvas image
+// to paint on, and a stand-in for the view as the canvas host.
 #pragma once
 
 #include "TestSupport.h"
 #include "app/CorvinApp.h"
+#include "document/CanvasHost.h"
 #include "document/Records.h"
+#include "graphics/TextureCache.h"
+#include "shapes/DocumentRenderer.h"
 #include "shapes/NodeSub.h"
 
 #include <QImage>
@@ -15,6 +18,20 @@
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
+
+// Stands in for the view: records the position labels it is asked to draw and the nodes
+// over whose figure a paint asks for its marks.
+struct MarkRecorder : CCanvasHost, CanvasEditState {
+    CanvasEditState& EditState() override { return *this; }
+    void DrawPositionLabel(QPainter*, int x, int y) override { labels.push_back({x, y}); }
+    void DrawObjectMarks(QPainter*, int nIndex, CanvasMarkStage stage) override
+    {
+        if (stage == CanvasMarkStage::AfterFigure)
+            figures.push_back(nIndex);
+    }
+    std::vector<POINT> labels;
+    std::vector<int> figures;
+};
 
 class NodeFixture : public IsolatedTest {
 protected:
@@ -31,10 +48,12 @@ protected:
         theApp.m_docHeader.nSubSel = -1;
         theApp.m_docHeader.nActiveHandle = -1;
         theApp.m_nodeSub.m_viewState = NodeViewState{};
+        InstallCanvasHost(&m_host);
     }
 
     void TearDown() override
     {
+        InstallCanvasHost(nullptr);
         theApp.m_nodeSub.m_viewState = NodeViewState{};
         theApp.FreeDocumentArrays();
         theApp.m_docHeader = m_oldHeader;
@@ -128,11 +147,32 @@ protected:
         return theApp.m_nodeSub.DrawNode(&p, i, bExport);
     }
 
+    // The marks of the main selection that belong to node i's shape, over the canvas.
+    static void DrawMarks(QImage& canvas, int i)
+    {
+        QPainter p(&canvas);
+        theApp.m_nodeSub.DrawAdjustMarks(&p, i);
+    }
+
+    // The nodes over whose figure a paint of the document asks the view for its marks:
+    // for the screen (bOutput FALSE) or an export.
+    std::vector<int> FiguresMarked(BOOL bOutput = FALSE)
+    {
+        m_host.figures.clear();
+        QImage canvas = Canvas();
+        QPainter p(&canvas);
+        RenderOptions options;
+        options.bOutput = bOutput;
+        DrawDocumentObjects(&p, options, TextureCache::Shared());
+        return m_host.figures;
+    }
+
     static COLORREF At(const QImage& image, int x, int y)
     {
         const QRgb c = image.pixel(x, y);
         return RGB(qRed(c), qGreen(c), qBlue(c));
     }
 
+    MarkRecorder m_host;
     DocHeader m_oldHeader{};
 };

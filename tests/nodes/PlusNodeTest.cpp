@@ -111,13 +111,11 @@ TEST_F(PlusNodeTest, PlusObjectPastTheLibraryDrawsNothing)
     Rec(i).nShape = SHAPE_PLUS_BASE + 2; // past the two plus objects
     Work(i).bSelected = TRUE;
     theApp.m_docHeader.nMainSel = i;
-    int marks = 0;
-    theApp.m_nodeSub.m_viewState.drawSelectionHandles = [&](QPainter*, int) { ++marks; };
     QImage canvas = Canvas();
     const QImage before = canvas;
     EXPECT_FALSE(Draw(canvas, i));
     EXPECT_EQ(canvas, before);
-    EXPECT_EQ(marks, 0);
+    EXPECT_TRUE(FiguresMarked().empty());
 
     Rec(i).nShape = SHAPE_PLUS_BASE - 1 + 1000000; // far past it
     EXPECT_FALSE(Draw(canvas, i));

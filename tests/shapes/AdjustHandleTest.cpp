@@ -2,9 +2,9 @@
 // rubber band.
 #include "ShapeBoxFixture.h"
 
+#include "document/CanvasHost.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/MathSub.h"
-#include "shapes/NodeHandleView.h"
 #include "shapes/NodeSub.h"
 
 #include <QImage>
@@ -17,20 +17,19 @@ namespace {
 
 using P = POINT;
 
-// Records what the handles ask of the view.
-class RecordingView : public CNodeSub::HandleView {
+// Records what the handles ask of the view; the cursor kind is the drag state's.
+class RecordingView : public CCanvasHost, public CanvasEditState {
 public:
+    RecordingView() { m_nCursorKind = -1; }
+    CanvasEditState& EditState() override { return *this; }
     void PushUndo() override { ++undo; }
-    void OnHandleChanged(BOOL bStatusBar) override
-    {
-        ++changed;
-        statusBar += bStatusBar ? 1 : 0;
-    }
-    void SetCursorKind(int nKind) override { cursor = nKind; }
+    void RedrawNow() override { ++changed; }
+    void SetModifiedFlag() override { ++modified; }
+    void RefreshStatusBar() override { ++statusBar; }
     int undo = 0;
     int changed = 0;
+    int modified = 0;
     int statusBar = 0;
-    int cursor = -1;
 };
 
 class HandleTest : public ShapeNodeTest {
@@ -38,11 +37,11 @@ protected:
     void SetUp() override
     {
         ShapeNodeTest::SetUp();
-        theApp.m_nodeSub.m_pHandleView = &m_view;
+        InstallCanvasHost(&m_view);
     }
     void TearDown() override
     {
-        theApp.m_nodeSub.m_pHandleView = nullptr;
+        InstallCanvasHost(nullptr);
         ShapeNodeTest::TearDown();
     }
     CNodeSub& Sub() { return theApp.m_nodeSub; }
@@ -98,16 +97,16 @@ TEST_F(HandleTest, HitSetsTheCursorForTheHandlesDirection)
     work.ptHandle[0] = P{100, 100};
     work.ptHandle[1] = P{200, 100};
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{100, 100}));
-    EXPECT_EQ(m_view.cursor, AngleToCursorKind(90)); // corner-rate handles move sideways
+    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(90)); // corner-rate handles move sideways
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{200, 100}));
-    EXPECT_EQ(m_view.cursor, AngleToCursorKind(0));
+    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(0));
     o.dAngle = 0.5; // 28 whole degrees turn the direction with the node
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{100, 100}));
-    EXPECT_EQ(m_view.cursor, AngleToCursorKind(62));
+    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(62));
     o.dAngle = 0.0;
     o.bFlipH = TRUE; // a mirror reflects it: 90 - 180 + 360
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{100, 100}));
-    EXPECT_EQ(m_view.cursor, AngleToCursorKind(270));
+    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(270));
 }
 
 TEST_F(HandleTest, RectangleDentAboveTheBoxBulgesAndCarriesToTheLinkedSide)
@@ -120,6 +119,7 @@ TEST_F(HandleTest, RectangleDentAboveTheBoxBulgesAndCarriesToTheLinkedSide)
     EXPECT_EQ(o.aEdge[2].nDent, 40);
     EXPECT_EQ(m_view.undo, 1);
     EXPECT_EQ(m_view.changed, 1);
+    EXPECT_EQ(m_view.modified, 1);
 
     o.aEdge[1].nLink = EDGELINK_SAME;
     theApp.m_docHeader.nActiveHandle = 2;

@@ -2,6 +2,7 @@
 
 #include "graphics/Colors.h"
 #include "platform/CrtRandom.h"
+#include "shapes/DocumentRenderer.h"
 
 #include <QScrollBar>
 #include <cmath>
@@ -280,7 +281,7 @@ TEST_F(ViewFixture, SelectedNodeShowsItsHandlesAndRotationCircle)
     QImage exported(1000, 500, QImage::Format_RGB32);
     exported.fill(Qt::white);
     QPainter p(&exported);
-    m_view->DrawObjects(&p, TRUE);
+    DrawDocumentObjects(&p, RenderOptions{}, CanvasTextures());
     p.end();
     EXPECT_EQ(At(exported, 200, 145), 0xFFFFFFu);
     EXPECT_EQ(At(exported, x, y), 0xFFFFFFu);
@@ -288,6 +289,37 @@ TEST_F(ViewFixture, SelectedNodeShowsItsHandlesAndRotationCircle)
     // Hidden rotation circles and a fixed node: no circle.
     theApp.m_bDspRound = FALSE;
     EXPECT_NE(At(Back(), x, y), RGB(3, 2, 255));
+}
+
+TEST_F(ViewFixture, NodeMarksWaitWhileATextIsEditedOrTheTextRectangleIsSelected)
+{
+    constexpr COLORREF kFrame = 0x7B0000;   // the main selection's handles
+    constexpr COLORREF kAdjust = 0x00FFFF;  // yellow: the top dent handle
+    const int i = AddNode(SHAPE_RECT, 300, 200, 100, 50);
+    AsInserted(i);
+    Rec(i).fillFace.nFillKind = FILL_SOLID;
+    Rec(i).fillFace.crFill = 0x0000FF;
+    Work(i).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = i;
+    const auto marked = [&](const QImage& image) {
+        return At(image, 200, 145) == kFrame && At(image, 300, 150) == kAdjust;
+    };
+    EXPECT_TRUE(marked(Back()));
+
+    m_view->m_nEditObject = 5; // a text is edited in place
+    EXPECT_FALSE(marked(Back()));
+    m_view->m_nEditObject = -1;
+    m_view->m_bTextRectSelected = TRUE;
+    EXPECT_FALSE(marked(Back()));
+    m_view->m_bTextRectSelected = FALSE;
+
+    // A node that shows neither face nor line still shows its frame, but no handle of its
+    // shape.
+    Rec(i).fillFace.nFillKind = FILL_NONE;
+    Rec(i).crLine = CLR_NONE_VALUE;
+    const QImage bare = Back();
+    EXPECT_EQ(At(bare, 200, 145), kFrame);
+    EXPECT_EQ(At(bare, 300, 150), 0xF0E6DDu); // the side marker under where the handle was
 }
 
 namespace {
@@ -404,7 +436,7 @@ TEST_F(SmallDocumentTest, ExportDrawsTheSameObjectsWithoutMarks)
     QImage exported(1000, 500, QImage::Format_RGB32);
     exported.fill(Qt::white);
     QPainter p(&exported);
-    m_view->DrawObjects(&p, TRUE);
+    DrawDocumentObjects(&p, RenderOptions{}, CanvasTextures());
     p.end();
     // The export's line is the whole arc; between its ends the screen shows the same.
     EXPECT_EQ(BoxOf(exported, kArc), QRect(400, 199, 300, 3));

@@ -1,7 +1,7 @@
 #include "ViewFixture.h"
 
 #include "platform/FontNames.h"
-#include "view/ObjectText.h"
+#include "shapes/ObjectText.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

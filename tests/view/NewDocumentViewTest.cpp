@@ -93,6 +93,7 @@ TEST_F(ViewFixture, OpenedDocumentStartsWithNothingSelectedAndTheStoredConsoleSe
     theApp.m_docHeader.bZoomConsoleAlways = FALSE;
     theApp.m_pDocTemplate = std::make_unique<CSingleDocTemplate>();
     theApp.GetDocument()->SetPathName(TempPath(QStringLiteral("logo.tqz")));
+    m_view->SetDocument(theApp.GetDocument());
 
     m_view->OnInitialUpdate();
     EXPECT_FALSE(m_view->m_bConsoleShown);
@@ -100,6 +101,7 @@ TEST_F(ViewFixture, OpenedDocumentStartsWithNothingSelectedAndTheStoredConsoleSe
     EXPECT_EQ(Work(i).nTextLines, 0);
     EXPECT_EQ(theApp.m_docHeader.nMainSel, -1);
     EXPECT_EQ(theApp.m_docHeader.nSubSel, 99);
+    m_view->SetDocument(nullptr);
     theApp.m_pDocTemplate.reset();
 }
 

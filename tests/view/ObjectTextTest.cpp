@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
-#include "view/ObjectText.h"
+#include "shapes/DocumentRenderer.h"
+#include "shapes/ObjectText.h"
 
 #include <QFontMetrics>
 #include <QPrinter>
@@ -42,12 +43,16 @@ protected:
         ASSERT_TRUE(MeasureObjectText(&p, i));
     }
 
+    // The text of object i as the screen draws it: the renderer's text, then the view's
+    // marks over it.
     BOOL Draw(int i)
     {
         QPainter p(&m_image);
         if (Work(i).nTextLines == 0)
             MeasureObjectText(&p, i);
-        return DrawTextRects(&p, i, m_view.get());
+        const BOOL drawn = DrawTextRects(&p, i, m_view->ScreenOptions().paint.nEditIndex);
+        m_view->DrawObjectMarks(&p, i, CanvasMarkStage::AfterText);
+        return drawn;
     }
 
     int Width(int i, const QString& text)
@@ -321,6 +326,56 @@ TEST_F(ObjectTextTest, SeparatedTextRectangleIsFilledFramedAndNamesItsCorners)
     EXPECT_EQ(w.ptTextBox[2], (POINT{500, 300}));
     EXPECT_EQ(At(m_image, 450, 280), 0x00FFFFu); // the face
     EXPECT_EQ(At(m_image, 400, 200), 0xFF0000u); // the frame
+}
+
+TEST_F(ObjectTextTest, TextCastAsAShadowIsTheTextOfTheMovedNodeInTheShadowColour)
+{
+    struct Case {
+        const char* what;
+        int direction;
+        double angle;
+        float zoom;
+        COLORREF shadow;
+    };
+    const Case cases[] = {
+        {"level", TEXTDIR_HORIZONTAL, 0.0, 1.0f, 0x808080},
+        {"a column", TEXTDIR_VERTICAL, 0.0, 1.0f, 0x808080},
+        {"turned with the node", TEXTDIR_HORIZONTAL, 0.6, 1.0f, 0x808080},
+        {"zoomed", TEXTDIR_HORIZONTAL, 0.0, 1.5f, 0x808080},
+        {"black, off the mask colour", TEXTDIR_HORIZONTAL, 0.0, 1.0f, 0x000000},
+    };
+    const TextCast cast{0, 7, -5};
+    for (const Case& c : cases) {
+        theApp.m_docHeader.fZoom = c.zoom;
+        const int i = TextNode(QStringLiteral("影の文字 Shadow"), 100, 100, 240, 120, TRUE);
+        ObjectRecord& o = Rec(i);
+        o.crText = 0x0000FF;
+        o.nTextDirection = c.direction;
+        o.dAngle = c.angle;
+        o.bTextRotate = TRUE;
+        TextCast shadow = cast;
+        shadow.crText = c.shadow;
+
+        m_image.fill(Qt::white);
+        {
+            QPainter p(&m_image);
+            DrawObjectTextForShadow(&p, i, -1, shadow);
+        }
+        const QImage drawnAsCast = m_image;
+        EXPECT_EQ(o.crText, 0x0000FFu) << c.what;
+        EXPECT_EQ(o.xCenter, 220) << c.what;
+
+        // The same text of a node moved by the offset and coloured as the shadow.
+        o.crText = c.shadow;
+        o.xCenter += cast.dx;
+        o.yCenter += cast.dy;
+        m_image.fill(Qt::white);
+        Draw(i);
+        EXPECT_EQ(m_image, drawnAsCast) << c.what;
+        EXPECT_NE(InkBox(m_image), QRect()) << c.what;
+        theApp.m_docHeader.nObjectCount = 0;
+    }
+    theApp.m_docHeader.fZoom = 1.0f;
 }
 
 TEST_F(ObjectTextTest, LetterShadowFallsAwayFromTheLight)
@@ -605,7 +660,7 @@ TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
     };
     {
         QPainter p(&m_image);
-        m_view->DrawObjects(&p, TRUE);
+        DrawDocumentObjects(&p, RenderOptions{}, CanvasTextures());
     }
     EXPECT_GT(count(0x0000FF), 100);    // the text, though it is being edited on the screen
     EXPECT_EQ(count(0x7B0000), 0);      // no editor frame
@@ -615,7 +670,7 @@ TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
     m_image.fill(Qt::white);
     {
         QPainter p(&m_image);
-        m_view->DrawObjects(&p, FALSE);
+        m_view->DrawObjects(&p);
     }
     EXPECT_EQ(count(0x0000FF), 0);
     EXPECT_GT(count(0x7B0000), 20);
@@ -624,7 +679,7 @@ TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
     m_image.fill(Qt::white);
     {
         QPainter p(&m_image);
-        m_view->DrawObjects(&p, FALSE);
+        m_view->DrawObjects(&p);
     }
     EXPECT_GT(count(0x0000FF), 100);
     EXPECT_GT(count(0xC0F7FF), 20);

@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "shapes/ObjectText.h"
 #include "view/ObjectLookup.h"
 #include "view/SelectionMarks.h"
 

@@ -1,9 +1,10 @@
 // A canvas view on a fresh new document for the view tests: the application's tables
-// allocated, the header of a new document, the view created, sized and shown on the
-// offscreen platform.
+// allocated, the header of a new document, the view created, hooked up to the
+// application as the main frame hooks it up, sized and shown on the offscreen platform.
 #pragma once
 
 #include "TestSupport.h"
+#include "app/CanvasViewLink.h"
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "document/Records.h"
@@ -30,6 +31,7 @@ protected:
         CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
         m_view = std::make_unique<CCorvinView>();
         ASSERT_TRUE(m_view->PreCreateWindow());
+        ConnectCanvasView(m_view.get());
         Resize(1200, 800);
         m_view->ResetDocument();
         m_view->OnInitialUpdate();

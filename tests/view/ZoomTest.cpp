@@ -172,11 +172,24 @@ TEST_F(ViewFixture, ZoomInvalidatesTextLayoutsAndMarksNothingElse)
 TEST_F(ViewFixture, ConsoleIsKeptInsideTheClientArea)
 {
     DocHeader& h = theApp.m_docHeader;
+    m_view->m_bConsoleActive = TRUE; // with its ring
+    h.xZoomConsole = 1200 - 70;
+    h.yZoomConsole = 800 - 70;
+    const QImage inside = Client();
+    EXPECT_NE(inside, [&] {
+        m_view->m_bConsoleShown = FALSE;
+        const QImage none = Client();
+        m_view->m_bConsoleShown = TRUE;
+        return none;
+    }());
+    // Stored beyond the client area, the console shows at the nearest place inside it;
+    // the paint leaves the stored place as it is.
     h.xZoomConsole = 5000;
     h.yZoomConsole = 5000;
-    Client();
-    EXPECT_EQ(h.xZoomConsole, 1200 - 70);
-    EXPECT_EQ(h.yZoomConsole, 800 - 70);
+    EXPECT_EQ(Client(), inside);
+    EXPECT_EQ(h.xZoomConsole, 5000);
+    EXPECT_EQ(h.yZoomConsole, 5000);
+    m_view->m_bConsoleActive = FALSE;
     EXPECT_EQ(m_view->ClampConsolePosition(-40, 10), (POINT{70, 70}));
     EXPECT_EQ(m_view->ClampConsolePosition(300, 400), (POINT{300, 400}));
 

@@ -10,21 +10,18 @@
 // line turned a quarter turn clockwise, full-width characters stand upright in it,
 // half-width characters, brackets and dashes lie along it. Its extent along the column
 // is the line's advance, as the platform reports it for those fonts.
-#include "graphics/Colors.h"
-#include "view/ObjectText.h"
+#include "shapes/ObjectText.h"
 
-#include "app/CorvinApp.h"
-#include "app/WindowHelpers.h"
+#include "document/DocTables.h"
 #include "graphics/CanvasClamps.h"
+#include "graphics/Colors.h"
+#include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
 #include "graphics/TextExtent.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 #include "platform/Sjis.h"
-#include "view/CorvinView.h"
-#include "view/ObjectLookup.h"
-#include "view/SelectionMarks.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -138,12 +135,13 @@ bool IsVertical(const ObjectRecord& o)
     return o.nTextDirection == TEXTDIR_VERTICAL || o.nTextDirection == TEXTDIR_VERTICAL_LEFT;
 }
 
-// The text box: the node's own box, or the text rectangle (separated texts and arcs).
-RECT TextBox(int i)
+// The text box: the node's own box (moved with a cast's centre), or the text rectangle
+// (separated texts and arcs).
+RECT TextBox(int i, const TextCast* pCast = nullptr)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.nKind == OBJ_NODE && !o.bTextSeparate)
-        return GetObjectRect(i, FALSE);
+        return pCast ? GetObjectRect(i, FALSE, pCast->dx, pCast->dy) : GetObjectRect(i, FALSE);
     const float z = Doc().m_docHeader.fZoom;
     const int left = ZoomedValue(o.rcText.left, z);
     const int top = ZoomedValue(o.rcText.top, z);
@@ -572,25 +570,19 @@ void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExte
 
 namespace {
 
-// The text rectangle and text of node or arc i; bMarks adds the separated rectangle's
-// handles and rotation circle when it is the selected part.
-BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMarks);
-
-} // namespace
-
-BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView)
+// The zoomed point the text of a node or arc is centred on; a cast moves a node's centre.
+POINT TextAnchor(int i, const TextCast* pCast)
 {
-    return DrawTextRectsWithMarks(pDC, i, pView, pView != nullptr);
+    if (!pCast || Doc().m_pObjects[i].nKind == OBJ_ARC)
+        return GetObjectAnchor(i, FALSE);
+    const POINT p = GetObjectAnchor(i, TRUE);
+    const float z = Doc().m_docHeader.fZoom;
+    return {ZoomedValue(p.x + pCast->dx, z), ZoomedValue(p.y + pCast->dy, z)};
 }
 
-namespace {
-
-BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMarks)
+// The text rectangle and text of node or arc i, in its own colour or cast as a shadow.
+BOOL DrawTextAs(QPainter* pDC, int i, const TextCast* pCast)
 {
-    if (pView && i == pView->m_nEditObject) {
-        DrawEditFrame(pDC, pView);
-        return FALSE;
-    }
     const ObjectRecord& o = Doc().m_pObjects[i];
     ObjectWork& w = Doc().m_pObjectWork[i];
     const bool vertical = IsVertical(o);
@@ -601,7 +593,7 @@ BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMark
     pDC->setFont(ObjectTextFont(pDC, i));
     pDC->setBackgroundMode(Qt::TransparentMode);
 
-    const RECT box = TextBox(i);
+    const RECT box = TextBox(i, pCast);
     const Margins mg = ZoomedMargins(o);
     const int innerWidth = box.right - box.left - mg.left - mg.right;
     const int innerHeight = box.bottom - box.top - mg.top - mg.bottom;
@@ -610,7 +602,7 @@ BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMark
     if (o.bTextSeparate)
         anchor = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     else
-        anchor = GetObjectAnchor(i, FALSE);
+        anchor = TextAnchor(i, pCast);
     const int w2 = (box.right - box.left) - 2 * (rightToLeft ? mg.right : mg.left);
     const int h2 = (box.bottom - box.top) - 2 * mg.top;
     RECT rect;
@@ -665,7 +657,7 @@ BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMark
 
     // Black stays off the letters' mask colour; the decorated texts' near-white key
     // colour is drawn black.
-    COLORREF colour = o.crText;
+    COLORREF colour = pCast ? pCast->crText : o.crText;
     if (colour == 0)
         colour = 0x000100;
     else if (colour == 0xFFF7FF)
@@ -673,25 +665,112 @@ BOOL DrawTextRectsWithMarks(QPainter* pDC, int i, CCorvinView* pView, bool bMark
     pDC->setPen(ToQColor(colour));
     drawLines(quad);
     pDC->restore();
-
-    if (bMarks && pView && pView->m_bTextRectSelected && o.bTextSeparate && w.bSelected) {
-        DrawSelectionHandles(pDC, i, pView, FALSE);
-        if (theApp.m_bDspRound)
-            DrawRotationCircle(i, pDC, FALSE);
-    }
     return TRUE;
 }
 
 } // namespace
 
-void DrawObjectTextForShadow(QPainter* pDC, int i)
+BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex)
+{
+    return i != nEditIndex && DrawTextAs(pDC, i, nullptr);
+}
+
+void DrawObjectTextForShadow(QPainter* pDC, int i, int nEditIndex, const TextCast& cast)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.szText[0] == '\0')
         return;
     if (Doc().m_pObjectWork[i].nTextLines == 0 && !MeasureObjectText(pDC, i))
         return;
-    // The shadow is the letters' alone: the rectangle's handles are drawn with the text
-    // itself, and never in an export.
-    DrawTextRectsWithMarks(pDC, i, theApp.m_pView, false);
+    if (i != nEditIndex)
+        DrawTextAs(pDC, i, &cast);
+}
+
+void InvalidateTextLayouts()
+{
+    const int count = Doc().ObjectCount();
+    for (int i = 0; i < count; ++i)
+        Doc().m_pObjectWork[i].nTextLines = 0;
+}
+
+// ---- Separated text rectangles ------------------------------------------------------------
+
+namespace {
+
+// The nearest crossing of segment a-b with the closed polygon's sides, measured from
+// ref; FALSE when it crosses none.
+bool NearestCrossing(const POINT& a, const POINT& b, const POINT* apt, int n, const POINT& ref, POINT& out)
+{
+    bool found = false;
+    int best = 0;
+    for (int k = 0; k < n; ++k) {
+        POINT cross;
+        if (!CMathSub::GetCrossPoint(cross, FALSE, a, b, apt[k], apt[(k + 1) % n]))
+            continue;
+        const int d = CMathSub::GetLength(cross, ref);
+        if (!found || d < best) {
+            best = d;
+            out = cross;
+            found = true;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void GetTextRectShadowPoints(int n, int nCount, const POINT* src, POINT* dst)
+{
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    const float z = Doc().m_docHeader.fZoom;
+    const int dx = ZoomedValue(o.nTextRectShadowDx, z);
+    const int dy = ZoomedValue(o.nTextRectShadowDy, z);
+
+    int ox = -dx, oy = -dy; // light from the bottom right, and any other value
+    switch (o.nTextRectLight) {
+    case 0: ox = dx; oy = dy; break;
+    case 1: ox = 0; oy = dy; break;
+    case 2: ox = -dx; oy = dy; break;
+    case 3: ox = dx; oy = 0; break;
+    case 5: ox = -dx; oy = 0; break;
+    case 6: ox = dx; oy = -dy; break;
+    case 7: ox = 0; oy = -dy; break;
+    case 4: {
+        // Overhead: the shadow grows around the rectangle.
+        const int cx = ZoomedValue((o.rcText.left + o.rcText.right) / 2, z);
+        const int cy = ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z);
+        for (int k = 0; k < nCount; ++k)
+            dst[k] = {src[k].x + (src[k].x > cx ? dx : -dx), src[k].y + (src[k].y > cy ? dy : -dy)};
+        return;
+    }
+    default: break;
+    }
+    for (int k = 0; k < nCount; ++k)
+        dst[k] = {src[k].x + ox, src[k].y + oy};
+}
+
+void DrawTextLink(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    const float z = Doc().m_docHeader.fZoom;
+    const POINT anchor = GetObjectAnchor(i, FALSE);
+    const POINT text{ZoomedValue((o.rcText.left + o.rcText.right) / 2, z),
+                     ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
+
+    POINT objectEnd = anchor;
+    if (o.nKind == OBJ_NODE) {
+        const int n = std::clamp(o.nPointCount, 0, MAX_OUTLINE_POINTS);
+        POINT cross;
+        if (n >= 2 && NearestCrossing(anchor, text, w.ptOutline, n, text, cross))
+            objectEnd = cross;
+    }
+    POINT textEnd = text;
+    POINT cross;
+    if (NearestCrossing(anchor, text, w.ptTextBox, 4, anchor, cross))
+        textEnd = cross;
+
+    POINT line[2] = {objectEnd, textEnd};
+    DrawStyledLine(pDC, FIGURE_SEGMENT, line, CLR_NONE_VALUE, 0xBE9270, LINE_SOLID, o.nLineCap, o.nLineJoin, 1, 0,
+                   FALSE);
 }

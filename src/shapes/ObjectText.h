@@ -2,29 +2,41 @@
 // kept in the object's ObjectWork and ObjectWork::nTextLines 0 marks it out of date) and
 // drawn on every paint into a text rectangle that may be turned, framed, filled and
 // shadowed. Texts run horizontally or in vertical columns (right to left or left to
-// right). Records hold Shift-JIS bytes; lines are cut at whole characters.
+// right). Records hold Shift-JIS bytes; lines are cut at whole characters. A separated
+// text rectangle may be joined to its object by a link line and cast its own shadow.
 #pragma once
 
+#include "graphics/DropShadow.h"
 #include "platform/WinTypes.h"
 
 #include <QByteArray>
 #include <QFont>
 
-class CCorvinView;
 class QPainter;
 
 // Lays out the text of object i on the painter's device at the current zoom (a printer
 // keeps the stored font size). FALSE only when no font can be had for it.
 BOOL MeasureObjectText(QPainter* pDC, int i);
 
-// Draws the text rectangle and the text of node or arc i; for the object edited in
-// place only the editor's frame, and FALSE. With no view (export, printing, the
-// clipboard bitmap) no marks: every text is drawn and no handles.
-BOOL DrawTextRects(QPainter* pDC, int i, CCorvinView* pView);
+// Marks every text layout out of date; the next paint lays the texts out again.
+void InvalidateTextLayouts();
 
-// Lays the text out when it has no layout yet and draws its text rectangles: what the
-// drop shadow draws for an object whose shadow is its text.
-void DrawObjectTextForShadow(QPainter* pDC, int i);
+// Draws the text rectangle and the text of node or arc i. The object whose text is
+// edited in place (nEditIndex; -1 none, as in an export, a printout or the clipboard
+// bitmap) draws nothing and gives FALSE: the view shows its editor there.
+BOOL DrawTextRects(QPainter* pDC, int i, int nEditIndex = -1);
+
+// Lays the text out when it has no layout yet and draws its text rectangles cast as the
+// shadow: what the drop shadow draws for an object whose shadow is its text (nothing for
+// the text edited in place, nEditIndex).
+void DrawObjectTextForShadow(QPainter* pDC, int i, int nEditIndex, const TextCast& cast);
+
+// The line from object i to its separated text rectangle.
+void DrawTextLink(QPainter* pDC, int i);
+
+// dst[k] = src[k] moved by object n's text-rectangle shadow offset, away from its light
+// (with the light overhead, away from the rectangle's centre).
+void GetTextRectShadowPoints(int n, int nCount, const POINT* src, POINT* dst);
 
 // The laid-out lines of object i into the quad (top-left, top-right, bottom-right,
 // bottom-left after turning), with the painter's font and pen.

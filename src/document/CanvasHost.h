@@ -1,0 +1,79 @@
+// What code below the canvas view asks of it: the undo snapshot before a change, the
+// redraw and the modified flag after one, the status bar, the "x, y" label beside a
+// dragged point, the scroll position, the bitmaps the view lends (texture tiles,
+// connection-point sprites), the marks it draws over the objects as they are painted, and
+// the state of a handle drag. The view implements it and installs itself once; until
+// then (and in a program without a window: export, tests) a host that does nothing
+// answers, with a drag state of its own, so that the editing code changes the records
+// just the same and nothing is drawn or notified.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class QImage;
+class QPainter;
+class TextureCache;
+
+// The state of a handle drag that the shape code reads and writes. The view derives from
+// it, so its members keep these names.
+struct CanvasEditState {
+    // Set while the selected part of the main selection is its separated text
+    // rectangle: the arc's selection marks are not drawn then.
+    BOOL m_bTextPartSelected = FALSE;
+
+    // The arc whose pattern is grabbed (-1 none); its pattern quad is outlined.
+    int m_nPatternDrag = -1;
+
+    // Written by the handle hit tests: the cursor kind to show (0..7 from
+    // AngleToCursorKind, or the fixed kind 2) and the shape handle hit.
+    int m_nCursorKind = 0;
+    int m_nHitHandle = -1;
+
+    // Where the current handle drag began (zoomed canvas pixels plus the scroll
+    // position), and whether a handle drag is running.
+    POINT m_ptDragStart{0, 0};
+    BOOL m_bPointDrag = FALSE;
+};
+
+// When the document renderer hands a painted object to the view for its marks.
+enum class CanvasMarkStage {
+    AfterFigure, // a node's own figure is drawn (not when its drawer drew nothing)
+    AfterText,   // the text of a node or arc with a text is drawn
+    AfterObject, // everything of the object is drawn
+};
+
+class CCanvasHost {
+public:
+    virtual ~CCanvasHost() = default;
+
+    // The drag state of the handle edits.
+    virtual CanvasEditState& EditState() = 0;
+
+    // A whole-document undo snapshot before a change.
+    virtual void PushUndo() {}
+    // Redraw at once (the canvas is drawn again and shown).
+    virtual void RedrawNow() {}
+    // Mark the document modified.
+    virtual void SetModifiedFlag() {}
+    // The status bar shows the main selection again.
+    virtual void RefreshStatusBar() {}
+
+    // The view's scroll position in zoomed canvas pixels.
+    virtual POINT GetScrollPosition() const { return {0, 0}; }
+    // The "x, y" document position of a dragged point, drawn beside the zoomed point (x, y).
+    virtual void DrawPositionLabel(QPainter* /*pDC*/, int /*x*/, int /*y*/) {}
+
+    // The view's texture tiles; null before a view lends them.
+    virtual const TextureCache* GetTextureCache() const { return nullptr; }
+    // The 20 x 20 connection-point sprites, black transparent: 0 emphasised, 1 normal.
+    virtual const QImage* GetHandleSprite(int /*nWhich*/) const { return nullptr; }
+
+    // The view's marks over object nIndex at a stage of a paint for the screen (never in
+    // an export): selection frames and handles, the text editor's frame, rotation circles.
+    virtual void DrawObjectMarks(QPainter* /*pDC*/, int /*nIndex*/, CanvasMarkStage /*stage*/) {}
+};
+
+// The canvas host of this run: the installed view, else the one that does nothing.
+CCanvasHost& Host();
+// Installs the host that Host() answers with; null puts the one that does nothing back.
+void InstallCanvasHost(CCanvasHost* pHost);

@@ -1,0 +1,320 @@
+#include "shapes/DocumentRenderer.h"
+
+#include "document/CanvasHost.h"
+#include "document/DocTables.h"
+#include "graphics/Colors.h"
+#include "graphics/Filter.h"
+#include "graphics/Gradation.h"
+#include "graphics/TextureCache.h"
+#include "graphics/Zoom.h"
+#include "platform/CrtRandom.h"
+#include "platform/ScreenDepth.h"
+#include "shapes/ObjectText.h"
+#include "shapes/ShapeObjects.h"
+
+#include <QLine>
+#include <QPainter>
+#include <QVector>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// A one-pixel pen of the platform's cosmetic styles: dashes of 18 on and 6 off, dots of
+// 3 on and 3 off, each line starting its pattern afresh.
+QPen GridPen(COLORREF cr, Qt::PenStyle style)
+{
+    QPen pen(ToQColor(cr), 1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    if (style == Qt::DashLine)
+        pen.setDashPattern({18, 6});
+    else if (style == Qt::DotLine)
+        pen.setDashPattern({3, 3});
+    return pen;
+}
+
+// A channel lowered by delta, not below 0.
+COLORREF Darker(COLORREF cr, int delta)
+{
+    const auto channel = [delta](int v) { return std::max(0, v - delta); };
+    return RGB(channel(GetRValue(cr)), channel(GetGValue(cr)), channel(GetBValue(cr)));
+}
+
+// The logical point of the painter that lands on the device's origin: pattern brushes
+// are anchored there, as they were anchored to the window.
+QPointF DeviceOrigin(QPainter* pDC)
+{
+    return pDC->deviceTransform().inverted().map(QPointF(0, 0));
+}
+
+// The painter's device in its logical coordinates.
+QRect VisibleArea(QPainter* pDC)
+{
+    const QPaintDevice* device = pDC->device();
+    if (!device)
+        return {};
+    const QRectF all(0, 0, device->width(), device->height());
+    return pDC->deviceTransform().inverted().mapRect(all).toAlignedRect();
+}
+
+// Hands the paint's state to the node object for the paint and takes the state it held
+// back afterwards, so that no paint leaves the view's bitmaps behind in it.
+class PaintStateScope {
+public:
+    PaintStateScope(CNodeSub& nodes, const NodeViewState& paint)
+        : m_nodes(nodes),
+          m_previous(nodes.m_viewState)
+    {
+        m_nodes.m_viewState = paint;
+    }
+    ~PaintStateScope() { m_nodes.m_viewState = m_previous; }
+    PaintStateScope(const PaintStateScope&) = delete;
+    PaintStateScope& operator=(const PaintStateScope&) = delete;
+
+private:
+    CNodeSub& m_nodes;
+    NodeViewState m_previous;
+};
+
+// Mirrored nodes: after the drawing the box corners name the visual corners again.
+void NameVisualCorners(const ObjectRecord& o, ObjectWork& w)
+{
+    if (o.bFlipH) {
+        std::swap(w.ptBox[0], w.ptBox[1]);
+        std::swap(w.ptBox[2], w.ptBox[3]);
+        std::swap(w.ptBox[5], w.ptBox[7]);
+    }
+    if (o.bFlipV) {
+        std::swap(w.ptBox[0], w.ptBox[3]);
+        std::swap(w.ptBox[1], w.ptBox[2]);
+        std::swap(w.ptBox[4], w.ptBox[6]);
+    }
+}
+
+// Empties the handle lists and computes every outline, then every arc path.
+void ComputeObjects(QPainter* pDC, int count)
+{
+    CShapeObjects& shapes = Shapes();
+    const ObjectRecord* objects = Doc().m_pObjects;
+    ObjectWork* works = Doc().m_pObjectWork;
+    for (int i = 0; i < count; ++i)
+        works[i].ptHandle[0] = {-1, -1};
+    // Outlines first: arc ends attached to a node read its outline points.
+    for (int i = 0; i < count; ++i) {
+        if (objects[i].nKind == OBJ_NODE)
+            shapes.m_nodeSub.MakeNodePoints(i);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (objects[i].nKind == OBJ_ARC)
+            shapes.m_arcSub.CalcArcPoints(pDC, i);
+    }
+}
+
+} // namespace
+
+QSize ZoomedCanvas()
+{
+    const DocHeader& h = Doc().m_docHeader;
+    return QSize(ZoomedValue(h.nCanvasWidth, h.fZoom), ZoomedValue(h.nCanvasHeight, h.fZoom));
+}
+
+const TextureCache& CanvasTextures()
+{
+    const TextureCache* lent = Host().GetTextureCache();
+    return lent ? *lent : TextureCache::Shared();
+}
+
+// ---- Background and grid ------------------------------------------------------------------
+
+void DrawCanvasBackground(QPainter* pDC, const TextureCache& textures)
+{
+    const DocHeader& h = Doc().m_docHeader;
+    const QSize canvas = ZoomedCanvas();
+    if (canvas.isEmpty())
+        return;
+
+    QBrush brush;
+    if (h.nBkKind == 3 || h.nBkKind == 4) {
+        CrtSrand(static_cast<unsigned>(h.nCanvasWidth));
+        brush = QBrush(ToQColor(GetRandomColor(h.nBkKind == 3 ? 255 : 0)));
+    } else if (TextureCache::IsTextureFill(h.nBkKind)) {
+        const QImage* tile = textures.TileForFill(h.nBkKind);
+        brush = tile ? QBrush(*tile) : QBrush(Qt::white);
+    } else {
+        COLORREF colour = (h.crBk == CLR_NONE_VALUE) ? 0xFFFFFF : h.crBk;
+        if (ScreenColorDepth() == 16)
+            colour = CFilter::ToDisplayColor16(colour);
+        brush = QBrush(ToQColor(colour));
+    }
+    pDC->save();
+    pDC->setRenderHint(QPainter::Antialiasing, false);
+    pDC->setBrushOrigin(DeviceOrigin(pDC));
+    pDC->fillRect(QRect(0, 0, canvas.width(), canvas.height()), brush);
+
+    // The frame: one pixel inside the canvas rectangle, in the background colour when
+    // the frame colour is "none".
+    const COLORREF frame = (h.crFrame != CLR_NONE_VALUE) ? h.crFrame : h.crBk;
+    if (frame != CLR_NONE_VALUE) {
+        QPen pen(ToQColor(frame), 1);
+        pen.setCosmetic(true);
+        pDC->setPen(pen);
+        pDC->setBrush(Qt::NoBrush);
+        pDC->drawRect(QRect(0, 0, canvas.width() - 1, canvas.height() - 1));
+    }
+    pDC->restore();
+}
+
+void DrawBackgroundImage(QPainter* pDC)
+{
+    const DocHeader& h = Doc().m_docHeader;
+    const QSize canvas = ZoomedCanvas();
+    // Where the gradation draws nothing (no pattern chosen yet) the canvas is white
+    // rather than what the buffer held before.
+    pDC->fillRect(QRect(0, 0, canvas.width(), canvas.height()), Qt::white);
+    Gradation::FillGradation(h.crBkGrade, pDC, h.nBkGradePattern, RECT{0, 0, canvas.width(), canvas.height()});
+}
+
+void DrawCanvasGrid(QPainter* pDC)
+{
+    const DocHeader& h = Doc().m_docHeader;
+    const QSize canvas = ZoomedCanvas();
+    const int wz = canvas.width();
+    const int hz = canvas.height();
+
+    COLORREF minor = RGB(0x80, 0x80, 0x80);
+    COLORREF major = minor;
+    if (h.crBk != CLR_NONE_VALUE && h.crBk != 0) {
+        minor = Darker(h.crBk, 64);
+        major = Darker(h.crBk, 128);
+    }
+    const QPen dotted = GridPen(minor, Qt::DotLine);
+    const QPen dashed = GridPen(major, Qt::DashLine);
+    const QPen solid = GridPen(major, Qt::SolidLine);
+
+    pDC->save();
+    pDC->setRenderHint(QPainter::Antialiasing, false);
+    // A line runs from its start up to, not including, its end point (flat caps).
+    const auto vertical = [pDC, hz](int x) { pDC->drawLine(x, 0, x, hz); };
+    const auto horizontal = [pDC, wz](int y) { pDC->drawLine(0, y, wz, y); };
+
+    if (h.nGrid >= 5) {
+        pDC->setPen(dotted);
+        vertical(wz / 2);
+        horizontal(hz / 2);
+        pDC->restore();
+        return;
+    }
+    const int step = 30 * h.nGrid - 20;
+    if (step <= 0) {
+        pDC->restore();
+        return;
+    }
+    // Lines beyond the device leave no pixel: only those that can show are walked, so
+    // a huge canvas costs no more than the part of it on screen. Lines of one direction
+    // never share a pixel, so each direction is drawn as three batches, one per pen
+    // (each line still starts its dash pattern afresh); the horizontal lines go over the
+    // vertical ones as when drawn one by one.
+    const QRect visible = VisibleArea(pDC);
+    std::array<QVector<QLine>, 3> batch; // dotted, dashed, solid
+    const auto kind = [](int k) { return (k % 10 == 0) ? 2 : (k % 5 == 0) ? 1 : 0; };
+    const auto drawBatches = [&] {
+        const QPen* pens[3] = {&dotted, &dashed, &solid};
+        for (int b = 0; b < 3; ++b) {
+            if (batch[b].isEmpty())
+                continue;
+            pDC->setPen(*pens[b]);
+            pDC->drawLines(batch[b]);
+            batch[b].clear();
+        }
+    };
+    const int lastX = std::min(wz / step, visible.right() / step + 1);
+    for (int k = std::max(1, visible.left() / step); k <= lastX; ++k)
+        batch[kind(k)].append(QLine(k * step, 0, k * step, hz));
+    drawBatches();
+    const int lastY = std::min(hz / step, visible.bottom() / step + 1);
+    for (int k = std::max(1, visible.top() / step); k <= lastY; ++k)
+        batch[kind(k)].append(QLine(0, k * step, wz, k * step));
+    drawBatches();
+    pDC->restore();
+}
+
+bool GridUnderObjects(const RenderOptions& options)
+{
+    return !options.bGridForward && Doc().m_docHeader.nGrid >= 0;
+}
+
+void DrawDocumentBackdrop(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)
+{
+    if (Doc().m_docHeader.nBkKind == 2)
+        DrawBackgroundImage(pDC);
+    else
+        DrawCanvasBackground(pDC, textures);
+    if (GridUnderObjects(options))
+        DrawCanvasGrid(pDC);
+}
+
+void DrawGridOverObjects(QPainter* pDC, const RenderOptions& options)
+{
+    if (options.bGridForward && Doc().m_docHeader.nGrid >= 0)
+        DrawCanvasGrid(pDC);
+}
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)
+{
+    const int count = Doc().ObjectCount();
+    if (count == 0)
+        return;
+    CShapeObjects& shapes = Shapes();
+    const ObjectRecord* objects = Doc().m_pObjects;
+    ObjectWork* works = Doc().m_pObjectWork;
+
+    // An output draws every text: no text is edited in place there.
+    NodeViewState paint = options.paint;
+    paint.pTextures = &textures;
+    if (options.bOutput)
+        paint.nEditIndex = -1;
+    const PaintStateScope scope(shapes.m_nodeSub, paint);
+    // The screen's marks come from the view, over each object as it is drawn.
+    CCanvasHost* marks = options.bOutput ? nullptr : &Host();
+
+    ComputeObjects(pDC, count);
+    for (int i = 0; i < count; ++i) {
+        const ObjectRecord& o = objects[i];
+        ObjectWork& w = works[i];
+        if (o.nKind == OBJ_NODE) {
+            if (shapes.m_nodeSub.DrawNode(pDC, i, options.bOutput) && marks)
+                marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterFigure);
+            NameVisualCorners(o, w);
+        } else if (o.nKind == OBJ_ARC) {
+            shapes.m_arcSub.DrawArc(pDC, i, options.bOutput);
+        }
+        // Decorated texts (OBJ_TEXT) are drawn by the decorated-text object, which the
+        // editor does not have yet (see README).
+
+        if (o.nKind == OBJ_NODE || o.nKind == OBJ_ARC) {
+            const bool hasText = o.szText[0] != '\0';
+            if (hasText && w.nTextLines == 0 && !MeasureObjectText(pDC, i))
+                return; // no font: the objects after this one are not drawn
+            if (hasText) {
+                DrawTextRects(pDC, i, paint.nEditIndex);
+                if (marks)
+                    marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterText);
+            }
+            if (o.bTextSeparate && o.bTextLink)
+                DrawTextLink(pDC, i);
+        }
+        if (marks)
+            marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterObject);
+    }
+}
+
+void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)
+{
+    DrawDocumentBackdrop(pDC, options, textures);
+    DrawDocumentObjects(pDC, options, textures);
+    DrawGridOverObjects(pDC, options);
+}

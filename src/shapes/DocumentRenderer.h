@@ -1,0 +1,56 @@
+// The document as a picture: the canvas background of every kind, the grid and every
+// object with its text, drawn with any painter in zoomed canvas pixels. The canvas view
+// draws its back buffer with it and adds its marks through the canvas host; image
+// export, printing and the clipboard bitmap draw with it without a view.
+#pragma once
+
+#include "platform/WinTypes.h"
+#include "shapes/NodeViewState.h"
+
+#include <QSize>
+
+class QPainter;
+class TextureCache;
+
+// How a paint is drawn. The zoom, the background and the grid mode are the document's
+// own (DocHeader); these are what the drawing adds to them.
+struct RenderOptions {
+    // TRUE for export, printing and the clipboard bitmap: no mark of the view, every
+    // text drawn (even one edited in place). FALSE for the screen: the canvas host draws
+    // its marks over each object as it is painted.
+    BOOL bOutput = TRUE;
+    // The grid over the objects instead of under them (the "SYS" switch).
+    BOOL bGridForward = FALSE;
+    // What the screen shows while editing: the connection points offered to a dragged
+    // arc end, the text edited in place. Its textures are the ones handed to the paint.
+    NodeViewState paint;
+};
+
+// The canvas size in zoomed pixels.
+QSize ZoomedCanvas();
+
+// The texture tiles for a paint without tiles of its own: the view's when one is
+// installed as the canvas host, else the shared atlas.
+const TextureCache& CanvasTextures();
+
+// Fills the canvas rectangle (0, 0, Wz, Hz) for every background kind but the gradation
+// and draws the canvas frame.
+void DrawCanvasBackground(QPainter* pDC, const TextureCache& textures);
+// Fills the canvas rectangle with the background gradation.
+void DrawBackgroundImage(QPainter* pDC);
+// The grid of the document's mode over the canvas rectangle (callers check that the grid
+// is shown: DocHeader::nGrid >= 0).
+void DrawCanvasGrid(QPainter* pDC);
+
+// TRUE when the paint draws the grid under the objects.
+bool GridUnderObjects(const RenderOptions& options);
+// The background of the document's kind and, when it lies under the objects, the grid.
+void DrawDocumentBackdrop(QPainter* pDC, const RenderOptions& options, const TextureCache& textures);
+// Every object in table order, each with its text; nothing while there is none. The
+// outlines and arc paths are computed first (arc ends read the outlines).
+void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const TextureCache& textures);
+// The grid when it lies over the objects.
+void DrawGridOverObjects(QPainter* pDC, const RenderOptions& options);
+
+// The whole picture: backdrop, objects, a grid over them.
+void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCache& textures);
