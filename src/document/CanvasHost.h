@@ -8,32 +8,12 @@
 // just the same and nothing is drawn or notified.
 #pragma once
 
+#include "document/CanvasEditState.h"
 #include "platform/WinTypes.h"
 
 class QImage;
 class QPainter;
 class TextureCache;
-
-// The state of a handle drag that the shape code reads and writes. The view derives from
-// it, so its members keep these names.
-struct CanvasEditState {
-    // Set while the selected part of the main selection is its separated text
-    // rectangle: the arc's selection marks are not drawn then.
-    BOOL m_bTextPartSelected = FALSE;
-
-    // The arc whose pattern is grabbed (-1 none); its pattern quad is outlined.
-    int m_nPatternDrag = -1;
-
-    // Written by the handle hit tests: the cursor kind to show (0..7 from
-    // AngleToCursorKind, or the fixed kind 2) and the shape handle hit.
-    int m_nCursorKind = 0;
-    int m_nHitHandle = -1;
-
-    // Where the current handle drag began (zoomed canvas pixels plus the scroll
-    // position), and whether a handle drag is running.
-    POINT m_ptDragStart{0, 0};
-    BOOL m_bPointDrag = FALSE;
-};
 
 // When the document renderer hands a painted object to the view for its marks.
 enum class CanvasMarkStage {

@@ -1,5 +1,5 @@
-// The canvas view's frame: construction, the bitmaps it owns, the per-document reset,
-// the canvas host, coordinates and the overlay that replaces drawing on the window.
+// The canvas view's life cycle: construction, the bitmaps it owns, the per-document reset
+// and coordinates.
 #include "view/CorvinView.h"
 
 #include "document/DocTables.h"
@@ -9,7 +9,6 @@
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -104,29 +103,11 @@ BOOL CCorvinView::PreCreateWindow()
 
 void CCorvinView::ResetEditingState()
 {
-    m_bArcPatternCopied = FALSE;
-    m_bArcEndCopied = FALSE;
+    ResetDragState();
     Doc().m_docHeader.nMainSel = -1;
     Doc().m_docHeader.nSubSel = 99;
-    m_nHoverObject = -1;
-    m_nEditObject = -1;
-    m_nSelEdge = -1;
-    m_nHitObject = -1;
-    m_nDecoRingDrag = -1;
-    m_nDecoRadiusDrag = -1;
-    m_anHotObject[0] = m_anHotObject[1] = -1;
-    m_anHotPoint[0] = m_anHotPoint[1] = -2;
-    m_ptResizeLast = {-1, -1};
-    m_nArcPointHit = 0;
-    m_nUndoCount = 0;
-    m_nRedoCount = 0;
-    for (BOOL* flag : {&m_bEditResize, &m_bBandDrag, &m_bCanvasWidthDrag, &m_bCanvasHeightDrag, &m_bNodeMove,
-                       &m_bTextRectResize, &m_bTextRectMove, &m_bNodeResize, &m_bArcMove, &m_bArcEndMove,
-                       &m_bDecoTextMove, &m_bTextRectRotate, &m_bTextRectRadius, &m_bNodeRotate, &m_bNodeRadius,
-                       &m_bArcRotate, &m_bArcRadius, &m_bShapeHandleDrag, &m_bBalloonTailDrag, &m_bPatternDrag,
-                       &m_bPickColor, &m_bTextRectSelected, &m_bEraseBkgnd, &m_bConsoleMoving,
-                       &m_bConsoleActive, &m_bConsoleZooming, &m_bConsoleHiddenByScroll})
-        *flag = FALSE;
+    m_bEraseBkgnd = FALSE;
+    m_bConsoleHiddenByScroll = FALSE;
 }
 
 void CCorvinView::OnInitialUpdate()
@@ -230,106 +211,4 @@ BOOL CCorvinView::PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) co
         return TRUE;
     }
     return FALSE;
-}
-
-void CCorvinView::RedrawNow()
-{
-    m_bBackDirty = true;
-    if (viewport()->isVisible())
-        viewport()->repaint();
-}
-
-void CCorvinView::RefreshStatusBar()
-{
-    emit statusChanged();
-}
-
-void CCorvinView::DrawPositionLabel(QPainter* pDC, int x, int y)
-{
-    ::DrawPositionLabel(pDC, x, y);
-}
-
-void CCorvinView::SetModifiedFlag()
-{
-    if (m_pDocument)
-        m_pDocument->SetModifiedFlag(true);
-}
-
-const QImage* CCorvinView::GetHandleSprite(int nWhich) const
-{
-    if (nWhich < 0 || nWhich > 1 || m_handleSprite[nWhich].isNull())
-        return nullptr;
-    return &m_handleSprite[nWhich];
-}
-
-// ---- Overlay ------------------------------------------------------------------------------
-
-void CCorvinView::SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc)
-{
-    const RECT old = m_rcSaveUnder;
-    m_fnOverlay = std::move(fnPaint);
-    m_rcSaveUnder = rc;
-    if (!(old == RECT{}))
-        viewport()->update(QRect(QPoint(old.left, old.top), QPoint(old.right, old.bottom)).normalized());
-    viewport()->update(QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized());
-}
-
-void CCorvinView::RestoreSaveUnder(QPainter* /*pDC*/)
-{
-    const RECT rc = m_rcSaveUnder;
-    if (rc == RECT{})
-        return;
-    m_fnOverlay = nullptr;
-    viewport()->update(QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized());
-}
-
-void CCorvinView::SaveUnder(const RECT& rc)
-{
-    if (m_bBackDirty)
-        RenderBackBuffer();
-    m_rcSaveUnder = rc;
-    const QRect area = QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)).normalized();
-    if (m_saveUnder.isNull() || area.isEmpty())
-        return;
-    QPainter p(&m_saveUnder);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), m_backBuffer, area);
-}
-
-// ---- Widget events ------------------------------------------------------------------------
-
-void CCorvinView::paintEvent(QPaintEvent* /*event*/)
-{
-    QPainter painter(viewport());
-    OnDraw(&painter);
-}
-
-void CCorvinView::resizeEvent(QResizeEvent* event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-    ApplyScrollRange();
-    m_bBackDirty = true;
-}
-
-void CCorvinView::scrollContentsBy(int /*dx*/, int /*dy*/)
-{
-    m_bBackDirty = true;
-    viewport()->update();
-}
-
-bool CCorvinView::eventFilter(QObject* pWatched, QEvent* event)
-{
-    // A press on a scroll bar starts a scroll, its release ends it (the end-of-scroll
-    // notification that shows the console again).
-    const bool horizontal = pWatched == horizontalScrollBar();
-    const bool vertical = pWatched == verticalScrollBar();
-    if ((horizontal || vertical)
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
-        const bool end = event->type() == QEvent::MouseButtonRelease;
-        if (horizontal)
-            OnHScroll(end);
-        else
-            OnVScroll(end);
-    }
-    return QAbstractScrollArea::eventFilter(pWatched, event);
 }

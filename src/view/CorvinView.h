@@ -17,10 +17,29 @@
 // paint event runs over the back buffer. Nothing is ever read back from the screen; the
 // back buffer holds what the window shows under the console and the overlay.
 //
-// The class is large, so its methods live in several files by area: CorvinView.cpp
-// (construction, buffers, the canvas host, overlay), CorvinViewPaint.cpp (painting and
-// the marks over the objects), CorvinViewZoom.cpp (zoom, scrolling, console). Selection
-// marks are SelectionMarks.cpp, object lookups ObjectLookup.cpp.
+// The view is a thin widget: it translates events, keeps the back buffer, the overlay,
+// the scroll area, the zoom and the cursor, and redraws. What an edit does to the
+// document is a function of src/edit/ over the document tables; the view's share of an
+// operation is: undo snapshot, call, redraw. Its editing state (the drag modes and what
+// they grabbed) is the plain CanvasEditState it derives from.
+//
+// Its methods live in files by area, each a few hundred lines at most:
+//   CorvinView.cpp           life cycle: construction, buffers, per-document reset,
+//                            coordinates, colour picking from the back buffer
+//   CorvinViewHost.cpp       the canvas host: redraw, modified flag, status bar, sprites
+//   CorvinViewEvents.cpp     event translation: paint, resize, scroll and scroll bars
+//   CorvinViewPaint.cpp      painting and the view's marks over each object
+//   CorvinViewZoom.cpp       zoom, scrolling and the zoom console
+//   CorvinViewDrag.cpp       drag feedback: the overlay and the save-under copy
+// and, as the editing is built, one file for each of these:
+//   CorvinViewMouse.cpp      press, move and release dispatch over the drag modes
+//   CorvinViewKeys.cpp       keyboard, mouse wheel and Esc
+//   CorvinViewEdit.cpp       the view's edit commands (arrangement, alignment, texts)
+//   CorvinViewClipboard.cpp  copy, cut and paste
+//   CorvinViewDrop.cpp       dropped files, images and web images
+//   CorvinViewText.cpp       the in-place text editor
+//   CorvinViewUndo.cpp       undo and redo over the snapshot store
+// Selection marks are SelectionMarks.cpp.
 #pragma once
 
 #include "document/CanvasHost.h"
@@ -87,7 +106,7 @@ public:
     // inside the main selection's image.
     BOOL PickImageColor(int* pIndex, COLORREF* pColor, int x, int y) const;
 
-    // ---- The canvas host (CorvinView.cpp)
+    // ---- The canvas host (CorvinViewHost.cpp)
     CanvasEditState& EditState() override { return *this; }
     // Redraw at once (the back buffer is drawn again) and mark the document modified.
     void RedrawNow() override;
@@ -99,7 +118,7 @@ public:
     // The view's marks over an object as the renderer draws it (CorvinViewPaint.cpp).
     void DrawObjectMarks(QPainter* pDC, int nIndex, CanvasMarkStage stage) override;
 
-    // ---- Overlay in place of drawing on the window (CorvinView.cpp)
+    // ---- Overlay in place of drawing on the window (CorvinViewDrag.cpp)
     // The feedback painter, run in client pixels over the back buffer by every paint;
     // rc is the client rectangle it covers (m_rcSaveUnder). Replaces the previous one.
     void SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc);
@@ -174,62 +193,10 @@ public:
     TextureCache m_apTexture;  // cut from the atlas once; an empty slot draws white
     std::array<QCursor, 31> m_ahCursor;
 
-    BOOL m_bArcPatternCopied = FALSE;
-    BOOL m_bArcEndCopied = FALSE;
-    BOOL m_bEditResize = FALSE;
-    RECT m_rcEdit{};
-    int m_nEditObject = -1;
-    int m_nEditHandle = 0;
     RECT m_rcSaveUnder{};
-    POINT m_ptInsert{};
-    POINT m_ptDrag{};
-    POINT m_ptResizeLast{};
-    POINT m_ptBandStart{};
-    BOOL m_bPickColor = FALSE;
     BOOL m_bEraseBkgnd = FALSE;
-    QString m_strDropped;
-    int m_anHotObject[2] = {-1, -1};
-    int m_anHotPoint[2] = {-2, -2};
-    int m_nResizeHandle = 0;
-    float m_fResizeAspect = 0.0f;
-    int m_nHandleCursor = 0;
-    int m_nSelEdge = -1;
     BOOL m_bConsoleShown = FALSE;
-    BOOL m_bConsoleMoving = FALSE;
-    BOOL m_bConsoleActive = FALSE;
-    BOOL m_bConsoleZooming = FALSE;
     BOOL m_bConsoleHiddenByScroll = FALSE;
-    BOOL m_bBandDrag = FALSE;
-    BOOL m_bCanvasWidthDrag = FALSE;
-    BOOL m_bCanvasHeightDrag = FALSE;
-    BOOL m_bNodeMove = FALSE;
-    BOOL m_bTextRectResize = FALSE;
-    BOOL m_bTextRectMove = FALSE;
-    BOOL m_bNodeResize = FALSE;
-    BOOL m_bArcMove = FALSE;
-    BOOL m_bArcEndMove = FALSE;
-    BOOL m_bTextRectSelected = FALSE;
-    RECT m_rcDragResult{};
-    POINT m_ptGrabOffset{};
-    BOOL m_bDecoTextMove = FALSE;
-    int m_nDecoRingDrag = -1;
-    int m_nDecoRadiusDrag = -1;
-    BOOL m_bTextRectRotate = FALSE;
-    BOOL m_bTextRectRadius = FALSE;
-    BOOL m_bNodeRotate = FALSE;
-    BOOL m_bNodeRadius = FALSE;
-    BOOL m_bArcRotate = FALSE;
-    BOOL m_bArcRadius = FALSE;
-    POINT m_ptRotateCenter{};
-    int m_nRadiusTarget = 0;
-    int m_nArcPointHit = 0;
-    BOOL m_bShapeHandleDrag = FALSE;
-    BOOL m_bBalloonTailDrag = FALSE;
-    BOOL m_bPatternDrag = FALSE;
-    int m_nHitObject = -1;
-    int m_nHoverObject = -1;
-    int m_nUndoCount = 0;
-    int m_nRedoCount = 0;
 
 signals:
     // The status bar should show the main selection and the object count again.

@@ -1,7 +1,7 @@
 #include "ViewFixture.h"
 
 #include "shapes/ObjectText.h"
-#include "view/ObjectLookup.h"
+#include "edit/HitTest.h"
 #include "view/SelectionMarks.h"
 
 #include <numbers>
@@ -196,12 +196,12 @@ TEST_F(MarksTest, LookupsByIdImageAndShadow)
     EXPECT_EQ(FindObjectById(Rec(a).nId), a);
     EXPECT_EQ(FindObjectById(999), -1);
 
-    EXPECT_EQ(FindImageObjectAt(250, 250), b); // the one drawn last
-    EXPECT_EQ(FindImageObjectAt(150, 150), a);
-    EXPECT_EQ(FindImageObjectAt(98, 150), a);  // a pixel or two outside still count
-    EXPECT_EQ(FindImageObjectAt(90, 150), -1);
+    EXPECT_EQ(FindImageObjectAt(Doc(), 250, 250), b); // the one drawn last
+    EXPECT_EQ(FindImageObjectAt(Doc(), 150, 150), a);
+    EXPECT_EQ(FindImageObjectAt(Doc(), 98, 150), a);  // a pixel or two outside still count
+    EXPECT_EQ(FindImageObjectAt(Doc(), 90, 150), -1);
     Rec(b).pPicture = 0;
-    EXPECT_EQ(FindImageObjectAt(250, 250), a); // only images
+    EXPECT_EQ(FindImageObjectAt(Doc(), 250, 250), a); // only images
 
     ObjectRecord& o = Rec(a);
     o.rcText = {100, 100, 200, 160};

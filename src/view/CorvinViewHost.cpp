@@ -1,0 +1,35 @@
+// The view as the canvas host of the code below it: redraw, modified flag, status bar,
+// position label and the sprites it lends.
+#include "view/CorvinView.h"
+
+#include "platform/DocumentBase.h"
+
+void CCorvinView::RedrawNow()
+{
+    m_bBackDirty = true;
+    if (viewport()->isVisible())
+        viewport()->repaint();
+}
+
+void CCorvinView::RefreshStatusBar()
+{
+    emit statusChanged();
+}
+
+void CCorvinView::DrawPositionLabel(QPainter* pDC, int x, int y)
+{
+    ::DrawPositionLabel(pDC, x, y);
+}
+
+void CCorvinView::SetModifiedFlag()
+{
+    if (m_pDocument)
+        m_pDocument->SetModifiedFlag(true);
+}
+
+const QImage* CCorvinView::GetHandleSprite(int nWhich) const
+{
+    if (nWhich < 0 || nWhich > 1 || m_handleSprite[nWhich].isNull())
+        return nullptr;
+    return &m_handleSprite[nWhich];
+}
