@@ -17,11 +17,7 @@ protected:
     // TRUE when some pixel of the span (x0..x1, y0..y1) has the colour.
     static bool Found(const QImage& image, COLORREF cr, int x0, int y0, int x1, int y1)
     {
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (At(image, x, y) == cr)
-                    return true;
-        return false;
+        return CountPixels(image, cr, QRect(QPoint(x0, y0), QPoint(x1, y1))) > 0;
     }
 
     // Selects node i as the main selection; the view clears the handle list before a redraw.
@@ -42,13 +38,13 @@ TEST_F(DrawNodeTest, FilledStrokedTurnedEllipse)
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
 
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 300, 130), kRed);   // inside the standing ellipse only
-    EXPECT_EQ(At(canvas, 420, 250), kWhite); // inside the lying one only
-    EXPECT_EQ(At(canvas, 300, 90), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 300, 130), kRed);   // inside the standing ellipse only
+    EXPECT_EQ(PixelAt(canvas, 420, 250), kWhite); // inside the lying one only
+    EXPECT_EQ(PixelAt(canvas, 300, 90), kWhite);
     EXPECT_TRUE(Found(canvas, kBlue, 300, 95, 300, 105)); // the line at the top
     EXPECT_TRUE(Found(canvas, kBlue, 375, 250, 385, 250)); // and at the right side
-    EXPECT_EQ(At(canvas, 390, 250), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 390, 250), kWhite);
 }
 
 TEST_F(DrawNodeTest, DiamondIsARhombusThroughTheSideMiddles)
@@ -59,10 +55,10 @@ TEST_F(DrawNodeTest, DiamondIsARhombusThroughTheSideMiddles)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 360, 300), kWhite); // beyond the straight side x + y = 650
-    EXPECT_EQ(At(canvas, 340, 320), kWhite);
-    EXPECT_EQ(At(canvas, 320, 310), kRed);   // inside it
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 360, 300), kWhite); // beyond the straight side x + y = 650
+    EXPECT_EQ(PixelAt(canvas, 340, 320), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 320, 310), kRed);   // inside it
 }
 
 TEST_F(DrawNodeTest, RectangleWithAHiddenSideDrawsTheOtherThree)
@@ -110,9 +106,9 @@ TEST_F(DrawNodeTest, ConcaveCornersLeaveTheBoxCornersOpen)
     Compute(i);
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 203, 203), kWhite);
-    EXPECT_EQ(At(canvas, 396, 296), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 203, 203), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 396, 296), kWhite);
 }
 
 TEST_F(DrawNodeTest, UnknownShapeTypeIsDrawnAsARectangle)
@@ -123,9 +119,9 @@ TEST_F(DrawNodeTest, UnknownShapeTypeIsDrawnAsARectangle)
         Compute(i);
         QImage canvas = Canvas();
         ASSERT_TRUE(Draw(canvas, i)) << t;
-        EXPECT_EQ(At(canvas, 202, 202), kRed) << t; // the square corner
-        EXPECT_EQ(At(canvas, 397, 297), kRed) << t;
-        EXPECT_EQ(At(canvas, 195, 250), kWhite) << t;
+        EXPECT_EQ(PixelAt(canvas, 202, 202), kRed) << t; // the square corner
+        EXPECT_EQ(PixelAt(canvas, 397, 297), kRed) << t;
+        EXPECT_EQ(PixelAt(canvas, 195, 250), kWhite) << t;
     }
 }
 
@@ -137,8 +133,8 @@ TEST_F(DrawNodeTest, ArrowsAreDrawnByTheirOwnDrawers)
         Compute(i);
         QImage canvas = Canvas();
         ASSERT_TRUE(Draw(canvas, i)) << t;
-        EXPECT_EQ(At(canvas, 400, 250), kRed) << t;  // the head
-        EXPECT_EQ(At(canvas, 445, 205), kWhite) << t; // beside the tip: no rectangle
+        EXPECT_EQ(PixelAt(canvas, 400, 250), kRed) << t;  // the head
+        EXPECT_EQ(PixelAt(canvas, 445, 205), kWhite) << t; // beside the tip: no rectangle
     }
 }
 
@@ -149,9 +145,9 @@ TEST_F(DrawNodeTest, StarIsFilledBetweenItsPointsOnly)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 300, 160), kRed);   // in the top point
-    EXPECT_EQ(At(canvas, 360, 180), kWhite); // between the top and the upper right point
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 300, 160), kRed);   // in the top point
+    EXPECT_EQ(PixelAt(canvas, 360, 180), kWhite); // between the top and the upper right point
 }
 
 TEST_F(DrawNodeTest, SelectionMarksOnlyOnTheScreen)
@@ -167,13 +163,13 @@ TEST_F(DrawNodeTest, SelectionMarksOnlyOnTheScreen)
     QImage exported = Canvas();
     Draw(exported, i, TRUE);
     EXPECT_TRUE(marked.empty());
-    EXPECT_EQ(At(exported, 300, 200), kRed); // no handle at the top middle
+    EXPECT_EQ(PixelAt(exported, 300, 200), kRed); // no handle at the top middle
 
     QImage screen = Canvas();
     Draw(screen, i);
     EXPECT_EQ(marked, std::vector<int>{i});
-    EXPECT_EQ(At(screen, 300, 200), kYellow); // the top dent handle
-    EXPECT_EQ(At(screen, 200, 250), kYellow); // the left one
+    EXPECT_EQ(PixelAt(screen, 300, 200), kYellow); // the top dent handle
+    EXPECT_EQ(PixelAt(screen, 200, 250), kYellow); // the left one
 
     marked.clear();
     view.nEditIndex = 5; // a text is being edited in place
@@ -197,8 +193,8 @@ TEST_F(DrawNodeTest, ActiveHandleIsGreenWithItsPosition)
     theApp.m_nodeSub.m_viewState.drawPositionLabel = [&](QPainter*, int x, int y) { labels.push_back({x, y}); };
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 300, 200), kHandleGreen);
-    EXPECT_EQ(At(canvas, 400, 250), kYellow);
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kHandleGreen);
+    EXPECT_EQ(PixelAt(canvas, 400, 250), kYellow);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0], (POINT{300, 200}));
 }
@@ -213,7 +209,7 @@ TEST_F(DrawNodeTest, NodeWithoutFaceOrLineShowsNoAdjustmentHandles)
     QImage canvas = Canvas();
     Draw(canvas, i);
     EXPECT_EQ(marks, 1); // the frame still
-    EXPECT_EQ(At(canvas, 300, 200), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kWhite);
 }
 
 TEST_F(DrawNodeTest, OtherSelectedNodesShowNoAdjustmentHandles)
@@ -225,7 +221,7 @@ TEST_F(DrawNodeTest, OtherSelectedNodesShowNoAdjustmentHandles)
     theApp.m_docHeader.nMainSel = 7;
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 300, 200), kRed);
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kRed);
 }
 
 TEST_F(DrawNodeTest, HandleListEndsAtTheFirstClearedSlot)
@@ -239,8 +235,8 @@ TEST_F(DrawNodeTest, HandleListEndsAtTheFirstClearedSlot)
     Work(i).ptHandle[2] = {330, 250};
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 310, 250), kYellow);
-    EXPECT_EQ(At(canvas, 330, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 310, 250), kYellow);
+    EXPECT_EQ(PixelAt(canvas, 330, 250), kRed);
 }
 
 TEST_F(DrawNodeTest, ConnectionPointsWhileAnArcEndIsDragged)
@@ -269,9 +265,9 @@ TEST_F(DrawNodeTest, ConnectionPointsWhileAnArcEndIsDragged)
     view.apSprite[1] = &normal;
     view.anAttachPoint[0] = AUTO_END_POINT;
     Draw(canvas, i, TRUE);
-    EXPECT_EQ(At(canvas, 300, 200), kRed); // every point emphasised
-    EXPECT_EQ(At(canvas, 400, 250), kRed);
-    EXPECT_EQ(At(canvas, 292, 192), kWhite); // black stays see-through
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kRed); // every point emphasised
+    EXPECT_EQ(PixelAt(canvas, 400, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 292, 192), kWhite); // black stays see-through
 
     // One highlighted point; slot 1 on the same node without a point is skipped.
     view.anAttachPoint[0] = 2; // the top middle
@@ -279,14 +275,14 @@ TEST_F(DrawNodeTest, ConnectionPointsWhileAnArcEndIsDragged)
     view.anAttachPoint[1] = FREE_END_POINT;
     canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 300, 200), kRed);
-    EXPECT_EQ(At(canvas, 400, 250), kBlue);
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kRed);
+    EXPECT_EQ(PixelAt(canvas, 400, 250), kBlue);
 
     // A point count beyond the outline list, as a damaged file may hold, stops at its end.
     Rec(i).nPointCount = 100000;
     canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 400, 250), kBlue);
+    EXPECT_EQ(PixelAt(canvas, 400, 250), kBlue);
 
     // Another node in the slots: none on this one.
     view.anAttachObject[0] = view.anAttachObject[1] = i + 1;
@@ -305,7 +301,7 @@ TEST_F(DrawNodeTest, BalloonTipMarkForTheMainSelection)
     Work(i).ptOutline[21] = {500, 400};
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 500, 400), kYellow);
+    EXPECT_EQ(PixelAt(canvas, 500, 400), kYellow);
 }
 
 } // namespace

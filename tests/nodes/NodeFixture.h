@@ -1,9 +1,8 @@
-// A fresh document for node tests, with its own settings folder: zoom 1, a 1000 x 500 canvas, nodes added with the
-// colours a new node has (none where the record means "none"), and a white canvas image
-// to paint on.
+// The document fixture for node tests: nodes added with the colours a blank node has
+// (none where the record means "none"), and a white canvas image to paint on.
 #pragma once
 
-#include "TestSupport.h"
+#include "DocumentTest.h"
 #include "app/CorvinApp.h"
 #include "document/Records.h"
 #include "shapes/NodeSub.h"
@@ -16,40 +15,14 @@
 #include <initializer_list>
 #include <vector>
 
-class NodeFixture : public IsolatedTest {
+class NodeFixture : public DocumentTest {
 protected:
-    void SetUp() override
-    {
-        IsolatedTest::SetUp();
-        m_oldHeader = theApp.m_docHeader;
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        theApp.m_docHeader = DocHeader{};
-        theApp.m_docHeader.fZoom = 1.0f;
-        theApp.m_docHeader.nCanvasWidth = 1000;
-        theApp.m_docHeader.nCanvasHeight = 500;
-        theApp.m_docHeader.nMainSel = -1;
-        theApp.m_docHeader.nSubSel = -1;
-        theApp.m_docHeader.nActiveHandle = -1;
-        theApp.m_nodeSub.m_viewState = NodeViewState{};
-    }
-
-    void TearDown() override
-    {
-        theApp.m_nodeSub.m_viewState = NodeViewState{};
-        theApp.FreeDocumentArrays();
-        theApp.m_docHeader = m_oldHeader;
-        IsolatedTest::TearDown();
-    }
-
     // Appends a node of the shape with the given centre and half sizes and the shape's
-    // defaults; no fill, no line, no shadow, no key colour.
+    // defaults; no fill, no line, no shadow, no key colour, every edge drawn.
     int AddNode(int nShape, int x, int y, int halfW, int halfH, int nVertices = 0, int nTool = 1)
     {
-        const int i = theApp.m_docHeader.nObjectCount++;
-        ObjectRecord& o = theApp.m_pObjects[i];
-        MakePlainNode(o, i + 1, nShape, x, y, halfW, halfH);
-        o.nShadowSize = 100;
-        for (EdgeRecord& e : o.aEdge)
+        const int i = AddBlankNode(nShape, x, y, halfW, halfH);
+        for (EdgeRecord& e : Rec(i).aEdge)
             e.bDraw = TRUE;
         theApp.m_nodeSub.SetDefaultShapeParams(nVertices, i, nTool, FALSE);
         return i;
@@ -100,9 +73,6 @@ protected:
         o.fillPattern.crFill = RGB(0, 0, 255);
     }
 
-    static ObjectRecord& Rec(int i) { return theApp.m_pObjects[i]; }
-    static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
-
     static void Compute(int i) { theApp.m_nodeSub.MakeNodePoints(i); }
 
     static int StoredPoints(int i)
@@ -128,11 +98,4 @@ protected:
         return theApp.m_nodeSub.DrawNode(&p, i, bExport);
     }
 
-    static COLORREF At(const QImage& image, int x, int y)
-    {
-        const QRgb c = image.pixel(x, y);
-        return RGB(qRed(c), qGreen(c), qBlue(c));
-    }
-
-    DocHeader m_oldHeader{};
 };
