@@ -33,5 +33,3 @@ QByteArray RunGcab(const QStringList& args, int* exitCode);
 
 // Every file below folder (recursively), as paths relative to it, sorted.
 QStringList FilesBelow(const QString& folder);
-
-using DocFileTest = DocumentTest;

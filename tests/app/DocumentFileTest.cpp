@@ -19,11 +19,11 @@
 
 namespace {
 
-class DocumentFileTest : public DocFileTest {
+class DocumentFileTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        DocFileTest::SetUp();
+        DocumentTest::SetUp();
         ASSERT_TRUE(QDir().mkpath(TempPath("docs")));
     }
     // Everything the open document consists of, to compare before and after.

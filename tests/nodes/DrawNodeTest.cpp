@@ -47,6 +47,22 @@ TEST_F(DrawNodeTest, FilledStrokedTurnedEllipse)
     EXPECT_EQ(PixelAt(canvas, 390, 250), kWhite);
 }
 
+// A blank node (document/RecordBuilders.h) holds "none" in every colour: with its shape's
+// defaults and every edge drawn it still leaves the canvas as it was.
+TEST_F(DrawNodeTest, ABlankNodePaintsNothing)
+{
+    struct Case {
+        int shape, vertices;
+    } const cases[] = {{SHAPE_RECT, 0}, {SHAPE_ELLIPSE, 0}, {SHAPE_POLYGON, 6}, {SHAPE_STAR, 5}, {SHAPE_BALLOON, 0}};
+    for (const Case& c : cases) {
+        const int i = AddNode(c.shape, 300, 250, 150, 80, c.vertices);
+        Compute(i);
+        QImage canvas = Canvas();
+        Draw(canvas, i);
+        EXPECT_EQ(CountPixels(canvas, kWhite, canvas.rect()), 1000 * 500) << c.shape;
+    }
+}
+
 TEST_F(DrawNodeTest, DiamondIsARhombusThroughTheSideMiddles)
 {
     const int i = AddNode(SHAPE_ELLIPSE, 300, 250, 100, 100, 0, 67);
