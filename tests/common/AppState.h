@@ -1,43 +1,40 @@
 // What a test may change on the application object besides the tables: the header, the
-// windows and panes it points to, the insert tool and display switches, the views the
-// shape code reports to, and the document's view reset. Saved before a test and put back
+// windows and panes it points to, the insert tool and display switches, the view the
+// handle code reports to, and the document's view reset. Saved before a test and put back
 // after it, so no test sees what an earlier one in the same program left.
 #pragma once
 
 #include "app/CorvinApp.h"
-#include "shapes/NodeViewState.h"
+#include "app/CorvinDoc.h"
 
-#include <QString>
-#include <functional>
+#include <tuple>
+
+// The application's fields a test may set, in one list for saving and for restoring.
+inline auto AppFields()
+{
+    CCorvinApp& a = theApp;
+    return std::tie(a.m_docHeader, a.m_pView, a.m_pPropertiesWnd, a.m_pHelpDlg, a.m_pMainWnd, a.m_wndStatusBar,
+                    a.m_pPaneObject, a.m_pPanePos, a.m_pPaneSize, a.m_pPaneCursor, a.m_pPaneCount, a.m_pPaneZoom,
+                    a.m_nodeSub.m_pHandleView, CCorvinDoc::s_fnResetView, a.m_strCabMember, a.m_nInsertTool,
+                    a.m_nPlayAnime, a.m_nSpeedAnime, a.m_bDspGuide, a.m_bDspRound, a.m_bLock, a.m_bGridForward,
+                    a.m_bOutMode, a.m_bOutDraw, a.m_nAppLook, a.m_bHiColorIcons);
+}
 
 class AppState {
 public:
     void Save();
-    // Puts every saved value back; the shape code's view hooks and view state, which only a
-    // live view sets, start afresh, and a document template the test made is let go.
+    // Puts every saved field back; the shape code's view hooks and view state, which only
+    // a live view sets, start afresh, and a document template the test made is let go.
     void Restore();
 
 private:
-    DocHeader m_header{};
-    CCorvinView* m_pView = nullptr;
-    CPropertiesWnd* m_pPropertiesWnd = nullptr;
-    CHelpDlg* m_pHelpDlg = nullptr;
-    CMainFrame* m_pMainWnd = nullptr;
+    template <typename Refs>
+    struct ValuesOf;
+    template <typename... T>
+    struct ValuesOf<std::tuple<T&...>> {
+        using type = std::tuple<T...>;
+    };
+
+    ValuesOf<decltype(AppFields())>::type m_values;
     bool m_bHadDocTemplate = false;
-    QStatusBar* m_wndStatusBar = nullptr;
-    QLabel* m_apPanes[6] = {};
-    CNodeSub::HandleView* m_pHandleView = nullptr;
-    std::function<void()> m_fnResetView;
-    QString m_strCabMember;
-    int m_nInsertTool = 0;
-    int m_nPlayAnime = 0;
-    int m_nSpeedAnime = 0;
-    BOOL m_bDspGuide = FALSE;
-    BOOL m_bDspRound = FALSE;
-    BOOL m_bLock = FALSE;
-    BOOL m_bGridForward = FALSE;
-    BOOL m_bOutMode = FALSE;
-    BOOL m_bOutDraw = FALSE;
-    int m_nAppLook = 0;
-    BOOL m_bHiColorIcons = FALSE;
 };
