@@ -12,19 +12,9 @@
 #include <cstdio>
 #include <cstring>
 
-void ResetTables()
-{
-    theApp.ReleasePictures();
-    theApp.m_pictures.Clear();
-    theApp.m_docHeader.nObjectCount = 0;
-    theApp.m_docHeader.nPlusObjectCount = 0;
-    ASSERT_TRUE(theApp.AllocDocumentArrays());
-    CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
-}
-
 void FillDocument(int objects, int plus, int pictures, int size)
 {
-    ResetTables();
+    FreshDocument();
     for (int i = 0; i < objects; ++i) {
         ObjectRecord& r = theApp.m_pObjects[i];
         r.nKind = OBJ_NODE;
@@ -144,19 +134,4 @@ QStringList FilesBelow(const QString& folder)
         files << base.relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-void DocFileTest::SetUp()
-{
-    IsolatedTest::SetUp();
-    ResetTables();
-}
-
-void DocFileTest::TearDown()
-{
-    theApp.ReleasePictures();
-    theApp.m_pictures.Clear();
-    theApp.m_docHeader.nObjectCount = 0;
-    theApp.m_docHeader.nPlusObjectCount = 0;
-    IsolatedTest::TearDown();
 }

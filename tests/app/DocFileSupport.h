@@ -2,14 +2,11 @@
 // bytes, cabinets built with any member name, and the independent `gcab` tool.
 #pragma once
 
-#include "TestSupport.h"
+#include "DocumentTest.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-// Fresh tables and a new document's header, every picture released.
-void ResetTables();
 
 // Fills the application's tables: `objects` records (the first `pictures` of them image
 // nodes with a picture of size x size pixels) and `plus` plus objects. Content depends
@@ -36,10 +33,3 @@ QByteArray RunGcab(const QStringList& args, int* exitCode);
 
 // Every file below folder (recursively), as paths relative to it, sorted.
 QStringList FilesBelow(const QString& folder);
-
-// Test fixture with fresh tables per test.
-class DocFileTest : public IsolatedTest {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};

@@ -11,14 +11,6 @@
 
 namespace doctest {
 
-// An empty new document in the application's tables.
-inline void NewEmptyDocument()
-{
-    theApp.ReleasePictures();
-    ASSERT_TRUE(theApp.AllocDocumentArrays());
-    CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
-}
-
 // Writes the document data and returns its bytes.
 inline QByteArray WriteToBytes()
 {

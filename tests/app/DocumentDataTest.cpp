@@ -1,5 +1,5 @@
 #include "DocTestUtil.h"
-#include "TestSupport.h"
+#include "DocumentTest.h"
 
 #include "platform/MessageBox.h"
 
@@ -10,19 +10,8 @@ using namespace doctest;
 
 namespace {
 
-class DocumentDataTest : public IsolatedTest {
+class DocumentDataTest : public DocumentTest {
 protected:
-    void SetUp() override
-    {
-        IsolatedTest::SetUp();
-        NewEmptyDocument();
-    }
-    void TearDown() override
-    {
-        NewEmptyDocument();
-        IsolatedTest::TearDown();
-    }
-
     static ObjectRecord& AddNode(int id)
     {
         ObjectRecord& r = theApp.m_pObjects[theApp.m_docHeader.nObjectCount++];
@@ -127,7 +116,7 @@ TEST_F(DocumentDataTest, RoundTripKeepsEveryByteOfTheRecords)
     const DocHeader headerBefore = theApp.m_docHeader;
 
     const QByteArray bytes = WriteToBytes();
-    NewEmptyDocument();
+    FreshDocument();
     ASSERT_TRUE(ReadFromBytes(bytes));
 
     EXPECT_EQ(0, std::memcmp(&theApp.m_pObjects[1], &before, sizeof before));
@@ -167,7 +156,7 @@ TEST_F(DocumentDataTest, PicturesFollowTheRecordsInRecordOrder)
 
     // Read back: fresh handles whatever the file held, the same pixels.
     const uint32_t oldHandle = theApp.m_pObjects[0].pPicture;
-    NewEmptyDocument();
+    FreshDocument();
     ASSERT_TRUE(ReadFromBytes(bytes));
     const uint32_t h0 = theApp.m_pObjects[0].pPicture;
     EXPECT_NE(h0, 0u);
@@ -183,7 +172,7 @@ TEST_F(DocumentDataTest, APictureWithoutStreamIsWrittenWithAnEmptySlot)
     BuildSample();
     theApp.m_pObjects[0].pPicture = 987654; // no such picture
     const QByteArray bytes = WriteToBytes();
-    NewEmptyDocument();
+    FreshDocument();
     ASSERT_TRUE(ReadFromBytes(bytes));
     EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
     EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
@@ -196,7 +185,7 @@ TEST_F(DocumentDataTest, AnUndecodablePictureLeavesTheObjectWithoutOne)
     QByteArray bytes = WriteToBytes();
     const int streamAt = 10 + 148 + 4 + 3 * 1568 + 4;
     bytes[streamAt] = 'X'; // no longer "BM"
-    NewEmptyDocument();
+    FreshDocument();
     ASSERT_TRUE(ReadFromBytes(bytes));
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
     EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
@@ -210,7 +199,7 @@ TEST_F(DocumentDataTest, TextFieldsAreTerminatedOnLoad)
     std::memset(theApp.m_pObjects[1].szFontName, 'B', sizeof theApp.m_pObjects[1].szFontName);
     std::memset(theApp.m_pPlusObjects[0].szName, 'C', sizeof theApp.m_pPlusObjects[0].szName);
     const QByteArray bytes = WriteToBytes();
-    NewEmptyDocument();
+    FreshDocument();
     ASSERT_TRUE(ReadFromBytes(bytes));
     EXPECT_EQ(std::strlen(theApp.m_pObjects[1].szText), 300u);
     EXPECT_EQ(std::strlen(theApp.m_pObjects[1].szFontName), 31u);
@@ -222,7 +211,7 @@ TEST_F(DocumentDataTest, VersionTwoIsReadLikeVersionOne)
     BuildSample();
     QByteArray bytes = WriteToBytes();
     bytes[5] = '2';
-    NewEmptyDocument();
+    FreshDocument();
     EXPECT_TRUE(ReadFromBytes(bytes));
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
     EXPECT_EQ(m_messages.Count(), 0);

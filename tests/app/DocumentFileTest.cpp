@@ -19,11 +19,11 @@
 
 namespace {
 
-class DocumentFileTest : public DocFileTest {
+class DocumentFileTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        DocFileTest::SetUp();
+        DocumentTest::SetUp();
         ASSERT_TRUE(QDir().mkpath(TempPath("docs")));
     }
     // Everything the open document consists of, to compare before and after.
@@ -126,7 +126,7 @@ TEST_F(DocumentFileTest, OpensTheFilesOfAnotherCabinetTool)
     int code = -1;
     RunGcab({"-c", "-z", "-n", path, TempPath("in/made.tqz")}, &code);
     ASSERT_EQ(code, 0);
-    ResetTables();
+    FreshDocument();
     ASSERT_TRUE(m_doc.OnOpenDocument(path));
     EXPECT_EQ(WithoutPictureHandles(CurrentDataBytes()), WithoutPictureHandles(data));
 }
@@ -138,7 +138,7 @@ TEST_F(DocumentFileTest, ExtensionIsCheckedOnItsLastThreeLettersInAnyCase)
     const QString upper = CabinetOf("LOGO.TQZ", data);
     const QString mixed = CabinetOf("logo.Tqz", data);
     const QString twoLetters = CabinetOf("logo.tz", data);
-    ResetTables();
+    FreshDocument();
     EXPECT_TRUE(m_doc.OnOpenDocument(upper));
     EXPECT_TRUE(m_doc.OnOpenDocument(mixed));
     EXPECT_EQ(m_messages.Count(), 0);
@@ -213,7 +213,7 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
     }
     // Saving now writes the document that stayed open, not an empty one.
     ASSERT_TRUE(m_doc.OnSaveDocument(good));
-    ResetTables();
+    FreshDocument();
     ASSERT_TRUE(m_doc.OnOpenDocument(good));
     EXPECT_EQ(theApp.m_pObjects[0].xCenter, 777);
 }
@@ -227,7 +227,7 @@ TEST_F(DocumentFileTest, TraversalMemberOpensWithoutWritingOutsideTheWorkFolder)
         SCOPED_TRACE(member.toStdString());
         const QString path = CabinetOf("evil.tqz", data, member);
         const QStringList before = FilesBelow(TempPath(""));
-        ResetTables();
+        FreshDocument();
         ASSERT_TRUE(m_doc.OnOpenDocument(path));
         EXPECT_EQ(CurrentDataBytes(), data);
         EXPECT_EQ(FilesBelow(TempPath("")), before);
@@ -445,7 +445,7 @@ TEST_F(DocumentFileTest, SaveAsksTheViewForItsScrollPositionFirst)
     const BOOL ok = m_doc.OnSaveDocument(TempPath("docs/scroll.tqz"));
     CCorvinDoc::s_fnStoreScrollPosition = nullptr;
     ASSERT_TRUE(ok);
-    ResetTables();
+    FreshDocument();
     ASSERT_TRUE(m_doc.OnOpenDocument(TempPath("docs/scroll.tqz")));
     EXPECT_EQ(theApp.m_docHeader.xScroll, 120);
     EXPECT_EQ(theApp.m_docHeader.yScroll, 45);

@@ -1,9 +1,9 @@
 #include "DocTestUtil.h"
-#include "TestSupport.h"
+#include "DocumentTest.h"
 
 #include <QImage>
 
-using TablesTest = IsolatedTest;
+using TablesTest = DocumentTest;
 
 TEST_F(TablesTest, FreshTablesAreZeroFilled)
 {
@@ -21,7 +21,6 @@ TEST_F(TablesTest, FreshTablesAreZeroFilled)
 
 TEST_F(TablesTest, ASharedPictureIsReleasedOnce)
 {
-    doctest::NewEmptyDocument();
     QImage img(2, 2, QImage::Format_RGB32);
     img.fill(Qt::white);
     const uint32_t shared = theApp.m_pictures.Add(Picture::FromImage(img));

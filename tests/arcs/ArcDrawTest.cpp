@@ -23,7 +23,7 @@ protected:
     int StraightWithEnds(int endKind)
     {
         const int a = AddArc(1, ARC_STRAIGHT, {100, 100}, {300, 100});
-        for (ArcEnd& end : Obj(a).aArcEnd)
+        for (ArcEnd& end : Rec(a).aArcEnd)
             end = ArcEnd{endKind, 3, 2, kGreen, CLR_NONE_VALUE, 1, 0};
         Arcs().CalcArcPoints(nullptr, a);
         return a;
@@ -93,7 +93,7 @@ TEST_F(ArcDrawTest, StraightKindIgnoresItsMiddlePoint)
 TEST_F(ArcDrawTest, EndFramesInTheirOwnColour)
 {
     const int a = StraightWithEnds(ARCEND_ARROW);
-    for (ArcEnd& end : Obj(a).aArcEnd)
+    for (ArcEnd& end : Rec(a).aArcEnd)
         end.crLine = kBlue;
     Canvas canvas(400, 200);
     Draw(canvas, a);
@@ -102,7 +102,7 @@ TEST_F(ArcDrawTest, EndFramesInTheirOwnColour)
 
     // A frame alone: the square's inside shows the line under it.
     const int b = AddArc(2, ARC_STRAIGHT, {100, 150}, {300, 150});
-    Obj(b).aArcEnd[0] = ArcEnd{ARCEND_RECT, 3, 2, CLR_NONE_VALUE, kBlue, 1, 0};
+    Rec(b).aArcEnd[0] = ArcEnd{ARCEND_RECT, 3, 2, CLR_NONE_VALUE, kBlue, 1, 0};
     Arcs().CalcArcPoints(nullptr, b);
     Canvas second(400, 200);
     Arcs().DrawArc(second.dc(), b, FALSE);
@@ -137,7 +137,7 @@ TEST_F(ArcDrawTest, SelectionMarksOnScreenOnly)
         // another selected arc is red.
         theApp.m_docHeader.nSubSel = 0;
         theApp.m_docHeader.nMainSel = -1;
-        Obj(a).anEndObjectId[1] = 77;
+        Rec(a).anEndObjectId[1] = 77;
         Canvas canvas(400, 200);
         Draw(canvas, a);
         EXPECT_EQ(canvas.At(100, 98), 0x007B00u);
@@ -208,7 +208,7 @@ TEST_F(ArcDrawTest, AttachMarkersFollowTheViewsSlots)
 TEST_F(ArcDrawTest, PatternRectangleAndGrabOutline)
 {
     const int a = StraightWithEnds(ARCEND_NONE);
-    ObjectRecord& o = Obj(a);
+    ObjectRecord& o = Rec(a);
     o.bPattern = TRUE;
     o.nPatternKind = 0;
     o.nPatternWidth = 40;
@@ -276,7 +276,7 @@ TEST_F(ArcDrawTest, MountainHandlesAndFlatRuns)
     EXPECT_GT(ink, 0);
 
     // Jagged: a step of 10, and the first flat run of 3 steps ends at 60 pixels.
-    Obj(m).nArcKind = ARC_JAGGED_MOUNTAIN;
+    Rec(m).nArcKind = ARC_JAGGED_MOUNTAIN;
     Arcs().CalcArcPoints(nullptr, m);
     Canvas second(400, 200);
     Draw(second, m);
@@ -285,7 +285,7 @@ TEST_F(ArcDrawTest, MountainHandlesAndFlatRuns)
     EXPECT_EQ(second.At(150, 100), kBlack);
 
     // Waves set the same handles.
-    Obj(m).nArcKind = ARC_JAGGED_WAVE;
+    Rec(m).nArcKind = ARC_JAGGED_WAVE;
     Arcs().CalcArcPoints(nullptr, m);
     Canvas third(400, 200);
     Draw(third, m);
@@ -293,8 +293,8 @@ TEST_F(ArcDrawTest, MountainHandlesAndFlatRuns)
     EXPECT_EQ(Handle(m, 1), (POINT{160, 100}));
 
     // A wavelength of 1 steps pixel by pixel and still ends.
-    Obj(m).anParam[10] = 1;
-    Obj(m).nArcKind = ARC_WAVE;
+    Rec(m).anParam[10] = 1;
+    Rec(m).nArcKind = ARC_WAVE;
     Arcs().CalcArcPoints(nullptr, m);
     Canvas fourth(400, 200);
     Draw(fourth, m);
@@ -315,7 +315,7 @@ TEST_F(ArcDrawTest, OmissionAndStraddleLines)
     const int s = AddArc(2, ARC_STRADDLE, {100, 200}, {300, 200});
     Arcs().CalcArcPoints(nullptr, s);
     for (int parity : {70, 71}) {
-        Obj(s).anParam[2] = parity;
+        Rec(s).anParam[2] = parity;
         Canvas hump(400, 400);
         Draw(hump, s);
         EXPECT_EQ(hump.At(200, 200), kWhite) << parity;
@@ -332,7 +332,7 @@ TEST_F(ArcDrawTest, OmissionAndStraddleLines)
 TEST_F(ArcDrawTest, RotationRingDots)
 {
     const int a = AddArc(1, ARC_LIGHTNING, {100, 250}, {500, 250});
-    Obj(a).nRoundRadius = 30;
+    Rec(a).nRoundRadius = 30;
     Arcs().CalcArcPoints(nullptr, a);
     ASSERT_EQ(Handle(a, 0), (POINT{300, 250}));
     Work(a).bSelected = TRUE;
@@ -360,7 +360,7 @@ TEST_F(ArcDrawTest, SmallRotationRingsShowNoDots)
     theApp.m_docHeader.nMainSel = a;
     const COLORREF dot = RGB(51, 95, 46);
     for (int radius : {3, 2, 1, 0}) {
-        Obj(a).nRoundRadius = radius;
+        Rec(a).nRoundRadius = radius;
         Canvas canvas(600, 400);
         Draw(canvas, a);
         int dots = 0;
@@ -389,7 +389,7 @@ protected:
         Arcs().Straighten();
         Work(a).bSelected = FALSE;
         theApp.m_docHeader.nMainSel = -1;
-        Obj(a).fillFace.crFill = kGreen;
+        Rec(a).fillFace.crFill = kGreen;
         Arcs().CalcArcPoints(nullptr, a);
         return a;
     }
@@ -398,23 +398,23 @@ protected:
 TEST_F(ArcStrokeTest, TrainTies)
 {
     const int a = StraightCurve(ARC_TRAIN);
-    Obj(a).anParam[10] = 10;
-    Obj(a).anParam[12] = 0;
-    Obj(a).anParam[11] = 0;
+    Rec(a).anParam[10] = 10;
+    Rec(a).anParam[12] = 0;
+    Rec(a).anParam[11] = 0;
     {
         Canvas canvas;
         Draw(canvas, a);
         EXPECT_EQ(canvas.At(400, 200), kBlack);
         EXPECT_EQ(canvas.At(100, 195), kWhite);
     }
-    Obj(a).anParam[11] = 4;
+    Rec(a).anParam[11] = 4;
     {
         Canvas canvas;
         Draw(canvas, a);
         EXPECT_EQ(canvas.At(100, 195), kBlack); // a tie across the start
         EXPECT_EQ(canvas.At(100, 205), kBlack);
     }
-    Obj(a).anParam[12] = 3; // alternating, the right side first
+    Rec(a).anParam[12] = 3; // alternating, the right side first
     {
         Canvas canvas;
         Draw(canvas, a);
@@ -429,10 +429,10 @@ TEST_F(ArcStrokeTest, TiesKeepTheirSideOnALongLeg)
     // on the left (above) for a line running right.
     const int a = AddArc(1, ARC_TRAIN, {50, 200}, {990, 200});
     const int params[] = {850, 200, 950, 200, 960, 200, 970, 200, 980, 200};
-    std::copy(std::begin(params), std::end(params), Obj(a).anParam);
-    Obj(a).anParam[10] = 10;
-    Obj(a).anParam[11] = 4;
-    Obj(a).anParam[12] = 1;
+    std::copy(std::begin(params), std::end(params), Rec(a).anParam);
+    Rec(a).anParam[10] = 10;
+    Rec(a).anParam[11] = 4;
+    Rec(a).anParam[12] = 1;
     Arcs().CalcArcPoints(nullptr, a);
     ASSERT_EQ(Path(a, 1), (POINT{690, 200}));
     Canvas canvas;
@@ -445,12 +445,12 @@ TEST_F(ArcStrokeTest, SampleCountIsBounded)
 {
     for (int kind : {ARC_TRAIN, ARC_JR_LINE, ARC_BEADS}) {
         const int a = StraightCurve(kind);
-        Obj(a).anParam[10] = 3;
-        Obj(a).anParam[11] = INT_MAX;
+        Rec(a).anParam[10] = 3;
+        Rec(a).anParam[11] = INT_MAX;
         Canvas canvas(800, 300);
         Draw(canvas, a);
         EXPECT_NE(canvas.At(400, 200), kWhite) << kind;
-        Obj(a).anParam[11] = -5; // no samples at all
+        Rec(a).anParam[11] = -5; // no samples at all
         Canvas empty(800, 300);
         Draw(empty, a);
         theApp.m_docHeader.nObjectCount = 0;
@@ -460,9 +460,9 @@ TEST_F(ArcStrokeTest, SampleCountIsBounded)
 TEST_F(ArcStrokeTest, JrLineStartsInTheLineColour)
 {
     const int a = StraightCurve(ARC_JR_LINE);
-    Obj(a).crLine = kRed;
-    Obj(a).anParam[10] = 10;
-    Obj(a).anParam[11] = 4;
+    Rec(a).crLine = kRed;
+    Rec(a).anParam[10] = 10;
+    Rec(a).anParam[11] = 4;
     Canvas canvas;
     Draw(canvas, a);
     EXPECT_EQ(canvas.At(125, 195), kRed);   // first band, from the start to the first sample
@@ -476,9 +476,9 @@ TEST_F(ArcStrokeTest, JrLineClosingBandTakesTheNextColour)
     // colour, so the eleventh (from the sample at x = 598 to the one at 644) is red and
     // the closing band from 644 to the end at 700 is green.
     const int a = StraightCurve(ARC_JR_LINE);
-    Obj(a).crLine = kRed;
-    Obj(a).anParam[10] = 10;
-    Obj(a).anParam[11] = 4;
+    Rec(a).crLine = kRed;
+    Rec(a).anParam[10] = 10;
+    Rec(a).anParam[11] = 4;
     ASSERT_EQ(Path(a, 6), (POINT{502, 200}));
     ASSERT_EQ(Path(a, 7), (POINT{578, 200}));
     ASSERT_EQ(Path(a, 8), (POINT{619, 200}));
@@ -490,7 +490,7 @@ TEST_F(ArcStrokeTest, JrLineClosingBandTakesTheNextColour)
     EXPECT_EQ(canvas.At(705, 195), kWhite);
 
     // Without samples there is no opening edge: no band at all.
-    Obj(a).anParam[11] = 0;
+    Rec(a).anParam[11] = 0;
     Canvas none;
     Draw(none, a);
     EXPECT_EQ(none.At(400, 195), kWhite);
@@ -500,9 +500,9 @@ TEST_F(ArcStrokeTest, JrLineClosingBandTakesTheNextColour)
 TEST_F(ArcStrokeTest, BeadsAtTheEnd)
 {
     const int a = StraightCurve(ARC_BEADS);
-    Obj(a).anParam[10] = 10;
-    Obj(a).anParam[11] = 0;
-    Obj(a).anParam[12] = 0;
+    Rec(a).anParam[10] = 10;
+    Rec(a).anParam[11] = 0;
+    Rec(a).anParam[12] = 0;
     Canvas canvas;
     Draw(canvas, a);
     EXPECT_EQ(canvas.At(700, 194), kGreen); // the bead at the end
@@ -513,8 +513,8 @@ TEST_F(ArcStrokeTest, BeadsAtTheEnd)
 TEST_F(ArcStrokeTest, WideCurveBandIsNotTwisted)
 {
     const int a = StraightCurve(ARC_WIDE_CURVE);
-    Obj(a).anParam[10] = 20;
-    Obj(a).anParam[11] = 20;
+    Rec(a).anParam[10] = 20;
+    Rec(a).anParam[11] = 20;
     Canvas canvas;
     Draw(canvas, a);
     int filled = 0;
@@ -531,10 +531,10 @@ TEST_F(ArcStrokeTest, WideCurveOfCoincidentPointsDrawsNothingOutside)
 {
     const int a = AddArc(1, ARC_WIDE_CURVE, {300, 200}, {300, 200});
     for (int k = 0; k < 10; k += 2) {
-        Obj(a).anParam[k] = 300;
-        Obj(a).anParam[k + 1] = 200;
+        Rec(a).anParam[k] = 300;
+        Rec(a).anParam[k + 1] = 200;
     }
-    Obj(a).fillFace.crFill = kGreen;
+    Rec(a).fillFace.crFill = kGreen;
     Arcs().CalcArcPoints(nullptr, a);
     Canvas canvas(600, 400);
     Draw(canvas, a);

@@ -46,35 +46,35 @@ TEST_F(ArcEditTest, DefaultPointCountsAndParameters)
                        {10, 2}, {11, 2}, {12, 2}, {13, 2}, {16, 2}, {19, 2}, {23, 2}, {30, 2}};
     for (const Case& c : cases) {
         const int a = AddArc(c.kind + 1, c.kind, {100, 100}, {300, 100});
-        EXPECT_EQ(Obj(a).nPointCount, c.points) << c.kind;
+        EXPECT_EQ(Rec(a).nPointCount, c.points) << c.kind;
     }
 
     const int lightning = AddArc(50, ARC_LIGHTNING, {100, 100}, {300, 100});
-    EXPECT_EQ(Obj(lightning).anParam[0], 50);
-    EXPECT_EQ(Obj(lightning).anParam[1], 15);
-    EXPECT_NEAR(Obj(lightning).dAngle, 160.0 * 3.14159265358979 / 180.0, 1e-12);
+    EXPECT_EQ(Rec(lightning).anParam[0], 50);
+    EXPECT_EQ(Rec(lightning).anParam[1], 15);
+    EXPECT_NEAR(Rec(lightning).dAngle, 160.0 * 3.14159265358979 / 180.0, 1e-12);
 
     const int omission = AddArc(51, ARC_OMISSION, {100, 100}, {300, 100});
-    EXPECT_EQ(Obj(omission).anParam[1], 5);
-    EXPECT_EQ(Obj(omission).anParam[2], 70);
+    EXPECT_EQ(Rec(omission).anParam[1], 5);
+    EXPECT_EQ(Rec(omission).anParam[2], 70);
 
     const int wave = AddArc(52, ARC_JAGGED_WAVE, {100, 100}, {300, 100});
-    EXPECT_EQ(Obj(wave).anParam[10], 30);
-    EXPECT_EQ(Obj(wave).anParam[11], 30);
-    EXPECT_EQ(Obj(wave).anParam[12], 3);
+    EXPECT_EQ(Rec(wave).anParam[10], 30);
+    EXPECT_EQ(Rec(wave).anParam[11], 30);
+    EXPECT_EQ(Rec(wave).anParam[12], 3);
 
     // Everything else is written too: leftovers of an earlier kind do not survive.
-    Obj(wave).anParam[20] = 9;
-    Obj(wave).nArcKind = ARC_STRAIGHT;
+    Rec(wave).anParam[20] = 9;
+    Rec(wave).nArcKind = ARC_STRAIGHT;
     Arcs().SetDefaultShapeParams(wave);
-    EXPECT_EQ(Obj(wave).anParam[20], 0);
-    EXPECT_EQ(Obj(wave).anParam[10], 0);
+    EXPECT_EQ(Rec(wave).anParam[20], 0);
+    EXPECT_EQ(Rec(wave).anParam[10], 0);
 }
 
 TEST_F(ArcEditTest, NewThreeSegmentCurveBendsAsAnS)
 {
     const int a = AddArc(1, ARC_WIDE_CURVE, {100, 200}, {700, 200});
-    const int* P = Obj(a).anParam;
+    const int* P = Rec(a).anParam;
     // Q1 = (200, 200): 100 pixels beside it, turned clockwise (below the line).
     EXPECT_EQ(P[0], 200);
     EXPECT_EQ(P[1], 300);
@@ -93,8 +93,8 @@ TEST_F(ArcEditTest, NewThreeSegmentCurveBendsAsAnS)
         EXPECT_EQ(P[12 + k], wide[k]);
 
     const int b = AddArc(2, ARC_CURVE3, {100, 200}, {700, 200});
-    EXPECT_EQ(Obj(b).anParam[12], 0);
-    EXPECT_EQ(Obj(b).anParam[16], 0);
+    EXPECT_EQ(Rec(b).anParam[12], 0);
+    EXPECT_EQ(Rec(b).anParam[16], 0);
 }
 
 // ---- Straightening ---------------------------------------------------------------
@@ -105,7 +105,7 @@ TEST_F(ArcEditTest, StraightenPutsControlsOnTheLine)
     SelectMain(a);
     Arcs().Straighten();
     EXPECT_EQ(m_view.undoCount, 1);
-    const int* P = Obj(a).anParam;
+    const int* P = Rec(a).anParam;
     const int xs[] = {202, 298, 400, 502, 598}; // 17, 33, 50, 67 and 83 % of the way
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(P[2 * k], xs[k]) << k;
@@ -115,16 +115,16 @@ TEST_F(ArcEditTest, StraightenPutsControlsOnTheLine)
     const int b = AddArc(2, ARC_CURVE2, {100, 100}, {500, 300});
     SelectMain(b);
     Arcs().Straighten();
-    EXPECT_EQ((POINT{Obj(b).anParam[0], Obj(b).anParam[1]}), (POINT{200, 150}));
-    EXPECT_EQ((POINT{Obj(b).anParam[2], Obj(b).anParam[3]}), (POINT{300, 200}));
-    EXPECT_EQ((POINT{Obj(b).anParam[4], Obj(b).anParam[5]}), (POINT{400, 250}));
+    EXPECT_EQ((POINT{Rec(b).anParam[0], Rec(b).anParam[1]}), (POINT{200, 150}));
+    EXPECT_EQ((POINT{Rec(b).anParam[2], Rec(b).anParam[3]}), (POINT{300, 200}));
+    EXPECT_EQ((POINT{Rec(b).anParam[4], Rec(b).anParam[5]}), (POINT{400, 250}));
 
     // Other kinds keep their shape, after the snapshot.
     const int c = AddArc(3, ARC_MOUNTAIN, {100, 100}, {500, 300});
     SelectMain(c);
-    const std::vector<int> before(Obj(c).anParam, Obj(c).anParam + 28);
+    const std::vector<int> before(Rec(c).anParam, Rec(c).anParam + 28);
     Arcs().Straighten();
-    EXPECT_EQ(std::vector<int>(Obj(c).anParam, Obj(c).anParam + 28), before);
+    EXPECT_EQ(std::vector<int>(Rec(c).anParam, Rec(c).anParam + 28), before);
     EXPECT_EQ(m_view.undoCount, 3);
 
     theApp.m_docHeader.nMainSel = -1;
@@ -139,7 +139,7 @@ TEST_F(ArcEditTest, ArrowKeysAtZoomFour)
     theApp.m_docHeader.fZoom = 4.0f;
     const int a = AddArc(1, ARC_V2POINT, {100, 100}, {300, 200});
     SelectMain(a);
-    int& offset = Obj(a).anParam[0];
+    int& offset = Rec(a).anParam[0];
     ASSERT_EQ(offset, 50);
 
     Arcs().ReshapeByKeys(0, 10); // 10 screen pixels are 2 document pixels
@@ -165,14 +165,14 @@ TEST_F(ArcEditTest, ArrowKeysMoveEverySelectedRelationLine)
     const int c = AddArc(3, ARC_V2POINT, {100, 100}, {300, 200}); // not selected
     SelectMain(a);
     Work(b).bSelected = TRUE;
-    Obj(a).anParam[0] = 795;
+    Rec(a).anParam[0] = 795;
     Arcs().ReshapeByKeys(10, 0);
-    EXPECT_EQ(Obj(a).anParam[0], 800); // clamped
-    EXPECT_EQ(Obj(b).anParam[1], 31);
-    EXPECT_EQ(Obj(b).anParam[0], 50);
+    EXPECT_EQ(Rec(a).anParam[0], 800); // clamped
+    EXPECT_EQ(Rec(b).anParam[1], 31);
+    EXPECT_EQ(Rec(b).anParam[0], 50);
     Arcs().ReshapeByKeys(0, -10);
-    EXPECT_EQ(Obj(b).anParam[0], 40);
-    EXPECT_EQ(Obj(c).anParam[0], 50);
+    EXPECT_EQ(Rec(b).anParam[0], 40);
+    EXPECT_EQ(Rec(c).anParam[0], 50);
 }
 
 TEST_F(ArcEditTest, ArrowKeysOnBreakMarks)
@@ -181,20 +181,20 @@ TEST_F(ArcEditTest, ArrowKeysOnBreakMarks)
     const int a = AddArc(1, ARC_LIGHTNING, {100, 300}, {300, 100});
     SelectMain(a);
     Arcs().ReshapeByKeys(0, 10);
-    EXPECT_EQ(Obj(a).anParam[0], 40);
+    EXPECT_EQ(Rec(a).anParam[0], 40);
     Arcs().ReshapeByKeys(10, 0);
-    EXPECT_EQ(Obj(a).anParam[1], 25);
+    EXPECT_EQ(Rec(a).anParam[1], 25);
     Arcs().ReshapeByKeys(-10, 0);
     Arcs().ReshapeByKeys(-10, 0);
-    EXPECT_EQ(Obj(a).anParam[1], 10);
+    EXPECT_EQ(Rec(a).anParam[1], 10);
 
     const int b = AddArc(2, ARC_OMISSION, {100, 100}, {300, 300});
     Work(a).bSelected = FALSE;
     SelectMain(b);
     Arcs().ReshapeByKeys(0, 10);
-    EXPECT_EQ(Obj(b).anParam[0], 60);
+    EXPECT_EQ(Rec(b).anParam[0], 60);
     Arcs().ReshapeByKeys(-10, 0);
-    EXPECT_EQ(Obj(b).anParam[1], 3);
+    EXPECT_EQ(Rec(b).anParam[1], 3);
 }
 
 TEST_F(ArcEditTest, ArrowKeysOnMountainsAndCurves)
@@ -202,29 +202,29 @@ TEST_F(ArcEditTest, ArrowKeysOnMountainsAndCurves)
     const int m = AddArc(1, ARC_MOUNTAIN, {300, 100}, {100, 100}); // drawn right to left
     SelectMain(m, 1);
     Arcs().ReshapeByKeys(10, 10);
-    EXPECT_EQ(Obj(m).anParam[10], 20);
-    EXPECT_EQ(Obj(m).anParam[11], 20);
+    EXPECT_EQ(Rec(m).anParam[10], 20);
+    EXPECT_EQ(Rec(m).anParam[11], 20);
     theApp.m_docHeader.nSubSel = 0;
     Arcs().ReshapeByKeys(100, 0);
-    EXPECT_EQ(Obj(m).anParam[12], 20);
+    EXPECT_EQ(Rec(m).anParam[12], 20);
 
     const int c = AddArc(2, ARC_CURVE3, {100, 200}, {700, 200});
     Work(m).bSelected = FALSE;
     SelectMain(c, 2);
-    const std::vector<int> before(Obj(c).anParam, Obj(c).anParam + 28);
+    const std::vector<int> before(Rec(c).anParam, Rec(c).anParam + 28);
     Arcs().ReshapeByKeys(10, -10);
-    EXPECT_EQ(Obj(c).anParam[2], before[2] + 10);
-    EXPECT_EQ(Obj(c).anParam[3], before[3] - 10);
+    EXPECT_EQ(Rec(c).anParam[2], before[2] + 10);
+    EXPECT_EQ(Rec(c).anParam[3], before[3] - 10);
 
     // With an end selected, or a handle the kind does not have, no parameter moves (the
     // handle number would name a parameter before the list or another parameter).
     for (int sub : {0, 6, 9}) {
         theApp.m_docHeader.nSubSel = sub;
-        const std::vector<int> now(Obj(c).anParam, Obj(c).anParam + 28);
-        const int edgeBefore = Obj(c).aEdge[3].fill.crFill;
+        const std::vector<int> now(Rec(c).anParam, Rec(c).anParam + 28);
+        const int edgeBefore = Rec(c).aEdge[3].fill.crFill;
         Arcs().ReshapeByKeys(10, 10);
-        EXPECT_EQ(std::vector<int>(Obj(c).anParam, Obj(c).anParam + 28), now) << sub;
-        EXPECT_EQ(Obj(c).aEdge[3].fill.crFill, static_cast<COLORREF>(edgeBefore)) << sub;
+        EXPECT_EQ(std::vector<int>(Rec(c).anParam, Rec(c).anParam + 28), now) << sub;
+        EXPECT_EQ(Rec(c).aEdge[3].fill.crFill, static_cast<COLORREF>(edgeBefore)) << sub;
     }
 }
 
@@ -233,13 +233,13 @@ TEST_F(ArcEditTest, NothingWithoutAMainSelectionOrAView)
     const int a = AddArc(1, ARC_V2POINT, {100, 100}, {300, 200});
     Work(a).bSelected = TRUE;
     Arcs().ReshapeByKeys(0, 10);
-    EXPECT_EQ(Obj(a).anParam[0], 50);
+    EXPECT_EQ(Rec(a).anParam[0], 50);
     EXPECT_EQ(m_view.redrawCount, 0);
 
     InstallCanvasHost(nullptr);
     SelectMain(a);
     Arcs().ReshapeByKeys(0, 10);
-    EXPECT_EQ(Obj(a).anParam[0], 60);
+    EXPECT_EQ(Rec(a).anParam[0], 60);
     EXPECT_EQ(m_view.redrawCount, 0);
 }
 
@@ -268,7 +268,7 @@ TEST_F(ArcEditTest, HandleHitTest)
         }
     }
 
-    Obj(a).nArcKind = ARC_VPARALLEL;
+    Rec(a).nArcKind = ARC_VPARALLEL;
     Arcs().CalcArcPoints(nullptr, a);
     ASSERT_EQ(Arcs().HitTestArcPoint(Handle(a, 0).x, Handle(a, 0).y), a);
     EXPECT_EQ(m_view.m_nCursorKind, 6);
@@ -315,11 +315,11 @@ TEST_F(ArcEditTest, DropsNearTheDragStartAreIgnored)
     m_view.m_ptDragStart = {200, 150};
     Arcs().DropShapeHandle(202, 152);
     EXPECT_EQ(m_view.undoCount, 0);
-    EXPECT_EQ(Obj(a).anParam[0], 50);
+    EXPECT_EQ(Rec(a).anParam[0], 50);
 
     Arcs().DropShapeHandle(200, 153); // 3 pixels in one direction is a move
     EXPECT_EQ(m_view.undoCount, 1);
-    EXPECT_EQ(Obj(a).anParam[0], 53);
+    EXPECT_EQ(Rec(a).anParam[0], 53);
     EXPECT_EQ(m_view.redrawCount, 1);
     EXPECT_EQ(m_view.modifiedCount, 1);
     // The arcs were recomputed with the new offset.
@@ -329,7 +329,7 @@ TEST_F(ArcEditTest, DropsNearTheDragStartAreIgnored)
     theApp.m_docHeader.fZoom = 2.0f;
     Arcs().CalcArcPoints(nullptr, a);
     Arcs().DropShapeHandle(400, 5000);
-    EXPECT_EQ(Obj(a).anParam[0], 400);
+    EXPECT_EQ(Rec(a).anParam[0], 400);
 }
 
 TEST_F(ArcEditTest, DroppedCurveHandleSetsItsControlPoint)
@@ -339,15 +339,15 @@ TEST_F(ArcEditTest, DroppedCurveHandleSetsItsControlPoint)
     SelectMain(a, 2);
     m_view.m_ptDragStart = {0, 0};
     Arcs().DropShapeHandle(301, 401);
-    EXPECT_EQ(Obj(a).anParam[2], 150);
-    EXPECT_EQ(Obj(a).anParam[3], 200);
+    EXPECT_EQ(Rec(a).anParam[2], 150);
+    EXPECT_EQ(Rec(a).anParam[3], 200);
 
     // The end end as sub-selection names no handle: nothing moves, the drop still
     // counts as an edit.
-    const std::vector<int> before(Obj(a).anParam, Obj(a).anParam + 28);
+    const std::vector<int> before(Rec(a).anParam, Rec(a).anParam + 28);
     theApp.m_docHeader.nSubSel = 9;
     Arcs().DropShapeHandle(500, 500);
-    EXPECT_EQ(std::vector<int>(Obj(a).anParam, Obj(a).anParam + 28), before);
+    EXPECT_EQ(std::vector<int>(Rec(a).anParam, Rec(a).anParam + 28), before);
 }
 
 TEST_F(ArcEditTest, DroppedMountainHandles)
@@ -356,20 +356,20 @@ TEST_F(ArcEditTest, DroppedMountainHandles)
     SelectMain(m, 1);
     m_view.m_ptDragStart = {0, 0};
     Arcs().DropShapeHandle(130, 60);
-    EXPECT_EQ(Obj(m).anParam[10], 60); // twice the distance along the line
-    EXPECT_EQ(Obj(m).anParam[11], 40); // the distance from the line
+    EXPECT_EQ(Rec(m).anParam[10], 60); // twice the distance along the line
+    EXPECT_EQ(Rec(m).anParam[11], 40); // the distance from the line
 
     // The flat-run handle on the start point gives no unit: the flat length stays.
-    Obj(m).anParam[12] = 7;
+    Rec(m).anParam[12] = 7;
     theApp.m_docHeader.nSubSel = 2;
     Work(m).ptHandle[1] = {Work(m).rcArc.left, Work(m).rcArc.top};
     Arcs().DropShapeHandle(200, 90);
-    EXPECT_EQ(Obj(m).anParam[12], 7);
+    EXPECT_EQ(Rec(m).anParam[12], 7);
 
     // A handle 40 pixels on: a unit of 20, so 100 pixels are 5 runs.
     Work(m).ptHandle[1] = {140, 100};
     Arcs().DropShapeHandle(200, 90);
-    EXPECT_EQ(Obj(m).anParam[12], 5);
+    EXPECT_EQ(Rec(m).anParam[12], 5);
 }
 
 TEST_F(ArcEditTest, DroppedOmissionHandles)
@@ -386,11 +386,11 @@ TEST_F(ArcEditTest, DroppedOmissionHandles)
     for (const Case& c : cases) {
         m_view.m_nHitHandle = c.handle;
         Arcs().DropShapeHandle(c.x, c.y);
-        EXPECT_EQ(Obj(a).anParam[c.param], c.value) << c.handle << " " << c.x << "," << c.y;
+        EXPECT_EQ(Rec(a).anParam[c.param], c.value) << c.handle << " " << c.x << "," << c.y;
     }
     m_view.m_nHitHandle = 0;
     Arcs().DropShapeHandle(150, 250);
-    EXPECT_EQ(Obj(a).anParam[0], 25);
+    EXPECT_EQ(Rec(a).anParam[0], 25);
 }
 
 TEST_F(ArcEditTest, DroppedHumpHandleFlipsTheHumpAcrossTheLine)
@@ -402,12 +402,12 @@ TEST_F(ArcEditTest, DroppedHumpHandleFlipsTheHumpAcrossTheLine)
     m_view.m_ptDragStart = {0, 0};
 
     Arcs().DropShapeHandle(200, 150);
-    EXPECT_EQ(Obj(a).anParam[2], 69);
+    EXPECT_EQ(Rec(a).anParam[2], 69);
     EXPECT_EQ(Handle(a, 3), (POINT{200, 180}));
     Arcs().DropShapeHandle(200, 100); // same side
-    EXPECT_EQ(Obj(a).anParam[2], 69);
+    EXPECT_EQ(Rec(a).anParam[2], 69);
     Arcs().DropShapeHandle(200, 260);
-    EXPECT_EQ(Obj(a).anParam[2], 70);
+    EXPECT_EQ(Rec(a).anParam[2], 70);
 }
 
 TEST_F(ArcEditTest, ParallelDropExchangesEndsWithTheirPoints)
@@ -428,17 +428,17 @@ TEST_F(ArcEditTest, ParallelDropExchangesEndsWithTheirPoints)
         const int a = AddArc(1, kind, {100, 100}, {400, 400});
         Attach(a, 0, 10, 0);
         Attach(a, 1, 11, 2);
-        Obj(a).anParam[0] = 100; // middle at 200, between the ends
+        Rec(a).anParam[0] = 100; // middle at 200, between the ends
         SelectMain(a);
         ASSERT_EQ(alongY ? Path(a, 1).y : Path(a, 1).x, 200) << kind;
         m_view.m_ptDragStart = {0, 0};
 
         drop(250);
-        EXPECT_EQ(Obj(a).anParam[0], 150) << kind;
-        EXPECT_EQ(Obj(a).anEndObjectId[0], 11) << kind;
-        EXPECT_EQ(Obj(a).anEndObjectId[1], 10) << kind;
-        EXPECT_EQ(Obj(a).anEndPoint[0], 2) << kind;
-        EXPECT_EQ(Obj(a).anEndPoint[1], 0) << kind;
+        EXPECT_EQ(Rec(a).anParam[0], 150) << kind;
+        EXPECT_EQ(Rec(a).anEndObjectId[0], 11) << kind;
+        EXPECT_EQ(Rec(a).anEndObjectId[1], 10) << kind;
+        EXPECT_EQ(Rec(a).anEndPoint[0], 2) << kind;
+        EXPECT_EQ(Rec(a).anEndPoint[1], 0) << kind;
         // Each end is still on the point it was on.
         EXPECT_EQ(Path(a, 0), (POINT{400, 400})) << kind;
         EXPECT_EQ(Path(a, 3), (POINT{100, 100})) << kind;
@@ -446,14 +446,14 @@ TEST_F(ArcEditTest, ParallelDropExchangesEndsWithTheirPoints)
         // A drop behind the start exchanges them twice.
         Attach(a, 0, 10, 0);
         Attach(a, 1, 11, 2);
-        Obj(a).anParam[0] = 100;
+        Rec(a).anParam[0] = 100;
         Arcs().CalcArcPoints(nullptr, a);
         drop(50);
-        EXPECT_EQ(Obj(a).anEndObjectId[0], 10) << kind;
-        EXPECT_EQ(Obj(a).anEndPoint[0], 0) << kind;
-        EXPECT_EQ(Obj(a).anEndObjectId[1], 11) << kind;
-        EXPECT_EQ(Obj(a).anEndPoint[1], 2) << kind;
-        EXPECT_EQ(Obj(a).anParam[0], -50) << kind;
+        EXPECT_EQ(Rec(a).anEndObjectId[0], 10) << kind;
+        EXPECT_EQ(Rec(a).anEndPoint[0], 0) << kind;
+        EXPECT_EQ(Rec(a).anEndObjectId[1], 11) << kind;
+        EXPECT_EQ(Rec(a).anEndPoint[1], 2) << kind;
+        EXPECT_EQ(Rec(a).anParam[0], -50) << kind;
     }
 }
 
@@ -487,7 +487,7 @@ TEST_F(ArcEditTest, AttachmentQueries)
     Attach(b, 1, 22, 0); // hanging on its own start
     EXPECT_FALSE(Arcs().IsArcFree(b));
     Attach(b, 1, -1, FREE_END_POINT);
-    Obj(target).anEndObjectId[1] = 10;
+    Rec(target).anEndObjectId[1] = 10;
     EXPECT_TRUE(Arcs().IsPointConnected(target, 3));
     EXPECT_FALSE(Arcs().IsArcFree(target));
 
@@ -538,7 +538,7 @@ TEST_F(ArcEditTest, ArcFollowsItsNodeAfterRecalculation)
 
     // The view then copies the point into the stored end.
     Arcs().UpdateAttachedArcEnds(node);
-    EXPECT_EQ(Obj(a).aptEnd[0], (POINT{650, 260}));
+    EXPECT_EQ(Rec(a).aptEnd[0], (POINT{650, 260}));
 }
 
 TEST_F(ArcEditTest, StoredEndsFollowNodeCentreAndZoomedOutline)
@@ -550,23 +550,23 @@ TEST_F(ArcEditTest, StoredEndsFollowNodeCentreAndZoomedOutline)
     Attach(a, 1, 10, 2);
     Attach(b, 0, 10, AUTO_END_POINT);
     Arcs().UpdateAttachedArcEnds(node);
-    EXPECT_EQ(Obj(a).aptEnd[1], (POINT{550, 290}));
-    EXPECT_EQ(Obj(b).aptEnd[0], (POINT{500, 250}));
-    EXPECT_EQ(Obj(b).aptEnd[1], (POINT{800, 400}));
+    EXPECT_EQ(Rec(a).aptEnd[1], (POINT{550, 290}));
+    EXPECT_EQ(Rec(b).aptEnd[0], (POINT{500, 250}));
+    EXPECT_EQ(Rec(b).aptEnd[1], (POINT{800, 400}));
 }
 
 TEST_F(ArcEditTest, StoredEndsOnPointsTheTargetLacksStay)
 {
     // A curve has its two ends only; a damaged point count of 4 names two more points.
     const int curve = AddArc(1, ARC_CURVE1, {100, 100}, {300, 100});
-    Obj(curve).nPointCount = 4;
+    Rec(curve).nPointCount = 4;
     const int a = AddArc(2, ARC_STRAIGHT, {123, 45}, {800, 400});
     const int b = AddArc(3, ARC_STRAIGHT, {0, 0}, {800, 400});
     Attach(a, 0, 1, 3);
     Attach(b, 0, 1, 1);
     Arcs().RecalcAllArcs();
-    EXPECT_EQ(Obj(a).aptEnd[0], (POINT{123, 45}));
-    EXPECT_EQ(Obj(b).aptEnd[0], (POINT{300, 100}));
+    EXPECT_EQ(Rec(a).aptEnd[0], (POINT{123, 45}));
+    EXPECT_EQ(Rec(b).aptEnd[0], (POINT{300, 100}));
 }
 
 TEST_F(ArcEditTest, RecalculationComputesLaterTargetsFirst)
@@ -578,12 +578,12 @@ TEST_F(ArcEditTest, RecalculationComputesLaterTargetsFirst)
     ASSERT_EQ(Path(a, 0), (POINT{200, 200}));
 
     // b moves: a reads b's middle as it is after b's own computation, not the old one.
-    Obj(b).aptEnd[1] = {500, 300};
+    Rec(b).aptEnd[1] = {500, 300};
     Arcs().RecalcAllArcs();
     EXPECT_EQ(Path(b, 1), (POINT{300, 200}));
     EXPECT_EQ(Path(a, 0), (POINT{300, 200}));
     // And a's stored start follows b's middle.
-    EXPECT_EQ(Obj(a).aptEnd[0], (POINT{300, 200}));
+    EXPECT_EQ(Rec(a).aptEnd[0], (POINT{300, 200}));
     EXPECT_TRUE(Work(b).bDone);
 }
 
@@ -599,7 +599,7 @@ TEST_F(ArcEditTest, RecalculationOfACycleEnds)
     Attach(a, 1, 3, 2);
     Arcs().RecalcAllArcs();
     EXPECT_EQ(Path(c, 0), Path(a, 2));
-    EXPECT_EQ(Obj(c).aptEnd[0], Path(a, 2));
+    EXPECT_EQ(Rec(c).aptEnd[0], Path(a, 2));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST_F(ArcPathTest, ArrowSetBackFollowsTheZoom)
     theApp.m_docHeader.fZoom = 2.0f;
     const int a = AddArc(1, ARC_STRAIGHT, {100, 100}, {300, 100});
     SetDefaultEnds(a);
-    Obj(a).aArcEnd[1].nKind = ARCEND_CIRCLE; // only arrows set the line back
+    Rec(a).aArcEnd[1].nKind = ARCEND_CIRCLE; // only arrows set the line back
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 0), (POINT{200, 200}));
     EXPECT_EQ(Path(a, 2), (POINT{600, 200}));
@@ -71,13 +71,13 @@ TEST_F(ArcPathTest, OneControlCurveDefaultsAndPath)
 {
     const int a = AddArc(1, ARC_CURVE1, {100, 100}, {300, 100});
     // The control point lies 100 pixels beside the middle, turned clockwise: below.
-    const int* P = Obj(a).anParam;
+    const int* P = Rec(a).anParam;
     EXPECT_EQ(P[0], 200);
     EXPECT_EQ(P[1], 200);
     const int rest[][2] = {{2, 50}, {3, 50}, {4, 80}, {5, 91}, {6, 10}, {11, 20}, {10, 0}, {12, 0}, {27, 0}};
     for (const auto& r : rest)
         EXPECT_EQ(P[r[0]], r[1]) << "P[" << r[0] << "]";
-    EXPECT_EQ(Obj(a).nPointCount, 2);
+    EXPECT_EQ(Rec(a).nPointCount, 2);
 
     SetDefaultEnds(a);
     Arcs().CalcArcPoints(nullptr, a);
@@ -96,8 +96,8 @@ TEST_F(ArcPathTest, OneControlCurveDefaultsAndPath)
 TEST_F(ArcPathTest, CurveWithItsControlOnItsStartIsStraight)
 {
     const int a = AddArc(1, ARC_CURVE1, {100, 100}, {300, 100});
-    Obj(a).anParam[0] = 100;
-    Obj(a).anParam[1] = 100;
+    Rec(a).anParam[0] = 100;
+    Rec(a).anParam[1] = 100;
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 1), (POINT{100, 100}));
     EXPECT_EQ(Path(a, 2), (POINT{140, 100}));
@@ -106,8 +106,8 @@ TEST_F(ArcPathTest, CurveWithItsControlOnItsStartIsStraight)
 TEST_F(ArcPathTest, TwoBendKindPathAndHandle)
 {
     const int a = AddArc(1, ARC_V2POINT, {100, 100}, {300, 200});
-    EXPECT_EQ(Obj(a).nPointCount, 4);
-    EXPECT_EQ(Obj(a).anParam[0], 50);
+    EXPECT_EQ(Rec(a).nPointCount, 4);
+    EXPECT_EQ(Rec(a).anParam[0], 50);
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 0), (POINT{100, 100}));
     EXPECT_EQ(Path(a, 1), (POINT{100, 150}));
@@ -120,7 +120,7 @@ TEST_F(ArcPathTest, TwoBendKindPathAndHandle)
 
     // At zoom 2 the offset is zoomed too; it is not kept on the canvas.
     theApp.m_docHeader.fZoom = 2.0f;
-    Obj(a).anParam[0] = 400;
+    Rec(a).anParam[0] = 400;
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 1), (POINT{200, 1000}));
     EXPECT_EQ(Handle(a, 0), (POINT{400, 1000}));
@@ -153,7 +153,7 @@ TEST_F(ArcPathTest, RelationLinePathsHandlesAndArrowBases)
         SetDefaultEnds(a);
         Arcs().CalcArcPoints(nullptr, a);
         const int n = static_cast<int>(c.path.size());
-        EXPECT_EQ(Obj(a).nPointCount, n) << c.kind;
+        EXPECT_EQ(Rec(a).nPointCount, n) << c.kind;
         for (int k = 0; k < n; ++k)
             EXPECT_EQ(Path(a, k), c.path[k]) << "kind " << c.kind << " point " << k;
         EXPECT_EQ(Path(a, n), kMark) << c.kind;
@@ -186,7 +186,7 @@ TEST_F(ArcPathTest, TwoAndThreeSegmentCurvePaths)
     // The default two-segment curve bends as an S: K1 below the first half, K2 above the
     // second.
     const int a = AddArc(1, ARC_CURVE2, {100, 100}, {300, 100});
-    const int* P = Obj(a).anParam;
+    const int* P = Rec(a).anParam;
     EXPECT_EQ((POINT{P[0], P[1]}), (POINT{150, 200}));
     EXPECT_EQ((POINT{P[2], P[3]}), (POINT{200, 100}));
     EXPECT_EQ((POINT{P[4], P[5]}), (POINT{250, 0}));
@@ -203,7 +203,7 @@ TEST_F(ArcPathTest, TwoAndThreeSegmentCurvePaths)
 
     const int b = AddArc(2, ARC_CURVE3, {100, 100}, {700, 100});
     const int params[] = {200, 200, 300, 100, 400, 0, 500, 100, 600, 200};
-    std::copy(std::begin(params), std::end(params), Obj(b).anParam);
+    std::copy(std::begin(params), std::end(params), Rec(b).anParam);
     Arcs().CalcArcPoints(nullptr, b);
     const POINT path3[] = {{100, 100}, {180, 180}, {220, 180}, {300, 100}, {380, 20},
                            {420, 20},  {500, 100}, {580, 180}, {620, 180}, {700, 100}, kMark};
@@ -218,8 +218,8 @@ TEST_F(ArcPathTest, ParallelKindsKeepTheirMiddleOnTheCanvas)
 {
     const int v = AddArc(1, ARC_VPARALLEL, {100, 100}, {300, 200});
     const int h = AddArc(2, ARC_HPARALLEL, {100, 100}, {300, 200});
-    Obj(v).anParam[0] = 5000;
-    Obj(h).anParam[0] = -5000;
+    Rec(v).anParam[0] = 5000;
+    Rec(h).anParam[0] = -5000;
     Arcs().CalcArcPoints(nullptr, v);
     Arcs().CalcArcPoints(nullptr, h);
     EXPECT_EQ(Path(v, 1), (POINT{1000, 100}));
@@ -234,7 +234,7 @@ TEST_F(ArcPathTest, OmissionMarkAcrossAndAlongTheLine)
     // Box 10 x 140 around the middle (200, 250): corners (195, 180), (204, 180),
     // (204, 319), (195, 319).
     const int a = AddArc(1, ARC_OMISSION, {100, 250}, {300, 250});
-    Obj(a).dAngle = 0.0;
+    Rec(a).dAngle = 0.0;
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 1), (POINT{195, 250}));
     EXPECT_EQ(Path(a, 2), (POINT{204, 250}));
@@ -248,8 +248,8 @@ TEST_F(ArcPathTest, OmissionMarkAcrossAndAlongTheLine)
 
     // A line along the strokes misses both: the path takes the middles of the box's
     // top and bottom.
-    Obj(a).aptEnd[0] = {200, 100};
-    Obj(a).aptEnd[1] = {200, 400};
+    Rec(a).aptEnd[0] = {200, 100};
+    Rec(a).aptEnd[1] = {200, 400};
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 1), (POINT{199, 180}));
     EXPECT_EQ(Path(a, 2), (POINT{199, 319}));
@@ -263,7 +263,7 @@ TEST_F(ArcPathTest, StraddleHumpSideFollowsParity)
         int humpY;
     } const cases[] = {{70, 220}, {71, 180}, {0, 220}, {-1, 220}};
     for (const Case& c : cases) {
-        Obj(a).anParam[2] = c.parity;
+        Rec(a).anParam[2] = c.parity;
         Arcs().CalcArcPoints(nullptr, a);
         EXPECT_EQ(Path(a, 1), (POINT{180, 200})) << c.parity;
         EXPECT_EQ(Path(a, 2), (POINT{220, 200})) << c.parity;
@@ -342,7 +342,7 @@ TEST_F(ArcPlacementTest, OrthogonalPlacementScansTowardsTheOtherEnd)
 
 TEST_F(ArcPlacementTest, OrthogonalPlacementWithoutCrossingKeepsTheCentres)
 {
-    Obj(m_node).nPointCount = 0;
+    Rec(m_node).nPointCount = 0;
     const int a = AddArc(1, ARC_V1POINT, {0, 0}, {800, 400});
     Attach(a, 0, 10, AUTO_END_POINT);
     Arcs().CalcArcPoints(nullptr, a);
@@ -355,7 +355,7 @@ TEST_F(ArcPlacementTest, ParallelPlacementLeavesOnTheSideOfTheMiddle)
     Attach(a, 0, 10, AUTO_END_POINT);
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 0), (POINT{550, 250}));
-    Obj(a).anParam[0] = -50;
+    Rec(a).anParam[0] = -50;
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 0), (POINT{450, 250}));
 }
@@ -363,14 +363,14 @@ TEST_F(ArcPlacementTest, ParallelPlacementLeavesOnTheSideOfTheMiddle)
 TEST_F(ArcPlacementTest, CurvePlacementAimsAtTheControlPoint)
 {
     const int a = AddArc(1, ARC_CURVE1, {0, 0}, {800, 400});
-    Obj(a).anParam[0] = 500;
-    Obj(a).anParam[1] = 100;
+    Rec(a).anParam[0] = 500;
+    Rec(a).anParam[1] = 100;
     Attach(a, 0, 10, AUTO_END_POINT);
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 0), (POINT{500, 210}));
 
     // An aim point inside the node: the line through centre and aim point is used.
-    Obj(a).anParam[1] = 240;
+    Rec(a).anParam[1] = 240;
     Arcs().CalcArcPoints(nullptr, a);
     EXPECT_EQ(Path(a, 0), (POINT{500, 210}));
 }
@@ -405,10 +405,10 @@ TEST_F(ArcPathTest, ArcsHangingOnEachOtherStop)
     EXPECT_EQ(Path(b, 0), Path(a, 1));
 }
 
-TEST(ConnectionPointTest, NodeAndArcPoints)
+using ConnectionPointTest = DocumentTest;
+
+TEST_F(ConnectionPointTest, NodeAndArcPoints)
 {
-    ASSERT_TRUE(theApp.AllocDocumentArrays());
-    const DocHeader old = theApp.m_docHeader;
     theApp.m_docHeader.fZoom = 2.0f;
     theApp.m_docHeader.nObjectCount = 3;
     ObjectRecord& node = theApp.m_pObjects[0];
@@ -454,9 +454,6 @@ TEST(ConnectionPointTest, NodeAndArcPoints)
     EXPECT_FALSE(IsValidConnectionPoint(0, -1));
     EXPECT_TRUE(IsValidConnectionPoint(1, 2));
     EXPECT_FALSE(IsValidConnectionPoint(2, 2));
-
-    theApp.m_docHeader = old;
-    theApp.FreeDocumentArrays();
 }
 
 TEST_F(ArcPathTest, ArrowBaseOfCoincidentPointsIsTheTip)

@@ -1,13 +1,12 @@
-// A small document for the arc tests: nodes and arcs appended to fresh tables on a
-// 1000 x 500 canvas at zoom 1, and a view stand-in that records what the arc code asks
-// of the view.
+// A small document for the arc tests: nodes and arcs appended to the document fixture's
+// tables, and a view stand-in that records what the arc code asks of the view.
 #pragma once
 
+#include "DocumentTest.h"
 #include "app/CorvinApp.h"
 #include "document/CanvasHost.h"
 #include "document/Records.h"
 #include "shapes/ArcSub.h"
-#include "TestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,40 +28,16 @@ struct RecordingView : CCanvasHost, CanvasEditState {
     void DrawPositionLabel(QPainter*, int, int) override { ++labelCount; }
 };
 
-class ArcTest : public ::testing::Test {
+class ArcTest : public DocumentTest {
 protected:
-    void SetUp() override
-    {
-        m_oldHeader = theApp.m_docHeader;
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        DocHeader& h = theApp.m_docHeader;
-        h = DocHeader{};
-        h.fZoom = 1.0f;
-        h.nCanvasWidth = 1000;
-        h.nCanvasHeight = 500;
-        h.nMainSel = -1;
-        h.nSubSel = -1;
-        h.nActiveHandle = -1;
-    }
-    void TearDown() override
-    {
-        InstallCanvasHost(nullptr);
-        theApp.m_nodeSub.m_viewState = NodeViewState{};
-        theApp.m_docHeader.nObjectCount = 0;
-        theApp.FreeDocumentArrays();
-        theApp.m_docHeader = m_oldHeader;
-    }
-
     static CArcSub& Arcs() { return theApp.m_arcSub; }
-    static ObjectRecord& Obj(int i) { return theApp.m_pObjects[i]; }
-    static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
 
     // An image node: its connection points are the four box corners, which the test
     // writes into the outline as the outline computation makes them.
     int AddNode(int id, int cx, int cy, int halfW, int halfH)
     {
-        const int i = theApp.m_docHeader.nObjectCount++;
-        ObjectRecord& o = Obj(i);
+        const int i = AppendObject();
+        ObjectRecord& o = Rec(i);
         o.nKind = OBJ_NODE;
         o.nId = id;
         o.nShape = SHAPE_IMAGE;
@@ -75,7 +50,7 @@ protected:
 
     static void PlaceNode(int i, int cx, int cy, int halfW, int halfH)
     {
-        ObjectRecord& o = Obj(i);
+        ObjectRecord& o = Rec(i);
         o.xCenter = cx;
         o.yCenter = cy;
         o.nHalfWidth = halfW;
@@ -97,8 +72,8 @@ protected:
     // A free arc of the kind with the kind's default shape and no end decorations.
     int AddArc(int id, int kind, POINT s, POINT e)
     {
-        const int i = theApp.m_docHeader.nObjectCount++;
-        MakeFreeArc(Obj(i), id, kind, s, e);
+        const int i = AppendObject();
+        MakeFreeArc(Rec(i), id, kind, s, e);
         Arcs().SetDefaultShapeParams(i);
         return i;
     }
@@ -107,20 +82,18 @@ protected:
     // and framed 0x800000 with a 1-pixel solid line.
     static void SetDefaultEnds(int i)
     {
-        for (ArcEnd& end : Obj(i).aArcEnd)
+        for (ArcEnd& end : Rec(i).aArcEnd)
             end = ArcEnd{ARCEND_ARROW, 3, 2, 15780518u, 8388608u, 1, 0};
     }
 
     static void Attach(int arc, int end, int targetId, int point)
     {
-        Obj(arc).anEndObjectId[end] = targetId;
-        Obj(arc).anEndPoint[end] = point;
+        Rec(arc).anEndObjectId[end] = targetId;
+        Rec(arc).anEndPoint[end] = point;
     }
 
     static POINT Path(int i, int k) { return Work(i).ptOutline[k]; }
     static POINT Handle(int i, int k) { return Work(i).ptHandle[k]; }
-
-    DocHeader m_oldHeader{};
 };
 
 // A white image to draw on, without antialiasing.
@@ -135,14 +108,5 @@ struct Canvas {
     }
     QPainter* dc() { return painter.get(); }
     void Finish() { painter.reset(); }
-    COLORREF At(int x, int y) const
-    {
-        const QRgb c = image.pixel(x, y);
-        return RGB(qRed(c), qGreen(c), qBlue(c));
-    }
+    COLORREF At(int x, int y) const { return PixelAt(image, x, y); }
 };
-
-inline void PrintTo(const POINT& p, std::ostream* os)
-{
-    *os << "(" << p.x << ", " << p.y << ")";
-}

@@ -1,6 +1,7 @@
 // Arrow nodes: the generator's contract and the drawers' steps, recorded through the
 // painting steps, and the head numbers on real pixels.
 #include "ArrowTestSupport.h"
+#include "DocumentTest.h"
 
 #include "app/CorvinApp.h"
 #include "shapes/ArrowPaintSteps.h"
@@ -75,34 +76,23 @@ private:
     ArrowPaintSteps* m_pPrevious = nullptr;
 };
 
-class ArrowNodeTest : public ::testing::Test {
+class ArrowNodeTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        theApp.m_docHeader = DocHeader{};
-        theApp.m_docHeader.fZoom = 1.0f;
+        DocumentTest::SetUp();
         theApp.m_docHeader.nObjectCount = 2;
-        theApp.m_docHeader.nMainSel = -1;
     }
 
     // Node i as an arrow of the tool on the box quad, without fill, shadow or line.
     ObjectRecord& MakeArrow(int i, int nTool, const Quad& quad)
     {
-        ObjectRecord& rec = theApp.m_pObjects[i];
-        rec = ObjectRecord{};
-        rec.nKind = OBJ_NODE;
-        rec.nId = i + 1;
-        rec.nShape = ToolShape(nTool).nShape;
+        ObjectRecord& rec = Rec(i);
+        MakeBlankNode(rec, i + 1, ToolShape(nTool).nShape, 0, 0, 0, 0);
         rec.nPointCount = ArrowCount(rec.nShape);
         const ParamSet p = ToolParams(nTool);
         std::copy(p.begin(), p.end(), rec.anParam);
-        rec.crShadow = CLR_NONE_VALUE;
-        rec.crLine = CLR_NONE_VALUE;
-        rec.nLineWidth = 1;
-        rec.fillFace.nFillKind = 0;
-        rec.fillFace.crFill = CLR_NONE_VALUE;
-        std::copy(quad.begin(), quad.end(), theApp.m_pObjectWork[i].ptBox);
+        std::copy(quad.begin(), quad.end(), Work(i).ptBox);
         return rec;
     }
 

@@ -4,7 +4,7 @@
 // arrow's head piece spans x 40..190, its first dash x 206..241, the gap after it
 // x 241..253.
 #include "ArrowTestSupport.h"
-#include "TestSupport.h"
+#include "DocumentTest.h"
 
 #include "graphics/Colors.h"
 #include "app/CorvinApp.h"
@@ -26,21 +26,12 @@ constexpr COLORREF kFace = 0xFF0000;   // blue
 constexpr COLORREF kShadow = 0x404040; // dark grey
 constexpr COLORREF kLine = 0x000000;
 
-COLORREF ToColorRef(QRgb rgb)
-{
-    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-class ArrowPaintTest : public IsolatedTest {
+class ArrowPaintTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        theApp.m_docHeader = DocHeader{};
-        theApp.m_docHeader.fZoom = 1.0f;
+        DocumentTest::SetUp();
         theApp.m_docHeader.nObjectCount = 1;
-        theApp.m_docHeader.nMainSel = -1;
         m_canvas = QImage(400, 300, QImage::Format_RGB32);
         m_canvas.fill(QColor(GetRValue(kKey), GetGValue(kKey), GetBValue(kKey)));
     }
@@ -48,34 +39,19 @@ protected:
     // Node 0 as an arrow of the tool on the box, filled in kFace, no shadow, no line.
     ObjectRecord& MakeArrow(int nTool)
     {
-        ObjectRecord& rec = theApp.m_pObjects[0];
-        rec = ObjectRecord{};
-        rec.nKind = OBJ_NODE;
-        rec.nId = 1;
-        rec.nShape = ToolShape(nTool).nShape;
+        ObjectRecord& rec = Rec(0);
+        MakeBlankNode(rec, 1, ToolShape(nTool).nShape, 0, 0, 0, 0);
+        Work(0) = ObjectWork{};
+        PlaceOnBox(0, BoxQuad(300, 180, 40, 40));
         rec.nPointCount = ArrowCount(rec.nShape);
         const ParamSet p = ToolParams(nTool);
         std::copy(p.begin(), p.end(), rec.anParam);
-        rec.xCenter = 190;
-        rec.yCenter = 130;
-        rec.nHalfWidth = 150;
-        rec.nHalfHeight = 90;
         rec.fillFace.nFillKind = FILL_SOLID;
         rec.fillFace.crFill = kFace;
-        rec.fillFace.nGradePattern = -1;
-        rec.crShade = CLR_NONE_VALUE;
-        rec.crShadow = CLR_NONE_VALUE;
-        rec.nShadowSize = 100;
-        rec.crLine = CLR_NONE_VALUE;
-        rec.nLineWidth = 1;
         rec.nCutOutMarginH = 10;
         rec.nCutOutMarginV = 10;
         for (EdgeRecord& e : rec.aEdge)
             e.bDraw = TRUE;
-        const Quad quad = BoxQuad(300, 180, 40, 40);
-        ObjectWork& work = theApp.m_pObjectWork[0];
-        work = ObjectWork{};
-        std::copy(quad.begin(), quad.end(), work.ptBox);
         return rec;
     }
 
@@ -91,16 +67,9 @@ protected:
             ASSERT_TRUE(theApp.m_nodeSub.DrawArrowNode(&painter, 0, TRUE));
     }
 
-    COLORREF Pixel(int x, int y) const { return ToColorRef(m_canvas.pixel(x, y)); }
+    COLORREF Pixel(int x, int y) const { return PixelAt(m_canvas, x, y); }
 
-    int Count(COLORREF cr) const
-    {
-        int n = 0;
-        for (int y = 0; y < m_canvas.height(); ++y)
-            for (int x = 0; x < m_canvas.width(); ++x)
-                n += Pixel(x, y) == cr;
-        return n;
-    }
+    int Count(COLORREF cr) const { return CountPixels(m_canvas, cr, m_canvas.rect()); }
 
     QImage m_canvas;
 };

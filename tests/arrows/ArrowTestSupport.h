@@ -1,29 +1,17 @@
-// Helpers of the arrow tests: box quads, the parameters the insert tools give, and
-// readable point output.
+// Helpers of the arrow tests: the parameters the insert tools give and the builders run
+// on a box quad.
 #pragma once
 
 #include "document/InsertTools.h"
+#include "PointSupport.h"
 #include "platform/WinTypes.h"
 
 #include <array>
 #include <initializer_list>
-#include <ostream>
 #include <utility>
 #include <vector>
 
-inline std::ostream& operator<<(std::ostream& os, const POINT& p)
-{
-    return os << "(" << p.x << ", " << p.y << ")";
-}
-
-using Quad = std::array<POINT, 4>;
 using ParamSet = std::array<int32_t, 28>;
-
-// An unturned box of w x h at (x, y): top-left, top-right, bottom-right, bottom-left.
-inline Quad BoxQuad(int w, int h, int x = 0, int y = 0)
-{
-    return {POINT{x, y}, POINT{x + w, y}, POINT{x + w, y + h}, POINT{x, y + h}};
-}
 
 // Parameters from (index, value) pairs, all others 0.
 inline ParamSet Params(std::initializer_list<std::pair<int, int>> values)

@@ -3,9 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The sanitizers' settings live in the test programs themselves: CTest passes only the first
-// entry of a test's ENVIRONMENT list through gtest_discover_tests, so the leak suppressions
-// for the toolkit's own leaks must not depend on the environment. LSAN_OPTIONS still wins.
+// The sanitizers' settings live in the test programs themselves, so that a program run by
+// hand also suppresses the toolkit's own leaks. LSAN_OPTIONS still wins.
 extern "C" const char* __lsan_default_options()
 {
     return "suppressions=" TESSALINE_LSAN_SUPP;

@@ -1,10 +1,12 @@
 // Shared test support: a message sink that records every message and answers it, and a
-// fresh settings folder per test.
+// fresh settings folder and application state per test.
 #pragma once
 
+#include "AppState.h"
 #include "platform/MessageBox.h"
 #include "platform/WinTypes.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,7 +19,8 @@ struct RecordedMessage {
     unsigned flags;
 };
 
-// Records messages while alive; answers each with `answer` (IDOK by default).
+// Records messages while alive; answers each with `answer` (IDOK by default). The sink
+// is removed again when the recorder goes.
 class MessageRecorder {
 public:
     explicit MessageRecorder(int answer = IDOK);
@@ -28,8 +31,9 @@ public:
     int Count() const { return static_cast<int>(messages.size()); }
 };
 
-// Gives each test its own settings folder (TESSALINE_CONFIG_DIR) and work folder
-// base (TMPDIR), and a message recorder.
+// Gives each test its own settings folder (TESSALINE_CONFIG_DIR) and work folder base
+// (TMPDIR), and a message recorder. After the test the folders the program had are set
+// again, the settings are forgotten and the application state (AppState) is put back.
 class IsolatedTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -37,18 +41,12 @@ protected:
     QTemporaryDir m_dir;
     MessageRecorder m_messages;
     QString TempPath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QByteArray m_oldConfigDir;
+    QByteArray m_oldTmpDir;
+    AppState m_app;
 };
 
 // Reads a fixture file of tests/fixtures.
 QByteArray ReadFixture(const QString& name);
-
-struct ObjectRecord;
-
-// Makes `o` a free arc of the kind from s to e: a solid black line 1 pixel wide, flat caps,
-// mitred joins, no face fill and no end decorations. The kind's own parameters are left to
-// the caller (CArcSub::SetDefaultShapeParams).
-void MakeFreeArc(ObjectRecord& o, int id, int kind, POINT s, POINT e);
-
-// Makes `o` node `id` of the shape with the given centre and half sizes: no fill, no line
-// (1 pixel wide when given a colour), no shading, shadow or key colour.
-void MakePlainNode(ObjectRecord& o, int id, int shape, int x, int y, int halfW, int halfH);

@@ -22,15 +22,15 @@ protected:
         rec.bCutOut = TRUE;
         rec.nCutOutMarginH = 10;
         rec.nCutOutMarginV = 10;
-        RectPoints(m_outline, 100, 100, 200, 180);
+        m_outline = BoxQuad(100, 80, 100, 100);
     }
     void Draw()
     {
         FillPainter fills(m_context);
-        CutOutPainter(fills).DrawNodeOutline(m_node, &m_dc, m_outline, 4, FALSE);
+        CutOutPainter(fills).DrawNodeOutline(m_node, &m_dc, m_outline.data(), 4, FALSE);
     }
     int m_node = 0;
-    POINT m_outline[4];
+    Quad m_outline;
 };
 
 } // namespace
@@ -134,11 +134,11 @@ TEST_F(CutOutTest, RectangleWithAHiddenSideStrokesTheOtherSides)
 TEST_F(CutOutTest, PartsAndPlusObjectNodes)
 {
     // Two figures punched out of one plate.
-    POINT left[4], right[4];
-    RectPoints(left, 100, 100, 140, 180);
-    RectPoints(right, 160, 100, 200, 180);
+    Quad left, right;
+    left = BoxQuad(40, 80, 100, 100);
+    right = BoxQuad(40, 80, 160, 100);
     const int counts[6] = {4, 0, 4, -1, 0, 0};
-    const POINT* lists[6] = {left, nullptr, right, nullptr, nullptr, nullptr};
+    const POINT* lists[6] = {left.data(), nullptr, right.data(), nullptr, nullptr, nullptr};
     FillPainter fills(m_context);
     CutOutPainter cutOut(fills);
     cutOut.DrawNodeOutlineParts(m_node, counts, &m_dc, lists, FALSE);

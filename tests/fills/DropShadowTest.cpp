@@ -19,17 +19,17 @@ protected:
         rec.nShadowDx = 5;
         rec.nShadowDy = 5;
         rec.nShadowSize = 100;
-        RectPoints(m_outline, 100, 100, 200, 180);
+        m_outline = BoxQuad(100, 80, 100, 100);
         return i;
     }
     BOOL Draw(int i)
     {
         const RECT box = GetObjectBoundRect(i);
         DropShadow shadow(m_shadow1, m_shadow2, m_shadow4);
-        return shadow.DrawShadow(&m_dc, m_outline, i, box.left, box.top, box.right - box.left, box.bottom - box.top,
+        return shadow.DrawShadow(&m_dc, m_outline.data(), i, box.left, box.top, box.right - box.left, box.bottom - box.top,
                                  4, 4);
     }
-    POINT m_outline[4];
+    Quad m_outline;
     WorkBitmapPair m_shadow1, m_shadow2, m_shadow4;
 };
 
@@ -145,7 +145,7 @@ TEST_F(DropShadowTest, TextShadowMovesTheTextAndLeavesTheRecord)
         EXPECT_EQ(theApp.m_pObjects[nIndex].crText, 0x112233u);
         EXPECT_EQ(theApp.m_pObjects[nIndex].xCenter, 150);
     });
-    EXPECT_FALSE(shadow.DrawShadow(&m_dc, m_outline, i, 0, 0, 100, 100, 4, 4));
+    EXPECT_FALSE(shadow.DrawShadow(&m_dc, m_outline.data(), i, 0, 0, 100, 100, 4, 4));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(rec.crText, 0x112233u);
     EXPECT_EQ(rec.xCenter, 150);

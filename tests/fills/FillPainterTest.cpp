@@ -23,10 +23,10 @@ void SetBlackToWhite(FillSpec& fill, int pattern)
 TEST_F(FillPainterTest, SolidFillAndNoFill)
 {
     const int i = AddNode(SHAPE_POLYGON, 50, 50, 150, 120, 0x336699);
-    POINT apt[4];
-    RectPoints(apt, 50, 50, 150, 120);
+    Quad apt;
+    apt = BoxQuad(100, 70, 50, 50);
     FillPainter fills(m_context);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     EXPECT_EQ(Pixel(50, 50), 0x336699u);
     EXPECT_EQ(Pixel(149, 119), 0x336699u);
     EXPECT_EQ(Pixel(150, 100), kKey);
@@ -34,7 +34,7 @@ TEST_F(FillPainterTest, SolidFillAndNoFill)
 
     ClearCanvas();
     theApp.m_pObjects[i].fillFace.nFillKind = FILL_NONE;
-    EXPECT_FALSE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    EXPECT_FALSE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     EXPECT_EQ(CountPixels(kKey, QRect(0, 0, 400, 400)), 400 * 400);
 }
 
@@ -42,10 +42,10 @@ TEST_F(FillPainterTest, UnchosenGradationPatternIsDrawnAsPatternZeroAndLeftAsSto
 {
     const int i = AddNode(SHAPE_POLYGON, 0, 0, 100, 50);
     SetBlackToWhite(theApp.m_pObjects[i].fillFace, -1);
-    POINT apt[4];
-    RectPoints(apt, 0, 0, 100, 50);
+    Quad apt;
+    apt = BoxQuad(100, 50, 0, 0);
     FillPainter fills(m_context);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     EXPECT_EQ(theApp.m_pObjects[i].fillFace.nGradePattern, -1); // painting only reads the record
     EXPECT_EQ(Pixel(0, 10), 0x000000u);
     EXPECT_EQ(GetRValue(Pixel(50, 10)), (0xFF00 * 50 / 100) >> 8);
@@ -61,15 +61,15 @@ TEST_F(FillPainterTest, GradationTileFollowsItsBoxWhenMovedByOnePixel)
     for (int k = 0; k < 17; ++k)
         theApp.m_pObjects[i].fillFace.crGrade[k] = RGB(15 * k, 255 - 15 * k, 7 * k);
     FillPainter fills(m_context);
-    POINT apt[4];
-    RectPoints(apt, 0, 120, 100, 180);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    Quad apt;
+    apt = BoxQuad(100, 60, 0, 120);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     const QImage first = m_canvas.copy(0, 120, 100, 60);
 
     for (POINT shift : {POINT{1, 0}, POINT{0, 1}, POINT{37, 23}}) {
         ClearCanvas();
-        RectPoints(apt, shift.x, 120 + shift.y, 100 + shift.x, 180 + shift.y);
-        ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+        apt = BoxQuad(100, 60, shift.x, 120 + shift.y);
+        ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
         EXPECT_EQ(m_canvas.copy(shift.x, 120 + shift.y, 100, 60), first) << shift.x << "," << shift.y;
     }
 }
@@ -80,10 +80,10 @@ TEST_F(FillPainterTest, GradationTileAlignsWithAScrolledViewAndLeftOfTheOrigin)
     SetBlackToWhite(theApp.m_pObjects[i].fillFace, 12);
     for (int k = 0; k < 17; ++k)
         theApp.m_pObjects[i].fillFace.crGrade[k] = RGB(12 * k, 3 * k, 255 - 9 * k);
-    POINT apt[4];
-    RectPoints(apt, 10, 10, 90, 70);
+    Quad apt;
+    apt = BoxQuad(80, 60, 10, 10);
     FillPainter plain(m_context);
-    ASSERT_TRUE(plain.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    ASSERT_TRUE(plain.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     const QImage expected = m_canvas.copy(10, 10, 80, 60);
 
     // The same box seen through a view scrolled by (35, 17): the painter is moved back by
@@ -94,8 +94,8 @@ TEST_F(FillPainterTest, GradationTileAlignsWithAScrolledViewAndLeftOfTheOrigin)
     ClearCanvas();
     m_dc.save();
     m_dc.translate(-35, -17);
-    RectPoints(apt, 45, 27, 125, 87);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    apt = BoxQuad(80, 60, 45, 27);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     m_dc.restore();
     EXPECT_EQ(m_canvas.copy(10, 10, 80, 60), expected);
 
@@ -103,8 +103,8 @@ TEST_F(FillPainterTest, GradationTileAlignsWithAScrolledViewAndLeftOfTheOrigin)
     ClearCanvas();
     m_dc.save();
     m_dc.translate(50, 50);
-    RectPoints(apt, -40, -40, 40, 20);
-    ASSERT_TRUE(plain.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    apt = BoxQuad(80, 60, -40, -40);
+    ASSERT_TRUE(plain.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     m_dc.restore();
     EXPECT_EQ(m_canvas.copy(10, 10, 80, 60), expected);
 }
@@ -116,10 +116,10 @@ TEST_F(FillPainterTest, TurnedGradationTurnsWithTheObject)
     SetBlackToWhite(rec.fillFace, 0);
     rec.fillFace.bGradeRotate = TRUE;
     rec.dAngle = 1.5707963267948966;
-    POINT apt[4];
-    RectPoints(apt, 100, 100, 300, 300);
+    Quad apt;
+    apt = BoxQuad(200, 200, 100, 100);
     FillPainter fills(m_context);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     // A quarter turn makes the left-to-right ramp run vertically.
     const int top = GetRValue(Pixel(200, 150)), bottom = GetRValue(Pixel(200, 250));
     EXPECT_GT(std::abs(top - bottom), 60);
@@ -129,7 +129,7 @@ TEST_F(FillPainterTest, TurnedGradationTurnsWithTheObject)
     // Without turning the gradation, the ramp stays horizontal.
     ClearCanvas();
     rec.fillFace.bGradeRotate = FALSE;
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     EXPECT_NEAR(GetRValue(Pixel(200, 150)), GetRValue(Pixel(200, 250)), 3);
     EXPECT_GT(GetRValue(Pixel(250, 200)) - GetRValue(Pixel(150, 200)), 60);
 }
@@ -143,28 +143,28 @@ TEST_F(FillPainterTest, RandomFillIsKeptPerObjectId)
         theApp.m_pObjects[i].fillFace.nFillKind = FILL_LIGHT_RANDOM;
     theApp.m_pObjects[c].nId = theApp.m_pObjects[a].nId;
     FillPainter fills(m_context);
-    POINT apt[4];
-    RectPoints(apt, 0, 0, 40, 40);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, a, apt, 4, FALSE, FALSE));
+    Quad apt;
+    apt = BoxQuad(40, 40, 0, 0);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, a, apt.data(), 4, FALSE, FALSE));
     const COLORREF first = Pixel(20, 20);
     CrtSrand(999); // whatever the generator did in between
     CrtRand();
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, a, apt, 4, FALSE, FALSE));
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, a, apt.data(), 4, FALSE, FALSE));
     EXPECT_EQ(Pixel(20, 20), first);
 
     CrtSrand(static_cast<uint32_t>(theApp.m_pObjects[a].nId));
     EXPECT_EQ(first, GetRandomColor(255));
 
-    RectPoints(apt, 50, 0, 90, 40);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, b, apt, 4, FALSE, FALSE));
+    apt = BoxQuad(40, 40, 50, 0);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, b, apt.data(), 4, FALSE, FALSE));
     EXPECT_NE(Pixel(70, 20), first) << "another id, another colour";
-    RectPoints(apt, 100, 0, 140, 40);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, c, apt, 4, FALSE, FALSE));
+    apt = BoxQuad(40, 40, 100, 0);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, c, apt.data(), 4, FALSE, FALSE));
     EXPECT_EQ(Pixel(120, 20), first) << "the same id, the same colour";
 
     theApp.m_pObjects[a].fillFace.nFillKind = FILL_DARK_RANDOM;
-    RectPoints(apt, 0, 0, 40, 40);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, a, apt, 4, FALSE, FALSE));
+    apt = BoxQuad(40, 40, 0, 0);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, a, apt.data(), 4, FALSE, FALSE));
     const COLORREF dark = Pixel(20, 20);
     EXPECT_TRUE(GetRValue(dark) == 0 || GetGValue(dark) == 0 || GetBValue(dark) == 0);
 }
@@ -183,15 +183,15 @@ TEST_F(FillPainterTest, ShadingColour)
         {FILL_SOLID, RGB(200, 100, 90), 0x123456, 0x123456},
     };
     const int i = AddNode(SHAPE_POLYGON, 0, 0, 40, 40);
-    POINT apt[4];
-    RectPoints(apt, 0, 0, 40, 40);
+    Quad apt;
+    apt = BoxQuad(40, 40, 0, 0);
     FillPainter fills(m_context);
     for (const Case& c : cases) {
         ObjectRecord& rec = theApp.m_pObjects[i];
         rec.fillFace.nFillKind = c.kind;
         rec.fillFace.crFill = c.fill;
         rec.crShade = c.shade;
-        ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, TRUE));
+        ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, TRUE));
         EXPECT_EQ(Pixel(10, 10), c.expected) << std::hex << c.fill;
     }
 
@@ -199,7 +199,7 @@ TEST_F(FillPainterTest, ShadingColour)
     ObjectRecord& rec = theApp.m_pObjects[i];
     rec.fillFace.nFillKind = FILL_LIGHT_RANDOM;
     rec.crShade = CLR_NONE_VALUE;
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, TRUE));
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, TRUE));
     EXPECT_EQ(Pixel(10, 10), ShiftColor(FillPainter::RandomFillColour(rec.nId, FILL_LIGHT_RANDOM), 64));
 }
 
@@ -221,16 +221,16 @@ TEST_F(TextureFillTest, TextureTileStaysAlignedAfterAOnePixelMove)
     const int i = AddNode(SHAPE_POLYGON, 10, 10, 130, 90);
     theApp.m_pObjects[i].fillFace.nFillKind = 101 + 57;
     FillPainter fills(m_context);
-    POINT apt[4];
-    RectPoints(apt, 10, 10, 130, 90);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    Quad apt;
+    apt = BoxQuad(120, 80, 10, 10);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     for (POINT p : {POINT{10, 10}, POINT{47, 33}, POINT{129, 89}})
         EXPECT_EQ(Pixel(p.x, p.y), TilePixel(158, p.x, p.y)) << p.x << "," << p.y;
     const QImage before = m_canvas.copy(20, 20, 100, 60);
 
     ClearCanvas();
-    RectPoints(apt, 11, 10, 131, 90);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    apt = BoxQuad(120, 80, 11, 10);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     EXPECT_EQ(m_canvas.copy(20, 20, 100, 60), before) << "the texture stays on the canvas, not on the object";
     EXPECT_EQ(Pixel(10, 50), kKey);
     EXPECT_EQ(Pixel(130, 50), TilePixel(158, 130, 50));
@@ -241,16 +241,16 @@ TEST_F(TextureFillTest, TurnedTexturesAndMissingTiles)
     const int i = AddNode(SHAPE_POLYGON, 0, 0, 80, 80);
     theApp.m_pObjects[i].fillFace.nFillKind = 501 + 200;
     FillPainter fills(m_context);
-    POINT apt[4];
-    RectPoints(apt, 0, 0, 80, 80);
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    Quad apt;
+    apt = BoxQuad(80, 80, 0, 0);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     // The turned tile is the plain one a quarter turn clockwise.
     const QImage* plain = m_textures.TileForFill(101 + 200);
     for (POINT p : {POINT{0, 0}, POINT{5, 31}, POINT{39, 2}})
         EXPECT_EQ(Pixel(p.x, p.y), ToColorRef(plain->pixel(p.y, 39 - p.x))) << p.x << "," << p.y;
     // The face of a solid's shaded side keeps its texture.
     ClearCanvas();
-    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt, 4, FALSE, TRUE));
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, TRUE));
     EXPECT_EQ(Pixel(5, 31), ToColorRef(plain->pixel(31, 34)));
 
     TextureCache empty;
@@ -258,7 +258,7 @@ TEST_F(TextureFillTest, TurnedTexturesAndMissingTiles)
     noTextures.pTextures = &empty;
     FillPainter white(noTextures);
     ClearCanvas();
-    ASSERT_TRUE(white.FillNodePath(&m_dc, i, apt, 4, FALSE, FALSE));
+    ASSERT_TRUE(white.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
     EXPECT_EQ(CountPixels(0xFFFFFF, QRect(0, 0, 80, 80)), 80 * 80);
 }
 

@@ -1,3 +1,4 @@
+#include "DocumentTest.h"
 #include "app/CorvinApp.h"
 #include "document/Records.h"
 #include "graphics/CanvasClamps.h"
@@ -10,23 +11,13 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// A fresh document table of one object on a 1000 x 500 canvas.
-class CanvasClampsTest : public ::testing::Test {
+// The document fixture with one object in use.
+class CanvasClampsTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        m_oldHeader = theApp.m_docHeader;
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        theApp.m_docHeader.fZoom = 1.0f;
-        theApp.m_docHeader.nCanvasWidth = 1000;
-        theApp.m_docHeader.nCanvasHeight = 500;
+        DocumentTest::SetUp();
         theApp.m_docHeader.nObjectCount = 1;
-    }
-    void TearDown() override
-    {
-        theApp.m_docHeader.nObjectCount = 0;
-        theApp.FreeDocumentArrays();
-        theApp.m_docHeader = m_oldHeader;
     }
 
     ObjectRecord& Node(int x, int y, int halfW, int halfH, double angle = 0.0, int lineWidth = 0)
@@ -42,8 +33,6 @@ protected:
         o.nLineWidth = lineWidth;
         return o;
     }
-
-    DocHeader m_oldHeader{};
 };
 
 TEST(AngleToCursorKind, TableBoundaries)

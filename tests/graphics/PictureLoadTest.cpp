@@ -8,6 +8,7 @@
 #include "platform/ScreenDepth.h"
 
 #include "PictureFixtures.h"
+#include "PixelProbes.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -24,8 +25,7 @@ const QByteArray kJpegStart("\xFF\xD8\xFF", 3);
 
 COLORREF PixelAt(const Picture& picture, int x, int y)
 {
-    const QRgb p = picture.Image().pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
+    return ::PixelAt(picture.Image(), x, y);
 }
 
 class PictureLoad : public IsolatedTest {

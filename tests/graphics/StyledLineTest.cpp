@@ -1,3 +1,4 @@
+#include "DocumentTest.h"
 #include "graphics/Colors.h"
 #include "app/CorvinApp.h"
 #include "document/Records.h"
@@ -20,17 +21,15 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kNone = CLR_NONE_VALUE;
 
-// A white canvas with a painter on it, at a chosen zoom (restored afterwards).
-class StyledLineTest : public ::testing::Test {
+// A white canvas with a painter on it, on the document fixture at a chosen zoom.
+class StyledLineTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        m_oldZoom = theApp.m_docHeader.fZoom;
-        SetZoom(1.0f);
+        DocumentTest::SetUp();
         m_image = QImage(200, 100, QImage::Format_RGB32);
         m_image.fill(Qt::white);
     }
-    void TearDown() override { theApp.m_docHeader.fZoom = m_oldZoom; }
 
     void SetZoom(float z) { theApp.m_docHeader.fZoom = z; }
 
@@ -50,11 +49,7 @@ protected:
         DrawStyledLine(&p, nFigure, pts, crFill, crLine, nStyle, LINECAP_FLAT, LINEJOIN_MITER, nWidth, 0, 0);
     }
 
-    COLORREF At(int x, int y) const
-    {
-        const QRgb c = m_image.pixel(x, y);
-        return RGB(qRed(c), qGreen(c), qBlue(c));
-    }
+    COLORREF At(int x, int y) const { return PixelAt(m_image, x, y); }
 
     // Colours of column 100 from row y0 to y1 inclusive.
     std::vector<COLORREF> Column(int y0, int y1) const
@@ -74,7 +69,6 @@ protected:
     }
 
     QImage m_image;
-    float m_oldZoom = 1.0f;
 };
 
 TEST_F(StyledLineTest, SolidWidthIsZoomedOnceAndAtLeastOnePixel)

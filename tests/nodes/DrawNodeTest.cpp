@@ -18,11 +18,7 @@ protected:
     // TRUE when some pixel of the span (x0..x1, y0..y1) has the colour.
     static bool Found(const QImage& image, COLORREF cr, int x0, int y0, int x1, int y1)
     {
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (At(image, x, y) == cr)
-                    return true;
-        return false;
+        return CountPixels(image, cr, QRect(QPoint(x0, y0), QPoint(x1, y1))) > 0;
     }
 
     // Selects node i as the main selection; the view clears the handle list before a redraw.
@@ -43,13 +39,29 @@ TEST_F(DrawNodeTest, FilledStrokedTurnedEllipse)
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
 
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 300, 130), kRed);   // inside the standing ellipse only
-    EXPECT_EQ(At(canvas, 420, 250), kWhite); // inside the lying one only
-    EXPECT_EQ(At(canvas, 300, 90), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 300, 130), kRed);   // inside the standing ellipse only
+    EXPECT_EQ(PixelAt(canvas, 420, 250), kWhite); // inside the lying one only
+    EXPECT_EQ(PixelAt(canvas, 300, 90), kWhite);
     EXPECT_TRUE(Found(canvas, kBlue, 300, 95, 300, 105)); // the line at the top
     EXPECT_TRUE(Found(canvas, kBlue, 375, 250, 385, 250)); // and at the right side
-    EXPECT_EQ(At(canvas, 390, 250), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 390, 250), kWhite);
+}
+
+// A blank node (document/RecordBuilders.h) holds "none" in every colour: with its shape's
+// defaults and every edge drawn it still leaves the canvas as it was.
+TEST_F(DrawNodeTest, ABlankNodePaintsNothing)
+{
+    struct Case {
+        int shape, vertices;
+    } const cases[] = {{SHAPE_RECT, 0}, {SHAPE_ELLIPSE, 0}, {SHAPE_POLYGON, 6}, {SHAPE_STAR, 5}, {SHAPE_BALLOON, 0}};
+    for (const Case& c : cases) {
+        const int i = AddNode(c.shape, 300, 250, 150, 80, c.vertices);
+        Compute(i);
+        QImage canvas = Canvas();
+        Draw(canvas, i);
+        EXPECT_EQ(CountPixels(canvas, kWhite, canvas.rect()), 1000 * 500) << c.shape;
+    }
 }
 
 TEST_F(DrawNodeTest, DiamondIsARhombusThroughTheSideMiddles)
@@ -60,10 +72,10 @@ TEST_F(DrawNodeTest, DiamondIsARhombusThroughTheSideMiddles)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 360, 300), kWhite); // beyond the straight side x + y = 650
-    EXPECT_EQ(At(canvas, 340, 320), kWhite);
-    EXPECT_EQ(At(canvas, 320, 310), kRed);   // inside it
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 360, 300), kWhite); // beyond the straight side x + y = 650
+    EXPECT_EQ(PixelAt(canvas, 340, 320), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 320, 310), kRed);   // inside it
 }
 
 TEST_F(DrawNodeTest, RectangleWithAHiddenSideDrawsTheOtherThree)
@@ -111,9 +123,9 @@ TEST_F(DrawNodeTest, ConcaveCornersLeaveTheBoxCornersOpen)
     Compute(i);
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 203, 203), kWhite);
-    EXPECT_EQ(At(canvas, 396, 296), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 203, 203), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 396, 296), kWhite);
 }
 
 TEST_F(DrawNodeTest, UnknownShapeTypeIsDrawnAsARectangle)
@@ -124,9 +136,9 @@ TEST_F(DrawNodeTest, UnknownShapeTypeIsDrawnAsARectangle)
         Compute(i);
         QImage canvas = Canvas();
         ASSERT_TRUE(Draw(canvas, i)) << t;
-        EXPECT_EQ(At(canvas, 202, 202), kRed) << t; // the square corner
-        EXPECT_EQ(At(canvas, 397, 297), kRed) << t;
-        EXPECT_EQ(At(canvas, 195, 250), kWhite) << t;
+        EXPECT_EQ(PixelAt(canvas, 202, 202), kRed) << t; // the square corner
+        EXPECT_EQ(PixelAt(canvas, 397, 297), kRed) << t;
+        EXPECT_EQ(PixelAt(canvas, 195, 250), kWhite) << t;
     }
 }
 
@@ -138,8 +150,8 @@ TEST_F(DrawNodeTest, ArrowsAreDrawnByTheirOwnDrawers)
         Compute(i);
         QImage canvas = Canvas();
         ASSERT_TRUE(Draw(canvas, i)) << t;
-        EXPECT_EQ(At(canvas, 400, 250), kRed) << t;  // the head
-        EXPECT_EQ(At(canvas, 445, 205), kWhite) << t; // beside the tip: no rectangle
+        EXPECT_EQ(PixelAt(canvas, 400, 250), kRed) << t;  // the head
+        EXPECT_EQ(PixelAt(canvas, 445, 205), kWhite) << t; // beside the tip: no rectangle
     }
 }
 
@@ -150,9 +162,9 @@ TEST_F(DrawNodeTest, StarIsFilledBetweenItsPointsOnly)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 250), kRed);
-    EXPECT_EQ(At(canvas, 300, 160), kRed);   // in the top point
-    EXPECT_EQ(At(canvas, 360, 180), kWhite); // between the top and the upper right point
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 300, 160), kRed);   // in the top point
+    EXPECT_EQ(PixelAt(canvas, 360, 180), kWhite); // between the top and the upper right point
 }
 
 TEST_F(DrawNodeTest, SelectionMarksOnlyOnTheScreenAndAfterTheNode)
@@ -264,9 +276,9 @@ TEST_F(DrawNodeTest, ConnectionPointsWhileAnArcEndIsDragged)
     view.apSprite[1] = &normal;
     view.anAttachPoint[0] = AUTO_END_POINT;
     Draw(canvas, i, TRUE);
-    EXPECT_EQ(At(canvas, 300, 200), kRed); // every point emphasised
-    EXPECT_EQ(At(canvas, 400, 250), kRed);
-    EXPECT_EQ(At(canvas, 292, 192), kWhite); // black stays see-through
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kRed); // every point emphasised
+    EXPECT_EQ(PixelAt(canvas, 400, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 292, 192), kWhite); // black stays see-through
 
     // One highlighted point; slot 1 on the same node without a point is skipped.
     view.anAttachPoint[0] = 2; // the top middle
@@ -274,14 +286,14 @@ TEST_F(DrawNodeTest, ConnectionPointsWhileAnArcEndIsDragged)
     view.anAttachPoint[1] = FREE_END_POINT;
     canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 300, 200), kRed);
-    EXPECT_EQ(At(canvas, 400, 250), kBlue);
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kRed);
+    EXPECT_EQ(PixelAt(canvas, 400, 250), kBlue);
 
     // A point count beyond the outline list, as a damaged file may hold, stops at its end.
     Rec(i).nPointCount = 100000;
     canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 400, 250), kBlue);
+    EXPECT_EQ(PixelAt(canvas, 400, 250), kBlue);
 
     // Another node in the slots: none on this one.
     view.anAttachObject[0] = view.anAttachObject[1] = i + 1;

@@ -18,11 +18,7 @@ protected:
     // Pixels of the colour in the square of half size r about (x, y).
     static int CountNear(const QImage& image, COLORREF cr, int x, int y, int r)
     {
-        int n = 0;
-        for (int yy = std::max(0, y - r); yy <= std::min(image.height() - 1, y + r); ++yy)
-            for (int xx = std::max(0, x - r); xx <= std::min(image.width() - 1, x + r); ++xx)
-                n += At(image, xx, yy) == cr;
-        return n;
+        return CountPixels(image, cr, QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)) & image.rect());
     }
 };
 
@@ -36,10 +32,10 @@ TEST_F(DrawerStepsTest, CutOutRectangleIsAHoleInItsPlate)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 250), kWhite); // the figure is open
-    EXPECT_EQ(At(canvas, 195, 250), kRed);   // the margin is the plate
-    EXPECT_EQ(At(canvas, 300, 194), kRed);
-    EXPECT_EQ(At(canvas, 185, 250), kWhite); // beyond the plate
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kWhite); // the figure is open
+    EXPECT_EQ(PixelAt(canvas, 195, 250), kRed);   // the margin is the plate
+    EXPECT_EQ(PixelAt(canvas, 300, 194), kRed);
+    EXPECT_EQ(PixelAt(canvas, 185, 250), kWhite); // beyond the plate
 }
 
 TEST_F(DrawerStepsTest, CutOutPlusNode)
@@ -53,8 +49,8 @@ TEST_F(DrawerStepsTest, CutOutPlusNode)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 250), kWhite);
-    EXPECT_EQ(At(canvas, 195, 250), kRed);
+    EXPECT_EQ(PixelAt(canvas, 300, 250), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 195, 250), kRed);
 }
 
 TEST_F(DrawerStepsTest, OnlyFilledNodesCastAShadow)
@@ -72,8 +68,8 @@ TEST_F(DrawerStepsTest, OnlyFilledNodesCastAShadow)
     Paint(i, kRed, kBlue);
     QImage filled = Canvas();
     Draw(filled, i);
-    EXPECT_EQ(At(filled, 300, 250), kRed);  // the node over its shadow
-    EXPECT_EQ(At(filled, 390, 320), kBlack); // the shadow beyond the node
+    EXPECT_EQ(PixelAt(filled, 300, 250), kRed);  // the node over its shadow
+    EXPECT_EQ(PixelAt(filled, 390, 320), kBlack); // the shadow beyond the node
 }
 
 TEST_F(DrawerStepsTest, RectangleCornerPatternsFromItsOwnCorners)
@@ -141,7 +137,7 @@ TEST_F(DrawerStepsTest, TexturesComeFromTheViewOrTheAtlas)
     theApp.m_nodeSub.m_viewState.pTextures = &tiles;
     QImage lent = Canvas();
     Draw(lent, i);
-    EXPECT_EQ(At(lent, 300, 250), RGB(0, 160, 0));
+    EXPECT_EQ(PixelAt(lent, 300, 250), RGB(0, 160, 0));
 
     // Otherwise the built-in atlas: the face is no longer blank.
     theApp.m_nodeSub.m_viewState.pTextures = nullptr;
@@ -166,7 +162,7 @@ TEST_F(DrawerStepsTest, EdgePatternOnASide)
     Compute(i);
     QImage canvas = Canvas();
     Draw(canvas, i);
-    EXPECT_EQ(At(canvas, 300, 200), kBlue);  // centred on the top side
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kBlue);  // centred on the top side
     EXPECT_EQ(CountNear(canvas, kBlue, 300, 300, 10), 0); // not on the bottom one
 }
 

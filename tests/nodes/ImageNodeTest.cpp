@@ -34,7 +34,7 @@ protected:
     static COLORREF AtPicture(const QImage& canvas, int x, int y)
     {
         const QPoint p = OnCanvas(x, y);
-        return At(canvas, p.x(), p.y());
+        return PixelAt(canvas, p.x(), p.y());
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(ImageNodeTest, PlainPictureIsCopiedAboutTheBoxCentre)
     EXPECT_EQ(AtPicture(canvas, 98, 58), RGB(0, 255, 0));
     EXPECT_EQ(AtPicture(canvas, 50, 30), RGB(90, 90, 90));
     EXPECT_EQ(AtPicture(canvas, 99, 30), kBlue); // the last column is not drawn
-    EXPECT_EQ(At(canvas, 150, 200), kBlue);
+    EXPECT_EQ(PixelAt(canvas, 150, 200), kBlue);
 }
 
 TEST_F(ImageNodeTest, KeyColourAndTranslucency)
@@ -112,11 +112,11 @@ TEST_F(ImageNodeTest, TurnedPictureLeavesItsCornersAndTheNearWhiteKeyOpen)
     Compute(i);
     QImage canvas = Canvas(qRgb(0, 0, 255));
     ASSERT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 200, 200), kBlue); // the near-white patch
-    EXPECT_EQ(At(canvas, 225, 200), kRed);
-    EXPECT_EQ(At(canvas, 175, 200), kRed);
-    EXPECT_EQ(At(canvas, 145, 152), kBlue); // a corner of the turned picture's bounds
-    EXPECT_EQ(At(canvas, 255, 248), kBlue);
+    EXPECT_EQ(PixelAt(canvas, 200, 200), kBlue); // the near-white patch
+    EXPECT_EQ(PixelAt(canvas, 225, 200), kRed);
+    EXPECT_EQ(PixelAt(canvas, 175, 200), kRed);
+    EXPECT_EQ(PixelAt(canvas, 145, 152), kBlue); // a corner of the turned picture's bounds
+    EXPECT_EQ(PixelAt(canvas, 255, 248), kBlue);
 }
 
 TEST_F(ImageNodeTest, ShadowDoesNotChangeTheDocument)
@@ -128,9 +128,9 @@ TEST_F(ImageNodeTest, ShadowDoesNotChangeTheDocument)
     QImage canvas = Canvas(qRgb(0, 0, 255));
     ASSERT_TRUE(Draw(canvas, i));
     EXPECT_EQ(Rec(i).fillFace.nFillKind, FILL_NONE);
-    EXPECT_EQ(At(canvas, 260, 200), kBlack); // the shadow, 20 to the right, filled
+    EXPECT_EQ(PixelAt(canvas, 260, 200), kBlack); // the shadow, 20 to the right, filled
     EXPECT_EQ(AtPicture(canvas, 50, 30), kRed);
-    EXPECT_EQ(At(canvas, 140, 200), kBlue);
+    EXPECT_EQ(PixelAt(canvas, 140, 200), kBlue);
 }
 
 TEST_F(ImageNodeTest, LineFramesTheBox)
@@ -142,7 +142,7 @@ TEST_F(ImageNodeTest, LineFramesTheBox)
     ASSERT_TRUE(Draw(canvas, i));
     bool found = false;
     for (int x = 148; x <= 151; ++x)
-        found = found || At(canvas, x, 200) == RGB(0, 255, 0);
+        found = found || PixelAt(canvas, x, 200) == RGB(0, 255, 0);
     EXPECT_TRUE(found);
 }
 

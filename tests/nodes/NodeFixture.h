@@ -1,9 +1,9 @@
-// A fresh document for node tests, with its own settings folder: zoom 1, a 1000 x 500 canvas, nodes added with the
-// colours a new node has (none where the record means "none"), a white canvas image
-// to paint on, and a stand-in for the view as the canvas host.
+// The document fixture for node tests: nodes added with the colours a blank node has
+// (none where the record means "none"), a white canvas image to paint on, and a
+// stand-in for the view as the canvas host.
 #pragma once
 
-#include "TestSupport.h"
+#include "DocumentTest.h"
 #include "app/CorvinApp.h"
 #include "document/CanvasHost.h"
 #include "document/Records.h"
@@ -33,42 +33,26 @@ struct MarkRecorder : CCanvasHost, CanvasEditState {
     std::vector<int> figures;
 };
 
-class NodeFixture : public IsolatedTest {
+class NodeFixture : public DocumentTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        m_oldHeader = theApp.m_docHeader;
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        theApp.m_docHeader = DocHeader{};
-        theApp.m_docHeader.fZoom = 1.0f;
-        theApp.m_docHeader.nCanvasWidth = 1000;
-        theApp.m_docHeader.nCanvasHeight = 500;
-        theApp.m_docHeader.nMainSel = -1;
-        theApp.m_docHeader.nSubSel = -1;
-        theApp.m_docHeader.nActiveHandle = -1;
-        theApp.m_nodeSub.m_viewState = NodeViewState{};
+        DocumentTest::SetUp();
         InstallCanvasHost(&m_host);
     }
 
     void TearDown() override
     {
         InstallCanvasHost(nullptr);
-        theApp.m_nodeSub.m_viewState = NodeViewState{};
-        theApp.FreeDocumentArrays();
-        theApp.m_docHeader = m_oldHeader;
-        IsolatedTest::TearDown();
+        DocumentTest::TearDown();
     }
 
     // Appends a node of the shape with the given centre and half sizes and the shape's
-    // defaults; no fill, no line, no shadow, no key colour.
+    // defaults; no fill, no line, no shadow, no key colour, every edge drawn.
     int AddNode(int nShape, int x, int y, int halfW, int halfH, int nVertices = 0, int nTool = 1)
     {
-        const int i = theApp.m_docHeader.nObjectCount++;
-        ObjectRecord& o = theApp.m_pObjects[i];
-        MakePlainNode(o, i + 1, nShape, x, y, halfW, halfH);
-        o.nShadowSize = 100;
-        for (EdgeRecord& e : o.aEdge)
+        const int i = AddBlankNode(nShape, x, y, halfW, halfH);
+        for (EdgeRecord& e : Rec(i).aEdge)
             e.bDraw = TRUE;
         theApp.m_nodeSub.SetDefaultShapeParams(nVertices, i, nTool, FALSE);
         return i;
@@ -118,9 +102,6 @@ protected:
         o.fillPattern.nFillKind = FILL_SOLID;
         o.fillPattern.crFill = RGB(0, 0, 255);
     }
-
-    static ObjectRecord& Rec(int i) { return theApp.m_pObjects[i]; }
-    static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
 
     static void Compute(int i) { theApp.m_nodeSub.MakeNodePoints(i); }
 
@@ -174,5 +155,4 @@ protected:
     }
 
     MarkRecorder m_host;
-    DocHeader m_oldHeader{};
 };

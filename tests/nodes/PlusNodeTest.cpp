@@ -100,8 +100,8 @@ TEST_F(PlusNodeTest, SingleDrawingFillsTheBlock)
     Compute(i);
     QImage canvas = Canvas();
     EXPECT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 200), kGreen);
-    EXPECT_EQ(At(canvas, 300, 140), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kGreen);
+    EXPECT_EQ(PixelAt(canvas, 300, 140), kWhite);
 }
 
 TEST_F(PlusNodeTest, PlusObjectPastTheLibraryDrawsNothing)
@@ -133,9 +133,9 @@ TEST_F(PlusNodeTest, GridColumnsTakeTheListInTurn)
     QImage canvas = Canvas();
     EXPECT_TRUE(Draw(canvas, i));
     for (int row = 0; row < 2; ++row) {
-        EXPECT_EQ(At(canvas, 150, 150 + 100 * row), kGreen) << row;
-        EXPECT_EQ(At(canvas, 250, 150 + 100 * row), kBlue) << row;
-        EXPECT_EQ(At(canvas, 350, 150 + 100 * row), kGreen) << row;
+        EXPECT_EQ(PixelAt(canvas, 150, 150 + 100 * row), kGreen) << row;
+        EXPECT_EQ(PixelAt(canvas, 250, 150 + 100 * row), kBlue) << row;
+        EXPECT_EQ(PixelAt(canvas, 350, 150 + 100 * row), kGreen) << row;
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(PlusNodeTest, OneCellWithFurtherObjectsIsDrawnAsAGrid)
     Compute(i);
     QImage canvas = Canvas();
     EXPECT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 200), kGreen); // column 0 mod 2: the node's own object
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kGreen); // column 0 mod 2: the node's own object
 }
 
 TEST_F(PlusNodeTest, RandomChoicesFollowTheGridNotTheId)
@@ -171,7 +171,7 @@ TEST_F(PlusNodeTest, RandomChoicesFollowTheGridNotTheId)
     for (int column = 0; column < 4; ++column) {
         CrtRand();
         const int choice = CrtRand() % 2;
-        EXPECT_EQ(At(first, 150 + 100 * column, 150), choice == 0 ? kGreen : kBlue) << column;
+        EXPECT_EQ(PixelAt(first, 150 + 100 * column, 150), choice == 0 ? kGreen : kBlue) << column;
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(PlusNodeTest, ZeroGridCountsFromAFileDrawOnce)
     EXPECT_EQ(StoredPoints(i), 15); // counted as a single drawing
     QImage canvas = Canvas();
     EXPECT_TRUE(Draw(canvas, i));
-    EXPECT_EQ(At(canvas, 300, 200), kGreen);
+    EXPECT_EQ(PixelAt(canvas, 300, 200), kGreen);
 }
 
 TEST_F(PlusNodeTest, PerspectiveRowsRecedeTowardsTheVanishingPoint)
@@ -212,14 +212,14 @@ TEST_F(PlusNodeTest, PerspectiveRowsRecedeTowardsTheVanishingPoint)
     int green = 0;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
-            green += At(canvas, x, y) == kGreen;
+            green += PixelAt(canvas, x, y) == kGreen;
     EXPECT_GT(green, 1000);
     // The nearest row stands on the box's bottom side across its width; the rows behind
     // it shrink towards the vanishing point up to the left.
-    EXPECT_EQ(At(canvas, 210, 440), kGreen);
-    EXPECT_EQ(At(canvas, 790, 440), kGreen);
-    EXPECT_EQ(At(canvas, 790, 100), kWhite);
-    EXPECT_EQ(At(canvas, 600, 100), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 210, 440), kGreen);
+    EXPECT_EQ(PixelAt(canvas, 790, 440), kGreen);
+    EXPECT_EQ(PixelAt(canvas, 790, 100), kWhite);
+    EXPECT_EQ(PixelAt(canvas, 600, 100), kWhite);
 }
 
 } // namespace

@@ -18,11 +18,7 @@ protected:
     // Pixels of the colour in the span (x0..x1, y0..y1).
     static int Count(const QImage& image, COLORREF cr, int x0, int y0, int x1, int y1)
     {
-        int n = 0;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                n += At(image, x, y) == cr ? 1 : 0;
-        return n;
+        return CountPixels(image, cr, QRect(QPoint(x0, y0), QPoint(x1, y1)));
     }
 
     // A node over the box (200, 100) - (400, 200) with the shape's defaults, painted in
@@ -123,16 +119,16 @@ TEST_F(ShapeDrawerTest, ShadedFaces)
     for (const auto& c : cases) {
         const QImage shaded = DrawFilled(c.shape);
         for (const Probe& p : c.probes)
-            EXPECT_EQ(At(shaded, p.x, p.y), p.colour) << c.shape << " at " << p.x << ", " << p.y;
+            EXPECT_EQ(PixelAt(shaded, p.x, p.y), p.colour) << c.shape << " at " << p.x << ", " << p.y;
         // Without shading every face shows the face fill.
         const QImage plain = DrawFilled(c.shape, 0);
         for (const Probe& p : c.probes)
-            EXPECT_EQ(At(plain, p.x, p.y), p.colour == kShade ? kFace : p.colour)
+            EXPECT_EQ(PixelAt(plain, p.x, p.y), p.colour == kShade ? kFace : p.colour)
                 << c.shape << " unshaded at " << p.x << ", " << p.y;
         // A face without fill has no shading colour: the shading draws nothing.
         const QImage empty = DrawFilled(c.shape, 1, FILL_NONE);
         for (const Probe& p : c.probes)
-            EXPECT_EQ(At(empty, p.x, p.y), kWhite) << c.shape << " unfilled at " << p.x << ", " << p.y;
+            EXPECT_EQ(PixelAt(empty, p.x, p.y), kWhite) << c.shape << " unfilled at " << p.x << ", " << p.y;
     }
 }
 
@@ -161,7 +157,7 @@ TEST_F(ShapeDrawerTest, CrossShadingTurnsLikeAPinwheel)
         {350, 100, kWhite}, {650, 400, kWhite}, // between the arms
     };
     for (const Probe& p : probes)
-        EXPECT_EQ(At(canvas, p.x, p.y), p.colour) << p.x << ", " << p.y;
+        EXPECT_EQ(PixelAt(canvas, p.x, p.y), p.colour) << p.x << ", " << p.y;
     // The lines along both axes.
     EXPECT_GT(Count(canvas, kBlack, 501, 100, 505, 100), 0);
     EXPECT_GT(Count(canvas, kBlack, 400, 251, 400, 255), 0);
@@ -215,7 +211,7 @@ TEST_F(CrankLineTest, HiddenSideKeepsItsFill)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i, TRUE));
-    EXPECT_EQ(At(canvas, 790, 360), kFace);
+    EXPECT_EQ(PixelAt(canvas, 790, 360), kFace);
     EXPECT_EQ(Count(canvas, kBlack, 797, 345, 803, 380), 0);
 }
 
@@ -283,7 +279,7 @@ TEST_F(ShapeDrawerTest, CutOutFigures)
     Compute(i);
     QImage canvas = Canvas();
     ASSERT_TRUE(Draw(canvas, i, TRUE));
-    EXPECT_EQ(At(canvas, 195, 150), kFace);                   // the plate
+    EXPECT_EQ(PixelAt(canvas, 195, 150), kFace);                   // the plate
     EXPECT_EQ(Count(canvas, kWhite, 205, 150, 395, 150), 191); // no band, no inner line
 
     const int j = AddNode(SHAPE_BRIDGE, 300, 250, 100, 100); // box (200, 150) - (400, 350)

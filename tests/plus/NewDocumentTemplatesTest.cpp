@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "DocumentTest.h"
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
@@ -6,7 +6,7 @@
 
 #include <QString>
 
-using NewDocumentTemplatesTest = IsolatedTest;
+using NewDocumentTemplatesTest = DocumentTest;
 
 TEST_F(NewDocumentTemplatesTest, ANewDocumentHoldsAllTemplatesInSeriesOrder)
 {

@@ -1,21 +1,11 @@
-// A fresh, empty document for the plus-object tests: the application's tables allocated,
-// no objects and no plus objects.
+// The document fixture for the plus-object tests: no objects and no plus objects.
 #pragma once
 
-#include "TestSupport.h"
+#include "DocumentTest.h"
 #include "app/CorvinApp.h"
 
-class PlusLibraryTest : public IsolatedTest {
+class PlusLibraryTest : public DocumentTest {
 protected:
-    void SetUp() override
-    {
-        IsolatedTest::SetUp();
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        theApp.m_docHeader.nObjectCount = 0;
-        theApp.m_docHeader.nPlusObjectCount = 0;
-    }
-
-    static PlusObject& Plus(int n) { return theApp.m_pPlusObjects[n]; }
     static int PlusCount() { return theApp.m_docHeader.nPlusObjectCount; }
 };
 

@@ -2,7 +2,7 @@
 // calls into other subsystems recorded instead of carried out.
 #pragma once
 
-#include "TestSupport.h"
+#include "DocumentTest.h"
 #include "app/CommandIds.h"
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
@@ -109,24 +109,11 @@ private:
     }
 };
 
-class RibbonTest : public IsolatedTest {
+class RibbonTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        theApp.ReleasePictures();
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
-        theApp.m_docHeader.nObjectCount = 0;
-        theApp.m_docHeader.nMainSel = -1;
-        theApp.m_nInsertTool = 0;
-        theApp.m_nPlayAnime = 3;
-        theApp.m_bDspGuide = TRUE;
-        theApp.m_bDspRound = TRUE;
-        theApp.m_bLock = TRUE;
-        theApp.m_bGridForward = FALSE;
-        theApp.m_bOutMode = FALSE;
-        theApp.m_bOutDraw = FALSE;
+        DocumentTest::SetUp();
         m_cmds = std::make_unique<RecordingCommands>();
         m_cmds->SetStatusBar(&m_status);
     }
@@ -135,8 +122,7 @@ protected:
     {
         m_ribbon.reset();
         m_cmds.reset();
-        theApp.m_nInsertTool = 0;
-        IsolatedTest::TearDown();
+        DocumentTest::TearDown();
     }
 
     // The ribbon, made and prepared on first use and routed to the handlers.
@@ -153,8 +139,8 @@ protected:
     // Appends an object of the given kind; selected when asked.
     int AddObject(int nKind, bool bSelected, const char* szText = "")
     {
-        const int i = theApp.m_docHeader.nObjectCount++;
-        ObjectRecord& obj = theApp.m_pObjects[i];
+        const int i = AppendObject();
+        ObjectRecord& obj = Rec(i);
         obj.nKind = nKind;
         obj.nId = i + 1;
         obj.nShape = nKind == OBJ_NODE ? 2 : 0;

@@ -45,7 +45,7 @@ protected:
         ShapeNodeTest::TearDown();
     }
     CNodeSub& Sub() { return theApp.m_nodeSub; }
-    ObjectRecord& Crank(int nShape, const BoxQuad& box)
+    ObjectRecord& Crank(int nShape, const Quad& box)
     {
         ObjectRecord& o = MakeNode(0, nShape, box);
         o.anParam[0] = 30;
@@ -179,7 +179,7 @@ TEST_F(HandleTest, DroppingAHandleInPlaceKeepsItsValue)
     for (int flips = 0; flips < 4; ++flips) {
         const bool bH = (flips & 1) != 0;
         const bool bV = (flips & 2) != 0;
-        const BoxQuad box = BoxQuad(1000, 600).Mirrored(bH, bV);
+        const Quad box = Mirrored(BoxQuad(1000, 600), bH, bV);
         ObjectRecord& o = Crank(SHAPE_CRANK, box);
         o.bFlipH = bH;
         o.bFlipV = bV;
@@ -211,7 +211,7 @@ TEST_F(HandleTest, DropOnADegenerateBoxChangesNothing)
 {
     struct Case {
         int shape;
-        BoxQuad box;
+        Quad box;
         int handle;
     } const cases[] = {
         {SHAPE_CRANK, BoxQuad(100, 5), 4},
@@ -327,9 +327,9 @@ TEST_F(HandleTest, CrankPositionsByArrowClampToPercentages)
 
 class TailTest : public HandleTest {
 protected:
-    ObjectRecord& Balloon(int i, const BoxQuad& box, bool bH = false, bool bV = false)
+    ObjectRecord& Balloon(int i, const Quad& box, bool bH = false, bool bV = false)
     {
-        const BoxQuad q = box.Mirrored(bH, bV);
+        const Quad q = Mirrored(box, bH, bV);
         ObjectRecord& o = MakeNode(i, SHAPE_BALLOON, q);
         o.bFlipH = bH;
         o.bFlipV = bV;

@@ -14,7 +14,7 @@ using P = POINT;
 class BalloonTest : public ShapeNodeTest {
 protected:
     // A balloon of the given type over a 200 x 100 box at (100, 100), with the defaults.
-    ObjectRecord& MakeBalloon(int nShape, const BoxQuad& box = BoxQuad(200, 100, 100, 100))
+    ObjectRecord& MakeBalloon(int nShape, const Quad& box = BoxQuad(200, 100, 100, 100))
     {
         ObjectRecord& o = MakeNode(0, nShape, box);
         o.anParam[0] = nShape == SHAPE_CLOUD_BALLOON ? 80 : (nShape == SHAPE_FACE_BALLOON ? 30 : 40);
@@ -26,12 +26,12 @@ protected:
         o.anParam[14] = 100;
         return o;
     }
-    std::vector<P> Outline(const BoxQuad& box)
+    std::vector<P> Outline(const Quad& box)
     {
         POINT out[241];
         for (POINT& p : out)
             p = POINT{-1, -1};
-        EXPECT_TRUE(theApp.m_nodeSub.MakeBalloonOutline(0, box.q, out));
+        EXPECT_TRUE(theApp.m_nodeSub.MakeBalloonOutline(0, box.data(), out));
         return Points(out, 241);
     }
     static int TipIndex(int nShape)
@@ -44,7 +44,7 @@ TEST_F(BalloonTest, DefaultTipFollowsTheZoom)
 {
     struct Case {
         float zoom;
-        BoxQuad box;
+        Quad box;
         P tip;
     } const cases[] = {
         {1.0f, BoxQuad(200, 100, 100, 100), {100, 300}}, // 100 left of the anchor (200, 200), 100 below
@@ -65,7 +65,7 @@ TEST_F(BalloonTest, PointCountsAndClosedPaths)
         int shape;
         int count;
     } const cases[] = {{SHAPE_BALLOON, 34}, {SHAPE_CLOUD_BALLOON, 37}, {SHAPE_FACE_BALLOON, 19}};
-    const BoxQuad box(200, 100, 100, 100);
+    const Quad box = BoxQuad(200, 100, 100, 100);
     for (const auto& c : cases) {
         MakeBalloon(c.shape);
         const std::vector<P> out = Outline(box);
@@ -76,7 +76,7 @@ TEST_F(BalloonTest, PointCountsAndClosedPaths)
 
 TEST_F(BalloonTest, BalloonCornersAndTailBase)
 {
-    const BoxQuad box(200, 100, 100, 100);
+    const Quad box = BoxQuad(200, 100, 100, 100);
     MakeBalloon(SHAPE_BALLOON);
     const std::vector<P> out = Outline(box);
     // rH = 100 x 40 / 100 = 40 along the top and bottom, rV = 50 x 40 / 100 = 20 on the sides
@@ -94,24 +94,24 @@ TEST_F(BalloonTest, BalloonCornersAndTailBase)
 
 TEST_F(BalloonTest, SharpCornersAtRateZero)
 {
-    const BoxQuad box(200, 100, 100, 100);
+    const Quad box = BoxQuad(200, 100, 100, 100);
     ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
     o.anParam[0] = 0;
     const std::vector<P> out = Outline(box);
     for (int k : {0, 1, 2, 3, 33})
-        EXPECT_EQ(out[k], box.q[0]) << k;
+        EXPECT_EQ(out[k], box[0]) << k;
     for (int k : {6, 7, 8, 9})
-        EXPECT_EQ(out[k], box.q[1]) << k;
+        EXPECT_EQ(out[k], box[1]) << k;
 }
 
 TEST_F(BalloonTest, MirroredBalloonKeepsItsTailOutside)
 {
-    const BoxQuad box = BoxQuad(200, 100, 100, 100).Mirrored(true, false);
+    const Quad box = Mirrored(BoxQuad(200, 100, 100, 100), true, false);
     ObjectRecord& o = MakeBalloon(SHAPE_BALLOON, box);
     o.bFlipH = TRUE;
     EXPECT_EQ(Outline(box)[21], (P{300, 300}));
 
-    const BoxQuad flipped = BoxQuad(200, 100, 100, 100).Mirrored(false, true);
+    const Quad flipped = Mirrored(BoxQuad(200, 100, 100, 100), false, true);
     o.bFlipH = FALSE;
     o.bFlipV = TRUE;
     const std::vector<P> out = Outline(flipped);
@@ -122,7 +122,7 @@ TEST_F(BalloonTest, MirroredBalloonKeepsItsTailOutside)
 // distance; it stays that distance out from the side.
 TEST_F(BalloonTest, TipStraightBelowTheAnchorKeepsItsDistance)
 {
-    const BoxQuad box(200, 100, 100, 100);
+    const Quad box = BoxQuad(200, 100, 100, 100);
     struct Case {
         int ty;
         P tip;
@@ -136,7 +136,7 @@ TEST_F(BalloonTest, TipStraightBelowTheAnchorKeepsItsDistance)
         }
     }
     // Mirrored vertically the tail's side is the top one, and the tip stands above it.
-    const BoxQuad flipped = BoxQuad(200, 100, 100, 100).Mirrored(false, true);
+    const Quad flipped = Mirrored(BoxQuad(200, 100, 100, 100), false, true);
     ObjectRecord& o = MakeBalloon(SHAPE_BALLOON, flipped);
     o.bFlipV = TRUE;
     o.anParam[13] = 0;
@@ -145,7 +145,7 @@ TEST_F(BalloonTest, TipStraightBelowTheAnchorKeepsItsDistance)
 
 TEST_F(BalloonTest, FullBendPutsTheControlsOnTheVerticalPoint)
 {
-    const BoxQuad box(200, 100, 100, 100);
+    const Quad box = BoxQuad(200, 100, 100, 100);
     ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
     o.anParam[12] = 99;
     // V lies ty = 100 below the anchor (200, 200)
@@ -156,7 +156,7 @@ TEST_F(BalloonTest, FullBendPutsTheControlsOnTheVerticalPoint)
 
 TEST_F(BalloonTest, FullRoundnessLeavesNoStraightStretches)
 {
-    const BoxQuad box(200, 100, 100, 100);
+    const Quad box = BoxQuad(200, 100, 100, 100);
     ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
     o.anParam[0] = 100;
     const std::vector<P> out = Outline(box);
@@ -171,7 +171,7 @@ TEST_F(BalloonTest, FullRoundnessLeavesNoStraightStretches)
 
 TEST_F(BalloonTest, AnchorAtTheCorner)
 {
-    const BoxQuad box(200, 100, 100, 100);
+    const Quad box = BoxQuad(200, 100, 100, 100);
     ObjectRecord& o = MakeBalloon(SHAPE_BALLOON);
     o.anParam[5] = 0;
     const std::vector<P> out = Outline(box);
@@ -181,7 +181,7 @@ TEST_F(BalloonTest, AnchorAtTheCorner)
 
 TEST_F(BalloonTest, CloudWithoutValleys)
 {
-    const BoxQuad box(600, 300);
+    const Quad box = BoxQuad(600, 300);
     ObjectRecord& o = MakeBalloon(SHAPE_CLOUD_BALLOON, box);
     o.anParam[0] = 0;
     const std::vector<P> out = Outline(box);
@@ -194,7 +194,7 @@ TEST_F(BalloonTest, CloudWithoutValleys)
 
 TEST_F(BalloonTest, FaceCheekPoints)
 {
-    const BoxQuad box(100, 100);
+    const Quad box = BoxQuad(100, 100);
     MakeBalloon(SHAPE_FACE_BALLOON, box);
     const std::vector<P> out = Outline(box);
     EXPECT_EQ(out[0], (P{15, 60}));

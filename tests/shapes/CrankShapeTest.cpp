@@ -35,10 +35,10 @@ struct Crank {
     POINT v[8];
 };
 
-Crank Build(int nShape, const CrankParams& c, const BoxQuad& box = BoxQuad(1000, 600))
+Crank Build(int nShape, const CrankParams& c, const Quad& box = BoxQuad(1000, 600))
 {
     Crank k;
-    CMathSub::GetCrankPoints(c.rate, box.q, nShape, k.l, k.v, c.p3, c.p6, c.p8, c.p13, c.dent);
+    CMathSub::GetCrankPoints(c.rate, box.data(), nShape, k.l, k.v, c.p3, c.p6, c.p8, c.p13, c.dent);
     return k;
 }
 
@@ -137,10 +137,10 @@ TEST(CrankPoints, RightDentPullsTowardsTheLeftSide)
 TEST(CrankPoints, TurnedBoxTurnsEveryPoint)
 {
     const auto turn = [](const POINT& p) { return P{600 - p.y, p.x}; };
-    BoxQuad turned(1000, 600);
-    const BoxQuad plain(1000, 600);
+    Quad turned = BoxQuad(1000, 600);
+    const Quad plain = BoxQuad(1000, 600);
     for (int k = 0; k < 4; ++k)
-        turned.q[k] = turn(plain.q[k]);
+        turned[k] = turn(plain[k]);
     for (int shape : {SHAPE_CRANK, SHAPE_CONVEX, SHAPE_CONCAVE}) {
         CrankParams params = Defaults(shape);
         params.dent[1] = 50;

@@ -13,9 +13,9 @@ using P = POINT;
 
 TEST(BridgePoints, DefaultsOnA100Box)
 {
-    const BoxQuad box(100, 100);
+    const Quad box = BoxQuad(100, 100);
     POINT d[16];
-    CMathSub::GetBridgePoints(box.q, 20, 80, 40, d);
+    CMathSub::GetBridgePoints(box.data(), 20, 80, 40, d);
     // 45 along a side of 100 lands on 44: the single-precision ratio truncates.
     const std::vector<P> expected = {{0, 0},   {20, 25}, {80, 25}, {100, 0},   {100, 20},  {80, 44},
                                      {20, 44}, {0, 20},  {0, 80},  {20, 56},   {80, 56},   {100, 80},
@@ -25,7 +25,7 @@ TEST(BridgePoints, DefaultsOnA100Box)
 
 TEST(BridgePoints, GapParameterMovesTheBends)
 {
-    const BoxQuad box(100, 100);
+    const Quad box = BoxQuad(100, 100);
     struct Case {
         int pe;
         P d1, d6, d9;
@@ -35,7 +35,7 @@ TEST(BridgePoints, GapParameterMovesTheBends)
     };
     for (const auto& c : cases) {
         POINT d[16];
-        CMathSub::GetBridgePoints(box.q, c.pe, 80, 40, d);
+        CMathSub::GetBridgePoints(box.data(), c.pe, 80, 40, d);
         EXPECT_EQ(d[1], c.d1) << c.pe;
         EXPECT_EQ(d[6], c.d6) << c.pe;
         EXPECT_EQ(d[9], c.d9) << c.pe;
@@ -44,9 +44,9 @@ TEST(BridgePoints, GapParameterMovesTheBends)
 
 TEST(PaperPoints, WorkedExample)
 {
-    const BoxQuad box(1000, 600);
+    const Quad box = BoxQuad(1000, 600);
     POINT p[16];
-    CMathSub::GetPaperPoints(box.q, 30, p);
+    CMathSub::GetPaperPoints(box.data(), 30, p);
     const std::vector<P> expected = {{500, 510}, {250, 600}, {0, 600},    {0, 555},    {0, 555},   {0, 0},
                                      {0, 0},     {0, 0},     {1000, 0},   {1000, 0},   {1000, 0},  {1000, 465},
                                      {1000, 465}, {1000, 420}, {659, 427}, {500, 510}};
@@ -55,9 +55,9 @@ TEST(PaperPoints, WorkedExample)
 
 TEST(PaperPoints, NoWaveGivesAStraightBottom)
 {
-    const BoxQuad box(1000, 600);
+    const Quad box = BoxQuad(1000, 600);
     POINT p[16];
-    CMathSub::GetPaperPoints(box.q, 0, p);
+    CMathSub::GetPaperPoints(box.data(), 0, p);
     for (int k : {2, 3, 4})
         EXPECT_EQ(p[k], (P{0, 600})) << k;
     for (int k : {11, 12, 13})
@@ -68,16 +68,16 @@ TEST(PaperPoints, NoWaveGivesAStraightBottom)
 
 TEST(PaperPoints, MirroredBoxPutsTheArchOnTheLeft)
 {
-    const BoxQuad box = BoxQuad(1000, 600).Mirrored(true, false);
+    const Quad box = Mirrored(BoxQuad(1000, 600), true, false);
     POINT p[16];
-    CMathSub::GetPaperPoints(box.q, 30, p);
+    CMathSub::GetPaperPoints(box.data(), 30, p);
     EXPECT_EQ(p[13], (P{0, 420}));     // the arch's control X, on the left now
     EXPECT_EQ(p[2], (P{1000, 600}));   // the low corner on the right
 }
 
 TEST(ScalePoints, TickTips)
 {
-    const BoxQuad box(1000, 600);
+    const Quad box = BoxQuad(1000, 600);
     struct Case {
         int p;
         P g, k1, k2, k3, k4;
@@ -89,7 +89,7 @@ TEST(ScalePoints, TickTips)
     };
     for (const auto& c : cases) {
         POINT s[25];
-        CMathSub::GetScalePoints(box.q, c.p, s);
+        CMathSub::GetScalePoints(box.data(), c.p, s);
         EXPECT_EQ(s[0], c.g) << c.p;
         EXPECT_EQ(s[3], c.k1) << c.p;
         EXPECT_EQ(s[6], c.k2) << c.p;
@@ -101,9 +101,9 @@ TEST(ScalePoints, TickTips)
 
 TEST(ScalePoints, BarCornersAndDividers)
 {
-    const BoxQuad box(1000, 600);
+    const Quad box = BoxQuad(1000, 600);
     POINT s[25];
-    CMathSub::GetScalePoints(box.q, 20, s);
+    CMathSub::GetScalePoints(box.data(), 20, s);
     EXPECT_EQ(s[1], (P{0, 0}));
     EXPECT_EQ(s[11], (P{1000, 0}));
     EXPECT_EQ(s[13], (P{1000, 600}));
@@ -119,16 +119,16 @@ TEST(ScalePoints, BarCornersAndDividers)
 
 TEST(CrossShapePoints, WorkedExampleAndCompassMark)
 {
-    const BoxQuad box(1000, 600);
+    const Quad box = BoxQuad(1000, 600);
     POINT x[8];
-    CMathSub::GetCrossShapePoints(box.q, 20, 50, 20, 50, x);
+    CMathSub::GetCrossShapePoints(box.data(), 20, 50, 20, 50, x);
     // The centre lies at 51 percent: every percentage counts from 1.
     const std::vector<P> expected = {{509, 0}, {614, 243}, {1000, 305}, {614, 369},
                                      {509, 600}, {405, 369}, {0, 305},   {405, 243}};
     EXPECT_EQ(Points(x, 8), expected);
 
     // The compass mark's defaults: slimmer arms and a lower centre.
-    CMathSub::GetCrossShapePoints(box.q, 15, 50, 15, 60, x);
+    CMathSub::GetCrossShapePoints(box.data(), 15, 50, 15, 60, x);
     EXPECT_EQ(x[0], (P{509, 0}));
     EXPECT_EQ(x[2], (P{1000, 366}));
     EXPECT_EQ(x[6], (P{0, 366}));
@@ -137,48 +137,48 @@ TEST(CrossShapePoints, WorkedExampleAndCompassMark)
 
 TEST(ProcessPoints, InnerLinesStandInFromTheSides)
 {
-    const BoxQuad box(100, 60);
+    const Quad box = BoxQuad(100, 60);
     POINT p[8];
-    CMathSub::GetProcessPoints(box.q, 20, p);
+    CMathSub::GetProcessPoints(box.data(), 20, p);
     EXPECT_EQ(p[4], (P{10, 0}));
     EXPECT_EQ(p[7], (P{10, 60}));
     EXPECT_EQ(p[5], (P{90, 0}));
     EXPECT_EQ(p[6], (P{90, 60}));
-    CMathSub::GetProcessPoints(box.q, 99, p);
+    CMathSub::GetProcessPoints(box.data(), 99, p);
     EXPECT_EQ(p[4], (P{50, 0}));
     EXPECT_EQ(p[5], (P{50, 0}));
 }
 
 TEST(ParallelogramPoints, SlantAndCollapse)
 {
-    const BoxQuad box(100, 60);
+    const Quad box = BoxQuad(100, 60);
     POINT p[4];
-    CMathSub::GetParallelogramPoints(box.q, 30, p);
+    CMathSub::GetParallelogramPoints(box.data(), 30, p);
     EXPECT_EQ(Points(p, 4), (std::vector<P>{{31, 0}, {100, 0}, {69, 60}, {0, 60}}));
-    CMathSub::GetParallelogramPoints(box.q, 99, p);
+    CMathSub::GetParallelogramPoints(box.data(), 99, p);
     EXPECT_EQ(p[0], p[1]);
     EXPECT_EQ(p[2], p[3]);
 }
 
 TEST(HemispherePoints, UpperWithNoRiseSitsOnTheBottomCorners)
 {
-    const BoxQuad box(100, 80);
+    const Quad box = BoxQuad(100, 80);
     POINT p[7];
-    CMathSub::GetUpperHemispherePoints(box.q, 0, p);
+    CMathSub::GetUpperHemispherePoints(box.data(), 0, p);
     EXPECT_EQ(Points(p, 7), (std::vector<P>{{0, 80}, {0, 0}, {100, 0}, {100, 80}, {100, 80}, {0, 80}, {0, 80}}));
-    CMathSub::GetUpperHemispherePoints(box.q, 50, p);
+    CMathSub::GetUpperHemispherePoints(box.data(), 50, p);
     EXPECT_EQ(p[0], (P{0, 60}));   // half the side, then half of that: 20 up
     EXPECT_EQ(p[3], (P{100, 60}));
 }
 
 TEST(HemispherePoints, LowerLidDepth)
 {
-    const BoxQuad box(100, 100);
+    const Quad box = BoxQuad(100, 100);
     POINT l[8];
-    CMathSub::GetLowerHemispherePoints(box.q, 99, l);
+    CMathSub::GetLowerHemispherePoints(box.data(), 99, l);
     EXPECT_EQ(l[0], (P{0, 0}));
     EXPECT_EQ(l[3], (P{100, 0}));
-    CMathSub::GetLowerHemispherePoints(box.q, 50, l); // a = 49, c = 24 (0.24 as a float lands on 23)
+    CMathSub::GetLowerHemispherePoints(box.data(), 50, l); // a = 49, c = 24 (0.24 as a float lands on 23)
     EXPECT_EQ(l[0], (P{0, 23}));
     EXPECT_EQ(l[3], (P{100, 23}));
     EXPECT_EQ(l[4], (P{100, 49}));
@@ -189,41 +189,41 @@ TEST(HemispherePoints, LowerLidDepth)
 
 TEST(RoundQuadPoints, WidestBevelMeetsInTheMiddle)
 {
-    const BoxQuad box(100, 60);
+    const Quad box = BoxQuad(100, 60);
     POINT g[8];
-    CMathSub::GetRoundQuadPoints(box.q, 99, 99, g);
+    CMathSub::GetRoundQuadPoints(box.data(), 99, 99, g);
     for (int k = 4; k < 8; ++k)
         EXPECT_EQ(g[k], (P{50, 30})) << k;
-    CMathSub::GetRoundQuadPoints(box.q, 20, 20, g); // a' = 21 x 50 / 100 = 10, b' = 21 x 30 / 100 = 6
+    CMathSub::GetRoundQuadPoints(box.data(), 20, 20, g); // a' = 21 x 50 / 100 = 10, b' = 21 x 30 / 100 = 6
     EXPECT_EQ(Points(g + 4, 4), (std::vector<P>{{10, 6}, {90, 6}, {90, 54}, {10, 54}}));
 }
 
 TEST(MemoPoints, CurlSizes)
 {
-    const BoxQuad box(200, 100);
+    const Quad box = BoxQuad(200, 100);
     POINT m[6];
-    CMathSub::GetMemoPoints(box.q, 0, m);
+    CMathSub::GetMemoPoints(box.data(), 0, m);
     EXPECT_EQ(m[2], (P{200, 100}));
     EXPECT_EQ(m[3], (P{200, 100}));
     EXPECT_EQ(m[5], (P{200, 100}));
-    CMathSub::GetMemoPoints(box.q, 100, m);
+    CMathSub::GetMemoPoints(box.data(), 100, m);
     EXPECT_EQ(m[2], (P{200, 50}));  // half-way up the right side
     EXPECT_EQ(m[3], (P{100, 100})); // half-way along the bottom
     EXPECT_EQ(m[5], (P{100, 50}));  // the tip half-way from M2 to the middle of the left side
-    CMathSub::GetMemoPoints(box.Mirrored(true, false).q, 30, m);
+    CMathSub::GetMemoPoints(Mirrored(box, true, false).data(), 30, m);
     EXPECT_EQ(m[2], (P{0, 85}));    // a horizontal mirror curls the bottom-left corner
 }
 
 TEST(CubePoints, FrontFaceSizes)
 {
-    const BoxQuad box(200, 100);
+    const Quad box = BoxQuad(200, 100);
     POINT o[7];
-    CMathSub::GetCubePoints(box.q, 99, 99, o); // dx = 100, dy = 50
+    CMathSub::GetCubePoints(box.data(), 99, 99, o); // dx = 100, dy = 50
     EXPECT_EQ(Points(o, 7),
               (std::vector<P>{{0, 50}, {100, 0}, {200, 0}, {200, 50}, {100, 100}, {0, 100}, {100, 50}}));
     // One two-hundredth: dx = 1, dy = 0; the ratio 1 / 200 as a float truncates the last
     // pixel, so the front face vanishes into the bottom-left corner.
-    CMathSub::GetCubePoints(box.q, 0, 0, o);
+    CMathSub::GetCubePoints(box.data(), 0, 0, o);
     EXPECT_EQ(o[0], (P{0, 100}));
     EXPECT_EQ(o[4], (P{0, 100}));
     EXPECT_EQ(o[6], (P{0, 100}));
@@ -231,16 +231,16 @@ TEST(CubePoints, FrontFaceSizes)
 
 TEST(LoopPoints, TrapezoidAndHomeBase)
 {
-    const BoxQuad box(100, 100);
+    const Quad box = BoxQuad(100, 100);
     POINT p[6];
     // Trapezoid: sides of one percent of 100, which the single-precision ratio truncates to
     // the corners; a bottom of 61 centred, k = 19 landing on 18.
-    CMathSub::GetLoopPoints(box.q, 60, 0, p);
+    CMathSub::GetLoopPoints(box.data(), 60, 0, p);
     EXPECT_EQ(p[2], (P{100, 0}));
     EXPECT_EQ(p[3], (P{82, 100}));
     EXPECT_EQ(p[4], (P{18, 100}));
     EXPECT_EQ(p[5], (P{0, 0}));
-    CMathSub::GetLoopPoints(box.q, 0, 60, p); // home base: the bottom nearly a point
+    CMathSub::GetLoopPoints(box.data(), 0, 60, p); // home base: the bottom nearly a point
     EXPECT_EQ(p[2], (P{100, 61}));
     EXPECT_EQ(p[3], (P{51, 100}));
     EXPECT_EQ(p[4], (P{49, 100}));
@@ -248,9 +248,9 @@ TEST(LoopPoints, TrapezoidAndHomeBase)
 
 TEST(CylinderPoints, FullWidthEllipseReachesJustOutside)
 {
-    const BoxQuad box(1000, 600);
+    const Quad box = BoxQuad(1000, 600);
     POINT d[10];
-    CMathSub::GetCylinderPoints(box.q, 100, 50, d);
+    CMathSub::GetCylinderPoints(box.data(), 100, 50, d);
     // ew = 1010 gives k = -5, moving the ellipse's ends outwards (a pixel less after the
     // single-precision ratio); kh = 306, e = 147 and r = 1.01 give ry = 148.
     const std::vector<P> expected = {{-4, 148},    {-4, 0},   {1004, 0}, {1004, 148}, {1004, 296},
@@ -262,19 +262,19 @@ TEST(CylinderPoints, FullWidthEllipseReachesJustOutside)
 // stray coordinate.
 TEST(DegenerateBoxes, CubeAndCylinderCollapseToTheirCorner)
 {
-    const BoxQuad box(0, 0, 40, 30);
+    const Quad box = BoxQuad(0, 0, 40, 30);
     POINT o[7];
-    CMathSub::GetCubePoints(box.q, 80, 50, o);
+    CMathSub::GetCubePoints(box.data(), 80, 50, o);
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(o[k], (P{40, 30})) << k;
     POINT d[10];
-    CMathSub::GetCylinderPoints(box.q, 100, 50, d);
+    CMathSub::GetCylinderPoints(box.data(), 100, 50, d);
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(d[k], (P{40, 30})) << k;
 
     // A box of no width but some height: the cylinder keeps a flat top.
-    const BoxQuad thin(0, 50, 40, 30);
-    CMathSub::GetCylinderPoints(thin.q, 100, 50, d);
+    const Quad thin = BoxQuad(0, 50, 40, 30);
+    CMathSub::GetCylinderPoints(thin.data(), 100, 50, d);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(d[k].x, 40) << k;
         EXPECT_GE(d[k].y, 30) << k;

@@ -18,8 +18,7 @@ std::vector<int> RunsDown(const QImage& image, int x, int y0, int y1, COLORREF c
     bool on = true;
     int length = 0;
     for (int y = y0; y <= y1; ++y) {
-        const QRgb p = image.pixel(x, y);
-        const bool here = RGB(qRed(p), qGreen(p), qBlue(p)) == c;
+        const bool here = PixelAt(image, x, y) == c;
         if (here == on) {
             ++length;
         } else {
@@ -60,12 +59,12 @@ TEST_F(ViewFixture, GridModeOneDrawsSolidDashedAndDottedLines)
     for (int run : dots)
         EXPECT_EQ(run, 3);
     // Horizontal lines follow the same rule: y = 100 solid.
-    EXPECT_EQ(At(back, 333, 100), major);
-    EXPECT_EQ(At(back, 600, 250), major); // crossing of x = 600 and y = 250 (dashed) lines
+    EXPECT_EQ(PixelAt(back, 333, 100), major);
+    EXPECT_EQ(PixelAt(back, 600, 250), major); // crossing of x = 600 and y = 250 (dashed) lines
     // Between the lines the canvas.
-    EXPECT_EQ(At(back, 105, 105), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(back, 105, 105), 0xFFFFFFu);
     // The line at x = 1000 lies beyond the frame: the margin is white.
-    EXPECT_EQ(At(back, 1000, 300), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(back, 1000, 300), 0xFFFFFFu);
 }
 
 TEST_F(ViewFixture, GridStepStaysTenScreenPixelsWhenZoomed)
@@ -76,8 +75,8 @@ TEST_F(ViewFixture, GridStepStaysTenScreenPixelsWhenZoomed)
     const COLORREF major = 0x7F7F7F;
     // Line 10 (solid) lies at x = 100 on the screen, not 200.
     EXPECT_EQ(RunsDown(back, 100, 1, back.height() - 1, major).size(), 1u);
-    EXPECT_NE(At(back, 200, 50), 0xFFFFFFu); // line 20, solid as well
-    EXPECT_EQ(At(back, 105, 55), 0xFFFFFFu);
+    EXPECT_NE(PixelAt(back, 200, 50), 0xFFFFFFu); // line 20, solid as well
+    EXPECT_EQ(PixelAt(back, 105, 55), 0xFFFFFFu);
 }
 
 TEST_F(ViewFixture, HiddenGridAndCentreCross)
@@ -85,20 +84,20 @@ TEST_F(ViewFixture, HiddenGridAndCentreCross)
     theApp.m_docHeader.nGrid = -3;
     const QImage hidden = Back();
     for (int x = 1; x < 999; ++x)
-        ASSERT_EQ(At(hidden, x, 250), 0xFFFFFFu) << x;
+        ASSERT_EQ(PixelAt(hidden, x, 250), 0xFFFFFFu) << x;
 
     // Mode 0 (only a damaged file holds it) would step by -20 pixels: no lines, and the
     // paint ends.
     theApp.m_docHeader.nGrid = 0;
     const QImage zero = Back();
     for (int x = 1; x < 999; ++x)
-        ASSERT_EQ(At(zero, x, 250), 0xFFFFFFu) << x;
+        ASSERT_EQ(PixelAt(zero, x, 250), 0xFFFFFFu) << x;
 
     theApp.m_docHeader.nGrid = 5;
     const QImage& cross = Back();
-    EXPECT_EQ(At(cross, 500, 1), 0xBFBFBFu); // dotted vertical at Wz / 2
-    EXPECT_EQ(At(cross, 1, 250), 0xBFBFBFu); // dotted horizontal at Hz / 2
-    EXPECT_EQ(At(cross, 100, 100), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(cross, 500, 1), 0xBFBFBFu); // dotted vertical at Wz / 2
+    EXPECT_EQ(PixelAt(cross, 1, 250), 0xBFBFBFu); // dotted horizontal at Hz / 2
+    EXPECT_EQ(PixelAt(cross, 100, 100), 0xFFFFFFu);
 }
 
 TEST_F(ViewFixture, GridColoursFollowTheBackground)
@@ -107,33 +106,33 @@ TEST_F(ViewFixture, GridColoursFollowTheBackground)
     h.nGrid = 1;
     h.crBk = 0x202020;
     const QImage dark = Back();
-    EXPECT_EQ(At(dark, 100, 50), 0u); // channels below 128 become 0
-    EXPECT_EQ(At(dark, 10, 1), 0u);   // and below 64 as well
+    EXPECT_EQ(PixelAt(dark, 100, 50), 0u); // channels below 128 become 0
+    EXPECT_EQ(PixelAt(dark, 10, 1), 0u);   // and below 64 as well
 
     h.crBk = 0;
     const QImage& black = Back();
-    EXPECT_EQ(At(black, 100, 50), 0x808080u);
-    EXPECT_EQ(At(black, 10, 1), 0x808080u);
+    EXPECT_EQ(PixelAt(black, 100, 50), 0x808080u);
+    EXPECT_EQ(PixelAt(black, 10, 1), 0x808080u);
 }
 
 TEST_F(ViewFixture, RandomBackgroundFollowsTheCanvasWidth)
 {
     DocHeader& h = theApp.m_docHeader;
     h.nBkKind = 3;
-    const COLORREF first = At(Back(), 400, 200);
-    const COLORREF again = At(Back(), 400, 200);
+    const COLORREF first = PixelAt(Back(), 400, 200);
+    const COLORREF again = PixelAt(Back(), 400, 200);
     EXPECT_EQ(first, again);
     CrtSrand(1000);
     EXPECT_EQ(first, GetRandomColor(255));
 
     h.nCanvasWidth = 900;
-    const COLORREF other = At(Back(), 400, 200);
+    const COLORREF other = PixelAt(Back(), 400, 200);
     CrtSrand(900);
     EXPECT_EQ(other, GetRandomColor(255));
 
     h.nBkKind = 4;
     CrtSrand(900);
-    EXPECT_EQ(At(Back(), 400, 200), GetRandomColor(0));
+    EXPECT_EQ(PixelAt(Back(), 400, 200), GetRandomColor(0));
 }
 
 TEST_F(ViewFixture, NoFrameColourHidesTheFrame)
@@ -142,9 +141,9 @@ TEST_F(ViewFixture, NoFrameColourHidesTheFrame)
     h.crBk = 0x336699;
     h.crFrame = CLR_NONE_VALUE;
     const QImage& back = Back();
-    EXPECT_EQ(At(back, 0, 200), 0x336699u);
-    EXPECT_EQ(At(back, 400, 200), 0x336699u);
-    EXPECT_EQ(At(back, 1000, 200), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(back, 0, 200), 0x336699u);
+    EXPECT_EQ(PixelAt(back, 400, 200), 0x336699u);
+    EXPECT_EQ(PixelAt(back, 1000, 200), 0xFFFFFFu);
 }
 
 TEST_F(ViewFixture, GridOverObjectsWhenForward)
@@ -155,9 +154,9 @@ TEST_F(ViewFixture, GridOverObjectsWhenForward)
     theApp.m_docHeader.nGrid = 1;
 
     theApp.m_bGridForward = FALSE;
-    EXPECT_EQ(At(Back(), 100, 83), 0x00FF00u); // the fill covers the grid
+    EXPECT_EQ(PixelAt(Back(), 100, 83), 0x00FF00u); // the fill covers the grid
     theApp.m_bGridForward = TRUE;
-    EXPECT_EQ(At(Back(), 100, 83), 0x7F7F7Fu); // the solid line x = 100 crosses it
+    EXPECT_EQ(PixelAt(Back(), 100, 83), 0x7F7F7Fu); // the solid line x = 100 crosses it
 }
 
 TEST_F(ViewFixture, EveryPaintStartsFromTheBackgroundAndGridAlone)
@@ -171,19 +170,19 @@ TEST_F(ViewFixture, EveryPaintStartsFromTheBackgroundAndGridAlone)
     const int i = AddNode(SHAPE_RECT, 105, 105, 40, 40);
     Rec(i).fillFace.nFillKind = FILL_SOLID;
     Rec(i).fillFace.crFill = 0x00FF00;
-    EXPECT_EQ(At(Back(), 105, 105), 0x00FF00u);
+    EXPECT_EQ(PixelAt(Back(), 105, 105), 0x00FF00u);
     Rec(i).xCenter = 605;
     const QImage moved = Back();
-    EXPECT_EQ(At(moved, 605, 105), 0x00FF00u);
+    EXPECT_EQ(PixelAt(moved, 605, 105), 0x00FF00u);
     for (int y = 70; y < 140; ++y)
         for (int x = 70; x < 140; ++x)
             ASSERT_EQ(moved.pixel(x, y), empty.pixel(x, y)) << x << ", " << y;
 
     // And a change of the grid or the colour shows at once.
     h.nGrid = -1;
-    EXPECT_EQ(At(Back(), 100, 50), 0x336699u);
+    EXPECT_EQ(PixelAt(Back(), 100, 50), 0x336699u);
     h.crBk = 0x996633;
-    EXPECT_EQ(At(Back(), 100, 50), 0x996633u);
+    EXPECT_EQ(PixelAt(Back(), 100, 50), 0x996633u);
 }
 
 TEST_F(ViewFixture, MirroredNodeNamesItsVisualCornersAfterThePaint)
@@ -211,14 +210,14 @@ TEST_F(ViewFixture, OverlayIsPaintedOverTheBackBufferAndErased)
 {
     m_view->m_bConsoleShown = FALSE;
     m_view->SetOverlay([](QPainter* p) { p->fillRect(QRect(300, 300, 20, 20), Qt::red); }, {300, 300, 320, 320});
-    EXPECT_EQ(At(Client(), 310, 310), 0x0000FFu);
-    EXPECT_EQ(At(m_view->BackBuffer(), 310, 310), 0xFFFFFFu); // never in the back buffer
+    EXPECT_EQ(PixelAt(Client(), 310, 310), 0x0000FFu);
+    EXPECT_EQ(PixelAt(m_view->BackBuffer(), 310, 310), 0xFFFFFFu); // never in the back buffer
     m_view->RestoreSaveUnder();
-    EXPECT_EQ(At(Client(), 310, 310), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(Client(), 310, 310), 0xFFFFFFu);
     EXPECT_EQ(m_view->m_rcSaveUnder, (RECT{300, 300, 320, 320})); // emptied by its owner
 
     m_view->SaveUnder({0, 0, 10, 10});
-    EXPECT_EQ(At(m_view->m_saveUnder, 0, 5), 0x7B5A48u); // the frame, read from the buffer
+    EXPECT_EQ(PixelAt(m_view->m_saveUnder, 0, 5), 0x7B5A48u); // the frame, read from the buffer
 }
 
 TEST_F(ViewFixture, TextureBackgroundsTileFromTheWindowOrigin)
@@ -233,7 +232,7 @@ TEST_F(ViewFixture, TextureBackgroundsTileFromTheWindowOrigin)
     const QImage* tile = cache.Slot(0);
     for (const QPoint p : {QPoint(5, 5), QPoint(47, 13), QPoint(123, 401)})
         EXPECT_EQ(plain.pixel(p), tile->pixel(p.x() % 40, p.y() % 40)) << p.x() << "," << p.y();
-    EXPECT_EQ(At(plain, 0, 200), 0x7B5A48u); // framed
+    EXPECT_EQ(PixelAt(plain, 0, 200), 0x7B5A48u); // framed
 
     h.nBkKind = 900; // texture 399 turned, cache slot 799
     const QImage turned = Back();
@@ -255,11 +254,11 @@ TEST_F(ViewFixture, GradationBackgroundHasNoFrame)
     for (COLORREF& c : h.crBkGrade)
         c = 0x3366CC;
     const QImage& back = Back();
-    EXPECT_EQ(At(back, 500, 250), 0x3366CCu);
-    EXPECT_EQ(At(back, 0, 250), 0x3366CCu);
+    EXPECT_EQ(PixelAt(back, 500, 250), 0x3366CCu);
+    EXPECT_EQ(PixelAt(back, 0, 250), 0x3366CCu);
 
     h.nBkGradePattern = -1; // no pattern chosen: white, not the previous paint
-    EXPECT_EQ(At(Back(), 500, 250), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(Back(), 500, 250), 0xFFFFFFu);
 }
 
 TEST_F(ViewFixture, SelectedNodeShowsItsHandlesAndRotationCircle)
@@ -271,11 +270,11 @@ TEST_F(ViewFixture, SelectedNodeShowsItsHandlesAndRotationCircle)
     const QImage back = Back();
     // Side handles of a rectangle at 55 percent of each side, written by the paint.
     EXPECT_EQ(Work(i).ptBox[4], (POINT{310, 150}));
-    EXPECT_EQ(At(back, 200, 145), 0x7B0000u); // corner handle, main-selection colour
+    EXPECT_EQ(PixelAt(back, 200, 145), 0x7B0000u); // corner handle, main-selection colour
     // The rotation circle's first dot, at the angle 2 pi / 50 about the centre.
     const int x = 300 + static_cast<int>(50 * std::cos(2 * 3.14159265358979 / 50));
     const int y = 200 + static_cast<int>(50 * std::sin(2 * 3.14159265358979 / 50));
-    EXPECT_EQ(At(back, x, y), RGB(3, 2, 255));
+    EXPECT_EQ(PixelAt(back, x, y), RGB(3, 2, 255));
 
     // Not for the screen (export), no marks at all.
     QImage exported(1000, 500, QImage::Format_RGB32);
@@ -283,12 +282,12 @@ TEST_F(ViewFixture, SelectedNodeShowsItsHandlesAndRotationCircle)
     QPainter p(&exported);
     DrawDocumentObjects(&p, RenderOptions{}, CanvasTextures());
     p.end();
-    EXPECT_EQ(At(exported, 200, 145), 0xFFFFFFu);
-    EXPECT_EQ(At(exported, x, y), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(exported, 200, 145), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(exported, x, y), 0xFFFFFFu);
 
     // Hidden rotation circles and a fixed node: no circle.
     theApp.m_bDspRound = FALSE;
-    EXPECT_NE(At(Back(), x, y), RGB(3, 2, 255));
+    EXPECT_NE(PixelAt(Back(), x, y), RGB(3, 2, 255));
 }
 
 TEST_F(ViewFixture, NodeMarksWaitWhileATextIsEditedOrTheTextRectangleIsSelected)
@@ -330,8 +329,7 @@ QRect BoxOf(const QImage& image, COLORREF c)
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (RGB(qRed(p), qGreen(p), qBlue(p)) == c)
+            if (PixelAt(image, x, y) == c)
                 box |= QRect(x, y, 1, 1);
         }
     }
@@ -382,12 +380,12 @@ TEST_F(SmallDocumentTest, RectangleArcAndTextAreDrawnWhereTheRecordsSay)
     const QImage back = Back();
 
     // The rectangle: box 200..400 x 150..250, framed, filled inside.
-    EXPECT_EQ(At(back, 300, 170), kFill);
-    EXPECT_EQ(At(back, 250, 230), kFill);
-    EXPECT_EQ(At(back, 200, 170), kFrame);
-    EXPECT_EQ(At(back, 300, 150), kFrame);
-    EXPECT_EQ(At(back, 300, 145), 0xFFFFFFu);
-    EXPECT_EQ(At(back, 195, 200), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(back, 300, 170), kFill);
+    EXPECT_EQ(PixelAt(back, 250, 230), kFill);
+    EXPECT_EQ(PixelAt(back, 200, 170), kFrame);
+    EXPECT_EQ(PixelAt(back, 300, 150), kFrame);
+    EXPECT_EQ(PixelAt(back, 300, 145), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(back, 195, 200), 0xFFFFFFu);
 
     // The arc: from the rectangle's right side to (700, 200), 3 pixels wide; its start
     // on the outline, not at the centre the end points at.
@@ -396,7 +394,7 @@ TEST_F(SmallDocumentTest, RectangleArcAndTextAreDrawnWhereTheRecordsSay)
     EXPECT_NEAR(arc.right(), 700, 2);
     EXPECT_NEAR(arc.center().y(), 200, 1);
     EXPECT_EQ(arc.height(), 3);
-    EXPECT_EQ(At(back, 350, 200), kFill);
+    EXPECT_EQ(PixelAt(back, 350, 200), kFill);
     EXPECT_EQ(Work(m_arc).ptOutline[0].x, Work(m_rect).ptBox[1].x); // placed on the outline
 
     // The text: inside its node's box, centred on it.
@@ -410,7 +408,7 @@ TEST_F(SmallDocumentTest, RectangleArcAndTextAreDrawnWhereTheRecordsSay)
     // start with it.
     Rec(m_rect).xCenter = 450;
     const QImage moved = Back();
-    EXPECT_EQ(At(moved, 450, 200), kFill);
+    EXPECT_EQ(PixelAt(moved, 450, 200), kFill);
     EXPECT_NEAR(BoxOf(moved, kArc).left(), 550, 2);
 }
 
@@ -418,8 +416,8 @@ TEST_F(SmallDocumentTest, ZoomTwoDoublesEveryPosition)
 {
     m_view->SetZoom(2.0f);
     const QImage back = Back(); // the client shows zoomed canvas 0..1199 x 0..799
-    EXPECT_EQ(At(back, 600, 340), kFill);
-    EXPECT_EQ(At(back, 400, 340), kFrame);
+    EXPECT_EQ(PixelAt(back, 600, 340), kFill);
+    EXPECT_EQ(PixelAt(back, 400, 340), kFrame);
     const QRect arc = BoxOf(back, kArc);
     EXPECT_NEAR(arc.left(), 800, 3);
     EXPECT_EQ(arc.right(), back.width() - 1); // runs on beyond the client's right edge
@@ -442,13 +440,13 @@ TEST_F(SmallDocumentTest, ExportDrawsTheSameObjectsWithoutMarks)
     EXPECT_EQ(BoxOf(exported, kArc), QRect(400, 199, 300, 3));
     for (int x = 420; x <= 680; x += 20) {
         for (int y = 195; y <= 205; ++y)
-            ASSERT_EQ(At(exported, x, y), At(screen, x, y)) << x << "," << y;
+            ASSERT_EQ(PixelAt(exported, x, y), PixelAt(screen, x, y)) << x << "," << y;
     }
     // The screen shows the selected arc's end marks, the export none.
     int marked = 0;
     for (int x = 690; x <= 710; ++x) {
         for (int y = 190; y <= 210; ++y)
-            marked += At(screen, x, y) != At(exported, x, y);
+            marked += PixelAt(screen, x, y) != PixelAt(exported, x, y);
     }
     EXPECT_GT(marked, 0);
 }

@@ -32,22 +32,22 @@ TEST_F(ViewFixture, NewDocumentShowsAWhiteCanvasWithItsFrameAndTheConsoleAt100)
 {
     const QImage client = Client();
     // The canvas: white inside, the frame colour 0x7B5A48 on its outermost pixels.
-    EXPECT_EQ(At(client, 500, 250), 0xFFFFFFu);
-    EXPECT_EQ(At(client, 0, 300), 0x7B5A48u);
-    EXPECT_EQ(At(client, 999, 300), 0x7B5A48u);
-    EXPECT_EQ(At(client, 500, 0), 0x7B5A48u);
-    EXPECT_EQ(At(client, 500, 499), 0x7B5A48u);
-    EXPECT_EQ(At(client, 1, 300), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(client, 500, 250), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(client, 0, 300), 0x7B5A48u);
+    EXPECT_EQ(PixelAt(client, 999, 300), 0x7B5A48u);
+    EXPECT_EQ(PixelAt(client, 500, 0), 0x7B5A48u);
+    EXPECT_EQ(PixelAt(client, 500, 499), 0x7B5A48u);
+    EXPECT_EQ(PixelAt(client, 1, 300), 0xFFFFFFu);
     // White beyond the canvas.
-    EXPECT_EQ(At(client, 1000, 300), 0xFFFFFFu);
-    EXPECT_EQ(At(client, 1150, 750), 0xFFFFFFu);
-    EXPECT_EQ(At(client, 500, 500), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(client, 1000, 300), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(client, 1150, 750), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(client, 500, 500), 0xFFFFFFu);
 
     // The console, centred on (79, 79): its face covers the centre, its corners are
     // see-through.
-    EXPECT_NE(At(client, 79, 79), 0xFFFFFFu);
-    EXPECT_EQ(At(client, 16, 16), 0xFFFFFFu);
-    EXPECT_EQ(At(client, 0, 79), 0x7B5A48u); // the frame shows beside the face
+    EXPECT_NE(PixelAt(client, 79, 79), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(client, 16, 16), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(client, 0, 79), 0x7B5A48u); // the frame shows beside the face
     const QImage& composite = m_view->ConsoleComposite();
     EXPECT_TRUE(DigitShownAt(composite, m_view->DigitStrip(), 1, 15));
     EXPECT_TRUE(DigitShownAt(composite, m_view->DigitStrip(), 0, 49));

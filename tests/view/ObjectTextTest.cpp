@@ -244,7 +244,7 @@ TEST_F(ObjectTextTest, BlackTextIsDrawnOffTheMaskColour)
     int nearBlack = 0, black = 0;
     for (int y = 100; y < 300; ++y) {
         for (int x = 100; x < 500; ++x) {
-            const COLORREF c = At(m_image, x, y);
+            const COLORREF c = PixelAt(m_image, x, y);
             nearBlack += c == 0x000100;
             black += c == 0;
         }
@@ -255,7 +255,7 @@ TEST_F(ObjectTextTest, BlackTextIsDrawnOffTheMaskColour)
     Rec(i).crText = 0xFFF7FF; // the decorated texts' key colour is drawn black
     m_image.fill(Qt::white);
     Draw(i);
-    EXPECT_EQ(At(m_image, InkBox(m_image).center().x(), InkBox(m_image).center().y()), 0u);
+    EXPECT_EQ(PixelAt(m_image, InkBox(m_image).center().x(), InkBox(m_image).center().y()), 0u);
 }
 
 TEST_F(ObjectTextTest, TextTurnsWithItsObject)
@@ -324,8 +324,8 @@ TEST_F(ObjectTextTest, SeparatedTextRectangleIsFilledFramedAndNamesItsCorners)
     const ObjectWork& w = Work(i);
     EXPECT_EQ(w.ptTextBox[0], (POINT{300, 200}));
     EXPECT_EQ(w.ptTextBox[2], (POINT{500, 300}));
-    EXPECT_EQ(At(m_image, 450, 280), 0x00FFFFu); // the face
-    EXPECT_EQ(At(m_image, 400, 200), 0xFF0000u); // the frame
+    EXPECT_EQ(PixelAt(m_image, 450, 280), 0x00FFFFu); // the face
+    EXPECT_EQ(PixelAt(m_image, 400, 200), 0xFF0000u); // the frame
 }
 
 TEST_F(ObjectTextTest, TextCastAsAShadowIsTheTextOfTheMovedNodeInTheShadowColour)
@@ -391,7 +391,7 @@ TEST_F(ObjectTextTest, LetterShadowFallsAwayFromTheLight)
     int shadowRight = 0, shadowLeft = 1000;
     for (int y = 100; y < 300; ++y) {
         for (int x = 100; x < 300; ++x) {
-            if (At(m_image, x, y) == 0x00FF00u) {
+            if (PixelAt(m_image, x, y) == 0x00FF00u) {
                 shadowRight = std::max(shadowRight, x);
                 shadowLeft = std::min(shadowLeft, x);
             }
@@ -401,7 +401,7 @@ TEST_F(ObjectTextTest, LetterShadowFallsAwayFromTheLight)
         QRect box;
         for (int y = 100; y < 300; ++y)
             for (int x = 100; x < 300; ++x)
-                if (At(m_image, x, y) == 0x0000FFu)
+                if (PixelAt(m_image, x, y) == 0x0000FFu)
                     box |= QRect(x, y, 1, 1);
         return box;
     }();
@@ -415,8 +415,8 @@ TEST_F(ObjectTextTest, ObjectEditedInPlaceShowsOnlyTheEditorFrame)
     m_view->m_nEditObject = i;
     m_view->m_rcEdit = {100, 100, 400, 200};
     EXPECT_FALSE(Draw(i));
-    EXPECT_EQ(At(m_image, 250, 97), 0x7B0000u); // the dotted frame, 3 pixels out
-    EXPECT_EQ(At(m_image, 97, 97), 0x7B0000u);  // a corner handle
+    EXPECT_EQ(PixelAt(m_image, 250, 97), 0x7B0000u); // the dotted frame, 3 pixels out
+    EXPECT_EQ(PixelAt(m_image, 97, 97), 0x7B0000u);  // a corner handle
     m_view->m_nEditObject = -1;
 }
 
@@ -655,7 +655,7 @@ TEST_F(ObjectTextTest, ExportDrawsEveryTextAndNoMarks)
         int n = 0;
         for (int y = 150; y < 350; ++y)
             for (int x = 250; x < 550; ++x)
-                n += At(m_image, x, y) == colour;
+                n += PixelAt(m_image, x, y) == colour;
         return n;
     };
     {

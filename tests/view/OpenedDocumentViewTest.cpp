@@ -58,10 +58,10 @@ TEST_F(OpenedDocumentViewTest, DocumentOpenedThroughTheFrameIsShownByItsCentralV
 
     // What the window shows: the paint event's own drawing of the viewport.
     const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(At(shown, 300, 180), kFill);
-    EXPECT_EQ(At(shown, 200, 180), 0u); // the rectangle's frame
+    EXPECT_EQ(PixelAt(shown, 300, 180), kFill);
+    EXPECT_EQ(PixelAt(shown, 200, 180), 0u); // the rectangle's frame
     // The arc leaves the rectangle's outline towards (600, 300).
-    EXPECT_EQ(At(shown, 450, 250), kArc);
-    EXPECT_EQ(At(shown, 300, 300), 0xFFFFFFu);
-    EXPECT_EQ(At(shown, 0, 410), 0x7B5A48u); // the canvas frame
+    EXPECT_EQ(PixelAt(shown, 450, 250), kArc);
+    EXPECT_EQ(PixelAt(shown, 300, 300), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(shown, 0, 410), 0x7B5A48u); // the canvas frame
 }

@@ -59,13 +59,13 @@ TEST_F(MarksTest, MainSelectionIsDarkBlueAndOthersRed)
     Handles(a);
     Handles(b);
     // Corner handles: 11 x 11 circles, white inside, framed in the selection's colour.
-    EXPECT_EQ(At(m_image, 100, 100), 0xFFFFFFu);
-    EXPECT_EQ(At(m_image, 100, 95), 0x7B0000u);
-    EXPECT_EQ(At(m_image, 300, 95), 0x0000FFu);
-    EXPECT_EQ(At(m_image, 95, 100), 0x7B0000u);
-    EXPECT_EQ(At(m_image, 93, 100), 0xFFFFFFu); // outside the handle
+    EXPECT_EQ(PixelAt(m_image, 100, 100), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(m_image, 100, 95), 0x7B0000u);
+    EXPECT_EQ(PixelAt(m_image, 300, 95), 0x0000FFu);
+    EXPECT_EQ(PixelAt(m_image, 95, 100), 0x7B0000u);
+    EXPECT_EQ(PixelAt(m_image, 93, 100), 0xFFFFFFu); // outside the handle
     // Side handles: 7 x 7.
-    EXPECT_EQ(At(m_image, 150, 97), 0x7B0000u);
+    EXPECT_EQ(PixelAt(m_image, 150, 97), 0x7B0000u);
 }
 
 TEST_F(MarksTest, TextRectangleHandlesAreFilledPaleYellow)
@@ -78,8 +78,8 @@ TEST_F(MarksTest, TextRectangleHandlesAreFilledPaleYellow)
     w.ptTextBox[3] = {300, 200};
     Handles(i, FALSE);
     EXPECT_EQ(w.ptTextBox[4], (POINT{400, 100}));
-    EXPECT_EQ(At(m_image, 300, 100), 0xC0F7FFu);
-    EXPECT_EQ(At(m_image, 150, 100), 0xFFFFFFu); // no object handles
+    EXPECT_EQ(PixelAt(m_image, 300, 100), 0xC0F7FFu);
+    EXPECT_EQ(PixelAt(m_image, 150, 100), 0xFFFFFFu); // no object handles
 }
 
 TEST_F(MarksTest, FixedObjectShowsAFrameAndItsLabelInsteadOfHandles)
@@ -89,15 +89,15 @@ TEST_F(MarksTest, FixedObjectShowsAFrameAndItsLabelInsteadOfHandles)
     Work(i).ptBox[4] = {-7, -7};
     Handles(i);
     EXPECT_EQ(Work(i).ptBox[4], (POINT{-7, -7})); // no side handles
-    EXPECT_EQ(At(m_image, 100, 95), 0xFFFFFFu);   // no corner handle
+    EXPECT_EQ(PixelAt(m_image, 100, 95), 0xFFFFFFu);   // no corner handle
     int frame = 0;
     for (int y = 100; y <= 200; ++y)
-        frame += At(m_image, 100, y) == 0x0000FFu;
+        frame += PixelAt(m_image, 100, y) == 0x0000FFu;
     EXPECT_GT(frame, 30); // the dashed frame in the selection's colour
     int dark = 0;
     for (int y = 104; y < 130; ++y)
         for (int x = 104; x < 180; ++x)
-            dark += GetRValue(At(m_image, x, y)) < 100 && GetGValue(At(m_image, x, y)) < 100;
+            dark += GetRValue(PixelAt(m_image, x, y)) < 100 && GetGValue(PixelAt(m_image, x, y)) < 100;
     EXPECT_GT(dark, 10); // the label "固定中"
 }
 
@@ -109,8 +109,8 @@ TEST_F(MarksTest, SideMarkersShowTheSelectedSide)
     // Side 1 (right) is drawn in the selected colours, side 3 (left) in the others.
     bool selected = false, other = false;
     for (int y = 110; y < 190; ++y) {
-        selected |= At(m_image, 300, y) == 0x241CEDu;
-        other |= At(m_image, 100, y) == 0xC47D7Du;
+        selected |= PixelAt(m_image, 300, y) == 0x241CEDu;
+        other |= PixelAt(m_image, 100, y) == 0xC47D7Du;
     }
     EXPECT_TRUE(selected);
     EXPECT_TRUE(other);
@@ -128,12 +128,12 @@ TEST_F(MarksTest, RotationCircleDotsAndAngle)
     // Dot k = 1 at the angle 2 pi / 50 from (350, 200): RGB(3, 2, 255).
     const int x = 300 + static_cast<int>(50 * std::cos(2 * 3.14159265358979 / 50));
     const int y = 200 + static_cast<int>(50 * std::sin(2 * 3.14159265358979 / 50));
-    EXPECT_EQ(At(m_image, x, y), RGB(3, 2, 255));
+    EXPECT_EQ(PixelAt(m_image, x, y), RGB(3, 2, 255));
     // No dot at the angle 0 itself (k runs 1 .. r - 2), where the label is.
     int dots = 0;
     for (int yy = 150; yy < 250; ++yy)
         for (int xx = 240; xx < 360; ++xx)
-            dots += GetBValue(At(m_image, xx, yy)) == 255 && GetRValue(At(m_image, xx, yy)) < 255;
+            dots += GetBValue(PixelAt(m_image, xx, yy)) == 255 && GetRValue(PixelAt(m_image, xx, yy)) < 255;
     EXPECT_GT(dots, 48 * 5);
 
     // Radius 1: no dots.
@@ -146,7 +146,7 @@ TEST_F(MarksTest, RotationCircleDotsAndAngle)
     int blue = 0;
     for (int yy = 0; yy < m_image.height(); ++yy)
         for (int xx = 0; xx < m_image.width(); ++xx)
-            blue += At(m_image, xx, yy) == RGB(3, 2, 255);
+            blue += PixelAt(m_image, xx, yy) == RGB(3, 2, 255);
     EXPECT_EQ(blue, 0);
 }
 
@@ -171,9 +171,9 @@ TEST_F(MarksTest, TextLinkRunsFromTheOutlineToTheTextRectangle)
         QPainter p(&m_image);
         DrawTextLink(&p, i);
     }
-    EXPECT_EQ(At(m_image, 300, 150), 0xBE9270u);
-    EXPECT_EQ(At(m_image, 150, 150), 0xFFFFFFu); // not inside the object
-    EXPECT_EQ(At(m_image, 450, 150), 0xFFFFFFu); // nor inside the text rectangle
+    EXPECT_EQ(PixelAt(m_image, 300, 150), 0xBE9270u);
+    EXPECT_EQ(PixelAt(m_image, 150, 150), 0xFFFFFFu); // not inside the object
+    EXPECT_EQ(PixelAt(m_image, 450, 150), 0xFFFFFFu); // nor inside the text rectangle
 
     // An outline the line does not cross (here: none at all): it starts at the centre.
     o.nPointCount = 0;
@@ -182,8 +182,8 @@ TEST_F(MarksTest, TextLinkRunsFromTheOutlineToTheTextRectangle)
         QPainter p(&m_image);
         DrawTextLink(&p, i);
     }
-    EXPECT_EQ(At(m_image, 160, 150), 0xBE9270u);
-    EXPECT_EQ(At(m_image, 140, 150), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(m_image, 160, 150), 0xBE9270u);
+    EXPECT_EQ(PixelAt(m_image, 140, 150), 0xFFFFFFu);
 }
 
 TEST_F(MarksTest, LookupsByIdImageAndShadow)
@@ -260,12 +260,12 @@ TEST_F(MarksTest, HandleSizesAndPlaces)
     };
     for (const Probe& p : {Probe{{300, 200}, 5}, Probe{{100, 100}, 5}, Probe{{300, 150}, 3}, Probe{{200, 200}, 3}}) {
         SCOPED_TRACE(testing::Message() << p.centre.x << "," << p.centre.y);
-        EXPECT_EQ(At(m_image, p.centre.x + p.reach, p.centre.y), 0x7B0000u);
-        EXPECT_EQ(At(m_image, p.centre.x - p.reach, p.centre.y), 0x7B0000u);
-        EXPECT_EQ(At(m_image, p.centre.x, p.centre.y + p.reach), 0x7B0000u);
-        EXPECT_EQ(At(m_image, p.centre.x + p.reach + 1, p.centre.y), 0xFFFFFFu);
-        EXPECT_EQ(At(m_image, p.centre.x, p.centre.y + p.reach + 1), 0xFFFFFFu);
-        EXPECT_EQ(At(m_image, p.centre.x, p.centre.y), 0xFFFFFFu); // white inside
+        EXPECT_EQ(PixelAt(m_image, p.centre.x + p.reach, p.centre.y), 0x7B0000u);
+        EXPECT_EQ(PixelAt(m_image, p.centre.x - p.reach, p.centre.y), 0x7B0000u);
+        EXPECT_EQ(PixelAt(m_image, p.centre.x, p.centre.y + p.reach), 0x7B0000u);
+        EXPECT_EQ(PixelAt(m_image, p.centre.x + p.reach + 1, p.centre.y), 0xFFFFFFu);
+        EXPECT_EQ(PixelAt(m_image, p.centre.x, p.centre.y + p.reach + 1), 0xFFFFFFu);
+        EXPECT_EQ(PixelAt(m_image, p.centre.x, p.centre.y), 0xFFFFFFu); // white inside
     }
 }
 
@@ -297,7 +297,7 @@ TEST_F(MarksTest, CrankConvexAndConcaveMarkOnlyTheirOwnSides)
         }
         const auto marked = [&](int x, int y) {
             for (int d = -1; d <= 1; ++d) {
-                const COLORREF px = At(m_image, x, y + d);
+                const COLORREF px = PixelAt(m_image, x, y + d);
                 if (px == 0xC47D7Du || px == 0xF0E6DDu)
                     return true;
             }
@@ -318,7 +318,7 @@ TEST_F(MarksTest, CrankConvexAndConcaveMarkOnlyTheirOwnSides)
         // whole side (concave): the stretch just below the top corner tells them apart.
         int nearTop = 0;
         for (int y = 106; y < 135; ++y)
-            nearTop += At(m_image, 100, y) == 0xC47D7Du || At(m_image, 100, y) == 0xF0E6DDu;
+            nearTop += PixelAt(m_image, 100, y) == 0xC47D7Du || PixelAt(m_image, 100, y) == 0xF0E6DDu;
         EXPECT_EQ(nearTop > 0, c.leftMarked);
         theApp.m_docHeader.nObjectCount = i;
     }
@@ -339,14 +339,14 @@ TEST_F(MarksTest, RotationDotsSaturateAndTheLabelCountsBack)
         const double a = 2 * 3.14159265358979 * k / 190;
         return QPoint(300 + static_cast<int>(190 * std::cos(a)), 200 + static_cast<int>(190 * std::sin(a)));
     };
-    const auto dot = [&](int k) { return At(m_image, centre(k).x(), centre(k).y()); };
+    const auto dot = [&](int k) { return PixelAt(m_image, centre(k).x(), centre(k).y()); };
     EXPECT_EQ(dot(60), RGB(180, 120, 255));
     // A round 5-pixel dot: its sides reach 2 pixels out, its corners stay empty.
     const QPoint c60 = centre(60);
-    EXPECT_EQ(At(m_image, c60.x() + 2, c60.y()), RGB(180, 120, 255));
-    EXPECT_EQ(At(m_image, c60.x(), c60.y() - 2), RGB(180, 120, 255));
-    EXPECT_EQ(At(m_image, c60.x() + 2, c60.y() + 2), RGB(128, 128, 128));
-    EXPECT_EQ(At(m_image, c60.x() - 2, c60.y() - 2), RGB(128, 128, 128));
+    EXPECT_EQ(PixelAt(m_image, c60.x() + 2, c60.y()), RGB(180, 120, 255));
+    EXPECT_EQ(PixelAt(m_image, c60.x(), c60.y() - 2), RGB(180, 120, 255));
+    EXPECT_EQ(PixelAt(m_image, c60.x() + 2, c60.y() + 2), RGB(128, 128, 128));
+    EXPECT_EQ(PixelAt(m_image, c60.x() - 2, c60.y() - 2), RGB(128, 128, 128));
     EXPECT_EQ(dot(126), RGB(255, 252, 255));
     EXPECT_EQ(dot(127), RGB(255, 255, 255)); // b is 255 from dot 127 on
     EXPECT_EQ(dot(150), RGB(255, 255, 255));
@@ -371,17 +371,17 @@ TEST_F(MarksTest, ConnectionPointSpritesAreKeyedOnBlack)
         // Black all round the edge, so that only the dot shows; nothing inside the dot
         // is the key colour, so that the dot shows whole.
         for (int k = 0; k < 20; ++k) {
-            EXPECT_EQ(At(*sprite, k, 0), 0u);
-            EXPECT_EQ(At(*sprite, 0, k), 0u);
-            EXPECT_EQ(At(*sprite, k, 19), 0u);
-            EXPECT_EQ(At(*sprite, 19, k), 0u);
+            EXPECT_EQ(PixelAt(*sprite, k, 0), 0u);
+            EXPECT_EQ(PixelAt(*sprite, 0, k), 0u);
+            EXPECT_EQ(PixelAt(*sprite, k, 19), 0u);
+            EXPECT_EQ(PixelAt(*sprite, 19, k), 0u);
         }
         int opaque = 0;
         for (int y = 7; y <= 12; ++y)
             for (int x = 7; x <= 12; ++x)
-                opaque += At(*sprite, x, y) != 0u;
+                opaque += PixelAt(*sprite, x, y) != 0u;
         EXPECT_EQ(opaque, 36);
     }
     // The emphasised point is the larger and warmer one.
-    EXPECT_GT(GetRValue(At(*m_view->GetHandleSprite(0), 10, 10)), GetRValue(At(*m_view->GetHandleSprite(1), 10, 10)));
+    EXPECT_GT(GetRValue(PixelAt(*m_view->GetHandleSprite(0), 10, 10)), GetRValue(PixelAt(*m_view->GetHandleSprite(1), 10, 10)));
 }

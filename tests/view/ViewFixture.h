@@ -1,9 +1,8 @@
-// A canvas view on a fresh new document for the view tests: the application's tables
-// allocated, the header of a new document, the view created, hooked up to the
-// application as the main frame hooks it up, sized and shown on the offscreen platform.
+// A canvas view on the document fixture's new document for the view tests: the view
+// created, sized and shown on the offscreen platform.
 #pragma once
 
-#include "TestSupport.h"
+#include "DocumentTest.h"
 #include "app/CanvasViewLink.h"
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
@@ -21,14 +20,11 @@
 #include <cstring>
 #include <memory>
 
-class ViewFixture : public IsolatedTest {
+class ViewFixture : public DocumentTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        m_oldHeader = theApp.m_docHeader;
-        ASSERT_TRUE(theApp.AllocDocumentArrays());
-        CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
+        DocumentTest::SetUp();
         m_view = std::make_unique<CCorvinView>();
         ASSERT_TRUE(m_view->PreCreateWindow());
         ConnectCanvasView(m_view.get());
@@ -40,11 +36,7 @@ protected:
     void TearDown() override
     {
         m_view.reset();
-        theApp.FreeDocumentArrays();
-        theApp.m_docHeader = m_oldHeader;
-        theApp.m_bGridForward = FALSE;
-        theApp.m_bDspRound = TRUE;
-        IsolatedTest::TearDown();
+        DocumentTest::TearDown();
     }
 
     // Sizes and shows the view; its client area is the whole widget while no scroll bar
@@ -73,28 +65,15 @@ protected:
         return m_view->BackBuffer();
     }
 
-    static COLORREF At(const QImage& image, int x, int y)
-    {
-        const QRgb c = image.pixel(x, y);
-        return RGB(qRed(c), qGreen(c), qBlue(c));
-    }
-
-    // Appends a node record: no fill, no line, the given box.
+    // Appends a blank node record (no fill, no line) over the given box, its text in
+    // 12-point "Meiryo UI" at the top left.
     static int AddNode(int nShape, int x, int y, int halfW, int halfH)
     {
-        const int i = theApp.m_docHeader.nObjectCount++;
-        ObjectRecord& o = theApp.m_pObjects[i];
-        MakePlainNode(o, i + 1, nShape, x, y, halfW, halfH);
-        o.crTextBack = CLR_NONE_VALUE;
-        o.crTextRectFill = CLR_NONE_VALUE;
-        o.crTextRectLine = CLR_NONE_VALUE;
-        o.crTextRectShadow = CLR_NONE_VALUE;
-        o.nTextRectLight = 8;
-        o.nLineSpacing = 5;
+        const int i = AddBlankNode(nShape, x, y, halfW, halfH);
+        ObjectRecord& o = Rec(i);
         o.nFontSize = 12;
         o.nAlignH = 0;
         o.nAlignV = 0;
-        o.nRoundRadius = 50;
         std::strcpy(o.szFontName, "Meiryo UI");
         return i;
     }
@@ -103,14 +82,7 @@ protected:
     // wide, no end decorations.
     static int AddArc(int nKind, POINT ptStart, POINT ptEnd)
     {
-        const int i = theApp.m_docHeader.nObjectCount++;
-        ObjectRecord& o = theApp.m_pObjects[i];
-        MakeFreeArc(o, i + 1, nKind, ptStart, ptEnd);
-        o.crShadow = CLR_NONE_VALUE;
-        o.crTextBack = CLR_NONE_VALUE;
-        o.crTextRectFill = CLR_NONE_VALUE;
-        o.crTextRectLine = CLR_NONE_VALUE;
-        o.crTextRectShadow = CLR_NONE_VALUE;
+        const int i = AddFreeArc(nKind, ptStart, ptEnd);
         theApp.m_arcSub.SetDefaultShapeParams(i);
         return i;
     }
@@ -138,9 +110,5 @@ protected:
         theApp.m_pObjectWork[i].nTextLines = 0;
     }
 
-    static ObjectRecord& Rec(int i) { return theApp.m_pObjects[i]; }
-    static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
-
     std::unique_ptr<CCorvinView> m_view;
-    DocHeader m_oldHeader{};
 };

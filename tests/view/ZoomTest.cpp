@@ -107,7 +107,7 @@ TEST_F(ViewFixture, DamagedZoomOrCanvasOfAnOpenedDocumentGetsAUsableView)
     m_view->OnInitialUpdate();
     EXPECT_GT(m_view->GetTotalSize().width(), 0);
     const QImage& back = Back();
-    EXPECT_EQ(At(back, 100, 55), 0x7F7F7Fu); // the solid line x = 100
+    EXPECT_EQ(PixelAt(back, 100, 55), 0x7F7F7Fu); // the solid line x = 100
 }
 
 TEST_F(ViewFixture, ZoomIsClampedToItsRangeAndTo2000Pixels)
@@ -213,7 +213,7 @@ TEST_F(ViewFixture, ScrollingHidesTheConsoleUntilTheScrollEnds)
 
     // Hidden, the console leaves the canvas visible under it.
     m_view->OnHScroll(false);
-    EXPECT_EQ(At(Client(), 79, 79), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(Client(), 79, 79), 0xFFFFFFu);
 }
 
 TEST_F(ViewFixture, ActiveConsoleShowsItsRing)
@@ -224,7 +224,7 @@ TEST_F(ViewFixture, ActiveConsoleShowsItsRing)
     int yellow = 0;
     for (int y = 60; y < 100; ++y) {
         for (int x = 140; x < 155; ++x) {
-            const COLORREF c = At(client, x, y);
+            const COLORREF c = PixelAt(client, x, y);
             if (GetBValue(c) == 0 && GetRValue(c) > 150 && GetRValue(c) == GetGValue(c))
                 ++yellow;
         }
