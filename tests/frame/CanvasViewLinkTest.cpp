@@ -4,6 +4,7 @@
 #include "FrameTestSupport.h"
 
 #include "document/CanvasHost.h"
+#include "document/RecordBuilders.h"
 #include "view/CorvinView.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ TEST_F(FrameTest, CanvasViewIsHookedUpToTheApplicationWhileTheFrameLasts)
     EXPECT_TRUE(Doc()->IsModified());
 
     // A refresh asked of the view (a handle drop, for one) reaches the status bar.
-    MakePlainNode(theApp.m_pObjects[0], 7, SHAPE_RECT, 150, 90, 40, 25);
+    MakeBlankNode(theApp.m_pObjects[0], 7, SHAPE_RECT, 150, 90, 40, 25);
     theApp.m_docHeader.nObjectCount = 1;
     theApp.m_docHeader.nMainSel = 0;
     Host().RefreshStatusBar();

@@ -5,6 +5,7 @@
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "document/CanvasHost.h"
+#include "document/RecordBuilders.h"
 #include "graphics/TextureCache.h"
 #include "shapes/DocumentRenderer.h"
 
@@ -47,7 +48,7 @@ protected:
     {
         const int i = theApp.m_docHeader.nObjectCount++;
         ObjectRecord& o = theApp.m_pObjects[i];
-        MakePlainNode(o, i + 1, SHAPE_RECT, x, y, halfW, halfH);
+        MakeBlankNode(o, i + 1, SHAPE_RECT, x, y, halfW, halfH);
         o.fillFace.nFillKind = FILL_SOLID;
         o.fillFace.crFill = crFill;
         return i;

@@ -301,7 +301,7 @@ TEST_F(ViewFixture, NodeMarksWaitWhileATextIsEditedOrTheTextRectangleIsSelected)
     Work(i).bSelected = TRUE;
     theApp.m_docHeader.nMainSel = i;
     const auto marked = [&](const QImage& image) {
-        return At(image, 200, 145) == kFrame && At(image, 300, 150) == kAdjust;
+        return PixelAt(image, 200, 145) == kFrame && PixelAt(image, 300, 150) == kAdjust;
     };
     EXPECT_TRUE(marked(Back()));
 
@@ -317,8 +317,8 @@ TEST_F(ViewFixture, NodeMarksWaitWhileATextIsEditedOrTheTextRectangleIsSelected)
     Rec(i).fillFace.nFillKind = FILL_NONE;
     Rec(i).crLine = CLR_NONE_VALUE;
     const QImage bare = Back();
-    EXPECT_EQ(At(bare, 200, 145), kFrame);
-    EXPECT_EQ(At(bare, 300, 150), 0xF0E6DDu); // the side marker under where the handle was
+    EXPECT_EQ(PixelAt(bare, 200, 145), kFrame);
+    EXPECT_EQ(PixelAt(bare, 300, 150), 0xF0E6DDu); // the side marker under where the handle was
 }
 
 namespace {
