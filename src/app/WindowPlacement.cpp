@@ -17,10 +17,10 @@ const QString RIGHT = QStringLiteral("right");
 
 } // namespace
 
-void SaveWindowPlacement(const QMainWindow& frame, const QDockWidget& pane)
+void SaveWindowPlacement(const QMainWindow& frame, QDockWidget& pane)
 {
     Profile::WriteString(WINDOW, FRAME_GEOMETRY, QString::fromLatin1(frame.saveGeometry().toBase64()));
-    const bool bLeft = frame.dockWidgetArea(const_cast<QDockWidget*>(&pane)) == Qt::LeftDockWidgetArea;
+    const bool bLeft = frame.dockWidgetArea(&pane) == Qt::LeftDockWidgetArea;
     Profile::WriteString(WINDOW, PROPERTIES_SIDE, bLeft ? LEFT : RIGHT);
     Profile::WriteInt(WINDOW, PROPERTIES_WIDTH, pane.width());
 }
