@@ -91,9 +91,27 @@ void CFrameCommands::SetInsertTool(int nTool)
             m_work.fnSetArrowCursor();
         if (QWidget* grabber = QWidget::mouseGrabber())
             grabber->releaseMouse();
-    } else if (theApp.m_bDspGuide) {
-        ShowInformation(QString::fromUtf8(INSERT_GUIDE));
     }
+    ShowInsertGuide();
+}
+
+void CFrameCommands::ShowInsertGuide()
+{
+    if (theApp.m_nInsertTool != TOOL_EDIT && theApp.m_bDspGuide)
+        ShowInformation(QString::fromUtf8(INSERT_GUIDE));
+    else
+        ClearInsertGuide();
+}
+
+void CFrameCommands::ClearInsertGuide()
+{
+    // Only the guide goes: another notice on the status bar stays its own time.
+    const QString guide = QString::fromUtf8(INSERT_GUIDE);
+    if (m_strInformation == guide)
+        m_strInformation.clear();
+    QStatusBar* bar = StatusBar();
+    if (bar && bar->currentMessage() == guide)
+        bar->clearMessage();
 }
 
 bool CFrameCommands::InsertAtDropPoint(int nTool, const QPoint& ptGlobal)
@@ -104,6 +122,7 @@ bool CFrameCommands::InsertAtDropPoint(int nTool, const QPoint& ptGlobal)
     theApp.m_nInsertTool = nTool;
     m_work.fnInsertByMode(pt.x, pt.y, -1, -1);
     theApp.m_nInsertTool = TOOL_EDIT;
+    ShowInsertGuide();
     return true;
 }
 
@@ -124,10 +143,15 @@ void CFrameCommands::Refresh()
         UpdateStatusBar(FALSE);
 }
 
+QStatusBar* CFrameCommands::StatusBar() const
+{
+    return m_pStatusBar ? m_pStatusBar.data() : theApp.m_wndStatusBar;
+}
+
 void CFrameCommands::ShowInformation(const QString& strText)
 {
     m_strInformation = strText;
-    QStatusBar* bar = m_pStatusBar ? m_pStatusBar.data() : theApp.m_wndStatusBar;
+    QStatusBar* bar = StatusBar();
     if (!bar)
         return;
     if (strText.isEmpty())
@@ -276,8 +300,7 @@ void CFrameCommands::OnDecoFrame(const CommandRow&, int)
     if (nItem < 0)
         return;
     theApp.m_nInsertTool = TOOL_DECO_FRAME_BASE + nItem;
-    if (theApp.m_bDspGuide)
-        ShowInformation(QString::fromUtf8(INSERT_GUIDE));
+    ShowInsertGuide();
 }
 
 void CFrameCommands::OnPlusObject(const CommandRow&, int)
@@ -292,6 +315,7 @@ void CFrameCommands::OnPlusObject(const CommandRow&, int)
     if (ViewGetCenter(ptCenter))
         m_work.fnInsertByMode(ptCenter.x, ptCenter.y, -1, -1);
     theApp.m_nInsertTool = TOOL_EDIT;
+    ShowInsertGuide();
 }
 
 void CFrameCommands::OnPrint(const CommandRow&, int)

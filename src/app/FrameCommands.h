@@ -197,6 +197,13 @@ private:
     void OnImageProcessing(const CommandRow& row, int nID);
     void OnMoveToFrontBack(const CommandRow& row, int nID);
 
+    // The insert guide follows the current tool: shown for an insert tool while the guide
+    // is switched on, gone in edit mode. Clearing leaves any other status-bar text alone.
+    void ShowInsertGuide();
+    void ClearInsertGuide();
+    // The status bar the information text goes to; null before the frame has one.
+    QStatusBar* StatusBar() const;
+
     // Changes the parameters of every selected decorated text and rebuilds it.
     void RebuildDecoratedTexts(const std::function<void(int* anParam)>& fnChange);
 

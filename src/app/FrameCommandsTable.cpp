@@ -308,6 +308,9 @@ bool CFrameCommands::OnCommand(int nID)
     const Row* row = FindRow(nID);
     if (!row || !IsFramesCommand(*row))
         return false;
+    // Esc takes the insert guide away even while the view's own cancel is not connected.
+    if (nID == ID_CANCEL_MODE)
+        ClearInsertGuide();
     // A drop-down opens its menu by itself; work that is not built does nothing.
     if (!row->pfnRun || !IsBuilt(*row))
         return true;

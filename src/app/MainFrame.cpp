@@ -11,6 +11,7 @@
 #include "app/SingleDocTemplate.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
+#include "app/WindowPlacement.h"
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 #include "view/CorvinView.h"
@@ -141,10 +142,12 @@ int CMainFrame::OnCreate()
 
     ApplyBarColours();
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 860);
-    resize(std::min(1280, desk.width() * 9 / 10), std::min(840, desk.height() * 9 / 10));
-    move(desk.center() - QPoint(width() / 2, height() / 2));
+    if (!RestoreWindowPlacement(*this, *m_pPropertiesWnd)) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 860);
+        resize(std::min(1280, desk.width() * 9 / 10), std::min(840, desk.height() * 9 / 10));
+        move(desk.center() - QPoint(width() / 2, height() / 2));
+    }
     return 0;
 }
 
@@ -462,6 +465,8 @@ void CMainFrame::OnDestroy()
     Profile::WriteInt(SYS, QStringLiteral("GridFoward"), theApp.m_bGridForward);
     Profile::WriteInt(SYS, QStringLiteral("OutMode"), theApp.m_bOutMode);
     Profile::WriteInt(SYS, QStringLiteral("OutDraw"), theApp.m_bOutDraw);
+    if (m_pPropertiesWnd)
+        SaveWindowPlacement(*this, *m_pPropertiesWnd);
     Profile::Sync();
 
     // The clipboard exchange file and the undo snapshots left in the work folder.

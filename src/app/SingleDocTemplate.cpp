@@ -1,6 +1,7 @@
 #include "app/SingleDocTemplate.h"
 
 #include "app/CorvinApp.h"
+#include "app/FileDialogs.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
 
@@ -183,9 +184,12 @@ QString CSingleDocTemplate::FileFilter() const
 
 QString CSingleDocTemplate::PromptOpenFileName() const
 {
-    const QString folder = QFileInfo(m_doc.GetPathName()).absolutePath();
-    return QFileDialog::getOpenFileName(m_pFrame, QStringLiteral("開く"),
-                                        m_doc.GetPathName().isEmpty() ? QString() : folder, FileFilter());
+    QFileDialog dialog(m_pFrame, QStringLiteral("開く"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FileFilter().split(QStringLiteral(";;")));
+    PrepareFileDialog(dialog);
+    return RunFileDialog(dialog);
 }
 
 QString CSingleDocTemplate::PromptSaveFileName(const QString& suggested) const
@@ -197,10 +201,9 @@ QString CSingleDocTemplate::PromptSaveFileName(const QString& suggested) const
     // The extension is added before the dialog asks about overwriting, so the question
     // concerns the file that will really be written.
     dialog.setDefaultSuffix(QString::fromLatin1(FILTER_EXT).mid(1));
+    PrepareFileDialog(dialog);
     dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return RunFileDialog(dialog);
 }
 
 void CSingleDocTemplate::SetPathName(const QString& path, BOOL bAddToMRU)

@@ -12,6 +12,9 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -87,4 +90,47 @@ TEST_F(RibbonInFrameTest, FrameKeysReachTheHandlers)
     m_frame->CommandAction(ID_CANCEL_MODE)->trigger();
     m_frame->CommandAction(ID_UNDO)->trigger();
     EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(RibbonInFrameTest, TheInsertGuideLeavesWithTheInsertTool)
+{
+    const QString guide =
+        QStringLiteral("ビューをドラッグ＆ドロップして挿入するオブジェクトの大きさを指定してください");
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    ASSERT_NE(ribbon, nullptr);
+    // Esc reaches the frame as a key of its window.
+    m_frame->show();
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+    const auto pressEsc = [this] { QTest::keyClick(m_frame, Qt::Key_Escape); };
+
+    struct Case {
+        const char* name;
+        std::function<void()> fnLeave;
+        int nToolAfter;
+        bool bGuideAfter;
+    };
+    const Case cases[] = {
+        {"edit mode", [&] { ribbon->FindButtons(1610).front()->click(); }, 0, false},
+        // Esc leaves the tool as it is: only the guide goes.
+        {"Esc", pressEsc, 31, false},
+        // Another insert tool shows its own guide.
+        {"another tool", [&] { ribbon->FindButton(1611)->click(); }, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ribbon->FindButtons(1610).front()->click();
+        ribbon->FindButton(1641)->click();
+        ASSERT_EQ(theApp.m_nInsertTool, 31);
+        ASSERT_EQ(m_frame->statusBar()->currentMessage(), guide);
+        c.fnLeave();
+        EXPECT_EQ(theApp.m_nInsertTool, c.nToolAfter);
+        EXPECT_EQ(m_frame->statusBar()->currentMessage(), c.bGuideAfter ? guide : QString());
+    }
+
+    // Another notice on the status bar is not the guide: Esc and edit mode leave it.
+    m_frame->statusBar()->showMessage(QStringLiteral("notice"));
+    pressEsc();
+    ribbon->FindButtons(1610).front()->click();
+    EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("notice"));
 }

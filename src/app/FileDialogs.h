@@ -1,0 +1,28 @@
+// Where the editor's file dialogs start and how large they open. Every open, save and
+// picture dialog goes through PrepareFileDialog, and the folder of a chosen file is
+// remembered for the next one.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QFileDialog;
+
+// The folder a file dialog starts in: the folder last used while it still exists, else
+// the user's documents folder, else the home folder; never the working folder the
+// program was started from.
+QString FileDialogStartFolder(const QString& strLastUsed);
+
+// The folder last used by a file dialog, as kept in the profile (empty at first).
+QString LastFileDialogFolder();
+// Remembers the folder of a file chosen in a dialog.
+void RememberFileDialogFolder(const QString& strChosenFile);
+
+// The least size a file dialog opens at, so its columns fit.
+constexpr QSize FILE_DIALOG_MIN_SIZE{800, 500};
+
+// Starts the dialog in FileDialogStartFolder(LastFileDialogFolder()) at least at
+// FILE_DIALOG_MIN_SIZE.
+void PrepareFileDialog(QFileDialog& dialog);
+// Runs the dialog; the chosen file (its folder remembered), or empty when cancelled.
+QString RunFileDialog(QFileDialog& dialog);
