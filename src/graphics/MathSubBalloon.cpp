@@ -39,10 +39,12 @@ Tail MakeTail(const POINT Q[4], BOOL bFlipH, BOOL bFlipV, int p4, int p5, int p1
     const BOOL bFlag = ((ty >= 0) ? 1 : 0) ^ (bFlipV ? 1 : 0);
     const POINT v = CMathSub::GetVerticalPoint(ty, bFlag, a, c);
 
-    if (k == c) {
+    if (tx == 0) {
         // With no offset along the side there is no line from the anchor to turn, and the
         // tip would fall onto the anchor whatever its distance. It stands ty out from the
-        // side instead, where V lies for an outward tip (inside for a negative ty).
+        // side instead, where V lies for an outward tip (inside for a negative ty). Only a
+        // zero offset is meant: an offset too short to move K off the anchor, or one from
+        // an anchor at the side's end, keeps the tip on the anchor.
         tail.tip = (ty >= 0) ? v : Pal(ty, c, v);
     } else {
         const POINT p = Pal(Len(c, k) + ty, c, k);

@@ -1,6 +1,7 @@
 #include "graphics/ObjectBounds.h"
 
 #include "document/DocTables.h"
+#include "document/RotationRing.h"
 #include "graphics/CanvasClamps.h"
 #include "platform/FloatToInt.h"
 
@@ -18,7 +19,8 @@ RECT GetObjectBoundRect(int nIndex)
     const int margin = TruncToInt(20.0f * Doc().m_docHeader.fZoom);
     RECT rc{cx - halfW - margin, cy - halfH - margin, cx + halfW + margin, cy + halfH + margin};
     if (Doc().m_pObjectWork[nIndex].bSelected) {
-        const int needW = 2 * rec.nRoundRadius + 20, needH = 2 * rec.nRoundRadius + 10;
+        const int ring = UsableRingRadius(rec.nRoundRadius);
+        const int needW = 2 * ring + 20, needH = 2 * ring + 10;
         const int width = rc.right - rc.left, height = rc.bottom - rc.top;
         if (width < needW) {
             const int grow = (needW - width) / 2;

@@ -4,6 +4,7 @@
 #include "shapes/ArcSub.h"
 
 #include "document/CanvasHost.h"
+#include "document/RotationRing.h"
 #include "graphics/Blit.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
@@ -532,7 +533,7 @@ void CArcSub::DrawRotationCircle(QPainter* pDC, int n)
 {
     const ObjectRecord& o = Doc().m_pObjects[n];
     const POINT centre = Doc().m_pObjectWork[n].ptHandle[0];
-    const int r = o.nRoundRadius;
+    const int r = UsableRingRadius(o.nRoundRadius);
     const bool main = n == Doc().m_docHeader.nMainSel;
 
     const QPen oldPen = pDC->pen();

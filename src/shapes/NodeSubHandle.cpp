@@ -327,6 +327,11 @@ BOOL CNodeSub::DropBalloonTail(int x, int y)
     // Along the side: positive towards the builder's end of the side (the bottom-right
     // corner of the node's own box).
     int m = CMathSub::GetLength(t.bm, t.fb);
+    // The base middle can sit a pixel off the anchor (the base points are truncated), so a
+    // drop straight below the base would store an offset of 1, which leaves K on the anchor
+    // and folds the tip onto the side. Such a drop is taken as no offset along the side.
+    if (m <= 1)
+        m = 0;
     if (!CMathSub::IsOnExtension(t.bm, TailSideCorner(obj, work), t.fb))
         m = -m;
     if (obj.bFlipH)

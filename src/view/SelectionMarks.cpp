@@ -1,6 +1,7 @@
 #include "view/SelectionMarks.h"
 
 #include "document/DocTables.h"
+#include "document/RotationRing.h"
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
@@ -174,7 +175,7 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
         c = {ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)};
     else
         c = {ZoomedValue((o.rcText.left + o.rcText.right) / 2, z), ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
-    const int r = o.nRoundRadius;
+    const int r = UsableRingRadius(o.nRoundRadius);
 
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, false);

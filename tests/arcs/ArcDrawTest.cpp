@@ -332,7 +332,7 @@ TEST_F(ArcDrawTest, OmissionAndStraddleLines)
 TEST_F(ArcDrawTest, RotationRingDots)
 {
     const int a = AddArc(1, ARC_LIGHTNING, {100, 250}, {500, 250});
-    Rec(a).nRoundRadius = 30;
+    Rec(a).nRoundRadius = 40;
     Arcs().CalcArcPoints(nullptr, a);
     ASSERT_EQ(Handle(a, 0), (POINT{300, 250}));
     Work(a).bSelected = TRUE;
@@ -340,39 +340,45 @@ TEST_F(ArcDrawTest, RotationRingDots)
     {
         Canvas canvas(600, 400);
         Draw(canvas, a);
-        // The dot of step 14 at the point of step 13, 29 pixels left and 6 down.
-        EXPECT_EQ(canvas.At(271, 256), RGB(71, 115, 66));
+        // The dot of step 14 at the point of step 13, 23 pixels left and 32 down.
+        EXPECT_EQ(canvas.At(277, 282), RGB(71, 115, 66));
     }
     {
         Canvas canvas(600, 400);
         Draw(canvas, a, TRUE);
-        EXPECT_NE(canvas.At(271, 256), RGB(71, 115, 66));
+        EXPECT_NE(canvas.At(277, 282), RGB(71, 115, 66));
     }
 }
 
-TEST_F(ArcDrawTest, SmallRotationRingsShowNoDots)
+// A radius from a damaged file or the settings is drawn as the nearest one a drag could
+// give (40 .. 140); the record keeps what it holds. Below 2 a ring used to show no dots,
+// and a radius of millions took seconds a paint.
+TEST_F(ArcDrawTest, DamagedRingRadiiDrawAsTheNearestUsableOne)
 {
-    // A ring of radius r shows r - 2 dots: radius 3 one dot, drawn at the first point
-    // (a third of a turn: 1 left, 2 down) in the colour of step 1, RGB(51, 95, 46).
     const int a = AddArc(1, ARC_LIGHTNING, {100, 250}, {500, 250});
     Arcs().CalcArcPoints(nullptr, a);
     Work(a).bSelected = TRUE;
     theApp.m_docHeader.nMainSel = a;
-    const COLORREF dot = RGB(51, 95, 46);
-    for (int radius : {3, 2, 1, 0}) {
+    const auto ring = [&](int radius) {
         Rec(a).nRoundRadius = radius;
-        Canvas canvas(600, 400);
+        Canvas canvas(600, 500);
         Draw(canvas, a);
-        int dots = 0;
-        for (int y = 240; y <= 260; ++y)
-            for (int x = 290; x <= 310; ++x)
-                dots += canvas.At(x, y) == dot;
-        if (radius == 3) {
-            EXPECT_EQ(canvas.At(299, 252), dot);
-            EXPECT_GT(dots, 0);
-        } else {
-            EXPECT_EQ(dots, 0) << radius;
-        }
+        canvas.Finish();
+        return canvas.image;
+    };
+    struct Case {
+        int stored;
+        int drawn;
+    } const cases[] = {{20000000, 140}, {141, 140}, {60, 60}, {39, 40}, {3, 40}, {1, 40}, {0, 40}, {-5, 40}};
+    for (const Case& c : cases) {
+        const QImage image = ring(c.stored);
+        EXPECT_EQ(Rec(a).nRoundRadius, c.stored);
+        EXPECT_EQ(image, ring(c.drawn)) << c.stored;
+        // The dot of step 1, RGB(51, 95, 46), at the point of the first step of the drawn radius.
+        const double angle = 2 * 3.14159265358979 / c.drawn;
+        const int x = 300 + static_cast<int>(std::cos(angle) * c.drawn);
+        const int y = 250 + static_cast<int>(std::sin(angle) * c.drawn);
+        EXPECT_EQ(PixelAt(image, x, y), RGB(51, 95, 46)) << c.stored;
     }
 }
 

@@ -4,6 +4,9 @@
 #include "graphics/MathSub.h"
 #include "shapes/NodeSub.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -202,6 +205,56 @@ TEST_F(BalloonTest, FaceCheekPoints)
     EXPECT_EQ(out[3], (P{50, 0}));
     EXPECT_EQ(out[8], (P{100, 100}));
     EXPECT_EQ(out[16], (P{0, 100}));
+}
+
+// The tip stands out from the anchor only for a zero offset along the side. An offset
+// too short to move K off the anchor (1 pixel on this 200-pixel side), or any offset from
+// an anchor at the side's right end, leaves the tip on the anchor and no tail below the
+// side; a real offset turns the tip below K. At the left end the side's own corner gives
+// no direction out of it, so even a zero offset keeps the tip on the anchor. Drawn on white, the face colour shows where
+// the tail hangs and nowhere else below the box.
+TEST_F(BalloonTest, TailTipByAnchorAndOffsetDrawn)
+{
+    const Quad box = BoxQuad(200, 100, 100, 100); // bottom side y = 200, x 100 .. 300
+    const COLORREF face = RGB(166, 202, 240);
+    struct Case {
+        int anchor;
+        int tx;
+        P tip;
+        bool tail; // drawn below the side
+    } const cases[] = {
+        {0, -1, {100, 200}, false},  {0, 0, {100, 200}, false},  {0, 1, {100, 200}, false},
+        {50, -1, {200, 200}, false}, {50, 0, {200, 300}, true},  {50, 1, {200, 200}, false},
+        {100, -1, {300, 200}, false}, {100, 0, {300, 300}, true}, {100, 1, {300, 200}, false},
+        {0, -50, {50, 300}, true},   {50, 50, {250, 300}, true}, {100, -50, {300, 200}, false},
+    };
+    for (const Case& c : cases) {
+        ObjectRecord& o = MakeBalloon(SHAPE_BALLOON, box);
+        o.crLine = CLR_NONE_VALUE;
+        o.anParam[4] = 99;  // a base 100 wide
+        o.anParam[5] = c.anchor;
+        o.anParam[12] = 0;  // the controls midway between the anchor and V
+        o.anParam[13] = c.tx;
+        o.anParam[14] = 100;
+        EXPECT_EQ(Outline(box)[21], c.tip) << c.anchor << "% " << c.tx;
+
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            ASSERT_TRUE(theApp.m_nodeSub.DrawBalloonNode(&painter, 0));
+        }
+        const int anchorX = 100 + 2 * c.anchor;
+        const int probeX = (anchorX + c.tip.x) / 2;
+        EXPECT_EQ(PixelAt(image, 200, 150), face) << c.anchor << "% " << c.tx; // the body
+        EXPECT_EQ(PixelAt(image, probeX, 230) == face, c.tail) << c.anchor << "% " << c.tx;
+        EXPECT_NE(PixelAt(image, probeX - 60, 230), face) << c.anchor << "% " << c.tx;
+        EXPECT_NE(PixelAt(image, probeX + 60, 230), face) << c.anchor << "% " << c.tx;
+        EXPECT_EQ(CountPixels(image, face, QRect(0, 302, 400, 98)), 0) << c.anchor << "% " << c.tx;
+        if (!c.tail) {
+            EXPECT_EQ(CountPixels(image, face, QRect(0, 205, 400, 195)), 0) << c.anchor << "% " << c.tx;
+        }
+    }
 }
 
 } // namespace

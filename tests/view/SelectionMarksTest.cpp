@@ -136,18 +136,37 @@ TEST_F(MarksTest, RotationCircleDotsAndAngle)
             dots += GetBValue(PixelAt(m_image, xx, yy)) == 255 && GetRValue(PixelAt(m_image, xx, yy)) < 255;
     EXPECT_GT(dots, 48 * 5);
 
-    // Radius 1: no dots.
-    m_image.fill(Qt::white);
-    Rec(i).nRoundRadius = 1;
-    {
-        QPainter p(&m_image);
+}
+
+// A radius from a damaged file or the settings is drawn as the nearest one a drag could
+// give (40 .. 140); the record keeps what it holds. An ordinary radius is drawn as stored.
+TEST_F(MarksTest, DamagedRingRadiiDrawAsTheNearestUsableOne)
+{
+    const int i = Boxed(SHAPE_RECT, 200, 100, 400, 300); // centre (300, 200)
+    theApp.m_docHeader.nMainSel = i;
+    const auto ring = [&](int radius) {
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Rec(i).nRoundRadius = radius;
+        QPainter p(&image);
         DrawRotationCircle(i, &p, TRUE);
+        return image;
+    };
+    struct Case {
+        int stored;
+        int drawn;
+    } const cases[] = {{20000000, 140}, {141, 140}, {140, 140}, {60, 60}, {40, 40}, {39, 40}, {1, 40}, {0, 40},
+                       {-5, 40}};
+    for (const Case& c : cases) {
+        const QImage image = ring(c.stored);
+        EXPECT_EQ(Rec(i).nRoundRadius, c.stored);
+        EXPECT_EQ(image, ring(c.drawn)) << c.stored;
+        // Dot 1 of the drawn radius, RGB(3, 2, 255).
+        const double a = 2 * 3.14159265358979 / c.drawn;
+        const int x = 300 + static_cast<int>(c.drawn * std::cos(a));
+        const int y = 200 + static_cast<int>(c.drawn * std::sin(a));
+        EXPECT_EQ(PixelAt(image, x, y), RGB(3, 2, 255)) << c.stored;
     }
-    int blue = 0;
-    for (int yy = 0; yy < m_image.height(); ++yy)
-        for (int xx = 0; xx < m_image.width(); ++xx)
-            blue += PixelAt(m_image, xx, yy) == RGB(3, 2, 255);
-    EXPECT_EQ(blue, 0);
 }
 
 TEST_F(MarksTest, TextLinkRunsFromTheOutlineToTheTextRectangle)
@@ -328,7 +347,7 @@ TEST_F(MarksTest, RotationDotsSaturateAndTheLabelCountsBack)
 {
     const int i = Boxed(SHAPE_RECT, 250, 150, 350, 250);
     theApp.m_docHeader.nMainSel = i;
-    Rec(i).nRoundRadius = 190;
+    Rec(i).nRoundRadius = 140;
     m_image = QImage(800, 800, QImage::Format_RGB32);
     m_image.fill(qRgb(128, 128, 128));
     {
@@ -336,8 +355,8 @@ TEST_F(MarksTest, RotationDotsSaturateAndTheLabelCountsBack)
         DrawRotationCircle(i, &p, TRUE);
     }
     const auto centre = [](int k) {
-        const double a = 2 * 3.14159265358979 * k / 190;
-        return QPoint(300 + static_cast<int>(190 * std::cos(a)), 200 + static_cast<int>(190 * std::sin(a)));
+        const double a = 2 * 3.14159265358979 * k / 140;
+        return QPoint(300 + static_cast<int>(140 * std::cos(a)), 200 + static_cast<int>(140 * std::sin(a)));
     };
     const auto dot = [&](int k) { return PixelAt(m_image, centre(k).x(), centre(k).y()); };
     EXPECT_EQ(dot(60), RGB(180, 120, 255));
@@ -349,7 +368,7 @@ TEST_F(MarksTest, RotationDotsSaturateAndTheLabelCountsBack)
     EXPECT_EQ(PixelAt(m_image, c60.x() - 2, c60.y() - 2), RGB(128, 128, 128));
     EXPECT_EQ(dot(126), RGB(255, 252, 255));
     EXPECT_EQ(dot(127), RGB(255, 255, 255)); // b is 255 from dot 127 on
-    EXPECT_EQ(dot(150), RGB(255, 255, 255));
+    EXPECT_EQ(dot(138), RGB(255, 255, 255)); // the last dot of the largest ring
 
     struct Case {
         double angle;
