@@ -228,14 +228,14 @@ struct ShaftSizes {
 
 // Where a head of a branched arrow takes its length and width parameters from, and
 // whether it points up or down.
-struct HeadSpec {
+struct HeadSlots {
     int length;
     int width;
     bool bVertical;
 };
 
 // The frame, the heads and the shaft of a branched arrow or of the curved arrow: head k
-// from the parameters of spec k, the shaft thickness st from the heads, and the radius
+// from the parameters of head slot k, the shaft thickness st from the heads, and the radius
 // r of the rounded corners, p[0] percent of st.
 struct Arms {
     Frame fr;
@@ -245,14 +245,14 @@ struct Arms {
     Int st;
     Int r;
 
-    Arms(const POINT q[4], const int32_t* anParam, std::initializer_list<HeadSpec> heads)
+    Arms(const POINT q[4], const int32_t* anParam, std::initializer_list<HeadSlots> heads)
         : fr(q), p(anParam), sz(fr)
     {
         Int widths[4];
         int n = 0;
-        for (const HeadSpec& spec : heads) {
-            h[n] = sz.MakeHead(p[spec.length], p[spec.width], spec.bVertical);
-            widths[n] = p[spec.width];
+        for (const HeadSlots& slot : heads) {
+            h[n] = sz.MakeHead(p[slot.length], p[slot.width], slot.bVertical);
+            widths[n] = p[slot.width];
             ++n;
         }
         st = FinishHeads(h, n, widths, p[2], sz.H4);
