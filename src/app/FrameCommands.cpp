@@ -10,6 +10,7 @@
 #include "app/WindowHelpers.h"
 #include "edit/Selection.h"
 #include "edit/TextCommands.h"
+#include "shapes/ObjectText.h"
 #include "platform/DocumentBase.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
@@ -321,9 +322,9 @@ void CFrameCommands::OnPlusObject(const CommandRow&, int)
 void CFrameCommands::OnPrint(const CommandRow&, int)
 {
     // Preview and print lay the texts out at other zoom factors.
-    InvalidateTextLayouts(theApp);
+    InvalidateTextLayouts();
     m_work.fnRunPrintDialog();
-    InvalidateTextLayouts(theApp);
+    InvalidateTextLayouts();
 }
 
 void CFrameCommands::OnImageProcessing(const CommandRow&, int)

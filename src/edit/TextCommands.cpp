@@ -28,9 +28,3 @@ void ToggleFixed(CDocTables& doc)
     ObjectRecord& obj = doc.m_pObjects[doc.m_docHeader.nMainSel];
     obj.bFixed = obj.bFixed ? FALSE : TRUE;
 }
-
-void InvalidateTextLayouts(CDocTables& doc)
-{
-    for (int i = 0, count = doc.ObjectCount(); i < count; ++i)
-        doc.m_pObjectWork[i].nTextLines = 0;
-}

@@ -11,7 +11,3 @@ bool ToggleTextSeparate(CDocTables& doc);
 
 // Fixes the main selection in place or frees it again; nothing without a main selection.
 void ToggleFixed(CDocTables& doc);
-
-// Every object's text is laid out again at the next paint (after a change of zoom or
-// device, for example for printing).
-void InvalidateTextLayouts(CDocTables& doc);
