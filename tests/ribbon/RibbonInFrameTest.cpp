@@ -7,6 +7,9 @@
 #include "app/MainFrame.h"
 #include "app/RibbonBar.h"
 #include "app/RibbonButton.h"
+#include "app/RibbonCategory.h"
+#include "app/RibbonPanel.h"
+#include <QApplication>
 
 #include <QAction>
 #include <QDockWidget>
@@ -133,4 +136,44 @@ TEST_F(RibbonInFrameTest, TheInsertGuideLeavesWithTheInsertTool)
     pressEsc();
     ribbon->FindButtons(1610).front()->click();
     EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("notice"));
+}
+
+TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoom)
+{
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    m_frame->show();
+    struct Case {
+        int nWidth;
+        bool bSomeDropped; // a narrow window must drop labels somewhere
+    };
+    const Case cases[] = {{1600, false}, {1280, false}, {900, true}};
+    for (const Case& c : cases) {
+        m_frame->resize(c.nWidth, 800);
+        int dropped = 0;
+        for (int i = 0; i < ribbon->GetCategoryCount(); ++i) {
+            CRibbonCategory* category = ribbon->GetCategory(i);
+            if (category->GetContextID() != 0)
+                continue;
+            ribbon->SetActiveCategory(category);
+            QApplication::processEvents();
+            const int width = category->width();
+            SCOPED_TRACE(testing::Message() << "window " << c.nWidth << ", category " << i << ", width " << width);
+            EXPECT_LE(category->RequiredWidth(), width);
+            for (int k = 0; k < category->GetPanelCount(); ++k) {
+                CRibbonPanel* panel = category->GetPanel(k);
+                if (!panel->IsCompact())
+                    continue;
+                ++dropped;
+                // All of the panel's columns or none.
+                for (int col = 0; col < panel->GetColumnCount(); ++col)
+                    EXPECT_TRUE(panel->IsColumnCompact(col)) << "panel " << k << " column " << col;
+                // Its labels would not have fitted.
+                panel->SetCompact(false);
+                EXPECT_GT(category->RequiredWidth(), width) << "panel " << k;
+                panel->SetCompact(true);
+            }
+        }
+        if (c.bSomeDropped)
+            EXPECT_GT(dropped, 0) << c.nWidth;
+    }
 }
