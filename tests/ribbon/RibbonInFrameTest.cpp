@@ -10,6 +10,8 @@
 #include "app/RibbonCategory.h"
 #include "app/RibbonPanel.h"
 #include <QApplication>
+#include "app/Resource.h"
+#include <cstdlib>
 
 #include <QAction>
 #include <QDockWidget>
@@ -175,5 +177,30 @@ TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoom)
         }
         if (c.bSomeDropped)
             EXPECT_GT(dropped, 0) << c.nWidth;
+    }
+}
+
+TEST_F(RibbonInFrameTest, TheRibbonTakesTheColoursOfTheVisualStyle)
+{
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    auto* tabRow = ribbon->findChild<QWidget*>(QStringLiteral("RibbonTabRow"));
+    ASSERT_NE(tabRow, nullptr);
+    m_frame->resize(1280, 800);
+    m_frame->show();
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+            && std::abs(a.blue() - b.blue()) <= 8;
+    };
+    QColor previous;
+    for (int nID : {ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_WIN_2000}) {
+        SCOPED_TRACE(nID);
+        m_frame->OnApplicationLook(nID);
+        QApplication::processEvents();
+        // The empty middle of the tab row, at its top: the style's bars start there, as
+        // the status bar does.
+        const QColor top = tabRow->grab().toImage().pixelColor(tabRow->width() * 3 / 5, 0);
+        EXPECT_TRUE(near(top, m_frame->CurrentLook().chromeTop)) << top.name().toStdString();
+        EXPECT_NE(top, previous);
+        previous = top;
     }
 }
