@@ -78,11 +78,13 @@ RibbonColours RibbonColoursFor(const VisualLook& look)
     colours.appButtonHover = Mix(colours.appButton, white, 0.2);
     colours.panelLine = look.chromeBorder;
     colours.panelTitle = dark ? look.chromeBottom : look.chromeText;
-    colours.buttonHover = Mix(look.accent, white, 0.6);
+    // A dark accent is lifted further, for the buttons' dark labels on it.
+    const double lift = look.accent.lightness() < 128 ? 0.3 : 0.0;
+    colours.buttonHover = Mix(look.accent, white, 0.6 + lift);
     colours.buttonHoverBorder = look.accent;
-    colours.buttonChecked = Mix(look.accent, white, 0.4);
+    colours.buttonChecked = Mix(look.accent, white, 0.4 + lift);
     colours.buttonCheckedBorder = look.accent.darker(120);
-    colours.buttonPressed = Mix(look.accent, white, 0.25);
+    colours.buttonPressed = Mix(look.accent, white, 0.25 + lift);
     return colours;
 }
 
