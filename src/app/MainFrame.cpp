@@ -7,6 +7,7 @@
 #include "app/KansetDlg.h"
 #include "app/RecentDlg.h"
 #include "app/RibbonBar.h"
+#include "app/RibbonLook.h"
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
 #include "platform/StringTable.h"
@@ -53,12 +54,6 @@ const PaneDef PANES[] = {
     {ID_STATUSBAR_PANE_COUNT, "OBJECT CNT", "0", "9999", "全オブジェクト数", false, &CCorvinApp::m_pPaneCount},
     {ID_STATUSBAR_PANE_ZOOM, "ZOOM", "100%", " 100% ", "倍率", true, &CCorvinApp::m_pPaneZoom},
 };
-
-QString Gradient(const QColor& top, const QColor& bottom)
-{
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-        .arg(top.name(), bottom.name());
-}
 
 } // namespace
 
@@ -331,7 +326,7 @@ void CMainFrame::UpdateLookChecks()
 
 void CMainFrame::ApplyBarColours()
 {
-    const QString bar = Gradient(m_look.chromeTop, m_look.chromeBottom);
+    const QString bar = VisualLookGradient(m_look.chromeTop, m_look.chromeBottom);
     const QString text = m_look.chromeText.name();
     const QString border = m_look.chromeBorder.name();
     const QString accent = m_look.accent.name();
@@ -360,8 +355,10 @@ void CMainFrame::ApplyBarColours()
         m_pPropertiesWnd->setStyleSheet(QStringLiteral("QDockWidget { color: %2; }"
                                                        "QDockWidget::title { background: %1; padding: 5px 6px;"
                                                        " border: 1px solid %3; text-align: left; }")
-                                            .arg(Gradient(top, bottom), captionText.name(), border));
+                                            .arg(VisualLookGradient(top, bottom), captionText.name(), border));
     }
+    if (m_pRibbon)
+        m_pRibbon->SetColours(RibbonColoursFor(m_look));
     if (m_pViewWidget) {
         QPalette palette = m_pViewWidget->palette();
         palette.setColor(QPalette::Window, m_look.workspace);

@@ -6,6 +6,7 @@
 #include "app/RibbonCategory.h"
 #include "app/RibbonGallery.h"
 #include "app/RibbonIcons.h"
+#include "app/RibbonLook.h"
 #include "app/RibbonPanel.h"
 #include "app/RibbonSlider.h"
 #include "app/RibbonTab.h"
@@ -35,51 +36,6 @@ constexpr int SLIDER_MAX = 127;
 constexpr int SLIDER_WIDTH = 100;
 constexpr int IDLE_UPDATE_MS = 200;
 
-const char* const RIBBON_STYLE = R"(
-CMyRibbonBar { background: #F3F3F3; }
-QWidget#RibbonTabRow { background: #2B579A; }
-QToolButton#RibbonAppButton { background: #1D4A85; color: #FFFFFF; border: none; padding: 4px 18px; }
-QToolButton#RibbonAppButton:hover, QToolButton#RibbonAppButton:pressed { background: #3C6EB4; }
-QToolButton#RibbonAppButton::menu-indicator { image: none; width: 0px; }
-QToolButton#RibbonTab, QToolButton#RibbonContextTab {
-    color: #FFFFFF; background: transparent; border: none; padding: 4px 14px; margin-top: 3px; }
-QToolButton#RibbonTab:hover { background: #3C6EB4; }
-QToolButton#RibbonTab:checked { background: #F3F3F3; color: #2B579A; }
-QToolButton#RibbonContextTab { color: #FFE7A8; border-top: 3px solid #F2B134; }
-QToolButton#RibbonContextTab:hover { background: #3C6EB4; }
-QToolButton#RibbonContextTab:checked { background: #FFF4D6; color: #9C5B00; }
-QToolButton#RibbonTabRowButton { color: #FFFFFF; background: transparent; border: none; padding: 3px 8px; }
-QToolButton#RibbonTabRowButton:hover { background: #3C6EB4; }
-QToolButton#RibbonTabRowButton::menu-indicator { image: none; width: 0px; }
-QStackedWidget#RibbonPages { background: #F3F3F3; border-bottom: 1px solid #C8C8C8; }
-QFrame#RibbonPopup { background: #F3F3F3; border: 1px solid #A0A0A0; }
-QFrame#RibbonPanel { border: none; border-right: 1px solid #D6D6D6; }
-QLabel#RibbonPanelTitle { color: #666666; padding-top: 1px; }
-QToolButton#RibbonLargeButton, QToolButton#RibbonSmallButton, QToolButton#RibbonGalleryItem {
-    border: 1px solid transparent; border-radius: 2px; background: transparent; color: #262626;
-    padding: 1px 2px; }
-QToolButton#RibbonLargeButton { padding: 2px 3px; }
-QToolButton#RibbonLargeButton:hover, QToolButton#RibbonSmallButton:hover,
-QToolButton#RibbonGalleryItem:hover { background: #DDEBF7; border-color: #A9C8EB; }
-QToolButton#RibbonLargeButton:checked, QToolButton#RibbonSmallButton:checked {
-    background: #C3DBF3; border-color: #5B9BD5; }
-QToolButton#RibbonLargeButton:pressed, QToolButton#RibbonSmallButton:pressed,
-QToolButton#RibbonGalleryItem:pressed { background: #A9C8EB; border-color: #5B9BD5; }
-QToolButton#RibbonLargeButton:disabled, QToolButton#RibbonSmallButton:disabled { color: #A6A6A6; }
-QToolButton#RibbonLargeButton::menu-indicator, QToolButton#RibbonSmallButton::menu-indicator {
-    image: none; width: 0px; }
-QToolButton#RibbonLargeButton[popupMode="1"] { padding-right: 14px; }
-QToolButton#RibbonLargeButton::menu-button { border: none; width: 13px; }
-QToolButton#RibbonLargeButton::menu-button:hover { background: #C3DBF3; }
-QWidget#RibbonGalleryStrip { background: #FFFFFF; border: 1px solid #C8C8C8; }
-QToolButton#RibbonGalleryUp, QToolButton#RibbonGalleryDown, QToolButton#RibbonGalleryMore {
-    border: 1px solid #C8C8C8; background: #FAFAFA; color: #404040; }
-QToolButton#RibbonGalleryUp:hover, QToolButton#RibbonGalleryDown:hover,
-QToolButton#RibbonGalleryMore:hover { background: #DDEBF7; }
-QToolButton#RibbonSliderZoom { border: 1px solid transparent; color: #404040; }
-QToolButton#RibbonSliderZoom:hover { background: #DDEBF7; border-color: #A9C8EB; }
-)";
-
 // The number a gallery tooltip carries after its name, read like the C run-time's atoi.
 int LeadingNumber(const QString& text)
 {
@@ -107,7 +63,7 @@ CMyRibbonBar::CMyRibbonBar(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("RibbonBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QString::fromUtf8(RIBBON_STYLE));
+    setStyleSheet(RibbonStyleSheet(RibbonColours{}));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     m_pLayout = new QVBoxLayout(this);
@@ -657,6 +613,13 @@ QAction* CMyRibbonBar::FindAction(int nID) const
         if (action->data().toInt() == nID)
             return action;
     return nullptr;
+}
+
+void CMyRibbonBar::SetColours(const RibbonColours& colours)
+{
+    setStyleSheet(RibbonStyleSheet(colours));
+    for (CRibbonCategory* category : m_categories)
+        category->AdaptToWidth(category->width());
 }
 
 void CMyRibbonBar::SetRecentFiles(const QStringList& files)

@@ -23,6 +23,7 @@ class CRibbonGallery;
 class CRibbonPanel;
 class CRibbonSlider;
 class CRibbonTab;
+struct RibbonColours;
 class QAction;
 class QDrag;
 class QFrame;
@@ -82,6 +83,9 @@ public:
     QMenu* GetApplicationMenu() const { return m_pAppMenu; }
     // Fills the application menu's list of recent documents.
     void SetRecentFiles(const QStringList& files);
+    // Colours the ribbon in a visual style's palette; the panels then fit their labels
+    // anew, as the style's buttons may be of another size.
+    void SetColours(const RibbonColours& colours);
 
     // The frame's update query: enabled state and check mark of a command.
     void SetCommandStateQuery(std::function<RibbonCommandState(int)> fnQuery);

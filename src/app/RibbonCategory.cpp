@@ -66,35 +66,47 @@ void CRibbonCategory::AdaptToWidth(int nWidth)
 {
     for (CRibbonPanel* panel : m_panels)
         panel->SetCompact(false);
-    if (RequiredWidth() <= nWidth) {
-        InvalidateAll(m_pLayout);
-        return;
-    }
-    // What each column of small buttons gives back without its labels; the widest go
-    // first, so that as many labels as possible stay.
-    struct Gain {
-        CRibbonPanel* panel;
-        int column;
-        int gain;
-    };
-    std::vector<Gain> gains;
-    for (CRibbonPanel* panel : m_panels) {
-        const int full = PanelWidth(panel);
-        for (int c = 0; c < panel->GetColumnCount(); ++c) {
-            panel->SetColumnCompact(c, true);
-            const int gain = full - PanelWidth(panel);
-            panel->SetColumnCompact(c, false);
-            if (gain > 0)
-                gains.push_back({panel, c, gain});
-        }
-    }
-    std::stable_sort(gains.begin(), gains.end(), [](const Gain& a, const Gain& b) { return a.gain > b.gain; });
-    for (const Gain& g : gains) {
-        if (RequiredWidth() <= nWidth)
-            break;
-        g.panel->SetColumnCompact(g.column, true);
+    // A panel shows its labels or none of them: a panel with some columns labelled and
+    // some not reads as a fault. Panels give up their labels only while the labelled
+    // ones do not fit.
+    std::vector<std::pair<CRibbonPanel*, int>> gains = PanelGains();
+    int excess = RequiredWidth() - nWidth;
+    while (excess > 0 && !gains.empty()) {
+        const auto chosen = ChoosePanel(gains, excess);
+        chosen->first->SetCompact(true);
+        excess -= chosen->second;
+        gains.erase(chosen);
     }
     InvalidateAll(m_pLayout);
+}
+
+std::vector<std::pair<CRibbonPanel*, int>> CRibbonCategory::PanelGains() const
+{
+    std::vector<std::pair<CRibbonPanel*, int>> gains;
+    for (CRibbonPanel* panel : m_panels) {
+        const int full = PanelWidth(panel);
+        panel->SetCompact(true);
+        const int gain = full - PanelWidth(panel);
+        panel->SetCompact(false);
+        if (gain > 0)
+            gains.emplace_back(panel, gain);
+    }
+    return gains;
+}
+
+std::vector<std::pair<CRibbonPanel*, int>>::iterator
+CRibbonCategory::ChoosePanel(std::vector<std::pair<CRibbonPanel*, int>>& gains, int nExcess)
+{
+    // The panel that gives back the least while still making the rest fit keeps the most
+    // labels; when none is enough alone, the one that gives back the most goes first.
+    auto best = gains.end();
+    for (auto it = gains.begin(); it != gains.end(); ++it)
+        if (it->second >= nExcess && (best == gains.end() || it->second < best->second))
+            best = it;
+    if (best != gains.end())
+        return best;
+    return std::max_element(gains.begin(), gains.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; });
 }
 
 QSize CRibbonCategory::minimumSizeHint() const

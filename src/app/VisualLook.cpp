@@ -97,3 +97,9 @@ void ResetOffice2007Style()
 {
     g_office2007 = &OFFICE_2007_BLUE;
 }
+
+QString VisualLookGradient(const QColor& top, const QColor& bottom)
+{
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+        .arg(top.name(), bottom.name());
+}

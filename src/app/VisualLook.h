@@ -27,5 +27,8 @@ VisualLook VisualLookFor(int nID);
 // The label of a style command in the style menu; empty for 211..214.
 QString VisualLookLabel(int nID);
 
+// A bar's style sheet background: a gradient from top to bottom.
+QString VisualLookGradient(const QColor& top, const QColor& bottom);
+
 // Forgets the last Office 2007 colours (back to blue).
 void ResetOffice2007Style();

@@ -7,6 +7,11 @@
 #include "app/MainFrame.h"
 #include "app/RibbonBar.h"
 #include "app/RibbonButton.h"
+#include "app/RibbonCategory.h"
+#include "app/RibbonPanel.h"
+#include <QApplication>
+#include "app/Resource.h"
+#include <cstdlib>
 
 #include <QAction>
 #include <QDockWidget>
@@ -133,4 +138,69 @@ TEST_F(RibbonInFrameTest, TheInsertGuideLeavesWithTheInsertTool)
     pressEsc();
     ribbon->FindButtons(1610).front()->click();
     EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("notice"));
+}
+
+TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoom)
+{
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    m_frame->show();
+    struct Case {
+        int nWidth;
+        bool bSomeDropped; // a narrow window must drop labels somewhere
+    };
+    const Case cases[] = {{1600, false}, {1280, false}, {900, true}};
+    for (const Case& c : cases) {
+        m_frame->resize(c.nWidth, 800);
+        int dropped = 0;
+        for (int i = 0; i < ribbon->GetCategoryCount(); ++i) {
+            CRibbonCategory* category = ribbon->GetCategory(i);
+            if (category->GetContextID() != 0)
+                continue;
+            ribbon->SetActiveCategory(category);
+            QApplication::processEvents();
+            const int width = category->width();
+            SCOPED_TRACE(testing::Message() << "window " << c.nWidth << ", category " << i << ", width " << width);
+            EXPECT_LE(category->RequiredWidth(), width);
+            for (int k = 0; k < category->GetPanelCount(); ++k) {
+                CRibbonPanel* panel = category->GetPanel(k);
+                if (!panel->IsCompact())
+                    continue;
+                ++dropped;
+                // All of the panel's columns or none.
+                for (int col = 0; col < panel->GetColumnCount(); ++col)
+                    EXPECT_TRUE(panel->IsColumnCompact(col)) << "panel " << k << " column " << col;
+                // Its labels would not have fitted.
+                panel->SetCompact(false);
+                EXPECT_GT(category->RequiredWidth(), width) << "panel " << k;
+                panel->SetCompact(true);
+            }
+        }
+        if (c.bSomeDropped)
+            EXPECT_GT(dropped, 0) << c.nWidth;
+    }
+}
+
+TEST_F(RibbonInFrameTest, TheRibbonTakesTheColoursOfTheVisualStyle)
+{
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    auto* tabRow = ribbon->findChild<QWidget*>(QStringLiteral("RibbonTabRow"));
+    ASSERT_NE(tabRow, nullptr);
+    m_frame->resize(1280, 800);
+    m_frame->show();
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+            && std::abs(a.blue() - b.blue()) <= 8;
+    };
+    QColor previous;
+    for (int nID : {ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_WIN_2000}) {
+        SCOPED_TRACE(nID);
+        m_frame->OnApplicationLook(nID);
+        QApplication::processEvents();
+        // The empty middle of the tab row, at its top: the style's bars start there, as
+        // the status bar does.
+        const QColor top = tabRow->grab().toImage().pixelColor(tabRow->width() * 3 / 5, 0);
+        EXPECT_TRUE(near(top, m_frame->CurrentLook().chromeTop)) << top.name().toStdString();
+        EXPECT_NE(top, previous);
+        previous = top;
+    }
 }
