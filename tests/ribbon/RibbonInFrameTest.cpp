@@ -175,8 +175,9 @@ TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoom)
                 panel->SetCompact(true);
             }
         }
-        if (c.bSomeDropped)
+        if (c.bSomeDropped) {
             EXPECT_GT(dropped, 0) << c.nWidth;
+        }
     }
 }
 
