@@ -45,9 +45,14 @@ void IsolatedTest::TearDown()
     qputenv("TMPDIR", m_oldTmpDir);
 }
 
+QString FixturePath(const QString& name)
+{
+    return QString(TESSALINE_FIXTURES) + "/" + name;
+}
+
 QByteArray ReadFixture(const QString& name)
 {
-    QFile f(QString(TESSALINE_FIXTURES) + "/" + name);
+    QFile f(FixturePath(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();

@@ -50,3 +50,5 @@ private:
 
 // Reads a fixture file of tests/fixtures.
 QByteArray ReadFixture(const QString& name);
+// The path of a file or folder of tests/fixtures.
+QString FixturePath(const QString& name);
