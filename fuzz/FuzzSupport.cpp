@@ -61,7 +61,18 @@ void FuzzSetUp()
 void FuzzFreshDocument()
 {
     theApp.m_pictures.Clear();
-    theApp.AllocDocumentArrays();
+    // The tables are made once and only the slots a run may have used are cleared: a new
+    // 10 MB table per input would cost the fuzzer most of its time.
+    static int s_nDirty = OBJECT_SLOTS;
+    if (!theApp.m_pObjects || !theApp.m_pObjectWork || !theApp.m_pPlusObjects) {
+        theApp.AllocDocumentArrays();
+    } else {
+        const int used = std::clamp(std::max(s_nDirty, theApp.m_docHeader.nObjectCount + 1), 0, OBJECT_SLOTS);
+        std::memset(static_cast<void*>(theApp.m_pObjects), 0, sizeof(ObjectRecord) * used);
+        std::memset(static_cast<void*>(theApp.m_pObjectWork), 0, sizeof(ObjectWork) * used);
+        std::memset(static_cast<void*>(theApp.m_pPlusObjects), 0, sizeof(PlusObject) * PLUS_OBJECT_SLOTS);
+    }
+    s_nDirty = 0;
     theApp.m_docHeader = DocHeader{};
     CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
     // The built-in plus objects, as a new document has them: parsed once, copied after.

@@ -21,7 +21,8 @@ if [ ${#TARGETS[@]} -eq 0 ]; then
 fi
 cmake --build build-fuzz --target "${TARGETS[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
+# A small quarantine: fresh pages for every freed work bitmap would cost most of the time.
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${TARGETS[@]}"; do
   corpus=build-fuzz/corpus/$target
