@@ -126,6 +126,9 @@ int CMainFrame::OnCreate()
     CreateFrameMenu();
     OnApplicationLook(theApp.m_nAppLook);
     CreateRibbon();
+    CommandWork work;
+    ConnectViewWork(view, work);
+    m_pCommands->ConnectWork(std::move(work));
 
     if (!CreateStatusPanes())
         return -1;
