@@ -63,10 +63,11 @@ void ConnectCanvasView(CCorvinView* pView)
     });
 }
 
-void ConnectViewWork(CCorvinView* pView, CommandWork& work)
+CommandWork CanvasViewWork(CCorvinView* pView)
 {
-    const QPointer<CCorvinView> view(pView);
-    work.fnInsertByMode = [view](int x1, int y1, int x2, int y2) {
+    CommandWork work;
+    work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
     };
+    return work;
 }

@@ -11,5 +11,6 @@ struct CommandWork;
 
 void ConnectCanvasView(CCorvinView* pView);
 
-// The view's share of the frame's commands: inserting by the insert tool.
-void ConnectViewWork(CCorvinView* pView, CommandWork& work);
+// The frame's commands that the view carries out (FrameCommands.h), for
+// CFrameCommands::ConnectWork. Each does nothing once the view has gone.
+CommandWork CanvasViewWork(CCorvinView* pView);

@@ -126,9 +126,7 @@ int CMainFrame::OnCreate()
     CreateFrameMenu();
     OnApplicationLook(theApp.m_nAppLook);
     CreateRibbon();
-    CommandWork work;
-    ConnectViewWork(view, work);
-    m_pCommands->ConnectWork(std::move(work));
+    m_pCommands->ConnectWork(CanvasViewWork(view));
 
     if (!CreateStatusPanes())
         return -1;

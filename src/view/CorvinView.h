@@ -29,9 +29,9 @@
 //   CorvinViewHost.cpp       the canvas host: redraw, modified flag, status bar, sprites
 //   CorvinViewEvents.cpp     event translation: paint, resize, scroll and scroll bars
 //   CorvinViewPaint.cpp      painting and the view's marks over each object
+//   CorvinViewInsert.cpp     objects made by the insert tools, image files, group inserts
 //   CorvinViewZoom.cpp       zoom, scrolling and the zoom console
 //   CorvinViewDrag.cpp       drag feedback: the overlay and the save-under copy
-//   CorvinViewInsert.cpp     objects made by the insert tools, image files, group inserts
 // and, as the editing is built, one file for each of these:
 //   CorvinViewMouse.cpp      press, move and release dispatch over the drag modes
 //   CorvinViewKeys.cpp       keyboard, mouse wheel and Esc
@@ -121,6 +121,17 @@ public:
     // The view's marks over an object as the renderer draws it (CorvinViewPaint.cpp).
     void DrawObjectMarks(QPainter* pDC, int nIndex, CanvasMarkStage stage) override;
 
+    // ---- Overlay in place of drawing on the window (CorvinViewDrag.cpp)
+    // The feedback painter, run in client pixels over the back buffer by every paint;
+    // rc is the client rectangle it covers (m_rcSaveUnder). Replaces the previous one.
+    void SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc);
+    // Erases the feedback: the area of m_rcSaveUnder shows the back buffer again. Does
+    // nothing while the rectangle is empty; callers empty it themselves when done.
+    void RestoreSaveUnder(QPainter* pDC = nullptr);
+    // Copies the back buffer's pixels of the client rectangle into the save-under bitmap
+    // at its origin and records the rectangle (for feedback that blends with the canvas).
+    void SaveUnder(const RECT& rc);
+
     // ---- Inserting objects (CorvinViewInsert.cpp)
     // What inserting asks of the application: the current insert tool, the image file
     // for the image tool (empty when cancelled), and the insertion of decoration frame
@@ -149,17 +160,6 @@ public:
     // Nothing selected any more, the view redrawn (nothing happens without a main
     // selection); signals selectionCleared.
     void ClearSelection();
-
-    // ---- Overlay in place of drawing on the window (CorvinViewDrag.cpp)
-    // The feedback painter, run in client pixels over the back buffer by every paint;
-    // rc is the client rectangle it covers (m_rcSaveUnder). Replaces the previous one.
-    void SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc);
-    // Erases the feedback: the area of m_rcSaveUnder shows the back buffer again. Does
-    // nothing while the rectangle is empty; callers empty it themselves when done.
-    void RestoreSaveUnder(QPainter* pDC = nullptr);
-    // Copies the back buffer's pixels of the client rectangle into the save-under bitmap
-    // at its origin and records the rectangle (for feedback that blends with the canvas).
-    void SaveUnder(const RECT& rc);
 
     // ---- Painting (CorvinViewPaint.cpp)
     // The whole client area: the back buffer drawn again when it is out of date, copied

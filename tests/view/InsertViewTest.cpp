@@ -218,8 +218,7 @@ protected:
     {
         InsertViewTest::SetUp();
         m_cmds = std::make_unique<CFrameCommands>();
-        CommandWork work;
-        ConnectViewWork(m_view.get(), work);
+        CommandWork work = CanvasViewWork(m_view.get());
         work.fnRunPlusDialog = [](int& nSelected) {
             nSelected = 1;
             return IDOK;
