@@ -46,6 +46,26 @@ void LinkEnd(const CDocTables& doc, ObjectRecord& o, int k, int nObject, int nPo
     o.anEndPoint[k] = nPoint;
 }
 
+// A cleared record with the new object's id, kind, ends, place and size.
+void InitPlace(const CDocTables& doc, ObjectRecord& o, int nId, const NewObject& obj)
+{
+    o = ObjectRecord{};
+    o.nId = nId;
+    o.nKind = obj.nKind;
+    LinkEnd(doc, o, 0, obj.nStartObject, obj.nStartPoint);
+    LinkEnd(doc, o, 1, obj.nEndObject, obj.nEndPoint);
+    o.aptEnd[0] = obj.pt1;
+    o.aptEnd[1] = obj.pt2;
+    o.nShape = obj.nShape;
+    o.nArcKind = obj.nShape;
+    o.xCenter = obj.ptCenter.x;
+    o.yCenter = obj.ptCenter.y;
+    o.nHalfWidth = obj.nHalfWidth == 0 ? DEFAULT_HALF_WIDTH : obj.nHalfWidth;
+    o.nHalfHeight = obj.nHalfHeight == 0 ? DEFAULT_HALF_HEIGHT : obj.nHalfHeight;
+    o.nLineCap = 0;
+    o.nLineJoin = 1;
+}
+
 // The text a tool writes into its object (Shift-JIS); empty for most.
 QByteArray ToolText(int nTool)
 {
@@ -132,28 +152,13 @@ int AddObject(CDocTables& doc, CanvasEditState& edit, const NewObject& obj, int 
     const int n = doc.ObjectCount();
     const int nId = NewObjectId(doc);
     ObjectRecord& o = doc.m_pObjects[n];
-    o = ObjectRecord{};
-    o.nId = nId;
-    o.nKind = obj.nKind;
-    LinkEnd(doc, o, 0, obj.nStartObject, obj.nStartPoint);
-    LinkEnd(doc, o, 1, obj.nEndObject, obj.nEndPoint);
+    InitPlace(doc, o, nId, obj);
     doc.m_docHeader.nObjectCount = n + 1;
 
     const bool bHasText = !obj.text.isEmpty() && nTool != TOOL_SCALE;
-    o.aptEnd[0] = obj.pt1;
-    o.aptEnd[1] = obj.pt2;
-    o.nShape = obj.nShape;
-    o.nArcKind = obj.nShape;
-    o.xCenter = obj.ptCenter.x;
-    o.yCenter = obj.ptCenter.y;
-    o.nHalfWidth = obj.nHalfWidth == 0 ? DEFAULT_HALF_WIDTH : obj.nHalfWidth;
-    o.nHalfHeight = obj.nHalfHeight == 0 ? DEFAULT_HALF_HEIGHT : obj.nHalfHeight;
-    o.nLineCap = 0;
-    o.nLineJoin = 1;
     InitFillAndShadow(o, obj.nKind == OBJ_NODE && bHasText);
     InitEdgeRecords(doc, n);
     InitPatternDefaults(o);
-
     CShapeObjects& shapes = Shapes();
     if (obj.nKind == OBJ_NODE)
         shapes.m_nodeSub.SetDefaultShapeParams(PresetCount(nTool), n, nTool, nTool == TOOL_BARRIER);
