@@ -1,11 +1,35 @@
 #include "app/CanvasViewLink.h"
 
 #include "app/CorvinApp.h"
+#include "app/CommandIds.h"
 #include "app/CorvinDoc.h"
+#include "app/FileDialogs.h"
+#include "app/FrameCommands.h"
+#include "app/MainFrame.h"
+#include "app/RibbonBar.h"
+#include "app/RibbonSlider.h"
 #include "app/WindowHelpers.h"
 #include "view/CorvinView.h"
 
 #include <QLabel>
+#include <QPointer>
+
+namespace {
+
+// With nothing selected the decorated-text colour sliders stand at 0 and the context
+// category of the selection is hidden.
+void ResetSelectionControls()
+{
+    CMyRibbonBar* pRibbon = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetRibbon() : nullptr;
+    if (!pRibbon)
+        return;
+    for (CRibbonSlider* slider : {pRibbon->m_pSliderR, pRibbon->m_pSliderG, pRibbon->m_pSliderB, pRibbon->m_pSliderBright})
+        if (slider)
+            slider->SetPos(0, true);
+    pRibbon->ShowContextCategories(ID_CONTEXT1, false);
+}
+
+} // namespace
 
 void ConnectCanvasView(CCorvinView* pView)
 {
@@ -17,7 +41,13 @@ void ConnectCanvasView(CCorvinView* pView)
     CCorvinDoc::s_fnResetView = [pView] { pView->ResetDocument(); };
     CCorvinDoc::s_fnStoreScrollPosition = [pView] { pView->StoreScrollPosition(); };
 
+    CCorvinView::InsertLink link;
+    link.fnInsertTool = [] { return theApp.m_nInsertTool; };
+    link.fnAskImageFile = [pView] { return AskInsertImageFile(pView->window()); };
+    pView->SetInsertLink(std::move(link));
+
     QObject::connect(pView, &CCorvinView::statusChanged, [] { UpdateStatusBar(FALSE); });
+    QObject::connect(pView, &CCorvinView::selectionCleared, [] { ResetSelectionControls(); });
     QObject::connect(pView, &CCorvinView::zoomChanged, [](int nPercent) {
         if (theApp.m_pPaneZoom) {
             theApp.m_pPaneZoom->setText(QStringLiteral("%1%").arg(nPercent));
@@ -31,4 +61,13 @@ void ConnectCanvasView(CCorvinView* pView)
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
     });
+}
+
+CommandWork CanvasViewWork(CCorvinView* pView)
+{
+    CommandWork work;
+    work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
+        return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
+    };
+    return work;
 }

@@ -55,3 +55,50 @@ QString RunFileDialog(QFileDialog& dialog)
     RememberFileDialogFolder(chosen);
     return chosen;
 }
+
+namespace {
+
+// Each filter's text and extensions; the patterns name every extension in lower and
+// upper case, for file systems that tell them apart.
+struct ImageFilter {
+    const char* label;
+    const char* extensions;
+};
+constexpr ImageFilter IMAGE_FILTERS[] = {
+    {"イメージファイル(jpeg, gif, bmp, png, tiff) ", "jpg jpeg gif bmp png tif tiff"},
+    {"JPEGファイル(*.jpeg)", "jpg jpeg"},
+    {"GIFファイル(*.gif)", "gif"},
+    {"ビットマップファイル(*.bmp)", "bmp"},
+    {"PNGファイル(*.png)", "png"},
+    {"TIFFファイル(*.tiff)", "tif tiff"},
+};
+
+QString ImageFilterText(const ImageFilter& filter)
+{
+    QStringList patterns;
+    for (const QString& ext : QString::fromLatin1(filter.extensions).split(' '))
+        patterns << "*." + ext << "*." + ext.toUpper();
+    return QString::fromUtf8(filter.label) + " (" + patterns.join(' ') + ")";
+}
+
+} // namespace
+
+void PrepareInsertImageDialog(QFileDialog& dialog)
+{
+    dialog.setWindowTitle(QStringLiteral("追加するイメージを指定"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    QStringList filters;
+    for (const ImageFilter& filter : IMAGE_FILTERS)
+        filters << ImageFilterText(filter);
+    dialog.setNameFilters(filters);
+    PrepareFileDialog(dialog);
+}
+
+QString AskInsertImageFile(QWidget* pParent)
+{
+    QFileDialog dialog(pParent);
+    PrepareInsertImageDialog(dialog);
+    return RunFileDialog(dialog);
+}

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QFileDialog;
+class QWidget;
 
 // The folder a file dialog starts in: the folder last used while it still exists, else
 // the user's documents folder, else the home folder; never the working folder the
@@ -26,3 +27,10 @@ constexpr QSize FILE_DIALOG_MIN_SIZE{800, 500};
 void PrepareFileDialog(QFileDialog& dialog);
 // Runs the dialog; the chosen file (its folder remembered), or empty when cancelled.
 QString RunFileDialog(QFileDialog& dialog);
+
+// The image tool's dialog: title "追加するイメージを指定", one existing file, the filters
+// of the image types with upper-case extensions matched too (the filter texts alone
+// are shown).
+void PrepareInsertImageDialog(QFileDialog& dialog);
+// Runs it; the chosen file, or empty when cancelled.
+QString AskInsertImageFile(QWidget* pParent);

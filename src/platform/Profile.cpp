@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -55,6 +56,15 @@ QString GetString(const QString& section, const QString& key, const QString& def
 {
     QVariant v = Settings().value(KeyOf(section, key));
     return v.isValid() ? v.toString() : defaultValue;
+}
+
+uint32_t GetColor(const QString& section, const QString& key, uint32_t defaultValue)
+{
+    const QVariant v = Settings().value(KeyOf(section, key));
+    if (!v.isValid())
+        return defaultValue;
+    const QByteArray text = v.toString().toLatin1();
+    return static_cast<uint32_t>(std::strtoll(text.constData(), nullptr, 10));
 }
 
 bool WriteInt(const QString& section, const QString& key, int value)

@@ -9,12 +9,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+
 class QSettings;
 
 namespace Profile {
 
 int GetInt(const QString& section, const QString& key, int defaultValue);
 QString GetString(const QString& section, const QString& key, const QString& defaultValue = {});
+// A colour stored as a decimal string ("-1" for none), read the way earlier versions
+// read it: the leading number of the text, 0 when there is none.
+uint32_t GetColor(const QString& section, const QString& key, uint32_t defaultValue);
 bool WriteInt(const QString& section, const QString& key, int value);
 bool WriteString(const QString& section, const QString& key, const QString& value);
 bool Contains(const QString& section, const QString& key);

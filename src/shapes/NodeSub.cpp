@@ -451,12 +451,8 @@ void CNodeSub::SetDefaultShapeParams(int nVertexCount, int i, int nInsertTool, B
         return;
     if (o.fillFace.crFill == CLR_NONE_VALUE && o.crLine == CLR_NONE_VALUE) {
         // A node that showed nothing takes the reference colours, so the new shape can be seen.
-        const auto colour = [](const char* key, const char* fallback) {
-            const QByteArray text = Profile::GetString("NODE", key, fallback).toLatin1();
-            return static_cast<COLORREF>(std::strtol(text.constData(), nullptr, 10));
-        };
-        o.fillFace.crFill = colour("refMen", "15780518");
-        o.crLine = colour("refLine", "0");
+        o.fillFace.crFill = Profile::GetColor("NODE", "refMen", 15780518);
+        o.crLine = Profile::GetColor("NODE", "refLine", 0);
     }
 }
 

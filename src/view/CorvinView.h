@@ -29,6 +29,7 @@
 //   CorvinViewHost.cpp       the canvas host: redraw, modified flag, status bar, sprites
 //   CorvinViewEvents.cpp     event translation: paint, resize, scroll and scroll bars
 //   CorvinViewPaint.cpp      painting and the view's marks over each object
+//   CorvinViewInsert.cpp     objects made by the insert tools, image files, group inserts
 //   CorvinViewZoom.cpp       zoom, scrolling and the zoom console
 //   CorvinViewDrag.cpp       drag feedback: the overlay and the save-under copy
 // and, as the editing is built, one file for each of these:
@@ -58,6 +59,8 @@
 
 class CDocumentBase;
 class QPainter;
+struct GroupInsert;
+struct NewObject;
 
 // The code below the view reaches it as the canvas host (undo snapshot, redraw, modified
 // flag, status bar, position label, the bitmaps it lends, its marks over the objects)
@@ -128,6 +131,35 @@ public:
     // Copies the back buffer's pixels of the client rectangle into the save-under bitmap
     // at its origin and records the rectangle (for feedback that blends with the canvas).
     void SaveUnder(const RECT& rc);
+
+    // ---- Inserting objects (CorvinViewInsert.cpp)
+    // What inserting asks of the application: the current insert tool, the image file
+    // for the image tool (empty when cancelled), and the insertion of decoration frame
+    // n at a document rectangle. Empty ones give edit mode, a cancel and no frame.
+    struct InsertLink {
+        std::function<int()> fnInsertTool;
+        std::function<QString()> fnAskImageFile;
+        std::function<BOOL(int nFrame, int x1, int y1, int x2, int y2)> fnInsertDecoFrame;
+    };
+    void SetInsertLink(InsertLink link) { m_insertLink = std::move(link); }
+    // Creates what the current insert tool makes at the document rectangle (x1, y1) -
+    // (x2, y2), or at the point (x1, y1) in its default size when x2 and y2 are -1: one
+    // undo snapshot, the new object(s) selected, the view redrawn. TRUE when made.
+    BOOL InsertByMode(int x1, int y1, int x2, int y2);
+    // The common creator (edit/InsertObject.h); with bSelect the new object becomes the
+    // main selection and the view is redrawn, otherwise the caller does that. FALSE when
+    // refused (the table is full).
+    BOOL AddObject(const NewObject& obj, BOOL bSelect);
+    // The image file as a new image node at m_ptInsert (then reset) or in the middle of
+    // the view; message 30029 when it cannot be loaded. format: its type or extension.
+    BOOL InsertImageFile(const QString& path, const QString& format);
+    // The group inserts (edit/InsertGroups.h), all objects left selected.
+    BOOL InsertComment(int x1, int y1, int x2, int y2);
+    BOOL InsertBracket(int nTool, int x1, int y1, int x2, int y2);
+    BOOL InsertRelationLines(int nTool, int x1, int y1, int x2, int y2);
+    // Nothing selected any more, the view redrawn (nothing happens without a main
+    // selection); signals selectionCleared.
+    void ClearSelection();
 
     // ---- Painting (CorvinViewPaint.cpp)
     // The whole client area: the back buffer drawn again when it is out of date, copied
@@ -203,6 +235,8 @@ signals:
     void statusChanged();
     // The zoom changed (or a document is shown): the zoom in whole percent.
     void zoomChanged(int nPercent);
+    // The selection was cleared: the controls that follow the selection go back.
+    void selectionCleared();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -218,6 +252,15 @@ private:
     void ScrollTo(int x, int y);
     void OnScrollNotification(bool bEnd);
     void ResetEditingState();
+    // The current insert tool (edit mode without a link).
+    int CurrentInsertTool() const;
+    // The image tool: the insert point kept, the file asked for and inserted.
+    BOOL InsertWithImageTool(int x1, int y1, int x2, int y2);
+    // Object n becomes the main selection; redraw, modified flag, status bar.
+    void SelectInserted(int n);
+    // The end of a group insert: the chosen object selected as main; FALSE when the group
+    // is incomplete.
+    BOOL FinishGroupInsert(const GroupInsert& group);
 
     bool m_bCreated = false;
     CDocumentBase* m_pDocument = nullptr;
@@ -230,6 +273,7 @@ private:
     BackdropKey m_backdropKey{};
     QSize m_sizeTotal;
     std::function<void(QPainter*)> m_fnOverlay;
+    InsertLink m_insertLink;
 };
 
 // ---- Canvas painting (CorvinViewPaint.cpp) -----------------------------------------

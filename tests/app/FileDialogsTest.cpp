@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -33,6 +35,43 @@ protected:
     }
     QString m_oldCurrent;
 };
+
+TEST_F(FileDialogsTest, ImageDialogListsImagesWhateverTheCaseOfTheirExtension)
+{
+    const QString folder = TempPath("pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"a.PNG", "b.jpg", "c.Tiff", "d.txt", "e.JPEG"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    RememberFileDialogFolder(folder + "/a.PNG");
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareInsertImageDialog(dialog);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("追加するイメージを指定"));
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    ASSERT_EQ(dialog.nameFilters().size(), 6);
+    EXPECT_TRUE(dialog.nameFilters()[0].startsWith(QStringLiteral("イメージファイル(jpeg, gif, bmp, png, tiff) ")));
+    EXPECT_TRUE(dialog.nameFilters()[5].startsWith(QStringLiteral("TIFFファイル(*.tiff)")));
+
+    dialog.show();
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    const auto shown = [&] {
+        QStringList names;
+        const QModelIndex root = list->rootIndex();
+        for (int r = 0; r < list->model()->rowCount(root); ++r)
+            names << list->model()->index(r, 0, root).data().toString();
+        names.sort();
+        return names;
+    };
+    const QStringList images{"a.PNG", "b.jpg", "c.Tiff", "e.JPEG"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == images; }, 5000)) << shown().join(' ').toStdString();
+    dialog.selectNameFilter(dialog.nameFilters()[4]); // PNG files
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == QStringList{"a.PNG"}; }, 5000))
+        << shown().join(' ').toStdString();
+}
 
 } // namespace
 

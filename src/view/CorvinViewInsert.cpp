@@ -1,0 +1,184 @@
+// Objects made by the insert tools: the tool's object at a dragged rectangle or a point,
+// the image tool, and the groups of the comment, bracket and relation-line tools. The
+// records are made by the functions of edit/InsertObject.h and edit/InsertGroups.h; the
+// view takes the undo snapshot, selects and redraws.
+#include "view/CorvinView.h"
+
+#include "document/InsertTools.h"
+#include "edit/InsertGroups.h"
+#include "edit/InsertObject.h"
+#include "graphics/PictureLoad.h"
+#include "platform/FloatToInt.h"
+#include "platform/MessageBox.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+// The wait cursor while an image file is read.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { Restore(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    void Restore()
+    {
+        if (m_bShown)
+            QGuiApplication::restoreOverrideCursor();
+        m_bShown = false;
+    }
+
+private:
+    bool m_bShown = true;
+};
+
+bool IsGroupTool(int nTool)
+{
+    return nTool == TOOL_COMMENT || (nTool >= TOOL_BRACE_H && nTool <= TOOL_BRACKET_V) ||
+           (nTool >= TOOL_FAMILY_1 && nTool <= TOOL_FAMILY_SIDE_4);
+}
+
+int Zoomed(int v, float fZoom)
+{
+    return TruncToInt(static_cast<float>(v) * fZoom);
+}
+
+} // namespace
+
+int CCorvinView::CurrentInsertTool() const
+{
+    return m_insertLink.fnInsertTool ? m_insertLink.fnInsertTool() : TOOL_EDIT;
+}
+
+BOOL CCorvinView::InsertByMode(int x1, int y1, int x2, int y2)
+{
+    const int nTool = CurrentInsertTool();
+    if (nTool == TOOL_IMAGE)
+        return InsertWithImageTool(x1, y1, x2, y2);
+    if (nTool >= TOOL_DECO_FRAME_BASE) {
+        // The frame's insertion takes its own snapshot and selects what it makes.
+        if (!m_insertLink.fnInsertDecoFrame)
+            return FALSE;
+        return m_insertLink.fnInsertDecoFrame(nTool - TOOL_DECO_FRAME_BASE, x1, y1, x2, y2);
+    }
+    const bool bGroup = IsGroupTool(nTool);
+    if (!bGroup && ToolShape(nTool).nKind == 0)
+        return FALSE; // edit mode, or a number that makes nothing here
+
+    // Before anything can be refused, so that undo returns to the state before a refusal.
+    ClearSelection();
+    PushUndo();
+    if (nTool == TOOL_COMMENT)
+        return InsertComment(x1, y1, x2, y2);
+    if (nTool >= TOOL_BRACE_H && nTool <= TOOL_BRACKET_V)
+        return InsertBracket(nTool, x1, y1, x2, y2);
+    if (bGroup)
+        return InsertRelationLines(nTool, x1, y1, x2, y2);
+    const int n = InsertToolObject(Doc(), *this, nTool, x1, y1, x2, y2);
+    if (n < 0)
+        return FALSE;
+    SelectInserted(n);
+    return TRUE;
+}
+
+BOOL CCorvinView::InsertWithImageTool(int x1, int y1, int x2, int y2)
+{
+    const float fZoom = Doc().m_docHeader.fZoom;
+    if (x2 == -1 && y2 == -1) {
+        m_ptInsert = {Zoomed(x1, fZoom), Zoomed(y1, fZoom)};
+    } else {
+        const int left = Zoomed(x1, fZoom), top = Zoomed(y1, fZoom);
+        const int w = Zoomed(x2 - x1, fZoom), h = Zoomed(y2 - y1, fZoom);
+        m_ptInsert = {(2 * left + w) / 2, (2 * top + h) / 2};
+    }
+    const QString path = m_insertLink.fnAskImageFile ? m_insertLink.fnAskImageFile() : QString();
+    if (path.isEmpty()) {
+        m_ptInsert = {0, 0}; // a later paste or drop must not land on the forgotten point
+        return FALSE;
+    }
+    return InsertImageFile(path, QFileInfo(path).suffix());
+}
+
+BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
+{
+    WaitCursor wait;
+    PushUndo();
+    int w = 0, h = 0;
+    COLORREF crKey = CLR_NONE_VALUE;
+    const PicturePtr pPicture = LoadImageFile(path, format.toLower(), w, h, crKey);
+    if (!pPicture || w <= 0 || h <= 0) {
+        // A picture without pixels cannot be shown or resized: refused like a bad file.
+        wait.Restore();
+        ShowMessage(30029, window(), QString(), MB_ICONERROR);
+        return FALSE;
+    }
+    POINT pt{};
+    if (m_ptInsert.x == 0 && m_ptInsert.y == 0) {
+        GetViewCenter(pt);
+    } else {
+        const float fZoom = Doc().m_docHeader.fZoom;
+        pt = {TruncToInt(static_cast<float>(m_ptInsert.x) / fZoom), TruncToInt(static_cast<float>(m_ptInsert.y) / fZoom)};
+        m_ptInsert = {0, 0};
+    }
+    ClearSelection();
+    NewObject obj;
+    obj.nShape = SHAPE_IMAGE;
+    obj.pPicture = pPicture;
+    obj.crKey = crKey;
+    obj.nHalfWidth = w;
+    obj.nHalfHeight = h;
+    obj.ptCenter = pt;
+    return AddObject(obj, TRUE);
+}
+
+BOOL CCorvinView::AddObject(const NewObject& obj, BOOL bSelect)
+{
+    const int n = ::AddObject(Doc(), *this, obj, CurrentInsertTool());
+    if (n < 0)
+        return FALSE;
+    if (bSelect)
+        SelectInserted(n);
+    return TRUE;
+}
+
+void CCorvinView::SelectInserted(int n)
+{
+    Doc().m_docHeader.nMainSel = n;
+    RedrawNow();
+    SetModifiedFlag();
+    RefreshStatusBar();
+}
+
+BOOL CCorvinView::FinishGroupInsert(const GroupInsert& group)
+{
+    // A group cut short by a full table keeps what it made, selected and shown.
+    if (group.nMain >= 0)
+        SelectInserted(group.nMain);
+    return group.bComplete ? TRUE : FALSE;
+}
+
+BOOL CCorvinView::InsertComment(int x1, int y1, int x2, int y2)
+{
+    return FinishGroupInsert(::InsertComment(Doc(), *this, x1, y1, x2, y2));
+}
+
+BOOL CCorvinView::InsertBracket(int nTool, int x1, int y1, int x2, int y2)
+{
+    return FinishGroupInsert(::InsertBracket(Doc(), *this, nTool, x1, y1, x2, y2));
+}
+
+BOOL CCorvinView::InsertRelationLines(int nTool, int x1, int y1, int x2, int y2)
+{
+    return FinishGroupInsert(::InsertRelationLines(Doc(), *this, nTool, x1, y1, x2, y2));
+}
+
+void CCorvinView::ClearSelection()
+{
+    if (!::ClearSelection(Doc(), *this))
+        return;
+    emit selectionCleared();
+    RedrawNow();
+    RefreshStatusBar();
+}
