@@ -56,6 +56,16 @@ TEST_F(ViewHitTest, CursorTableHoldsTheDesktopsCursorsAndTwentyFiveDrawnOnes)
         drawn.push_back(image);
     }
     EXPECT_EQ(drawn.size(), 25u);
+
+    // Hot spots where the figure points: the tip of the pointer (select, side, connect),
+    // the eyedropper's tip, the magnifier's lens, the cross of the insert tool.
+    const std::pair<int, QPoint> hot[] = {{1, {1, 1}},   {11, {1, 1}},   {26, {1, 1}},   {20, {2, 29}},
+                                          {18, {12, 12}}, {19, {12, 12}}, {25, {10, 10}}, {15, {16, 16}}};
+    for (const auto& [index, spot] : hot) {
+        EXPECT_EQ(m_view->m_ahCursor[index].hotSpot(), spot) << index;
+        const QImage image = m_view->m_ahCursor[index].pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(qAlpha(image.pixel(spot)), 0) << index << ": the hot spot lies on the figure";
+    }
 }
 
 TEST_F(ViewHitTest, ResizeCursorKindPointsAlongItsDirection)
