@@ -12,8 +12,8 @@
 
 class HitTestFixture : public DocumentTest {
 protected:
-    // A node on the box (left, top)-(right, bottom) with its box quad, and an outline of
-    // the four corners unless bNoOutline.
+    // A node on the box (left, top)-(right, bottom) with its box quad and an outline of
+    // its four corners.
     static int Node(int nShape, int left, int top, int right, int bottom)
     {
         const int i = AddBlankNode(nShape, (left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2);
