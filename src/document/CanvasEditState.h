@@ -20,14 +20,13 @@ struct CanvasEditState {
     BOOL m_bTextPartSelected = FALSE;
     // The arc whose pattern is grabbed (-1 none); its pattern quad is outlined.
     int m_nPatternDrag = -1;
-    // Written by the handle hit tests: the cursor kind to show (0..7 from
-    // AngleToCursorKind, or the fixed kind 2) and the shape handle hit.
-    int m_nCursorKind = 0;
+    // The shape handle found by the arc's handle hit test. The cursor kind of every
+    // handle hit test, the node's and the arc's included, is m_nHandleCursor below, and
+    // a running handle drag is m_bShapeHandleDrag: one state for the view and the shape
+    // code.
     int m_nHitHandle = -1;
-    // Where the current handle drag began (zoomed canvas pixels plus the scroll
-    // position), and whether a handle drag is running.
+    // Where the current handle drag began (zoomed canvas pixels plus the scroll position).
     POINT m_ptDragStart{0, 0};
-    BOOL m_bPointDrag = FALSE;
 
     // ---- What the editing commands remember
     BOOL m_bArcPatternCopied = FALSE; // an arc pattern is held for pasting
@@ -65,7 +64,7 @@ struct CanvasEditState {
     BOOL m_bNodeRadius = FALSE;
     BOOL m_bArcRotate = FALSE;
     BOOL m_bArcRadius = FALSE;
-    BOOL m_bShapeHandleDrag = FALSE;
+    BOOL m_bShapeHandleDrag = FALSE; // an adjustment handle or an arc's shape point
     BOOL m_bBalloonTailDrag = FALSE;
     BOOL m_bPatternDrag = FALSE;
     BOOL m_bConsoleMoving = FALSE;  // the zoom console is dragged by its face
@@ -86,7 +85,10 @@ struct CanvasEditState {
     // ---- What lies under the pointer
     int m_anHotObject[2] = {-1, -1}; // object under the start and end of a dragged arc
     int m_anHotPoint[2] = {-2, -2};  // connection point on it: -2 none, -1 its body
-    int m_nHandleCursor = 0;         // resize-cursor kind of the last handle hit test
+    // The resize-cursor kind 0..7 of the last handle hit test (AngleToCursorKind; the
+    // arc's shape points also give the fixed kind 2): box handles, node adjustment
+    // handles and arc shape points alike.
+    int m_nHandleCursor = 0;
     int m_nArcPointHit = 0;          // arc shape point under the pointer + 1, 0 none
     int m_nHitObject = -1;           // object grabbed by the last press
     int m_nHoverObject = -1;         // object whose hover animation plays

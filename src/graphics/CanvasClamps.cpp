@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -42,18 +43,44 @@ int AngleToCursorKind(int nDegrees)
     return 2;
 }
 
-RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx, int dy)
+int GetScreenAngleDegrees(int nIndex)
 {
     const ObjectRecord& o = Doc().m_pObjects[nIndex];
-    const int x = o.xCenter + dx;
-    const int y = o.yCenter + dy;
-    RECT rc{x - o.nHalfWidth, y - o.nHalfHeight, x + o.nHalfWidth, y + o.nHalfHeight};
+    double a = std::isfinite(o.dAngle) ? o.dAngle : 0.0;
+    if (o.bFlipH)
+        a = 3.1415926535 - a;
+    if (o.bFlipV)
+        a = 3.1415926535 - a;
+    if (a < 0.0)
+        a += 6.283185307;
+    if (a > 6.283185307)
+        a -= 6.283185307;
+    // A damaged angle more than a turn away: the same direction, so that the degrees
+    // stay in 0 .. 360 and sums with them cannot overflow.
+    if (a < 0.0 || a > 6.283185307) {
+        a = std::fmod(a, 6.283185307);
+        if (a < 0.0)
+            a += 6.283185307;
+    }
+    return TruncToInt(a * 180.0 / (4.0 * std::atan(1.0)));
+}
+
+RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx, int dy)
+{
+    // 64-bit sums, saturated: a damaged record's centre and sizes can be anything.
+    const ObjectRecord& o = Doc().m_pObjects[nIndex];
+    const int64_t x = static_cast<int64_t>(o.xCenter) + dx;
+    const int64_t y = static_cast<int64_t>(o.yCenter) + dy;
+    const RECT rc{SaturateToInt(x - o.nHalfWidth), SaturateToInt(y - o.nHalfHeight), SaturateToInt(x + o.nHalfWidth),
+                  SaturateToInt(y + o.nHalfHeight)};
     if (bUnscaled)
         return rc;
     const float z = Doc().m_docHeader.fZoom;
     const int left = ZoomedValue(rc.left, z);
     const int top = ZoomedValue(rc.top, z);
-    return RECT{left, top, left + ZoomedValue(rc.right - rc.left, z), top + ZoomedValue(rc.bottom - rc.top, z)};
+    const int width = ZoomedValue(SaturateToInt(static_cast<int64_t>(rc.right) - rc.left), z);
+    const int height = ZoomedValue(SaturateToInt(static_cast<int64_t>(rc.bottom) - rc.top), z);
+    return RECT{left, top, SaturateToInt(static_cast<int64_t>(left) + width), SaturateToInt(static_cast<int64_t>(top) + height)};
 }
 
 BOOL GetRotatedRectCorners(POINT apt[5], RECT& rcBound, double dAngle, const RECT& rc)

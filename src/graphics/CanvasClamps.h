@@ -10,6 +10,11 @@
 // directions give the same kind.
 int AngleToCursorKind(int nDegrees);
 
+// The object's turn as the screen shows it, in whole degrees (truncated): its angle
+// reflected once by each mirror, brought into 0 .. 360. The resize cursors of its
+// handles turn by it.
+int GetScreenAngleDegrees(int nIndex);
+
 // The object's box: its centre, moved by (dx, dy) document pixels, inflated by its half
 // sizes; zoomed (truncating) unless bUnscaled.
 RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx = 0, int dy = 0);

@@ -16,3 +16,13 @@ inline int32_t TruncToInt(double v)
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(v);
 }
+
+// A 64-bit sum or product taken back into the int range, saturating at its ends.
+inline int32_t SaturateToInt(int64_t v)
+{
+    if (v > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}

@@ -259,7 +259,7 @@ int CArcSub::HitTestArcPoint(int x, int y)
             default:
                 break;
             }
-            drag.m_nCursorKind = cursor;
+            drag.m_nHandleCursor = cursor;
             return i;
         }
     }
@@ -277,7 +277,7 @@ BOOL CArcSub::BeginPointDrag(int x, int y)
     Doc().m_docHeader.nMainSel = n;
     host.RedrawNow();
     host.EditState().m_ptDragStart = p;
-    host.EditState().m_bPointDrag = TRUE;
+    host.EditState().m_bShapeHandleDrag = TRUE;
     return TRUE;
 }
 

@@ -373,16 +373,7 @@ BOOL CNodeSub::HitAdjustHandle(int i, POINT pt)
 
     // The cursor follows the handle's direction on the screen: turned with the node and
     // reflected by its mirrors.
-    double a = obj.dAngle;
-    if (obj.bFlipH)
-        a = 3.1415926535 - a;
-    if (obj.bFlipV)
-        a = 3.1415926535 - a;
-    if (a < 0.0)
-        a += 6.283185307;
-    if (a > 6.283185307)
-        a -= 6.283185307;
-    const int degrees = TruncToInt(a * 180.0 / (4.0 * std::atan(1.0)));
+    const int degrees = GetScreenAngleDegrees(i);
     int direction = 0;
     if ((obj.nShape == SHAPE_RECT || obj.nShape == SHAPE_CRANK || obj.nShape == SHAPE_CONCAVE) && hit % 2 == 0)
         direction = 90;
@@ -391,7 +382,7 @@ BOOL CNodeSub::HitAdjustHandle(int i, POINT pt)
     int cursorAngle = direction - degrees;
     if (cursorAngle < 0)
         cursorAngle += 360;
-    Host().EditState().m_nCursorKind = AngleToCursorKind(cursorAngle);
+    Host().EditState().m_nHandleCursor = AngleToCursorKind(cursorAngle);
     return TRUE;
 }
 

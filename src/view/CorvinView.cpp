@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,6 +23,7 @@ static void EnsureViewResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(view);
+        Q_INIT_RESOURCE(cursors);
         return true;
     }();
     (void)done;
@@ -35,6 +37,38 @@ QImage LoadBitmap(const char* path, int cx, int cy)
     if (image.isNull() || image.width() != cx || image.height() != cy)
         return {};
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The cursor table: the desktop's own cursors where they serve, the others drawn for the
+// editor (res/cursors, made by tools/cursors) with their hot spots in the PNG text
+// "HotSpot". A drawn cursor that cannot be read is the arrow.
+void LoadCursors(std::array<QCursor, 31>& cursors)
+{
+    static const struct {
+        int index;
+        const char* name;
+    } drawn[] = {
+        {1, "select"},         {2, "resize-0"},      {3, "resize-1"},   {4, "resize-2"},   {5, "resize-3"},
+        {6, "resize-4"},       {7, "resize-5"},      {8, "resize-6"},   {9, "resize-7"},   {10, "turning"},
+        {11, "side"},          {12, "point"},        {13, "canvas-width"}, {14, "canvas-height"}, {15, "move"},
+        {16, "rotate"},        {17, "radius"},       {18, "zoom-in"},   {19, "zoom-out"},  {20, "pick-colour"},
+        {25, "insert"},        {26, "connect"},      {28, "slant"},     {29, "spacing"},   {30, "bend"},
+    };
+    cursors.fill(QCursor(Qt::ArrowCursor));
+    cursors[21] = QCursor(Qt::SizeHorCursor);
+    cursors[22] = QCursor(Qt::SizeVerCursor);
+    cursors[23] = QCursor(Qt::SizeBDiagCursor);
+    cursors[24] = QCursor(Qt::SizeFDiagCursor);
+    cursors[27] = QCursor(Qt::IBeamCursor);
+    for (const auto& d : drawn) {
+        const QImage image(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(d.name)));
+        const QStringList hot = image.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
+        if (image.isNull() || hot.size() != 2)
+            continue;
+        const int x = std::clamp(hot[0].toInt(), 0, image.width() - 1);
+        const int y = std::clamp(hot[1].toInt(), 0, image.height() - 1);
+        cursors[d.index] = QCursor(QPixmap::fromImage(image), x, y);
+    }
 }
 
 } // namespace
@@ -64,14 +98,7 @@ BOOL CCorvinView::PreCreateWindow()
 {
     EnsureViewResources();
 
-    // The cursors of the hit tests: the standard cursors of the table; the drawn ones come
-    // with the hover and drag code, which fixes their roles.
-    m_ahCursor.fill(QCursor(Qt::ArrowCursor));
-    m_ahCursor[21] = QCursor(Qt::SizeHorCursor);
-    m_ahCursor[22] = QCursor(Qt::SizeVerCursor);
-    m_ahCursor[23] = QCursor(Qt::SizeBDiagCursor);
-    m_ahCursor[24] = QCursor(Qt::SizeFDiagCursor);
-    m_ahCursor[27] = QCursor(Qt::IBeamCursor);
+    LoadCursors(m_ahCursor);
 
     // The save-under bitmap at the screen's size, so that no drag allocates one.
     const QScreen* screen = QGuiApplication::primaryScreen();

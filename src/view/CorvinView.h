@@ -32,6 +32,7 @@
 //   CorvinViewInsert.cpp     objects made by the insert tools, image files, group inserts
 //   CorvinViewZoom.cpp       zoom, scrolling and the zoom console
 //   CorvinViewDrag.cpp       drag feedback: the overlay and the save-under copy
+//   CorvinViewHitTest.cpp    the hit tests over the view's editing state
 // and, as the editing is built, one file for each of these:
 //   CorvinViewMouse.cpp      press, move and release dispatch over the drag modes
 //   CorvinViewKeys.cpp       keyboard, mouse wheel and Esc
@@ -45,6 +46,7 @@
 
 #include "document/CanvasHost.h"
 #include "document/Records.h"
+#include "edit/HitTest.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
 #include "shapes/DocumentRenderer.h"
@@ -212,6 +214,24 @@ public:
     // and the canvas background make their texture brushes from it).
     const TextureCache* GetTextureCache() const override { return &m_apTexture; }
 
+    // ---- Hit tests (CorvinViewHitTest.cpp): those of edit/HitTest.h over the view's
+    // editing state, view points unless said otherwise
+    // The zoom console at the client point (ConsoleHit); the pointer on the face shows a
+    // console that is hidden.
+    int HitTestZoomConsole(BOOL bActivate, int x, int y);
+    int HitTestEditHandles(POINT pt) const;
+    int HitTestBoxHandles(BOOL* pObjectBox, POINT pt);
+    int HitTestTextRectRing(POINT pt);
+    int HitTestNodeRing(POINT pt);
+    BOOL HitTestArcRing(POINT pt);
+    // With bSelect the object becomes the main selection, redrawn when that changes it.
+    BOOL HitTestTextRectRadiusHandle(BOOL bSelect, POINT pt);
+    BOOL HitTestNodeRadiusHandle(BOOL bSelect, POINT pt);
+    BOOL HitTestArcRadiusHandle(BOOL bSelect, POINT pt);
+    // While an arc end is dragged, a connection point exactly 9 pixels away takes the
+    // pointer onto itself.
+    ObjectHit HitTestObjects(BOOL bSkipMain, POINT pt);
+
     // ---- Members (see the comments; other editing code uses them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
     QImage m_backBuffer;       // the canvas as the window shows it, viewport-sized
@@ -261,6 +281,9 @@ private:
     // The end of a group insert: the chosen object selected as main; FALSE when the group
     // is incomplete.
     BOOL FinishGroupInsert(const GroupInsert& group);
+    // A radius handle's hit nHit (-1 none): redraws when the main selection is no longer
+    // nMainBefore.
+    BOOL SelectedByRadiusHandle(int nHit, int nMainBefore);
 
     bool m_bCreated = false;
     CDocumentBase* m_pDocument = nullptr;

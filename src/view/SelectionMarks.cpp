@@ -5,6 +5,7 @@
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
+#include "graphics/ObjectSides.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
@@ -20,18 +21,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kMainFrame = 0x7B0000;
 constexpr COLORREF kOtherFrame = 0x0000FF;
 
-
-// Images, rectangles, the crank, convex and concave shapes and decorated texts: their
-// four sides carry attributes of their own.
-bool HasSideAttributes(const ObjectRecord& o)
-{
-    if (o.nKind == OBJ_TEXT)
-        return true;
-    if (o.nKind != OBJ_NODE)
-        return false;
-    return o.nShape == SHAPE_IMAGE || o.nShape == SHAPE_RECT || o.nShape == SHAPE_CRANK
-           || o.nShape == SHAPE_CONVEX || o.nShape == SHAPE_CONCAVE;
-}
 
 // An ellipse inscribed in the square of side 2 r + 1 about p.
 void DrawHandle(QPainter* pDC, const POINT& p, int r, COLORREF crFill, COLORREF crLine)
@@ -111,47 +100,8 @@ void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL b
 
 void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC, int i)
 {
-    const ObjectRecord& o = Doc().m_pObjects[i];
-    const POINT& p0 = apt[0];
-    const POINT& p1 = apt[1];
-    const POINT& p2 = apt[2];
-    const POINT& p3 = apt[3];
-    const bool shaped = o.nKind == OBJ_NODE && o.nShape >= SHAPE_CRANK && o.nShape <= SHAPE_CONCAVE;
-
     POINT seg[4][2];
-    for (int k = 0; k < 4; ++k) {
-        seg[k][0] = apt[k];
-        seg[k][1] = apt[(k + 1) % 4];
-    }
-    if (shaped) {
-        const int top = CMathSub::GetLength(p0, p1);
-        const int left = CMathSub::GetLength(p0, p3);
-        const int t = o.anParam[PARAM_CORNER_X1] * top / 100;
-        const int u = o.anParam[PARAM_CORNER_X2] * top / 100;
-        const int v = o.anParam[PARAM_CORNER_Y1] * left / 100;
-        const int wl = o.anParam[PARAM_CORNER_Y2] * left / 100;
-        const auto at = [](int d, const POINT& a, const POINT& b) { return CMathSub::GetPointAtLength(d, a, b); };
-        switch (o.nShape) {
-        case SHAPE_CRANK:
-            seg[0][0] = p0; seg[0][1] = at(t, p0, p1);
-            seg[1][0] = at(v, p1, p2); seg[1][1] = p2;
-            seg[2][0] = p2; seg[2][1] = at(u, p3, p2);
-            seg[3][0] = at(wl, p0, p3); seg[3][1] = p0;
-            break;
-        case SHAPE_CONVEX:
-            seg[0][0] = at(u, p0, p1); seg[0][1] = at(t, p0, p1);
-            seg[1][0] = at(v, p1, p2); seg[1][1] = p2;
-            seg[2][0] = p2; seg[2][1] = p3;
-            seg[3][0] = at(wl, p0, p3); seg[3][1] = p3;
-            break;
-        default: // concave
-            seg[0][0] = p0; seg[0][1] = at(t, p0, p1);
-            seg[1][0] = at(wl, p1, p2); seg[1][1] = p2;
-            seg[2][0] = p2; seg[2][1] = p3;
-            seg[3][0] = p0; seg[3][1] = p3;
-            break;
-        }
-    }
+    GetSideSegments(Doc().m_pObjects[i], apt, seg);
 
     const int selected = pView ? pView->m_nSelEdge : -1;
     for (int k = 0; k < 4; ++k) {

@@ -257,21 +257,21 @@ TEST_F(ArcEditTest, HandleHitTest)
         bool hit;
     } const cases[] = {{195, 145, true}, {204, 154, true}, {205, 150, false}, {200, 155, false}, {194, 150, false}};
     for (const Case& c : cases) {
-        m_view.m_nCursorKind = -1;
+        m_view.m_nHandleCursor = -1;
         EXPECT_EQ(Arcs().HitTestArcPoint(c.x, c.y), c.hit ? a : -1) << c.x << "," << c.y;
         if (c.hit) {
             EXPECT_EQ(theApp.m_docHeader.nSubSel, 1);
             EXPECT_EQ(m_view.m_nHitHandle, 0);
-            EXPECT_EQ(m_view.m_nCursorKind, 2);
+            EXPECT_EQ(m_view.m_nHandleCursor, 2);
         } else {
-            EXPECT_EQ(m_view.m_nCursorKind, -1);
+            EXPECT_EQ(m_view.m_nHandleCursor, -1);
         }
     }
 
     Rec(a).nArcKind = ARC_VPARALLEL;
     Arcs().CalcArcPoints(nullptr, a);
     ASSERT_EQ(Arcs().HitTestArcPoint(Handle(a, 0).x, Handle(a, 0).y), a);
-    EXPECT_EQ(m_view.m_nCursorKind, 6);
+    EXPECT_EQ(m_view.m_nHandleCursor, 6);
 
     // The hump handle of a horizontal straddle: the line points right (90 degrees from
     // straight up), the hump at right angles to it.
@@ -280,11 +280,11 @@ TEST_F(ArcEditTest, HandleHitTest)
     Work(a).bSelected = FALSE;
     Arcs().CalcArcPoints(nullptr, s);
     ASSERT_EQ(Arcs().HitTestArcPoint(200, 300), s);
-    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(90));
+    EXPECT_EQ(m_view.m_nHandleCursor, AngleToCursorKind(90));
     ASSERT_EQ(Arcs().HitTestArcPoint(Handle(s, 3).x, Handle(s, 3).y), s);
     EXPECT_EQ(m_view.m_nHitHandle, 3);
     EXPECT_EQ(theApp.m_docHeader.nSubSel, 4);
-    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(180));
+    EXPECT_EQ(m_view.m_nHandleCursor, AngleToCursorKind(180));
 }
 
 TEST_F(ArcEditTest, DragStartsOnAHandle)
@@ -297,11 +297,11 @@ TEST_F(ArcEditTest, DragStartsOnAHandle)
     m_view.scroll = {50, 0};
 
     EXPECT_FALSE(Arcs().BeginPointDrag(200, 150));
-    EXPECT_FALSE(m_view.m_bPointDrag);
+    EXPECT_FALSE(m_view.m_bShapeHandleDrag);
     EXPECT_TRUE(Arcs().BeginPointDrag(150, 150));
     EXPECT_EQ(theApp.m_docHeader.nMainSel, a);
     EXPECT_EQ(m_view.m_ptDragStart, (POINT{200, 150}));
-    EXPECT_TRUE(m_view.m_bPointDrag);
+    EXPECT_TRUE(m_view.m_bShapeHandleDrag);
     EXPECT_EQ(m_view.redrawCount, 1);
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class ObjectBoundsTest : public DocumentTest {};
@@ -34,6 +36,27 @@ TEST_F(ObjectBoundsTest, SelectedObjectMakesRoomForTheRingItShows)
     Rec(i).nRoundRadius = 20000000;
     const RECT rc = GetObjectBoundRect(i);
     EXPECT_EQ((QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top)), (QRect(270, 170, 60, 60)));
+}
+
+// A damaged record's centre and half sizes reach the ends of the int range: the sums
+// saturate there instead of wrapping round (the sanitizer stops on an overflow), and the
+// rectangle keeps its sides in order.
+TEST_F(ObjectBoundsTest, DamagedBoxSaturatesAtTheEndsOfTheRange)
+{
+    const int i = AddBlankNode(SHAPE_RECT, 0, 0, 10, 10);
+    Work(i).bSelected = TRUE;
+    struct Case {
+        int x, halfW;
+        float zoom;
+    } const cases[] = {{0, 2000000000, 1.0f}, {INT_MAX, INT_MAX, 4.0f}, {INT_MIN, INT_MAX, 4.0f}, {-5, 1, 0.08f}};
+    for (const Case& c : cases) {
+        Rec(i).xCenter = c.x;
+        Rec(i).nHalfWidth = c.halfW;
+        theApp.m_docHeader.fZoom = c.zoom;
+        const RECT rc = GetObjectBoundRect(i);
+        EXPECT_LE(rc.left, rc.right) << c.x << " " << c.halfW;
+        EXPECT_LE(rc.top, rc.bottom) << c.x << " " << c.halfW;
+    }
 }
 
 } // namespace

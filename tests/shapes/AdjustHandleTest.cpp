@@ -20,7 +20,7 @@ using P = POINT;
 // Records what the handles ask of the view; the cursor kind is the drag state's.
 class RecordingView : public CCanvasHost, public CanvasEditState {
 public:
-    RecordingView() { m_nCursorKind = -1; }
+    RecordingView() { m_nHandleCursor = -1; }
     CanvasEditState& EditState() override { return *this; }
     void PushUndo() override { ++undo; }
     void RedrawNow() override { ++changed; }
@@ -97,16 +97,16 @@ TEST_F(HandleTest, HitSetsTheCursorForTheHandlesDirection)
     work.ptHandle[0] = P{100, 100};
     work.ptHandle[1] = P{200, 100};
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{100, 100}));
-    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(90)); // corner-rate handles move sideways
+    EXPECT_EQ(m_view.m_nHandleCursor, AngleToCursorKind(90)); // corner-rate handles move sideways
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{200, 100}));
-    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(0));
+    EXPECT_EQ(m_view.m_nHandleCursor, AngleToCursorKind(0));
     o.dAngle = 0.5; // 28 whole degrees turn the direction with the node
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{100, 100}));
-    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(62));
+    EXPECT_EQ(m_view.m_nHandleCursor, AngleToCursorKind(62));
     o.dAngle = 0.0;
     o.bFlipH = TRUE; // a mirror reflects it: 90 - 180 + 360
     ASSERT_TRUE(Sub().HitAdjustHandle(0, P{100, 100}));
-    EXPECT_EQ(m_view.m_nCursorKind, AngleToCursorKind(270));
+    EXPECT_EQ(m_view.m_nHandleCursor, AngleToCursorKind(270));
 }
 
 TEST_F(HandleTest, RectangleDentAboveTheBoxBulgesAndCarriesToTheLinkedSide)
