@@ -2,10 +2,12 @@
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
+#include "app/FrameCommands.h"
 #include "app/WindowHelpers.h"
 #include "view/CorvinView.h"
 
 #include <QLabel>
+#include <QPointer>
 
 void ConnectCanvasView(CCorvinView* pView)
 {
@@ -31,4 +33,28 @@ void ConnectCanvasView(CCorvinView* pView)
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
     });
+}
+
+namespace {
+
+// fn(view, arguments...) while the view lasts; nothing once it has gone.
+template <typename Fn>
+auto OnView(CCorvinView* pView, Fn fn)
+{
+    return [view = QPointer<CCorvinView>(pView), fn](auto... args) {
+        if (view)
+            fn(view.data(), args...);
+    };
+}
+
+} // namespace
+
+CommandWork CanvasViewWork(CCorvinView* pView)
+{
+    CommandWork work;
+    work.fnPushUndo = OnView(pView, [](CCorvinView* v) { v->PushUndo(); });
+    work.fnUndoRedo = OnView(pView, [](CCorvinView* v, bool bUndo) { v->UndoRedo(bUndo); });
+    work.fnStoreObjectDefaults = OnView(pView, [](CCorvinView* v) { v->StoreObjectDefaults(); });
+    work.fnStoreTextDefaults = OnView(pView, [](CCorvinView* v) { v->StoreTextDefaults(); });
+    return work;
 }

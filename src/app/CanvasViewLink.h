@@ -5,5 +5,10 @@
 #pragma once
 
 class CCorvinView;
+struct CommandWork;
 
 void ConnectCanvasView(CCorvinView* pView);
+
+// The frame's commands that the view carries out (FrameCommands.h), for
+// CFrameCommands::ConnectWork. Each does nothing once the view has gone.
+CommandWork CanvasViewWork(CCorvinView* pView);

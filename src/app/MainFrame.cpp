@@ -126,6 +126,7 @@ int CMainFrame::OnCreate()
     CreateFrameMenu();
     OnApplicationLook(theApp.m_nAppLook);
     CreateRibbon();
+    m_pCommands->ConnectWork(CanvasViewWork(view));
 
     if (!CreateStatusPanes())
         return -1;
