@@ -5,7 +5,9 @@
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 
@@ -38,4 +40,16 @@ inline void BuildFullDocument()
     }
     theApp.m_docHeader.nObjectCount = 1000;
     theApp.m_docHeader.nPlusObjectCount = 100;
+}
+
+// The main function of a benchmark program that needs a GUI application (pictures,
+// fonts) on the offscreen platform.
+inline int RunOffscreenBenchmarks(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -2,8 +2,6 @@
 // pictures of 500 x 500, through a temporary file.
 #include "BenchDocument.h"
 
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
@@ -27,10 +25,5 @@ BENCHMARK(BM_WriteThenReadDocumentData)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -6,8 +6,6 @@
 
 #include "edit/UndoStore.h"
 
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -44,10 +42,5 @@ BENCHMARK(BM_UndoRedoStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

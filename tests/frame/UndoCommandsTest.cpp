@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QTest>
-#include <cstring>
 
 namespace {
 
@@ -28,24 +27,7 @@ protected:
         m_frame->show();
         m_frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
-        PutNodes(1);
-    }
-
-    static void PutNodes(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            ObjectRecord& o = theApp.m_pObjects[i];
-            std::memset(&o, 0, sizeof o);
-            o.nKind = OBJ_NODE;
-            o.nId = i + 1;
-            o.nShape = SHAPE_RECT;
-            o.xCenter = 100 + 10 * i;
-            o.yCenter = 80;
-            o.nHalfWidth = 20;
-            o.nHalfHeight = 10;
-        }
-        theApp.m_docHeader.nObjectCount = n;
-        theApp.m_docHeader.nMainSel = -1;
+        PutPlainNodes(1);
     }
 
     // An edit as the editing code makes it: the snapshot through the canvas host first.
@@ -115,7 +97,7 @@ TEST_F(UndoCommandsTest, NewAndOpenedDocumentsStartWithNothingToUndo)
 {
     // Document B on disk.
     ASSERT_NO_FATAL_FAILURE(StartEditor());
-    PutNodes(3);
+    PutPlainNodes(3);
     const QString pathB = TempPath("b.tqz");
     ASSERT_TRUE(Template()->DoSave(pathB));
 
@@ -132,7 +114,7 @@ TEST_F(UndoCommandsTest, NewAndOpenedDocumentsStartWithNothingToUndo)
         SCOPED_TRACE(c.name);
         // Document A, changed twice and stepped back once.
         ASSERT_TRUE(theApp.OpenDocumentFile(QString()));
-        PutNodes(1);
+        PutPlainNodes(1);
         MoveNode(200);
         MoveNode(300);
         Key(Qt::Key_Z);
