@@ -71,7 +71,7 @@ QString TakeSnapshot(CDocTables& doc, QString* pstrTried)
     if (path.isEmpty())
         return QString();
     if (!WriteSnapshotFile(doc, path)) {
-        // Neither the empty file the name was made with nor a part-written one stays.
+        // Neither the empty file the name was made with nor a half-written one stays.
         DeleteSnapshotFile(path);
         return QString();
     }

@@ -18,7 +18,7 @@ void CCorvinView::UndoRedo(BOOL bUndo)
     if (RestoreSnapshot(*this, Doc(), bUndo) != UndoStep::Restored)
         return;
 
-    // Nothing is selected, no part of a selection either; what the pointer grabbed or
+    // Nothing is selected, no side or text rectangle either; what the pointer grabbed or
     // hovered may be gone.
     m_nSelEdge = -1;
     m_bTextRectSelected = FALSE;

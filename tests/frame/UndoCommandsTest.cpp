@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -90,6 +91,25 @@ TEST_F(UndoCommandsTest, KeysAndButtonsStepThroughTheChangesAndAreGreyedWhenThei
     EXPECT_FALSE(ButtonEnabled(ID_REDO));
     EXPECT_TRUE(ButtonEnabled(ID_UNDO));
     EXPECT_EQ(SnapshotFileCount(), 2);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(UndoCommandsTest, ACommandThatTakesASnapshotIsUndoneByCtrlZ)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    std::strcpy(theApp.m_pObjects[0].szText, "abc");
+    theApp.m_pObjectWork[0].bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = 0;
+
+    m_frame->OnCommand(ID_TEXT_SEPARATE);
+    ASSERT_TRUE(theApp.m_pObjects[0].bTextSeparate);
+    EXPECT_EQ(theApp.m_pView->m_nUndoCount, 1);
+
+    Key(Qt::Key_Z);
+    EXPECT_FALSE(theApp.m_pObjects[0].bTextSeparate);
+    EXPECT_EQ(theApp.m_docHeader.nMainSel, -1);
+    Key(Qt::Key_Y);
+    EXPECT_TRUE(theApp.m_pObjects[0].bTextSeparate);
     EXPECT_EQ(m_messages.Count(), 0);
 }
 
