@@ -29,6 +29,16 @@ void ResetSelectionControls()
     pRibbon->ShowContextCategories(ID_CONTEXT1, false);
 }
 
+// fn(view, arguments...) while the view lasts; nothing once it has gone.
+template <typename Fn>
+auto OnView(CCorvinView* pView, Fn fn)
+{
+    return [view = QPointer<CCorvinView>(pView), fn](auto... args) {
+        if (view)
+            fn(view.data(), args...);
+    };
+}
+
 } // namespace
 
 void ConnectCanvasView(CCorvinView* pView)
@@ -66,6 +76,10 @@ void ConnectCanvasView(CCorvinView* pView)
 CommandWork CanvasViewWork(CCorvinView* pView)
 {
     CommandWork work;
+    work.fnPushUndo = OnView(pView, [](CCorvinView* v) { v->PushUndo(); });
+    work.fnUndoRedo = OnView(pView, [](CCorvinView* v, bool bUndo) { v->UndoRedo(bUndo); });
+    work.fnStoreObjectDefaults = OnView(pView, [](CCorvinView* v) { v->StoreObjectDefaults(); });
+    work.fnStoreTextDefaults = OnView(pView, [](CCorvinView* v) { v->StoreTextDefaults(); });
     work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
     };

@@ -14,26 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <algorithm>
-#include <cstring>
-#include <vector>
 
 namespace {
-
-// After a document has been read into the tables, the slots beyond its counts and every
-// work record are cleared, as in freshly allocated tables: nothing of the document read
-// before (selection flags, outlines, text layouts) carries over.
-void ClearBeyondCounts()
-{
-    CCorvinApp& app = theApp;
-    const int n = std::clamp(app.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
-    const int m = std::clamp(app.m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
-    std::memset(static_cast<void*>(app.m_pObjects + n), 0,
-                sizeof(ObjectRecord) * static_cast<size_t>(OBJECT_SLOTS - n));
-    std::memset(static_cast<void*>(app.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
-    std::memset(static_cast<void*>(app.m_pPlusObjects + m), 0,
-                sizeof(PlusObject) * static_cast<size_t>(PLUS_OBJECT_SLOTS - m));
-}
 
 // A byte copy of from at to; an older file at to is replaced only by a complete copy.
 bool CopyWholeFile(const QString& from, const QString& to)
@@ -54,11 +36,6 @@ bool CopyWholeFile(const QString& from, const QString& to)
         }
     }
     return out.commit();
-}
-
-FILE* OpenNative(const QString& path, const char* mode)
-{
-    return std::fopen(QFile::encodeName(path).constData(), mode);
 }
 
 } // namespace
@@ -137,7 +114,7 @@ BOOL CCorvinDoc::OnOpenDocument(const QString& path)
     if (dlg.DoModal() != IDOK)
         return FALSE;
 
-    FILE* fp = OpenNative(dlg.m_strUnpackedFile, "rb");
+    FILE* fp = OpenNativeFile(dlg.m_strUnpackedFile, "rb");
     if (!fp) {
         QFile::remove(dlg.m_strUnpackedFile);
         ShowMessage(30026, nullptr, path + "\n", MB_ICONERROR);
@@ -151,7 +128,7 @@ BOOL CCorvinDoc::OnOpenDocument(const QString& path)
     if (!read)
         return FALSE;
 
-    ClearBeyondCounts();
+    ClearBeyondCounts(theApp);
     SetPathName(path);
     SetTitle(name);
     SetModifiedFlag(false);
@@ -175,7 +152,7 @@ BOOL CCorvinDoc::OnSaveDocument(const QString& path)
     // A name of this save's own, so that neither another editor's save nor a document
     // named like a work file can meet it.
     const QString dataFile = MakeTempName(work, true);
-    FILE* fp = dataFile.isEmpty() ? nullptr : OpenNative(dataFile, "w+b");
+    FILE* fp = dataFile.isEmpty() ? nullptr : OpenNativeFile(dataFile, "w+b");
     if (!fp) {
         if (!dataFile.isEmpty())
             QFile::remove(dataFile);

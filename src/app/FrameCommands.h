@@ -55,6 +55,9 @@ struct CommandWork {
     std::function<void(int nDimensions)> fnMatchSize; // MATCH_WIDTH, MATCH_HEIGHT or both
     std::function<void(bool bOn)> fnSetTextRectMode;
     std::function<void()> fnSetArrowCursor;
+    // The main selection's look, or its text rectangle's, as the default of new objects.
+    std::function<void()> fnStoreObjectDefaults;
+    std::function<void()> fnStoreTextDefaults;
     // Inserts the object of the current insert tool at the canvas rectangle (x2, y2 of
     // -1: the tool's default size at x, y).
     std::function<bool(int x, int y, int x2, int y2)> fnInsertByMode;

@@ -60,6 +60,11 @@ bool MirrorAllowed(const C&, const Row&, int)
     return !InTextRectMode() && MainObjectIs([](const ObjectRecord& o) { return o.nShape != SHAPE_IMAGE; });
 }
 
+bool MainIsNodeOrArc(const C&, const Row&, int)
+{
+    return MainObjectIs([](const ObjectRecord& o) { return o.nKind == OBJ_NODE || o.nKind == OBJ_ARC; });
+}
+
 bool MainHasPicture(const C&, const Row&, int)
 {
     return MainObjectIs([](const ObjectRecord& o) { return o.pPicture != 0; });
@@ -231,6 +236,9 @@ const Row CFrameCommands::s_table[] = {
     {.nID = ID_MOST_BACK, .pfnRun = &C::OnMoveToFrontBack, .pfnEnabled = MainSelected, .nFlags = MAIN,
      .pfnNeeds = Has<&W::fnMoveToFrontBack>, .nArg = FALSE},
     HandOverRow<&W::fnSwapPositions>(ID_CHANGE_POS, 0, TwoSelected, MAIN),
+    // The look of a node or arc as the default of new objects: settings only, no snapshot.
+    HandOverRow<&W::fnStoreObjectDefaults>(ID_STORE_OBJECT_DEFAULTS, 0, MainIsNodeOrArc, MAIN),
+    HandOverRow<&W::fnStoreTextDefaults>(ID_STORE_TEXT_DEFAULTS, 0, MainIsNodeOrArc, MAIN),
     HandOverRow<&W::fnAlignEdges>(ID_TO_LEFT, 1, SelectedAtLeast<2>, MAIN_UNDO),
     HandOverRow<&W::fnAlignEdges>(ID_TO_RIGHT, 2, SelectedAtLeast<2>, MAIN_UNDO),
     HandOverRow<&W::fnAlignEdges>(ID_TO_TOP, 3, SelectedAtLeast<2>, MAIN_UNDO),

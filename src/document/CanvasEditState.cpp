@@ -14,8 +14,6 @@ void CanvasEditState::ResetDragState()
     m_anHotPoint[0] = m_anHotPoint[1] = -2;
     m_ptResizeLast = {-1, -1};
     m_nArcPointHit = 0;
-    m_nUndoCount = 0;
-    m_nRedoCount = 0;
     for (BOOL* flag : {&m_bEditResize, &m_bBandDrag, &m_bCanvasWidthDrag, &m_bCanvasHeightDrag, &m_bNodeMove,
                        &m_bTextRectResize, &m_bTextRectMove, &m_bNodeResize, &m_bArcMove, &m_bArcEndMove,
                        &m_bDecoTextMove, &m_bTextRectRotate, &m_bTextRectRadius, &m_bNodeRotate, &m_bNodeRadius,

@@ -10,8 +10,8 @@
 #include <QString>
 
 struct CanvasEditState {
-    // The per-document start: no drag, nothing grabbed, hot or hovered, nothing copied,
-    // both undo lists empty.
+    // The per-document start: no drag, nothing grabbed, hot or hovered, nothing copied.
+    // (The undo lists are the view's: it empties them itself.)
     void ResetDragState();
 
     // ---- Handle drags of the shape code
@@ -36,8 +36,6 @@ struct CanvasEditState {
     QString m_strDropped;             // text of the last drop; while set, dropped files wait
     int m_nSelEdge = -1;              // selected side 0..3 of the main selection, -1 none
     BOOL m_bTextRectSelected = FALSE; // the separated text rectangle is the selected part
-    int m_nUndoCount = 0;
-    int m_nRedoCount = 0;
 
     // ---- The in-place text editor
     BOOL m_bEditResize = FALSE; // a handle of its rectangle is dragged

@@ -218,3 +218,16 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
     doc.m_docHeader.nPlusObjectCount = static_cast<int>(m);
     return TRUE;
 }
+
+void ClearBeyondCounts(CDocTables& doc)
+{
+    if (!doc.m_pObjects || !doc.m_pObjectWork || !doc.m_pPlusObjects)
+        return;
+    const int n = std::clamp(doc.m_docHeader.nObjectCount, 0, MAX_OBJECTS);
+    const int m = std::clamp(doc.m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+    std::memset(static_cast<void*>(doc.m_pObjects + n), 0,
+                sizeof(ObjectRecord) * static_cast<size_t>(OBJECT_SLOTS - n));
+    std::memset(static_cast<void*>(doc.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
+    std::memset(static_cast<void*>(doc.m_pPlusObjects + m), 0,
+                sizeof(PlusObject) * static_cast<size_t>(PLUS_OBJECT_SLOTS - m));
+}

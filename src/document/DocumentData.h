@@ -17,3 +17,8 @@ BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64);
 // the whole read succeeded; a refused or damaged file leaves them as they were (with its
 // message).
 BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64);
+
+// After document data has been read into the tables: the slots beyond its counts and
+// every work record are cleared, as in freshly allocated tables, so that nothing of the
+// document shown before (selection flags, outlines, text layouts) carries over.
+void ClearBeyondCounts(CDocTables& doc);

@@ -186,3 +186,8 @@ void RemoveLeftoverWorkFiles()
     for (const QByteArray& path : doomed)
         unlink(path.constData());
 }
+
+FILE* OpenNativeFile(const QString& path, const char* mode)
+{
+    return std::fopen(QFile::encodeName(path).constData(), mode);
+}

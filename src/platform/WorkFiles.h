@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 // The work folder, QDir::tempPath() + "/Tessaline-<uid>", created on demand; with strSub
 // not empty, that folder inside it (created on demand too). No trailing "/". On failure
 // message 30002 and an empty string.
@@ -36,3 +38,6 @@ QString GetCopyTempPath(BOOL bMustExist);
 // owns is kept; those of this process and of editors that have ended are deleted.
 // Failures to delete are ignored.
 void RemoveLeftoverWorkFiles();
+
+// fopen on a path named in the file system's own encoding; null when it cannot be opened.
+FILE* OpenNativeFile(const QString& path, const char* mode);

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
 
 // The view's bitmaps live in the core library; a static library must ask for them (at
 // global scope, where the resource's initialiser is declared).
@@ -90,6 +89,7 @@ CCorvinView::CCorvinView(QWidget* pParent)
 
 CCorvinView::~CCorvinView()
 {
+    ClearUndoLists(*this);
     if (&Host() == this)
         InstallCanvasHost(nullptr);
 }
@@ -130,6 +130,9 @@ BOOL CCorvinView::PreCreateWindow()
 
 void CCorvinView::ResetEditingState()
 {
+    // The snapshots belong to the document shown before: undo must never bring its
+    // objects back under the new document's name.
+    ClearUndoLists(*this);
     ResetDragState();
     Doc().m_docHeader.nMainSel = -1;
     Doc().m_docHeader.nSubSel = 99;
@@ -140,12 +143,7 @@ void CCorvinView::ResetEditingState()
 void CCorvinView::OnInitialUpdate()
 {
     DocHeader& h = Doc().m_docHeader;
-    // A damaged header's zoom (not a number, or outside 0.08 .. 4) is shown at the
-    // nearest allowed zoom; every zoom the view sets lies in that range already.
-    if (std::isnan(h.fZoom))
-        h.fZoom = 1.0f;
-    if (h.fZoom < 0.08f || h.fZoom > 4.0f)
-        h.fZoom = ClampZoom(h.fZoom);
+    h.fZoom = ZoomInRange(h.fZoom);
     UpdateScrollSizes();
     ScrollTo(h.xScroll, h.yScroll);
     ResetEditingState();

@@ -33,6 +33,8 @@
 //   CorvinViewZoom.cpp       zoom, scrolling and the zoom console
 //   CorvinViewDrag.cpp       drag feedback: the overlay and the save-under copy
 //   CorvinViewHitTest.cpp    the hit tests over the view's editing state
+//   CorvinViewUndo.cpp       undo and redo over the snapshot store
+//   CorvinViewDefaults.cpp   storing an object's look as the default for new objects
 // and, as the editing is built, one file for each of these:
 //   CorvinViewMouse.cpp      press, move and release dispatch over the drag modes
 //   CorvinViewKeys.cpp       keyboard, mouse wheel and Esc
@@ -40,13 +42,13 @@
 //   CorvinViewClipboard.cpp  copy, cut and paste
 //   CorvinViewDrop.cpp       dropped files, images and web images
 //   CorvinViewText.cpp       the in-place text editor
-//   CorvinViewUndo.cpp       undo and redo over the snapshot store
 // Selection marks are SelectionMarks.cpp.
 #pragma once
 
 #include "document/CanvasHost.h"
 #include "document/Records.h"
 #include "edit/HitTest.h"
+#include "edit/UndoStore.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
 #include "shapes/DocumentRenderer.h"
@@ -67,8 +69,9 @@ struct NewObject;
 // The code below the view reaches it as the canvas host (undo snapshot, redraw, modified
 // flag, status bar, position label, the bitmaps it lends, its marks over the objects)
 // and through the drag state the view carries as CanvasEditState; the view installs
-// itself as the host when it is created.
-class CCorvinView : public QAbstractScrollArea, public CCanvasHost, public CanvasEditState {
+// itself as the host when it is created. Its undo and redo lists are the UndoLists it
+// derives from.
+class CCorvinView : public QAbstractScrollArea, public CCanvasHost, public CanvasEditState, public UndoLists {
     Q_OBJECT
 public:
     explicit CCorvinView(QWidget* pParent = nullptr);
@@ -122,6 +125,21 @@ public:
     void DrawPositionLabel(QPainter* pDC, int x, int y) override;
     // The view's marks over an object as the renderer draws it (CorvinViewPaint.cpp).
     void DrawObjectMarks(QPainter* pDC, int nIndex, CanvasMarkStage stage) override;
+
+    // ---- Undo and redo (CorvinViewUndo.cpp)
+    // The snapshot before a change (PushSnapshot): one per user action, taken by the code
+    // that makes the change. A failure is reported once; the change goes ahead.
+    void PushUndo() override;
+    // One step back (bUndo) or forward, then the restored document is shown: nothing
+    // selected, its zoom and canvas size, the scroll position kept. Nothing while a text
+    // is edited in place.
+    void UndoRedo(BOOL bUndo);
+
+    // ---- Defaults for new objects (CorvinViewDefaults.cpp)
+    // The main selection's look (command 368) or its text rectangle's (460) stored in
+    // the settings, after the question.
+    void StoreObjectDefaults();
+    void StoreTextDefaults();
 
     // ---- Overlay in place of drawing on the window (CorvinViewDrag.cpp)
     // The feedback painter, run in client pixels over the back buffer by every paint;
@@ -308,3 +326,6 @@ void DrawPositionLabel(QPainter* pDC, int x, int y);
 
 // The allowed zoom for x: 0.08 .. 4, and no more than 2000 zoomed pixels across or down.
 float ClampZoom(float x);
+// The zoom a document read from a file is shown at: its own when it lies in 0.08 .. 4,
+// else the nearest allowed one (1 for a zoom that is not a number).
+float ZoomInRange(float x);

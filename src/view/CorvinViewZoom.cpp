@@ -39,6 +39,17 @@ float ClampZoom(float x)
     return z;
 }
 
+float ZoomInRange(float x)
+{
+    // A damaged header's zoom (not a number, or outside 0.08 .. 4) is shown at the
+    // nearest allowed zoom; every zoom the view sets lies in that range already.
+    if (std::isnan(x))
+        return 1.0f;
+    if (x < 0.08f || x > 4.0f)
+        return ClampZoom(x);
+    return x;
+}
+
 void CCorvinView::SetZoom(float fZoom)
 {
     Doc().m_docHeader.fZoom = ClampZoom(fZoom);

@@ -35,6 +35,10 @@ protected:
     CCorvinDoc* Doc() const { return theApp.GetDocument(); }
 };
 
+// Puts n plain nodes (ids 1..n, 40 x 20, in a row from x = 100) into the document, with
+// nothing selected.
+void PutPlainNodes(int n);
+
 // Takes the desktop's "open this folder" requests instead of a file manager.
 class UrlCatcher : public QObject {
     Q_OBJECT

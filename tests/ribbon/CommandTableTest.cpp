@@ -34,13 +34,14 @@ bool IsPassedOn(const Row& row)
     return !row.pfnRun && !(row.nFlags & CFrameCommands::OPENS_MENU);
 }
 
-// Commands whose work no subsystem does yet: they show disabled in the running editor.
+// Commands whose work another subsystem connects (the canvas view, decorated texts, the
+// plus-object library, export and printing): a frame without it shows them disabled.
 const std::set<int> NOT_BUILT = {
     ID_UNDO,      ID_REDO,     ID_CANCEL_MODE, ID_ROUND_ZERO, ID_ROUND_90,    ID_ROUND_180,     ID_ROUND_270,
     ID_REVERSE_H, ID_REVERSE_V, ID_TEXT_LEFT_TOP, ID_TEXT_ONLY, ID_TEXT_CENTER, ID_MOST_TOP,   ID_MOST_BACK,
     ID_CHANGE_POS, ID_TO_LEFT, ID_TO_RIGHT,    ID_TO_TOP,     ID_TO_BOTTOM,   ID_TO_V_CEN,      ID_TO_H_CEN,
     ID_TO_H_KIN,  ID_TO_V_KIN, ID_SAME_W,      ID_SAME_H,     ID_SAME_WH,     ID_3D_TEXT_BTN,   ID_FLARE_BTN,
-    ID_PLUS_BTN,  ID_FILE_IMAGE, ID_FILE_PRINT, ID_GAZOU_BTN,
+    ID_PLUS_BTN,  ID_FILE_IMAGE, ID_FILE_PRINT, ID_GAZOU_BTN, ID_STORE_OBJECT_DEFAULTS, ID_STORE_TEXT_DEFAULTS,
 };
 
 // Enabled and checked states with all work connected, one character per document
@@ -64,6 +65,7 @@ const Expected STATES[] = {
     {ID_ROUND_270, "-++", "---"},     {ID_REVERSE_H, "-++", "---"},      {ID_REVERSE_V, "-++", "---"},
     {ID_TEXT_LEFT_TOP, "-++", "---"}, {ID_TEXT_ONLY, "-++", "---"},      {ID_TEXT_CENTER, "-++", "---"},
     {ID_MOST_TOP, "-++", "---"},      {ID_MOST_BACK, "-++", "---"},      {ID_CHANGE_POS, "---", "---"},
+    {ID_STORE_OBJECT_DEFAULTS, "-++", "---"}, {ID_STORE_TEXT_DEFAULTS, "-++", "---"},
     {ID_TO_LEFT, "---", "---"},       {ID_TO_RIGHT, "---", "---"},       {ID_TO_TOP, "---", "---"},
     {ID_TO_BOTTOM, "---", "---"},     {ID_TO_V_CEN, "-++", "---"},       {ID_TO_H_CEN, "-++", "---"},
     {ID_TO_H_KIN, "---", "---"},      {ID_TO_V_KIN, "---", "---"},       {ID_SAME_W, "---", "---"},
@@ -223,6 +225,9 @@ TEST_F(CommandTableTest, EditingCommandsHandTheirArgumentToTheViewAfterOneSnapsh
         {ID_MOST_TOP, "MoveToFrontBack", TRUE, false},
         {ID_MOST_BACK, "MoveToFrontBack", FALSE, false},
         {ID_CHANGE_POS, "SwapPositions", 0, false},
+        // Settings only: no snapshot.
+        {ID_STORE_OBJECT_DEFAULTS, "StoreObjectDefaults", 0, false},
+        {ID_STORE_TEXT_DEFAULTS, "StoreTextDefaults", 0, false},
         {ID_TO_LEFT, "AlignEdges", 1, true},
         {ID_TO_RIGHT, "AlignEdges", 2, true},
         {ID_TO_TOP, "AlignEdges", 3, true},

@@ -83,7 +83,7 @@ TEST_F(RibbonInFrameTest, TheRibbonStandsAtTheTopAndRoutesItsCommands)
 
 TEST_F(RibbonInFrameTest, FrameKeysReachTheHandlers)
 {
-    // F2 switches the guide; F10 the animation; Esc and Ctrl+Z do nothing yet without a view.
+    // F2 switches the guide; F10 the animation; Esc, and undo with nothing to undo, do nothing.
     ASSERT_TRUE(theApp.m_bDspGuide);
     m_frame->CommandAction(ID_GUIDE_ONOFF)->trigger();
     EXPECT_FALSE(theApp.m_bDspGuide);

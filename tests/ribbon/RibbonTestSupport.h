@@ -82,6 +82,8 @@ private:
             return movedInOrder;
         };
         work.fnSwapPositions = plainStep("SwapPositions");
+        work.fnStoreObjectDefaults = plainStep("StoreObjectDefaults");
+        work.fnStoreTextDefaults = plainStep("StoreTextDefaults");
         work.fnAlignEdges = step("AlignEdges");
         work.fnAlignCenters = step("AlignCenters");
         work.fnDistributeEvenly = step("DistributeEvenly");

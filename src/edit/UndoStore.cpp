@@ -1,0 +1,157 @@
+#include "edit/UndoStore.h"
+
+#include "document/DocumentData.h"
+#include "platform/MessageBox.h"
+#include "platform/WorkFiles.h"
+#include "shapes/ShapeObjects.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Snapshots are written and read by this run alone, in the layout this build writes for
+// its document files (the 32-bit one).
+constexpr BOOL SNAPSHOT_LAYOUT_64 = FALSE;
+
+// A file that has gone already, or cannot be deleted, is left as it is.
+void DeleteSnapshotFile(const QString& path)
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+// Drops the oldest entry, with its file, when the list holds one more than it keeps.
+template <typename List>
+void TrimList(List& astr, int& nCount)
+{
+    if (nCount <= UndoLists::MAX_STEPS)
+        return;
+    DeleteSnapshotFile(astr[0]);
+    for (int i = 1; i < nCount; ++i)
+        astr[static_cast<size_t>(i - 1)] = astr[static_cast<size_t>(i)];
+    astr[static_cast<size_t>(nCount - 1)].clear();
+    nCount = UndoLists::MAX_STEPS;
+}
+
+template <typename List>
+void ClearList(List& astr, int& nCount)
+{
+    for (QString& path : astr) {
+        DeleteSnapshotFile(path);
+        path.clear();
+    }
+    nCount = 0;
+}
+
+// The detail of message 30018: the file that could not be written, when there was one.
+QString FailedFileDetail(const QString& strTried)
+{
+    return strTried.isEmpty() ? QString() : strTried + "\n";
+}
+
+} // namespace
+
+BOOL WriteSnapshotFile(CDocTables& doc, const QString& path)
+{
+    FILE* fp = OpenNativeFile(path, "w+b");
+    if (!fp)
+        return FALSE;
+    BOOL written = WriteDocumentData(doc, fp, SNAPSHOT_LAYOUT_64);
+    if (std::fclose(fp) != 0)
+        written = FALSE;
+    return written;
+}
+
+QString TakeSnapshot(CDocTables& doc, QString* pstrTried)
+{
+    const QString path = GetTempDocName();
+    if (pstrTried)
+        *pstrTried = path;
+    if (path.isEmpty())
+        return QString();
+    if (!WriteSnapshotFile(doc, path)) {
+        // Neither the empty file the name was made with nor a half-written one stays.
+        DeleteSnapshotFile(path);
+        return QString();
+    }
+    return path;
+}
+
+BOOL ReadSnapshotFile(CDocTables& doc, const QString& path)
+{
+    FILE* fp = (path.isEmpty() || !QFileInfo(path).isFile()) ? nullptr : OpenNativeFile(path, "rb");
+    if (!fp) {
+        ShowMessage(30045, nullptr, path + "\n", MB_ICONERROR);
+        return FALSE;
+    }
+    // The reader replaces the tables and pictures only once it has read everything.
+    const BOOL read = ReadDocumentData(doc, fp, SNAPSHOT_LAYOUT_64);
+    std::fclose(fp);
+    return read;
+}
+
+BOOL PushSnapshot(UndoLists& lists, CDocTables& doc)
+{
+    QString tried;
+    const QString path = TakeSnapshot(doc, &tried);
+    if (path.isEmpty()) {
+        if (!lists.m_bSnapshotFailureShown) {
+            lists.m_bSnapshotFailureShown = TRUE;
+            ShowMessage(30018, nullptr, FailedFileDetail(tried), MB_ICONERROR);
+        }
+        return FALSE;
+    }
+    lists.m_bSnapshotFailureShown = FALSE;
+    lists.m_astrUndo[static_cast<size_t>(lists.m_nUndoCount)] = path;
+    ++lists.m_nUndoCount;
+    ClearList(lists.m_astrRedo, lists.m_nRedoCount);
+    TrimList(lists.m_astrUndo, lists.m_nUndoCount);
+    return TRUE;
+}
+
+UndoStep RestoreSnapshot(UndoLists& lists, CDocTables& doc, BOOL bUndo)
+{
+    auto& astrFrom = bUndo ? lists.m_astrUndo : lists.m_astrRedo;
+    int& nFrom = bUndo ? lists.m_nUndoCount : lists.m_nRedoCount;
+    auto& astrTo = bUndo ? lists.m_astrRedo : lists.m_astrUndo;
+    int& nTo = bUndo ? lists.m_nRedoCount : lists.m_nUndoCount;
+    if (nFrom <= 0 || nFrom > UndoLists::MAX_STEPS || nTo < 0 || nTo > UndoLists::MAX_STEPS)
+        return UndoStep::None;
+
+    // The current state is kept first: without it the step would lose it.
+    QString tried;
+    const QString current = TakeSnapshot(doc, &tried);
+    if (current.isEmpty()) {
+        ShowMessage(30018, nullptr, FailedFileDetail(tried), MB_ICONERROR);
+        return UndoStep::Refused;
+    }
+    lists.m_bSnapshotFailureShown = FALSE;
+
+    QString& entry = astrFrom[static_cast<size_t>(nFrom - 1)];
+    const QString path = entry;
+    const BOOL read = ReadSnapshotFile(doc, path);
+    // The entry goes either way: restored, or unusable.
+    DeleteSnapshotFile(path);
+    entry.clear();
+    --nFrom;
+    if (!read) {
+        DeleteSnapshotFile(current);
+        return UndoStep::Dropped;
+    }
+    astrTo[static_cast<size_t>(nTo)] = current;
+    ++nTo;
+    TrimList(astrTo, nTo);
+
+    ClearBeyondCounts(doc);
+    doc.m_docHeader.nMainSel = -1;
+    Shapes().m_arcSub.RecalcAllArcs();
+    return UndoStep::Restored;
+}
+
+void ClearUndoLists(UndoLists& lists)
+{
+    ClearList(lists.m_astrUndo, lists.m_nUndoCount);
+    ClearList(lists.m_astrRedo, lists.m_nRedoCount);
+    lists.m_bSnapshotFailureShown = FALSE;
+}

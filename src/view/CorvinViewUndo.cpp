@@ -1,0 +1,39 @@
+// Undo and redo: the view's share over the snapshot store (edit/UndoStore.h) is the
+// refresh after a step.
+#include "view/CorvinView.h"
+
+#include "document/DocTables.h"
+
+void CCorvinView::PushUndo()
+{
+    PushSnapshot(*this, Doc());
+}
+
+void CCorvinView::UndoRedo(BOOL bUndo)
+{
+    // The in-place editor holds a text of the document shown now.
+    if (m_nEditObject >= 0)
+        return;
+    const float fZoomBefore = Doc().m_docHeader.fZoom;
+    if (RestoreSnapshot(*this, Doc(), bUndo) != UndoStep::Restored)
+        return;
+
+    // Nothing is selected, no side or text rectangle either; what the pointer grabbed or
+    // hovered may be gone.
+    m_nSelEdge = -1;
+    m_bTextRectSelected = FALSE;
+    m_nHitObject = -1;
+    m_nHoverObject = -1;
+
+    DocHeader& h = Doc().m_docHeader;
+    h.fZoom = ZoomInRange(h.fZoom);
+    if (h.fZoom != fZoomBefore) {
+        UpdateZoomConsole();
+        m_bEraseBkgnd = TRUE;
+    }
+    // The canvas size may differ; the scroll position stays the one in use.
+    UpdateScrollSizes();
+    RedrawNow();
+    SetModifiedFlag();
+    RefreshStatusBar();
+}
