@@ -2,6 +2,8 @@
 // their order and format, and the questions around them.
 #include "DocumentTest.h"
 
+#include "document/InsertTools.h"
+#include "edit/InsertObject.h"
 #include "edit/StoreDefaults.h"
 #include "platform/Profile.h"
 #include "platform/Sjis.h"
@@ -212,6 +214,45 @@ TEST_F(StoreDefaultsTest, TheCommandsAskFirstAndWriteOnlyOnYes)
     // Neither the document nor the undo snapshots are touched.
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&Rec(i)), sizeof(ObjectRecord)), data);
     EXPECT_TRUE(QDir(GetWorkFolder(QString())).entryList({"TQZ*"}, QDir::Files).isEmpty());
+}
+
+// What is stored is what the next insertion reads: the new object looks like the one
+// whose look was stored, in every attribute the settings carry.
+TEST_F(StoreDefaultsTest, StoredDefaultsReachTheNextInsert)
+{
+    const int i = AddStyledNode();
+    theApp.m_docHeader.nMainSel = i;
+    m_messages.answer = IDYES;
+    StoreObjectDefaults(theApp, nullptr);
+    StoreTextDefaults(theApp, nullptr);
+    Profile::Reset(); // read back from the settings file, as the next session would
+
+    CanvasEditState edit;
+    const int n = InsertToolObject(theApp, edit, TOOL_RECT, 500, 300, -1, -1);
+    ASSERT_GE(n, 0);
+    const ObjectRecord& made = Rec(n);
+    const ObjectRecord& styled = Rec(i);
+    EXPECT_EQ(made.nRoundRadius, styled.nRoundRadius);
+    EXPECT_EQ(made.fillFace.nFillKind, styled.fillFace.nFillKind);
+    EXPECT_EQ(made.fillFace.crFill, styled.fillFace.crFill);
+    EXPECT_EQ(made.crShadow, styled.crShadow);
+    EXPECT_EQ(made.nShadowDx, styled.nShadowDx);
+    EXPECT_EQ(made.nShadowDy, styled.nShadowDy);
+    EXPECT_EQ(made.crLine, styled.crLine);
+    EXPECT_EQ(made.nLineWidth, styled.nLineWidth);
+    EXPECT_EQ(made.nLineStyle, styled.nLineStyle);
+    EXPECT_STREQ(made.szFontName, styled.szFontName);
+    EXPECT_EQ(made.nFontSize, styled.nFontSize);
+    EXPECT_EQ(made.bBold, styled.bBold);
+    EXPECT_EQ(made.bStrikeOut, styled.bStrikeOut);
+    EXPECT_EQ(made.crText, styled.crText);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(made.anMargin[k], styled.anMargin[k]) << k;
+    EXPECT_EQ(made.nAlignH, styled.nAlignH);
+    EXPECT_EQ(made.nAlignV, styled.nAlignV);
+    EXPECT_EQ(made.crTextRectFill, styled.crTextRectFill);
+    EXPECT_EQ(made.nTextRectLineStyle, styled.nTextRectLineStyle);
+    EXPECT_EQ(made.nTextRectShadowDy, styled.nTextRectShadowDy);
 }
 
 TEST_F(StoreDefaultsTest, WithoutAMainSelectionNothingIsAsked)
