@@ -61,10 +61,12 @@ int ChooseCellObject(const ObjectRecord& o, const int* anList, int m, int nColum
         (void)(CrtRand() % o.anParam[PARAM_COLOUR_RANGE]); // the block drawer applies the colour range itself
     if (o.anParam[PARAM_RANDOM_PLACEMENT] == 0)
         return anList[nColumn % m];
-    int choice = 0;
-    for (int k = 0; k < o.anParam[PARAM_RANDOM_PLACEMENT]; ++k)
-        choice = CrtRand() % m;
-    return anList[choice];
+    // A cell keeps the last of its draws; the ones before it are skipped rather than
+    // drawn, since a damaged document can ask for 2^31 per cell.
+    if (o.anParam[PARAM_RANDOM_PLACEMENT] < 0)
+        return anList[0];
+    CrtSkip(static_cast<uint32_t>(o.anParam[PARAM_RANDOM_PLACEMENT]) - 1);
+    return anList[CrtRand() % m];
 }
 
 // Maps the plus object into the cell and draws it; multi-drawn cells get a plain pen.
