@@ -50,9 +50,9 @@ void StretchPoints(POINT* apt, int n, const PolygonFrame& frame, int cx, int cy)
     const double s = frame.stretch;
     for (int k = 0; k < n; ++k) {
         if (frame.stretchX)
-            apt[k].x = TruncToInt((static_cast<double>(apt[k].x) - cx) * s) + cx;
+            apt[k].x = TruncToReach((static_cast<double>(apt[k].x) - cx) * s) + cx;
         else
-            apt[k].y = TruncToInt((static_cast<double>(apt[k].y) - cy) * s) + cy;
+            apt[k].y = TruncToReach((static_cast<double>(apt[k].y) - cy) * s) + cy;
     }
 }
 
