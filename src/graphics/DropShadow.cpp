@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,21 +48,29 @@ QImage ReadUnder(QPainter* pDC, int x, int y, int cx, int cy)
 
 QRect DropShadow::SoftShadowWorkArea(const ShadowArea& area, const QRect& visible, int nRange)
 {
-    // The blur of a pixel reads its window and the grid cell it lies in: a margin of
-    // the window and two cells about what shows keeps every pixel that shows as the
-    // whole bitmap would have it. The left and top ends move by whole cells (8 pixels,
-    // the largest cell) so that the blur's grid stays where it was.
+    if (visible.isEmpty())
+        return {};
+    // A side of up to kWholeSide pixels is worked out whole, as it always was: a line
+    // cut at the bitmap's edge can step onto another pixel, so a shadow cut to what
+    // shows could differ by a shade at its blurred edge. Only a longer side (a canvas of
+    // 2000 pixels zoomed in, or a damaged size) is cut to what shows and a margin: the
+    // blur of a pixel reads its window and the grid cell it lies in, two cells of 8
+    // pixels and the window about what shows keep those pixels as the whole bitmap has
+    // them, the left and top ends moved by whole cells so that the grid stays in place.
+    constexpr int64_t kWholeSide = 2048;
     constexpr int64_t kCell = 8;
     const int64_t margin = (2 * nRange + 1) + 2 * kCell;
-    const int64_t right = area.left + std::max<int64_t>(area.width, 0);
-    const int64_t bottom = area.top + std::max<int64_t>(area.height, 0);
-    int64_t x0 = std::max<int64_t>(area.left, visible.left() - margin);
-    int64_t y0 = std::max<int64_t>(area.top, visible.top() - margin);
-    x0 -= (x0 - area.left) % kCell;
-    y0 -= (y0 - area.top) % kCell;
-    const int64_t x1 = std::min<int64_t>(right, static_cast<int64_t>(visible.right()) + 1 + margin);
-    const int64_t y1 = std::min<int64_t>(bottom, static_cast<int64_t>(visible.bottom()) + 1 + margin);
-    if (visible.isEmpty() || x1 <= x0 || y1 <= y0)
+    const auto span = [&](int64_t start, int64_t length, int64_t shownFrom, int64_t shownTo) {
+        const int64_t end = start + std::max<int64_t>(length, 0);
+        if (end - start <= kWholeSide)
+            return std::pair<int64_t, int64_t>(start, end);
+        int64_t from = std::max(start, shownFrom - margin);
+        from -= (from - start) % kCell;
+        return std::pair<int64_t, int64_t>(from, std::min(end, shownTo + margin));
+    };
+    const auto [x0, x1] = span(area.left, area.width, visible.left(), int64_t{visible.right()} + 1);
+    const auto [y0, y1] = span(area.top, area.height, visible.top(), int64_t{visible.bottom()} + 1);
+    if (x1 <= x0 || y1 <= y0)
         return {};
     return QRect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
 }

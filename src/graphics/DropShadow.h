@@ -57,9 +57,10 @@ public:
         int64_t width;
         int64_t height;
     };
-    // The part of the area the soft shadow is worked out in: what the visible part of
-    // the painter shows of it and a margin that the blur reads, so that the work bitmaps
-    // never outgrow the paint however large the shadow. Empty when none of it shows.
+    // The part of the area the soft shadow is worked out in: the whole of a side that
+    // a sane document can have, and of a longer side what the visible part of the
+    // painter shows and a margin the blur reads, so that the work bitmaps never outgrow
+    // the paint however large the shadow. Empty when none of it shows.
     static QRect SoftShadowWorkArea(const ShadowArea& area, const QRect& visible, int nRange);
 
 private:

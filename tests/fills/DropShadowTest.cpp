@@ -142,23 +142,33 @@ TEST_F(DropShadowTest, SoftShadowIsWorkedOutOnlyWhereItCanShow)
 
 TEST_F(DropShadowTest, PartOfASoftShadowIsPaintedAsTheWholeOfIt)
 {
+    // A node 100 x 2400 tall: its shadow's height is cut to what shows, its width is
+    // worked out whole. What shows is what the whole shadow paints there.
     const int i = AddShadowedNode();
-    theApp.m_pObjects[i].anParam[27] = 4;
-    ASSERT_TRUE(Draw(i));
-
-    // The same shadow on a 70 x 90 device that shows canvas pixels (163, 121) onwards:
-    // the corner, the edges and the inside alike.
-    QImage part(70, 90, QImage::Format_RGB32);
-    part.fill(QColor(GetRValue(kKey), GetGValue(kKey), GetBValue(kKey)));
-    {
-        QPainter dc(&part);
-        dc.translate(-163, -121);
-        const RECT box = GetObjectBoundRect(i);
+    ObjectRecord& rec = theApp.m_pObjects[i];
+    rec.anParam[27] = 4;
+    rec.yCenter = 1300;
+    rec.nHalfHeight = 1200;
+    m_outline = BoxQuad(100, 2400, 100, 100);
+    const RECT box = GetObjectBoundRect(i);
+    const auto paint = [&](QImage& image, int x, int y) {
+        image.fill(QColor(GetRValue(kKey), GetGValue(kKey), GetBValue(kKey)));
+        QPainter dc(&image);
+        dc.translate(-x, -y);
         DropShadow shadow(m_shadow1, m_shadow2, m_shadow4);
-        ASSERT_TRUE(shadow.DrawShadow(&dc, m_outline.data(), i, box.left, box.top, box.right - box.left,
-                                      box.bottom - box.top, 4, 4));
+        return shadow.DrawShadow(&dc, m_outline.data(), i, box.left, box.top, box.right - box.left,
+                                 box.bottom - box.top, 4, 4);
+    };
+    QImage whole(400, 2600, QImage::Format_RGB32);
+    ASSERT_TRUE(paint(whole, 0, 0));
+    // Devices of 70 x 90 over the corners, the edges and the inside, at any offset.
+    const QPoint origins[] = {{163, 1221}, {60, 77}, {150, 2450}, {171, 1303}, {90, 2467}};
+    for (const QPoint& o : origins) {
+        QImage part(70, 90, QImage::Format_RGB32);
+        ASSERT_TRUE(paint(part, o.x(), o.y()));
+        EXPECT_EQ(part, whole.copy(o.x(), o.y(), 70, 90)) << o.x() << ", " << o.y();
+        EXPECT_LT(m_shadow1.Bitmap()->height(), 200) << "cut to what shows";
     }
-    EXPECT_EQ(part, m_canvas.copy(163, 121, 70, 90));
 }
 
 TEST_F(DropShadowTest, TextShadowMovesTheTextAndLeavesTheRecord)
