@@ -13,9 +13,9 @@ namespace ShapeMath {
 // a x b / c in integer arithmetic, truncating toward zero. Widened and taken to the
 // drawing reach so that a damaged parameter cannot overflow here or in the sums made of
 // the result; for every sane value this is the plain int expression.
-inline int MulDiv(int a, int b, int c)
+inline int MulDiv(int64_t a, int64_t b, int64_t c)
 {
-    return ClampToReach(static_cast<int64_t>(a) * b / c);
+    return ClampToReach(a * b / c);
 }
 
 // base + trunc(f x (target - base)) per coordinate: the fraction is a float, the product

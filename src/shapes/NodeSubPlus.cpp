@@ -107,7 +107,8 @@ BOOL CNodeSub::DrawPlusNode(QPainter* pDC, int i)
     if (m == 1 && nx == 1 && ny == 1)
         return DrawPlusNodeSingle(pDC, i, quad, own);
     if (o.anParam[PARAM_PERSPECTIVE] != 0)
-        return DrawPlusNodePerspective(pDC, list, quad, i, m, nx, ny, 100 - o.anParam[PARAM_PERSPECTIVE]);
+        return DrawPlusNodePerspective(pDC, list, quad, i, m, nx, ny,
+                                       SaturateToInt(100 - int64_t{o.anParam[PARAM_PERSPECTIVE]}));
     return DrawPlusNodeGrid(pDC, list, i, quad, m, nx, ny);
 }
 
@@ -164,11 +165,11 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     // direction parameter names; a larger perspective degree brings it closer.
     const int direction = o.anParam[PARAM_VANISHING_POINT];
     const POINT mid = CMathSub::GetCenterPoint(q[3], q[2]);
-    const float a = static_cast<float>((direction + 50) / 100.0);
+    const float a = static_cast<float>((static_cast<double>(direction) + 50) / 100.0);
     const POINT u{q[0].x + TruncToReach((static_cast<double>(q[1].x) - q[0].x) * static_cast<double>(a)),
                   q[0].y + TruncToReach(static_cast<double>(a) * (static_cast<double>(q[1].y) - q[0].y))};
     const int side = CMathSub::GetLength(q[0], q[3]);
-    const int distance = static_cast<int>(static_cast<int64_t>(nDepth) * side / 100) + (5 * side) / 4;
+    const int distance = ClampToReach(static_cast<int64_t>(nDepth) * side / 100 + (5 * side) / 4);
     const POINT v = CMathSub::GetPointAtLength(distance, mid, u);
 
     const POINT nearCorner = (direction < 0) ? q[2] : q[3];
@@ -183,9 +184,9 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     const POINT farRight = CMathSub::GetPointAtLength(2 * l, q[1], q[2]);
 
     const int cw = h / nx;
-    const int ovx = static_cast<int>(static_cast<int64_t>(cw) * o.anParam[PARAM_OVERLAP_ACROSS] * 10 / 100);
+    const int ovx = ClampToReach(static_cast<int64_t>(cw) * o.anParam[PARAM_OVERLAP_ACROSS] * 10 / 100);
     const int ch = l / ny;
-    const int ovy = static_cast<int>(static_cast<int64_t>(ch) * o.anParam[PARAM_OVERLAP_DOWN] * 10 / 100);
+    const int ovy = ClampToReach(static_cast<int64_t>(ch) * o.anParam[PARAM_OVERLAP_DOWN] * 10 / 100);
 
     CrtSrand(static_cast<uint32_t>(ny * nx));
     for (int row = 0; row < ny; ++row) {

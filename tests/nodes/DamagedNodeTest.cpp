@@ -19,8 +19,9 @@ protected:
         AddSquarePlusObject(); // plus object 0: the plus-object shape and the edge pattern
     }
 
-    // A filled and stroked node with a soft shadow, corner hooks and an edge pattern of
-    // plus object 0, so that every step of the drawing is reached.
+    // A filled and stroked node with a shadow (soft when its blur slot is the one
+    // damaged), corner hooks and an edge pattern of plus object 0, a plus-object node
+    // drawn in two cells: every step of the drawing is reached.
     int AddDecoratedNode(int nShape)
     {
         theApp.m_docHeader.nObjectCount = 0;
@@ -31,7 +32,8 @@ protected:
         o.nShadowDx = 5;
         o.nShadowDy = 5;
         o.nShadowSize = 100;
-        o.anParam[PARAM_SHADOW_BLUR] = 3;
+        if (nShape >= SHAPE_PLUS_BASE)
+            o.anParam[PARAM_MULTI_ACROSS] = 2;
         HookPattern(i);
         o.aEdge[0].bPattern = TRUE;
         o.aEdge[0].nPatternKind = 0;
