@@ -81,21 +81,25 @@ TEST_F(CanvasClampsTest, DamagedPositionsAndSizesStayWithinTheDrawingReach)
         {INT_MAX, INT_MIN, INT_MIN, INT_MIN},
         {0, 0, INT_MAX, 1},
         {-0x40000000, 0x40000000, 0x40000000, 0x40000000},
+        {300, 200, 50, 40}, // sane, at a damaged header's zoom
     };
-    theApp.m_docHeader.fZoom = 4.0f;
-    for (const Case& c : cases) {
-        Node(c.x, c.y, c.halfW, c.halfH, 0.5);
-        for (BOOL unscaled : {TRUE, FALSE}) {
-            const RECT rc = GetObjectRect(0, unscaled);
-            for (int side : {rc.left, rc.top, rc.right, rc.bottom}) {
-                EXPECT_LE(side, 2 * kDrawingReach) << c.x << " " << c.halfW;
-                EXPECT_GE(side, -2 * kDrawingReach) << c.x << " " << c.halfW;
+    for (const float zoom : {4.0f, 1e30f, INFINITY}) {
+        theApp.m_docHeader.fZoom = zoom;
+        for (const Case& c : cases) {
+            Node(c.x, c.y, c.halfW, c.halfH, 0.5);
+            for (BOOL unscaled : {TRUE, FALSE}) {
+                const RECT rc = GetObjectRect(0, unscaled);
+                for (int side : {rc.left, rc.top, rc.right, rc.bottom}) {
+                    EXPECT_LE(side, 2 * kDrawingReach) << c.x << " " << c.halfW << " " << zoom;
+                    EXPECT_GE(side, -2 * kDrawingReach) << c.x << " " << c.halfW << " " << zoom;
+                }
+                POINT pts[5];
+                RECT bound{};
+                EXPECT_TRUE(GetRotatedRectCorners(pts, bound, 0.5, rc));
             }
-            POINT pts[5];
-            RECT bound{};
-            EXPECT_TRUE(GetRotatedRectCorners(pts, bound, 0.5, rc));
         }
     }
+    theApp.m_docHeader.fZoom = 4.0f;
     Node(300, 200, 50, 40);
     EXPECT_EQ(GetObjectRect(0, FALSE), (RECT{1000, 640, 1400, 960}));
 }
