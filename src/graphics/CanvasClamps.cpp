@@ -67,12 +67,13 @@ int GetScreenAngleDegrees(int nIndex)
 
 RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx, int dy)
 {
-    // 64-bit sums, saturated: a damaged record's centre and sizes can be anything.
     const ObjectRecord& o = Doc().m_pObjects[nIndex];
-    const int64_t x = static_cast<int64_t>(o.xCenter) + dx;
-    const int64_t y = static_cast<int64_t>(o.yCenter) + dy;
-    const RECT rc{SaturateToInt(x - o.nHalfWidth), SaturateToInt(y - o.nHalfHeight), SaturateToInt(x + o.nHalfWidth),
-                  SaturateToInt(y + o.nHalfHeight)};
+    // Every side within the drawing reach: the node builders start from this box.
+    const int x = ClampToReach(static_cast<int64_t>(o.xCenter) + dx);
+    const int y = ClampToReach(static_cast<int64_t>(o.yCenter) + dy);
+    const int hw = ClampToReach(o.nHalfWidth);
+    const int hh = ClampToReach(o.nHalfHeight);
+    RECT rc{x - hw, y - hh, x + hw, y + hh};
     if (bUnscaled)
         return rc;
     const float z = Doc().m_docHeader.fZoom;
@@ -90,10 +91,13 @@ BOOL GetRotatedRectCorners(POINT apt[5], RECT& rcBound, double dAngle, const REC
         rcBound = rc;
         return TRUE;
     }
-    const int cx = (rc.left + rc.right) / 2;
-    const int cy = (rc.top + rc.bottom) / 2;
-    const int w = rc.right - rc.left - 1;
-    const int h = rc.bottom - rc.top - 1;
+    // A rectangle from a damaged record is taken to the drawing reach first.
+    const int left = ClampToReach(rc.left), top = ClampToReach(rc.top);
+    const int right = ClampToReach(rc.right), bottom = ClampToReach(rc.bottom);
+    const int cx = (left + right) / 2;
+    const int cy = (top + bottom) / 2;
+    const int w = right - left - 1;
+    const int h = bottom - top - 1;
     POINT corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     POINT offset{};
     int width = 0, height = 0;

@@ -27,7 +27,7 @@ Tail MakeTail(const POINT Q[4], BOOL bFlipH, BOOL bFlipV, int p4, int p5, int p1
 {
     Tail tail;
     const int wb = Len(Q[3], Q[2]);
-    const int tailWidth = MulDiv(wb / 2, p4 + 1, 100);
+    const int tailWidth = MulDiv(wb / 2, int64_t{p4} + 1, 100);
     tail.half = tailWidth / 2;
     tail.pos = MulDiv(wb, p5, 100);
 
@@ -51,7 +51,7 @@ Tail MakeTail(const POINT Q[4], BOOL bFlipH, BOOL bFlipV, int p4, int p5, int p1
         tail.tip = CMathSub::RotatePoint(FALSE, k, p, angle);
     }
 
-    const float f = static_cast<float>((p12 + 1) / 100.0);
+    const float f = static_cast<float>((static_cast<double>(p12) + 1) / 100.0);
     const POINT m1 = MoveByFraction(c, v, f);
     const POINT m2 = MoveByFraction(tail.tip, v, f);
     tail.mid = Mid(m1, m2);

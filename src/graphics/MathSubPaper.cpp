@@ -56,10 +56,10 @@ void CMathSub::GetCrossShapePoints(const POINT P[4], int w, int cx, int t, int c
     const int width = Len(P[3], P[2]);
     const int height = Len(P[1], P[2]);
     // Every percentage counts from 1, so the default centre lies at 51 percent.
-    const int a = MulDiv(w + 1, width, 100);
-    const int b = MulDiv(t + 1, height, 100);
-    const int c = MulDiv(cx + 1, width, 100);
-    const int e = MulDiv(cy + 1, height, 100);
+    const int a = MulDiv(int64_t{w} + 1, width, 100);
+    const int b = MulDiv(int64_t{t} + 1, height, 100);
+    const int c = MulDiv(int64_t{cx} + 1, width, 100);
+    const int e = MulDiv(int64_t{cy} + 1, height, 100);
     X[0] = Pal(c, P[0], P[1]);
     X[2] = Pal(e, P[1], P[2]);
     X[4] = Pal(c, P[3], P[2]);

@@ -16,8 +16,8 @@ void CMathSub::GetRoundQuadPoints(const POINT Q[4], int a, int b, POINT G[8])
 {
     for (int k = 0; k < 4; ++k)
         G[k] = Q[k];
-    const int aa = MulDiv(a + 1, Len(Q[0], Q[1]) / 2, 100);
-    const int bb = MulDiv(b + 1, Len(Q[1], Q[2]) / 2, 100);
+    const int aa = MulDiv(int64_t{a} + 1, Len(Q[0], Q[1]) / 2, 100);
+    const int bb = MulDiv(int64_t{b} + 1, Len(Q[1], Q[2]) / 2, 100);
     // The top and bottom sides shortened at both ends, then the plate's corners taken
     // down and up the shortened sides' ends.
     const POINT x0 = Pal(aa, Q[0], Q[1]);
@@ -46,8 +46,8 @@ void CMathSub::GetCubePoints(const POINT Q[4], int wp, int hp, POINT O[7])
 {
     const int w = Len(Q[0], Q[1]);
     const int h = Len(Q[0], Q[3]);
-    const int dx = MulDiv(w, wp + 1, 200);
-    const int dy = MulDiv(h, hp + 1, 200);
+    const int dx = MulDiv(w, int64_t{wp} + 1, 200);
+    const int dy = MulDiv(h, int64_t{hp} + 1, 200);
     O[0] = Pal(dy, Q[3], Q[0]);
     O[1] = Pal(dx, Q[1], Q[0]);
     O[2] = Q[1];
@@ -64,8 +64,8 @@ void CMathSub::GetLoopPoints(const POINT Q[4], int bp, int sp, POINT P[6])
 {
     const int bottom = Len(Q[3], Q[2]);
     const int h = Len(Q[0], Q[3]);
-    const int c = MulDiv(bottom, bp + 1, 100);
-    const int v = MulDiv(h, sp + 1, 100);
+    const int c = MulDiv(bottom, int64_t{bp} + 1, 100);
+    const int v = MulDiv(h, int64_t{sp} + 1, 100);
     P[0] = Q[0];
     P[1] = Q[1];
     P[2] = Pal(v, Q[1], Q[2]);
@@ -79,12 +79,12 @@ void CMathSub::GetCylinderPoints(const POINT Q[4], int ep, int kp, POINT D[10])
 {
     const int w = Len(Q[0], Q[1]);
     const int h = Len(Q[0], Q[3]);
-    const int ew = MulDiv(w, ep + 1, 100);
-    const int kh = MulDiv(h, kp + 1, 100);
+    const int ew = MulDiv(w, int64_t{ep} + 1, 100);
+    const int kh = MulDiv(h, int64_t{kp} + 1, 100);
     const int e = (h - kh) / 2;
     // A box of no width has no ellipse: its height stays 0 instead of 0 / 0.
     const float r = (w != 0) ? static_cast<float>(static_cast<double>(ew) / static_cast<double>(w)) : 0.0f;
-    const int ry = TruncToInt(static_cast<double>(e) * static_cast<double>(r));
+    const int ry = TruncToReach(static_cast<double>(e) * static_cast<double>(r));
     const POINT a = Pal(ry, Q[0], Q[3]);
     const POINT b = Pal(2 * ry, Q[0], Q[3]);
     const POINT c = Pal(ry, Q[1], Q[2]);
@@ -104,7 +104,7 @@ void CMathSub::GetCylinderPoints(const POINT Q[4], int ep, int kp, POINT D[10])
 
 void CMathSub::GetProcessPoints(const POINT Q[4], int p, POINT P[8])
 {
-    const int b = MulDiv(Len(Q[0], Q[1]), p + 1, 200);
+    const int b = MulDiv(Len(Q[0], Q[1]), int64_t{p} + 1, 200);
     for (int k = 0; k < 4; ++k)
         P[k] = Q[k];
     P[4] = Pal(b, Q[0], Q[1]);
@@ -115,7 +115,7 @@ void CMathSub::GetProcessPoints(const POINT Q[4], int p, POINT P[8])
 
 void CMathSub::GetParallelogramPoints(const POINT Q[4], int p, POINT P[4])
 {
-    const int d = MulDiv(Len(Q[0], Q[1]), p + 1, 100);
+    const int d = MulDiv(Len(Q[0], Q[1]), int64_t{p} + 1, 100);
     P[0] = Pal(d, Q[0], Q[1]);
     P[1] = Q[1];
     P[2] = Pal(d, Q[2], Q[3]);
@@ -139,7 +139,7 @@ void CMathSub::GetUpperHemispherePoints(const POINT Q[4], int p, POINT P[7])
 void CMathSub::GetLowerHemispherePoints(const POINT Q[4], int p, POINT l[8])
 {
     const int side = Len(Q[0], Q[3]);
-    const int a = side - MulDiv(side, p + 1, 100);
+    const int a = side - MulDiv(side, int64_t{p} + 1, 100);
     const int c = a / 2;
     l[0] = Pal(c, Q[0], Q[3]);
     l[1] = Q[0];
@@ -155,8 +155,8 @@ void CMathSub::GetBridgePoints(const POINT Q[4], int pe, int pv, int pt, POINT d
 {
     const int h = Len(Q[1], Q[2]);
     const int w = Len(Q[0], Q[1]);
-    const int e = MulDiv(h / 2, pe + 1, 100);
-    const int v = MulDiv(h / 4, pv + 1, 100);
+    const int e = MulDiv(h / 2, int64_t{pe} + 1, 100);
+    const int v = MulDiv(h / 4, int64_t{pv} + 1, 100);
     const int t = MulDiv(w / 2, pt, 100);
     const POINT ta = Pal(t, Q[0], Q[1]);
     const POINT ba = Pal(t, Q[3], Q[2]);

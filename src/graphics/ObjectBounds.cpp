@@ -3,6 +3,7 @@
 #include "document/DocTables.h"
 #include "document/RotationRing.h"
 #include "graphics/CanvasClamps.h"
+#include "graphics/DrawingReach.h"
 #include "platform/FloatToInt.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ RECT GetObjectBoundRect(int nIndex)
     const int64_t halfH = TruncToInt(std::fabs(w * std::sin(a)) + std::fabs(h * std::cos(a)) + 0.5) / 2;
     const int64_t cx = (static_cast<int64_t>(box.left) + box.right) / 2;
     const int64_t cy = (static_cast<int64_t>(box.top) + box.bottom) / 2;
-    const int64_t margin = TruncToInt(20.0f * Doc().m_docHeader.fZoom);
+    const int64_t margin = TruncToReach(20.0f * Doc().m_docHeader.fZoom);
     int64_t left = cx - halfW - margin, top = cy - halfH - margin;
     int64_t right = cx + halfW + margin, bottom = cy + halfH + margin;
     if (Doc().m_pObjectWork[nIndex].bSelected) {

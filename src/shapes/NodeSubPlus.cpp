@@ -3,6 +3,7 @@
 #include "shapes/NodeSub.h"
 
 #include "document/DocTables.h"
+#include "graphics/DrawingReach.h"
 #include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
@@ -32,7 +33,7 @@ int PointCountOf(int nPlus)
 POINT Lerp(const POINT& a, const POINT& b, float t)
 {
     const auto along = [t](int from, int to) {
-        return TruncToInt(from + TruncToInt((static_cast<double>(to) - from) * static_cast<double>(t)));
+        return TruncToReach(from + TruncToInt((static_cast<double>(to) - from) * static_cast<double>(t)));
     };
     return {along(a.x, b.x), along(a.y, b.y)};
 }
@@ -61,10 +62,12 @@ int ChooseCellObject(const ObjectRecord& o, const int* anList, int m, int nColum
         (void)(CrtRand() % o.anParam[PARAM_COLOUR_RANGE]); // the block drawer applies the colour range itself
     if (o.anParam[PARAM_RANDOM_PLACEMENT] == 0)
         return anList[nColumn % m];
-    int choice = 0;
-    for (int k = 0; k < o.anParam[PARAM_RANDOM_PLACEMENT]; ++k)
-        choice = CrtRand() % m;
-    return anList[choice];
+    // A cell keeps the last of its draws; the ones before it are skipped rather than
+    // drawn, since a damaged document can ask for 2^31 per cell.
+    if (o.anParam[PARAM_RANDOM_PLACEMENT] < 0)
+        return anList[0];
+    CrtSkip(static_cast<uint32_t>(o.anParam[PARAM_RANDOM_PLACEMENT]) - 1);
+    return anList[CrtRand() % m];
 }
 
 // Maps the plus object into the cell and draws it; multi-drawn cells get a plain pen.
@@ -104,7 +107,8 @@ BOOL CNodeSub::DrawPlusNode(QPainter* pDC, int i)
     if (m == 1 && nx == 1 && ny == 1)
         return DrawPlusNodeSingle(pDC, i, quad, own);
     if (o.anParam[PARAM_PERSPECTIVE] != 0)
-        return DrawPlusNodePerspective(pDC, list, quad, i, m, nx, ny, 100 - o.anParam[PARAM_PERSPECTIVE]);
+        return DrawPlusNodePerspective(pDC, list, quad, i, m, nx, ny,
+                                       SaturateToInt(100 - int64_t{o.anParam[PARAM_PERSPECTIVE]}));
     return DrawPlusNodeGrid(pDC, list, i, quad, m, nx, ny);
 }
 
@@ -161,11 +165,11 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     // direction parameter names; a larger perspective degree brings it closer.
     const int direction = o.anParam[PARAM_VANISHING_POINT];
     const POINT mid = CMathSub::GetCenterPoint(q[3], q[2]);
-    const float a = static_cast<float>((direction + 50) / 100.0);
-    const POINT u{q[0].x + TruncToInt((static_cast<double>(q[1].x) - q[0].x) * static_cast<double>(a)),
-                  q[0].y + TruncToInt(static_cast<double>(a) * (static_cast<double>(q[1].y) - q[0].y))};
+    const float a = static_cast<float>((static_cast<double>(direction) + 50) / 100.0);
+    const POINT u{q[0].x + TruncToReach((static_cast<double>(q[1].x) - q[0].x) * static_cast<double>(a)),
+                  q[0].y + TruncToReach(static_cast<double>(a) * (static_cast<double>(q[1].y) - q[0].y))};
     const int side = CMathSub::GetLength(q[0], q[3]);
-    const int distance = static_cast<int>(static_cast<int64_t>(nDepth) * side / 100) + (5 * side) / 4;
+    const int distance = ClampToReach(static_cast<int64_t>(nDepth) * side / 100 + (5 * side) / 4);
     const POINT v = CMathSub::GetPointAtLength(distance, mid, u);
 
     const POINT nearCorner = (direction < 0) ? q[2] : q[3];
@@ -180,9 +184,9 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     const POINT farRight = CMathSub::GetPointAtLength(2 * l, q[1], q[2]);
 
     const int cw = h / nx;
-    const int ovx = static_cast<int>(static_cast<int64_t>(cw) * o.anParam[PARAM_OVERLAP_ACROSS] * 10 / 100);
+    const int ovx = ClampToReach(static_cast<int64_t>(cw) * o.anParam[PARAM_OVERLAP_ACROSS] * 10 / 100);
     const int ch = l / ny;
-    const int ovy = static_cast<int>(static_cast<int64_t>(ch) * o.anParam[PARAM_OVERLAP_DOWN] * 10 / 100);
+    const int ovy = ClampToReach(static_cast<int64_t>(ch) * o.anParam[PARAM_OVERLAP_DOWN] * 10 / 100);
 
     CrtSrand(static_cast<uint32_t>(ny * nx));
     for (int row = 0; row < ny; ++row) {
@@ -254,8 +258,8 @@ BOOL CNodeSub::GetMultiDrawCellQuad(int nOverlapH, const POINT aptQuad[4], POINT
     // Degree 99 makes a cell six times its share.
     const float fh = 5.0f * static_cast<float>(nOverlapH) / 99.0f;
     const float fv = 5.0f * static_cast<float>(nOverlapV) / 99.0f;
-    const int cellW = cw + TruncToInt(static_cast<double>(fh) * cw);
-    const int cellH = ch + TruncToInt(static_cast<double>(fv) * ch);
+    const int cellW = cw + TruncToReach(static_cast<double>(fh) * cw);
+    const int cellH = ch + TruncToReach(static_cast<double>(fv) * ch);
 
     // The first cell starts at the left (top) side and the last ends at the right (bottom).
     const int sx = (nx >= 2) ? (boxW - cellW) / (nx - 1) : boxW;

@@ -123,6 +123,54 @@ TEST_F(DropShadowTest, SoftShadowBlursOnlyAlongTheOutline)
     EXPECT_EQ(m_canvas, ten);
 }
 
+TEST_F(DropShadowTest, SoftShadowIsWorkedOutOnlyWhereItCanShow)
+{
+    // A shadow a thousand times the size of its node, as a damaged file can ask: the work
+    // bitmaps cover the 400 x 400 canvas and the blur's margin, not the 100000-pixel
+    // shadow, and the canvas under the shadow is covered.
+    const int i = AddShadowedNode();
+    theApp.m_pObjects[i].anParam[27] = 3;
+    theApp.m_pObjects[i].nShadowSize = 100000;
+    ASSERT_TRUE(Draw(i));
+    for (const WorkBitmapPair* work : {&m_shadow1, &m_shadow2, &m_shadow4}) {
+        ASSERT_NE(work->Bitmap(), nullptr);
+        EXPECT_LE(work->Bitmap()->width(), 400 + 64);
+        EXPECT_LE(work->Bitmap()->height(), 400 + 64);
+    }
+    EXPECT_EQ(Pixel(200, 200), kShadow);
+}
+
+TEST_F(DropShadowTest, PartOfASoftShadowIsPaintedAsTheWholeOfIt)
+{
+    // A node 100 x 2400 tall: its shadow's height is cut to what shows, its width is
+    // worked out whole. What shows is what the whole shadow paints there.
+    const int i = AddShadowedNode();
+    ObjectRecord& rec = theApp.m_pObjects[i];
+    rec.anParam[27] = 4;
+    rec.yCenter = 1300;
+    rec.nHalfHeight = 1200;
+    m_outline = BoxQuad(100, 2400, 100, 100);
+    const RECT box = GetObjectBoundRect(i);
+    const auto paint = [&](QImage& image, int x, int y) {
+        image.fill(QColor(GetRValue(kKey), GetGValue(kKey), GetBValue(kKey)));
+        QPainter dc(&image);
+        dc.translate(-x, -y);
+        DropShadow shadow(m_shadow1, m_shadow2, m_shadow4);
+        return shadow.DrawShadow(&dc, m_outline.data(), i, box.left, box.top, box.right - box.left,
+                                 box.bottom - box.top, 4, 4);
+    };
+    QImage whole(400, 2600, QImage::Format_RGB32);
+    ASSERT_TRUE(paint(whole, 0, 0));
+    // Devices of 70 x 90 over the corners, the edges and the inside, at any offset.
+    const QPoint origins[] = {{163, 1221}, {60, 77}, {150, 2450}, {171, 1303}, {90, 2467}};
+    for (const QPoint& o : origins) {
+        QImage part(70, 90, QImage::Format_RGB32);
+        ASSERT_TRUE(paint(part, o.x(), o.y()));
+        EXPECT_EQ(part, whole.copy(o.x(), o.y(), 70, 90)) << o.x() << ", " << o.y();
+        EXPECT_LT(m_shadow1.Bitmap()->height(), 200) << "cut to what shows";
+    }
+}
+
 TEST_F(DropShadowTest, TextShadowMovesTheTextAndLeavesTheRecord)
 {
     const int i = AddShadowedNode();
