@@ -89,3 +89,12 @@ void CopyFromDevice(QPainter* pDC, int x, int y, QImage& out)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(inside.topLeft() - origin, *image, inside);
 }
+
+QRect DeviceAreaInPainter(QPainter* pDC)
+{
+    const QPaintDevice* device = pDC->device();
+    if (!device)
+        return {};
+    const QRectF all(0, 0, device->width(), device->height());
+    return pDC->deviceTransform().inverted().mapRect(all).toAlignedRect();
+}

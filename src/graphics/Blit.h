@@ -7,6 +7,7 @@
 #include "platform/WinTypes.h"
 
 #include <QImage>
+#include <QRect>
 
 class QPainter;
 
@@ -18,3 +19,7 @@ void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int
 // painter's coordinates; pixels outside the device, or a device that is not an image,
 // read as white.
 void CopyFromDevice(QPainter* pDC, int x, int y, QImage& out);
+
+// The painter's device in the painter's coordinates: what a paint can show. Empty when
+// the painter has no device.
+QRect DeviceAreaInPainter(QPainter* pDC);

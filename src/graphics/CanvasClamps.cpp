@@ -45,9 +45,12 @@ int AngleToCursorKind(int nDegrees)
 RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx, int dy)
 {
     const ObjectRecord& o = Doc().m_pObjects[nIndex];
-    const int x = o.xCenter + dx;
-    const int y = o.yCenter + dy;
-    RECT rc{x - o.nHalfWidth, y - o.nHalfHeight, x + o.nHalfWidth, y + o.nHalfHeight};
+    // Every side within the drawing reach: the node builders start from this box.
+    const int x = ClampToReach(static_cast<int64_t>(o.xCenter) + dx);
+    const int y = ClampToReach(static_cast<int64_t>(o.yCenter) + dy);
+    const int hw = ClampToReach(o.nHalfWidth);
+    const int hh = ClampToReach(o.nHalfHeight);
+    RECT rc{x - hw, y - hh, x + hw, y + hh};
     if (bUnscaled)
         return rc;
     const float z = Doc().m_docHeader.fZoom;
@@ -63,10 +66,13 @@ BOOL GetRotatedRectCorners(POINT apt[5], RECT& rcBound, double dAngle, const REC
         rcBound = rc;
         return TRUE;
     }
-    const int cx = (rc.left + rc.right) / 2;
-    const int cy = (rc.top + rc.bottom) / 2;
-    const int w = rc.right - rc.left - 1;
-    const int h = rc.bottom - rc.top - 1;
+    // A rectangle from a damaged record is taken to the drawing reach first.
+    const int left = ClampToReach(rc.left), top = ClampToReach(rc.top);
+    const int right = ClampToReach(rc.right), bottom = ClampToReach(rc.bottom);
+    const int cx = (left + right) / 2;
+    const int cy = (top + bottom) / 2;
+    const int w = right - left - 1;
+    const int h = bottom - top - 1;
     POINT corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     POINT offset{};
     int width = 0, height = 0;

@@ -5,6 +5,7 @@
 #include "graphics/FillPainter.h"
 #include "graphics/MathSub.h"
 #include "graphics/PlusBlockPainter.h"
+#include "graphics/ShapeMath.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
@@ -69,12 +70,12 @@ void CornerPattern::DrawCornerPattern(QPainter* pDC, int nIndex, BOOL bConvex, P
     const ObjectWork& work = Doc().m_pObjectWork[nIndex];
     const int d = CMathSub::GetLength(work.ptBox[0], work.ptBox[2]);
     const int unit = d / 10;
-    const int outer = unit * rec.nPatternWidth / 100;
-    const int inner = unit * rec.nPatternInner / 100;
-    const int startOuter = unit * rec.nPatternStartOuter / 100;
-    const int startInner = unit * rec.nPatternHeight / 100;
-    const int startDistance = (d / 2) * (rec.nPatternDistance + 1) / 100;
-    const int round = (d / 4) * rec.nPatternRound / 100;
+    const int outer = ShapeMath::MulDiv(unit, rec.nPatternWidth, 100);
+    const int inner = ShapeMath::MulDiv(unit, rec.nPatternInner, 100);
+    const int startOuter = ShapeMath::MulDiv(unit, rec.nPatternStartOuter, 100);
+    const int startInner = ShapeMath::MulDiv(unit, rec.nPatternHeight, 100);
+    const int startDistance = ClampToReach(int64_t{d / 2} * (int64_t{rec.nPatternDistance} + 1) / 100);
+    const int round = ShapeMath::MulDiv(d / 4, rec.nPatternRound, 100);
     const int s = ((rec.bFlipH != 0) == (rec.bFlipV != 0)) ? 1 : 0;
     const POINT p1 = CMathSub::GetPointAtLength(startDistance, V, N);
     const POINT p2 = CMathSub::GetPointAtLength(startDistance, V, R);
@@ -138,8 +139,10 @@ void CornerPattern::DrawPlusObjectPattern(QPainter* pDC, int nIndex, int nPlus, 
 {
     const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const float zoom = Doc().m_docHeader.fZoom;
-    const int hw = ZoomedValue(nWidth + 10, zoom), hh = ZoomedValue(nHeight + 10, zoom);
-    const int fullW = ZoomedValue(2 * nWidth + 20, zoom), fullH = ZoomedValue(2 * nHeight + 20, zoom);
+    // Sizes of a damaged record summed in 64 bits before they are zoomed.
+    const auto zoomed = [zoom](int64_t v) { return ZoomedValue(SaturateToInt(v), zoom); };
+    const int hw = zoomed(int64_t{nWidth} + 10), hh = zoomed(int64_t{nHeight} + 10);
+    const int fullW = zoomed(2 * int64_t{nWidth} + 20), fullH = zoomed(2 * int64_t{nHeight} + 20);
     const int refLine = rec.nPatternRound;
 
     POINT quad[4];

@@ -1,6 +1,7 @@
 #include "graphics/DropShadow.h"
 
 #include "document/DocTables.h"
+#include "graphics/Blit.h"
 #include "graphics/DibBuffer.h"
 #include "graphics/Filter.h"
 #include "graphics/StyledLine.h"
@@ -44,6 +45,27 @@ QImage ReadUnder(QPainter* pDC, int x, int y, int cx, int cy)
 
 } // namespace
 
+QRect DropShadow::SoftShadowWorkArea(const ShadowArea& area, const QRect& visible, int nRange)
+{
+    // The blur of a pixel reads its window and the grid cell it lies in: a margin of
+    // the window and two cells about what shows keeps every pixel that shows as the
+    // whole bitmap would have it. The left and top ends move by whole cells (8 pixels,
+    // the largest cell) so that the blur's grid stays where it was.
+    constexpr int64_t kCell = 8;
+    const int64_t margin = (2 * nRange + 1) + 2 * kCell;
+    const int64_t right = area.left + std::max<int64_t>(area.width, 0);
+    const int64_t bottom = area.top + std::max<int64_t>(area.height, 0);
+    int64_t x0 = std::max<int64_t>(area.left, visible.left() - margin);
+    int64_t y0 = std::max<int64_t>(area.top, visible.top() - margin);
+    x0 -= (x0 - area.left) % kCell;
+    y0 -= (y0 - area.top) % kCell;
+    const int64_t x1 = std::min<int64_t>(right, static_cast<int64_t>(visible.right()) + 1 + margin);
+    const int64_t y1 = std::min<int64_t>(bottom, static_cast<int64_t>(visible.bottom()) + 1 + margin);
+    if (visible.isEmpty() || x1 <= x0 || y1 <= y0)
+        return {};
+    return QRect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+}
+
 COLORREF DropShadow::BackdropColour(COLORREF crShadow)
 {
     if (crShadow == 0xFFFFFF || (crShadow > 0xF0A190 && crShadow < 0xF116C0))
@@ -68,17 +90,23 @@ BOOL DropShadow::DrawShadow(QPainter* pDC, const POINT* apt, int nIndex, int nLe
     const int size = rec.nShadowSize;
     const double sw = static_cast<double>(nWidth) * size / 100.0;
     const double sh = static_cast<double>(nHeight) * size / 100.0;
-    int left = nLeft + TruncToInt(dx) - (TruncToInt(sw) - nWidth) / 2;
-    int top = nTop + TruncToInt(dy) - (TruncToInt(sh) - nHeight) / 2;
+    // Positions in 64 bits: a damaged document's offset and size can be any number.
+    const int64_t moveX = TruncToInt(dx), moveY = TruncToInt(dy);
+    const int64_t scaledW = TruncToInt(sw), scaledH = TruncToInt(sh);
+    const int64_t left = nLeft + moveX - (scaledW - nWidth) / 2;
+    const int64_t top = nTop + moveY - (scaledH - nHeight) / 2;
 
     // The outline scaled about the object's centre and moved by the offset, closed by
     // its first point.
     const int cx = ZoomedValue(rec.xCenter, zoom), cy = ZoomedValue(rec.yCenter, zoom);
     const float f = static_cast<float>(size) / 100.0f;
+    const auto scaled = [f](int v, int c, int64_t move) {
+        return c + static_cast<int64_t>(TruncToInt(static_cast<double>(f) * (static_cast<double>(v) - c))) + move;
+    };
     std::vector<POINT> moved(static_cast<size_t>(nCount) + 1);
     for (int i = 0; i < nCount; ++i) {
-        moved[i].x = cx + TruncToInt(static_cast<double>(f) * (apt[i].x - cx)) + TruncToInt(dx);
-        moved[i].y = cy + TruncToInt(static_cast<double>(f) * (apt[i].y - cy)) + TruncToInt(dy);
+        moved[i].x = SaturateToInt(scaled(apt[i].x, cx, moveX));
+        moved[i].y = SaturateToInt(scaled(apt[i].y, cy, moveY));
     }
     moved[nCount] = moved[0];
 
@@ -91,28 +119,37 @@ BOOL DropShadow::DrawShadow(QPainter* pDC, const POINT* apt, int nIndex, int nLe
         return TRUE;
     }
 
-    left -= 20;
-    top -= 20;
-    for (POINT& p : moved) {
-        p.x -= left;
-        p.y -= top;
-    }
-    return DrawSoftShadow(pDC, nIndex, moved.data(), nCount, nFigure, left, top, TruncToInt(sw) + 40,
-                          TruncToInt(sh) + 40, std::clamp(range, 1, 10));
+    // The blurred area: the scaled box with 20 pixels about it for the blur.
+    const ShadowArea area{left - 20, top - 20, scaledW + 40, scaledH + 40};
+    return DrawSoftShadow(pDC, nIndex, moved.data(), nCount, nFigure, area, std::clamp(range, 1, 10));
 }
 
 BOOL DropShadow::DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved, int nCount, int nFigure,
-                                int nLeft, int nTop, int nWidth, int nHeight, int nRange)
+                                const ShadowArea& area, int nRange)
 {
     const ObjectRecord& rec = Doc().m_pObjects[nIndex];
     const COLORREF shadow = rec.crShadow;
     const COLORREF backdrop = BackdropColour(shadow);
+    if (area.width <= 0 || area.height <= 0)
+        return FALSE;
+    const QRect work = SoftShadowWorkArea(area, DeviceAreaInPainter(pDC), nRange);
+    if (work.isEmpty())
+        return TRUE; // nothing of it can show
+    const int nLeft = work.left(), nTop = work.top();
+    const int nWidth = work.width(), nHeight = work.height();
     if (!m_work1.Create(pDC, nWidth, nHeight) || !m_work2.Create(pDC, nWidth, nHeight) ||
         !m_work4.Create(pDC, nWidth, nHeight))
         return FALSE;
 
+    // The outline in the work bitmaps' pixels.
+    std::vector<POINT> outline(aptMoved, aptMoved + nCount + 1);
+    for (POINT& p : outline) {
+        p.x = SaturateToInt(static_cast<int64_t>(p.x) - nLeft);
+        p.y = SaturateToInt(static_cast<int64_t>(p.y) - nTop);
+    }
+
     // The shadow picture on the backdrop.
-    std::vector<POINT> pts(aptMoved, aptMoved + nCount + 1);
+    std::vector<POINT> pts = outline;
     m_work2.Bitmap()->fill(ToColour(backdrop));
     if (rec.fillFace.nFillKind != FILL_NONE)
         DrawStyledLine(m_work2.DC(), nFigure, pts.data(), shadow, shadow, LINE_SOLID, 1, 1, 1, 0, 0);
@@ -126,7 +163,7 @@ BOOL DropShadow::DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved
 
     // Only a band along the outline is blurred: the interior of a large shadow stays flat.
     m_work4.Bitmap()->fill(Qt::black);
-    pts.assign(aptMoved, aptMoved + nCount + 1);
+    pts = outline;
     DrawStyledLine(m_work4.DC(), nFigure, pts.data(), kNone, kRed, LINE_SOLID, 1, 1, 6 * nRange + 3, 0, 0);
 
     const DibBuffer picture = DibBuffer::FromImage(*m_work2.Bitmap(), 32);

@@ -10,6 +10,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <QRect>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -47,9 +49,22 @@ public:
     // colours strictly between 0xF0A190 and 0xF116C0, white for every other.
     static COLORREF BackdropColour(COLORREF crShadow);
 
+    // The area of a soft shadow in drawing pixels, in 64 bits: a damaged document can
+    // make it larger than the int range.
+    struct ShadowArea {
+        int64_t left;
+        int64_t top;
+        int64_t width;
+        int64_t height;
+    };
+    // The part of the area the soft shadow is worked out in: what the visible part of
+    // the painter shows of it and a margin that the blur reads, so that the work bitmaps
+    // never outgrow the paint however large the shadow. Empty when none of it shows.
+    static QRect SoftShadowWorkArea(const ShadowArea& area, const QRect& visible, int nRange);
+
 private:
-    BOOL DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved, int nCount, int nFigure, int nLeft,
-                        int nTop, int nWidth, int nHeight, int nRange);
+    BOOL DrawSoftShadow(QPainter* pDC, int nIndex, const POINT* aptMoved, int nCount, int nFigure,
+                        const ShadowArea& area, int nRange);
     void DrawTextShadow(QPainter* pDC, int nIndex);
 
     WorkBitmapPair& m_work1;

@@ -3,6 +3,7 @@
 #include "document/DocTables.h"
 #include "graphics/MathSub.h"
 #include "graphics/PlusBlockPainter.h"
+#include "graphics/ShapeMath.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 
@@ -37,8 +38,10 @@ void EdgePattern::GetEdgeSideBox(POINT aptBox[4], int nIndex, int k)
         return;
     const POINT q[4] = {aptBox[0], aptBox[1], aptBox[2], aptBox[3]};
     const int w = CMathSub::GetLength(q[0], q[1]), h = CMathSub::GetLength(q[0], q[3]);
-    const int ha = rec.anParam[PARAM_CORNER_X1] * w / 100, hb = rec.anParam[PARAM_CORNER_X2] * w / 100;
-    const int va = rec.anParam[PARAM_CORNER_Y1] * h / 100, vb = rec.anParam[PARAM_CORNER_Y2] * h / 100;
+    const int ha = ShapeMath::MulDiv(rec.anParam[PARAM_CORNER_X1], w, 100);
+    const int hb = ShapeMath::MulDiv(rec.anParam[PARAM_CORNER_X2], w, 100);
+    const int va = ShapeMath::MulDiv(rec.anParam[PARAM_CORNER_Y1], h, 100);
+    const int vb = ShapeMath::MulDiv(rec.anParam[PARAM_CORNER_Y2], h, 100);
 
     // The narrowings the table of sides uses, each from the whole box.
     auto topPart = [&] { aptBox[1] = At(ha, q[0], q[1]); aptBox[2] = At(ha, q[3], q[2]); };
@@ -102,8 +105,8 @@ void EdgePattern::DrawEdgePattern(QPainter* pDC, int nIndex, int k)
     // A point beyond the opposite side: from it, the direction to the side is outward.
     const POINT inner = (k == 0 || k == 1) ? At(2 * c, ma, mb) : At(2 * c, mb, ma);
 
-    const int pw = edge.nPatternWidth * a / 100;
-    const int ph = edge.nPatternHeight * c / 100;
+    const int pw = ShapeMath::MulDiv(edge.nPatternWidth, a, 100);
+    const int ph = ShapeMath::MulDiv(edge.nPatternHeight, c, 100);
     const POINT ms = CMathSub::GetCenterPoint(q[k], q[(k + 1) % 4]);
     const POINT top = At(2 * c + ph / 2 + py, inner, ms);
     const POINT bottom = At(2 * c + py - ph / 2, inner, ms);

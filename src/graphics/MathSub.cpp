@@ -1,5 +1,6 @@
 #include "graphics/MathSub.h"
 
+#include "graphics/DrawingReach.h"
 #include "graphics/TextExtent.h"
 #include "platform/FloatToInt.h"
 #include "platform/Sjis.h"
@@ -35,7 +36,7 @@ double Diff(int a, int b)
 // double.
 int32_t MoveBy(int a, int b, float ratio)
 {
-    return TruncToInt(static_cast<double>(a) + TruncToInt(Diff(a, b) * static_cast<double>(ratio)));
+    return TruncToReach(static_cast<double>(a) + TruncToInt(Diff(a, b) * static_cast<double>(ratio)));
 }
 
 // Distance of P from the line AB by the cosine rule, as the hit tests measure it. A
@@ -95,7 +96,7 @@ int FindAtCharBoundary(const QByteArray& text, int pos, const QByteArray& needle
 
 int CMathSub::GetLength(int ax, int ay, int bx, int by)
 {
-    return TruncToInt(ExactLength(ax, ay, bx, by));
+    return TruncToReach(ExactLength(ax, ay, bx, by));
 }
 
 POINT CMathSub::GetCenterPoint(int ax, int ay, int bx, int by)
@@ -154,8 +155,8 @@ float CMathSub::GetLengthRatio(int ax, int ay, int bx, int by, int cx, int cy)
 void CMathSub::GetXYLength(int& cx, int& cy, int ax, int ay, int bx, int by, double angle)
 {
     const double r = ExactLength(ax, ay, bx, by);
-    cx = TruncToInt(std::fabs(r * std::cos(angle)));
-    cy = TruncToInt(std::fabs(r * std::sin(angle)));
+    cx = TruncToReach(std::fabs(r * std::cos(angle)));
+    cy = TruncToReach(std::fabs(r * std::sin(angle)));
 }
 
 WORD CMathSub::GetRatioOnLine(int ax, int ay, int bx, int by, int px, int py)
@@ -181,7 +182,7 @@ POINT CMathSub::GetPerpendicularFoot(int px, int py, int ax, int ay, int bx, int
 {
     if (ax == bx && ay == by)
         return {ax, ay};
-    const int k = TruncToInt(ProjectionLength(px, py, ax, ay, bx, by));
+    const int k = TruncToReach(ProjectionLength(px, py, ax, ay, bx, by));
     return GetPointAtLength(k, ax, ay, bx, by);
 }
 
@@ -191,7 +192,7 @@ BOOL CMathSub::GetFootOnSegment(POINT& out, int px, int py, int ax, int ay, int 
         out = {ax, ay};
         return TRUE;
     }
-    const int k = TruncToInt(ProjectionLength(px, py, ax, ay, bx, by));
+    const int k = TruncToReach(ProjectionLength(px, py, ax, ay, bx, by));
     if (k < 0 || k > ExactLength(ax, ay, bx, by))
         return FALSE;
     out = GetPointAtLength(k, ax, ay, bx, by);
@@ -222,7 +223,7 @@ BOOL CMathSub::GetCrossPoint(POINT& out, BOOL bInfinite, int ax, int ay, int bx,
     const double s = (dx1 * acy - dy1 * acx) / den;
     if (!bInfinite && !(t >= 0.0 && t <= 1.0 && s >= 0.0 && s <= 1.0))
         return FALSE;
-    out = {TruncToInt(ax + dx1 * t), TruncToInt(ay + dy1 * t)};
+    out = {TruncToReach(ax + dx1 * t), TruncToReach(ay + dy1 * t)};
     return TRUE;
 }
 
@@ -250,16 +251,16 @@ void CMathSub::RotatePoint(BOOL bLeftHalf, int cx, int cy, int px, int py, doubl
     if (bLeftHalf && dx < 0.0)
         a += 3.1415926535;
     const double r = std::sqrt(dx * dx + dy * dy);
-    out = {TruncToInt(static_cast<double>(cx) + TruncToInt(r * std::cos(a + angle))),
-           TruncToInt(static_cast<double>(cy) + TruncToInt(r * std::sin(a + angle)))};
+    out = {TruncToReach(static_cast<double>(cx) + TruncToInt(r * std::cos(a + angle))),
+           TruncToReach(static_cast<double>(cy) + TruncToInt(r * std::sin(a + angle)))};
 }
 
 SIZE CMathSub::GetRotateSize(int w, int h, double angle)
 {
     const double s = std::sin(angle);
     const double c = std::cos(angle);
-    return {TruncToInt(std::fabs(h * s) + std::fabs(w * c) + 0.5),
-            TruncToInt(std::fabs(w * s) + std::fabs(h * c) + 0.5)};
+    return {TruncToReach(std::fabs(h * s) + std::fabs(w * c) + 0.5),
+            TruncToReach(std::fabs(w * s) + std::fabs(h * c) + 0.5)};
 }
 
 CMathSub::TurnedBound CMathSub::TurnRectCorners(POINT apt[4], double angle)
@@ -272,15 +273,15 @@ CMathSub::TurnedBound CMathSub::TurnRectCorners(POINT apt[4], double angle)
         const double y = apt[i].y;
         const double xr = x * c + y * s;
         const double yr = y * c - x * s;
-        apt[i] = {TruncToInt(xr), TruncToInt(yr)};
+        apt[i] = {TruncToReach(xr), TruncToReach(yr)};
         minX = std::min(minX, xr);
         maxX = std::max(maxX, xr);
         minY = std::min(minY, yr);
         maxY = std::max(maxY, yr);
     }
-    return {{TruncToInt(-minX), TruncToInt(-minY)},
-            TruncToInt(maxX - minX + 1.5),
-            TruncToInt(maxY - minY + 1.5),
+    return {{TruncToReach(-minX), TruncToReach(-minY)},
+            TruncToReach(maxX - minX + 1.5),
+            TruncToReach(maxY - minY + 1.5),
             minX,
             minY};
 }

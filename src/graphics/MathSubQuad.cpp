@@ -6,6 +6,7 @@
 // the result.
 #include "graphics/MathSub.h"
 
+#include "graphics/DrawingReach.h"
 #include "platform/FloatToInt.h"
 
 #include <algorithm>
@@ -87,12 +88,16 @@ void CMathSub::MapPointsToQuad(int nCount, const POINT aptQuad[4], const POINT* 
         }
         const float fx = static_cast<float>((aptSrc[i].x / 10) / 100.0);
         const float fy = static_cast<float>((aptSrc[i].y / 10) / 100.0);
-        const int tx = q0.x + TruncToInt(static_cast<double>(fx) * (q1.x - q0.x));
-        const int ty = q0.y + TruncToInt(static_cast<double>(fx) * (q1.y - q0.y));
-        const int bx = q3.x + TruncToInt(static_cast<double>(fx) * (q2.x - q3.x));
-        const int by = q3.y + TruncToInt(static_cast<double>(fx) * (q2.y - q3.y));
-        aptOut[i] = {tx + TruncToInt(static_cast<double>(bx - tx) * static_cast<double>(fy)),
-                     ty + TruncToInt(static_cast<double>(fy) * static_cast<double>(by - ty))};
+        // In double and taken to the drawing reach: a damaged plus object's points can lie
+        // anywhere, far off the 0..999 grid.
+        const auto along = [](int from, int to, double f) {
+            return TruncToReach(from + static_cast<double>(TruncToInt(f * (static_cast<double>(to) - from))));
+        };
+        const int tx = along(q0.x, q1.x, fx);
+        const int ty = along(q0.y, q1.y, fx);
+        const int bx = along(q3.x, q2.x, fx);
+        const int by = along(q3.y, q2.y, fx);
+        aptOut[i] = {along(tx, bx, fy), along(ty, by, fy)};
         ++mapped;
         ++i;
     }

@@ -3,6 +3,7 @@
 #include "document/DocTables.h"
 #include "document/RotationRing.h"
 #include "graphics/CanvasClamps.h"
+#include "graphics/DrawingReach.h"
 #include "platform/FloatToInt.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ RECT GetObjectBoundRect(int nIndex)
     const int halfW = TruncToInt(std::fabs(h * std::sin(a)) + std::fabs(w * std::cos(a)) + 0.5) / 2;
     const int halfH = TruncToInt(std::fabs(w * std::sin(a)) + std::fabs(h * std::cos(a)) + 0.5) / 2;
     const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    const int margin = TruncToInt(20.0f * Doc().m_docHeader.fZoom);
+    const int margin = TruncToReach(20.0f * Doc().m_docHeader.fZoom);
     RECT rc{cx - halfW - margin, cy - halfH - margin, cx + halfW + margin, cy + halfH + margin};
     if (Doc().m_pObjectWork[nIndex].bSelected) {
         const int ring = UsableRingRadius(rec.nRoundRadius);

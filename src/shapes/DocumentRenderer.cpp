@@ -2,6 +2,7 @@
 
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
+#include "graphics/Blit.h"
 #include "graphics/Colors.h"
 #include "graphics/Filter.h"
 #include "graphics/Gradation.h"
@@ -47,16 +48,6 @@ COLORREF Darker(COLORREF cr, int delta)
 QPointF DeviceOrigin(QPainter* pDC)
 {
     return pDC->deviceTransform().inverted().map(QPointF(0, 0));
-}
-
-// The painter's device in its logical coordinates.
-QRect VisibleArea(QPainter* pDC)
-{
-    const QPaintDevice* device = pDC->device();
-    if (!device)
-        return {};
-    const QRectF all(0, 0, device->width(), device->height());
-    return pDC->deviceTransform().inverted().mapRect(all).toAlignedRect();
 }
 
 // Hands the paint's state to the node object for the paint and takes the state it held
@@ -216,7 +207,7 @@ void DrawCanvasGrid(QPainter* pDC)
     // never share a pixel, so each direction is drawn as three batches, one per pen
     // (each line still starts its dash pattern afresh); the horizontal lines go over the
     // vertical ones as when drawn one by one.
-    const QRect visible = VisibleArea(pDC);
+    const QRect visible = DeviceAreaInPainter(pDC);
     std::array<QVector<QLine>, 3> batch; // dotted, dashed, solid
     const auto kind = [](int k) { return (k % 10 == 0) ? 2 : (k % 5 == 0) ? 1 : 0; };
     const auto drawBatches = [&] {

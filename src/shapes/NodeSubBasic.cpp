@@ -50,9 +50,9 @@ void StretchPoints(POINT* apt, int n, const PolygonFrame& frame, int cx, int cy)
     const double s = frame.stretch;
     for (int k = 0; k < n; ++k) {
         if (frame.stretchX)
-            apt[k].x = TruncToInt((static_cast<double>(apt[k].x) - cx) * s) + cx;
+            apt[k].x = TruncToReach((static_cast<double>(apt[k].x) - cx) * s) + cx;
         else
-            apt[k].y = TruncToInt((static_cast<double>(apt[k].y) - cy) * s) + cy;
+            apt[k].y = TruncToReach((static_cast<double>(apt[k].y) - cy) * s) + cy;
     }
 }
 
@@ -244,9 +244,11 @@ BOOL CNodeSub::MakeStarOutline(int i, const POINT[4], POINT* aptOut)
         if (irregular >= 1) {
             // Too small a star stays regular.
             if (outer / 4 >= 5) {
+                // Each point keeps the last of its irregular draws; the ones before it are
+                // skipped rather than drawn, since a damaged document can ask for 2^31.
                 const int spread = TruncToInt(outer * 0.5);
-                for (int m = 0; m < irregular; ++m)
-                    r = outer - CrtRand() % spread;
+                CrtSkip(static_cast<uint32_t>(irregular) - 1);
+                r = outer - CrtRand() % spread;
             }
             ri = TruncToInt(static_cast<double>(r) * static_cast<double>(vf));
         }

@@ -3,6 +3,7 @@
 #include "shapes/NodeSub.h"
 
 #include "document/DocTables.h"
+#include "graphics/DrawingReach.h"
 #include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
@@ -32,7 +33,7 @@ int PointCountOf(int nPlus)
 POINT Lerp(const POINT& a, const POINT& b, float t)
 {
     const auto along = [t](int from, int to) {
-        return TruncToInt(from + TruncToInt((static_cast<double>(to) - from) * static_cast<double>(t)));
+        return TruncToReach(from + TruncToInt((static_cast<double>(to) - from) * static_cast<double>(t)));
     };
     return {along(a.x, b.x), along(a.y, b.y)};
 }
@@ -61,10 +62,12 @@ int ChooseCellObject(const ObjectRecord& o, const int* anList, int m, int nColum
         (void)(CrtRand() % o.anParam[PARAM_COLOUR_RANGE]); // the block drawer applies the colour range itself
     if (o.anParam[PARAM_RANDOM_PLACEMENT] == 0)
         return anList[nColumn % m];
-    int choice = 0;
-    for (int k = 0; k < o.anParam[PARAM_RANDOM_PLACEMENT]; ++k)
-        choice = CrtRand() % m;
-    return anList[choice];
+    // A cell keeps the last of its draws; the ones before it are skipped rather than
+    // drawn, since a damaged document can ask for 2^31 per cell.
+    if (o.anParam[PARAM_RANDOM_PLACEMENT] < 0)
+        return anList[0];
+    CrtSkip(static_cast<uint32_t>(o.anParam[PARAM_RANDOM_PLACEMENT]) - 1);
+    return anList[CrtRand() % m];
 }
 
 // Maps the plus object into the cell and draws it; multi-drawn cells get a plain pen.
@@ -162,8 +165,8 @@ BOOL CNodeSub::DrawPlusNodePerspective(QPainter* pDC, const int* anList, const P
     const int direction = o.anParam[PARAM_VANISHING_POINT];
     const POINT mid = CMathSub::GetCenterPoint(q[3], q[2]);
     const float a = static_cast<float>((direction + 50) / 100.0);
-    const POINT u{q[0].x + TruncToInt((static_cast<double>(q[1].x) - q[0].x) * static_cast<double>(a)),
-                  q[0].y + TruncToInt(static_cast<double>(a) * (static_cast<double>(q[1].y) - q[0].y))};
+    const POINT u{q[0].x + TruncToReach((static_cast<double>(q[1].x) - q[0].x) * static_cast<double>(a)),
+                  q[0].y + TruncToReach(static_cast<double>(a) * (static_cast<double>(q[1].y) - q[0].y))};
     const int side = CMathSub::GetLength(q[0], q[3]);
     const int distance = static_cast<int>(static_cast<int64_t>(nDepth) * side / 100) + (5 * side) / 4;
     const POINT v = CMathSub::GetPointAtLength(distance, mid, u);
@@ -254,8 +257,8 @@ BOOL CNodeSub::GetMultiDrawCellQuad(int nOverlapH, const POINT aptQuad[4], POINT
     // Degree 99 makes a cell six times its share.
     const float fh = 5.0f * static_cast<float>(nOverlapH) / 99.0f;
     const float fv = 5.0f * static_cast<float>(nOverlapV) / 99.0f;
-    const int cellW = cw + TruncToInt(static_cast<double>(fh) * cw);
-    const int cellH = ch + TruncToInt(static_cast<double>(fv) * ch);
+    const int cellW = cw + TruncToReach(static_cast<double>(fh) * cw);
+    const int cellH = ch + TruncToReach(static_cast<double>(fv) * ch);
 
     // The first cell starts at the left (top) side and the last ends at the right (bottom).
     const int sx = (nx >= 2) ? (boxW - cellW) / (nx - 1) : boxW;

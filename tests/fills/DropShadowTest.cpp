@@ -123,6 +123,44 @@ TEST_F(DropShadowTest, SoftShadowBlursOnlyAlongTheOutline)
     EXPECT_EQ(m_canvas, ten);
 }
 
+TEST_F(DropShadowTest, SoftShadowIsWorkedOutOnlyWhereItCanShow)
+{
+    // A shadow a thousand times the size of its node, as a damaged file can ask: the work
+    // bitmaps cover the 400 x 400 canvas and the blur's margin, not the 100000-pixel
+    // shadow, and the canvas under the shadow is covered.
+    const int i = AddShadowedNode();
+    theApp.m_pObjects[i].anParam[27] = 3;
+    theApp.m_pObjects[i].nShadowSize = 100000;
+    ASSERT_TRUE(Draw(i));
+    for (const WorkBitmapPair* work : {&m_shadow1, &m_shadow2, &m_shadow4}) {
+        ASSERT_NE(work->Bitmap(), nullptr);
+        EXPECT_LE(work->Bitmap()->width(), 400 + 64);
+        EXPECT_LE(work->Bitmap()->height(), 400 + 64);
+    }
+    EXPECT_EQ(Pixel(200, 200), kShadow);
+}
+
+TEST_F(DropShadowTest, PartOfASoftShadowIsPaintedAsTheWholeOfIt)
+{
+    const int i = AddShadowedNode();
+    theApp.m_pObjects[i].anParam[27] = 4;
+    ASSERT_TRUE(Draw(i));
+
+    // The same shadow on a 70 x 90 device that shows canvas pixels (163, 121) onwards:
+    // the corner, the edges and the inside alike.
+    QImage part(70, 90, QImage::Format_RGB32);
+    part.fill(QColor(GetRValue(kKey), GetGValue(kKey), GetBValue(kKey)));
+    {
+        QPainter dc(&part);
+        dc.translate(-163, -121);
+        const RECT box = GetObjectBoundRect(i);
+        DropShadow shadow(m_shadow1, m_shadow2, m_shadow4);
+        ASSERT_TRUE(shadow.DrawShadow(&dc, m_outline.data(), i, box.left, box.top, box.right - box.left,
+                                      box.bottom - box.top, 4, 4));
+    }
+    EXPECT_EQ(part, m_canvas.copy(163, 121, 70, 90));
+}
+
 TEST_F(DropShadowTest, TextShadowMovesTheTextAndLeavesTheRecord)
 {
     const int i = AddShadowedNode();

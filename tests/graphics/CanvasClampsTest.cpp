@@ -2,6 +2,9 @@
 #include "app/CorvinApp.h"
 #include "document/Records.h"
 #include "graphics/CanvasClamps.h"
+#include "graphics/DrawingReach.h"
+
+#include <climits>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -63,6 +66,38 @@ TEST_F(CanvasClampsTest, ObjectRectZoomsLeftTopAndSize)
     EXPECT_EQ(GetObjectRect(0, TRUE), (RECT{3, 3, 5, 5}));
     theApp.m_docHeader.fZoom = 2.0f;
     EXPECT_EQ(GetObjectRect(0, FALSE), (RECT{6, 6, 10, 10}));
+}
+
+TEST_F(CanvasClampsTest, DamagedPositionsAndSizesStayWithinTheDrawingReach)
+{
+    // A damaged record can hold any number: its box comes out within the drawing reach
+    // (each side at most a reach of centre plus a reach of half size), zoomed or not,
+    // and turns without overflow. A sane box is the one it always was.
+    struct Case {
+        int x, y, halfW, halfH;
+    } const cases[] = {
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MIN, INT_MIN, INT_MIN},
+        {0, 0, INT_MAX, 1},
+        {-0x40000000, 0x40000000, 0x40000000, 0x40000000},
+    };
+    theApp.m_docHeader.fZoom = 4.0f;
+    for (const Case& c : cases) {
+        Node(c.x, c.y, c.halfW, c.halfH, 0.5);
+        for (BOOL unscaled : {TRUE, FALSE}) {
+            const RECT rc = GetObjectRect(0, unscaled);
+            for (int side : {rc.left, rc.top, rc.right, rc.bottom}) {
+                EXPECT_LE(side, 2 * kDrawingReach) << c.x << " " << c.halfW;
+                EXPECT_GE(side, -2 * kDrawingReach) << c.x << " " << c.halfW;
+            }
+            POINT pts[5];
+            RECT bound{};
+            EXPECT_TRUE(GetRotatedRectCorners(pts, bound, 0.5, rc));
+        }
+    }
+    Node(300, 200, 50, 40);
+    EXPECT_EQ(GetObjectRect(0, FALSE), (RECT{1000, 640, 1400, 960}));
 }
 
 TEST(RotatedRectCorners, SmallAnglesKeepTheRectangle)

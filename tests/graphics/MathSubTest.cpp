@@ -1,5 +1,7 @@
 #include "graphics/FontTextExtent.h"
 #include "graphics/MathSub.h"
+#include "graphics/ShapeMath.h"
+#include "graphics/Zoom.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -58,6 +60,34 @@ TEST(MathSubDistance, PointAtLength)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CMathSub::GetPointAtLength(c.d, c.a, c.b), c.expected) << "d=" << c.d;
+}
+
+TEST(MathSubDistance, DamagedValuesStayWithinTheDrawingReach)
+{
+    // Points made from a damaged document's numbers come out within the drawing reach,
+    // so that the sums the shape builders form of them stay inside the int range.
+    const POINT far{INT_MAX, INT_MIN};
+    const POINT p = CMathSub::GetPointAtLength(INT_MAX, POINT{0, 0}, far);
+    EXPECT_EQ(p, (POINT{kDrawingReach, -kDrawingReach}));
+    const POINT turned = CMathSub::RotatePoint(FALSE, POINT{INT_MIN, 0}, POINT{INT_MAX, 0}, 1.0);
+    EXPECT_LE(std::abs(turned.x), kDrawingReach);
+    EXPECT_LE(std::abs(turned.y), kDrawingReach);
+    EXPECT_EQ(ShapeMath::MulDiv(INT_MAX, INT_MAX, 100), kDrawingReach);
+    EXPECT_EQ(ShapeMath::MulDiv(INT_MIN, 441, 100), -kDrawingReach);
+    EXPECT_EQ(ShapeMath::MulDiv(441, 30, 100), 132) << "sane values as before";
+    EXPECT_EQ(ZoomedValue(INT_MAX, 4.0f), kDrawingReach);
+    EXPECT_EQ(ZoomedValue(2000, 4.0f), 8000);
+
+    // A plus object's points far off the 0..999 grid, mapped into a box.
+    const POINT box[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const POINT src[4] = {{INT_MAX, INT_MAX}, {INT_MIN, 500}, {500, INT_MIN}, {990, 990}};
+    POINT out[4];
+    CMathSub::MapPointsToQuad(4, box, src, out);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_LE(std::abs(out[k].x), kDrawingReach) << k;
+        EXPECT_LE(std::abs(out[k].y), kDrawingReach) << k;
+    }
+    EXPECT_EQ(out[3], (POINT{99, 99}));
 }
 
 TEST(MathSubDistance, RatioAndScalePoints)

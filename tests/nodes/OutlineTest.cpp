@@ -378,4 +378,21 @@ TEST_F(OutlineTest, IrregularStarsDependOnTheObjectId)
     EXPECT_EQ(afterSmall, CrtRand());
 }
 
+TEST_F(OutlineTest, IrregularityFromADamagedFileKeepsTheLastDrawOfEachPoint)
+{
+    // 2^31 - 1 draws per point, as a damaged file can ask: each point keeps the last of
+    // its draws. From seed 7 the generator's 2^31 - 1st, 2 x (2^31 - 1)th ... results are
+    // 13655, 9765, 2430 and 1454, so the first four outer radii are 100 less those mod 50.
+    const int i = AddNode(SHAPE_STAR, 300, 200, 100, 100, 12);
+    Rec(i).nId = 7;
+    Rec(i).anParam[9] = 0x7FFFFFFF;
+    Compute(i);
+    const POINT* p = Work(i).ptOutline;
+    const int radii[] = {95, 85, 70, 96};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(std::hypot(p[2 * k].x - 300.0, p[2 * k].y - 200.0), radii[k], 1.5) << k;
+        EXPECT_NEAR(std::hypot(p[2 * k + 1].x - 300.0, p[2 * k + 1].y - 200.0), radii[k] / 2, 1.5) << k;
+    }
+}
+
 } // namespace

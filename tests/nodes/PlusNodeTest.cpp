@@ -175,6 +175,30 @@ TEST_F(PlusNodeTest, RandomChoicesFollowTheGridNotTheId)
     }
 }
 
+TEST_F(PlusNodeTest, RandomPlacementFromADamagedFileKeepsTheLastDrawOfEachCell)
+{
+    // 2^31 - 1 draws per cell, as a damaged file can ask. Seeded with 4 x 1, the
+    // generator's 2^31 - 1st, 2 x (2^31 - 1)th ... results are 2109, 1286, 23860 and
+    // 26362: odd, even, even, even.
+    const int i = AddPlusNode(300, 150, 200, 50);
+    Rec(i).anParam[0] = m_blue;
+    Rec(i).anParam[15] = 4;
+    Rec(i).anParam[24] = 0x7FFFFFFF;
+    Compute(i);
+    QImage canvas = Canvas();
+    EXPECT_TRUE(Draw(canvas, i));
+    const COLORREF expected[] = {kBlue, kGreen, kGreen, kGreen};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(PixelAt(canvas, 150 + 100 * column, 150), expected[column]) << column;
+
+    // A negative count draws nothing and takes the first object of the list.
+    Rec(i).anParam[24] = -5;
+    canvas = Canvas();
+    EXPECT_TRUE(Draw(canvas, i));
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(PixelAt(canvas, 150 + 100 * column, 150), kGreen) << column;
+}
+
 TEST_F(PlusNodeTest, BlankDegreeHundredLeavesEveryCellEmpty)
 {
     const int i = AddPlusNode(300, 150, 200, 50);

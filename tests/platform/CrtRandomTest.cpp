@@ -33,3 +33,29 @@ TEST(CrtRandom, StaysInFifteenBits)
         ASSERT_LE(v, 32767);
     }
 }
+
+TEST(CrtRandom, SkippingMatchesDrawingAndDropping)
+{
+    const uint32_t counts[] = {0, 1, 2, 3, 7, 100, 65537, 1000003};
+    for (const uint32_t n : counts) {
+        CrtSrand(4711);
+        for (uint32_t k = 0; k < n; ++k)
+            CrtRand();
+        const int drawn = CrtRand();
+        CrtSrand(4711);
+        CrtSkip(n);
+        EXPECT_EQ(CrtRand(), drawn) << n << " draws skipped";
+    }
+}
+
+TEST(CrtRandom, TheSequenceRepeatsAfterTwoToTheThirtyTwoDraws)
+{
+    // The state is 32 bits and the generator has full period: skipping 2^31 twice is the
+    // whole cycle, a check that large skips compose without drawing them.
+    CrtSrand(99);
+    const int first = CrtRand();
+    CrtSrand(99);
+    CrtSkip(0x80000000u);
+    CrtSkip(0x80000000u);
+    EXPECT_EQ(CrtRand(), first);
+}
