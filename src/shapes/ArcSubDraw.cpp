@@ -6,6 +6,7 @@
 #include "document/CanvasHost.h"
 #include "document/RotationRing.h"
 #include "graphics/Blit.h"
+#include "graphics/ShapeMath.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
 #include "shapes/ArcSubInternal.h"
@@ -102,7 +103,7 @@ struct StrokeWalk {
         if (u > kMaxWalkSteps)
             return false;
         const float f = static_cast<float>(u) * pct / 100.0f;
-        out = PointAlong(a, b, static_cast<double>(f));
+        out = ShapeMath::MoveByFraction(a, b, f);
         return CMathSub::GetLength(a, out) < len;
     }
 };

@@ -54,14 +54,6 @@ inline POINT ReachPoint(const POINT& p)
     return ReachPoint(p.x, p.y);
 }
 
-// a + trunc((b - a) * f), the product in double. A damaged document's ratio can put the
-// point anywhere: it stays within the drawing reach.
-inline POINT PointAlong(const POINT& a, const POINT& b, double f)
-{
-    return ReachPoint(a.x + int64_t{TruncToInt((static_cast<double>(b.x) - a.x) * f)},
-                      a.y + int64_t{TruncToInt((static_cast<double>(b.y) - a.y) * f)});
-}
-
 // Zoomed canvas pixels back to document pixels, truncating.
 inline int Unzoom(int v)
 {

@@ -91,10 +91,13 @@ POINT Reflect(const POINT& centre, const POINT& p)
     return ReachPoint(2 * int64_t{centre.x} - p.x, 2 * int64_t{centre.y} - p.y);
 }
 
-// S + trunc((E - S) * percent / 100), the division in double precision.
+// S + trunc((E - S) * percent / 100), the division in double precision. A damaged
+// document's percentage can put the point anywhere: it stays within the drawing reach.
 POINT PointAtPercent(const POINT& s, const POINT& e, int percent)
 {
-    return PointAlong(s, e, percent / 100.0);
+    const double f = percent / 100.0;
+    return ReachPoint(s.x + int64_t{TruncToInt((static_cast<double>(e.x) - s.x) * f)},
+                      s.y + int64_t{TruncToInt((static_cast<double>(e.y) - s.y) * f)});
 }
 
 // The Bezier control 0.8 of the way from X to Y (0.8 as the single-precision value).

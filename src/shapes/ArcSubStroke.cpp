@@ -2,6 +2,7 @@
 // bead line) and of the curve with width, all along the three-segment Bezier path.
 #include "shapes/ArcSub.h"
 
+#include "graphics/ShapeMath.h"
 #include "graphics/StyledLine.h"
 #include "shapes/ArcSubInternal.h"
 
@@ -17,10 +18,11 @@ constexpr COLORREF kNone = CLR_NONE_VALUE;
 // bound keeps a damaged value from stalling every redraw.
 constexpr int kMaxSamplesPerSegment = 1000;
 
-// a + trunc((b - a) * f), the ratio a float and the product in double.
+// a + trunc((b - a) * f), the ratio a float and the product in double; within the
+// drawing reach whatever a damaged document's control rate makes of it.
 POINT Lerp(const POINT& a, const POINT& b, float f)
 {
-    return PointAlong(a, b, static_cast<double>(f));
+    return ShapeMath::MoveByFraction(a, b, f);
 }
 
 // The point from which a ray through x runs along the path: 500 pixels from `ahead`
