@@ -98,8 +98,9 @@ struct StrokeWalk {
 
     bool At(int64_t u, POINT& out) const
     {
-        // A damaged flat length can put the position far beyond the end: the point is
-        // taken to the drawing reach, which still lies beyond the end and ends the walk.
+        // A damaged flat length can move the position by any number of steps: past the
+        // bound the walk ends, and a point far behind the start is taken to the drawing
+        // reach, which still lies outside the line.
         if (u > kMaxWalkSteps)
             return false;
         const float f = static_cast<float>(u) * pct / 100.0f;
