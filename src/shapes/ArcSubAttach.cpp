@@ -595,7 +595,7 @@ void CArcSub::UpdateAttachedArcEnds(int n)
 {
     const ObjectRecord& o = Doc().m_pObjects[n];
     const int first = (o.nKind == OBJ_NODE) ? -1 : 0;
-    const int last = std::min(o.nPointCount, MAX_OUTLINE_POINTS) - 1;
+    const int last = std::clamp(o.nPointCount, 0, MAX_OUTLINE_POINTS) - 1;
     int arcs[MAX_ATTACHED_ENDS];
     int ends[MAX_ATTACHED_ENDS];
     for (int i = first; i <= last; ++i) {

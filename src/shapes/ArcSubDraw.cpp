@@ -6,6 +6,7 @@
 #include "document/CanvasHost.h"
 #include "document/RotationRing.h"
 #include "graphics/Blit.h"
+#include "graphics/ShapeMath.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
 #include "shapes/ArcSubInternal.h"
@@ -79,6 +80,13 @@ bool MarkerPosition(int n, int i, POINT& pt)
     return true;
 }
 
+// The steps of a mountain or wave stroke are bounded by what can be drawn: the zoomed
+// canvas is at most 2000 pixels each way, so no line on it is longer than 2829 pixels, and
+// a step is at least a pixel. Ends from a damaged document can lie at the drawing reach,
+// where one-pixel steps would stall every redraw; the walk stops after these and the
+// stroke goes straight on to its end.
+constexpr int kMaxWalkSteps = 4096;
+
 // The walk along the straight line A-B of the mountain and wave strokes: position u
 // lies u * pct percent of the way; a position at the length of the line or beyond ends
 // the walk.
@@ -90,9 +98,13 @@ struct StrokeWalk {
 
     bool At(int64_t u, POINT& out) const
     {
+        // A damaged flat length can move the position by any number of steps: past the
+        // bound the walk ends, and a point far behind the start is taken to the drawing
+        // reach, which still lies outside the line.
+        if (u > kMaxWalkSteps)
+            return false;
         const float f = static_cast<float>(u) * pct / 100.0f;
-        out = {a.x + TruncToInt((static_cast<double>(b.x) - a.x) * static_cast<double>(f)),
-               a.y + TruncToInt((static_cast<double>(b.y) - a.y) * static_cast<double>(f))};
+        out = ShapeMath::MoveByFraction(a, b, f);
         return CMathSub::GetLength(a, out) < len;
     }
 };
@@ -107,7 +119,7 @@ StrokeWalk MakeWalk(const ObjectRecord& o, const POINT& a, const POINT& b, int& 
     int step = Zv(half);
     if (step == 0)
         step = 1;
-    count = len / step + 1;
+    count = std::min(len / step, kMaxWalkSteps) + 1;
     const float pct = static_cast<float>(static_cast<int64_t>(step) * 100) / static_cast<float>(len);
     return {a, b, len, pct};
 }
@@ -266,7 +278,8 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
             const COLORREF colour = active ? kActive : (n == doc.nMainSel ? kMainSelection : kOtherSelection);
             int attached = 0;
             int arcs[1], endsFound[1];
-            FindAttachedArcs(o.nId, e == 0 ? 0 : o.nPointCount - 1, attached, arcs, endsFound, 1);
+            FindAttachedArcs(o.nId, e == 0 ? 0 : SaturateToInt(int64_t{o.nPointCount} - 1), attached, arcs,
+                             endsFound, 1);
             const bool square = o.anEndObjectId[e] >= 0 || attached > 0;
             DrawMark(pDC, p, 5, square, colour);
             if (active)
@@ -296,7 +309,7 @@ BOOL CArcSub::GetArrowTriangle(int n, int nEnd, const POINT& ptTip, const POINT&
     const double h = std::sqrt(dx * dx + dy * dy);
     if (h == 0.0)
         return FALSE;
-    const int w = Zv(end.nWidth + 5);
+    const int w = ZvWide(int64_t{end.nWidth} + 5);
     const double half = w * 0.5;
     const int r = TruncToInt(std::floor(half * dy / h));
     const int q = TruncToInt(std::floor(half * -dx / h));
@@ -325,8 +338,8 @@ void CArcSub::DrawCircleSquareEnd(QPainter* pDC, int n, int nEnd, const POINT& p
     const ObjectRecord& o = Doc().m_pObjects[n];
     const ArcEnd& end = o.aArcEnd[nEnd];
     const POINT centre = (nEnd == 0) ? ptFirst : ptLast;
-    const int hx = Zv(end.nWidth + 3);
-    const int hy = Zv(end.nLength + 3);
+    const int hx = ZvWide(int64_t{end.nWidth} + 3);
+    const int hy = ZvWide(int64_t{end.nLength} + 3);
     const int left = centre.x - hx, top = centre.y - hy, right = centre.x + hx, bottom = centre.y + hy;
 
     POINT apt[5];

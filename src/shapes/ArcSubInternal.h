@@ -34,6 +34,26 @@ inline POINT ZoomedPoint(const POINT& p)
     return ZoomedPoint(p.x, p.y);
 }
 
+// A stored value zoomed after a sum or product of stored numbers taken in 64 bits (a
+// damaged document can hold any number in them).
+inline int ZvWide(int64_t v)
+{
+    return Zv(SaturateToInt(v));
+}
+
+// A point of the drawing within the drawing reach. The points of an arc's path are what
+// other arcs hang on and what every stroke starts from; a damaged document's values are
+// taken there so that the sums the strokes form of a few of them stay inside the int range.
+inline POINT ReachPoint(int64_t x, int64_t y)
+{
+    return {ClampToReach(x), ClampToReach(y)};
+}
+
+inline POINT ReachPoint(const POINT& p)
+{
+    return ReachPoint(p.x, p.y);
+}
+
 // Zoomed canvas pixels back to document pixels, truncating.
 inline int Unzoom(int v)
 {

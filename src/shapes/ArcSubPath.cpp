@@ -88,15 +88,16 @@ double Distance(const POINT& a, const POINT& b)
 
 POINT Reflect(const POINT& centre, const POINT& p)
 {
-    return {2 * centre.x - p.x, 2 * centre.y - p.y};
+    return ReachPoint(2 * int64_t{centre.x} - p.x, 2 * int64_t{centre.y} - p.y);
 }
 
-// S + trunc((E - S) * percent / 100), the division in double precision.
+// S + trunc((E - S) * percent / 100), the division in double precision. A damaged
+// document's percentage can put the point anywhere: it stays within the drawing reach.
 POINT PointAtPercent(const POINT& s, const POINT& e, int percent)
 {
     const double f = percent / 100.0;
-    return {s.x + TruncToInt((static_cast<double>(e.x) - s.x) * f),
-            s.y + TruncToInt((static_cast<double>(e.y) - s.y) * f)};
+    return ReachPoint(s.x + int64_t{TruncToInt((static_cast<double>(e.x) - s.x) * f)},
+                      s.y + int64_t{TruncToInt((static_cast<double>(e.y) - s.y) * f)});
 }
 
 // The Bezier control 0.8 of the way from X to Y (0.8 as the single-precision value).
@@ -126,12 +127,12 @@ struct PathBuilder {
     void Add(const POINT& p)
     {
         if (count < kMaxPathPoints)
-            path[count++] = p;
+            path[count++] = ReachPoint(p);
     }
     void AddHandle(const POINT& p)
     {
         if (handleCount < kMaxHandles)
-            handles[handleCount++] = p;
+            handles[handleCount++] = ReachPoint(p);
     }
     void Mark(int i, const POINT& a, const POINT& b)
     {
@@ -147,7 +148,7 @@ struct PathBuilder {
 POINT CArcSub::GetArrowBase(int n, int nEnd, const POINT& ptPrev, const POINT& ptTip)
 {
     const ArcEnd& end = Doc().m_pObjects[n].aArcEnd[nEnd];
-    const int m = Zv(2 * end.nLength + 8);
+    const int m = ZvWide(2 * int64_t{end.nLength} + 8);
     const double dx = static_cast<double>(ptTip.x) - ptPrev.x;
     const double dy = static_cast<double>(ptTip.y) - ptPrev.y;
     const int l = TruncToInt(std::sqrt(dx * dx + dy * dy));
@@ -159,7 +160,7 @@ POINT CArcSub::GetArrowBase(int n, int nEnd, const POINT& ptPrev, const POINT& p
             return TruncToInt(static_cast<double>(tip - std::trunc((static_cast<long double>(tip) - prev) * r)));
         return TruncToInt(static_cast<double>(tip + std::trunc((static_cast<long double>(prev) - tip) * r)));
     };
-    return {back(ptTip.x, ptPrev.x), back(ptTip.y, ptPrev.y)};
+    return ReachPoint(back(ptTip.x, ptPrev.x), back(ptTip.y, ptPrev.y));
 }
 
 BOOL CArcSub::PlaceAutoEndsOrthogonal(int n, int nStart, int nEnd, POINT& ptStart, POINT& ptEnd,
@@ -342,8 +343,10 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
         }
     }
 
-    const POINT S = ends[0];
-    const POINT E = ends[1];
+    // An end on another arc's path or a node's outline is taken to the drawing reach like
+    // every point of the path built from it.
+    const POINT S = ReachPoint(ends[0]);
+    const POINT E = ReachPoint(ends[1]);
     PathBuilder b;
     switch (kind) {
     case ARC_STRAIGHT: case ARC_MOUNTAIN: case ARC_WAVE: case ARC_JAGGED_MOUNTAIN: case ARC_JAGGED_WAVE:
@@ -444,7 +447,7 @@ void CArcSub::CalcArcPoints(QPainter* pDC, int n)
     case ARC_OMISSION: {
         const POINT C = PointAtPercent(S, E, P[0]);
         const int W = 2 * Zv(P[1]);
-        const int H = Zv(2 * P[2]);
+        const int H = ZvWide(2 * int64_t{P[2]});
         POINT K[4] = {{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}};
         POINT offset;
         int bw = 0, bh = 0;

@@ -2,6 +2,7 @@
 // bead line) and of the curve with width, all along the three-segment Bezier path.
 #include "shapes/ArcSub.h"
 
+#include "graphics/ShapeMath.h"
 #include "graphics/StyledLine.h"
 #include "shapes/ArcSubInternal.h"
 
@@ -17,11 +18,11 @@ constexpr COLORREF kNone = CLR_NONE_VALUE;
 // bound keeps a damaged value from stalling every redraw.
 constexpr int kMaxSamplesPerSegment = 1000;
 
-// a + trunc((b - a) * f), the ratio a float and the product in double.
+// a + trunc((b - a) * f), the ratio a float and the product in double; within the
+// drawing reach whatever a damaged document's control rate makes of it.
 POINT Lerp(const POINT& a, const POINT& b, float f)
 {
-    return {a.x + TruncToInt((static_cast<double>(b.x) - a.x) * static_cast<double>(f)),
-            a.y + TruncToInt((static_cast<double>(b.y) - a.y) * static_cast<double>(f))};
+    return ShapeMath::MoveByFraction(a, b, f);
 }
 
 // The point from which a ray through x runs along the path: 500 pixels from `ahead`
@@ -214,8 +215,9 @@ void CArcSub::DrawWideCurve(QPainter* pDC, int n, const POINT* apt)
     const int widths[4] = {w0, w0 + TruncToInt(d / 3.0f), w0 + TruncToInt(2.0f * d / 3.0f), w3};
 
     // 2. End-line angles.
-    const auto radians = [](int degrees) { return degrees * std::atan(1.0) * 4.0 / 180.0; };
-    const auto opposite = [](int degrees) { return degrees + 180 >= 360 ? degrees + 180 - 360 : degrees + 180; };
+    // The angles are stored as typed (0..359); a damaged document can hold any number.
+    const auto radians = [](int64_t degrees) { return static_cast<double>(degrees) * std::atan(1.0) * 4.0 / 180.0; };
+    const auto opposite = [](int64_t degrees) { return degrees + 180 >= 360 ? degrees + 180 - 360 : degrees + 180; };
     const double as = radians(P[PARAM_START_ANGLE]);
     const double asBack = radians(opposite(P[PARAM_START_ANGLE]));
     const double ae = radians(P[PARAM_END_ANGLE]);

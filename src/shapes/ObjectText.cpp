@@ -145,8 +145,20 @@ RECT TextBox(int i, const TextCast* pCast = nullptr)
     const float z = Doc().m_docHeader.fZoom;
     const int left = ZoomedValue(o.rcText.left, z);
     const int top = ZoomedValue(o.rcText.top, z);
-    return {left, top, left + ZoomedValue(o.rcText.right - o.rcText.left, z),
-            top + ZoomedValue(o.rcText.bottom - o.rcText.top, z)};
+    // A damaged record can hold any corners: the sizes are taken in 64 bits, and the box
+    // stays within the drawing reach.
+    const int width = ZoomedValue(SaturateToInt(int64_t{o.rcText.right} - o.rcText.left), z);
+    const int height = ZoomedValue(SaturateToInt(int64_t{o.rcText.bottom} - o.rcText.top), z);
+    return {left, top, ClampToReach(int64_t{left} + width), ClampToReach(int64_t{top} + height)};
+}
+
+// The zoomed centre of the text rectangle, halved in 64 bits: a damaged record's corners
+// can be anywhere.
+POINT TextRectCentre(const ObjectRecord& o)
+{
+    const float z = Doc().m_docHeader.fZoom;
+    return {ZoomedValue(SaturateToInt((int64_t{o.rcText.left} + o.rcText.right) / 2), z),
+            ZoomedValue(SaturateToInt((int64_t{o.rcText.top} + o.rcText.bottom) / 2), z)};
 }
 
 struct Margins {
@@ -164,7 +176,8 @@ Margins ZoomedMargins(const ObjectRecord& o)
 // upwards, and the number of visible lines is never divided by zero.
 int LineStep(const ObjectRecord& o, const ObjectWork& w)
 {
-    const int m = w.nLineHeight - ZoomedValue(5 - o.nLineSpacing, Doc().m_docHeader.fZoom);
+    // The spacing is stored as it was typed; a damaged record can hold any number there.
+    const int m = w.nLineHeight - ZoomedValue(SaturateToInt(5 - int64_t{o.nLineSpacing}), Doc().m_docHeader.fZoom);
     return std::max(m, 1);
 }
 
@@ -462,8 +475,9 @@ LinePlan PlanLines(int nStackExtent, int m, int nLineHeight, int n, Across acros
     return plan;
 }
 
-// The distance of line j from the start edge.
-int LineDistance(Across across, int j, int n, int m, int nLineHeight, int nStackExtent, int offset)
+// The distance of line j from the start edge, in 64 bits: a line step from a damaged
+// record's spacing can be as large as the drawing reach.
+int64_t LineDistance(Across across, int64_t j, int n, int64_t m, int nLineHeight, int64_t nStackExtent, int offset)
 {
     if (across == Across::Start)
         return j * m;
@@ -504,7 +518,7 @@ void DrawLines(QPainter* pDC, int i, int nLineExtent, int nStackExtent, Across a
     bool drewAny = false;
     for (int j = 0; j < plan.visible && plan.first + j < n; ++j) {
         const int l = plan.first + j;
-        const int k = LineDistance(across, j, n, m, h, nStackExtent, plan.offset) + nExtraDistance;
+        const int k = ClampToReach(LineDistance(across, j, n, m, h, nStackExtent, plan.offset) + nExtraDistance);
         POINT a = startOf(k);
         const POINT b = endOf(k);
         const int width = w.awLineWidth[l];
@@ -577,7 +591,8 @@ POINT TextAnchor(int i, const TextCast* pCast)
         return GetObjectAnchor(i, FALSE);
     const POINT p = GetObjectAnchor(i, TRUE);
     const float z = Doc().m_docHeader.fZoom;
-    return {ZoomedValue(p.x + pCast->dx, z), ZoomedValue(p.y + pCast->dy, z)};
+    return {ZoomedValue(SaturateToInt(int64_t{p.x} + pCast->dx), z),
+            ZoomedValue(SaturateToInt(int64_t{p.y} + pCast->dy), z)};
 }
 
 // The text rectangle and text of node or arc i, in its own colour or cast as a shadow.
@@ -737,8 +752,8 @@ void GetTextRectShadowPoints(int n, int nCount, const POINT* src, POINT* dst)
     case 7: ox = 0; oy = -dy; break;
     case 4: {
         // Overhead: the shadow grows around the rectangle.
-        const int cx = ZoomedValue((o.rcText.left + o.rcText.right) / 2, z);
-        const int cy = ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z);
+        const POINT c = TextRectCentre(o);
+        const int cx = c.x, cy = c.y;
         for (int k = 0; k < nCount; ++k)
             dst[k] = {src[k].x + (src[k].x > cx ? dx : -dx), src[k].y + (src[k].y > cy ? dy : -dy)};
         return;
@@ -753,10 +768,8 @@ void DrawTextLink(QPainter* pDC, int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
-    const float z = Doc().m_docHeader.fZoom;
     const POINT anchor = GetObjectAnchor(i, FALSE);
-    const POINT text{ZoomedValue((o.rcText.left + o.rcText.right) / 2, z),
-                     ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
+    const POINT text = TextRectCentre(o);
 
     POINT objectEnd = anchor;
     if (o.nKind == OBJ_NODE) {
