@@ -21,6 +21,7 @@ const char* FormatName(Picture::Format f)
     default: return nullptr;
     }
 }
+
 // A PNG stream whose chunks each fit in the bytes that follow them, up to the end chunk.
 // The PNG library sets aside what a chunk header claims before it reads the chunk, so a
 // damaged stream claiming gigabytes would take that much memory and a long time to fail;
