@@ -4,6 +4,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/ShoriDlg.h"
+#include "platform/Cabinet.h"
 #include "platform/WorkFiles.h"
 
 #include <QDir>
