@@ -3,10 +3,14 @@
 // IDOK when the job succeeded, IDCANCEL when it failed (after its message).
 #pragma once
 
+#include "document/Records.h"
+#include "platform/Cabinet.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 class QWidget;
@@ -49,9 +53,23 @@ public:
     // and deletes it.
     QString m_strUnpackedFile;
 
-    // The largest member unpacked: far beyond any document data the editor can hold, small
-    // enough that a hostile cabinet cannot fill the disk.
-    static constexpr uint64_t MAX_MEMBER_BYTES = 1ull << 30;
+    // The largest member unpacked is the most document data the editor can write, so that
+    // every document it wrote opens, and a hostile cabinet fills the disk with no more.
+    // A picture stream holds at most a picture at the decoding limit in the editor's
+    // uncompressed encoding: a 54-byte BMP header and 24-bit rows of 16384 pixels a side,
+    // about 805 MB.
+    static constexpr uint64_t LARGEST_PICTURE_STREAM =
+        54 + 3ull * MAX_PICTURE_SIDE * MAX_PICTURE_SIDE;
+    // The document data: header text, header block, object count, every object record with
+    // a picture stream and its length, plus-object count and every plus object. The
+    // pictures make this about 805 GB, far more than one cabinet folder holds; the writer
+    // packs the data into one folder, so the folder (about 2 GB) is what a document can
+    // reach, and a member declaring more was not written by the editor.
+    static constexpr uint64_t LARGEST_DOCUMENT_DATA = 10 + sizeof(DocHeader) + 4
+        + MAX_OBJECTS * (sizeof(ObjectRecord) + 4 + LARGEST_PICTURE_STREAM) + 4
+        + MAX_PLUS_OBJECTS * sizeof(PlusObject);
+    static constexpr uint64_t MAX_MEMBER_BYTES =
+        std::min(LARGEST_DOCUMENT_DATA, Cabinet::MAX_FOLDER_BYTES);
 
 private:
     QWidget* m_pParent;

@@ -9,9 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ScreenDepth.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #include <cstdlib>
 #include <new>
@@ -87,8 +85,12 @@ bool IsCutBmp(const QByteArray& b)
     } else {
         return false;
     }
+    // A damaged header can hold any width and height: the rows are compared with the room
+    // behind the pixel offset by a division, as their product can pass 64 bits.
     const qint64 stride = (std::abs(width) * bitCount + 31) / 32 * 4;
-    return static_cast<qint64>(ReadLe32(b, 10)) + stride * std::abs(height) > b.size();
+    const qint64 rows = std::abs(height);
+    const qint64 room = b.size() - static_cast<qint64>(ReadLe32(b, 10));
+    return room < 0 || (rows > 0 && stride > room / rows);
 }
 
 // The alpha scan of an image with an alpha channel: the first fully transparent pixel
@@ -277,12 +279,7 @@ PicturePtr LoadGdiplusImage(const QString& path, const QString& format, int& wid
     QByteArray file;
     if (ReadFileBytes(path, file) != FileReadResult::Ok || IsCutBmp(file))
         return nullptr;
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    const QImage loaded = reader.read();
+    const QImage loaded = DecodeLimitedImage(file);
     if (loaded.isNull())
         return nullptr;
     // Every image is worked on as 32-bit pixels; those without an alpha channel are

@@ -127,8 +127,7 @@ bool PackFile(const std::string& sourcePath, const std::string& memberName, cons
         SetText(error, std::strerror(errno ? errno : ENOENT));
         return false;
     }
-    // One folder holds at most 65535 data blocks of 32 KiB.
-    if (static_cast<unsigned long long>(st.st_size) > 65535ull * 32768ull) {
+    if (static_cast<uint64_t>(st.st_size) > MAX_FOLDER_BYTES) {
         SetText(error, "the file is too large for a cabinet");
         return false;
     }

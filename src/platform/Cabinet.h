@@ -12,6 +12,10 @@
 
 namespace Cabinet {
 
+// The most one folder of a cabinet can hold: at most 65535 data blocks of 32 KiB. The
+// editor packs a file into one folder, so nothing larger is ever written.
+constexpr uint64_t MAX_FOLDER_BYTES = 65535ull * 32768ull;
+
 // Receives the bytes of a cabinet being written; returning false stops the writing.
 using Sink = std::function<bool(const char* data, size_t size)>;
 

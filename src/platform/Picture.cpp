@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace {
 const char* FormatName(Picture::Format f)
@@ -18,7 +21,73 @@ const char* FormatName(Picture::Format f)
     default: return nullptr;
     }
 }
+
+// A PNG stream whose chunks each fit in the bytes that follow them, up to the end chunk.
+// The PNG library sets aside what a chunk header claims before it reads the chunk, so a
+// damaged stream claiming gigabytes would take that much memory and a long time to fail;
+// a chunk running past the end of the stream can never be decoded anyway.
+bool PngChunksFit(const QByteArray& b)
+{
+    constexpr qint64 kSignature = 8;
+    constexpr qint64 kChunkFrame = 12; // length, type, CRC
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    const qint64 size = b.size();
+    qint64 pos = kSignature;
+    while (pos + kChunkFrame <= size) {
+        const qint64 length = qFromBigEndian<quint32>(bytes + pos);
+        if (length > size - pos - kChunkFrame)
+            return false;
+        if (std::memcmp(bytes + pos + 4, "IEND", 4) == 0)
+            return true;
+        pos += kChunkFrame + length;
+    }
+    return true; // a cut stream fails in the decoder as it always did
+}
+
+// The GIF decoder makes its image the size of the logical screen the header names, which
+// the reader does not tell beforehand (it tells the first image's width).
+bool GifScreenFits(const QByteArray& b)
+{
+    if (b.size() < 10)
+        return true;
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    return qFromLittleEndian<quint16>(bytes + 6) <= MAX_PICTURE_SIDE
+        && qFromLittleEndian<quint16>(bytes + 8) <= MAX_PICTURE_SIDE;
+}
+
+// What a header claims that the decoders set aside before they find a stream damaged.
+bool ClaimsFitTheLimits(const QByteArray& b)
+{
+    switch (Picture::DetectFormat(b)) {
+    case Picture::Format::Png: return PngChunksFit(b);
+    case Picture::Format::Gif: return GifScreenFits(b);
+    default: return true;
+    }
+}
+
 } // namespace
+
+QImage DecodeLimitedImage(const QByteArray& bytes, const char* format)
+{
+    if (!ClaimsFitTheLimits(bytes))
+        return {};
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
+    const auto tooLarge = [](const QSize& size) {
+        return size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE;
+    };
+    // The size a header claims, when the format tells it before decoding.
+    if (tooLarge(reader.size()))
+        return {};
+    QImage image = reader.read();
+    if (tooLarge(image.size()))
+        return {};
+    return image;
+}
 
 Picture::Format Picture::DetectFormat(const QByteArray& b)
 {
@@ -41,11 +110,7 @@ std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes)
     const Format f = DetectFormat(bytes);
     if (f == Format::Unknown)
         return nullptr;
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, FormatName(f));
-    QImage image = reader.read();
+    QImage image = DecodeLimitedImage(bytes, FormatName(f));
     if (image.isNull())
         return nullptr;
     auto p = std::make_shared<Picture>();

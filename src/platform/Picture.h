@@ -9,6 +9,19 @@
 #include <map>
 #include <memory>
 
+// The largest picture the editor decodes: at most this many pixels a side, and no more
+// memory for the decoded image than the image reader's allocation limit. The limit is the
+// one earlier versions decoded every picture under (the toolkit's own default), set
+// explicitly so that a newer toolkit does not change which documents keep their pictures.
+constexpr int MAX_PICTURE_SIDE = 16384;
+constexpr int PICTURE_ALLOCATION_LIMIT_MB = 128;
+
+// Every decoding of a picture goes through here: the image the bytes hold, in the given
+// format (null: the format the bytes show), within the limits above; a null image when it
+// is larger or cannot be decoded. A picture stream or image file can claim any size;
+// nothing is decoded beyond what the editor can hold.
+QImage DecodeLimitedImage(const QByteArray& bytes, const char* format = nullptr);
+
 class Picture {
 public:
     enum class Format { Unknown, Bmp, Jpeg, Gif, Png, Tiff };

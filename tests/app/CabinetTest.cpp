@@ -4,6 +4,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/ShoriDlg.h"
+#include "platform/Cabinet.h"
 #include "platform/WorkFiles.h"
 
 #include <QDir>
@@ -169,6 +170,37 @@ TEST_F(CabinetTest, DamagedOrOversizedCabinetIsRefusedAtTheCopyStep)
                              bytes.data() + firstFile);
     ASSERT_TRUE(WriteFile(cabinet, bytes));
     ExpectUnpackFailure(cabinet);
+}
+
+TEST_F(CabinetTest, EveryMemberTheWriterCanPackPassesTheSizeLimit)
+{
+    // Pictures can take a document past a gigabyte; the writer packs up to a whole cabinet
+    // folder, so a member declaring up to that is not refused for its size. (This member
+    // holds far less than it declares and fails in the unpacking.)
+    const QString cabinet = TempPath("docs/big.tqz");
+    ASSERT_TRUE(PackBytes(cabinet, "big.tqz", SomeBytes(1000)));
+    const QByteArray packed = ReadFile(cabinet);
+    const quint32 firstFile = qFromLittleEndian<quint32>(packed.constData() + 16);
+    struct Case {
+        uint64_t declared;
+        Cabinet::UnpackStatus status;
+    };
+    const Case cases[] = {
+        {(uint64_t{1} << 30) + 1, Cabinet::UnpackStatus::Failed},
+        {Cabinet::MAX_FOLDER_BYTES, Cabinet::UnpackStatus::Failed},
+        {Cabinet::MAX_FOLDER_BYTES + 1, Cabinet::UnpackStatus::TooLarge},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = packed;
+        qToLittleEndian<quint32>(static_cast<quint32>(c.declared), bytes.data() + firstFile);
+        ASSERT_TRUE(WriteFile(cabinet, bytes));
+        EXPECT_EQ(Cabinet::UnpackLastMember(QFile::encodeName(cabinet).toStdString(),
+                                            QFile::encodeName(m_work).toStdString(), "member.dat",
+                                            CShoriDlg::MAX_MEMBER_BYTES),
+                  c.status)
+            << c.declared;
+        EXPECT_FALSE(QFileInfo::exists(m_work + "/member.dat"));
+    }
 }
 
 TEST_F(CabinetTest, FailedPackingShows30035AndLeavesNoFile)

@@ -192,6 +192,19 @@ TEST_F(DocumentDataTest, AnUndecodablePictureLeavesTheObjectWithoutOne)
     EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
 }
 
+TEST_F(DocumentDataTest, APictureBeyondTheDecodingLimitLeavesTheObjectWithoutOne)
+{
+    BuildSample();
+    theApp.m_pObjects[0].pPicture = AddPicture(qRgb(255, 0, 0), MAX_PICTURE_SIDE + 1, 1);
+    const QByteArray bytes = WriteToBytes();
+    FreshDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
+    EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
+    EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
 TEST_F(DocumentDataTest, TextFieldsAreTerminatedOnLoad)
 {
     BuildSample();

@@ -278,6 +278,28 @@ TEST_F(PictureLoad, BrokenFilesGiveNoPictureAndChangeNothing)
     EXPECT_FALSE(LoadImageFile(TempPath("missing.png"), "png", w, h, key));
 }
 
+TEST_F(PictureLoad, FilesClaimingMoreThanTheEditorDecodesGiveNoPicture)
+{
+    // A header can claim any size: a BMP whose row size times its row count passes 64
+    // bits, PNGs one pixel wider or higher than the editor decodes.
+    const int over = MAX_PICTURE_SIDE + 1;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"rows-past-64-bits.bmp", MakeBmp32(0x7FFFFFFF, INT32_MIN, {{1, 2, 3, 255}, {4, 5, 6, 255}})},
+        {"too-wide.png", MakePng(over, 1, 2, {QByteArray(3 * over, '\0')})},
+        {"too-high.png", MakePng(1, over, 2, std::vector<QByteArray>(over, QByteArray(3, '\0')))},
+    };
+    for (const Case& c : cases) {
+        COLORREF key = RGB(1, 2, 3);
+        EXPECT_FALSE(Load(c.name, c.bytes, key)) << c.name;
+        EXPECT_EQ(key, RGB(1, 2, 3)) << c.name;
+        EXPECT_EQ(m_width, -1) << c.name;
+    }
+}
+
 TEST_F(PictureLoad, AJpegTheJpegLoaderRefusesGoesTheOtherWay)
 {
     // A PNG with transparency saved under a .jpg name: no PNG probe, but the alpha scan

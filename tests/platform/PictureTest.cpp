@@ -1,10 +1,27 @@
 #include "platform/Picture.h"
 
+#include "../graphics/PictureFixtures.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
+// 1 x 1 GIF89a, one white pixel, on a logical screen of the given size.
+QByteArray OnePixelGif(int screenWidth = 1, int screenHeight = 1)
+{
+    const unsigned char gif[] = {
+        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
+        0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
+    QByteArray bytes(reinterpret_cast<const char*>(gif), sizeof gif);
+    bytes[6] = static_cast<char>(screenWidth & 0xFF);
+    bytes[7] = static_cast<char>(screenWidth >> 8);
+    bytes[8] = static_cast<char>(screenHeight & 0xFF);
+    bytes[9] = static_cast<char>(screenHeight >> 8);
+    return bytes;
+}
+
 QByteArray Encode(const QImage& img, const char* format)
 {
     QByteArray bytes;
@@ -45,11 +62,7 @@ TEST(Picture, LoadsStreamsByTheirLeadingBytes)
 
 TEST(Picture, LoadsAHandmadeGif)
 {
-    // 1 x 1 GIF89a, one white pixel.
-    const unsigned char gif[] = {
-        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
-        0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
-    auto pic = Picture::FromStream(QByteArray(reinterpret_cast<const char*>(gif), sizeof gif));
+    auto pic = Picture::FromStream(OnePixelGif());
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->StreamFormat(), Picture::Format::Gif);
     EXPECT_EQ(pic->Image().pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
@@ -62,6 +75,58 @@ TEST(Picture, RefusesUnknownOrBrokenStreams)
     QByteArray png = Encode(Sample(), "PNG");
     EXPECT_FALSE(Picture::FromStream(png.left(20))) << "a truncated PNG";
     EXPECT_FALSE(Picture::FromStream(QByteArray("BM\0\0", 4)));
+}
+
+TEST(Picture, DecodesNothingBeyondTheSideLimit)
+{
+    struct Case {
+        int width, height;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {MAX_PICTURE_SIDE, 1, true},
+        {MAX_PICTURE_SIDE + 1, 1, false},
+        {1, MAX_PICTURE_SIDE + 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QByteArray> rows(static_cast<size_t>(c.height), QByteArray(3 * c.width, '\0'));
+        const QByteArray png = fixtures::MakePng(c.width, c.height, 2, rows);
+        EXPECT_EQ(Picture::FromStream(png) != nullptr, c.decoded) << "PNG " << c.width << " x " << c.height;
+        // A GIF decodes to its logical screen, whatever size its one image has.
+        EXPECT_EQ(Picture::FromStream(OnePixelGif(c.width, c.height)) != nullptr, c.decoded)
+            << "GIF screen " << c.width << " x " << c.height;
+    }
+}
+
+namespace {
+QStringList g_decoderMessages;
+} // namespace
+
+TEST(Picture, AChunkClaimingMoreThanTheStreamNeverReachesTheDecoder)
+{
+    // A text chunk whose header claims 1.7 GB in a stream of a few dozen bytes: the PNG
+    // library sets aside what a chunk claims before it finds the stream cut.
+    const QByteArray sane = fixtures::MakePng(1, 1, 2, {QByteArray(3, '\0')});
+    QByteArray claim;
+    fixtures::PutBe32(claim, 0x6A000000u);
+    claim += "tEXtabc";
+    const qsizetype ihdrEnd = 8 + 12 + 13;
+    struct Case {
+        const char* name;
+        QByteArray stream;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"before the image data", sane.left(ihdrEnd) + claim + sane.mid(ihdrEnd), false},
+        {"after the end chunk", sane + claim, true},
+    };
+    g_decoderMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { g_decoderMessages << text; });
+    for (const Case& c : cases)
+        EXPECT_EQ(Picture::FromStream(c.stream) != nullptr, c.decoded) << c.name;
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_decoderMessages.isEmpty()) << g_decoderMessages.join('\n').toStdString();
 }
 
 TEST(Picture, FromImageEncodesAStream)
