@@ -8,19 +8,9 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <QMouseEvent>
 #include <QTest>
 
 namespace {
-
-// A move with no button down as the window system delivers it (the toolkit's test helper
-// moves the desktop cursor instead, which sends nothing when it already stands there).
-void SendMove(QWidget* pViewport, QPoint client)
-{
-    QMouseEvent move(QEvent::MouseMove, client, pViewport->mapToGlobal(client), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(pViewport, &move);
-}
 
 class HoverGuideTest : public FrameTest {
 protected:
@@ -42,7 +32,7 @@ protected:
 
     static void MoveTo(CCorvinView* view, QPoint client)
     {
-        SendMove(view->viewport(), client);
+        SendMouseMove(view->viewport(), client);
         QCoreApplication::processEvents();
     }
 

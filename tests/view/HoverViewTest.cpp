@@ -6,19 +6,9 @@
 #include "edit/HoverAnimation.h"
 #include "view/CanvasToolTip.h"
 
-#include <QMouseEvent>
 #include <QTest>
 
 namespace {
-
-// A move with no button down as the window system delivers it (the toolkit's test helper
-// moves the desktop cursor instead, which sends nothing when it already stands there).
-void SendMove(QWidget* pViewport, QPoint client)
-{
-    QMouseEvent move(QEvent::MouseMove, client, pViewport->mapToGlobal(client), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(pViewport, &move);
-}
 
 class HoverViewTest : public ViewFixture {
 protected:
@@ -40,7 +30,7 @@ protected:
 
     void MoveTo(QPoint client)
     {
-        SendMove(m_view->viewport(), client);
+        SendMouseMove(m_view->viewport(), client);
         QCoreApplication::processEvents();
     }
 
@@ -109,7 +99,7 @@ TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)
              QEvent leave(QEvent::Leave);
              QCoreApplication::sendEvent(v->viewport(), &leave);
          }},
-        {"empty canvas", [](CCorvinView* v) { SendMove(v->viewport(), QPoint(700, 500)); }},
+        {"empty canvas", [](CCorvinView* v) { SendMouseMove(v->viewport(), QPoint(700, 500)); }},
     };
     for (const Case& c : cases) {
         MoveTo(QPoint(300, 200));
