@@ -23,6 +23,9 @@ void CCorvinView::resizeEvent(QResizeEvent* event)
 
 void CCorvinView::scrollContentsBy(int /*dx*/, int /*dy*/)
 {
+    // The comets circle in client pixels: they would stay behind while the canvas moves.
+    if (m_nHoverObject > -1)
+        StopHoverAnimation();
     m_bBackDirty = true;
     viewport()->update();
 }

@@ -112,14 +112,17 @@ void CCorvinView::StopHoverAnimation()
 void CCorvinView::DrawHoverAnimation()
 {
     RestoreSaveUnder();
+    // A dot is the pen of width w run round the 3 x 3 square about the point: a disc
+    // 3 + w across.
     const int width = std::max(2, TruncToInt(Doc().m_docHeader.fZoom * 4.0f));
+    const double radius = (3.0 + width) / 2.0;
     const std::array<int, HOVER_ELEMENTS> steps = m_anHoverStep;
     const int elements = m_nHoverElements;
     const RECT area = m_rcHoverArea;
     SetOverlay(
-        [this, steps, elements, width, area](QPainter* pDC) {
+        [this, steps, elements, radius, area](QPainter* pDC) {
             pDC->setClipRect(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)));
-            pDC->setBrush(Qt::NoBrush);
+            pDC->setPen(Qt::NoPen);
             for (int e = 0; e < elements; ++e) {
                 const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
                 for (int k = 0; k < HOVER_TRAIL; ++k) {
@@ -127,8 +130,8 @@ void CCorvinView::DrawHoverAnimation()
                     if (p == HOVER_HIDDEN)
                         continue;
                     const COLORREF c = pens[k];
-                    pDC->setPen(QPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)), width));
-                    pDC->drawEllipse(QRectF(p.x - 1.0, p.y - 1.0, 2.0, 2.0));
+                    pDC->setBrush(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+                    pDC->drawEllipse(QPointF(p.x + 0.5, p.y + 0.5), radius, radius);
                 }
             }
         },

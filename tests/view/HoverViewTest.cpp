@@ -6,6 +6,7 @@
 #include "edit/HoverAnimation.h"
 #include "view/CanvasToolTip.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -100,6 +101,11 @@ TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)
              QCoreApplication::sendEvent(v->viewport(), &leave);
          }},
         {"empty canvas", [](CCorvinView* v) { SendMouseMove(v->viewport(), QPoint(700, 500)); }},
+        {"scroll", [](CCorvinView* v) {
+             theApp.m_docHeader.nCanvasWidth = 3000;
+             v->UpdateScrollSizes();
+             v->horizontalScrollBar()->setValue(30);
+         }},
     };
     for (const Case& c : cases) {
         MoveTo(QPoint(300, 200));
