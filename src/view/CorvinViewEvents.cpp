@@ -76,6 +76,8 @@ bool CCorvinView::viewportEvent(QEvent* event)
         break;
     case QEvent::MouseMove: {
         // A move with no button down in edit mode: the CURSOR pane and the hover rules.
+        // (Once the press, move and release dispatch of CorvinViewMouse.cpp carries every
+        // move, its move handler does this and this case goes.)
         const auto* move = static_cast<QMouseEvent*>(event);
         if (move->buttons() == Qt::NoButton) {
             const QPoint client = move->position().toPoint();
