@@ -5,6 +5,7 @@
 #include "app/CorvinDoc.h"
 #include "app/FileDialogs.h"
 #include "app/FrameCommands.h"
+#include "app/HelpDlg.h"
 #include "app/MainFrame.h"
 #include "app/RibbonBar.h"
 #include "app/RibbonSlider.h"
@@ -15,6 +16,31 @@
 #include <QPointer>
 
 namespace {
+
+// The hover's view of the application: the guide switch and the frame's information
+// text, the "CURSOR" pane, the comets' settings and the manual window.
+CCorvinView::HoverLink MakeHoverLink()
+{
+    CCorvinView::HoverLink link;
+    link.fnGuidesOn = [] { return theApp.m_bDspGuide; };
+    link.fnShowGuide = [](const QString& text) {
+        if (theApp.m_pMainWnd && theApp.m_pMainWnd->GetCommands())
+            theApp.m_pMainWnd->GetCommands()->ShowInformation(text);
+    };
+    link.fnShowCursorPane = [](const QString& text) {
+        if (theApp.m_pPaneCursor) {
+            theApp.m_pPaneCursor->setText(text);
+            theApp.m_pPaneCursor->repaint();
+        }
+    };
+    link.fnPlayAnime = [] { return theApp.m_nPlayAnime; };
+    link.fnSpeedAnime = [] { return theApp.m_nSpeedAnime; };
+    link.fnHelpCovers = [](const QPoint& ptGlobal) {
+        const QWidget* help = theApp.m_pHelpDlg;
+        return help && help->isVisible() && help->frameGeometry().contains(ptGlobal);
+    };
+    return link;
+}
 
 // With nothing selected the decorated-text colour sliders stand at 0 and the context
 // category of the selection is hidden.
@@ -55,6 +81,7 @@ void ConnectCanvasView(CCorvinView* pView)
     link.fnInsertTool = [] { return theApp.m_nInsertTool; };
     link.fnAskImageFile = [pView] { return AskInsertImageFile(pView->window()); };
     pView->SetInsertLink(std::move(link));
+    pView->SetHoverLink(MakeHoverLink());
 
     QObject::connect(pView, &CCorvinView::statusChanged, [] { UpdateStatusBar(FALSE); });
     QObject::connect(pView, &CCorvinView::selectionCleared, [] { ResetSelectionControls(); });

@@ -130,6 +130,8 @@ BOOL CCorvinView::PreCreateWindow()
 
 void CCorvinView::ResetEditingState()
 {
+    if (m_nHoverObject > -1)
+        StopHoverAnimation();
     // The snapshots belong to the document shown before: undo must never bring its
     // objects back under the new document's name.
     ClearUndoLists(*this);

@@ -35,6 +35,8 @@
 //   CorvinViewHitTest.cpp    the hit tests over the view's editing state
 //   CorvinViewUndo.cpp       undo and redo over the snapshot store
 //   CorvinViewDefaults.cpp   storing an object's look as the default for new objects
+//   CorvinViewHover.cpp      hover cursors, guides, the canvas-edge tooltip and the hover
+//                            animation
 // and, as the editing is built, one file for each of these:
 //   CorvinViewMouse.cpp      press, move and release dispatch over the drag modes
 //   CorvinViewKeys.cpp       keyboard, mouse wheel and Esc
@@ -48,6 +50,7 @@
 #include "document/CanvasHost.h"
 #include "document/Records.h"
 #include "edit/HitTest.h"
+#include "edit/HoverAnimation.h"
 #include "edit/UndoStore.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
@@ -59,8 +62,10 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
+class CCanvasToolTip;
 class CDocumentBase;
 class QPainter;
 struct GroupInsert;
@@ -250,6 +255,42 @@ public:
     // pointer onto itself.
     ObjectHit HitTestObjects(BOOL bSkipMain, POINT pt);
 
+    // ---- Hover (CorvinViewHover.cpp): cursor, guide and animation with no drag running
+    // What the hover asks of the application: the guide switch ("SYS" "DspGuide") and
+    // the status bar's information text, the "CURSOR" pane, the comets ("PlayAnime",
+    // "SpeedAnime"), whether the manual window covers a screen point, and the seed of
+    // the comets' random sizes (the time when empty). Empty ones: no guides, no pane,
+    // no animation.
+    struct HoverLink {
+        std::function<BOOL()> fnGuidesOn;
+        std::function<void(const QString&)> fnShowGuide;
+        std::function<void(const QString&)> fnShowCursorPane;
+        std::function<int()> fnPlayAnime;
+        std::function<int()> fnSpeedAnime;
+        std::function<bool(const QPoint& ptGlobal)> fnHelpCovers;
+        std::function<uint32_t()> fnSeed;
+    };
+    void SetHoverLink(HoverLink link) { m_hoverLink = std::move(link); }
+    // The pointer at the client point with no drag in edit mode: the cursor, the guide,
+    // the canvas-edge tooltip and the animation (edit/HoverRules.h).
+    void OnHover(unsigned nFlags, const QPoint& point);
+    // The "CURSOR" pane for the view point: its document position on the canvas.
+    void ShowCursorPosition(POINT pt);
+    // Comets about object n for the pointer at the view point (x, y); TRUE when they run.
+    // The caller sets m_nHoverObject.
+    BOOL StartHoverAnimation(int n, int x, int y);
+    // The comets erased, the timer stopped, m_nHoverObject -1. Before every press, key,
+    // command, menu and dialog, and when the pointer leaves.
+    void StopHoverAnimation();
+    // One frame: the previous one erased, the next painted over m_rcHoverArea.
+    void DrawHoverAnimation();
+    int m_nTimerId = 0;                                // the animation's timer, 0 none
+    std::array<int, HOVER_ELEMENTS> m_anHoverStep{};   // each comet's head on its orbit
+    std::array<HoverOrbit, HOVER_ELEMENTS> m_aptHover{};
+    int m_nHoverElements = 0;
+    RECT m_rcHoverArea{};                              // client pixels the comets cover
+    CCanvasToolTip* m_toolTip = nullptr;               // the canvas-edge tooltip
+
     // ---- Members (see the comments; other editing code uses them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
     QImage m_backBuffer;       // the canvas as the window shows it, viewport-sized
@@ -281,6 +322,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* pWatched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
@@ -315,6 +359,7 @@ private:
     QSize m_sizeTotal;
     std::function<void(QPainter*)> m_fnOverlay;
     InsertLink m_insertLink;
+    HoverLink m_hoverLink;
 };
 
 // ---- Canvas painting (CorvinViewPaint.cpp) -----------------------------------------

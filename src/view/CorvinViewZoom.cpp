@@ -226,6 +226,10 @@ void CCorvinView::OnZoomFit()
 
 bool CCorvinView::OnCommand(int nID)
 {
+    // Every command, the frame's included (they are offered to the view first), ends the
+    // hover animation.
+    if (m_nHoverObject > -1)
+        StopHoverAnimation();
     switch (nID) {
     case ID_ZOOM_10: OnZoom10(); return true;
     case ID_ZOOM_25: OnZoom25(); return true;

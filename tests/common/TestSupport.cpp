@@ -2,7 +2,10 @@
 
 #include "platform/Profile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QWidget>
 
 MessageRecorder::MessageRecorder(int answer_) : answer(answer_)
 {
@@ -56,4 +59,10 @@ QByteArray ReadFixture(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void SendMouseMove(QWidget* pWidget, QPoint pt)
+{
+    QMouseEvent move(QEvent::MouseMove, pt, pWidget->mapToGlobal(pt), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pWidget, &move);
 }

@@ -7,6 +7,7 @@
 #include "platform/WinTypes.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -47,6 +48,13 @@ private:
     QByteArray m_oldTmpDir;
     AppState m_app;
 };
+
+class QWidget;
+
+// A move with no button down as the window system delivers it to the widget (the
+// toolkit's test helper moves the desktop cursor instead, which sends nothing when the
+// cursor already stands there).
+void SendMouseMove(QWidget* pWidget, QPoint pt);
 
 // Reads a fixture file of tests/fixtures.
 QByteArray ReadFixture(const QString& name);

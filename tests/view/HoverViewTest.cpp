@@ -1,0 +1,154 @@
+// The hover animation on the view: started by the pointer resting on an object, painted
+// as an overlay over the comets' area only (the back buffer untouched), stopped by a
+// press, a key, a command and the pointer leaving; the canvas-edge tooltip.
+#include "ViewFixture.h"
+
+#include "edit/HoverAnimation.h"
+#include "view/CanvasToolTip.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class HoverViewTest : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        CCorvinView::HoverLink link;
+        link.fnPlayAnime = [] { return 3; };
+        link.fnSpeedAnime = [] { return 4; };
+        link.fnSeed = [] { return 42u; };
+        m_view->SetHoverLink(std::move(link));
+        m_view->m_bConsoleShown = FALSE;
+        // A filled rectangle, its outline computed by a paint.
+        m_node = AddNode(SHAPE_RECT, 300, 200, 60, 40);
+        Rec(m_node).fillFace.nFillKind = FILL_SOLID;
+        Rec(m_node).fillFace.crFill = RGB(255, 255, 255);
+        Back();
+    }
+
+    void MoveTo(QPoint client)
+    {
+        SendMouseMove(m_view->viewport(), client);
+        QCoreApplication::processEvents();
+    }
+
+    static QRect Area(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
+
+    int m_node = -1;
+};
+
+TEST_F(HoverViewTest, RestingOnAnObjectStartsTheCometsOnATimer)
+{
+    MoveTo(QPoint(300, 200));
+    EXPECT_EQ(m_view->m_nHoverObject, m_node);
+    EXPECT_NE(m_view->m_nTimerId, 0);
+    EXPECT_EQ(m_view->m_nHoverElements, 3);
+    // The comets circle the node's middle: the area lies about it.
+    EXPECT_TRUE(Area(m_view->m_rcHoverArea).contains(QPoint(300, 200)));
+    // The timer draws frames: the overlay covers the comets' area.
+    QTest::qWait(120);
+    EXPECT_EQ(m_view->m_rcSaveUnder, m_view->m_rcHoverArea);
+    EXPECT_NE(m_view->m_anHoverStep[0], 0);
+}
+
+TEST_F(HoverViewTest, ATickLeavesTheBackBufferUnchangedAndPaintsInsideTheAreaOnly)
+{
+    MoveTo(QPoint(300, 200));
+    ASSERT_EQ(m_view->m_nHoverObject, m_node);
+    const QImage before = Back().copy();
+    const QImage clientBefore = Client();
+    m_view->DrawHoverAnimation();
+    EXPECT_EQ(m_view->BackBuffer(), before);
+    const QImage client = Client();
+    const QRect area = Area(m_view->m_rcHoverArea);
+    int changed = 0;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x) {
+            if (client.pixel(x, y) == clientBefore.pixel(x, y))
+                continue;
+            ++changed;
+            EXPECT_TRUE(area.contains(x, y)) << x << ", " << y;
+        }
+    EXPECT_GT(changed, 0);
+    // The head of comet 0 sits on its orbit's first point in the darkest pen.
+    const POINT head = m_view->m_aptHover[0][0];
+    if (!(head == HOVER_HIDDEN)) {
+        const COLORREF c = HoverTrailColours(HoverColour(0))[HOVER_TRAIL - 1];
+        EXPECT_EQ(client.pixel(head.x, head.y), qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
+    EXPECT_EQ(Back(), before);
+
+    // Stopped: the window shows the back buffer again.
+    m_view->StopHoverAnimation();
+    EXPECT_EQ(m_view->m_rcSaveUnder, RECT{});
+    EXPECT_EQ(Client(), before);
+}
+
+TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CCorvinView*)> act;
+    } const cases[] = {
+        {"press", [](CCorvinView* v) { QTest::mousePress(v->viewport(), Qt::LeftButton, {}, QPoint(600, 500)); }},
+        {"key", [](CCorvinView* v) { QTest::keyClick(v, Qt::Key_Shift); }},
+        {"command", [](CCorvinView* v) { v->OnCommand(0); }},
+        {"leave", [](CCorvinView* v) {
+             QEvent leave(QEvent::Leave);
+             QCoreApplication::sendEvent(v->viewport(), &leave);
+         }},
+        {"empty canvas", [](CCorvinView* v) { SendMouseMove(v->viewport(), QPoint(700, 500)); }},
+        {"scroll", [](CCorvinView* v) {
+             theApp.m_docHeader.nCanvasWidth = 3000;
+             v->UpdateScrollSizes();
+             v->horizontalScrollBar()->setValue(30);
+         }},
+    };
+    for (const Case& c : cases) {
+        MoveTo(QPoint(300, 200));
+        ASSERT_EQ(m_view->m_nHoverObject, m_node) << c.what;
+        m_view->DrawHoverAnimation();
+        c.act(m_view.get());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_view->m_nHoverObject, -1) << c.what;
+        EXPECT_EQ(m_view->m_nTimerId, 0) << c.what;
+        EXPECT_EQ(m_view->m_rcSaveUnder, RECT{}) << c.what;
+        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, QPoint(600, 500));
+    }
+}
+
+TEST_F(HoverViewTest, NoCometsOnASelectedObjectOrAtZoom008)
+{
+    Work(m_node).bSelected = TRUE;
+    MoveTo(QPoint(300, 200));
+    EXPECT_EQ(m_view->m_nHoverObject, -1);
+    Work(m_node).bSelected = FALSE;
+    m_view->SetZoom(0.08f);
+    Back();
+    ASSERT_EQ(m_view->HitTestObjects(FALSE, POINT{24, 16}).nObject, m_node);
+    MoveTo(QPoint(24, 16));
+    EXPECT_EQ(m_view->m_nHoverObject, -1);
+    EXPECT_EQ(m_view->m_nTimerId, 0);
+}
+
+TEST_F(HoverViewTest, CanvasEdgeToolTipShowsTheSizeAndItsLimits)
+{
+    MoveTo(QPoint(1001, 100));
+    CCanvasToolTip* tip = m_view->m_toolTip;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->ActiveText(), QStringLiteral("Width=1000\nmin:100  max:2000"));
+    EXPECT_EQ(m_view->viewport()->cursor().pixmap().toImage(), m_view->m_ahCursor[13].pixmap().toImage());
+    QTest::qWait(150);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), QStringLiteral("Width=1000\nmin:100  max:2000"));
+    MoveTo(QPoint(500, 498));
+    EXPECT_EQ(tip->ActiveText(), QStringLiteral("Height=500\nmin:100  max:2000"));
+    MoveTo(QPoint(500, 300));
+    EXPECT_EQ(tip->ActiveText(), QString());
+    EXPECT_FALSE(tip->isVisible());
+}
+
+} // namespace
