@@ -1,8 +1,11 @@
-// Event translation: the widget's paint, resize and scroll events and the scroll-bar
-// presses turned into the view's own notifications.
+// Event translation: the widget's paint, resize and scroll events, the scroll-bar
+// presses and the viewport's mouse events turned into the view's own notifications.
 #include "view/CorvinView.h"
 
+#include "edit/ClickSelection.h"
+
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -41,4 +44,52 @@ bool CCorvinView::eventFilter(QObject* pWatched, QEvent* event)
             OnVScroll(end);
     }
     return QAbstractScrollArea::eventFilter(pWatched, event);
+}
+
+namespace {
+
+// The key flags of a mouse message: the left button held (or pressed), Shift, Ctrl.
+unsigned KeyFlags(const QMouseEvent* event)
+{
+    unsigned nFlags = 0;
+    if (event->buttons() & Qt::LeftButton)
+        nFlags |= MK_LBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        nFlags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        nFlags |= MK_CONTROL;
+    return nFlags;
+}
+
+} // namespace
+
+void CCorvinView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(KeyFlags(event), event->position().toPoint());
+}
+
+void CCorvinView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(KeyFlags(event), event->position().toPoint());
+}
+
+void CCorvinView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(KeyFlags(event) | MK_LBUTTON, event->position().toPoint());
+}
+
+void CCorvinView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is the double click alone, never a press.
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk(KeyFlags(event), event->position().toPoint());
+}
+
+bool CCorvinView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        OnMouseLeave();
+    return QAbstractScrollArea::viewportEvent(event);
 }
