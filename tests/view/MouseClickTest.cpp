@@ -165,6 +165,27 @@ TEST_F(MouseClick, PressOnTheConsoleFaceMovesItAndOthersHideIt)
     EXPECT_FALSE(m_view->m_bConsoleActive);
 }
 
+TEST_F(MouseClick, ArcBodyMovesTheArcAndAnEndMovesTheEnd)
+{
+    const int arc = AddArc(1, POINT{100, 400}, POINT{400, 400});
+    Back();
+    struct Case {
+        QPoint at;
+        int nPart;
+        bool bArcMove;
+        bool bEndMove;
+    };
+    for (const Case& c : {Case{{250, 400}, 99, true, false}, Case{{400, 400}, 9, false, true}, Case{{100, 400}, 0, false, true}}) {
+        Press(c.at);
+        EXPECT_EQ(theApp.m_docHeader.nMainSel, arc) << c.nPart;
+        EXPECT_EQ(theApp.m_docHeader.nSubSel, c.nPart);
+        EXPECT_EQ(m_view->m_bArcMove != FALSE, c.bArcMove) << c.nPart;
+        EXPECT_EQ(m_view->m_bArcEndMove != FALSE, c.bEndMove) << c.nPart;
+        Release(c.at);
+        EXPECT_FALSE(m_view->m_bArcMove || m_view->m_bArcEndMove);
+    }
+}
+
 TEST_F(MouseClick, CursorPaneShowsTheDocumentPointInsideTheCanvas)
 {
     QSignalSpy spy(m_view.get(), &CCorvinView::cursorPositionText);
