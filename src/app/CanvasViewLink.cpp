@@ -10,6 +10,7 @@
 #include "app/RibbonBar.h"
 #include "app/RibbonSlider.h"
 #include "app/WindowHelpers.h"
+#include "document/ParamSlots.h"
 #include "view/CorvinView.h"
 
 #include <QLabel>
@@ -26,12 +27,6 @@ CCorvinView::HoverLink MakeHoverLink()
     link.fnShowGuide = [](const QString& text) {
         if (theApp.m_pMainWnd && theApp.m_pMainWnd->GetCommands())
             theApp.m_pMainWnd->GetCommands()->ShowInformation(text);
-    };
-    link.fnShowCursorPane = [](const QString& text) {
-        if (theApp.m_pPaneCursor) {
-            theApp.m_pPaneCursor->setText(text);
-            theApp.m_pPaneCursor->repaint();
-        }
     };
     link.fnPlayAnime = [] { return theApp.m_nPlayAnime; };
     link.fnSpeedAnime = [] { return theApp.m_nSpeedAnime; };
@@ -53,6 +48,37 @@ void ResetSelectionControls()
         if (slider)
             slider->SetPos(0, true);
     pRibbon->ShowContextCategories(ID_CONTEXT1, false);
+}
+
+// A decorated text grabbed on the canvas: the ribbon's colour sliders show its R, G and B
+// corrections and brightness, with the context category of the selection, unless its
+// style has no colours to correct.
+void FollowDecoText(int n)
+{
+    CMyRibbonBar* pRibbon = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetRibbon() : nullptr;
+    if (!pRibbon || n < 0 || n >= theApp.ObjectCount())
+        return;
+    const ObjectRecord& o = theApp.m_pObjects[n];
+    const int style = o.anParam[0]; // the decorated text's style
+    if (style == 0 || style == 11 || style == 13)
+        return;
+    const std::pair<CRibbonSlider*, int> sliders[] = {{pRibbon->m_pSliderR, o.anParam[PARAM_TEXT_RED]},
+                                                      {pRibbon->m_pSliderG, o.anParam[PARAM_TEXT_GREEN]},
+                                                      {pRibbon->m_pSliderB, o.anParam[PARAM_TEXT_BLUE]},
+                                                      {pRibbon->m_pSliderBright, o.anParam[PARAM_TEXT_BRIGHTNESS]}};
+    for (const auto& [slider, value] : sliders)
+        if (slider)
+            slider->SetPos(value, true);
+    pRibbon->ShowContextCategories(ID_CONTEXT1);
+}
+
+// The status bar's information text; a guide only while guides are on.
+void ShowViewInformation(const QString& text, bool bGuide)
+{
+    if (bGuide && !theApp.m_bDspGuide)
+        return;
+    if (CFrameCommands* pCommands = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetCommands() : nullptr)
+        pCommands->ShowInformation(text);
 }
 
 // fn(view, arguments...) while the view lasts; nothing once it has gone.
@@ -85,6 +111,17 @@ void ConnectCanvasView(CCorvinView* pView)
 
     QObject::connect(pView, &CCorvinView::statusChanged, [] { UpdateStatusBar(FALSE); });
     QObject::connect(pView, &CCorvinView::selectionCleared, [] { ResetSelectionControls(); });
+    QObject::connect(pView, &CCorvinView::statusBlanked, [] { UpdateStatusBar(TRUE); });
+    QObject::connect(pView, &CCorvinView::informationText, &ShowViewInformation);
+    QObject::connect(pView, &CCorvinView::decoTextGrabbed, &FollowDecoText);
+    // The band's insert ends the tool without the frame's tool setter.
+    QObject::connect(pView, &CCorvinView::insertToolDone, [] { theApp.m_nInsertTool = TOOL_EDIT; });
+    QObject::connect(pView, &CCorvinView::cursorPositionText, [](const QString& text) {
+        if (theApp.m_pPaneCursor) {
+            theApp.m_pPaneCursor->setText(text);
+            theApp.m_pPaneCursor->repaint();
+        }
+    });
     QObject::connect(pView, &CCorvinView::zoomChanged, [](int nPercent) {
         if (theApp.m_pPaneZoom) {
             theApp.m_pPaneZoom->setText(QStringLiteral("%1%").arg(nPercent));

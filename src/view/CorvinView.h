@@ -264,7 +264,6 @@ public:
     struct HoverLink {
         std::function<BOOL()> fnGuidesOn;
         std::function<void(const QString&)> fnShowGuide;
-        std::function<void(const QString&)> fnShowCursorPane;
         std::function<int()> fnPlayAnime;
         std::function<int()> fnSpeedAnime;
         std::function<bool(const QPoint& ptGlobal)> fnHelpCovers;
@@ -291,6 +290,60 @@ public:
     RECT m_rcHoverArea{};                              // client pixels the comets cover
     CCanvasToolTip* m_toolTip = nullptr;               // the canvas-edge tooltip
 
+    // ---- Mouse editing (CorvinViewMouse.cpp): the left button's press, move and
+    // release and the double click at a client point, with the key flags of the message
+    // (MK_LBUTTON, MK_SHIFT, MK_CONTROL, edit/ClickSelection.h). A press starts at most one
+    // drag mode (CanvasEditState); the release that ends it clears it.
+    void OnLButtonDown(unsigned nFlags, const QPoint& point);
+    void OnMouseMove(unsigned nFlags, const QPoint& point);
+    void OnLButtonUp(unsigned nFlags, const QPoint& point);
+    // The pointer left the client area (while no button holds it).
+    void OnMouseLeave();
+    // Redraw at once; with bModified the document is marked modified; the status bar.
+    void Redraw(BOOL bModified);
+    // The object selected and made the main selection; property pane and redraw.
+    void SelectAsMain(int nObject);
+    // A press on object n (bTextPart: its separated text rectangle): the selection rules
+    // of edit/ClickSelection.h, then the drag by what was grabbed. Returns TRUE.
+    BOOL SelectAndBeginDrag(int nObject, unsigned nFlags, BOOL bTextPart, POINT client);
+    // One of the view's cursors over the client area (a pressed button holds the pointer
+    // for the view by itself: that is the capture).
+    void CaptureWithCursor(const QCursor& cursor);
+
+    // ---- Editing operations the mouse calls that are built with the later editing
+    // (CorvinViewDragOps.cpp; each does nothing until then). View points unless said.
+    void OnLButtonDblClk(unsigned nFlags, const QPoint& point);
+    void EndInPlaceEdit();
+    void DrawEditRectFeedback(POINT pt);
+    BOOL ResizeEditRect();
+    void UpdatePropertyPane(BOOL bRebuild);
+    void ShowEmptyPropertyPane();
+    void DrawBandFeedback(POINT pt);
+    BOOL SelectObjectsInBand(RECT rcBand);
+    BOOL SelectTextRectsInBand(RECT rcBand);
+    void AutoScrollAtEdge(POINT client);
+    void ZoomByConsoleRing(POINT client);
+    void DrawConsoleMoveFeedback(POINT client);
+    BOOL MoveZoomConsole(int x, int y, int dx, int dy);
+    void DrawCircleRadiusFeedback(POINT pt);
+    void SetRadiusFromDrag(int x);
+    void RotateByRingDrag(int x, int y);
+    void DrawResizeFeedback(BOOL bObjectBox, POINT pt);
+    void ResizeByHandle(BOOL bObjectBox, int x, int y);
+    void DrawTextRectMoveFeedback(POINT pt);
+    BOOL MoveTextRect(int x, int y, int dx, int dy);
+    void DrawNodeMoveFeedback(POINT pt);
+    BOOL MoveNode(int x, int y, int dx, int dy, BOOL bNested);
+    void DrawArcEndFeedback(POINT client);
+    void MoveArcEnd(int x, int y, int dx, int dy);
+    void DrawArcMoveFeedback(POINT client);
+    BOOL MoveArc(int x, int y, int dx, int dy, BOOL bNested);
+    void DrawPatternMoveFeedback(POINT client);
+    BOOL MoveArcPattern(int x, int y, int dx, int dy);
+    void DrawCanvasWidthFeedback(POINT pt);
+    void DrawCanvasHeightFeedback(POINT pt);
+    void ResizeCanvasByDrag(BOOL bWidth, POINT pt);
+
     // ---- Members (see the comments; other editing code uses them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
     QImage m_backBuffer;       // the canvas as the window shows it, viewport-sized
@@ -316,14 +369,29 @@ signals:
     void zoomChanged(int nPercent);
     // The selection was cleared: the controls that follow the selection go back.
     void selectionCleared();
+    // The status bar shows the object count with its selection panes blank.
+    void statusBlanked();
+    // The status bar's information text: an operation guide (shown only while guides are
+    // on) or, with bGuide false, a text shown whatever the setting (empty: the panes).
+    void informationText(const QString& text, bool bGuide);
+    // The "CURSOR" pane's text: the document point under the pointer, or empty.
+    void cursorPositionText(const QString& text);
+    // A decorated text was grabbed: the ribbon's colour sliders follow it.
+    void decoTextGrabbed(int nObject);
+    // A band drawn with an insert tool made its object: the insert tool is edit mode again.
+    void insertToolDone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* pWatched, QEvent* event) override;
     bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
@@ -334,6 +402,37 @@ private:
     void ScrollTo(int x, int y);
     void OnScrollNotification(bool bEnd);
     void ResetEditingState();
+
+    // ---- The steps of the mouse editing (CorvinViewMouse.cpp, CorvinViewMouseDrag.cpp,
+    // CorvinViewPickColor.cpp): P a view point, C a client point
+    POINT ViewPointOf(const QPoint& client) const;
+    void ShowArrow();
+    void PressInPlaceEditor(POINT P);
+    void StartBand(POINT P);
+    BOOL PressZoomConsole(POINT P, POINT C);
+    BOOL PressRotationCircle(int nMain, POINT P);
+    BOOL PressDecoTextCircle(POINT P);
+    void BeginRotation(BOOL& bMode, POINT P);
+    void MakeMain(int n);
+    BOOL PressMainHandle(int nMain, POINT P, POINT C);
+    void PressGrip(unsigned nFlags, int nMain, POINT P, POINT C);
+    void PressArcPattern(int a, int nMain, POINT C);
+    void PickTransparentColor(POINT P);
+    void ConsoleHousekeeping();
+    void ShowRingCursor(bool bOnRing);
+    BOOL MoveRotationDrag(POINT P, POINT C);
+    BOOL MoveObjectDrag(POINT P, POINT C);
+    BOOL MoveFollowingDrag(POINT P, POINT C);
+    BOOL MoveHandleDrag(POINT P, POINT C);
+    void MoveDecoTextHandle(POINT P);
+    void DrawBalloonTailFeedback(POINT P);
+    void ShowResizeGuide();
+    void ShowShapeHandleGuide();
+    void ReleaseBand(POINT P);
+    BOOL ReleaseRotationDrag(POINT P);
+    void ReleaseObjectDrag(POINT P);
+    void ReleaseDecoTextHandle(POINT P);
+    void ReleaseShapeHandle(POINT P);
     // The current insert tool (edit mode without a link).
     int CurrentInsertTool() const;
     // The image tool: the insert point kept, the file asked for and inserted.

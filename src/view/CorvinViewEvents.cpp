@@ -1,6 +1,8 @@
-// Event translation: the widget's paint, resize and scroll events and the scroll-bar
-// presses turned into the view's own notifications.
+// Event translation: the widget's paint, resize and scroll events, the scroll-bar
+// presses and the viewport's mouse events turned into the view's own notifications.
 #include "view/CorvinView.h"
+
+#include "edit/ClickSelection.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -65,6 +67,47 @@ bool CCorvinView::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
+namespace {
+
+// The key flags of a mouse message: the left button held (or pressed), Shift, Ctrl.
+unsigned KeyFlags(const QMouseEvent* event)
+{
+    unsigned nFlags = 0;
+    if (event->buttons() & Qt::LeftButton)
+        nFlags |= MK_LBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        nFlags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        nFlags |= MK_CONTROL;
+    return nFlags;
+}
+
+} // namespace
+
+void CCorvinView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(KeyFlags(event), event->position().toPoint());
+}
+
+void CCorvinView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(KeyFlags(event), event->position().toPoint());
+}
+
+void CCorvinView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(KeyFlags(event) | MK_LBUTTON, event->position().toPoint());
+}
+
+void CCorvinView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is the double click alone, never a press.
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk(KeyFlags(event), event->position().toPoint());
+}
+
 bool CCorvinView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
@@ -74,23 +117,8 @@ bool CCorvinView::viewportEvent(QEvent* event)
         if (m_nHoverObject > -1)
             StopHoverAnimation();
         break;
-    case QEvent::MouseMove: {
-        // A move with no button down in edit mode: the CURSOR pane and the hover rules.
-        // (Once the press, move and release dispatch of CorvinViewMouse.cpp carries every
-        // move, its move handler does this and this case goes.)
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (move->buttons() == Qt::NoButton) {
-            const QPoint client = move->position().toPoint();
-            const POINT s = GetScrollPosition();
-            ShowCursorPosition(POINT{client.x() + s.x, client.y() + s.y});
-            if (CurrentInsertTool() == 0)
-                OnHover(0, client);
-        }
-        break;
-    }
     case QEvent::Leave:
-        // Outside the client area.
-        OnHover(0, QPoint(-1, -1));
+        OnMouseLeave();
         break;
     default:
         break;

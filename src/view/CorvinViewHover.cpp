@@ -31,8 +31,7 @@ void ShowCursor(QWidget* pViewport, const QCursor& cursor)
 
 void CCorvinView::ShowCursorPosition(POINT pt)
 {
-    if (m_hoverLink.fnShowCursorPane)
-        m_hoverLink.fnShowCursorPane(CursorPaneText(pt));
+    emit cursorPositionText(CursorPaneText(pt));
 }
 
 void CCorvinView::OnHover(unsigned /*nFlags*/, const QPoint& point)

@@ -9,9 +9,12 @@ extern "C" const char* __lsan_default_options()
 {
     return "suppressions=" TESSALINE_LSAN_SUPP;
 }
+// The leak check's walk over the dynamic thread-local blocks of loaded plugins reads stale
+// entries on this system's C library and stops the whole check with a crash after every
+// test passed (which tests a program runs decides whether it happens): that walk is off.
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=1";
+    return "detect_leaks=1:intercept_tls_get_addr=0";
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,61 @@
+// Editing operations the mouse editing calls that come with the later editing (moving,
+// resizing and rotating; arc moves; the rubber band, the canvas edges and the console
+// drags; the in-place text editor; the property pane). Until then each does nothing:
+// a drag ends where it began and the document stays as it was.
+#include "view/CorvinView.h"
+
+void CCorvinView::OnLButtonDblClk(unsigned /*nFlags*/, const QPoint& /*point*/) {}
+void CCorvinView::EndInPlaceEdit() {}
+void CCorvinView::DrawEditRectFeedback(POINT /*pt*/) {}
+BOOL CCorvinView::ResizeEditRect()
+{
+    return FALSE;
+}
+void CCorvinView::UpdatePropertyPane(BOOL /*bRebuild*/) {}
+void CCorvinView::ShowEmptyPropertyPane() {}
+void CCorvinView::DrawBandFeedback(POINT /*pt*/) {}
+BOOL CCorvinView::SelectObjectsInBand(RECT /*rcBand*/)
+{
+    return FALSE;
+}
+BOOL CCorvinView::SelectTextRectsInBand(RECT /*rcBand*/)
+{
+    return FALSE;
+}
+void CCorvinView::AutoScrollAtEdge(POINT /*client*/) {}
+void CCorvinView::ZoomByConsoleRing(POINT /*client*/) {}
+void CCorvinView::DrawConsoleMoveFeedback(POINT /*client*/) {}
+BOOL CCorvinView::MoveZoomConsole(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
+{
+    return FALSE;
+}
+void CCorvinView::DrawCircleRadiusFeedback(POINT /*pt*/) {}
+void CCorvinView::SetRadiusFromDrag(int /*x*/) {}
+void CCorvinView::RotateByRingDrag(int /*x*/, int /*y*/) {}
+void CCorvinView::DrawResizeFeedback(BOOL /*bObjectBox*/, POINT /*pt*/) {}
+void CCorvinView::ResizeByHandle(BOOL /*bObjectBox*/, int /*x*/, int /*y*/) {}
+void CCorvinView::DrawTextRectMoveFeedback(POINT /*pt*/) {}
+BOOL CCorvinView::MoveTextRect(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
+{
+    return FALSE;
+}
+void CCorvinView::DrawNodeMoveFeedback(POINT /*pt*/) {}
+BOOL CCorvinView::MoveNode(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*bNested*/)
+{
+    return FALSE;
+}
+void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
+void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
+void CCorvinView::DrawArcMoveFeedback(POINT /*client*/) {}
+BOOL CCorvinView::MoveArc(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*bNested*/)
+{
+    return FALSE;
+}
+void CCorvinView::DrawPatternMoveFeedback(POINT /*client*/) {}
+BOOL CCorvinView::MoveArcPattern(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
+{
+    return FALSE;
+}
+void CCorvinView::DrawCanvasWidthFeedback(POINT /*pt*/) {}
+void CCorvinView::DrawCanvasHeightFeedback(POINT /*pt*/) {}
+void CCorvinView::ResizeCanvasByDrag(BOOL /*bWidth*/, POINT /*pt*/) {}
