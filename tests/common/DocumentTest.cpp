@@ -25,6 +25,15 @@ void DocumentTest::TearDown()
     IsolatedTest::TearDown();
 }
 
+std::vector<int> DocumentTest::SelectedObjects()
+{
+    std::vector<int> v;
+    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
+        if (Work(i).bSelected)
+            v.push_back(i);
+    return v;
+}
+
 int DocumentTest::AddBlankNode(int nShape, int x, int y, int halfW, int halfH)
 {
     const int i = AppendObject();

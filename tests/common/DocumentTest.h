@@ -13,6 +13,8 @@
 #include "document/RecordBuilders.h"
 #include "document/Records.h"
 
+#include <vector>
+
 // Fresh zero-filled tables, an empty picture table and a new document's header: what each
 // test starts from, and a new document in the middle of a test.
 void FreshDocument();
@@ -26,6 +28,8 @@ protected:
     static ObjectWork& Work(int i) { return theApp.m_pObjectWork[i]; }
     static PlusObject& Plus(int n) { return theApp.m_pPlusObjects[n]; }
 
+    // The indexes of the selected objects, in table order.
+    static std::vector<int> SelectedObjects();
     // The slot after the objects in use, counted in: its index.
     static int AppendObject() { return theApp.m_docHeader.nObjectCount++; }
     // Appends a blank node (MakeBlankNode), its id one past its index.

@@ -20,15 +20,6 @@ protected:
         theApp.m_docHeader.nMainSel = -1;
     }
 
-    static std::vector<int> Selected()
-    {
-        std::vector<int> v;
-        for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
-            if (Work(i).bSelected)
-                v.push_back(i);
-        return v;
-    }
-
     static void Select(std::initializer_list<int> objects, int nMain)
     {
         for (int i : objects)
@@ -81,7 +72,7 @@ TEST_F(ClickSelection, TableOfClicks)
             Work(i).bSelected = TRUE;
         theApp.m_docHeader.nMainSel = c.nMainBefore;
         const ClickSelectResult r = SelectByClick(theApp, m_edit, c.nClicked, c.keys, FALSE);
-        EXPECT_EQ(Selected(), c.selectedAfter) << c.name;
+        EXPECT_EQ(SelectedObjects(), c.selectedAfter) << c.name;
         EXPECT_EQ(theApp.m_docHeader.nMainSel, c.nMainAfter) << c.name;
         EXPECT_EQ(r.bDrag, c.bDrag) << c.name;
     }
@@ -102,13 +93,13 @@ TEST_F(ClickSelection, SideOfAnotherObjectSelectsItAloneWithTheSide)
 {
     Select({0, 2}, 0);
     SelectSideByClick(theApp, m_edit, 1, 3);
-    EXPECT_EQ(Selected(), std::vector<int>{1});
+    EXPECT_EQ(SelectedObjects(), std::vector<int>{1});
     EXPECT_EQ(theApp.m_docHeader.nMainSel, 1);
     EXPECT_EQ(m_edit.m_nSelEdge, 3);
     // A side of the main selection keeps the others.
     Work(0).bSelected = TRUE;
     SelectSideByClick(theApp, m_edit, 1, 0);
-    EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(SelectedObjects(), (std::vector<int>{0, 1}));
     EXPECT_EQ(m_edit.m_nSelEdge, 0);
 }
 

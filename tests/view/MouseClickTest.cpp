@@ -33,15 +33,6 @@ protected:
         return i;
     }
 
-    static std::vector<int> Selected()
-    {
-        std::vector<int> v;
-        for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
-            if (Work(i).bSelected)
-                v.push_back(i);
-        return v;
-    }
-
     void Press(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         QTest::mousePress(m_view->viewport(), Qt::LeftButton, keys, p);
@@ -96,7 +87,7 @@ TEST_F(MouseClick, TableOfClicks)
         if (c.before == A_SIDE_SELECTED)
             m_view->m_nSelEdge = 0;
         Press(c.at, c.keys);
-        EXPECT_EQ(Selected(), c.selected) << c.name;
+        EXPECT_EQ(SelectedObjects(), c.selected) << c.name;
         EXPECT_EQ(theApp.m_docHeader.nMainSel, c.nMain) << c.name;
         EXPECT_EQ(m_view->m_bNodeMove != FALSE, c.bNodeMove) << c.name;
         EXPECT_EQ(m_view->m_bBandDrag != FALSE, c.bBand) << c.name;
@@ -135,7 +126,7 @@ TEST_F(MouseClick, DoubleClickIsNoSecondPress)
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(180, 200), m_view->viewport()->mapToGlobal(QPointF(180, 200)),
                     Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(m_view->viewport(), &dbl);
-    EXPECT_EQ(Selected(), std::vector<int>{m_a});
+    EXPECT_EQ(SelectedObjects(), std::vector<int>{m_a});
     EXPECT_EQ(theApp.m_docHeader.nMainSel, m_a);
 }
 
