@@ -13,15 +13,6 @@ BOOL CCorvinView::ResizeEditRect()
 }
 void CCorvinView::UpdatePropertyPane(BOOL /*bRebuild*/) {}
 void CCorvinView::ShowEmptyPropertyPane() {}
-void CCorvinView::DrawBandFeedback(POINT /*pt*/) {}
-BOOL CCorvinView::SelectObjectsInBand(RECT /*rcBand*/)
-{
-    return FALSE;
-}
-BOOL CCorvinView::SelectTextRectsInBand(RECT /*rcBand*/)
-{
-    return FALSE;
-}
 void CCorvinView::AutoScrollAtEdge(POINT /*client*/) {}
 void CCorvinView::ZoomByConsoleRing(POINT /*client*/) {}
 void CCorvinView::DrawConsoleMoveFeedback(POINT /*client*/) {}
