@@ -47,6 +47,3 @@ BOOL CCorvinView::MoveArcPattern(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
 {
     return FALSE;
 }
-void CCorvinView::DrawCanvasWidthFeedback(POINT /*pt*/) {}
-void CCorvinView::DrawCanvasHeightFeedback(POINT /*pt*/) {}
-void CCorvinView::ResizeCanvasByDrag(BOOL /*bWidth*/, POINT /*pt*/) {}
