@@ -13,13 +13,6 @@ BOOL CCorvinView::ResizeEditRect()
 }
 void CCorvinView::UpdatePropertyPane(BOOL /*bRebuild*/) {}
 void CCorvinView::ShowEmptyPropertyPane() {}
-void CCorvinView::AutoScrollAtEdge(POINT /*client*/) {}
-void CCorvinView::ZoomByConsoleRing(POINT /*client*/) {}
-void CCorvinView::DrawConsoleMoveFeedback(POINT /*client*/) {}
-BOOL CCorvinView::MoveZoomConsole(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
-{
-    return FALSE;
-}
 void CCorvinView::DrawCircleRadiusFeedback(POINT /*pt*/) {}
 void CCorvinView::SetRadiusFromDrag(int /*x*/) {}
 void CCorvinView::RotateByRingDrag(int /*x*/, int /*y*/) {}
