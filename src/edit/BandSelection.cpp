@@ -36,7 +36,10 @@ BOOL SelectObjectsInBand(CDocTables& doc, CanvasEditState& state, const RECT& rc
         const ObjectRecord& o = doc.m_pObjects[i];
         ObjectWork& w = doc.m_pObjectWork[i];
         const bool bArc = o.nKind == OBJ_ARC;
-        if (bArc ? !PathInBand(rcBand, w.ptOutline) : !CornersInBand(rcBand, w.ptBox))
+        // A record of no known kind (a damaged document) is never selected.
+        const bool bInside = bArc ? PathInBand(rcBand, w.ptOutline)
+                                  : (o.nKind == OBJ_NODE || o.nKind == OBJ_TEXT) && CornersInBand(rcBand, w.ptBox);
+        if (!bInside)
             continue;
         w.bSelected = TRUE;
         state.m_bTextRectSelected = FALSE;

@@ -81,6 +81,13 @@ TEST_F(BandSelection, ObjectsWhollyInsideTheBand)
     }
 }
 
+TEST_F(BandSelection, RecordOfNoKnownKindIsNeverSelected)
+{
+    Rec(m_a).nKind = 7;
+    EXPECT_FALSE(SelectObjectsInBand(theApp, m_state, RECT{90, 90, 210, 170}));
+    EXPECT_FALSE(Work(m_a).bSelected);
+}
+
 TEST_F(BandSelection, ArcWithoutPathPointsIsNeverInside)
 {
     SetOutline(m_arc, {});
