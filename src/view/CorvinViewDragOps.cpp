@@ -13,22 +13,6 @@ BOOL CCorvinView::ResizeEditRect()
 }
 void CCorvinView::UpdatePropertyPane(BOOL /*bRebuild*/) {}
 void CCorvinView::ShowEmptyPropertyPane() {}
-void CCorvinView::DrawBandFeedback(POINT /*pt*/) {}
-BOOL CCorvinView::SelectObjectsInBand(RECT /*rcBand*/)
-{
-    return FALSE;
-}
-BOOL CCorvinView::SelectTextRectsInBand(RECT /*rcBand*/)
-{
-    return FALSE;
-}
-void CCorvinView::AutoScrollAtEdge(POINT /*client*/) {}
-void CCorvinView::ZoomByConsoleRing(POINT /*client*/) {}
-void CCorvinView::DrawConsoleMoveFeedback(POINT /*client*/) {}
-BOOL CCorvinView::MoveZoomConsole(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
-{
-    return FALSE;
-}
 void CCorvinView::DrawCircleRadiusFeedback(POINT /*pt*/) {}
 void CCorvinView::SetRadiusFromDrag(int /*x*/) {}
 void CCorvinView::RotateByRingDrag(int /*x*/, int /*y*/) {}
@@ -56,6 +40,3 @@ BOOL CCorvinView::MoveArcPattern(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
 {
     return FALSE;
 }
-void CCorvinView::DrawCanvasWidthFeedback(POINT /*pt*/) {}
-void CCorvinView::DrawCanvasHeightFeedback(POINT /*pt*/) {}
-void CCorvinView::ResizeCanvasByDrag(BOOL /*bWidth*/, POINT /*pt*/) {}
