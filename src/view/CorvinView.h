@@ -217,6 +217,8 @@ public:
     void OnHScroll(bool bEnd);
     void OnVScroll(bool bEnd);
     void OnConsoleTopLeft();
+    // The console always shown, or shown only while the pointer reaches it: toggled.
+    void OnZoomConsoleAlways();
     void OnZoom10();
     void OnZoom25();
     void OnZoom50();

@@ -224,6 +224,14 @@ void CCorvinView::OnZoomFit()
     SetZoom(std::min(fx, fy));
 }
 
+void CCorvinView::OnZoomConsoleAlways()
+{
+    DocHeader& h = Doc().m_docHeader;
+    h.bZoomConsoleAlways = h.bZoomConsoleAlways ? FALSE : TRUE;
+    m_bConsoleShown = h.bZoomConsoleAlways;
+    Redraw(TRUE);
+}
+
 bool CCorvinView::OnCommand(int nID)
 {
     // Every command, the frame's included (they are offered to the view first), ends the
@@ -240,6 +248,7 @@ bool CCorvinView::OnCommand(int nID)
     case ID_ZOOM_400: OnZoom400(); return true;
     case ID_ZOOM_FIT: OnZoomFit(); return true;
     case ID_ZOOM_CONSOLE_TOP_LEFT: OnConsoleTopLeft(); return true;
+    case ID_ZOOM_CONSOLE_ALWAYS: OnZoomConsoleAlways(); return true;
     default: return false;
     }
 }

@@ -4,6 +4,7 @@
 constexpr int ID_ZOOM_10 = 32938;
 constexpr int ID_ZOOM_25 = 32939;
 constexpr int ID_ZOOM_50 = 32940;
+constexpr int ID_ZOOM_CONSOLE_ALWAYS = 419;
 constexpr int ID_ZOOM_100 = 420;
 constexpr int ID_ZOOM_200 = 421;
 constexpr int ID_ZOOM_300 = 422;

@@ -231,3 +231,20 @@ TEST_F(ViewFixture, ActiveConsoleShowsItsRing)
     }
     EXPECT_GT(yellow, 10);
 }
+
+// The console's "always shown" switch is part of the document: toggled, it shows or hides the
+// console at once and marks the document modified.
+TEST_F(ViewFixture, AlwaysShownConsoleIsToggledWithItsShownState)
+{
+    CDocumentBase document;
+    m_view->SetDocument(&document);
+    const BOOL always = theApp.m_docHeader.bZoomConsoleAlways;
+    ASSERT_TRUE(m_view->OnCommand(ID_ZOOM_CONSOLE_ALWAYS));
+    EXPECT_EQ(theApp.m_docHeader.bZoomConsoleAlways, !always);
+    EXPECT_EQ(m_view->m_bConsoleShown, !always);
+    EXPECT_TRUE(document.IsModified());
+    ASSERT_TRUE(m_view->OnCommand(ID_ZOOM_CONSOLE_ALWAYS));
+    EXPECT_EQ(theApp.m_docHeader.bZoomConsoleAlways, always);
+    EXPECT_EQ(m_view->m_bConsoleShown, always);
+    m_view->SetDocument(theApp.GetDocument());
+}
