@@ -433,6 +433,9 @@ private:
     void ReleaseObjectDrag(POINT P);
     void ReleaseDecoTextHandle(POINT P);
     void ReleaseShapeHandle(POINT P);
+    // The drag outline of four view points over the back buffer (bOverNode: red, a drop
+    // there would connect), its overlay rectangle inflated by nInflate client pixels.
+    void ShowDragOutline(const std::array<POINT, 4>& corners, int nInflate, BOOL bOverNode);
     // The current insert tool (edit mode without a link).
     int CurrentInsertTool() const;
     // The image tool: the insert point kept, the file asked for and inserted.

@@ -34,16 +34,6 @@ void CCorvinView::SetRadiusFromDrag(int /*x*/) {}
 void CCorvinView::RotateByRingDrag(int /*x*/, int /*y*/) {}
 void CCorvinView::DrawResizeFeedback(BOOL /*bObjectBox*/, POINT /*pt*/) {}
 void CCorvinView::ResizeByHandle(BOOL /*bObjectBox*/, int /*x*/, int /*y*/) {}
-void CCorvinView::DrawTextRectMoveFeedback(POINT /*pt*/) {}
-BOOL CCorvinView::MoveTextRect(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
-{
-    return FALSE;
-}
-void CCorvinView::DrawNodeMoveFeedback(POINT /*pt*/) {}
-BOOL CCorvinView::MoveNode(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*bNested*/)
-{
-    return FALSE;
-}
 void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
 void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
 void CCorvinView::DrawArcMoveFeedback(POINT /*client*/) {}
