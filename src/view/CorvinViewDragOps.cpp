@@ -29,9 +29,6 @@ BOOL CCorvinView::MoveZoomConsole(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
 {
     return FALSE;
 }
-void CCorvinView::DrawCircleRadiusFeedback(POINT /*pt*/) {}
-void CCorvinView::SetRadiusFromDrag(int /*x*/) {}
-void CCorvinView::RotateByRingDrag(int /*x*/, int /*y*/) {}
 void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
 void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
 void CCorvinView::DrawArcMoveFeedback(POINT /*client*/) {}
