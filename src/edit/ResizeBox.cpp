@@ -2,6 +2,7 @@
 #include "edit/ResizeBox.h"
 
 #include "document/DocTables.h"
+#include "graphics/PictureLoad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +153,23 @@ bool ComputeResizedBox(const POINT* box, int k, POINT P, ResizedBox& out)
     return true;
 }
 
-bool ComputeResize(float* sx, float* sy, int n, bool bObjectBox, int k, POINT P)
+bool KeepsPictureAspect(int n, bool bObjectBox, int k, bool bCtrl, int* pw, int* ph)
+{
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    *pw = 0;
+    *ph = 0;
+    if (!bObjectBox || bCtrl || k < 0 || k > 3 || o.nKind != OBJ_NODE || o.pPicture == 0)
+        return false;
+    GetPictureSizePixels(Doc().m_pictures.Get(o.pPicture), *pw, *ph);
+    return true;
+}
+
+double PictureFitScale(double w, double h, int pw, int ph)
+{
+    return std::min(w / pw, h / ph);
+}
+
+bool ComputeResize(float* sx, float* sy, int n, bool bObjectBox, int k, POINT P, bool bCtrl)
 {
     ObjectRecord& o = Doc().m_pObjects[n];
     const ObjectWork& w = Doc().m_pObjectWork[n];
@@ -165,18 +182,34 @@ bool ComputeResize(float* sx, float* sy, int n, bool bObjectBox, int k, POINT P)
     ResizedBox r;
     if (!ComputeResizedBox(bObjectBox ? w.ptBox : w.ptTextBox, k, P, r))
         return false;
+    int pw = 0;
+    int ph = 0;
+    const bool aspect = KeepsPictureAspect(n, bObjectBox, k, bCtrl, &pw, &ph);
+    // A picture without pixels has no aspect to keep and no scale to give.
+    if (aspect && (pw <= 0 || ph <= 0))
+        return false;
     if (bObjectBox) {
         o.xCenter = static_cast<int>(r.cx / z);
         o.yCenter = static_cast<int>(r.cy / z);
-        o.nHalfWidth = static_cast<int>(r.w / z) / 2;
-        o.nHalfHeight = static_cast<int>(r.h / z) / 2;
+        double width = r.w / z;
+        double height = r.h / z;
+        if (aspect) {
+            const double rx = width / pw;
+            const double ry = height / ph;
+            if (ry < rx)
+                width = pw * ry;
+            else
+                height = ph * rx;
+        }
+        o.nHalfWidth = static_cast<int>(width) / 2;
+        o.nHalfHeight = static_cast<int>(height) / 2;
     } else {
         const int left = static_cast<int>((r.cx - r.w / 2) / z);
         const int top = static_cast<int>((r.cy - r.h / 2) / z);
         o.rcText = RECT{left, top, left + static_cast<int>(r.w / z), top + static_cast<int>(r.h / z)};
     }
-    *sx = static_cast<float>(r.w / w0);
-    *sy = static_cast<float>(r.h / h0);
+    *sx = static_cast<float>(r.w / (aspect ? pw : w0));
+    *sy = static_cast<float>(r.h / (aspect ? ph : h0));
     return true;
 }
 

@@ -26,10 +26,18 @@ struct ResizedBox {
 };
 bool ComputeResizedBox(const POINT* box, int k, POINT P, ResizedBox& out);
 
+// Whether a resize of object n's box by handle k keeps its picture's aspect: a node with
+// a picture dragged by a corner while Ctrl is up. *pw, *ph receive the picture's size.
+bool KeepsPictureAspect(int n, bool bObjectBox, int k, bool bCtrl, int* pw, int* ph);
+
+// The scale a w x h box takes so that a pw x ph picture fills it without stretching:
+// the smaller of w / pw and h / ph.
+double PictureFitScale(double w, double h, int pw, int ph);
+
 // Object n resized by its handle k to P (bObjectBox: its box, else its text rectangle);
-// *sx, *sy receive the scale the other selected objects follow. FALSE when nothing
-// changed.
-bool ComputeResize(float* sx, float* sy, int n, bool bObjectBox, int k, POINT P);
+// *sx, *sy receive the scale the other selected objects follow. A picture node dragged
+// by a corner without Ctrl keeps its picture's aspect. FALSE when nothing changed.
+bool ComputeResize(float* sx, float* sy, int n, bool bObjectBox, int k, POINT P, bool bCtrl);
 
 // Another selected object t following a resize by (sx, sy): its box halves (at least 5)
 // or its text rectangle about its centre.

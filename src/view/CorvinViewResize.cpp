@@ -10,6 +10,7 @@
 #include "shapes/ShapeObjects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -38,7 +39,37 @@ void CCorvinView::DrawResizeFeedback(BOOL bObjectBox, POINT pt)
     for (const POINT& c : corners)
         if (c.x > cw || c.y > ch)
             return;
+    int pw = 0;
+    int ph = 0;
+    if (KeepsPictureAspect(h.nMainSel, bObjectBox != FALSE, m_nResizeHandle, m_bDragCtrl != FALSE, &pw, &ph)
+        && pw > 0 && ph > 0)
+        FitOutlineToPicture(corners, pw, ph);
     ShowDragOutline(corners, 5, FALSE);
+}
+
+void CCorvinView::FitOutlineToPicture(std::array<POINT, 4>& corners, int pw, int ph)
+{
+    const auto len = [](POINT a, POINT b) { return std::hypot(double(b.x - a.x), double(b.y - a.y)); };
+    const double s = PictureFitScale(len(corners[0], corners[1]), len(corners[0], corners[3]), pw, ph);
+    m_fResizeAspect = static_cast<float>(s);
+    if (m_nResizeHandle > 3)
+        return;
+    // The two sides from the fixed corner cut to the picture's proportions; the far
+    // corner completes the rectangle.
+    const int j = (m_nResizeHandle + 2) % 4;
+    const int hn = (j == 0 || j == 2) ? j + 1 : j - 1;
+    const int vn = 3 - j;
+    const POINT F = corners[j];
+    const auto cut = [&](POINT to, double want) {
+        const double l = len(F, to);
+        if (l <= 0)
+            return to;
+        return POINT{F.x + static_cast<int>(std::lround((to.x - F.x) * want / l)),
+                     F.y + static_cast<int>(std::lround((to.y - F.y) * want / l))};
+    };
+    corners[hn] = cut(corners[hn], pw * s);
+    corners[vn] = cut(corners[vn], ph * s);
+    corners[m_nResizeHandle] = POINT{corners[hn].x + corners[vn].x - F.x, corners[hn].y + corners[vn].y - F.y};
 }
 
 void CCorvinView::ResizeByHandle(BOOL bObjectBox, int x, int y)
@@ -55,7 +86,7 @@ void CCorvinView::ResizeByHandle(BOOL bObjectBox, int x, int y)
     PushUndo();
     float sx = 1.0f;
     float sy = 1.0f;
-    if (!ComputeResize(&sx, &sy, nMain, bObjectBox != FALSE, m_nResizeHandle, P))
+    if (!ComputeResize(&sx, &sy, nMain, bObjectBox != FALSE, m_nResizeHandle, P, m_bDragCtrl != FALSE))
         return;
     CShapeObjects& shapes = Shapes();
     ForEachSelected(Doc(), [&](int t) {

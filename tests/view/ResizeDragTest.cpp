@@ -86,6 +86,36 @@ TEST_F(ResizeDrag, OtherSelectedObjectsScaleWithTheMain)
     EXPECT_EQ(Rec(other).xCenter, 600) << "only its size follows";
 }
 
+TEST_F(ResizeDrag, PictureCornerKeepsTheAspectUnlessCtrl)
+{
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    Rec(m_n).pPicture = theApp.m_pictures.Add(Picture::FromImage(picture));
+    struct Case {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        int halfW, halfH;
+    };
+    const Case cases[] = {
+        {"Ctrl up: the picture's 2:1 kept", Qt::NoModifier, 100, 50},
+        {"Ctrl down: stretched", Qt::ControlModifier, 100, 70},
+    };
+    for (const Case& c : cases) {
+        Rec(m_n).xCenter = 300;
+        Rec(m_n).yCenter = 200;
+        Rec(m_n).nHalfWidth = 50;
+        Rec(m_n).nHalfHeight = 40;
+        theApp.m_nodeSub.MakeNodePoints(m_n);
+        Back();
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, c.keys, QPoint(350, 240));
+        ASSERT_TRUE(m_view->m_bNodeResize) << c.name;
+        SendMouseMove(m_view->viewport(), QPoint(450, 300));
+        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, c.keys, QPoint(450, 300));
+        EXPECT_EQ(Rec(m_n).nHalfWidth, c.halfW) << c.name;
+        EXPECT_EQ(Rec(m_n).nHalfHeight, c.halfH) << c.name;
+    }
+}
+
 TEST_F(ResizeDrag, OutlineFollowsThePointer)
 {
     QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 240));
