@@ -108,6 +108,23 @@ TEST_F(MoveDrag, NodeKeptOnTheCanvas)
     EXPECT_EQ(Rec(n).xCenter, 0) << "its centre stops at the canvas edge";
 }
 
+TEST_F(MoveDrag, TextRectangleDraggedAndKeptOnTheCanvas)
+{
+    const int n = NewNode(300, 200);
+    SetText(n, QStringLiteral("abc"));
+    Rec(n).bTextSeparate = TRUE;
+    Rec(n).rcText = RECT{400, 300, 480, 340};
+    Back();
+    Drag(ClientOf(440, 320), ClientOf(470, 340));
+    EXPECT_EQ(Rec(n).rcText.left, 430);
+    EXPECT_EQ(Rec(n).rcText.top, 320);
+    EXPECT_EQ(Rec(n).xCenter, 300) << "the node stays";
+    Back();
+    Drag(ClientOf(470, 340), ClientOf(1400, 340));
+    EXPECT_LE(Rec(n).rcText.right, static_cast<int>(theApp.m_docHeader.nCanvasWidth));
+    EXPECT_EQ(Rec(n).rcText.right - Rec(n).rcText.left, 80);
+}
+
 TEST(CanvasOffsetTable, ScreenOffsetToCanvasOffset)
 {
     struct Case {

@@ -29,6 +29,17 @@ protected:
         QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    // The node back at (300, 200), 100 x 80, as painted.
+    void ResetBox()
+    {
+        Rec(m_n).xCenter = 300;
+        Rec(m_n).yCenter = 200;
+        Rec(m_n).nHalfWidth = 50;
+        Rec(m_n).nHalfHeight = 40;
+        theApp.m_nodeSub.MakeNodePoints(m_n);
+        Back();
+    }
+
     int m_n = -1;
 };
 
@@ -48,12 +59,7 @@ TEST_F(ResizeDrag, HandlesTable)
         {"top side down", {300, 160}, {300, 180}, 300, 210, 50, 30},
     };
     for (const Case& c : cases) {
-        Rec(m_n).xCenter = 300;
-        Rec(m_n).yCenter = 200;
-        Rec(m_n).nHalfWidth = 50;
-        Rec(m_n).nHalfHeight = 40;
-        theApp.m_nodeSub.MakeNodePoints(m_n);
-        Back();
+        ResetBox();
         const int undoBefore = m_view->m_nUndoCount;
         Drag(c.from, c.to);
         EXPECT_FALSE(m_view->m_bNodeResize) << c.name;
@@ -101,12 +107,7 @@ TEST_F(ResizeDrag, PictureCornerKeepsTheAspectUnlessCtrl)
         {"Ctrl down: stretched", Qt::ControlModifier, 100, 70},
     };
     for (const Case& c : cases) {
-        Rec(m_n).xCenter = 300;
-        Rec(m_n).yCenter = 200;
-        Rec(m_n).nHalfWidth = 50;
-        Rec(m_n).nHalfHeight = 40;
-        theApp.m_nodeSub.MakeNodePoints(m_n);
-        Back();
+        ResetBox();
         QTest::mousePress(m_view->viewport(), Qt::LeftButton, c.keys, QPoint(350, 240));
         ASSERT_TRUE(m_view->m_bNodeResize) << c.name;
         SendMouseMove(m_view->viewport(), QPoint(450, 300));
