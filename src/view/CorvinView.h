@@ -435,6 +435,14 @@ private:
     void ReleaseObjectDrag(POINT P);
     void ReleaseDecoTextHandle(POINT P);
     void ReleaseShapeHandle(POINT P);
+    // The drag outline of four view points over the back buffer (bOverNode: red, a drop
+    // there would connect), its overlay rectangle inflated by nInflate client pixels.
+    void ShowDragOutline(const std::array<POINT, 4>& corners, int nInflate, BOOL bOverNode);
+    // A corner resize of a picture node: the outline cut to the picture's proportions,
+    // its scale kept in m_fResizeAspect.
+    void FitOutlineToPicture(std::array<POINT, 4>& corners, int pw, int ph);
+    // Ctrl held at the last move or release of a drag (it lets a resize stretch a picture).
+    BOOL m_bDragCtrl = FALSE;
     // The current insert tool (edit mode without a link).
     int CurrentInsertTool() const;
     // The image tool: the insert point kept, the file asked for and inserted.

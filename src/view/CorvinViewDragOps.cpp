@@ -1,6 +1,5 @@
-// Editing operations the mouse editing calls that come with the later editing (moving,
-// resizing and rotating; arc moves; the rubber band, the canvas edges and the console
-// drags; the in-place text editor; the property pane). Until then each does nothing:
+// Editing operations the mouse editing calls that come with the later editing (arc moves,
+// the in-place text editor, the property pane). Until then each does nothing:
 // a drag ends where it began and the document stays as it was.
 #include "view/CorvinView.h"
 
@@ -13,21 +12,6 @@ BOOL CCorvinView::ResizeEditRect()
 }
 void CCorvinView::UpdatePropertyPane(BOOL /*bRebuild*/) {}
 void CCorvinView::ShowEmptyPropertyPane() {}
-void CCorvinView::DrawCircleRadiusFeedback(POINT /*pt*/) {}
-void CCorvinView::SetRadiusFromDrag(int /*x*/) {}
-void CCorvinView::RotateByRingDrag(int /*x*/, int /*y*/) {}
-void CCorvinView::DrawResizeFeedback(BOOL /*bObjectBox*/, POINT /*pt*/) {}
-void CCorvinView::ResizeByHandle(BOOL /*bObjectBox*/, int /*x*/, int /*y*/) {}
-void CCorvinView::DrawTextRectMoveFeedback(POINT /*pt*/) {}
-BOOL CCorvinView::MoveTextRect(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
-{
-    return FALSE;
-}
-void CCorvinView::DrawNodeMoveFeedback(POINT /*pt*/) {}
-BOOL CCorvinView::MoveNode(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*bNested*/)
-{
-    return FALSE;
-}
 void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
 void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
 void CCorvinView::DrawArcMoveFeedback(POINT /*client*/) {}

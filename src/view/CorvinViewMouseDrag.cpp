@@ -6,6 +6,7 @@
 #include "decotext/3DText.h"
 #include "document/DisplaySwitches.h"
 #include "document/InsertTools.h"
+#include "edit/ClickSelection.h"
 #include "edit/Selection.h"
 #include "shapes/ArcSub.h"
 #include "shapes/NodeSub.h"
@@ -70,6 +71,7 @@ void CCorvinView::OnMouseMove(unsigned nFlags, const QPoint& point)
 {
     const POINT C{point.x(), point.y()};
     const POINT P = ViewPointOf(point);
+    m_bDragCtrl = (nFlags & MK_CONTROL) ? TRUE : FALSE;
     if (m_nEditObject >= 0) {
         if (m_bEditResize) {
             DrawEditRectFeedback(P);
@@ -277,9 +279,10 @@ void CCorvinView::ShowShapeHandleGuide()
 
 // ---- Release ---------------------------------------------------------------------------
 
-void CCorvinView::OnLButtonUp(unsigned /*nFlags*/, const QPoint& point)
+void CCorvinView::OnLButtonUp(unsigned nFlags, const QPoint& point)
 {
     const POINT P = ViewPointOf(point);
+    m_bDragCtrl = (nFlags & MK_CONTROL) ? TRUE : FALSE;
     if (m_nEditObject >= 0) {
         if (m_bEditResize) {
             m_bEditResize = FALSE;

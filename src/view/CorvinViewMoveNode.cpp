@@ -1,0 +1,162 @@
+// Moving the selected nodes and separated text rectangles with the mouse or the arrow
+// keys, and the outline that follows the pointer while they are dragged.
+#include "view/CorvinView.h"
+
+#include "decotext/3DText.h"
+#include "edit/HitTest.h"
+#include "edit/MoveObjects.h"
+#include "edit/Selection.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+const char* const kFineMoveGuide = "Ctrlキーを押しながら方向キーで、ノードの微移動ができます";
+
+bool AnySelectedOfKind(int nKind)
+{
+    bool found = false;
+    ForEachSelected(Doc(), [&](int i) { found = found || Doc().m_pObjects[i].nKind == nKind; });
+    return found;
+}
+
+// The four corners moved so that their bounding box is centred on c.
+std::array<POINT, 4> CentredOn(const POINT* apt, POINT c)
+{
+    RECT rc{apt[0].x, apt[0].y, apt[0].x, apt[0].y};
+    for (int i = 1; i < 4; ++i) {
+        rc.left = std::min(rc.left, apt[i].x);
+        rc.right = std::max(rc.right, apt[i].x);
+        rc.top = std::min(rc.top, apt[i].y);
+        rc.bottom = std::max(rc.bottom, apt[i].y);
+    }
+    const int dx = c.x - (rc.left + rc.right) / 2;
+    const int dy = c.y - (rc.top + rc.bottom) / 2;
+    std::array<POINT, 4> out{};
+    for (int i = 0; i < 4; ++i)
+        out[i] = POINT{apt[i].x + dx, apt[i].y + dy};
+    return out;
+}
+
+} // namespace
+
+void CCorvinView::ShowDragOutline(const std::array<POINT, 4>& corners, int nInflate, BOOL bOverNode)
+{
+    // Three passes, wide and pale to narrow and darker, so the outline reads on any
+    // background; over a node that a drop would connect to it turns red.
+    static constexpr COLORREF kPlain[3] = {RGB(243, 247, 250), RGB(229, 235, 242), RGB(215, 223, 234)};
+    static constexpr COLORREF kOverNode[3] = {RGB(243, 96, 48), RGB(229, 96, 48), RGB(215, 96, 48)};
+    const POINT scroll = GetScrollPosition();
+    std::array<QPoint, 4> client{};
+    RECT rc{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (int i = 0; i < 4; ++i) {
+        client[i] = QPoint(corners[i].x - scroll.x, corners[i].y - scroll.y);
+        rc.left = std::min(rc.left, client[i].x());
+        rc.right = std::max(rc.right, client[i].x());
+        rc.top = std::min(rc.top, client[i].y());
+        rc.bottom = std::max(rc.bottom, client[i].y());
+    }
+    rc = RECT{std::max(0, rc.left - nInflate), std::max(0, rc.top - nInflate),
+              std::min(viewport()->width(), rc.right + nInflate), std::min(viewport()->height(), rc.bottom + nInflate)};
+    const COLORREF* colours = bOverNode ? kOverNode : kPlain;
+    SetOverlay(
+        [client, colours](QPainter* pDC) {
+            for (int pass = 0; pass < 3; ++pass) {
+                const COLORREF c = colours[pass];
+                pDC->setPen(QPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)), 3 - pass));
+                pDC->setBrush(Qt::NoBrush);
+                pDC->drawPolygon(client.data(), 4);
+            }
+        },
+        rc);
+}
+
+BOOL CCorvinView::MoveNode(int x, int y, int dx, int dy, BOOL bNested)
+{
+    if (!HasMainSelection(Doc()))
+        return FALSE;
+    if (m_nHoverObject >= 0)
+        StopHoverAnimation();
+    const int ref = MoveReferenceNode();
+    if (ref < 0)
+        return FALSE;
+    const float zoom = Doc().m_docHeader.fZoom;
+    // A nested move goes by its caller's offset, (0, 0) included: the pointer belongs to
+    // the caller's drag, not to this node.
+    if (dx == 0 && dy == 0 && !bNested) {
+        const ObjectRecord& o = Doc().m_pObjects[ref];
+        dx = x - (static_cast<int>(o.xCenter * zoom) + m_ptGrabOffset.x);
+        dy = y - (static_cast<int>(o.yCenter * zoom) + m_ptGrabOffset.y);
+        if (std::abs(dx) < 2 && std::abs(dy) < 2)
+            return FALSE;
+    }
+    if (!bNested) {
+        PushUndo();
+        if (AnySelectedOfKind(OBJ_ARC))
+            MoveArc(0, 0, dx, dy, TRUE);
+        if (AnySelectedOfKind(OBJ_TEXT))
+            DecoText().MoveSelected(TRUE, 0, 0, dx, dy);
+    }
+    MoveSelectedNodes(CanvasOffset(dx, zoom), CanvasOffset(dy, zoom));
+    if (!bNested)
+        Redraw(TRUE);
+    return TRUE;
+}
+
+void CCorvinView::DrawNodeMoveFeedback(POINT pt)
+{
+    if (!HasMainSelection(Doc()))
+        return;
+    const DocHeader& h = Doc().m_docHeader;
+    const POINT c{std::clamp(pt.x - m_ptGrabOffset.x, 0, static_cast<int>(h.nCanvasWidth * h.fZoom)),
+                  std::clamp(pt.y - m_ptGrabOffset.y, 0, static_cast<int>(h.nCanvasHeight * h.fZoom))};
+    const ObjectHit hit = HitTestObjects(TRUE, c);
+    const int nMain = h.nMainSel;
+    const int inflate = static_cast<int>(Doc().m_pObjects[nMain].nLineWidth * h.fZoom) + 10;
+    ShowDragOutline(CentredOn(Doc().m_pObjectWork[nMain].ptBox, c), inflate, hit.nKind == HIT_NODE);
+    emit informationText(QString::fromUtf8(kFineMoveGuide), true);
+}
+
+BOOL CCorvinView::MoveTextRect(int x, int y, int dx, int dy)
+{
+    if (!HasMainSelection(Doc()))
+        return FALSE;
+    if (m_nHoverObject >= 0)
+        StopHoverAnimation();
+    const float zoom = Doc().m_docHeader.fZoom;
+    if (dx == 0 && dy == 0) {
+        const RECT& t = Doc().m_pObjects[Doc().m_docHeader.nMainSel].rcText;
+        dx = x - (static_cast<int>((t.left + t.right) / 2 * zoom) + m_ptGrabOffset.x);
+        dy = y - (static_cast<int>((t.top + t.bottom) / 2 * zoom) + m_ptGrabOffset.y);
+        if (std::abs(dx) < 2 && std::abs(dy) < 2)
+            return FALSE;
+    }
+    PushUndo();
+    MoveSelectedTextRects(CanvasOffset(dx, zoom), CanvasOffset(dy, zoom));
+    Redraw(TRUE);
+    return TRUE;
+}
+
+void CCorvinView::DrawTextRectMoveFeedback(POINT pt)
+{
+    if (!HasMainSelection(Doc()))
+        return;
+    const DocHeader& h = Doc().m_docHeader;
+    const ObjectRecord& o = Doc().m_pObjects[h.nMainSel];
+    const float z = h.fZoom;
+    const int line = static_cast<int>(o.nTextRectLineWidth * z);
+    const int halfW = static_cast<int>((o.rcText.right - o.rcText.left) * z) / 2 + line;
+    const int halfH = static_cast<int>((o.rcText.bottom - o.rcText.top) * z) / 2 + line;
+    // The right and bottom limits first, so that a box wider than the canvas stays at its
+    // left and top edges.
+    POINT c{pt.x - m_ptGrabOffset.x, pt.y - m_ptGrabOffset.y};
+    c.x = std::max(0, std::min(c.x, static_cast<int>(h.nCanvasWidth * z) - halfW));
+    c.y = std::max(0, std::min(c.y, static_cast<int>(h.nCanvasHeight * z) - halfH));
+    const int inflate = line + 10;
+    ShowDragOutline(CentredOn(Doc().m_pObjectWork[h.nMainSel].ptTextBox, c), inflate, FALSE);
+    emit informationText(QString::fromUtf8(kFineMoveGuide), true);
+}
