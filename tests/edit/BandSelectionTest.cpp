@@ -33,15 +33,6 @@ protected:
         std::copy(std::begin(corners), std::end(corners), Work(i).ptTextBox);
     }
 
-    static std::vector<int> Selected()
-    {
-        std::vector<int> v;
-        for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
-            if (Work(i).bSelected)
-                v.push_back(i);
-        return v;
-    }
-
     int m_a = -1;
     int m_arc = -1;
     int m_b = -1;
@@ -73,7 +64,7 @@ TEST_F(BandSelection, ObjectsWhollyInsideTheBand)
         theApp.m_docHeader.nMainSel = 0;
         m_state.m_bTextRectSelected = TRUE;
         EXPECT_EQ(SelectObjectsInBand(theApp, m_state, c.band), c.bResult) << c.name;
-        EXPECT_EQ(Selected(), c.selected) << c.name;
+        EXPECT_EQ(SelectedObjects(), c.selected) << c.name;
         EXPECT_EQ(theApp.m_docHeader.nMainSel, c.nMain) << c.name;
         if (c.bResult) {
             EXPECT_FALSE(m_state.m_bTextRectSelected) << c.name;
@@ -117,7 +108,7 @@ TEST_F(BandSelection, TextRectanglesInsideTheBand)
         theApp.m_docHeader.nMainSel = -1;
         m_state.m_bTextRectSelected = FALSE;
         EXPECT_EQ(SelectTextRectsInBand(theApp, m_state, c.band), c.bResult) << c.name;
-        EXPECT_EQ(Selected(), c.selected) << c.name;
+        EXPECT_EQ(SelectedObjects(), c.selected) << c.name;
         EXPECT_EQ(theApp.m_docHeader.nMainSel, c.selected.empty() ? -1 : c.selected.back()) << c.name;
         EXPECT_EQ(m_state.m_bTextRectSelected, c.bResult) << c.name;
     }

@@ -27,13 +27,6 @@ protected:
         }
     }
 
-    void Drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(m_view->viewport(), to);
-        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
-    }
-
     int m_n = -1;
     RECT m_box{};
 };

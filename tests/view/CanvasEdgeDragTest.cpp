@@ -23,13 +23,6 @@ protected:
         Back();
     }
 
-    void Drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(m_view->viewport(), to);
-        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
-    }
-
     int m_n = -1;
     int m_arc = -1;
 };

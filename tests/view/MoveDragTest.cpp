@@ -17,13 +17,6 @@ protected:
         return QPoint(c.x, c.y);
     }
 
-    void Drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        SendMouseMove(m_view->viewport(), to);
-        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
-    }
-
     int NewNode(int x, int y)
     {
         const int i = AddNode(2, x, y, 50, 40);

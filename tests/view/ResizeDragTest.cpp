@@ -22,13 +22,6 @@ protected:
         Back();
     }
 
-    void Drag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        SendMouseMove(m_view->viewport(), to);
-        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
-    }
-
     // The node back at (300, 200), 100 x 80, as painted.
     void ResetBox()
     {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -37,6 +38,14 @@ protected:
     {
         m_view.reset();
         DocumentTest::TearDown();
+    }
+
+    // A left-button drag on the view's client area from one point to another.
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        SendMouseMove(m_view->viewport(), to);
+        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     }
 
     // Sizes and shows the view; its client area is the whole widget while no scroll bar
