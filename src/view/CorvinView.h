@@ -318,8 +318,15 @@ public:
     void EndInPlaceEdit();
     void DrawEditRectFeedback(POINT pt);
     BOOL ResizeEditRect();
-    void UpdatePropertyPane(BOOL bRebuild);
+    // The property pane shows the page of the current selection (bShow) or an empty page,
+    // and is made visible: the view signals propertyPageRequested.
+    void UpdatePropertyPane(BOOL bShow);
     void ShowEmptyPropertyPane();
+    // A property edit the pane wrote into the main selection goes to every other selected
+    // object (attribute code nCode). The caller takes the undo snapshot and redraws.
+    void CopyAttributeToSelection(int nCode);
+    // Scrolls to the object with id nId and makes it the only and main selection.
+    void SelectObjectById(int nId);
     void DrawBandFeedback(POINT pt);
     BOOL SelectObjectsInBand(RECT rcBand);
     BOOL SelectTextRectsInBand(RECT rcBand);
@@ -382,6 +389,9 @@ signals:
     void decoTextGrabbed(int nObject);
     // A band drawn with an insert tool made its object: the insert tool is edit mode again.
     void insertToolDone();
+    // The property pane should show page nPage (0 empty, 1 view, 2 node, 3 side, 4 arc,
+    // 5 arc end, 6 decorated text) for object nObject (-1: none) and be made visible.
+    void propertyPageRequested(int nPage, int nObject);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

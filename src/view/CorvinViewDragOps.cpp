@@ -10,7 +10,9 @@ BOOL CCorvinView::ResizeEditRect()
 {
     return FALSE;
 }
-void CCorvinView::UpdatePropertyPane(BOOL /*bRebuild*/) {}
+void CCorvinView::UpdatePropertyPane(BOOL /*bShow*/) {}
+void CCorvinView::CopyAttributeToSelection(int /*nCode*/) {}
+void CCorvinView::SelectObjectById(int /*nId*/) {}
 void CCorvinView::ShowEmptyPropertyPane() {}
 void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
 void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
