@@ -16,8 +16,6 @@
 
 namespace {
 
-QRect ToQRect(const RECT& rc) { return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top); }
-
 bool AskYesNo(int nID, QWidget* pOwner, const QString& strDetail)
 {
     return ShowMessage(nID, pOwner, strDetail, MB_YESNO | MB_ICONQUESTION) == IDYES;
@@ -114,7 +112,8 @@ void CGradeDlg::OnDeleteAll()
 void CGradeDlg::RedrawSlot(int n)
 {
     // The white frame lies one pixel outside the thumbnail.
-    repaint(ToQRect(m_rcSlot[n]).adjusted(-1, -1, 1, 1));
+    const RECT& rc = m_rcSlot[n];
+    repaint(QRect(rc.left - 1, rc.top - 1, rc.right - rc.left + 2, rc.bottom - rc.top + 2));
 }
 
 void CGradeDlg::PaintSlots(QPainter& painter)
@@ -173,7 +172,7 @@ BOOL DrawSlotPicture(QWidget* pControl, const Picture* pPicture, QPainter* pDC)
     QPainter render(&memory);
     render.drawImage(0, 0, pPicture->Image());
     render.end();
-    const QRect drawn = ToQRect(rcDrawn);
+    const QRect drawn(rcDrawn.left, rcDrawn.top, rcDrawn.right - rcDrawn.left, rcDrawn.bottom - rcDrawn.top);
     pDC->drawImage(drawn, memory);
     pDC->save();
     pDC->setPen(Qt::white);
