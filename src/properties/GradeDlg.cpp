@@ -2,7 +2,6 @@
 
 #include "graphics/Colors.h"
 #include "graphics/Gradation.h"
-#include "platform/WorkFiles.h"
 #include "properties/GradeCell.h"
 #include "properties/GradePictures.h"
 #include "properties/GradeSlotFile.h"
@@ -246,22 +245,20 @@ void CGradeDlg::paintEvent(QPaintEvent*)
     PaintSlots(painter);
 }
 
-BOOL RunGradeDlg(int& nPattern, COLORREF acrGrade[17], BOOL* pbRotate, QWidget* pParent)
+BOOL RunGradeDlg(const QString& strFolder, int& nPattern, COLORREF acrGrade[17], BOOL bShowRotate, BOOL& bRotate,
+                 QWidget* pParent)
 {
-    const QString folder = GetWorkFolder(QStringLiteral("Grade"));
-    if (folder.isEmpty())
-        return FALSE;
     CGradeDlg dlg(pParent);
-    dlg.m_strFolder = folder + '/';
+    dlg.m_strFolder = strFolder;
     dlg.m_nPattern = nPattern;
     std::copy(acrGrade, acrGrade + 17, dlg.m_crGrade);
-    dlg.m_bShowRotate = pbRotate ? TRUE : FALSE;
-    dlg.m_bRotate = pbRotate ? *pbRotate : FALSE;
+    dlg.m_bShowRotate = bShowRotate;
+    dlg.m_bRotate = bRotate;
     if (dlg.exec() != QDialog::Accepted)
         return FALSE;
     nPattern = dlg.m_nPattern;
     std::copy(dlg.m_crGrade, dlg.m_crGrade + 17, acrGrade);
-    if (pbRotate)
-        *pbRotate = dlg.m_bRotate;
+    if (bShowRotate)
+        bRotate = dlg.m_bRotate;
     return TRUE;
 }

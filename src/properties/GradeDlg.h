@@ -120,9 +120,10 @@ BOOL DrawSlotPicture(QWidget* pControl, const Picture* pPicture, QPainter* pDC);
 // for an empty picture or control.
 BOOL SlotPictureRect(int w, int h, const RECT& rcControl, RECT& rcDrawn);
 
-// Runs the dialog on one gradation: nPattern and the 17 stops, and with pbRotate an
-// object's fill whose rotate flag the dialog shows and edits (null for the view
-// background). The slots live in the work folder's "Grade" folder; without a work folder
-// (GetWorkFolder has said why) the dialog does not open. TRUE when the user pressed
-// "適用(&R)"; only then are the outputs written.
-BOOL RunGradeDlg(int& nPattern, COLORREF acrGrade[17], BOOL* pbRotate, QWidget* pParent);
+// Runs the dialog on one gradation: nPattern and the 17 stops, with its slots in
+// strFolder (the work folder's "Grade" folder, with a trailing "/"). bShowRotate is TRUE
+// for an object's fill, whose rotate flag bRotate the dialog shows and edits, and FALSE
+// for the view background. TRUE when the user pressed "適用(&R)"; only then are the
+// outputs written, bRotate only with bShowRotate.
+BOOL RunGradeDlg(const QString& strFolder, int& nPattern, COLORREF acrGrade[17], BOOL bShowRotate, BOOL& bRotate,
+                 QWidget* pParent);

@@ -319,23 +319,45 @@ TEST_F(GradeDlgTest, RunGradeDlgWritesBackOnlyWhenApplied)
     int pattern = -1;
     COLORREF stops[17];
     std::fill(stops, stops + 17, RGB(1, 2, 3));
-    WhenModalShows([](QWidget* modal) {
-        QTest::mouseClick(static_cast<CGradeDlg*>(modal)->GetDlgItem(2), Qt::LeftButton);
-    });
-    EXPECT_FALSE(RunGradeDlg(pattern, stops, nullptr, nullptr));
-    EXPECT_EQ(pattern, -1);
-    EXPECT_EQ(stops[0], RGB(1, 2, 3));
-
     BOOL rotate = TRUE;
     WhenModalShows([](QWidget* modal) {
         auto* dlg = static_cast<CGradeDlg*>(modal);
+        QTest::mouseClick(dlg->GetDlgItem(424), Qt::LeftButton);
+        QTest::mouseClick(dlg->GetDlgItem(2), Qt::LeftButton);
+    });
+    EXPECT_FALSE(RunGradeDlg(m_folder, pattern, stops, TRUE, rotate, nullptr));
+    EXPECT_EQ(pattern, -1);
+    EXPECT_EQ(stops[0], RGB(1, 2, 3));
+    EXPECT_EQ(rotate, TRUE);
+
+    WhenModalShows([this](QWidget* modal) {
+        auto* dlg = static_cast<CGradeDlg*>(modal);
+        EXPECT_EQ(dlg->m_strFolder, m_folder);
         EXPECT_TRUE(dlg->GetDlgItem(424)->isVisible());
         QTest::mouseClick(dlg->GetDlgItem(424), Qt::LeftButton);
         QTest::mouseClick(dlg->GetDlgItem(1), Qt::LeftButton);
     });
-    EXPECT_TRUE(RunGradeDlg(pattern, stops, &rotate, nullptr));
+    EXPECT_TRUE(RunGradeDlg(m_folder, pattern, stops, TRUE, rotate, nullptr));
     EXPECT_EQ(pattern, 16);
     EXPECT_EQ(rotate, FALSE);
     for (int k = 0; k < 17; ++k)
         EXPECT_EQ(stops[k], kRainbow[k]) << k;
+}
+
+TEST_F(GradeDlgTest, RunGradeDlgLeavesTheRotateFlagOfTheBackgroundAlone)
+{
+    int pattern = 3;
+    COLORREF stops[17];
+    std::fill(stops, stops + 17, RGB(1, 2, 3));
+    BOOL rotate = TRUE;
+    WhenModalShows([](QWidget* modal) {
+        auto* dlg = static_cast<CGradeDlg*>(modal);
+        EXPECT_FALSE(dlg->GetDlgItem(424)->isVisible());
+        QTest::mouseClick(dlg->GetDlgItem(1004), Qt::LeftButton);
+        QTest::mouseClick(dlg->GetDlgItem(1), Qt::LeftButton);
+    });
+    EXPECT_TRUE(RunGradeDlg(m_folder, pattern, stops, FALSE, rotate, nullptr));
+    EXPECT_EQ(pattern, 3);
+    EXPECT_EQ(stops[16], RGB(0, 0, 0));
+    EXPECT_EQ(rotate, TRUE);
 }
