@@ -100,6 +100,16 @@ TEST_F(InPlaceEdit, DoubleClickOnTheEmptyCanvasOpensNothing)
     EXPECT_EQ(m_view->m_nEditObject, -1);
 }
 
+TEST_F(InPlaceEdit, DoubleClickOnADecoratedTextOpensNothing)
+{
+    const int text = AppendObject();
+    MakeBlankRecord(Rec(text), OBJ_TEXT, text + 1);
+    PlaceOnBox(text, BoxQuad(100, 60, 200, 200));
+    DoubleClick(ClientOf(250, 230));
+    EXPECT_EQ(m_view->m_pEdit, nullptr);
+    EXPECT_EQ(m_view->m_nEditObject, -1);
+}
+
 TEST_F(InPlaceEdit, TypingIntoAnArcWithoutTextGivesItASeparatedTextAtTheEditor)
 {
     const int a = AddArc(1, POINT{200, 300}, POINT{500, 300});
