@@ -171,6 +171,25 @@ TEST_F(InPlaceEdit, ClosingUnchangedMarksModifiedAndKeepsTheEditorsRectangle)
     EXPECT_EQ(Rec(n).rcText.bottom, 342);
 }
 
+TEST_F(InPlaceEdit, ZoomChangeStoresTheTextAtTheZoomItWasTypedAt)
+{
+    const int n = NewNode(300, 200);
+    Rec(n).bTextSeparate = TRUE;
+    Rec(n).rcText = RECT{400, 300, 480, 340};
+    SetText(n, QStringLiteral("a"));
+    Back();
+    ASSERT_TRUE(m_view->BeginInPlaceEdit(n));
+    QTest::keyClick(m_view->m_pEdit, Qt::Key_End);
+    QTest::keyClicks(m_view->m_pEdit, QStringLiteral("b"));
+    m_view->SetZoom(2.0f);
+    EXPECT_EQ(m_view->m_pEdit, nullptr);
+    EXPECT_EQ(m_view->m_nEditObject, -1);
+    EXPECT_STREQ(Rec(n).szText, "ab");
+    EXPECT_EQ(Rec(n).rcText.left, 400);
+    EXPECT_EQ(Rec(n).rcText.right, 480);
+    EXPECT_EQ(Rec(n).rcText.bottom, 345) << "the editor's 5 pixels below, at zoom 1";
+}
+
 TEST_F(InPlaceEdit, HandleCursorsAroundTheEditor)
 {
     const int n = NewNode(300, 200);
