@@ -190,6 +190,24 @@ TEST_F(InPlaceEdit, ZoomChangeStoresTheTextAtTheZoomItWasTypedAt)
     EXPECT_EQ(Rec(n).rcText.bottom, 345) << "the editor's 5 pixels below, at zoom 1";
 }
 
+TEST_F(InPlaceEdit, CaretOpensUnderThePointer)
+{
+    const int n = NewNode(300, 200);
+    SetText(n, QStringLiteral("abc\r\ndef"));
+    Back();
+    // The pointer at the bottom right of the editor: past the end of the second line.
+    const RECT box = InPlaceEditRect(n);
+    const POINT corner = m_view->CanvasToClient(POINT{box.right - 3, box.bottom - 3});
+    QCursor::setPos(m_view->viewport()->mapToGlobal(QPoint(corner.x, corner.y)));
+    ASSERT_TRUE(m_view->BeginInPlaceEdit(n));
+    EXPECT_EQ(m_view->m_pEdit->textCursor().position(), 7);
+
+    const POINT start = m_view->CanvasToClient(POINT{box.left + 1, box.top + 1});
+    QCursor::setPos(m_view->viewport()->mapToGlobal(QPoint(start.x, start.y)));
+    ASSERT_TRUE(m_view->BeginInPlaceEdit(n));
+    EXPECT_EQ(m_view->m_pEdit->textCursor().position(), 0);
+}
+
 TEST_F(InPlaceEdit, HandleCursorsAroundTheEditor)
 {
     const int n = NewNode(300, 200);
