@@ -1,5 +1,5 @@
 // Editing operations the mouse editing calls that come with the later editing (arc moves,
-// the property pane). Until then each does nothing:
+// the in-place text editor, the property pane). Until then each does nothing:
 // a drag ends where it began and the document stays as it was.
 #include "view/CorvinView.h"
 
