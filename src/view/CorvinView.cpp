@@ -132,6 +132,8 @@ void CCorvinView::ResetEditingState()
 {
     if (m_nHoverObject > -1)
         StopHoverAnimation();
+    // A text typed over an object of the document shown before has nowhere to go.
+    DiscardInPlaceEditor();
     // The snapshots belong to the document shown before: undo must never bring its
     // objects back under the new document's name.
     ClearUndoLists(*this);

@@ -43,7 +43,7 @@
 //   CorvinViewEdit.cpp       the view's edit commands (arrangement, alignment, texts)
 //   CorvinViewClipboard.cpp  copy, cut and paste
 //   CorvinViewDrop.cpp       dropped files, images and web images
-//   CorvinViewText.cpp       the in-place text editor
+//   CorvinViewText.cpp       the in-place text editor (its widget: MyEdit.cpp)
 // Selection marks are SelectionMarks.cpp.
 #pragma once
 
@@ -66,6 +66,7 @@
 #include <functional>
 
 class CCanvasToolTip;
+class CMyEdit;
 class CDocumentBase;
 class QPainter;
 struct GroupInsert;
@@ -312,12 +313,28 @@ public:
     // for the view by itself: that is the capture).
     void CaptureWithCursor(const QCursor& cursor);
 
+    // ---- The in-place text editor (CorvinViewText.cpp), view points unless said
+    // A double click on a node or an arc selects it alone and opens the editor over its
+    // text; on the empty canvas it shows the pane; a decorated text opens nothing.
+    void OnLButtonDblClk(unsigned nFlags, const QPoint& point);
+    // Opens the editor over object n (edit/InPlaceText.h gives its rectangle m_rcEdit);
+    // an editor already open is dropped without storing. FALSE, and no editing open,
+    // when the editor cannot be set up.
+    BOOL BeginInPlaceEdit(int n);
+    // Closes the editor and stores its text (StoreInPlaceText, one undo snapshot when
+    // the text changed); the document is marked modified. Without an editor nothing is
+    // stored.
+    void EndInPlaceEdit();
+    // The outline of the editor's rectangle with handle m_nEditHandle dragged to pt;
+    // m_rcDragResult receives it in client pixels.
+    void DrawEditRectFeedback(POINT pt);
+    // The release of that drag: the editor takes the rectangle of the last outline.
+    // FALSE when the pointer never moved.
+    BOOL ResizeEditRect();
+    CMyEdit* m_pEdit = nullptr; // the editor while open
+
     // ---- Editing operations the mouse calls that are built with the later editing
     // (CorvinViewDragOps.cpp; each does nothing until then). View points unless said.
-    void OnLButtonDblClk(unsigned nFlags, const QPoint& point);
-    void EndInPlaceEdit();
-    void DrawEditRectFeedback(POINT pt);
-    BOOL ResizeEditRect();
     // The property pane shows the page of the current selection (bShow) or an empty page,
     // and is made visible: the view signals propertyPageRequested.
     void UpdatePropertyPane(BOOL bShow);
@@ -414,6 +431,10 @@ private:
     void ScrollTo(int x, int y);
     void OnScrollNotification(bool bEnd);
     void ResetEditingState();
+    // The editor closed without storing its text (a new document, a new editing).
+    void DiscardInPlaceEditor();
+    // The editor moved with the canvas under it.
+    void FollowScrollWithEditor();
 
     // ---- The steps of the mouse editing (CorvinViewMouse.cpp, CorvinViewMouseDrag.cpp,
     // CorvinViewPickColor.cpp): P a view point, C a client point

@@ -28,6 +28,7 @@ void CCorvinView::scrollContentsBy(int /*dx*/, int /*dy*/)
     // The comets circle in client pixels: they would stay behind while the canvas moves.
     if (m_nHoverObject > -1)
         StopHoverAnimation();
+    FollowScrollWithEditor();
     m_bBackDirty = true;
     viewport()->update();
 }

@@ -52,6 +52,10 @@ float ZoomInRange(float x)
 
 void CCorvinView::SetZoom(float fZoom)
 {
+    // The editor's rectangle is in pixels of the zoom it opened at: the text is stored
+    // before the canvas changes scale under it.
+    if (m_nEditObject >= 0)
+        EndInPlaceEdit();
     Doc().m_docHeader.fZoom = ClampZoom(fZoom);
     UpdateScrollSizes();
     UpdateZoomConsole();

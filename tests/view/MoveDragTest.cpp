@@ -8,22 +8,7 @@
 
 namespace {
 
-class MoveDrag : public ViewFixture {
-protected:
-    QPoint ClientOf(int x, int y) const
-    {
-        const float z = theApp.m_docHeader.fZoom;
-        const POINT c = m_view->CanvasToClient(POINT{static_cast<int>(x * z), static_cast<int>(y * z)});
-        return QPoint(c.x, c.y);
-    }
-
-    int NewNode(int x, int y)
-    {
-        const int i = AddNode(2, x, y, 50, 40);
-        AsInserted(i);
-        return i;
-    }
-};
+class MoveDrag : public ViewFixture {};
 
 TEST_F(MoveDrag, NodeDraggedAtZoomTwoTakesItsBodyArcEndAlong)
 {

@@ -48,6 +48,22 @@ protected:
         QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    // The client point of a document point at the document's zoom.
+    QPoint ClientOf(int x, int y) const
+    {
+        const float z = theApp.m_docHeader.fZoom;
+        const POINT c = m_view->CanvasToClient(POINT{static_cast<int>(x * z), static_cast<int>(y * z)});
+        return QPoint(c.x, c.y);
+    }
+
+    // A 100 x 80 rectangle node centred on (x, y), as the insert tool makes it.
+    static int NewNode(int x, int y)
+    {
+        const int i = AddNode(2, x, y, 50, 40);
+        AsInserted(i);
+        return i;
+    }
+
     // Sizes and shows the view; its client area is the whole widget while no scroll bar
     // is needed.
     void Resize(int w, int h)
