@@ -102,6 +102,7 @@ void ConnectCanvasView(CCorvinView* pView)
     // position into the header.
     CCorvinDoc::s_fnResetView = [pView] { pView->ResetDocument(); };
     CCorvinDoc::s_fnStoreScrollPosition = [pView] { pView->StoreScrollPosition(); };
+    CCorvinDoc::s_fnCommitEdits = [pView] { pView->CommitInPlaceEdit(); };
 
     CCorvinView::InsertLink link;
     link.fnInsertTool = [] { return theApp.m_nInsertTool; };
@@ -134,6 +135,7 @@ void ConnectCanvasView(CCorvinView* pView)
         theApp.m_pView = nullptr;
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
+        CCorvinDoc::s_fnCommitEdits = nullptr;
     });
 }
 

@@ -137,6 +137,8 @@ BOOL CCorvinDoc::OnOpenDocument(const QString& path)
 
 BOOL CCorvinDoc::OnSaveDocument(const QString& path)
 {
+    if (s_fnCommitEdits)
+        s_fnCommitEdits();
     if (s_fnStoreScrollPosition)
         s_fnStoreScrollPosition();
 

@@ -46,7 +46,10 @@ public:
     //   the loading of the built-in plus-object templates into the plus-object table.
     // s_fnStoreScrollPosition: called first by OnSaveDocument: stores the view's scroll
     //   position into DocHeader::xScroll and DocHeader::yScroll.
+    // s_fnCommitEdits: called before the document is saved or asked about: a text typed
+    //   into the canvas but not yet stored goes into its object first.
     static inline std::function<void()> s_fnResetView;
+    static inline std::function<void()> s_fnCommitEdits;
     static inline std::function<void()> s_fnStoreScrollPosition;
 
     // The header block of a new document, as SetNewDocumentHeader sets it.

@@ -128,6 +128,8 @@ BOOL CSingleDocTemplate::OpenDocumentFile(const QString& path)
 
 BOOL CSingleDocTemplate::SaveModified()
 {
+    if (CCorvinDoc::s_fnCommitEdits)
+        CCorvinDoc::s_fnCommitEdits();
     if (!m_doc.IsModified())
         return TRUE;
     const int answer = ShowMessage(30113, m_pFrame, m_doc.GetTitle() + "\n", MB_YESNOCANCEL | MB_ICONQUESTION);

@@ -325,6 +325,8 @@ public:
     // the text changed); the document is marked modified. Without an editor nothing is
     // stored.
     void EndInPlaceEdit();
+    // EndInPlaceEdit when an editor is open (before a save or a new document), else nothing.
+    void CommitInPlaceEdit();
     // The outline of the editor's rectangle with handle m_nEditHandle dragged to pt;
     // m_rcDragResult receives it in client pixels.
     void DrawEditRectFeedback(POINT pt);

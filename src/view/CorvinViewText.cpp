@@ -95,6 +95,12 @@ void CCorvinView::EndInPlaceEdit()
     setFocus(Qt::MouseFocusReason);
 }
 
+void CCorvinView::CommitInPlaceEdit()
+{
+    if (m_pEdit != nullptr)
+        EndInPlaceEdit();
+}
+
 void CCorvinView::DrawEditRectFeedback(POINT pt)
 {
     const DocHeader& h = Doc().m_docHeader;

@@ -4,6 +4,9 @@
 
 #include "app/MainFrame.h"
 #include "app/SingleDocTemplate.h"
+#include "view/MyEdit.h"
+
+#include <QTest>
 
 #include <QStringList>
 
@@ -64,4 +67,36 @@ TEST_F(OpenedDocumentViewTest, DocumentOpenedThroughTheFrameIsShownByItsCentralV
     EXPECT_EQ(PixelAt(shown, 450, 250), kArc);
     EXPECT_EQ(PixelAt(shown, 300, 300), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(shown, 0, 410), 0x7B5A48u); // the canvas frame
+}
+
+// A text typed into the canvas but not yet stored goes into the document when it is saved,
+// and counts as a change when the editor asks whether to save before a new document.
+TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)
+{
+    const int rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
+    AsInserted(rect);
+    const QString path = TempPath(QStringLiteral("typed.tqz"));
+    ASSERT_TRUE(CCorvinDoc().OnSaveDocument(path));
+    m_view.reset();
+    ASSERT_TRUE(theApp.InitInstance(QStringList{QStringLiteral("tessaline"), path}));
+    CCorvinView* view = theApp.m_pView;
+    ASSERT_NE(view, nullptr);
+    theApp.m_pMainWnd->resize(1400, 900);
+    QCoreApplication::sendPostedEvents();
+
+    ASSERT_TRUE(view->BeginInPlaceEdit(rect));
+    QTest::keyClicks(view->m_pEdit, QStringLiteral("typed"));
+    ASSERT_TRUE(theApp.GetDocument()->OnSaveDocument(path));
+    EXPECT_EQ(view->m_pEdit, nullptr) << "the save closed the editor";
+    EXPECT_STREQ(theApp.m_pObjects[rect].szText, "typed");
+    theApp.m_pObjects[rect].szText[0] = '\0';
+    ASSERT_TRUE(CCorvinDoc().OnOpenDocument(path));
+    EXPECT_STREQ(theApp.m_pObjects[rect].szText, "typed") << "the file holds the typed text";
+
+    theApp.GetDocument()->SetModifiedFlag(false);
+    ASSERT_TRUE(view->BeginInPlaceEdit(rect));
+    QTest::keyClicks(view->m_pEdit, QStringLiteral("!"));
+    m_messages.answer = IDNO;
+    EXPECT_TRUE(theApp.m_pDocTemplate->SaveModified());
+    EXPECT_TRUE(m_messages.Has(30113)) << "the typed text is a change worth asking about";
 }
