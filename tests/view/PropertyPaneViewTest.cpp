@@ -95,6 +95,30 @@ TEST_F(PropertyPaneView, ClickingAnObjectAsksForItsPageAndEmptyCanvasForTheEmpty
     EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_EMPTY), -1));
 }
 
+TEST_F(PropertyPaneView, ASideClickedShowsTheSidePageAndAnEditGoesToThatSideOfTheSelection)
+{
+    const int a = AddNode(SHAPE_RECT, 200, 200, 50, 40);
+    const int b = AddNode(SHAPE_RECT, 500, 200, 50, 40);
+    const int ellipse = AddNode(SHAPE_ELLIPSE, 800, 200, 50, 40);
+    for (int n : {a, b, ellipse})
+        AsInserted(n);
+    Back();
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(185, 160)); // a's top side
+    ASSERT_EQ(m_view->m_nSelEdge, 0);
+    EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_SIDE), a));
+
+    // The pane writes the dent of the shown side, then hands the edit to the selection.
+    Work(b).bSelected = TRUE;
+    Work(ellipse).bSelected = TRUE;
+    Rec(b).aEdge[0].nLink = EDGELINK_REVERSE;
+    Rec(a).aEdge[0].nDent = 9;
+    m_view->CopyAttributeToSelection(2788);
+    EXPECT_EQ(Rec(b).aEdge[0].nDent, 9);
+    EXPECT_EQ(Rec(b).aEdge[2].nDent, -9);
+    EXPECT_EQ(Rec(b).aEdge[1].nDent, 0);
+    EXPECT_EQ(Rec(ellipse).aEdge[0].nDent, 0);
+}
+
 TEST_F(PropertyPaneView, ThePropertyCommandShowsTheSelectionsPage)
 {
     const int n = AddNode(SHAPE_RECT, 300, 200, 50, 40);
