@@ -4,6 +4,8 @@
 // once (the layout is kept between paints); the redraw places and draws them.
 // At zoom 1 the whole 1000 x 500 canvas shows; at zoom 2 the view shows part of the
 // 2000 x 1000 canvas but still draws every object.
+#include "BenchView.h"
+
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "document/Records.h"
@@ -13,8 +15,6 @@
 
 #include "../tools/sample/SampleRecords.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
 #include <cstring>
 
 namespace {
@@ -95,12 +95,8 @@ void MakeDocument()
 
 void BM_ViewRedraw(benchmark::State& state)
 {
-    theApp.AllocDocumentArrays();
     CCorvinView view;
-    view.PreCreateWindow();
-    view.resize(1200, 800);
-    view.show();
-    QCoreApplication::processEvents();
+    ShowBenchView(view);
     MakeDocument();
     view.OnInitialUpdate();
     view.SetZoom(static_cast<float>(state.range(0)));
@@ -118,13 +114,5 @@ BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theApp.FreeDocumentArrays();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "app/RibbonSlider.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
+#include "decotext/3DText.h"
 #include "edit/Selection.h"
 #include "edit/TextCommands.h"
 #include "shapes/ObjectText.h"
@@ -234,9 +235,16 @@ void CFrameCommands::RebuildDecoratedTexts(const std::function<void(int* anParam
         if (theApp.m_pObjects[i].nKind != OBJ_TEXT)
             return;
         fnChange(theApp.m_pObjects[i].anParam);
-        if (m_work.fnMake3DText)
-            m_work.fnMake3DText(i);
+        Make3DText(i);
     });
+}
+
+void CFrameCommands::Make3DText(int nIndex)
+{
+    if (m_work.fnMake3DText)
+        m_work.fnMake3DText(nIndex);
+    else
+        DecoText().Make3DText(nIndex);
 }
 
 void CFrameCommands::OnColorSlider(const CommandRow& row, int nID)

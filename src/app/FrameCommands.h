@@ -209,6 +209,9 @@ private:
 
     // Changes the parameters of every selected decorated text and rebuilds it.
     void RebuildDecoratedTexts(const std::function<void(int* anParam)>& fnChange);
+    // The picture of decorated text nIndex made again: through the work's rebuild when
+    // one is connected, else by the decorated-text object.
+    void Make3DText(int nIndex);
 
     QPointer<CMyRibbonBar> m_pRibbon;
     QPointer<QMainWindow> m_pFrame;

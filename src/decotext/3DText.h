@@ -29,6 +29,12 @@ public:
     WorkBitmapPair m_work3;
     WorkBitmapPair m_work4;
 
+    // ---- The picture (3DTextPicture.cpp)
+    // Makes the picture of decorated text n again from its record; TRUE when a new
+    // picture is stored. Every change of a decorated text ends with it. Until the
+    // rendering is built no picture is made and the old one stays.
+    BOOL Make3DText(int n);
+
     // ---- Handles and rotation circles on the canvas (3DTextHandles.cpp). The canvas
     // view calls them from its mouse editing; until the decorated text's own editing is
     // built nothing is hit and nothing changes. View points unless said otherwise.

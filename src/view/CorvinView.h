@@ -35,6 +35,8 @@
 //   CorvinViewHitTest.cpp    the hit tests over the view's editing state
 //   CorvinViewUndo.cpp       undo and redo over the snapshot store
 //   CorvinViewDefaults.cpp   storing an object's look as the default for new objects
+//   CorvinViewPane.cpp       the property pane's page, the copy of an edit to the
+//                            selection, showing an object by its id
 //   CorvinViewHover.cpp      hover cursors, guides, the canvas-edge tooltip and the hover
 //                            animation
 // and, as the editing is built, one file for each of these:
@@ -337,15 +339,28 @@ public:
 
     // ---- Editing operations the mouse calls that are built with the later editing
     // (CorvinViewDragOps.cpp; each does nothing until then). View points unless said.
+<<<<<<< HEAD
+=======
+    void OnLButtonDblClk(unsigned nFlags, const QPoint& point);
+    void EndInPlaceEdit();
+    void DrawEditRectFeedback(POINT pt);
+    BOOL ResizeEditRect();
+    // ---- The property pane (CorvinViewPane.cpp)
+>>>>>>> link
     // The property pane shows the page of the current selection (bShow) or an empty page,
     // and is made visible: the view signals propertyPageRequested.
     void UpdatePropertyPane(BOOL bShow);
     void ShowEmptyPropertyPane();
     // A property edit the pane wrote into the main selection goes to every other selected
-    // object (attribute code nCode). The caller takes the undo snapshot and redraws.
+    // object (attribute code nCode, edit/CopyAttribute.h). The caller takes the undo
+    // snapshot and redraws.
     void CopyAttributeToSelection(int nCode);
     // Scrolls to the object with id nId and makes it the only and main selection.
     void SelectObjectById(int nId);
+    // Scrolls so that the zoomed canvas point is in the middle of the client area, along
+    // each direction that has a scroll bar; nothing when the whole canvas shows.
+    void ScrollToShow(int x, int y);
+    // ---- More editing operations the mouse calls (CorvinViewDragOps.cpp)
     void DrawBandFeedback(POINT pt);
     BOOL SelectObjectsInBand(RECT rcBand);
     BOOL SelectTextRectsInBand(RECT rcBand);
