@@ -337,16 +337,7 @@ public:
     BOOL ResizeEditRect();
     CMyEdit* m_pEdit = nullptr; // the editor while open
 
-    // ---- Editing operations the mouse calls that are built with the later editing
-    // (CorvinViewDragOps.cpp; each does nothing until then). View points unless said.
-<<<<<<< HEAD
-=======
-    void OnLButtonDblClk(unsigned nFlags, const QPoint& point);
-    void EndInPlaceEdit();
-    void DrawEditRectFeedback(POINT pt);
-    BOOL ResizeEditRect();
     // ---- The property pane (CorvinViewPane.cpp)
->>>>>>> link
     // The property pane shows the page of the current selection (bShow) or an empty page,
     // and is made visible: the view signals propertyPageRequested.
     void UpdatePropertyPane(BOOL bShow);
@@ -360,7 +351,9 @@ public:
     // Scrolls so that the zoomed canvas point is in the middle of the client area, along
     // each direction that has a scroll bar; nothing when the whole canvas shows.
     void ScrollToShow(int x, int y);
-    // ---- More editing operations the mouse calls (CorvinViewDragOps.cpp)
+
+    // ---- Editing operations the mouse calls, each in the file of its drag (arc moves:
+    // CorvinViewDragOps.cpp, each does nothing until built). View points unless said.
     void DrawBandFeedback(POINT pt);
     BOOL SelectObjectsInBand(RECT rcBand);
     BOOL SelectTextRectsInBand(RECT rcBand);
