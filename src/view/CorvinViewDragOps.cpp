@@ -1,5 +1,5 @@
-// Editing operations the mouse editing calls that come with the later editing (arc moves,
-// the in-place text editor, the property pane). Until then each does nothing:
+// Editing operations the mouse editing calls that come with the later editing (the
+// in-place text editor, the property pane). Until then each does nothing:
 // a drag ends where it began and the document stays as it was.
 #include "view/CorvinView.h"
 
@@ -14,15 +14,3 @@ void CCorvinView::UpdatePropertyPane(BOOL /*bShow*/) {}
 void CCorvinView::CopyAttributeToSelection(int /*nCode*/) {}
 void CCorvinView::SelectObjectById(int /*nId*/) {}
 void CCorvinView::ShowEmptyPropertyPane() {}
-void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
-void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
-void CCorvinView::DrawArcMoveFeedback(POINT /*client*/) {}
-BOOL CCorvinView::MoveArc(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*bNested*/)
-{
-    return FALSE;
-}
-void CCorvinView::DrawPatternMoveFeedback(POINT /*client*/) {}
-BOOL CCorvinView::MoveArcPattern(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
-{
-    return FALSE;
-}
