@@ -343,6 +343,8 @@ public:
     BOOL MoveTextRect(int x, int y, int dx, int dy);
     void DrawNodeMoveFeedback(POINT pt);
     BOOL MoveNode(int x, int y, int dx, int dy, BOOL bNested);
+    // Arc, arc-end and pattern drags and their offset forms (CorvinViewMoveArc.cpp; the
+    // moves are edit/MoveArcs.h). Every arc release resets the hot targets.
     void DrawArcEndFeedback(POINT client);
     void MoveArcEnd(int x, int y, int dx, int dy);
     void DrawArcMoveFeedback(POINT client);

@@ -250,6 +250,45 @@ TEST_F(ArcDrag, PatternDragOfThreePixelsDoesNothingAndAHugeOneStopsAtFiveHundred
     EXPECT_EQ(m_view->m_nUndoCount, undoBefore + 1);
 }
 
+TEST_F(ArcDrag, ArcDraggedWithASelectedNodeTakesItAlongInOneStep)
+{
+    const int n = NewNode(600, 300);
+    const int a = AddArc(ARC_STRAIGHT, POINT{100, 100}, POINT{300, 100});
+    Back();
+    Work(n).bSelected = TRUE;
+    Work(a).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = a;
+    theApp.m_docHeader.nSubSel = ARC_PART_BODY;
+    Back();
+    const int undoBefore = m_view->m_nUndoCount;
+    Drag(ClientOf(150, 100), ClientOf(180, 150));
+    ExpectAt(a, 0, POINT{130, 150}, "the arc moves");
+    ExpectAt(a, 1, POINT{330, 150}, "the arc moves");
+    EXPECT_EQ(Rec(n).xCenter, 630) << "the node moves by the same offset";
+    EXPECT_EQ(Rec(n).yCenter, 350);
+    EXPECT_EQ(m_view->m_nUndoCount, undoBefore + 1) << "one snapshot for both";
+}
+
+TEST_F(ArcDrag, OffsetFormsMoveByTheGivenOffset)
+{
+    const int a = AddArc(ARC_STRAIGHT, POINT{100, 100}, POINT{300, 100});
+    Back();
+    m_view->SelectAsMain(a);
+    theApp.m_docHeader.nSubSel = ARC_PART_END;
+    m_view->MoveArcEnd(0, 0, 0, 10);
+    ExpectAt(a, 1, POINT{300, 110}, "the end by the offset, the pointer not read");
+    ExpectAt(a, 0, POINT{100, 100}, "the start stays");
+    theApp.m_docHeader.nSubSel = ARC_PART_BODY;
+    m_view->MoveArcEnd(0, 0, 0, 10);
+    ExpectAt(a, 1, POINT{300, 110}, "no end selected: nothing");
+    EXPECT_TRUE(m_view->MoveArc(0, 0, -10, 5, FALSE));
+    ExpectAt(a, 0, POINT{90, 105}, "the whole arc");
+    ExpectAt(a, 1, POINT{290, 115}, "the whole arc");
+    EXPECT_TRUE(m_view->MoveArcPattern(0, 0, 7, -7));
+    EXPECT_EQ(Rec(a).nPatternDistance, 7);
+    EXPECT_EQ(Rec(a).nPatternInner, -7);
+}
+
 // ---- The drag lines' colours -------------------------------------------------------------
 
 class ArcDragFeedback : public ArcDrag {
@@ -299,6 +338,35 @@ TEST_F(ArcDragFeedback, HotNodeShowsItsConnectionPoints)
     EXPECT_NE(before.copy(around), hot.copy(around)) << "the point's sprite is drawn";
     m_view->m_anHotObject[1] = -1;
     EXPECT_EQ(Back().copy(around), before.copy(around));
+}
+
+TEST_F(ArcDragFeedback, PatternOutlineTakesItsColourFromWhatLiesUnderThePointer)
+{
+    theApp.m_docHeader.nPlusObjectCount = 1;
+    const int a = AddArc(ARC_STRAIGHT, POINT{300, 250}, POINT{700, 250});
+    Rec(a).bPattern = TRUE;
+    Rec(a).nPatternWidth = 60;
+    Rec(a).nPatternHeight = 40;
+    Rec(a).nPatternInner = -100;
+    Back();
+    const RECT pat = Work(a).rcPattern;
+    const QPoint centre = ClientOf(0, 0) + QPoint((pat.left + pat.right) / 2, (pat.top + pat.bottom) / 2);
+    Press(centre);
+    ASSERT_TRUE(m_view->m_bPatternDrag);
+    const QPoint to = centre + QPoint(100, 50);
+    const QColor under = Back().pixelColor(to);
+    MoveTo(to);
+    // Each part of (156 - R - 14k, 152 - G - 12k, 144 - B - 8k) wraps into 0..255; the
+    // narrowest pass k = 2 lies on the outline's top side.
+    const auto wrap = [](int x) { return ((x % 256) + 256) % 256; };
+    const QColor inner(wrap(156 - under.red() - 28), wrap(152 - under.green() - 24), wrap(144 - under.blue() - 16));
+    const RECT r = m_view->m_rcDragResult;
+    EXPECT_EQ(r.right - r.left, pat.right - pat.left);
+    EXPECT_EQ((r.left + r.right) / 2, to.x());
+    EXPECT_EQ(At(QPoint(to.x(), r.top)), inner);
+    Release(to);
+    EXPECT_EQ(Rec(a).nPatternDistance, 100);
+    EXPECT_EQ(Rec(a).nPatternInner, -50);
 }
 
 TEST_F(ArcDragFeedback, ArcPulledFreeDrawsInDetachColours)
