@@ -250,6 +250,18 @@ TEST_F(ArcDrag, PatternDragOfThreePixelsDoesNothingAndAHugeOneStopsAtFiveHundred
     EXPECT_EQ(m_view->m_nUndoCount, undoBefore + 1);
 }
 
+TEST_F(ArcDrag, ArcDroppedWithAnEndOnANodeHangsOnIt)
+{
+    const int n = NewNode(500, 300);
+    const int a = AddArc(ARC_STRAIGHT, POINT{100, 300}, POINT{300, 300});
+    Back();
+    Drag(ClientOf(150, 300), ClientOf(340, 300));
+    EXPECT_TRUE(HangsOn(a, 1, n, -1)) << "the end landed inside the node";
+    EXPECT_EQ(Rec(a).anEndObjectId[0], -1) << "the start landed on nothing";
+    ExpectAt(a, 0, POINT{290, 300}, "moved whole");
+    ExpectNoHotTarget();
+}
+
 TEST_F(ArcDrag, ArcDraggedWithASelectedNodeTakesItAlongInOneStep)
 {
     const int n = NewNode(600, 300);
@@ -323,6 +335,52 @@ TEST_F(ArcDragFeedback, EndLinePassColours)
     EXPECT_EQ(m_view->m_anHotPoint[1], -1) << "the node's body";
     Release(ClientOf(300, 300));
     ExpectNoHotTarget();
+}
+
+TEST_F(ArcDragFeedback, GuidesSayWhatTheDropWillDo)
+{
+    QStringList guides;
+    QObject::connect(m_view.get(), &CCorvinView::informationText,
+                     [&guides](const QString& text, bool) { guides.push_back(text); });
+    theApp.m_bLock = TRUE;
+    const int n = NewNode(600, 300);
+    const int a = AddArc(ARC_STRAIGHT, POINT{100, 300}, POINT{300, 300});
+    const int b = AddArc(ARC_STRAIGHT, POINT{300, 300}, POINT{300, 450});
+    Attach(b, 0, a, 2);
+    Back();
+    struct Step {
+        POINT to;
+        const char* guide;
+    };
+    Press(ClientOf(300, 300));
+    ASSERT_TRUE(m_view->m_bArcEndMove);
+    for (const Step& s : {Step{{350, 350}, "Ctrlキーが押されていると、一時的にロックが解除されます"},
+                          Step{{600, 300}, "アークがオブジェクトに連結されます"}}) {
+        MoveTo(ClientOf(s.to));
+        ASSERT_FALSE(guides.isEmpty());
+        EXPECT_EQ(guides.back(), QString::fromUtf8(s.guide));
+    }
+    Release(ClientOf(300, 300));
+    ASSERT_EQ(Rec(n).nKind, OBJ_NODE);
+
+    Press(ClientOf(150, 300));
+    ASSERT_TRUE(m_view->m_bArcMove);
+    for (const Step& s : {Step{{150, 350}, "アーク移動中"}, Step{{150, 420}, "アークが切り離されます"}}) {
+        MoveTo(ClientOf(s.to));
+        EXPECT_EQ(guides.back(), QString::fromUtf8(s.guide));
+    }
+    Release(ClientOf(150, 300));
+
+    // An arc not selected yet, another one selected: the press on its end drags the end.
+    const int free = AddArc(ARC_STRAIGHT, POINT{100, 100}, POINT{300, 100});
+    Back();
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, a);
+    Press(ClientOf(300, 100));
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, free);
+    ASSERT_TRUE(m_view->m_bArcEndMove);
+    MoveTo(ClientOf(350, 150));
+    EXPECT_EQ(guides.back(), QString::fromUtf8("アークサイズ変更中"));
+    Release(ClientOf(300, 100));
 }
 
 TEST_F(ArcDragFeedback, HotNodeShowsItsConnectionPoints)
