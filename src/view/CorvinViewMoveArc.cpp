@@ -142,11 +142,11 @@ bool IsBezierKind(int nArcKind)
 
 BOOL CCorvinView::MoveArc(int x, int y, int dx, int dy, BOOL bNested)
 {
-    if (!HasMainSelection(Doc()))
+    const int a = HasMainSelection(Doc()) ? MoveReferenceArc() : -1;
+    if (a < 0) {
+        ResetHotTargets(*this);
         return FALSE;
-    const int a = MoveReferenceArc();
-    if (a < 0)
-        return FALSE;
+    }
     // A nested move goes by its caller's offset as it is: the pointer belongs to the
     // caller's drag, and the caller has kept its own objects on the canvas.
     const bool bMouse = dx == 0 && dy == 0 && !bNested;
