@@ -3,6 +3,7 @@
 // pattern's range, and the colours of the drag lines.
 #include "ViewFixture.h"
 
+#include "edit/CanvasBounds.h"
 #include "edit/MoveArcs.h"
 
 #include <QMouseEvent>
@@ -296,6 +297,14 @@ TEST_F(ArcDrag, OffsetFormsMoveByTheGivenOffset)
     EXPECT_TRUE(m_view->MoveArc(0, 0, -10, 5, FALSE));
     ExpectAt(a, 0, POINT{90, 105}, "the whole arc");
     ExpectAt(a, 1, POINT{290, 115}, "the whole arc");
+    // Nested in another object's move: the caller's offset as it is, (0, 0) included,
+    // and no snapshot of its own.
+    const int undoBefore = m_view->m_nUndoCount;
+    m_view->MoveArc(900, 700, 0, 0, TRUE);
+    ExpectAt(a, 0, POINT{90, 105}, "the pointer is not read");
+    m_view->MoveArc(900, 700, 4, 0, TRUE);
+    ExpectAt(a, 0, POINT{94, 105}, "the caller's offset");
+    EXPECT_EQ(m_view->m_nUndoCount, undoBefore);
     EXPECT_TRUE(m_view->MoveArcPattern(0, 0, 7, -7));
     EXPECT_EQ(Rec(a).nPatternDistance, 7);
     EXPECT_EQ(Rec(a).nPatternInner, -7);
@@ -396,6 +405,35 @@ TEST_F(ArcDragFeedback, HotNodeShowsItsConnectionPoints)
     EXPECT_NE(before.copy(around), hot.copy(around)) << "the point's sprite is drawn";
     m_view->m_anHotObject[1] = -1;
     EXPECT_EQ(Back().copy(around), before.copy(around));
+}
+
+TEST_F(ArcDragFeedback, CurveMovesAsABezierAndAStraightPathAsAPolyline)
+{
+    struct Case {
+        int nKind;
+        bool throughSecondPoint;
+    };
+    for (const Case c : {Case{ARC_CURVE1, false}, Case{ARC_H1POINT, true}}) {
+        Renew();
+        const int a = AddArc(c.nKind, POINT{200, 300}, POINT{500, 200});
+        Back();
+        const POINT second = Work(a).ptOutline[1]; // a control point of the curve, a bend of the other
+        const POINT first = Work(a).ptOutline[0];
+        // A move drag of the arc grabbed at its box's top-left corner.
+        const RECT path = GetArcBoundRect(a);
+        ASSERT_LT(path.left, path.right);
+        m_view->SelectAsMain(a);
+        theApp.m_docHeader.nSubSel = ARC_PART_BODY;
+        m_view->m_ptGrabOffset = POINT{0, 0};
+        m_view->m_bArcMove = TRUE;
+        // The pointer at the box corner plus (40, 60): the whole path shifted by that.
+        const QPoint pointer = ClientOf(path.left + 40, path.top + 60);
+        MoveTo(pointer);
+        const QColor inner(215, 223, 234);
+        EXPECT_EQ(At(ClientOf(first.x + 40, first.y + 60)), QColor(255, 255, 0)) << "the end circle";
+        EXPECT_EQ(At(ClientOf(second.x + 40, second.y + 60)) == inner, c.throughSecondPoint) << c.nKind;
+        m_view->m_bArcMove = FALSE;
+    }
 }
 
 TEST_F(ArcDragFeedback, PatternOutlineTakesItsColourFromWhatLiesUnderThePointer)
