@@ -92,7 +92,6 @@ public:
     int m_nPlayAnime = 3;
     int m_nSpeedAnime = 0;
     BOOL m_bDspGuide = TRUE;
-    BOOL m_bLock = TRUE;
     BOOL m_bOutMode = FALSE;
     BOOL m_bOutDraw = FALSE;
 

@@ -7,6 +7,7 @@
 #include "graphics/Zoom.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -39,24 +40,27 @@ void Include(RECT& rc, bool& bEmpty, const RECT& add)
 
 } // namespace
 
-RECT GetArcBoundRect(int n)
+std::vector<POINT> GetArcPathToCentres(int n)
 {
     const ObjectRecord& o = Doc().m_pObjects[n];
     const POINT* path = Doc().m_pObjectWork[n].ptOutline;
     int count = 0;
     while (count < MAX_OUTLINE_POINTS && !(path[count].x == -1 && path[count].y == -1))
         ++count;
+    std::vector<POINT> out(path, path + count);
+    for (int e = 0; e < 2 && count > 0; ++e) {
+        if (o.anEndObjectId[e] >= 0 && o.anEndPoint[e] == AUTO_END_POINT)
+            GetAttachedCentre(o.anEndObjectId[e], out[e == 0 ? 0 : count - 1]);
+    }
+    return out;
+}
+
+RECT GetArcBoundRect(int n)
+{
     RECT rc{0, 0, 0, 0};
     bool empty = true;
-    for (int k = 0; k < count; ++k) {
-        POINT p = path[k];
-        for (int e = 0; e < 2; ++e) {
-            const bool atEnd = e == 0 ? k == 0 : k == count - 1;
-            if (atEnd && o.anEndObjectId[e] >= 0 && o.anEndPoint[e] == AUTO_END_POINT)
-                GetAttachedCentre(o.anEndObjectId[e], p);
-        }
+    for (const POINT& p : GetArcPathToCentres(n))
         Include(rc, empty, RECT{p.x, p.y, p.x, p.y});
-    }
     return rc;
 }
 

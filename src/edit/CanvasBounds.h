@@ -6,8 +6,13 @@
 
 #include "platform/WinTypes.h"
 
-// The smallest rectangle holding arc n's path points, with an end attached to an
-// object's body counted at that object's centre (the path stops at its outline). Empty
+#include <vector>
+
+// Arc n's path points (zoomed), an end attached to an object's body taken at that
+// object's centre (the path stops at its outline, the end aims at the centre).
+std::vector<POINT> GetArcPathToCentres(int n);
+
+// The smallest rectangle holding GetArcPathToCentres of arc n. Empty
 // (all 0) for an arc without a path.
 RECT GetArcBoundRect(int n);
 

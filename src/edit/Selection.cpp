@@ -17,3 +17,10 @@ int CountSelected(const CDocTables& doc)
     ForEachSelected(doc, [&n](int) { ++n; });
     return n;
 }
+
+bool AnySelectedOfKind(const CDocTables& doc, int nKind)
+{
+    bool found = false;
+    ForEachSelected(doc, [&](int i) { found = found || doc.m_pObjects[i].nKind == nKind; });
+    return found;
+}

@@ -13,6 +13,9 @@ bool IsSelected(const CDocTables& doc, int i);
 // The objects in use whose work record is selected.
 int CountSelected(const CDocTables& doc);
 
+// Whether any selected object in use is of the kind (OBJ_NODE, OBJ_ARC, OBJ_TEXT).
+bool AnySelectedOfKind(const CDocTables& doc, int nKind);
+
 // fn(i) for every selected object in use, in table order.
 template <typename Fn>
 void ForEachSelected(const CDocTables& doc, Fn&& fn)

@@ -352,8 +352,8 @@ public:
     // each direction that has a scroll bar; nothing when the whole canvas shows.
     void ScrollToShow(int x, int y);
 
-    // ---- Editing operations the mouse calls, each in the file of its drag (arc moves:
-    // CorvinViewDragOps.cpp, each does nothing until built). View points unless said.
+    // ---- Editing operations the mouse calls, each in the file of its drag (band,
+    // console, canvas edge, move, resize, rotate, arc moves). View points unless said.
     void DrawBandFeedback(POINT pt);
     BOOL SelectObjectsInBand(RECT rcBand);
     BOOL SelectTextRectsInBand(RECT rcBand);
@@ -370,6 +370,8 @@ public:
     BOOL MoveTextRect(int x, int y, int dx, int dy);
     void DrawNodeMoveFeedback(POINT pt);
     BOOL MoveNode(int x, int y, int dx, int dy, BOOL bNested);
+    // Arc, arc-end and pattern drags and their offset forms (CorvinViewMoveArc.cpp; the
+    // moves are edit/MoveArcs.h). Every arc release resets the hot targets.
     void DrawArcEndFeedback(POINT client);
     void MoveArcEnd(int x, int y, int dx, int dy);
     void DrawArcMoveFeedback(POINT client);

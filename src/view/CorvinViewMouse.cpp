@@ -308,7 +308,12 @@ BOOL CCorvinView::SelectAndBeginDrag(int nObject, unsigned nFlags, BOOL bTextPar
 {
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
+    // The arc part the press hit outlives the selection change, so that a press on an
+    // arc's end drags that end whether or not something else was selected before.
+    const int nArcPart = Doc().m_docHeader.nSubSel;
     const ClickSelectResult result = SelectByClick(Doc(), *this, nObject, ClickKeysFromFlags(nFlags), bTextPart);
+    if (Doc().m_pObjects[nObject].nKind == OBJ_ARC && Doc().m_docHeader.nMainSel == nObject)
+        Doc().m_docHeader.nSubSel = nArcPart;
     if (result.bChanged) {
         UpdatePropertyPane(TRUE);
         Redraw(FALSE);

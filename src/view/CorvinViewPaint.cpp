@@ -132,6 +132,11 @@ RenderOptions CCorvinView::ScreenOptions()
     options.paint.apSprite[0] = GetHandleSprite(0);
     options.paint.apSprite[1] = GetHandleSprite(1);
     options.paint.nEditIndex = m_nEditObject;
+    // The objects a dragged arc end would hang on show their connection points.
+    for (int e = 0; e < 2; ++e) {
+        options.paint.anAttachObject[e] = m_anHotObject[e];
+        options.paint.anAttachPoint[e] = m_anHotPoint[e];
+    }
     // The arc code reads the selected part from the drag state.
     m_bTextPartSelected = m_bTextRectSelected;
     return options;
