@@ -327,6 +327,8 @@ public:
     void CopyAttributeToSelection(int nCode);
     // Scrolls to the object with id nId and makes it the only and main selection.
     void SelectObjectById(int nId);
+    // The text editor on the main selection's text; TRUE when the user confirmed it.
+    BOOL EditText();
     void DrawBandFeedback(POINT pt);
     BOOL SelectObjectsInBand(RECT rcBand);
     BOOL SelectTextRectsInBand(RECT rcBand);

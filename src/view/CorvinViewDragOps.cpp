@@ -13,6 +13,10 @@ BOOL CCorvinView::ResizeEditRect()
 void CCorvinView::UpdatePropertyPane(BOOL /*bShow*/) {}
 void CCorvinView::CopyAttributeToSelection(int /*nCode*/) {}
 void CCorvinView::SelectObjectById(int /*nId*/) {}
+BOOL CCorvinView::EditText()
+{
+    return FALSE;
+}
 void CCorvinView::ShowEmptyPropertyPane() {}
 void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
 void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
