@@ -314,6 +314,8 @@ public:
 
     // ---- Editing operations the mouse calls that are built with the later editing
     // (CorvinViewDragOps.cpp; each does nothing until then). View points unless said.
+    // The text editor on the main selection's text; TRUE when the user confirmed it.
+    BOOL EditText();
     void OnLButtonDblClk(unsigned nFlags, const QPoint& point);
     void EndInPlaceEdit();
     void DrawEditRectFeedback(POINT pt);
@@ -327,8 +329,6 @@ public:
     void CopyAttributeToSelection(int nCode);
     // Scrolls to the object with id nId and makes it the only and main selection.
     void SelectObjectById(int nId);
-    // The text editor on the main selection's text; TRUE when the user confirmed it.
-    BOOL EditText();
     void DrawBandFeedback(POINT pt);
     BOOL SelectObjectsInBand(RECT rcBand);
     BOOL SelectTextRectsInBand(RECT rcBand);

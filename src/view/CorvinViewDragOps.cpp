@@ -13,10 +13,6 @@ BOOL CCorvinView::ResizeEditRect()
 void CCorvinView::UpdatePropertyPane(BOOL /*bShow*/) {}
 void CCorvinView::CopyAttributeToSelection(int /*nCode*/) {}
 void CCorvinView::SelectObjectById(int /*nId*/) {}
-BOOL CCorvinView::EditText()
-{
-    return FALSE;
-}
 void CCorvinView::ShowEmptyPropertyPane() {}
 void CCorvinView::DrawArcEndFeedback(POINT /*client*/) {}
 void CCorvinView::MoveArcEnd(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/) {}
@@ -27,6 +23,10 @@ BOOL CCorvinView::MoveArc(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*b
 }
 void CCorvinView::DrawPatternMoveFeedback(POINT /*client*/) {}
 BOOL CCorvinView::MoveArcPattern(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/)
+{
+    return FALSE;
+}
+BOOL CCorvinView::EditText()
 {
     return FALSE;
 }
