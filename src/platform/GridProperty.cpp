@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -267,8 +268,11 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
         });
         return box;
     }
-    case TEXT:
-        return nullptr; // a text row is typed only through its own editor (none here)
+    case TEXT: {
+        auto* line = new QLineEdit(pParent);
+        line->setFrame(false);
+        return line;
+    }
     case GROUP:
         break;
     }
@@ -280,6 +284,9 @@ void CGridProperty::SetEditorData(QWidget* pEditor) const
     if (auto* spin = dynamic_cast<NumberEditor*>(pEditor)) {
         spin->setValue(m_value.toInt());
         spin->selectAll();
+    } else if (auto* line = qobject_cast<QLineEdit*>(pEditor)) {
+        line->setText(m_value.toString());
+        line->selectAll();
     } else if (auto* combo = qobject_cast<QComboBox*>(pEditor)) {
         combo->setCurrentIndex(m_kind == SWITCH ? (m_value.toBool() ? 0 : 1) : std::max(0, combo->findText(m_value.toString())));
     }
@@ -297,6 +304,14 @@ bool CGridProperty::ReadEditorData(QWidget* pEditor)
         if (n == m_value.toInt() && !bConfirmed)
             return false;
         SetValue(n);
+        return true;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(pEditor)) {
+        const bool bConfirmed = pEditor->property(GRID_CONFIRMED).toBool();
+        pEditor->setProperty(GRID_CONFIRMED, false);
+        if (line->text() == m_value.toString() && !bConfirmed)
+            return false;
+        SetValue(line->text());
         return true;
     }
     if (auto* combo = qobject_cast<QComboBox*>(pEditor)) {

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -198,6 +199,23 @@ TEST_F(PropertyGridTest, AFontComesFromTheChooser)
     Button(Edit<QWidget>(m_font), QStringLiteral("..."))->click();
     EXPECT_EQ(m_font->GetValue().value<QFont>().pointSize(), 20);
     EXPECT_EQ(m_changes.size(), 1u);
+}
+
+TEST_F(PropertyGridTest, ATextRowIsTypedOnlyWhenEditingIsAllowed)
+{
+    auto group = CGridProperty::MakeGroup(QStringLiteral("文字"));
+    CGridProperty* shown = group->AddSubItem(std::make_unique<CGridProperty>(CGridProperty::TEXT, QStringLiteral("名前"), QStringLiteral("ロゴ")));
+    CGridProperty* fixed = group->AddSubItem(std::make_unique<CGridProperty>(CGridProperty::TEXT, QStringLiteral("固定"), QStringLiteral("A")));
+    fixed->AllowEdit(false);
+    m_grid->AddProperty(std::move(group));
+    EXPECT_FALSE(m_grid->EditItem(fixed));
+    auto* line = Edit<QLineEdit>(shown);
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("Tessaline"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown->GetValue().toString(), QStringLiteral("Tessaline"));
+    EXPECT_EQ(m_changes, std::vector<CGridProperty*>{shown});
 }
 
 TEST_F(PropertyGridTest, TheDescriptionAreaShowsTheSelectedRowWithItsLineBreaks)
