@@ -370,7 +370,6 @@ void CGridProperty::OnDrawValue(QPainter* pDC, const QRect& rect) const
         text.setLeft(swatch.right() + 5);
     }
     const QString shown = pDC->fontMetrics().elidedText(FormatValue(), Qt::ElideRight, text.width());
-    pDC->setPen(pDC->pen().color());
     pDC->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
 }
 

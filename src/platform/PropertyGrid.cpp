@@ -113,7 +113,6 @@ void CPropertyGrid::SetDescriptionRows(int nRows)
 
 void CPropertyGrid::SetVSDotNetLook(bool bFlat)
 {
-    m_bFlat = bFlat;
     m_pTree->setFrameShape(bFlat ? QFrame::NoFrame : QFrame::StyledPanel);
     m_pTree->setIndentation(bFlat ? 12 : 20);
 }

@@ -104,6 +104,5 @@ private:
     int m_nDescriptionRows = 3;
     bool m_bMarkModified = false;
     bool m_bAlphabetic = false;
-    bool m_bFlat = false;
     bool m_bClosing = false;
 };
