@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -231,6 +232,15 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
         auto* layout = new QHBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(2);
+        // The value stays in sight beside the buttons.
+        auto* shown = new QLabel(FormatValue(), box);
+        shown->setIndent(3);
+        if (m_kind == COLOR && m_value.toUInt() != NO_COLOR) {
+            QPixmap swatch(20, 12);
+            swatch.fill(ToQColor(m_value.toUInt()));
+            shown->setPixmap(swatch);
+        }
+        layout->addWidget(shown);
         layout->addStretch(1);
         const auto button = [&](const QString& text, auto fnChoose) {
             auto* push = new QPushButton(text, box);

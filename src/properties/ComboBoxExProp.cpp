@@ -40,6 +40,8 @@ QComboBox* CComboBoxExProp::CreateCombo(QWidget* pParent, QRect rect)
         combo->setIconSize(m_pImages->GetSize());
     const int rowHeight = std::max(combo->fontMetrics().height(), m_pImages ? m_pImages->GetSize().height() : 0) + 4;
     combo->setMaxVisibleItems(std::max(1, rect.height() / rowHeight));
+    // A list under the box with that many entries, not one covering the screen.
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     return combo;
 }
 
