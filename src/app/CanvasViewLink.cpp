@@ -11,6 +11,7 @@
 #include "app/RibbonSlider.h"
 #include "app/WindowHelpers.h"
 #include "document/ParamSlots.h"
+#include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
 #include <QLabel>
@@ -136,6 +137,20 @@ void ConnectCanvasView(CCorvinView* pView)
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
         CCorvinDoc::s_fnCommitEdits = nullptr;
+    });
+}
+
+void ConnectPropertyPane(CCorvinView* pView, CPropertiesWnd* pPane)
+{
+    pPane->SetView(pView);
+    QObject::connect(pView, &CCorvinView::propertyPageRequested, pPane, [pPane](int nPage, int nObject) {
+        pPane->m_nShownObject = nObject;
+        pPane->ShowProperties(nPage);
+        if (pPane->isHidden()) {
+            pPane->show();
+            pPane->raise();
+            pPane->activateWindow();
+        }
     });
 }
 

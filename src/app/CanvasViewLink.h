@@ -7,9 +7,14 @@
 #pragma once
 
 class CCorvinView;
+class CPropertiesWnd;
 struct CommandWork;
 
 void ConnectCanvasView(CCorvinView* pView);
+
+// The view's page requests fill the property pane (the object shown, the page built) and
+// bring the pane back when it was hidden; the pane edits through the view.
+void ConnectPropertyPane(CCorvinView* pView, CPropertiesWnd* pPane);
 
 // The frame's commands that the view carries out (FrameCommands.h), for
 // CFrameCommands::ConnectWork. Each does nothing once the view has gone.

@@ -26,6 +26,9 @@ constexpr int ID_RIBBON_MINIMIZE = 455;
 constexpr int ID_PROPERTIES = 355;
 constexpr int ID_PROPERTIES_LEFT = 32773;
 constexpr int ID_PROPERTIES_RIGHT = 377;
+// The property grid's order: alphabetical on and off, and every group expanded.
+constexpr int ID_SORT_PROPERTIES = 151;
+constexpr int ID_EXPAND_ALL_PROPERTIES = 154;
 
 // Grid
 constexpr int ID_GRID = 678;

@@ -16,6 +16,8 @@
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "properties/MyGridCtrl.h"
+#include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
 #include <QDockWidget>
@@ -34,6 +36,13 @@ constexpr int GUIDE_OFF_NOTICE_MS = 1000;
 int SelectedItem(const CRibbonGallery* pGallery)
 {
     return pGallery ? pGallery->GetSelectedItem() : -1;
+}
+
+// The grid of the property pane; null while the pane has none.
+CPropertyGrid* PaneGrid(QDockWidget* pPane)
+{
+    const auto* pane = qobject_cast<CPropertiesWnd*>(pPane);
+    return pane ? pane->Grid() : nullptr;
 }
 
 } // namespace
@@ -363,6 +372,24 @@ void CFrameCommands::OnProperties(const CommandRow&, int)
     m_pPropertyPane->setVisible(bShow);
     if (bShow)
         m_pPropertyPane->raise();
+}
+
+bool CFrameCommands::IsPropertyGridAlphabetic() const
+{
+    const CPropertyGrid* grid = PaneGrid(m_pPropertyPane);
+    return grid && grid->IsAlphabeticMode();
+}
+
+void CFrameCommands::OnSortProperties(const CommandRow&, int)
+{
+    if (CPropertyGrid* grid = PaneGrid(m_pPropertyPane))
+        grid->SetAlphabeticMode(!grid->IsAlphabeticMode());
+}
+
+void CFrameCommands::OnExpandAllProperties(const CommandRow&, int)
+{
+    if (CPropertyGrid* grid = PaneGrid(m_pPropertyPane))
+        grid->ExpandAll();
 }
 
 void CFrameCommands::OnPropertiesDock(const CommandRow& row, int)

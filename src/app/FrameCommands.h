@@ -151,6 +151,8 @@ public:
 
     // The check mark of the property pane's switch.
     bool IsPropertyPaneVisible() const;
+    // The check mark of command 151: the property grid in alphabetical order.
+    bool IsPropertyGridAlphabetic() const;
 
     // Whether the document has a main selection (the update handlers ask).
     static bool HasMainSelection();
@@ -187,6 +189,8 @@ private:
     void OnRibbonMinimize(const CommandRow& row, int nID);
     void OnProperties(const CommandRow& row, int nID);
     void OnPropertiesDock(const CommandRow& row, int nID);
+    void OnSortProperties(const CommandRow& row, int nID);
+    void OnExpandAllProperties(const CommandRow& row, int nID);
     void OnGrid(const CommandRow& row, int nID);
     void OnTextSeparate(const CommandRow& row, int nID);
     void OnFix(const CommandRow& row, int nID);

@@ -108,6 +108,11 @@ bool PaneShown(const C& cmds, const Row&, int)
     return cmds.IsPropertyPaneVisible();
 }
 
+bool PropertiesAlphabetic(const C& cmds, const Row&, int)
+{
+    return cmds.IsPropertyGridAlphabetic();
+}
+
 bool GridShown(const C&, const Row&, int)
 {
     return theApp.m_docHeader.nGrid > 0;
@@ -206,6 +211,8 @@ const Row CFrameCommands::s_table[] = {
     {.nID = ID_PROPERTIES, .pfnRun = &C::OnProperties, .pfnChecked = PaneShown},
     {.nID = ID_PROPERTIES_LEFT, .pfnRun = &C::OnPropertiesDock, .nArg = TRUE},
     {.nID = ID_PROPERTIES_RIGHT, .pfnRun = &C::OnPropertiesDock, .nArg = FALSE},
+    {.nID = ID_SORT_PROPERTIES, .pfnRun = &C::OnSortProperties, .pfnChecked = PropertiesAlphabetic},
+    {.nID = ID_EXPAND_ALL_PROPERTIES, .pfnRun = &C::OnExpandAllProperties},
 
     // The grid: 678 and 679 show or hide it, the others choose its mode.
     {.nID = ID_GRID, .pfnRun = &C::OnGrid, .pfnChecked = GridShown, .nArg = 0},

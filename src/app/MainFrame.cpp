@@ -15,13 +15,13 @@
 #include "app/WindowPlacement.h"
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
+#include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -271,21 +271,18 @@ bool CMainFrame::CreateStatusPanes()
 
 bool CMainFrame::CreateDockingWindows()
 {
-    const char* caption = LoadAppString(IDS_PROPERTIES_WND);
-    m_pPropertiesWnd = new QDockWidget(QString::fromUtf8(caption ? caption : ""), this);
-    m_pPropertiesWnd->setObjectName(QStringLiteral("PropertiesWnd"));
+    m_pPropertiesWnd = new CPropertiesWnd(this);
     m_pPropertiesWnd->setProperty("paneId", ID_PROPERTIES_WND);
     m_pPropertiesWnd->setWindowIcon(PropertiesIcon(theApp.m_bHiColorIcons != FALSE));
-    m_pPropertiesWnd->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-                                  | QDockWidget::DockWidgetFloatable);
-    m_pPropertiesWnd->setAllowedAreas(Qt::AllDockWidgetAreas);
-    // The property grid fills this when it exists.
-    auto* body = new QWidget(m_pPropertiesWnd);
-    body->setObjectName(QStringLiteral("PropertiesBody"));
-    body->setBackgroundRole(QPalette::Base);
-    body->setAutoFillBackground(true);
-    body->setMinimumWidth(200);
-    m_pPropertiesWnd->setWidget(body);
+    theApp.m_pPropertiesWnd = m_pPropertiesWnd;
+    if (m_pPropertiesWnd->OnCreate() != 0) {
+        theApp.m_pPropertiesWnd = nullptr;
+        delete m_pPropertiesWnd;
+        m_pPropertiesWnd = nullptr;
+        return false;
+    }
+    if (auto* view = qobject_cast<CCorvinView*>(m_pViewWidget))
+        ConnectPropertyPane(view, m_pPropertiesWnd);
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertiesWnd);
     resizeDocks({m_pPropertiesWnd}, {240}, Qt::Horizontal);
     return true;
@@ -476,6 +473,8 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::ForgetPanes()
 {
+    if (m_pPropertiesWnd && theApp.m_pPropertiesWnd == m_pPropertiesWnd)
+        theApp.m_pPropertiesWnd = nullptr;
     if (theApp.m_wndStatusBar != statusBar())
         return;
     for (const PaneDef& def : PANES)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/VisualLook.h"
+#include "properties/PropertiesWnd.h"
 
 #include <QMainWindow>
 #include <map>
@@ -16,7 +17,6 @@
 class CFrameCommands;
 class CMyRibbonBar;
 class QAction;
-class QDockWidget;
 class QMenu;
 
 class CMainFrame : public QMainWindow {
@@ -45,7 +45,7 @@ public:
     CMyRibbonBar* GetRibbon() const { return m_pRibbon; }
     // The handlers of the ribbon's commands and of the frame's editing keys.
     CFrameCommands* GetCommands() const { return m_pCommands; }
-    QDockWidget* GetPropertiesPane() const { return m_pPropertiesWnd; }
+    CPropertiesWnd* GetPropertiesPane() const { return m_pPropertiesWnd; }
     QWidget* GetViewWidget() const { return m_pViewWidget; }
     const VisualLook& CurrentLook() const { return m_look; }
     bool IsDestroyed() const { return m_bDestroyed; }
@@ -77,7 +77,7 @@ private:
     QMenu* m_pRecentMenu = nullptr;
     CMyRibbonBar* m_pRibbon = nullptr;
     CFrameCommands* m_pCommands = nullptr;
-    QDockWidget* m_pPropertiesWnd = nullptr;
+    CPropertiesWnd* m_pPropertiesWnd = nullptr;
     QWidget* m_pViewWidget = nullptr;
     VisualLook m_look;
     bool m_bDestroyed = false;

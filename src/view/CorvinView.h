@@ -315,6 +315,8 @@ public:
     // for the view by itself: that is the capture).
     void CaptureWithCursor(const QCursor& cursor);
 
+    // The text dialog on the main selection's text; TRUE when the user confirmed it.
+    BOOL EditText();
     // ---- The in-place text editor (CorvinViewText.cpp), view points unless said
     // A double click on a node or an arc selects it alone and opens the editor over its
     // text; on the empty canvas it shows the pane; a decorated text opens nothing.

@@ -57,6 +57,7 @@ const Expected STATES[] = {
     {ID_DSP_ROUND, "+++", "+++"},     {ID_GRID_FORWARD, "+++", "---"},   {ID_OUT_MODE, "+++", "---"},
     {ID_OUT_DRAW, "+++", "---"},      {ID_RIBBON_MINIMIZE, "+++", "---"}, {ID_PROPERTIES, "+++", "---"},
     {ID_PROPERTIES_LEFT, "+++", "---"}, {ID_PROPERTIES_RIGHT, "+++", "---"},
+    {ID_SORT_PROPERTIES, "+++", "---"}, {ID_EXPAND_ALL_PROPERTIES, "+++", "---"},
     {ID_GRID, "+++", "---"},          {ID_GRID_NONE, "+++", "+++"},      {ID_GRID_CROSS, "+++", "---"},
     {ID_GRID_10, "+++", "---"},       {ID_GRID_40, "+++", "---"},        {ID_GRID_70, "+++", "---"},
     {ID_GRID_100, "+++", "---"},

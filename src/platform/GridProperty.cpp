@@ -1,0 +1,401 @@
+#include "platform/GridProperty.h"
+
+#include "platform/DialogChooser.h"
+#include "platform/PropertyGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+namespace {
+
+constexpr COLORREF NO_COLOR = 0xFFFFFFFFu;
+
+// A typed number may lie anywhere in int (the grid's owner clamps it); the arrows step
+// only inside the row's range.
+class NumberEditor : public QSpinBox {
+public:
+    NumberEditor(QWidget* parent, int nMin, int nMax) : QSpinBox(parent), m_nMin(nMin), m_nMax(nMax)
+    {
+        setRange(INT_MIN, INT_MAX);
+        setFrame(false);
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        setKeyboardTracking(false);
+    }
+    void stepBy(int steps) override
+    {
+        const long long next = std::clamp<long long>(static_cast<long long>(value()) + steps, m_nMin, m_nMax);
+        setValue(static_cast<int>(next));
+        if (fnStepped)
+            fnStepped();
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        StepEnabled enabled = StepNone;
+        if (value() < m_nMax)
+            enabled |= StepUpEnabled;
+        if (value() > m_nMin)
+            enabled |= StepDownEnabled;
+        return enabled;
+    }
+
+private:
+    int m_nMin;
+    int m_nMax;
+
+public:
+    std::function<void()> fnStepped;
+};
+
+QColor ToQColor(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+} // namespace
+
+CGridProperty::CGridProperty(Kind kind, const QString& strName, const QVariant& value, const QString& strDescription)
+    : m_kind(kind), m_strName(strName), m_strDescription(strDescription), m_value(value), m_original(value)
+{
+}
+
+CGridProperty::~CGridProperty() = default;
+
+std::unique_ptr<CGridProperty> CGridProperty::MakeGroup(const QString& strName)
+{
+    return std::make_unique<CGridProperty>(GROUP, strName);
+}
+
+std::unique_ptr<CGridProperty> CGridProperty::MakeNumber(const QString& strName, int nValue, int nMin, int nMax,
+                                                         const QString& strDescription)
+{
+    auto row = std::make_unique<CGridProperty>(NUMBER, strName, QVariant(nValue), strDescription);
+    row->EnableSpinControl(true, nMin, nMax);
+    return row;
+}
+
+std::unique_ptr<CGridProperty> CGridProperty::MakeSwitch(const QString& strName, bool bValue,
+                                                         const QString& strDescription)
+{
+    return std::make_unique<CGridProperty>(SWITCH, strName, QVariant(bValue), strDescription);
+}
+
+std::unique_ptr<CGridProperty> CGridProperty::MakeColor(const QString& strName, COLORREF cr,
+                                                        const QString& strNoneText, const QString& strDescription)
+{
+    auto row = std::make_unique<CGridProperty>(COLOR, strName, QVariant(static_cast<uint>(cr)), strDescription);
+    row->m_strNoneText = strNoneText;
+    row->AllowEdit(false);
+    return row;
+}
+
+std::unique_ptr<CGridProperty> CGridProperty::MakeList(const QString& strName, const QString& strValue,
+                                                       const QString& strDescription)
+{
+    auto row = std::make_unique<CGridProperty>(LIST, strName, QVariant(strValue), strDescription);
+    row->AllowEdit(false);
+    return row;
+}
+
+std::unique_ptr<CGridProperty> CGridProperty::MakeFont(const QString& strName, const QFont& font,
+                                                       const QString& strDescription)
+{
+    return std::make_unique<CGridProperty>(FONT, strName, QVariant(font), strDescription);
+}
+
+CGridProperty* CGridProperty::AddSubItem(std::unique_ptr<CGridProperty> pRow)
+{
+    if (!pRow)
+        return nullptr;
+    pRow->m_pParent = this;
+    m_subItems.push_back(std::move(pRow));
+    CGridProperty* row = m_subItems.back().get();
+    if (m_pGrid)
+        row->Attach(m_pGrid);
+    return row;
+}
+
+CGridProperty* CGridProperty::GetSubItem(int i) const
+{
+    return i >= 0 && i < GetSubItemsCount() ? m_subItems[static_cast<size_t>(i)].get() : nullptr;
+}
+
+void CGridProperty::Attach(CPropertyGrid* pGrid)
+{
+    m_pGrid = pGrid;
+    for (auto& row : m_subItems)
+        row->Attach(pGrid);
+}
+
+void CGridProperty::SetValue(const QVariant& value)
+{
+    m_value = value;
+    if (m_pGrid)
+        m_pGrid->RowValueShown(this);
+}
+
+void CGridProperty::SetOriginalValue(const QVariant& value)
+{
+    m_original = value;
+    if (m_pGrid)
+        m_pGrid->RowValueShown(this);
+}
+
+bool CGridProperty::AddOption(const QString& strOption)
+{
+    if (m_options.contains(strOption))
+        return false;
+    m_options.append(strOption);
+    return true;
+}
+
+QString CGridProperty::GetOption(int i) const
+{
+    return i >= 0 && i < GetOptionCount() ? m_options.at(i) : QString();
+}
+
+void CGridProperty::EnableSpinControl(bool bEnable, int nMin, int nMax)
+{
+    m_bSpin = bEnable;
+    m_nMin = std::min(nMin, nMax);
+    m_nMax = std::max(nMin, nMax);
+}
+
+void CGridProperty::Show(bool bShow)
+{
+    m_bVisible = bShow;
+    if (m_pGrid)
+        m_pGrid->RowVisibilityChanged(this);
+}
+
+bool CGridProperty::IsEditable() const
+{
+    switch (m_kind) {
+    case GROUP:
+        return false;
+    case TEXT:
+        return m_bAllowEdit;
+    default:
+        return true;
+    }
+}
+
+void CGridProperty::CommitEditor(QWidget* pEditor) const
+{
+    if (m_pGrid)
+        m_pGrid->CommitEditor(pEditor);
+}
+
+
+QWidget* CGridProperty::CreateEditor(QWidget* pParent)
+{
+    switch (m_kind) {
+    case NUMBER: {
+        auto* spin = new NumberEditor(pParent, m_bSpin ? m_nMin : INT_MIN, m_bSpin ? m_nMax : INT_MAX);
+        // A step of the arrows is an edit of its own: the row takes it at once and the
+        // editor stays open.
+        spin->fnStepped = [this, spin] {
+            if (ReadEditorData(spin) && m_pGrid)
+                m_pGrid->ValueCommitted(this);
+        };
+        return spin;
+    }
+    case SWITCH:
+    case LIST: {
+        auto* combo = new QComboBox(pParent);
+        combo->setFrame(false);
+        if (m_kind == SWITCH)
+            combo->addItems({m_pGrid ? m_pGrid->TrueLabel() : QStringLiteral("True"),
+                             m_pGrid ? m_pGrid->FalseLabel() : QStringLiteral("False")});
+        else
+            combo->addItems(m_options);
+        QObject::connect(combo, &QComboBox::activated, combo, [this, combo] { CommitEditor(combo); });
+        return combo;
+    }
+    case COLOR:
+    case FONT: {
+        auto* box = new QWidget(pParent);
+        box->setAutoFillBackground(true);
+        auto* layout = new QHBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        // The value stays in sight beside the buttons.
+        auto* shown = new QLabel(FormatValue(), box);
+        shown->setIndent(3);
+        if (m_kind == COLOR && m_value.toUInt() != NO_COLOR) {
+            QPixmap swatch(20, 12);
+            swatch.fill(ToQColor(m_value.toUInt()));
+            shown->setPixmap(swatch);
+        }
+        layout->addWidget(shown);
+        layout->addStretch(1);
+        const auto button = [&](const QString& text, auto fnChoose) {
+            auto* push = new QPushButton(text, box);
+            push->setAutoDefault(false);
+            layout->addWidget(push);
+            QObject::connect(push, &QPushButton::clicked, box, [this, box, fnChoose] {
+                QVariant value = m_value;
+                if (!fnChoose(box, value))
+                    return;
+                box->setProperty("gridValue", value);
+                CommitEditor(box);
+            });
+        };
+        if (m_kind == FONT) {
+            button(QStringLiteral("..."), [](QWidget* owner, QVariant& value) {
+                QFont font = value.value<QFont>();
+                if (!ChooseFontDialog(owner, font))
+                    return false;
+                value = font;
+                return true;
+            });
+            return box;
+        }
+        if (!m_strNoneText.isEmpty())
+            button(m_strNoneText, [](QWidget*, QVariant& value) {
+                value = static_cast<uint>(NO_COLOR);
+                return true;
+            });
+        button(QStringLiteral("その他..."), [](QWidget* owner, QVariant& value) {
+            COLORREF cr = value.toUInt();
+            if (!ChooseColorDialog(owner, cr))
+                return false;
+            value = static_cast<uint>(cr);
+            return true;
+        });
+        return box;
+    }
+    case TEXT: {
+        auto* line = new QLineEdit(pParent);
+        line->setFrame(false);
+        return line;
+    }
+    case GROUP:
+        break;
+    }
+    return nullptr;
+}
+
+void CGridProperty::SetEditorData(QWidget* pEditor) const
+{
+    if (auto* spin = dynamic_cast<NumberEditor*>(pEditor)) {
+        spin->setValue(m_value.toInt());
+        spin->selectAll();
+    } else if (auto* line = qobject_cast<QLineEdit*>(pEditor)) {
+        line->setText(m_value.toString());
+        line->selectAll();
+    } else if (auto* combo = qobject_cast<QComboBox*>(pEditor)) {
+        combo->setCurrentIndex(m_kind == SWITCH ? (m_value.toBool() ? 0 : 1) : std::max(0, combo->findText(m_value.toString())));
+    }
+}
+
+bool CGridProperty::ReadEditorData(QWidget* pEditor)
+{
+    if (auto* spin = dynamic_cast<NumberEditor*>(pEditor)) {
+        spin->interpretText();
+        const int n = spin->value();
+        // Leaving the editor unchanged is no edit; a confirmed one is, even when the
+        // number is the same.
+        const bool bConfirmed = pEditor->property(GRID_CONFIRMED).toBool();
+        pEditor->setProperty(GRID_CONFIRMED, false);
+        if (n == m_value.toInt() && !bConfirmed)
+            return false;
+        SetValue(n);
+        return true;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(pEditor)) {
+        const bool bConfirmed = pEditor->property(GRID_CONFIRMED).toBool();
+        pEditor->setProperty(GRID_CONFIRMED, false);
+        if (line->text() == m_value.toString() && !bConfirmed)
+            return false;
+        SetValue(line->text());
+        return true;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(pEditor)) {
+        if (!pEditor->property(GRID_COMMITTED).toBool() && !pEditor->property(GRID_CONFIRMED).toBool())
+            return false;
+        pEditor->setProperty(GRID_CONFIRMED, false);
+        pEditor->setProperty(GRID_COMMITTED, false);
+        if (m_kind == SWITCH)
+            SetValue(combo->currentIndex() == 0);
+        else
+            SetValue(combo->currentText());
+        return true;
+    }
+    const QVariant chosen = pEditor->property("gridValue");
+    if (!chosen.isValid())
+        return false;
+    pEditor->setProperty("gridValue", QVariant());
+    SetValue(chosen);
+    return true;
+}
+
+QString CGridProperty::FormatValue() const
+{
+    switch (m_kind) {
+    case NUMBER:
+        return QString::number(m_value.toInt());
+    case SWITCH:
+        if (!m_pGrid)
+            return m_value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        return m_value.toBool() ? m_pGrid->TrueLabel() : m_pGrid->FalseLabel();
+    case COLOR: {
+        const COLORREF cr = m_value.toUInt();
+        if (cr == NO_COLOR)
+            return m_strNoneText;
+        return ToQColor(cr).name(QColor::HexRgb).toUpper();
+    }
+    case FONT: {
+        const QFont font = m_value.value<QFont>();
+        return QStringLiteral("%1, %2").arg(font.family()).arg(font.pointSize());
+    }
+    case GROUP:
+        return {};
+    default:
+        return m_value.toString();
+    }
+}
+
+void CGridProperty::OnDrawValue(QPainter* pDC, const QRect& rect) const
+{
+    QRect text = rect.adjusted(3, 0, -2, 0);
+    if (m_kind == COLOR && m_value.toUInt() != NO_COLOR) {
+        const QRect swatch(text.left(), rect.center().y() - 6, 20, 12);
+        pDC->fillRect(swatch, ToQColor(m_value.toUInt()));
+        pDC->setPen(Qt::black);
+        pDC->drawRect(swatch.adjusted(0, 0, -1, -1));
+        text.setLeft(swatch.right() + 5);
+    }
+    const QString shown = pDC->fontMetrics().elidedText(FormatValue(), Qt::ElideRight, text.width());
+    pDC->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+}
+
+QRect CGridProperty::AdjustButtonRect(const QRect& valueRect) const
+{
+    const int side = valueRect.height();
+    return QRect(valueRect.right() - side + 1, valueRect.top(), side, side);
+}
+
+void CGridProperty::OnDrawButton(QPainter* pDC, const QRect& rect) const
+{
+    QStyleOptionButton option;
+    option.rect = rect;
+    option.state = QStyle::State_Enabled | QStyle::State_Raised;
+    option.text = QStringLiteral("...");
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &option, pDC);
+}
+
+void CGridProperty::OnClickButton(QPoint) {}

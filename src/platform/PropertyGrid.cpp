@@ -1,0 +1,342 @@
+#include "platform/PropertyGrid.h"
+
+#include "platform/PropertyGridDelegate.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF NO_COLOR = 0xFFFFFFFFu;
+constexpr int ROW_ROLE = Qt::UserRole + 1;
+
+QString DescriptionHtml(const CGridProperty* pRow)
+{
+    if (!pRow)
+        return {};
+    QString text = QStringLiteral("<b>%1</b>").arg(pRow->GetName().toHtmlEscaped());
+    if (!pRow->GetDescription().isEmpty())
+        text += QStringLiteral("<br>") + pRow->GetDescription().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return text;
+}
+
+} // namespace
+
+CPropertyGrid::CPropertyGrid(QWidget* pParent) : QWidget(pParent)
+{
+    m_colors.fill(NO_COLOR);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_pTree = new QTreeWidget(this);
+    m_pTree->setObjectName(QStringLiteral("PropertyTree"));
+    m_pTree->setColumnCount(2);
+    m_pTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    m_pTree->setUniformRowHeights(false);
+    m_pTree->setAllColumnsShowFocus(true);
+    m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
+                             | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_pTree->header()->setStretchLastSection(true);
+    m_pTree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_pTree->header()->resizeSection(0, 110);
+    m_pDelegate = new CPropertyGridDelegate(this);
+    m_pTree->setItemDelegate(m_pDelegate);
+    layout->addWidget(m_pTree, 1);
+
+    m_pDescription = new QLabel(this);
+    m_pDescription->setObjectName(QStringLiteral("PropertyDescription"));
+    m_pDescription->setTextFormat(Qt::RichText);
+    m_pDescription->setWordWrap(true);
+    m_pDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pDescription->setMargin(4);
+    m_pDescription->setAutoFillBackground(true);
+    m_pDescription->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(m_pDescription);
+    SetDescriptionRows(m_nDescriptionRows);
+
+    connect(m_pTree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { ShowDescription(RowOf(current)); });
+}
+
+CPropertyGrid::~CPropertyGrid()
+{
+    // An editor closed on the way out takes no value: the owner may be going too.
+    m_bClosing = true;
+    m_pTree->clear();
+}
+
+CGridProperty* CPropertyGrid::AddProperty(std::unique_ptr<CGridProperty> pGroup)
+{
+    if (!pGroup)
+        return nullptr;
+    pGroup->Attach(this);
+    m_groups.push_back(std::move(pGroup));
+    RebuildItems();
+    return m_groups.back().get();
+}
+
+void CPropertyGrid::RemoveAll()
+{
+    m_pTree->clear();
+    m_groups.clear();
+    ShowDescription(nullptr);
+}
+
+CGridProperty* CPropertyGrid::GetProperty(int i) const
+{
+    return i >= 0 && i < GetPropertyCount() ? m_groups[static_cast<size_t>(i)].get() : nullptr;
+}
+
+void CPropertyGrid::EnableHeaderCtrl(bool bEnable)
+{
+    m_pTree->setHeaderHidden(!bEnable);
+}
+
+void CPropertyGrid::EnableDescriptionArea(bool bEnable)
+{
+    m_pDescription->setVisible(bEnable);
+}
+
+void CPropertyGrid::SetDescriptionRows(int nRows)
+{
+    m_nDescriptionRows = std::max(1, nRows);
+    const int height = m_pDescription->fontMetrics().lineSpacing() * m_nDescriptionRows + 2 * m_pDescription->margin() + 4;
+    m_pDescription->setFixedHeight(height);
+}
+
+void CPropertyGrid::SetVSDotNetLook(bool bFlat)
+{
+    m_pTree->setFrameShape(bFlat ? QFrame::NoFrame : QFrame::StyledPanel);
+    m_pTree->setIndentation(bFlat ? 12 : 20);
+}
+
+void CPropertyGrid::MarkModifiedProperties(bool bMark)
+{
+    m_bMarkModified = bMark;
+    for (auto& group : m_groups)
+        for (int i = 0; i < group->GetSubItemsCount(); ++i)
+            ApplyRowLook(group->GetSubItem(i));
+}
+
+void CPropertyGrid::SetBoolLabels(const QString& strTrue, const QString& strFalse)
+{
+    m_strTrue = strTrue;
+    m_strFalse = strFalse;
+    m_pTree->viewport()->update();
+}
+
+QColor CPropertyGrid::DrawnColor(ColorSlot slot) const
+{
+    const COLORREF cr = m_colors[slot];
+    if (cr != NO_COLOR)
+        return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+    const QPalette& palette = QWidget::palette();
+    switch (slot) {
+    case COLOR_BACKGROUND:
+        return palette.color(QPalette::Base);
+    case COLOR_TEXT:
+        return palette.color(QPalette::Text);
+    case COLOR_GROUP_BACKGROUND:
+    case COLOR_DESCRIPTION_BACKGROUND:
+        return palette.color(QPalette::Window);
+    case COLOR_GROUP_TEXT:
+    case COLOR_DESCRIPTION_TEXT:
+        return palette.color(QPalette::WindowText);
+    default:
+        return palette.color(QPalette::Mid);
+    }
+}
+
+void CPropertyGrid::SetCustomColors(const std::array<COLORREF, COLOR_COUNT>& colors)
+{
+    m_colors = colors;
+    ApplyColors();
+}
+
+void CPropertyGrid::ApplyColors()
+{
+    QPalette tree = m_pTree->palette();
+    tree.setColor(QPalette::Base, DrawnColor(COLOR_BACKGROUND));
+    tree.setColor(QPalette::Text, DrawnColor(COLOR_TEXT));
+    m_pTree->setPalette(tree);
+    QPalette description = m_pDescription->palette();
+    description.setColor(QPalette::Window, DrawnColor(COLOR_DESCRIPTION_BACKGROUND));
+    description.setColor(QPalette::WindowText, DrawnColor(COLOR_DESCRIPTION_TEXT));
+    m_pDescription->setPalette(description);
+    for (auto& group : m_groups)
+        ApplyRowLook(group.get());
+    m_pTree->viewport()->update();
+}
+
+void CPropertyGrid::SetAlphabeticMode(bool bAlphabetic)
+{
+    if (m_bAlphabetic == bAlphabetic)
+        return;
+    m_bAlphabetic = bAlphabetic;
+    RebuildItems();
+}
+
+void CPropertyGrid::ExpandAll(bool bExpand)
+{
+    if (m_bAlphabetic)
+        return;
+    for (auto& group : m_groups)
+        if (group->Item())
+            group->Item()->setExpanded(bExpand);
+}
+
+bool CPropertyGrid::EditItem(CGridProperty* pRow)
+{
+    if (!pRow || !pRow->Item() || !pRow->IsEditable() || pRow->Item()->isHidden())
+        return false;
+    m_pTree->setCurrentItem(pRow->Item(), 1);
+    m_pTree->scrollToItem(pRow->Item());
+    if (!m_pTree->isPersistentEditorOpen(pRow->Item(), 1) && !m_pTree->itemWidget(pRow->Item(), 1))
+        m_pTree->editItem(pRow->Item(), 1);
+    return m_pTree->indexWidget(m_pTree->currentIndex()) != nullptr;
+}
+
+void CPropertyGrid::SetCurFocus(CGridProperty* pRow)
+{
+    if (pRow && pRow->Item())
+        m_pTree->setCurrentItem(pRow->Item());
+}
+
+CGridProperty* CPropertyGrid::GetCurSel() const
+{
+    return RowOf(m_pTree->currentItem());
+}
+
+CGridProperty* CPropertyGrid::RowOf(const QTreeWidgetItem* pItem) const
+{
+    return pItem ? reinterpret_cast<CGridProperty*>(pItem->data(0, ROW_ROLE).value<quintptr>()) : nullptr;
+}
+
+void CPropertyGrid::RowValueShown(CGridProperty* pRow)
+{
+    ApplyRowLook(pRow);
+}
+
+void CPropertyGrid::RowVisibilityChanged(CGridProperty* pRow)
+{
+    if (pRow->Item())
+        pRow->Item()->setHidden(!pRow->IsVisible());
+}
+
+void CPropertyGrid::CommitEditor(QWidget* pEditor)
+{
+    pEditor->setProperty(GRID_COMMITTED, true);
+    m_pDelegate->Commit(pEditor);
+}
+
+void CPropertyGrid::ValueCommitted(CGridProperty* pRow)
+{
+    if (m_bClosing)
+        return;
+    ApplyRowLook(pRow);
+    OnPropertyChanged(pRow);
+}
+
+void CPropertyGrid::OnPropertyChanged(CGridProperty* pRow) const
+{
+    emit const_cast<CPropertyGrid*>(this)->propertyChanged(pRow);
+}
+
+void CPropertyGrid::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_pTree->setFont(font());
+        m_pDescription->setFont(font());
+        SetDescriptionRows(m_nDescriptionRows);
+    } else if (event->type() == QEvent::PaletteChange) {
+        ApplyColors();
+    }
+}
+
+void CPropertyGrid::RebuildItems()
+{
+    m_pTree->clear();
+    for (auto& group : m_groups)
+        ForgetItems(group.get());
+    if (m_bAlphabetic) {
+        std::vector<CGridProperty*> rows;
+        for (auto& group : m_groups)
+            for (int i = 0; i < group->GetSubItemsCount(); ++i)
+                rows.push_back(group->GetSubItem(i));
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const CGridProperty* a, const CGridProperty* b) { return a->GetName() < b->GetName(); });
+        for (CGridProperty* row : rows)
+            m_pTree->addTopLevelItem(MakeItem(row));
+    } else {
+        for (auto& group : m_groups) {
+            QTreeWidgetItem* item = MakeItem(group.get());
+            m_pTree->addTopLevelItem(item);
+            item->setFirstColumnSpanned(true);
+            for (int i = 0; i < group->GetSubItemsCount(); ++i)
+                item->addChild(MakeItem(group->GetSubItem(i)));
+            item->setExpanded(true);
+        }
+    }
+    for (auto& group : m_groups) {
+        if (group->Item())
+            group->Item()->setFirstColumnSpanned(true);
+        for (int i = 0; i < group->GetSubItemsCount(); ++i)
+            RowVisibilityChanged(group->GetSubItem(i));
+    }
+}
+
+void CPropertyGrid::ForgetItems(CGridProperty* pRow)
+{
+    pRow->m_pItem = nullptr;
+    for (int i = 0; i < pRow->GetSubItemsCount(); ++i)
+        ForgetItems(pRow->GetSubItem(i));
+}
+
+QTreeWidgetItem* CPropertyGrid::MakeItem(CGridProperty* pRow)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, ROW_ROLE, QVariant::fromValue(reinterpret_cast<quintptr>(pRow)));
+    item->setText(0, pRow->GetName());
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (pRow->IsEditable())
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    pRow->m_pItem = item;
+    ApplyRowLook(pRow);
+    return item;
+}
+
+void CPropertyGrid::ApplyRowLook(CGridProperty* pRow)
+{
+    QTreeWidgetItem* item = pRow ? pRow->Item() : nullptr;
+    if (!item)
+        return;
+    item->setText(1, pRow->FormatValue());
+    QFont font = m_pTree->font();
+    if (pRow->GetKind() == CGridProperty::GROUP) {
+        font.setBold(true);
+        for (int column = 0; column < 2; ++column) {
+            item->setBackground(column, DrawnColor(COLOR_GROUP_BACKGROUND));
+            item->setForeground(column, DrawnColor(COLOR_GROUP_TEXT));
+        }
+    } else {
+        font.setBold(m_bMarkModified && pRow->IsModified());
+        for (int column = 0; column < 2; ++column)
+            item->setForeground(column, DrawnColor(COLOR_TEXT));
+    }
+    item->setFont(0, font);
+    item->setFont(1, font);
+}
+
+void CPropertyGrid::ShowDescription(CGridProperty* pRow)
+{
+    m_pDescription->setText(DescriptionHtml(pRow));
+}

@@ -1,0 +1,108 @@
+// The property grid: one model of groups and rows (CGridProperty), shown by a
+// two-column tree without header (names, values) with one delegate that edits every kind
+// of row, and a description area under it that shows the selected row's name and
+// description. Rows whose value differs from the value they were built with are drawn
+// bold; seven custom colours (background, text, group background, group text,
+// description background, description text, lines), -1 each for the style's own.
+//
+// A committed edit (a number typed and confirmed or stepped, an entry chosen, a colour
+// or font picked, a switch flipped) reaches OnPropertyChanged once, after the row holds
+// the new value.
+#pragma once
+
+#include "platform/GridProperty.h"
+#include "platform/WinTypes.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class CPropertyGridDelegate;
+
+class CPropertyGrid : public QWidget {
+    Q_OBJECT
+public:
+    enum ColorSlot { COLOR_BACKGROUND, COLOR_TEXT, COLOR_GROUP_BACKGROUND, COLOR_GROUP_TEXT,
+                     COLOR_DESCRIPTION_BACKGROUND, COLOR_DESCRIPTION_TEXT, COLOR_LINE, COLOR_COUNT };
+
+    explicit CPropertyGrid(QWidget* pParent = nullptr);
+    ~CPropertyGrid() override;
+
+    // Adds a group (with its rows) at the end; returns it.
+    CGridProperty* AddProperty(std::unique_ptr<CGridProperty> pGroup);
+    void RemoveAll();
+    int GetPropertyCount() const { return static_cast<int>(m_groups.size()); }
+    CGridProperty* GetProperty(int i) const;
+
+    void EnableHeaderCtrl(bool bEnable);
+    void EnableDescriptionArea(bool bEnable);
+    void SetDescriptionRows(int nRows);
+    void SetVSDotNetLook(bool bFlat);
+    void MarkModifiedProperties(bool bMark);
+    bool IsMarkModifiedProperties() const { return m_bMarkModified; }
+    void SetBoolLabels(const QString& strTrue, const QString& strFalse);
+    const QString& TrueLabel() const { return m_strTrue; }
+    const QString& FalseLabel() const { return m_strFalse; }
+    // The seven colours in ColorSlot order; -1 (0xFFFFFFFF) keeps the style's colour.
+    void SetCustomColors(const std::array<COLORREF, COLOR_COUNT>& colors);
+    const std::array<COLORREF, COLOR_COUNT>& CustomColors() const { return m_colors; }
+    // The colour of a slot as drawn (the custom one, or the style's).
+    QColor DrawnColor(ColorSlot slot) const;
+
+    // Alphabetical order: every row by name, without groups; grouped order otherwise.
+    void SetAlphabeticMode(bool bAlphabetic);
+    bool IsAlphabeticMode() const { return m_bAlphabetic; }
+    // Expands (or collapses) every group; nothing in alphabetical order.
+    void ExpandAll(bool bExpand = true);
+
+    // Opens the editor of a row's value, as a click on it does.
+    bool EditItem(CGridProperty* pRow);
+    void SetCurFocus(CGridProperty* pRow);
+    CGridProperty* GetCurSel() const;
+
+    // The row an item shows (null for none).
+    CGridProperty* RowOf(const QTreeWidgetItem* pItem) const;
+    QTreeWidget* Tree() const { return m_pTree; }
+    QLabel* DescriptionArea() const { return m_pDescription; }
+
+    // The grid's own: called by the rows and the delegate.
+    void RowValueShown(CGridProperty* pRow);
+    void RowVisibilityChanged(CGridProperty* pRow);
+    void CommitEditor(QWidget* pEditor);
+    void ValueCommitted(CGridProperty* pRow);
+
+signals:
+    // Sent by the base OnPropertyChanged for every committed edit.
+    void propertyChanged(CGridProperty* pRow);
+
+protected:
+    // Called once for every committed edit, after the row holds its new value. The base
+    // sends propertyChanged.
+    virtual void OnPropertyChanged(CGridProperty* pRow) const;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void RebuildItems();
+    QTreeWidgetItem* MakeItem(CGridProperty* pRow);
+    void ApplyRowLook(CGridProperty* pRow);
+    void ApplyColors();
+    void ShowDescription(CGridProperty* pRow);
+    void ForgetItems(CGridProperty* pRow);
+
+    QTreeWidget* m_pTree = nullptr;
+    QLabel* m_pDescription = nullptr;
+    CPropertyGridDelegate* m_pDelegate = nullptr;
+    std::vector<std::unique_ptr<CGridProperty>> m_groups;
+    std::array<COLORREF, COLOR_COUNT> m_colors;
+    QString m_strTrue = QStringLiteral("True");
+    QString m_strFalse = QStringLiteral("False");
+    int m_nDescriptionRows = 3;
+    bool m_bMarkModified = false;
+    bool m_bAlphabetic = false;
+    bool m_bClosing = false;
+};

@@ -1,0 +1,123 @@
+#include "platform/PropertyGridDelegate.h"
+
+#include "platform/PropertyGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTreeWidget>
+
+CPropertyGridDelegate::CPropertyGridDelegate(CPropertyGrid* pGrid) : QStyledItemDelegate(pGrid), m_pGrid(pGrid) {}
+
+CGridProperty* CPropertyGridDelegate::RowAt(const QModelIndex& index) const
+{
+    return m_pGrid->RowOf(m_pGrid->Tree()->itemFromIndex(index));
+}
+
+QWidget* CPropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    CGridProperty* row = RowAt(index);
+    if (index.column() != 1 || !row || !row->IsEditable())
+        return nullptr;
+    QWidget* editor = row->CreateEditor(parent);
+    if (editor)
+        editor->setFont(m_pGrid->Tree()->font());
+    return editor;
+}
+
+void CPropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (CGridProperty* row = RowAt(index))
+        row->SetEditorData(editor);
+}
+
+void CPropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    CGridProperty* row = RowAt(index);
+    if (row && row->ReadEditorData(editor))
+        m_pGrid->ValueCommitted(row);
+}
+
+void CPropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                 const QModelIndex& index) const
+{
+    QRect rect = option.rect;
+    const CGridProperty* row = RowAt(index);
+    if (row && row->HasButton())
+        rect.setRight(row->AdjustButtonRect(option.rect).left() - 1);
+    editor->setGeometry(rect);
+}
+
+void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const CGridProperty* row = RowAt(index);
+    if (!row || row->GetKind() == CGridProperty::GROUP || index.column() == 0) {
+        QStyledItemDelegate::paint(painter, option, index);
+    } else {
+        QStyleOptionViewItem look = option;
+        initStyleOption(&look, index);
+        painter->save();
+        if (look.state & QStyle::State_Selected)
+            painter->fillRect(option.rect, look.palette.color(QPalette::Highlight).lighter(170));
+        else if (look.backgroundBrush.style() != Qt::NoBrush)
+            painter->fillRect(option.rect, look.backgroundBrush);
+        painter->setFont(look.font);
+        painter->setPen(m_pGrid->DrawnColor(CPropertyGrid::COLOR_TEXT));
+        QRect value = option.rect;
+        if (row->HasButton()) {
+            const QRect button = row->AdjustButtonRect(option.rect);
+            value.setRight(button.left() - 1);
+            row->OnDrawValue(painter, value);
+            row->OnDrawButton(painter, button);
+        } else {
+            row->OnDrawValue(painter, value);
+        }
+        painter->restore();
+    }
+    // The grid's lines under every row and between the two columns.
+    painter->save();
+    painter->setPen(m_pGrid->DrawnColor(CPropertyGrid::COLOR_LINE));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    if (index.column() == 0 && !(row && row->GetKind() == CGridProperty::GROUP && !m_pGrid->IsAlphabeticMode()))
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->restore();
+}
+
+QSize CPropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), option.fontMetrics.height() + 6));
+    return size;
+}
+
+bool CPropertyGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index)
+{
+    CGridProperty* row = RowAt(index);
+    if (event->type() == QEvent::MouseButtonPress && index.column() == 1 && row && row->HasButton()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QRect button = row->AdjustButtonRect(option.rect);
+        if (mouse->button() == Qt::LeftButton && button.contains(mouse->position().toPoint())) {
+            row->OnClickButton(mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+void CPropertyGridDelegate::Commit(QWidget* editor)
+{
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool CPropertyGridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // Enter confirms the editor: an edit even when the value stays the same.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            object->setProperty(GRID_CONFIRMED, true);
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

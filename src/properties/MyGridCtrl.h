@@ -1,0 +1,30 @@
+// The pane's property grid: every committed edit of a row is applied here. The row is
+// known by the name of its group and its own name; the edit takes one undo snapshot,
+// writes the shown object (or the view's settings), copies the value to the rest of the
+// selection through the view, recomputes what depends on it and redraws.
+#pragma once
+
+#include "platform/PropertyGrid.h"
+
+#include <QByteArray>
+#include <QVariant>
+
+class CPropertiesWnd;
+
+class CMyGridCtrl : public CPropertyGrid {
+    Q_OBJECT
+public:
+    explicit CMyGridCtrl(CPropertiesWnd* pPane);
+
+protected:
+    void OnPropertyChanged(CGridProperty* pRow) const override;
+
+private:
+    // The follow-ups of an edit that changed the shown object.
+    void FollowUp(int nObject, bool bOutline) const;
+
+    CPropertiesWnd* m_pPane;
+};
+
+// A list row's value as the Shift-JIS text the option tables compare.
+QByteArray VariantToText(const QVariant& value);

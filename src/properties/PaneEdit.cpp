@@ -1,0 +1,84 @@
+// The rows the dispatch applies so far: the node's size, the outline width and the face
+// fill kind of "オブジェクト". Each group's rows join the table as the group is built.
+#include "properties/PaneEdit.h"
+
+#include "document/DocTables.h"
+#include "platform/GridProperty.h"
+#include "properties/PropertiesWnd.h"
+#include "view/CorvinView.h"
+
+#include <algorithm>
+
+ObjectRecord& PaneEdit::Object() const
+{
+    return Doc().m_pObjects[nObject];
+}
+
+int PaneEdit::ClampedNumber(int nMin, int nMax) const
+{
+    return std::clamp(row.GetValue().toInt(), nMin, std::max(nMin, nMax));
+}
+
+void PaneEdit::Changed(int nCode, bool bOutlineToo)
+{
+    if (CCorvinView* view = pane.View())
+        view->CopyAttributeToSelection(nCode);
+    bChanged = true;
+    bOutline = bOutline || bOutlineToo;
+}
+
+namespace {
+
+// "幅": 5 .. the canvas width, stored halved; the row shows what was stored.
+void EditWidth(PaneEdit& e)
+{
+    ObjectRecord& o = e.Object();
+    const int nHalf = e.ClampedNumber(5, Doc().m_docHeader.nCanvasWidth) / 2;
+    e.row.SetValue(nHalf * 2);
+    if (nHalf == o.nHalfWidth)
+        return;
+    o.nHalfWidth = nHalf;
+    e.Changed(12, true);
+}
+
+// "枠線太さ" / "線の太さ": 1..20 pixels.
+void EditLineWidth(PaneEdit& e)
+{
+    ObjectRecord& o = e.Object();
+    const int nWidth = e.ClampedNumber(1, 20);
+    e.row.SetValue(nWidth);
+    if (nWidth == o.nLineWidth)
+        return;
+    o.nLineWidth = nWidth;
+    e.Changed(22);
+}
+
+// "内面種別": the face fill.
+void EditFaceFillKind(PaneEdit& e)
+{
+    FillTarget target;
+    target.nCode = 135;
+    EditFillKind(e, e.Object().fillFace, target);
+}
+
+struct RowEditEntry {
+    PaneGroup group;
+    PaneRow row;
+    RowEditFn fn;
+};
+
+constexpr RowEditEntry ROW_EDITS[] = {
+    {PaneGroup::Object, PaneRow::Width, &EditWidth},
+    {PaneGroup::Object, PaneRow::LineWidth, &EditLineWidth},
+    {PaneGroup::Object, PaneRow::FaceFillKind, &EditFaceFillKind},
+};
+
+} // namespace
+
+RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
+{
+    for (const RowEditEntry& entry : ROW_EDITS)
+        if (entry.group == group && entry.row == row)
+            return entry.fn;
+    return nullptr;
+}

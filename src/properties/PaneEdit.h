@@ -1,0 +1,49 @@
+// One edit of a row of the pane as the grid's dispatch hands it to the row's own code:
+// the row, the object the page shows, and the two flags the edit sets (the shown object
+// changed; its outline or size changed).
+#pragma once
+
+#include "document/Records.h"
+#include "properties/PropertyNames.h"
+
+class CGridProperty;
+class CPropertiesWnd;
+
+struct PaneEdit {
+    CPropertiesWnd& pane;
+    CGridProperty& row;
+    int nObject;
+    bool bChanged = false;
+    bool bOutline = false;
+
+    ObjectRecord& Object() const;
+    // The row's number brought into nMin..nMax.
+    int ClampedNumber(int nMin, int nMax) const;
+    // A field of the shown object got a new value: the rest of the selection gets it too
+    // (attribute code nCode), and the flags are set.
+    void Changed(int nCode, bool bOutlineToo = false);
+};
+
+// The code of a row of the group; null when the row is not handled.
+using RowEditFn = void (*)(PaneEdit& edit);
+RowEditFn FindRowEdit(PaneGroup group, PaneRow row);
+
+// The fill-kind list rows: the chosen entry of a fill (the object's, a side's or its
+// pattern's), with the dialogs it opens. nCode is the row's attribute code.
+struct FillTarget {
+    int nEdge = 0;
+    BOOL bPatternFill = FALSE;
+    BOOL bEdgeFill = FALSE;
+    int nTextureTarget = 1; // the fill the texture dialog previews on
+    int nTextureEdge = -1;
+    int nCode = 0;
+};
+void EditFillKind(PaneEdit& edit, FillSpec& fill, const FillTarget& target);
+
+// The gradation dialog on one gradation: nObject -1 the view's background, otherwise the
+// object's pattern fill, side nEdge's fill or its face fill. TRUE when confirmed, with the
+// pattern number and stops (and, for an object, the turn switch) written back.
+BOOL ChooseGradation(int nObject, int nEdge, BOOL bPatternFill, BOOL bEdgeFill);
+// The texture dialog: *pnCode holds the current code on entry. TRUE when the user applied
+// a texture; only then are the code (101..900) and the second check box written.
+BOOL ChooseTexture(int* pnCode, int* pbCheck, BOOL bShowCheck, int nTarget, int nEdge);

@@ -1,0 +1,206 @@
+#include "properties/PropertiesWnd.h"
+
+#include "platform/DialogChooser.h"
+#include "platform/MessageBox.h"
+#include "properties/GradeDlg.h"
+#include "platform/Profile.h"
+#include "properties/MyGridCtrl.h"
+#include "properties/PanePictures.h"
+#include "tables/OptionNames.h"
+#include "view/CorvinView.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+
+namespace {
+
+using G = PaneGroup;
+
+// The groups of each page type, in the order they are added.
+constexpr PaneGroup PAGE_NONE_GROUPS[] = {G::Count};
+constexpr PaneGroup PAGE_VIEW_GROUPS[] = {G::View};
+constexpr PaneGroup PAGE_NODE_GROUPS[] = {G::Object, G::CornerPattern, G::TextLayout, G::Font, G::TextRect};
+constexpr PaneGroup PAGE_EDGE_GROUPS[] = {G::Edge, G::EdgePattern};
+constexpr PaneGroup PAGE_ARC_GROUPS[] = {G::Object, G::ArcPattern, G::TextLayout, G::Font, G::TextRect, G::ArcEnd};
+constexpr PaneGroup PAGE_ARC_END_GROUPS[] = {G::Object, G::ArcEnd};
+constexpr PaneGroup PAGE_TEXT_GROUPS[] = {G::DecoText, G::DecoFrame, G::Font};
+
+// "Subject" "Col0".."Col6": background, text, group background, group text, description
+// background, description text, lines.
+constexpr COLORREF GRID_COLOR_DEFAULTS[CPropertyGrid::COLOR_COUNT] = {
+    0xFEF3E4, 0xA5462E, 0xD1ECC8, 0x316621, 0xD8E5FF, 0x000080, 0x0000FF,
+};
+
+} // namespace
+
+CPropertiesWnd::CPropertiesWnd(QWidget* pParent) : QDockWidget(pParent)
+{
+    setObjectName(QStringLiteral("PropertiesWnd"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+}
+
+// The grid goes while the pane is still whole: an editor it closes may commit its value.
+CPropertiesWnd::~CPropertiesWnd()
+{
+    delete m_pGrid;
+    m_pGrid = nullptr;
+}
+
+int CPropertiesWnd::OnCreate()
+{
+    m_pGrid = new (std::nothrow) CMyGridCtrl(this);
+    if (!m_pGrid) {
+        ShowMessage(30028, this, QString(), MB_ICONINFORMATION);
+        return -1;
+    }
+    m_pGrid->setObjectName(QStringLiteral("PropertyGrid"));
+    m_pGrid->setMinimumWidth(200);
+    setWidget(m_pGrid);
+    m_pGrid->SetBoolLabels(QStringLiteral("する"), QStringLiteral("しない"));
+    SetDefaultDialogs(
+        [](QWidget* pOwner, GradationChoice& c) {
+            return RunGradeDlg(c.strFolder, c.nPattern, c.crGrade.data(), c.bShowRotate, c.bRotate, pOwner) != FALSE;
+        },
+        {});
+    if (!InitImageLists())
+        return -1;
+    PrepareGrid();
+    setWindowTitle(QString::fromUtf8(g_strPropertyCaptions[PAGE_NONE]));
+    AdjustLayout();
+    return 0;
+}
+
+bool CPropertiesWnd::InitImageLists()
+{
+    for (size_t i = 0; i < m_pictures.size(); ++i) {
+        const auto which = static_cast<PanePictures>(i);
+        const QImage strip = MakePictureStrip(which);
+        if (strip.isNull())
+            return false;
+        auto list = std::make_unique<CImageList>(StripOf(which).size);
+        if (!list->AddStrip(strip))
+            return false;
+        m_pictures[i] = std::move(list);
+    }
+    return true;
+}
+
+CImageList* CPropertiesWnd::Pictures(PanePictures which) const
+{
+    const auto i = static_cast<size_t>(which);
+    return i < m_pictures.size() ? m_pictures[i].get() : nullptr;
+}
+
+std::span<const PaneGroup> CPropertiesWnd::PageGroups(int nPage)
+{
+    switch (nPage) {
+    case PAGE_VIEW: return PAGE_VIEW_GROUPS;
+    case PAGE_NODE: return PAGE_NODE_GROUPS;
+    case PAGE_EDGE: return PAGE_EDGE_GROUPS;
+    case PAGE_ARC: return PAGE_ARC_GROUPS;
+    case PAGE_ARC_END: return PAGE_ARC_END_GROUPS;
+    case PAGE_TEXT: return PAGE_TEXT_GROUPS;
+    default: return std::span<const PaneGroup>(PAGE_NONE_GROUPS, 0);
+    }
+}
+
+void CPropertiesWnd::ShowProperties(int nPage)
+{
+    if (nPage < 0 || nPage >= PROPERTY_CAPTION_COUNT)
+        nPage = PAGE_NONE;
+    if (!m_pGrid)
+        return;
+    // The rows go, and with them every handle into them.
+    m_handles.fill(nullptr);
+    if (m_pGrid->GetPropertyCount() > 0)
+        m_pGrid->RemoveAll();
+    PrepareGrid();
+    for (PaneGroup group : PageGroups(nPage))
+        AddGroup(group); // a group that is not built is missing; the others still come
+    setWindowTitle(QString::fromUtf8(g_strPropertyCaptions[nPage]));
+    AdjustLayout();
+}
+
+void CPropertiesWnd::SetView(CCorvinView* pView)
+{
+    m_pView = pView;
+}
+
+CCorvinView* CPropertiesWnd::View() const
+{
+    return m_pView;
+}
+
+void CPropertiesWnd::RebuildForSelection()
+{
+    m_nShownObject = -1;
+    ShowProperties(PAGE_NONE);
+    if (m_pView)
+        m_pView->UpdatePropertyPane(TRUE);
+}
+
+bool CPropertiesWnd::AddGroup(PaneGroup)
+{
+    // Each group's builder joins here with the rows of its group.
+    return false;
+}
+
+void CPropertiesWnd::PrepareGrid()
+{
+    SetGridFont();
+    m_pGrid->EnableHeaderCtrl(false);
+    m_pGrid->EnableDescriptionArea(true);
+    m_pGrid->SetDescriptionRows(5);
+    m_pGrid->SetVSDotNetLook(true);
+    m_pGrid->MarkModifiedProperties(true);
+    LoadGridColors();
+}
+
+void CPropertiesWnd::SetGridFont()
+{
+    if (!m_pGrid)
+        return;
+    // The regular user-interface font at the size, weight and slant of menus.
+    QFont font = QApplication::font();
+    const QFont menu = QApplication::font("QMenu");
+    if (menu.pointSizeF() > 0)
+        font.setPointSizeF(menu.pointSizeF());
+    else if (menu.pixelSize() > 0)
+        font.setPixelSize(menu.pixelSize());
+    font.setWeight(menu.weight());
+    font.setItalic(menu.italic());
+    m_fntGrid = font;
+    m_pGrid->setFont(m_fntGrid);
+}
+
+void CPropertiesWnd::LoadGridColors()
+{
+    if (!m_pGrid)
+        return;
+    std::array<COLORREF, CPropertyGrid::COLOR_COUNT> colors{};
+    for (int n = 0; n < CPropertyGrid::COLOR_COUNT; ++n) {
+        const QString key = QStringLiteral("Col%1").arg(n);
+        const QString text = Profile::GetString(QStringLiteral("Subject"), key);
+        colors[static_cast<size_t>(n)] = text.isEmpty() ? GRID_COLOR_DEFAULTS[n]
+                                                         : Profile::GetColor(QStringLiteral("Subject"), key, 0);
+    }
+    m_pGrid->SetCustomColors(colors);
+}
+
+void CPropertiesWnd::AdjustLayout()
+{
+    // The grid is the dock's widget and fills its client area; a new page only needs the
+    // layout worked out again.
+    if (m_pGrid)
+        m_pGrid->updateGeometry();
+}
+
+bool CPropertiesWnd::event(QEvent* event)
+{
+    const bool handled = QDockWidget::event(event);
+    if (event->type() == QEvent::ApplicationFontChange)
+        SetGridFont();
+    return handled;
+}

@@ -1,0 +1,95 @@
+// The property pane: the dock at the right of the main frame that shows one page of
+// properties at a time, of the canvas (the view page) or of the main selected object. It
+// holds the grid (CMyGridCtrl), whose edits the grid applies itself; the picture lists
+// the picture list rows draw from; and handles to the rows whose change another row's
+// edit makes.
+//
+// Pages: 0 empty, 1 view, 2 node, 3 side of a node or decorated text, 4 arc, 5 arc end,
+// 6 decorated text. Each is a fixed sequence of groups; a group whose builder is not
+// there (or fails) is missing and the others still appear. The caption names the page.
+#pragma once
+
+#include "platform/ImageList.h"
+#include "properties/PropertyNames.h"
+
+#include <QDockWidget>
+#include <QFont>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+#include <span>
+
+class CCorvinView;
+class CGridProperty;
+class CMyGridCtrl;
+
+// The rows another row's edit reaches; each has a handle of its own, valid only while the
+// page that set it is shown (every rebuild clears them).
+enum class PaneHandle {
+    ArcKind, NodeKind, LineType, LineCap, LineJoin,
+    ArcWidth1, ArcWidth2, ArcDirection, ArcMidWidth1, ArcMidWidth2, ArcMidWidth3, ArcAngleStart, ArcAngleEnd,
+    ArcInnerColor, ArcWaveLength, ArcAmplitude, ArcFlatLength,
+    TextRectLineType, TextRectLight,
+    ArcEndKind, ArcEndLineType,
+    DecoEmphasisBase, DecoEmphasisRange, DecoEdgeWidth, DecoStrength, DecoDirection, DecoReverse, DecoBlendMode,
+    DecoGradePoint1, DecoGradePoint2, DecoShakeWidth, DecoShakeDirection, DecoShiftH, DecoShiftV, DecoRangeSize,
+    DecoLineType, DecoFrameLineType,
+    Count,
+};
+
+// The picture lists, in the order they are made.
+enum class PanePictures { LineStyle, LineCap, LineJoin, ArcKind, NodeKind, Light, ArcEndKind, Count };
+
+class CPropertiesWnd : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit CPropertiesWnd(QWidget* pParent = nullptr);
+    ~CPropertiesWnd() override;
+
+    // Makes the grid and the picture lists and shows the empty page: 0, or -1 when the
+    // grid (message 30028) or a picture list cannot be made.
+    int OnCreate();
+    bool InitImageLists();
+
+    // Empties the grid and builds the page of type nPage (0..6; another number builds the
+    // empty page), with its caption.
+    void ShowProperties(int nPage);
+    void SetGridFont();
+    void LoadGridColors();
+    void AdjustLayout();
+
+    // The page of a row edit that no longer fits the selection: the pane is emptied (its
+    // handles with it) and the view fills it for the selection as it is now.
+    void RebuildForSelection();
+
+    // The groups of a page in the order they are added.
+    static std::span<const PaneGroup> PageGroups(int nPage);
+
+    // The view the pane edits through (its undo, attribute copy, selected side, text
+    // editor); the pane does nothing to a view that has gone.
+    void SetView(CCorvinView* pView);
+    CCorvinView* View() const;
+
+    CMyGridCtrl* Grid() const { return m_pGrid; }
+    CImageList* Pictures(PanePictures which) const;
+    CGridProperty* Handle(PaneHandle which) const { return m_handles[static_cast<size_t>(which)]; }
+    void SetHandle(PaneHandle which, CGridProperty* pRow) { m_handles[static_cast<size_t>(which)] = pRow; }
+
+    // The object whose properties the page shows; -1 for the view page or none.
+    int m_nShownObject = -1;
+
+protected:
+    // Builds one group of the page; FALSE when it is not built.
+    virtual bool AddGroup(PaneGroup group);
+    bool event(QEvent* event) override;
+
+private:
+    void PrepareGrid();
+
+    std::array<std::unique_ptr<CImageList>, static_cast<size_t>(PanePictures::Count)> m_pictures;
+    std::array<CGridProperty*, static_cast<size_t>(PaneHandle::Count)> m_handles{};
+    QFont m_fntGrid;
+    CMyGridCtrl* m_pGrid = nullptr;
+    QPointer<CCorvinView> m_pView;
+};

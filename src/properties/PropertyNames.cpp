@@ -1,0 +1,112 @@
+#include "properties/PropertyNames.h"
+
+#include "document/Records.h"
+#include "platform/Sjis.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, static_cast<size_t>(PaneGroup::Count)> GROUP_NAMES = {
+    "ビュー", "オブジェクト", "辺", "辺模様", "角模様", "アーク模様", "テキストと配置", "文字", "テキスト矩形",
+    "アーク終端", "装飾文字", "装飾文字の外枠",
+};
+
+struct RowEntry {
+    PaneGroup group;
+    PaneRow row;
+    const char* name;
+};
+
+// Every row the dispatch knows, by group. Rows of "オブジェクト" serve nodes and arcs.
+constexpr RowEntry ROWS[] = {
+    {PaneGroup::View, PaneRow::ViewWidth, "幅"},
+    {PaneGroup::View, PaneRow::ViewHeight, "高さ"},
+    {PaneGroup::Object, PaneRow::Width, "幅"},
+    {PaneGroup::Object, PaneRow::Height, "高さ"},
+    {PaneGroup::Object, PaneRow::NodeKind, "ノード種別"},
+    {PaneGroup::Object, PaneRow::ArcKind, "アーク種別"},
+    {PaneGroup::Object, PaneRow::LineColor, "線の色"},
+    {PaneGroup::Object, PaneRow::LineColor, "枠線色"},
+    {PaneGroup::Object, PaneRow::LineWidth, "線の太さ"},
+    {PaneGroup::Object, PaneRow::LineWidth, "枠線太さ"},
+    {PaneGroup::Object, PaneRow::LineType, "線の種類"},
+    {PaneGroup::Object, PaneRow::LineType, "枠線種類"},
+    {PaneGroup::Object, PaneRow::LineCap, "線の終端形状"},
+    {PaneGroup::Object, PaneRow::LineJoin, "線の接合方法"},
+    {PaneGroup::Object, PaneRow::FaceFillKind, "内面種別"},
+    {PaneGroup::Object, PaneRow::FaceColor, "内面色"},
+    {PaneGroup::Object, PaneRow::ArcWidthStart, "発側軸幅"},
+    {PaneGroup::Object, PaneRow::ArcWidth, "アークの幅"},
+    {PaneGroup::Object, PaneRow::ArcWidthEnd, "着側軸幅"},
+    {PaneGroup::Object, PaneRow::ArcDensity, "描画密度"},
+    {PaneGroup::Object, PaneRow::ArcDirection, "描画方向"},
+    {PaneGroup::Object, PaneRow::ArcMidWidth1, "途中幅1"},
+    {PaneGroup::Object, PaneRow::ArcMidWidth2, "途中幅2"},
+    {PaneGroup::Object, PaneRow::ArcMidWidth3, "途中幅3"},
+    {PaneGroup::Object, PaneRow::ArcAngleStart, "発側角度"},
+    {PaneGroup::Object, PaneRow::ArcAngleEnd, "着側角度"},
+    {PaneGroup::Object, PaneRow::ArcWaveLength, "波長"},
+    {PaneGroup::Object, PaneRow::ArcAmplitude, "振幅"},
+    {PaneGroup::Object, PaneRow::ArcFlatLength, "フラット長"},
+    {PaneGroup::TextRect, PaneRow::TextRectLineType, "線の種類"},
+    {PaneGroup::TextRect, PaneRow::TextRectLight, "光源の方向"},
+    {PaneGroup::ArcEnd, PaneRow::ArcEndKind, "終端種別"},
+    {PaneGroup::ArcEnd, PaneRow::ArcEndLineType, "枠線種別"},
+    {PaneGroup::DecoText, PaneRow::DecoFrameLineType, "枠線の種類"},
+    {PaneGroup::DecoFrame, PaneRow::DecoFrameLineType, "枠線の種類"},
+};
+
+// The multi-draw rows are told by the first eight bytes of their Shift-JIS name.
+bool IsMultiDrawName(const QString& strName)
+{
+    static const QByteArray prefix = Sjis::FromUnicode(QStringLiteral("多重描画")).left(8);
+    return Sjis::FromUnicode(strName).left(8) == prefix;
+}
+
+} // namespace
+
+QString GroupName(PaneGroup group)
+{
+    const auto i = static_cast<size_t>(group);
+    return i < GROUP_NAMES.size() ? QString::fromUtf8(GROUP_NAMES[i]) : QString();
+}
+
+PaneGroup FindGroup(const QString& strName)
+{
+    for (size_t i = 0; i < GROUP_NAMES.size(); ++i)
+        if (strName == QString::fromUtf8(GROUP_NAMES[i]))
+            return static_cast<PaneGroup>(i);
+    return PaneGroup::Count;
+}
+
+PaneRow FindRow(PaneGroup group, const QString& strName)
+{
+    for (const RowEntry& entry : ROWS)
+        if (entry.group == group && strName == QString::fromUtf8(entry.name))
+            return entry.row;
+    if (group == PaneGroup::Object && IsMultiDrawName(strName))
+        return PaneRow::MultiDraw;
+    return PaneRow::Unknown;
+}
+
+QString RowName(PaneGroup group, PaneRow row)
+{
+    for (const RowEntry& entry : ROWS)
+        if (entry.group == group && entry.row == row)
+            return QString::fromUtf8(entry.name);
+    return {};
+}
+
+int FillKindOfName(const QString& strName)
+{
+    static const std::pair<const char*, int> kinds[] = {
+        {"塗りつぶさない", FILL_NONE}, {"単色", FILL_SOLID}, {FILL_NAME_GRADATION, FILL_GRADATION},
+        {FILL_NAME_GRADATION_CHANGE, FILL_GRADATION}, {"明るいランダム色", FILL_LIGHT_RANDOM},
+        {"暗いランダム色", FILL_DARK_RANDOM}, {"設定色", FILL_PLUS_COLOURS},
+    };
+    for (const auto& [name, kind] : kinds)
+        if (strName == QString::fromUtf8(name))
+            return kind;
+    return FILL_TEXTURE;
+}

@@ -1,0 +1,78 @@
+// The names of the property pane's groups and rows. A row carries no value of its own:
+// the grid's dispatch knows a row only by the name of the group that holds it and its
+// own name, so the group builders and the dispatch both take the names from here.
+#pragma once
+
+#include <QString>
+
+enum class PaneGroup {
+    View,          // "ビュー"
+    Object,        // "オブジェクト"
+    Edge,          // "辺"
+    EdgePattern,   // "辺模様"
+    CornerPattern, // "角模様"
+    ArcPattern,    // "アーク模様"
+    TextLayout,    // "テキストと配置"
+    Font,          // "文字"
+    TextRect,      // "テキスト矩形"
+    ArcEnd,        // "アーク終端"
+    DecoText,      // "装飾文字"
+    DecoFrame,     // "装飾文字の外枠"
+    Count,
+};
+
+// The group's display name; FindGroup gives PaneGroup::Count for a name of no group.
+QString GroupName(PaneGroup group);
+PaneGroup FindGroup(const QString& strName);
+
+// The rows the dispatch tells apart. Several spellings may name one row ("線の太さ" of
+// an arc and "枠線太さ" of a node reach the same field).
+enum class PaneRow {
+    Unknown,
+    ViewWidth,       // "幅" of "ビュー"
+    ViewHeight,      // "高さ" of "ビュー"
+    Width,           // "幅" of "オブジェクト"
+    Height,          // "高さ" of "オブジェクト"
+    NodeKind,        // "ノード種別"
+    ArcKind,         // "アーク種別"
+    LineColor,       // "線の色" / "枠線色"
+    LineWidth,       // "線の太さ" / "枠線太さ"
+    LineType,        // "線の種類" / "枠線種類"
+    LineCap,         // "線の終端形状"
+    LineJoin,        // "線の接合方法"
+    FaceFillKind,    // "内面種別"
+    FaceColor,       // "内面色"
+    MultiDraw,       // the rows whose name begins with "多重描画" (eight Shift-JIS bytes)
+    ArcWidthStart,   // "発側軸幅"
+    ArcWidth,        // "アークの幅"
+    ArcWidthEnd,     // "着側軸幅"
+    ArcDensity,      // "描画密度"
+    ArcDirection,    // "描画方向"
+    ArcMidWidth1,    // "途中幅1"
+    ArcMidWidth2,    // "途中幅2"
+    ArcMidWidth3,    // "途中幅3"
+    ArcAngleStart,   // "発側角度"
+    ArcAngleEnd,     // "着側角度"
+    ArcWaveLength,   // "波長"
+    ArcAmplitude,    // "振幅"
+    ArcFlatLength,   // "フラット長"
+    TextRectLineType, // "線の種類" of "テキスト矩形"
+    TextRectLight,   // "光源の方向"
+    ArcEndKind,      // "終端種別"
+    ArcEndLineType,  // "枠線種別"
+    DecoFrameLineType, // "枠線の種類" of "装飾文字" and "装飾文字の外枠"
+};
+
+// The row of a group named strName; PaneRow::Unknown when the group has no such row.
+PaneRow FindRow(PaneGroup group, const QString& strName);
+// The first spelling of a row in a group (empty when the group has none).
+QString RowName(PaneGroup group, PaneRow row);
+
+// The fill-kind list rows' entries.
+inline const char* const FILL_NAME_GRADATION = "グラデーション";
+inline const char* const FILL_NAME_GRADATION_CHANGE = "グラデーション変更";
+inline const char* const FILL_NAME_TEXTURE = "テクスチャ";
+inline const char* const FILL_NAME_TEXTURE_CHANGE = "テクスチャ変更";
+// The fill kind a list entry stands for (the change entries give their kind); texture
+// and any unknown text give FILL_TEXTURE.
+int FillKindOfName(const QString& strName);

@@ -1,0 +1,287 @@
+// The property grid widget: each kind of row edited the way a user edits it (typed
+// numbers, arrows, lists, switches, colours and fonts through the chooser), one change
+// per committed edit, bold rows changed since the build, the description area, the seven
+// colours and the two orders.
+#include "TestSupport.h"
+
+#include "platform/DialogChooser.h"
+#include "platform/PropertyGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class PropertyGridTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        m_grid = std::make_unique<CPropertyGrid>();
+        m_grid->resize(320, 480);
+        m_grid->SetBoolLabels(QStringLiteral("する"), QStringLiteral("しない"));
+        m_grid->MarkModifiedProperties(true);
+        QObject::connect(m_grid.get(), &CPropertyGrid::propertyChanged,
+                         [this](CGridProperty* row) { m_changes.push_back(row); });
+        auto group = CGridProperty::MakeGroup(QStringLiteral("オブジェクト"));
+        m_number = group->AddSubItem(CGridProperty::MakeNumber(QStringLiteral("幅"), 40, 5, 50, QStringLiteral("幅です。\n(5～50ピクセル)")));
+        m_switch = group->AddSubItem(CGridProperty::MakeSwitch(QStringLiteral("影"), false, QString()));
+        m_list = group->AddSubItem(CGridProperty::MakeList(QStringLiteral("内面種別"), QStringLiteral("単色"), QString()));
+        m_list->AddOption(QStringLiteral("塗りつぶさない"));
+        m_list->AddOption(QStringLiteral("単色"));
+        m_color = group->AddSubItem(CGridProperty::MakeColor(QStringLiteral("枠線色"), RGB(1, 2, 3), QStringLiteral("枠線色なし"), QString()));
+        m_font = group->AddSubItem(CGridProperty::MakeFont(QStringLiteral("フォント"), QFont(QStringLiteral("IPAGothic"), 12), QString()));
+        m_grid->AddProperty(std::move(group));
+        auto second = CGridProperty::MakeGroup(QStringLiteral("文字"));
+        second->AddSubItem(CGridProperty::MakeNumber(QStringLiteral("あ"), 1, 0, 9, QString()));
+        m_grid->AddProperty(std::move(second));
+        m_grid->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        SetDialogChooser({});
+        m_grid.reset();
+        IsolatedTest::TearDown();
+    }
+
+    // The editor the grid opened on a row's value.
+    template <typename T>
+    T* Edit(CGridProperty* row)
+    {
+        EXPECT_TRUE(m_grid->EditItem(row));
+        return qobject_cast<T*>(m_grid->Tree()->indexWidget(m_grid->Tree()->currentIndex()));
+    }
+    QPushButton* Button(QWidget* editor, const QString& text)
+    {
+        for (QPushButton* button : editor->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    std::unique_ptr<CPropertyGrid> m_grid;
+    std::vector<CGridProperty*> m_changes;
+    CGridProperty* m_number = nullptr;
+    CGridProperty* m_switch = nullptr;
+    CGridProperty* m_list = nullptr;
+    CGridProperty* m_color = nullptr;
+    CGridProperty* m_font = nullptr;
+};
+
+TEST_F(PropertyGridTest, ShowsGroupsAndRowsInTwoColumnsWithoutHeader)
+{
+    m_grid->EnableHeaderCtrl(false);
+    QTreeWidget* tree = m_grid->Tree();
+    EXPECT_TRUE(tree->isHeaderHidden());
+    EXPECT_EQ(tree->columnCount(), 2);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("オブジェクト"));
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 5);
+    EXPECT_EQ(m_number->Item()->text(1), QStringLiteral("40"));
+    EXPECT_EQ(m_switch->Item()->text(1), QStringLiteral("しない"));
+    EXPECT_EQ(m_color->Item()->text(1), QStringLiteral("#010203")); // red, green, blue of the COLORREF
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+}
+
+TEST_F(PropertyGridTest, ATypedNumberOutsideTheSpinRangeIsCommittedOnceAsTyped)
+{
+    QSpinBox* spin = Edit<QSpinBox>(m_number);
+    ASSERT_NE(spin, nullptr);
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("900"));
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid takes a confirmed editor's value from its queue
+    ASSERT_EQ(m_changes.size(), 1u);
+    EXPECT_EQ(m_changes[0], m_number);
+    EXPECT_EQ(m_number->GetValue().toInt(), 900);
+    // Changed since the build: drawn bold.
+    EXPECT_TRUE(m_number->Item()->font(0).bold());
+    EXPECT_FALSE(m_switch->Item()->font(0).bold());
+}
+
+TEST_F(PropertyGridTest, TheArrowsStepInsideTheSpinRangeEachStepAnEdit)
+{
+    m_number->SetValue(49);
+    m_number->SetOriginalValue(49);
+    QSpinBox* spin = Edit<QSpinBox>(m_number);
+    ASSERT_NE(spin, nullptr);
+    spin->stepUp();
+    spin->stepUp(); // at the top of the range: no step, no edit
+    EXPECT_EQ(m_number->GetValue().toInt(), 50);
+    EXPECT_EQ(m_changes.size(), 1u);
+}
+
+TEST_F(PropertyGridTest, ConfirmingTheSameNumberIsAnEditLeavingItUntouchedIsNot)
+{
+    QSpinBox* spin = Edit<QSpinBox>(m_number);
+    ASSERT_NE(spin, nullptr);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid takes a confirmed editor's value from its queue
+    EXPECT_EQ(m_changes.size(), 1u);
+    // Opened and left for another row without typing: nothing.
+    Edit<QSpinBox>(m_number);
+    m_grid->SetCurFocus(m_switch);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_changes.size(), 1u);
+}
+
+TEST_F(PropertyGridTest, ListsAndSwitchesCommitTheChosenEntryEvenTheSameOne)
+{
+    QComboBox* combo = Edit<QComboBox>(m_switch);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("する"));
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    EXPECT_TRUE(m_switch->GetValue().toBool());
+    combo = Edit<QComboBox>(m_list);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    emit combo->activated(combo->currentIndex()); // the entry it already shows
+    EXPECT_EQ(m_list->GetValue().toString(), QStringLiteral("単色"));
+    EXPECT_EQ(m_changes, (std::vector<CGridProperty*>{m_switch, m_list}));
+}
+
+TEST_F(PropertyGridTest, AColourComesFromTheChooserOrIsNoneByTheAutomaticButton)
+{
+    int nAsked = 0;
+    DialogChooser chooser;
+    chooser.fnColor = [&](QWidget*, COLORREF& cr) {
+        ++nAsked;
+        EXPECT_EQ(cr, RGB(1, 2, 3));
+        cr = RGB(255, 0, 0);
+        return true;
+    };
+    SetDialogChooser(chooser);
+    QWidget* editor = Edit<QWidget>(m_color);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(Button(editor, QStringLiteral("その他...")), nullptr);
+    Button(editor, QStringLiteral("その他..."))->click();
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_EQ(m_color->GetValue().toUInt(), RGB(255, 0, 0));
+
+    editor = Edit<QWidget>(m_color);
+    ASSERT_NE(Button(editor, QStringLiteral("枠線色なし")), nullptr);
+    Button(editor, QStringLiteral("枠線色なし"))->click();
+    EXPECT_EQ(m_color->GetValue().toUInt(), 0xFFFFFFFFu);
+    EXPECT_EQ(m_color->Item()->text(1), QStringLiteral("枠線色なし"));
+    EXPECT_EQ(m_changes.size(), 2u);
+}
+
+TEST_F(PropertyGridTest, ACancelledColourOrFontDialogIsNoEdit)
+{
+    DialogChooser chooser;
+    chooser.fnColor = [](QWidget*, COLORREF&) { return false; };
+    chooser.fnFont = [](QWidget*, QFont&) { return false; };
+    SetDialogChooser(chooser);
+    Button(Edit<QWidget>(m_color), QStringLiteral("その他..."))->click();
+    Button(Edit<QWidget>(m_font), QStringLiteral("..."))->click();
+    EXPECT_TRUE(m_changes.empty());
+    EXPECT_EQ(m_color->GetValue().toUInt(), RGB(1, 2, 3));
+}
+
+TEST_F(PropertyGridTest, AFontComesFromTheChooser)
+{
+    DialogChooser chooser;
+    chooser.fnFont = [](QWidget*, QFont& font) {
+        font.setPointSize(20);
+        return true;
+    };
+    SetDialogChooser(chooser);
+    Button(Edit<QWidget>(m_font), QStringLiteral("..."))->click();
+    EXPECT_EQ(m_font->GetValue().value<QFont>().pointSize(), 20);
+    EXPECT_EQ(m_changes.size(), 1u);
+}
+
+TEST_F(PropertyGridTest, ATextRowIsTypedOnlyWhenEditingIsAllowed)
+{
+    auto group = CGridProperty::MakeGroup(QStringLiteral("文字"));
+    CGridProperty* shown = group->AddSubItem(std::make_unique<CGridProperty>(CGridProperty::TEXT, QStringLiteral("名前"), QStringLiteral("ロゴ")));
+    CGridProperty* fixed = group->AddSubItem(std::make_unique<CGridProperty>(CGridProperty::TEXT, QStringLiteral("固定"), QStringLiteral("A")));
+    fixed->AllowEdit(false);
+    m_grid->AddProperty(std::move(group));
+    EXPECT_FALSE(m_grid->EditItem(fixed));
+    auto* line = Edit<QLineEdit>(shown);
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("Tessaline"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown->GetValue().toString(), QStringLiteral("Tessaline"));
+    EXPECT_EQ(m_changes, std::vector<CGridProperty*>{shown});
+}
+
+TEST_F(PropertyGridTest, TheDescriptionAreaShowsTheSelectedRowWithItsLineBreaks)
+{
+    m_grid->SetCurFocus(m_number);
+    const QString text = m_grid->DescriptionArea()->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("<b>幅</b>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("幅です。<br>(5～50ピクセル)")));
+    m_grid->SetDescriptionRows(5);
+    EXPECT_GE(m_grid->DescriptionArea()->height(), 5 * m_grid->DescriptionArea()->fontMetrics().lineSpacing());
+}
+
+TEST_F(PropertyGridTest, AHiddenRowStaysHiddenAcrossAChangeOfOrder)
+{
+    m_switch->Show(false);
+    EXPECT_TRUE(m_switch->Item()->isHidden());
+    m_grid->SetAlphabeticMode(true);
+    EXPECT_TRUE(m_switch->Item()->isHidden());
+    m_switch->Show(true);
+    EXPECT_FALSE(m_switch->Item()->isHidden());
+}
+
+TEST_F(PropertyGridTest, AlphabeticalOrderListsRowsByNameAndExpandAllThenDoesNothing)
+{
+    m_grid->SetAlphabeticMode(true);
+    QTreeWidget* tree = m_grid->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 6); // the rows of both groups, no group
+    for (int i = 1; i < tree->topLevelItemCount(); ++i)
+        EXPECT_LE(tree->topLevelItem(i - 1)->text(0), tree->topLevelItem(i)->text(0));
+    m_grid->ExpandAll();
+    EXPECT_EQ(tree->topLevelItemCount(), 6);
+
+    m_grid->SetAlphabeticMode(false);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    tree->topLevelItem(0)->setExpanded(false);
+    tree->topLevelItem(1)->setExpanded(false);
+    m_grid->ExpandAll();
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(tree->topLevelItem(1)->isExpanded());
+}
+
+TEST_F(PropertyGridTest, ResetOriginalValueShowsTheBuiltValueAgain)
+{
+    m_list->SetValue(QStringLiteral("塗りつぶさない"));
+    EXPECT_TRUE(m_list->Item()->font(1).bold());
+    m_list->ResetOriginalValue();
+    EXPECT_EQ(m_list->Item()->text(1), QStringLiteral("単色"));
+    EXPECT_FALSE(m_list->Item()->font(1).bold());
+}
+
+TEST_F(PropertyGridTest, ACustomColourReplacesTheStylesAndMinusOneKeepsIt)
+{
+    std::array<COLORREF, CPropertyGrid::COLOR_COUNT> colors;
+    colors.fill(0xFFFFFFFFu);
+    colors[CPropertyGrid::COLOR_BACKGROUND] = RGB(0, 0, 255);
+    m_grid->SetCustomColors(colors);
+    EXPECT_EQ(m_grid->Tree()->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(m_grid->DrawnColor(CPropertyGrid::COLOR_TEXT), m_grid->palette().color(QPalette::Text));
+}
+
+TEST_F(PropertyGridTest, TheGridIsEmptiedAndFilledAgain)
+{
+    m_grid->RemoveAll();
+    EXPECT_EQ(m_grid->GetPropertyCount(), 0);
+    EXPECT_EQ(m_grid->Tree()->topLevelItemCount(), 0);
+    EXPECT_TRUE(m_grid->DescriptionArea()->text().isEmpty());
+}
+
+} // namespace
