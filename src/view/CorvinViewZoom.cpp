@@ -249,6 +249,6 @@ bool CCorvinView::OnCommand(int nID)
     case ID_ZOOM_FIT: OnZoomFit(); return true;
     case ID_ZOOM_CONSOLE_TOP_LEFT: OnConsoleTopLeft(); return true;
     case ID_ZOOM_CONSOLE_ALWAYS: OnZoomConsoleAlways(); return true;
-    default: return false;
+    default: return OnEditCommand(nID);
     }
 }
