@@ -70,10 +70,14 @@ void TurnArc(int i, int nDegrees, double r)
         Shapes().m_arcSub.UpdateAttachedArcEnds(i);
         return;
     }
+    // A node's stored angle turns it counterclockwise on the screen, and the point turn
+    // goes clockwise: the arc is turned by the rest of the full turn, so that "右へ90度"
+    // turns arcs to the right as it does nodes. No turn stays exactly no turn.
+    const double turn = kFullTurn - r;
     for (POINT& p : o.aptEnd)
-        p = CMathSub::RotatePoint(FALSE, M, p, r);
+        p = CMathSub::RotatePoint(FALSE, M, p, turn);
     for (int k = 0, n = TurnedControlPoints(o.nArcKind); k < n; ++k) {
-        const POINT p = CMathSub::RotatePoint(FALSE, M, POINT{o.anParam[2 * k], o.anParam[2 * k + 1]}, r);
+        const POINT p = CMathSub::RotatePoint(FALSE, M, POINT{o.anParam[2 * k], o.anParam[2 * k + 1]}, turn);
         o.anParam[2 * k] = p.x;
         o.anParam[2 * k + 1] = p.y;
     }

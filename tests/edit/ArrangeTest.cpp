@@ -124,6 +124,23 @@ TEST_F(ArrangeTest, HalfTurnOfACurveTurnsItsEndsAndControlPointsAboutTheMidpoint
     }
 }
 
+TEST_F(ArrangeTest, ArcsTurnTheWayTheButtonsSayAsNodesDo)
+{
+    // 270 degrees counterclockwise is "右へ90度": the left end of a level arc goes up.
+    struct Case { int nDegrees; POINT s, e; };
+    const Case cases[] = {{270, {200, 0}, {200, 200}}, {90, {200, 200}, {200, 0}}};
+    for (const Case& c : cases) {
+        FreshDocument();
+        const int arc = Arc(ARC_STRAIGHT, {100, 100}, {300, 100});
+        Select({arc}, arc);
+        RotateSelectionTo(false, true, c.nDegrees);
+        EXPECT_NEAR(Rec(arc).aptEnd[0].x, c.s.x, 1) << c.nDegrees;
+        EXPECT_NEAR(Rec(arc).aptEnd[0].y, c.s.y, 1) << c.nDegrees;
+        EXPECT_NEAR(Rec(arc).aptEnd[1].x, c.e.x, 1) << c.nDegrees;
+        EXPECT_NEAR(Rec(arc).aptEnd[1].y, c.e.y, 1) << c.nDegrees;
+    }
+}
+
 TEST_F(ArrangeTest, MirrorFlipsNodesMovesTheirPointEndsAndLeavesImagesAndAttachedArcs)
 {
     const int node = Node(300, 200);
