@@ -5,12 +5,12 @@
 #include "edit/Selection.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/MathSub.h"
+#include "platform/FloatToInt.h"
 #include "shapes/ArcSub.h"
 #include "shapes/ShapeObjects.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -43,15 +43,21 @@ float Zoom()
 
 int ToCanvas(int v)
 {
-    return static_cast<int>(v / Zoom());
+    return TruncToInt(static_cast<double>(v / Zoom()));
+}
+
+// v + d; a damaged record's numbers stop at the ends of the int range.
+int Plus(int v, int64_t d)
+{
+    return SaturateToInt(v + d);
 }
 
 void OffsetRect(RECT& rc, int dx, int dy)
 {
-    rc.left += dx;
-    rc.right += dx;
-    rc.top += dy;
-    rc.bottom += dy;
+    rc.left = Plus(rc.left, dx);
+    rc.right = Plus(rc.right, dx);
+    rc.top = Plus(rc.top, dy);
+    rc.bottom = Plus(rc.bottom, dy);
 }
 
 // The turned corners of a separated text rectangle after it moved or changed size.
@@ -61,8 +67,8 @@ void UpdateTextBoxCorners(int i)
     if (!HasSeparatedText(o))
         return;
     const float z = Zoom();
-    const RECT rc{static_cast<int>(o.rcText.left * z), static_cast<int>(o.rcText.top * z),
-                  static_cast<int>(o.rcText.right * z), static_cast<int>(o.rcText.bottom * z)};
+    const auto zoomed = [z](int v) { return TruncToInt(static_cast<double>(v * z)); };
+    const RECT rc{zoomed(o.rcText.left), zoomed(o.rcText.top), zoomed(o.rcText.right), zoomed(o.rcText.bottom)};
     POINT quad[5];
     RECT bound{};
     GetRotatedRectCorners(quad, bound, o.dTextAngle, rc);
@@ -79,14 +85,12 @@ void MoveBy(int i, bool bTextRect, bool bVertical, int d)
     case Part::TextRect:
         break;
     case Part::Body:
-        o.xCenter += dx;
-        o.yCenter += dy;
+        o.xCenter = Plus(o.xCenter, dx);
+        o.yCenter = Plus(o.yCenter, dy);
         break;
     case Part::Arc:
-        for (POINT& p : o.aptEnd) {
-            p.x += dx;
-            p.y += dy;
-        }
+        for (POINT& p : o.aptEnd)
+            p = POINT{Plus(p.x, dx), Plus(p.y, dy)};
         break;
     case Part::None:
         return;
@@ -102,7 +106,7 @@ int StartOf(const RECT& rc, bool bVertical)
 
 int ExtentOf(const RECT& rc, bool bVertical)
 {
-    return bVertical ? rc.bottom - rc.top : rc.right - rc.left;
+    return bVertical ? Plus(rc.bottom, -int64_t{rc.top}) : Plus(rc.right, -int64_t{rc.left});
 }
 
 // The selected objects that have a box, with their boxes.
@@ -129,11 +133,16 @@ RECT RecordRect(int i, Part part)
     case Part::TextRect:
         return o.rcText;
     case Part::Body:
-        return {o.xCenter - o.nHalfWidth, o.yCenter - o.nHalfHeight, o.xCenter + o.nHalfWidth,
-                o.yCenter + o.nHalfHeight};
+        return {Plus(o.xCenter, -int64_t{o.nHalfWidth}), Plus(o.yCenter, -int64_t{o.nHalfHeight}),
+                Plus(o.xCenter, o.nHalfWidth), Plus(o.yCenter, o.nHalfHeight)};
     default:
         return {o.aptEnd[0].x, o.aptEnd[0].y, o.aptEnd[1].x, o.aptEnd[1].y};
     }
+}
+
+int Magnitude(int v)
+{
+    return SaturateToInt(v < 0 ? -int64_t{v} : int64_t{v});
 }
 
 void Resize(int i, Part part, int w, int h)
@@ -142,18 +151,18 @@ void Resize(int i, Part part, int w, int h)
     const RECT own = RecordRect(i, part);
     switch (part) {
     case Part::TextRect:
-        o.rcText.right = o.rcText.left + w;
-        o.rcText.bottom = o.rcText.top + h;
+        o.rcText.right = Plus(o.rcText.left, w);
+        o.rcText.bottom = Plus(o.rcText.top, h);
         UpdateTextBoxCorners(i);
         break;
     case Part::Body:
         o.nHalfWidth = w / 2;
         o.nHalfHeight = h / 2;
-        o.xCenter = own.left + w / 2;
-        o.yCenter = own.top + h / 2;
+        o.xCenter = Plus(own.left, w / 2);
+        o.yCenter = Plus(own.top, h / 2);
         break;
     case Part::Arc:
-        o.aptEnd[1] = POINT{o.aptEnd[0].x + w, o.aptEnd[0].y + h};
+        o.aptEnd[1] = POINT{Plus(o.aptEnd[0].x, w), Plus(o.aptEnd[0].y, h)};
         break;
     case Part::None:
         return;
@@ -193,11 +202,11 @@ void AlignSelectedEdges(int nEdge, bool bTextRect)
     // The edge of a box in canvas pixels: its start, or its start plus its size.
     const auto edgeOf = [&](const RECT& rc) {
         const int start = ToCanvas(StartOf(rc, bVertical));
-        return (nEdge == 1 || nEdge == 3) ? start : start + ToCanvas(ExtentOf(rc, bVertical));
+        return (nEdge == 1 || nEdge == 3) ? start : Plus(start, ToCanvas(ExtentOf(rc, bVertical)));
     };
     const int target = edgeOf(ref);
     for (const Boxed& b : SelectedBoxes(bTextRect))
-        MoveBy(b.nIndex, bTextRect, bVertical, target - edgeOf(b.rc));
+        MoveBy(b.nIndex, bTextRect, bVertical, Plus(target, -int64_t{edgeOf(b.rc)}));
 }
 
 void CenterSelectionOnCanvas(bool bVertical, bool bTextRect)
@@ -212,9 +221,9 @@ void CenterSelectionOnCanvas(bool bVertical, bool bTextRect)
         hi = std::max(hi, bVertical ? b.rc.bottom : b.rc.right);
     }
     const DocHeader& h = Doc().m_docHeader;
-    const int size = static_cast<int>((bVertical ? h.nCanvasHeight : h.nCanvasWidth) * h.fZoom);
-    const int offset = (size - (hi - lo)) / 2 - lo;
-    const int d = ToCanvas(offset);
+    const int size = TruncToInt(static_cast<double>((bVertical ? h.nCanvasHeight : h.nCanvasWidth) * h.fZoom));
+    const int64_t offset = (size - (int64_t{hi} - lo)) / 2 - lo;
+    const int d = ToCanvas(SaturateToInt(offset));
     for (const Boxed& b : boxes)
         MoveBy(b.nIndex, bTextRect, bVertical, d);
 }
@@ -235,7 +244,7 @@ bool DistributeSelection(bool bVertical, bool bTextRect)
     std::stable_sort(order.begin(), order.end(), [&](const Boxed& a, const Boxed& b) {
         return StartOf(a.rc, bVertical) < StartOf(b.rc, bVertical);
     });
-    int sum = 0;
+    int64_t sum = 0;
     for (const Boxed& b : order)
         sum += ExtentOf(b.rc, bVertical);
     const int n = static_cast<int>(order.size());
@@ -243,11 +252,11 @@ bool DistributeSelection(bool bVertical, bool bTextRect)
     const int last = StartOf(order.back().rc, bVertical);
     // The span from the first start to the last end, less every extent, shared by the
     // n - 1 gaps; the last object's own box gives its end.
-    const int gap = (ExtentOf(order.back().rc, bVertical) - sum + last - first) / (n - 1);
-    int target = first + ExtentOf(order.front().rc, bVertical);
+    const int64_t gap = (ExtentOf(order.back().rc, bVertical) - sum + last - first) / (n - 1);
+    int64_t target = int64_t{first} + ExtentOf(order.front().rc, bVertical);
     for (int k = 1; k < n - 1; ++k) {
         target += gap;
-        offsets[k] = ToCanvas(target - StartOf(order[k].rc, bVertical));
+        offsets[k] = ToCanvas(SaturateToInt(target - StartOf(order[k].rc, bVertical)));
         target += ExtentOf(order[k].rc, bVertical);
     }
     for (int k = 1; k < n - 1; ++k)
@@ -264,8 +273,8 @@ void MatchSelectionSize(bool bWidth, bool bBoth, bool bTextRect)
     const ObjectRecord& m = Doc().m_pObjects[nMain];
     // An attached arc as the main selection still gives its span.
     const RECT ref = RecordRect(nMain, mainPart == Part::None && m.nKind == OBJ_ARC ? Part::Arc : mainPart);
-    const int refW = ref.right - ref.left;
-    const int refH = ref.bottom - ref.top;
+    const int refW = Plus(ref.right, -int64_t{ref.left});
+    const int refH = Plus(ref.bottom, -int64_t{ref.top});
     const bool setW = bWidth || bBoth;
     const bool setH = !bWidth || bBoth;
     ForEachSelected(Doc(), [&](int i) {
@@ -274,8 +283,8 @@ void MatchSelectionSize(bool bWidth, bool bBoth, bool bTextRect)
             return;
         const RECT own = RecordRect(i, part);
         // A reversed arc gives a negative size: only an arc can take it as it is.
-        const int w = setW ? (part == Part::Arc ? refW : std::abs(refW)) : own.right - own.left;
-        const int h = setH ? (part == Part::Arc ? refH : std::abs(refH)) : own.bottom - own.top;
+        const int w = setW ? (part == Part::Arc ? refW : Magnitude(refW)) : Plus(own.right, -int64_t{own.left});
+        const int h = setH ? (part == Part::Arc ? refH : Magnitude(refH)) : Plus(own.bottom, -int64_t{own.top});
         Resize(i, part, w, h);
     });
 }

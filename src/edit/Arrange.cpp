@@ -4,6 +4,7 @@
 #include "edit/Selection.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/MathSub.h"
+#include "platform/FloatToInt.h"
 #include "shapes/ArcSub.h"
 #include "shapes/NodeSub.h"
 #include "shapes/ShapeObjects.h"
@@ -88,7 +89,7 @@ void TurnArc(int i, int nDegrees, double r)
 // v mirrored about m along one axis.
 int Mirrored(int v, int m)
 {
-    return 2 * m - v;
+    return SaturateToInt(2 * int64_t{m} - v);
 }
 
 void MirrorArc(ObjectRecord& o, bool bVertical)
@@ -242,10 +243,8 @@ OutsideCount PullObjectsIntoCanvas()
             const POINT d = ArcShiftOnto(o);
             if (d.x == 0 && d.y == 0)
                 continue;
-            for (POINT& p : o.aptEnd) {
-                p.x += d.x;
-                p.y += d.y;
-            }
+            for (POINT& p : o.aptEnd)
+                p = POINT{SaturateToInt(int64_t{p.x} + d.x), SaturateToInt(int64_t{p.y} + d.y)};
             Shapes().m_arcSub.UpdateAttachedArcEnds(i);
         } else if (o.nKind == OBJ_NODE || o.nKind == OBJ_TEXT) {
             if (ClampObjectToCanvas(i, FALSE, TRUE))

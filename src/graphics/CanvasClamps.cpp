@@ -12,12 +12,12 @@
 
 int RangeCorrection(int low, int high, int limit)
 {
-    int d = 0;
+    int64_t d = 0;
     if (low < 0)
-        d = -low;
+        d = -int64_t{low};
     if (high > limit)
-        d = limit - high;
-    return d;
+        d = int64_t{limit} - high;
+    return SaturateToInt(d);
 }
 
 int AngleToCursorKind(int nDegrees)

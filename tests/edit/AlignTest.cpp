@@ -5,6 +5,7 @@
 #include "edit/Align.h"
 #include "edit/Selection.h"
 
+#include <climits>
 #include <cstring>
 #include <initializer_list>
 
@@ -192,6 +193,38 @@ TEST_F(AlignTest, TextRectangleModeMovesOnlyTheTextRectangle)
     EXPECT_EQ(Rec(a).xCenter, 100);
     // Its turned corners follow at once.
     EXPECT_EQ(Work(a).ptTextBox[0], (POINT{360, 160}));
+}
+
+} // namespace
+
+namespace {
+
+// A damaged document can hold any number: the commands run to the end over it, their
+// sums stopping at the ends of the int range (the sanitizers stop the test otherwise).
+TEST_F(AlignTest, DamagedRecordsAtTheEndsOfTheIntRangeAreMovedWithoutOverflow)
+{
+    const int big = Node(100, 100, 20, 10);
+    Rec(big).xCenter = INT_MAX - 5;
+    Rec(big).nHalfWidth = INT_MAX;
+    Rec(big).rcText = RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    PlaceOnBox(big, BoxQuad(1 << 24, 20, -(1 << 24), 90));
+    Rec(big).xCenter = INT_MAX - 5;
+    Rec(big).nHalfWidth = INT_MAX;
+    const int arc = Arc(ARC_STRAIGHT, {0, 0}, {10, 10});
+    Rec(arc).aptEnd[0] = POINT{INT_MIN, 0};
+    Rec(arc).aptEnd[1] = POINT{INT_MAX, 10};
+    const int a = Node(300, 100, 20, 10);
+    const int b = Node(500, 100, 20, 10);
+    Select({big, arc, a, b}, big);
+    for (bool bText : {false, true}) {
+        AlignSelectedEdges(2, bText);
+        CenterSelectionOnCanvas(false, bText);
+        EXPECT_TRUE(DistributeSelection(false, bText));
+        MatchSelectionSize(true, true, bText);
+    }
+    theApp.m_docHeader.nMainSel = arc;
+    MatchSelectionSize(true, true, false);
+    EXPECT_LE(Rec(a).xCenter, INT_MAX);
 }
 
 } // namespace

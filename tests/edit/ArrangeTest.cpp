@@ -9,6 +9,7 @@
 #include "edit/Selection.h"
 #include "platform/Picture.h"
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -323,6 +324,29 @@ TEST_F(ArrangeTest, AllButTextKeepsTheTargetsIdPlaceTextAndPicture)
     EXPECT_STREQ(t.szText, "mine");
     EXPECT_EQ(t.pPicture, own);
     EXPECT_EQ(Work(target).nTextLines, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArrangeTest, DamagedArcEndsAreMirroredAndPulledInWithoutOverflow)
+{
+    const int arc = Arc(ARC_CURVE3, {100, 100}, {200, 200});
+    Rec(arc).aptEnd[0] = POINT{INT_MIN, INT_MAX};
+    Rec(arc).aptEnd[1] = POINT{INT_MAX, INT_MIN};
+    for (int k = 0; k < 10; ++k)
+        Rec(arc).anParam[k] = (k % 2) ? INT_MIN : INT_MAX;
+    Select({arc}, arc);
+    ReverseSelectedObjects(true);
+    // About the midpoint -1: INT_MAX would land one below INT_MIN and stops there.
+    EXPECT_EQ(Rec(arc).aptEnd[0].y, INT_MIN);
+    EXPECT_EQ(Rec(arc).aptEnd[1].y, INT_MAX - 1);
+    ReverseSelectedObjects(false);
+    EXPECT_EQ(CountOutsideCanvas().nArcs, 1);
+    PullObjectsIntoCanvas();
+    RotateSelectionTo(false, true, 90);
+    EXPECT_EQ(theApp.ObjectCount(), 1);
 }
 
 } // namespace
