@@ -4,6 +4,7 @@
 // modified flag of every change.
 #include "ViewFixture.h"
 
+#include "document/InsertTools.h"
 #include "edit/Selection.h"
 #include "platform/DocumentBase.h"
 #include "view/ViewCommandIds.h"
@@ -166,10 +167,16 @@ TEST_F(EditCommandsViewTest, ACopiedArcPatternSurvivesAnInsertionAndAppliesOnce)
     m_view->OnCommand(ID_VIEW_COPY_ARC_ENDS);
     EXPECT_TRUE(m_view->m_bArcPatternCopied);
     EXPECT_TRUE(m_view->m_bArcEndCopied);
-    // A new arc takes the slot after the last object.
-    const int to = AddArc(ARC_STRAIGHT, {100, 300}, {300, 300});
-    Work(from).bSelected = FALSE;
-    Select({to}, to);
+    // A line drawn with the insert tool takes the slot after the last object and comes
+    // selected.
+    theApp.m_nInsertTool = TOOL_LINE;
+    ASSERT_TRUE(m_view->InsertByMode(100, 300, 300, 400));
+    theApp.m_nInsertTool = TOOL_EDIT;
+    const int to = theApp.ObjectCount() - 1;
+    ASSERT_EQ(to, from + 1);
+    ASSERT_EQ(Rec(to).nKind, OBJ_ARC);
+    ASSERT_FALSE(Rec(to).bPattern);
+    ASSERT_EQ(SelectedObjects(), std::vector<int>{to});
     m_view->OnCommand(ID_VIEW_APPLY_ARC_PATTERN);
     m_view->OnCommand(ID_VIEW_APPLY_ARC_ENDS);
     EXPECT_TRUE(Rec(to).bPattern);
