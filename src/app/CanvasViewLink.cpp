@@ -161,6 +161,21 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     work.fnUndoRedo = OnView(pView, [](CCorvinView* v, bool bUndo) { v->UndoRedo(bUndo); });
     work.fnStoreObjectDefaults = OnView(pView, [](CCorvinView* v) { v->StoreObjectDefaults(); });
     work.fnStoreTextDefaults = OnView(pView, [](CCorvinView* v) { v->StoreTextDefaults(); });
+    work.fnRotateSelection = OnView(pView, [](CCorvinView* v, int nDegrees) { v->RotateSelection(TRUE, nDegrees); });
+    // The frame names the axis of ID_REVERSE_H (TRUE: horizontal); the view takes "vertical".
+    work.fnReverseSelection = OnView(pView, [](CCorvinView* v, bool bHorizontal) { v->ReverseSelection(!bHorizontal); });
+    work.fnMoveToFrontBack = [view = QPointer<CCorvinView>(pView)](bool bFront) {
+        return view && view->MoveToFrontBack(bFront) != FALSE;
+    };
+    work.fnSwapPositions = OnView(pView, [](CCorvinView* v) { v->SwapPositions(); });
+    work.fnAlignEdges = OnView(pView, [](CCorvinView* v, int nSide) { v->AlignEdges(nSide); });
+    work.fnAlignCenters = OnView(pView, [](CCorvinView* v, bool bVertical) { v->AlignCenters(bVertical); });
+    work.fnDistributeEvenly = OnView(pView, [](CCorvinView* v, bool bVertical) { v->DistributeEvenly(bVertical); });
+    work.fnMatchSize = OnView(pView, [](CCorvinView* v, int nDimensions) {
+        const bool bWidth = (nDimensions & CommandWork::MATCH_WIDTH) != 0;
+        const bool bHeight = (nDimensions & CommandWork::MATCH_HEIGHT) != 0;
+        v->MatchSize(bWidth, bWidth && bHeight);
+    });
     work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
     };

@@ -24,3 +24,13 @@ void ForEachSelected(const CDocTables& doc, Fn&& fn)
         if (IsSelected(doc, i))
             fn(i);
 }
+
+// What SelectByKind selects.
+enum SelectKind : int { SELECT_ALL = 0, SELECT_NODES = 1, SELECT_ARCS = 2, SELECT_TEXT_RECTS = 4 };
+
+// Selects every object (SELECT_ALL), every node (OBJ_NODE only), every arc, or every
+// object with a separated, non-empty text, and deselects the others; the last one
+// selected becomes the main selection and bTextRect says whether text rectangles are
+// the selected part. When nothing matches, the main selection and bTextRect stay.
+// Returns whether anything matched.
+bool SelectByKind(CDocTables& doc, int nKind, BOOL& bTextRect);

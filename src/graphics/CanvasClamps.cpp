@@ -10,21 +10,15 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
-
-// The correction that brings [low, high] inside [0, limit]: the second test wins when
-// the span is wider than the canvas.
-int Correction(int low, int high, int limit)
+int RangeCorrection(int low, int high, int limit)
 {
-    int d = 0;
+    int64_t d = 0;
     if (low < 0)
-        d = -low;
+        d = -int64_t{low};
     if (high > limit)
-        d = limit - high;
-    return d;
+        d = int64_t{limit} - high;
+    return SaturateToInt(d);
 }
-
-} // namespace
 
 int AngleToCursorKind(int nDegrees)
 {
@@ -123,16 +117,16 @@ BOOL ClampObjectToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
 
     int dx, dy;
     if (bByCentre) {
-        dx = Correction(cx, cx, canvasWidth);
-        dy = Correction(cy, cy, canvasHeight);
+        dx = RangeCorrection(cx, cx, canvasWidth);
+        dy = RangeCorrection(cy, cy, canvasHeight);
     } else {
         const double s = std::sin(o.dAngle);
         const double c = std::cos(o.dAngle);
         const int turnedW = TruncToInt(std::fabs(h * s) + std::fabs(w * c) + 0.5);
         const int turnedH = TruncToInt(std::fabs(w * s) + std::fabs(h * c) + 0.5);
         const int line = ZoomedValue(o.nLineWidth, z);
-        dx = Correction(cx - turnedW / 2 - line, cx + turnedW / 2 + line, canvasWidth);
-        dy = Correction(cy - turnedH / 2 - line, cy + turnedH / 2 + line, canvasHeight);
+        dx = RangeCorrection(cx - turnedW / 2 - line, cx + turnedW / 2 + line, canvasWidth);
+        dy = RangeCorrection(cy - turnedH / 2 - line, cy + turnedH / 2 + line, canvasHeight);
     }
     if (dx == 0 && dy == 0)
         return FALSE;
@@ -157,11 +151,11 @@ BOOL ClampArcToCanvas(int nIndex, BOOL bByCentre, BOOL bApply)
     if (bByCentre) {
         const int cx = (left + right) / 2;
         const int cy = (top + bottom) / 2;
-        dx = Correction(cx, cx, canvasWidth);
-        dy = Correction(cy, cy, canvasHeight);
+        dx = RangeCorrection(cx, cx, canvasWidth);
+        dy = RangeCorrection(cy, cy, canvasHeight);
     } else {
-        dx = Correction(left, right, canvasWidth);
-        dy = Correction(top, bottom, canvasHeight);
+        dx = RangeCorrection(left, right, canvasWidth);
+        dy = RangeCorrection(top, bottom, canvasHeight);
     }
     if (dx == 0 && dy == 0)
         return FALSE;

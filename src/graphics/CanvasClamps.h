@@ -24,6 +24,10 @@ RECT GetObjectRect(int nIndex, BOOL bUnscaled, int dx = 0, int dy = 0);
 // 0.015 rad the rectangle itself. apt needs five entries. Returns TRUE.
 BOOL GetRotatedRectCorners(POINT apt[5], RECT& rcBound, double dAngle, const RECT& rc);
 
+// The correction that brings [low, high] inside [0, limit]: the far edge wins when the
+// span is wider than the limit.
+int RangeCorrection(int low, int high, int limit);
+
 // TRUE when the object (its turned box widened by the line, or with bByCentre its
 // centre alone) reaches outside the canvas, in zoomed pixels. With bApply the object's
 // centre is moved back by the correction.

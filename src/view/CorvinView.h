@@ -51,6 +51,7 @@
 
 #include "document/CanvasHost.h"
 #include "document/Records.h"
+#include "edit/ArcCommands.h"
 #include "edit/HitTest.h"
 #include "edit/HoverAnimation.h"
 #include "edit/UndoStore.h"
@@ -205,6 +206,47 @@ public:
     RenderOptions ScreenOptions();
     // Erases only right after a zoom change; reports whether it erased.
     BOOL OnEraseBkgnd();
+
+    // ---- The view's edit commands (CorvinViewEdit.cpp): arrangement, alignment,
+    // selection and the arc popups. Each ends, where it changed something, by redrawing
+    // at once, marking the document modified and refreshing the status bar.
+    // The popup commands among them; FALSE for another command.
+    bool OnEditCommand(int nID);
+    // Delete (key and popups): asks first; in text-rectangle mode the texts go instead.
+    void OnDelete();
+    void DeleteSelected();
+    void DeleteText();
+    // The selection in front of (bFront) or behind the others; TRUE when the order was
+    // changed. No undo snapshot.
+    BOOL MoveToFrontBack(BOOL bFront);
+    void SwapPositions();
+    // Turned to nDegrees counterclockwise, or by it with bAdd.
+    void RotateSelection(BOOL bAdd, int nDegrees);
+    void ReverseSelection(BOOL bVertical);
+    // The frame takes the snapshot before these four.
+    void AlignEdges(int nEdge);
+    void AlignCenters(BOOL bVertical);
+    void DistributeEvenly(BOOL bVertical);
+    void MatchSize(BOOL bWidth, BOOL bBoth);
+    void PullIntoCanvas();
+    void SelectByKind(int nKind);
+    void ApplyToSelectedNodes(int nMode);
+    void CopyArcPattern();
+    void ApplyArcPattern();
+    void CopyArcEnds();
+    void ApplyArcEnds();
+    // nChoice: END_START, END_END or END_OTHER (edit/ArcCommands.h).
+    void SelectArcEnd(int nChoice);
+    void SwapEndAttributes(BOOL bMainOnly);
+    void CopyEndToEnd(int nFrom, int nTo);
+    void ReverseArcDirection();
+    void StraightenArc();
+    // A copied arc pattern and copied end attributes wait here for their apply command,
+    // which uses them once; an insertion or a swap cannot touch them.
+    BOOL m_bArcPatternCopied = FALSE;
+    BOOL m_bArcEndCopied = FALSE;
+    ArcPatternBlock m_arcPatternCopy;
+    std::array<ArcEnd, 2> m_arcEndCopy{};
 
     // ---- Zoom, scrolling and the console (CorvinViewZoom.cpp)
     void SetZoom(float fZoom);

@@ -14,3 +14,33 @@ constexpr int ID_ZOOM_FIT = 424;
 constexpr int ID_ZOOM_CONSOLE_TOP_LEFT = 425;
 // "プロパティ(&P)": the property pane shows the selection's page.
 constexpr int ID_PROPERTIES = 340;
+
+// The arrangement, selection and arc commands of the view's popups.
+constexpr int ID_VIEW_DELETE = 32795;
+constexpr int ID_VIEW_DELETE_TEXT = 697;
+constexpr int ID_VIEW_MOST_TOP = 558;
+constexpr int ID_VIEW_CHANGE_POS = 559;
+constexpr int ID_VIEW_MOST_BACK = 560;
+constexpr int ID_VIEW_PULL_INTO_CANVAS = 466;
+constexpr int ID_VIEW_SELECT_ALL = 347;
+constexpr int ID_VIEW_SELECT_NODES = 32840;
+constexpr int ID_VIEW_SELECT_ARCS = 346;
+constexpr int ID_VIEW_SELECT_TEXT_RECTS = 677;
+constexpr int ID_VIEW_APPLY_ALL_BUT_TEXT = 630;
+constexpr int ID_VIEW_APPLY_SHAPE = 464;
+constexpr int ID_VIEW_APPLY_FACE = 462;
+constexpr int ID_VIEW_APPLY_LINE = 463;
+constexpr int ID_VIEW_APPLY_TEXT = 465;
+constexpr int ID_VIEW_COPY_ARC_PATTERN = 660;
+constexpr int ID_VIEW_APPLY_ARC_PATTERN = 661;
+constexpr int ID_VIEW_COPY_ARC_ENDS = 350;
+constexpr int ID_VIEW_APPLY_ARC_ENDS = 351;
+constexpr int ID_VIEW_SELECT_START_END = 371;
+constexpr int ID_VIEW_SELECT_END_END = 372;
+constexpr int ID_VIEW_SWAP_ALL_ENDS = 349;
+constexpr int ID_VIEW_REVERSE_ARC = 456;
+constexpr int ID_VIEW_STRAIGHTEN_ARC = 517;
+constexpr int ID_VIEW_SELECT_OTHER_END = 395;
+constexpr int ID_VIEW_END_TO_OTHER = 396;
+constexpr int ID_VIEW_OTHER_TO_END = 397;
+constexpr int ID_VIEW_SWAP_ENDS = 399;
