@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 namespace {
 
@@ -21,30 +23,98 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kMainFrame = 0x7B0000;
 constexpr COLORREF kOtherFrame = 0x0000FF;
 
+// The small label font of the marks, made once for each resolution: finding the face
+// for every circle of a large selection would cost more than drawing it.
+QFont LabelFont(QPainter* pDC)
+{
+    static std::map<int, QFont> fonts;
+    const int dpi = pDC->device() ? pDC->device()->logicalDpiY() : 0;
+    auto it = fonts.find(dpi);
+    if (it == fonts.end())
+        it = fonts.emplace(dpi, SelectNewFont(pDC->device(), QStringLiteral("Meiryo UI"), 8, FALSE, FALSE, FALSE, FALSE))
+                 .first;
+    return it->second;
+}
 
-// An ellipse inscribed in the square of side 2 r + 1 about p.
-void DrawHandle(QPainter* pDC, const POINT& p, int r, COLORREF crFill, COLORREF crLine)
+// The marks a large selection repeats hundreds of times are drawn once into an image and
+// copied from there. Without antialiasing every pixel of a mark is either the mark's own
+// colour or left alone, so the copy puts down exactly the pixels the drawing would.
+constexpr int kSpritePad = 3;
+
+QImage BlankSprite(int nHalf)
+{
+    const int side = 2 * (nHalf + kSpritePad) + 1;
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    return sprite;
+}
+
+// Sprites by key, dropped all together should a document use very many kinds.
+QImage& CachedSprite(std::map<uint64_t, QImage>& cache, uint64_t key, int nHalf, bool& bNew)
+{
+    if (cache.size() > 256)
+        cache.clear();
+    auto [it, inserted] = cache.try_emplace(key);
+    if (inserted)
+        it->second = BlankSprite(nHalf);
+    bNew = inserted;
+    return it->second;
+}
+
+} // namespace
+
+void PaintHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
 {
     POINT box[2] = {{p.x - r, p.y - r}, {p.x + r + 1, p.y + r + 1}};
     DrawFigurePass(1, pDC, box, FIGURE_ELLIPSE, crFill, crLine, DASH_SOLID, LINECAP_ROUND, LINEJOIN_ROUND, RECT{});
 }
 
-// A dot of a 5-pixel round pen about (x, y): the square without its four corners. The
-// painter's own wide points come out square without antialiasing.
-void DrawRoundDot(QPainter* pDC, int x, int y, const QColor& colour)
+void DrawHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
 {
-    pDC->fillRect(x - 1, y - 2, 3, 1, colour);
-    pDC->fillRect(x - 2, y - 1, 5, 3, colour);
-    pDC->fillRect(x - 1, y + 2, 3, 1, colour);
+    static std::map<uint64_t, QImage> cache;
+    const uint64_t key = (uint64_t{static_cast<uint32_t>(r) & 0xFFFF} << 48) | (uint64_t{crFill & 0xFFFFFF} << 24)
+                         | (crLine & 0xFFFFFF);
+    bool bNew = false;
+    QImage& sprite = CachedSprite(cache, key, r, bNew);
+    if (bNew) {
+        QPainter sp(&sprite);
+        PaintHandle(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, crFill, crLine);
+    }
+    pDC->drawImage(p.x - r - kSpritePad, p.y - r - kSpritePad, sprite);
 }
 
-// The small label font of the marks.
-QFont LabelFont(QPainter* pDC)
+void PaintRingDots(QPainter* pDC, POINT c, int r, bool bMain)
 {
-    return SelectNewFont(pDC->device(), QStringLiteral("Meiryo UI"), 8, FALSE, FALSE, FALSE, FALSE);
+    if (r < 2)
+        return;
+    for (int k = 1; k <= r - 2; ++k) {
+        const double angle = 2.0 * kPi * k / r;
+        const int x = c.x + TruncToInt(r * std::cos(angle));
+        const int y = c.y + TruncToInt(r * std::sin(angle));
+        const int a = std::min(3 * k, 255);
+        const int b = (k >= 127) ? 255 : 2 * k; // saturated from dot 127 on
+        const QColor colour = bMain ? QColor(a, b, 255) : QColor(255, a, b);
+        // A dot of a 5-pixel round pen: the square without its four corners. The
+        // painter's own wide points come out square without antialiasing.
+        pDC->fillRect(x - 1, y - 2, 3, 1, colour);
+        pDC->fillRect(x - 2, y - 1, 5, 3, colour);
+        pDC->fillRect(x - 1, y + 2, 3, 1, colour);
+    }
 }
 
-} // namespace
+void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain)
+{
+    if (r < 2)
+        return;
+    static std::map<uint64_t, QImage> cache;
+    bool bNew = false;
+    QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), r, bNew);
+    if (bNew) {
+        QPainter sp(&sprite);
+        PaintRingDots(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, bMain);
+    }
+    pDC->drawImage(c.x - r - kSpritePad, c.y - r - kSpritePad, sprite);
+}
 
 void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL bObject)
 {
@@ -129,17 +199,7 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
 
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, false);
-    if (r >= 2) {
-        for (int k = 1; k <= r - 2; ++k) {
-            const double angle = 2.0 * kPi * k / r;
-            const int x = c.x + TruncToInt(r * std::cos(angle));
-            const int y = c.y + TruncToInt(r * std::sin(angle));
-            const int a = std::min(3 * k, 255);
-            const int b = (k >= 127) ? 255 : 2 * k; // saturated from dot 127 on
-            const QColor colour = main ? QColor(a, b, 255) : QColor(255, a, b);
-            DrawRoundDot(pDC, x, y, colour);
-        }
-    }
+    DrawRingDots(pDC, c, r, main);
 
     pDC->setFont(LabelFont(pDC));
     pDC->setPen(ToQColor(main ? 0xBE9270 : 0x4E55E0));
