@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -40,23 +41,25 @@ QFont LabelFont(QPainter* pDC)
 // copied from there. Without antialiasing every pixel of a mark is either the mark's own
 // colour or left alone, so the copy puts down exactly the pixels the drawing would.
 constexpr int kSpritePad = 3;
+constexpr int kMaxSpriteSide = 1024;
 
-QImage BlankSprite(int nHalf)
+// A transparent image of the box from -kSpritePad to w + kSpritePad across and likewise
+// down.
+QImage BlankSprite(int w, int h)
 {
-    const int side = 2 * (nHalf + kSpritePad) + 1;
-    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage sprite(w + 2 * kSpritePad + 1, h + 2 * kSpritePad + 1, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     return sprite;
 }
 
 // Sprites by key, dropped all together should a document use very many kinds.
-QImage& CachedSprite(std::map<uint64_t, QImage>& cache, uint64_t key, int nHalf, bool& bNew)
+QImage& CachedSprite(std::map<uint64_t, QImage>& cache, uint64_t key, int w, int h, bool& bNew)
 {
-    if (cache.size() > 256)
+    if (cache.size() > 2048)
         cache.clear();
     auto [it, inserted] = cache.try_emplace(key);
     if (inserted)
-        it->second = BlankSprite(nHalf);
+        it->second = BlankSprite(w, h);
     bNew = inserted;
     return it->second;
 }
@@ -75,7 +78,7 @@ void DrawHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
     const uint64_t key = (uint64_t{static_cast<uint32_t>(r) & 0xFFFF} << 48) | (uint64_t{crFill & 0xFFFFFF} << 24)
                          | (crLine & 0xFFFFFF);
     bool bNew = false;
-    QImage& sprite = CachedSprite(cache, key, r, bNew);
+    QImage& sprite = CachedSprite(cache, key, 2 * r, 2 * r, bNew);
     if (bNew) {
         QPainter sp(&sprite);
         PaintHandle(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, crFill, crLine);
@@ -108,7 +111,7 @@ void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain)
         return;
     static std::map<uint64_t, QImage> cache;
     bool bNew = false;
-    QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), r, bNew);
+    QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), 2 * r, 2 * r, bNew);
     if (bNew) {
         QPainter sp(&sprite);
         PaintRingDots(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, bMain);
@@ -174,15 +177,43 @@ void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC
     GetSideSegments(Doc().m_pObjects[i], apt, seg);
 
     const int selected = pView ? pView->m_nSelEdge : -1;
-    for (int k = 0; k < 4; ++k) {
-        const bool chosen = k == selected;
-        POINT wide[2] = {seg[k][0], seg[k][1]};
-        DrawStyledLine(pDC, FIGURE_SEGMENT, wide, CLR_NONE_VALUE, chosen ? 0xC0A8F5 : 0xF0E6DD, LINE_DASH,
-                       LINECAP_ROUND, LINEJOIN_ROUND, 3, 0, FALSE);
-        POINT thin[2] = {seg[k][0], seg[k][1]};
-        DrawStyledLine(pDC, FIGURE_SEGMENT, thin, CLR_NONE_VALUE, chosen ? 0x241CED : 0xC47D7D, LINE_DASH,
-                       LINECAP_ROUND, LINEJOIN_ROUND, 1, 0, FALSE);
+    for (int k = 0; k < 4; ++k)
+        DrawSideMarker(pDC, seg[k][0], seg[k][1], k == selected);
+}
+
+void PaintSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
+{
+    POINT wide[2] = {a, b};
+    DrawStyledLine(pDC, FIGURE_SEGMENT, wide, CLR_NONE_VALUE, bChosen ? 0xC0A8F5 : 0xF0E6DD, LINE_DASH, LINECAP_ROUND,
+                   LINEJOIN_ROUND, 3, 0, FALSE);
+    POINT thin[2] = {a, b};
+    DrawStyledLine(pDC, FIGURE_SEGMENT, thin, CLR_NONE_VALUE, bChosen ? 0x241CED : 0xC47D7D, LINE_DASH, LINECAP_ROUND,
+                   LINEJOIN_ROUND, 1, 0, FALSE);
+}
+
+void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
+{
+    const int64_t dx64 = int64_t{b.x} - a.x;
+    const int64_t dy64 = int64_t{b.y} - a.y;
+    // A side longer than any screen shows (a damaged record) is drawn as it is.
+    if (std::abs(dx64) > kMaxSpriteSide || std::abs(dy64) > kMaxSpriteSide) {
+        PaintSideMarker(pDC, a, b, bChosen);
+        return;
     }
+    const int dx = static_cast<int>(dx64);
+    const int dy = static_cast<int>(dy64);
+    static std::map<uint64_t, QImage> cache;
+    const uint64_t key = (uint64_t{static_cast<uint32_t>(dx) & 0xFFFFF} << 21) | (uint64_t{static_cast<uint32_t>(dy) & 0xFFFFF} << 1)
+                         | (bChosen ? 1 : 0);
+    bool bNew = false;
+    QImage& sprite = CachedSprite(cache, key, std::abs(dx), std::abs(dy), bNew);
+    // The sprite covers the side's box and a margin for the wide pen.
+    const POINT origin{std::min(a.x, b.x) - kSpritePad, std::min(a.y, b.y) - kSpritePad};
+    if (bNew) {
+        QPainter sp(&sprite);
+        PaintSideMarker(&sp, POINT{a.x - origin.x, a.y - origin.y}, POINT{b.x - origin.x, b.y - origin.y}, bChosen);
+    }
+    pDC->drawImage(origin.x, origin.y, sprite);
 }
 
 void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)

@@ -43,3 +43,10 @@ void PaintHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine
 // them from an image drawn once per radius; PaintRingDots draws them afresh.
 void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain);
 void PaintRingDots(QPainter* pDC, POINT c, int r, bool bMain);
+
+// One side marker from a to b: a wide pale dashed line under a thin dark one, in the
+// chosen side's colours or the plain ones. DrawSideMarker copies it from an image drawn
+// once per side vector (the sides keep their size while a selection is dragged);
+// PaintSideMarker draws it afresh.
+void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen);
+void PaintSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen);

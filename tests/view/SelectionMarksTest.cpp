@@ -408,8 +408,9 @@ TEST_F(MarksTest, ConnectionPointSpritesAreKeyedOnBlack)
 
 namespace {
 
-// The marks copied from their images put down exactly the pixels drawing them does,
-// wherever they stand, the painter shifted by a scroll position or not.
+// The marks copied from their images (handles, side markers, rotation-circle dots) put
+// down exactly the pixels drawing them does, wherever they stand, the painter shifted by
+// a scroll position or not.
 TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
 {
     struct Case {
@@ -437,6 +438,14 @@ TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
             const QImage drawn = paint(c.scroll, [&](QPainter& p) { PaintHandle(&p, c.at, h.r, h.fill, h.line); });
             const QImage copied = paint(c.scroll, [&](QPainter& p) { DrawHandle(&p, c.at, h.r, h.fill, h.line); });
             EXPECT_EQ(drawn, copied) << "handle " << h.r << " at " << c.at.x << ", " << c.at.y;
+        }
+        for (const POINT d : {POINT{100, 0}, POINT{0, -80}, POINT{-37, 23}, POINT{60, 61}, POINT{0, 0}}) {
+            for (const bool chosen : {true, false}) {
+                const POINT b{c.at.x + d.x, c.at.y + d.y};
+                const QImage drawn = paint(c.scroll, [&](QPainter& p) { PaintSideMarker(&p, c.at, b, chosen); });
+                const QImage copied = paint(c.scroll, [&](QPainter& p) { DrawSideMarker(&p, c.at, b, chosen); });
+                EXPECT_EQ(drawn, copied) << "side by " << d.x << ", " << d.y << " at " << c.at.x << ", " << c.at.y;
+            }
         }
         for (const int r : {2, 40, 61, 140}) {
             for (const bool main : {true, false}) {
