@@ -105,7 +105,11 @@ void BM_RotateStep(benchmark::State& state)
     const QPoint a = c + QPoint(50, 0);
     const QPoint b = c + QPoint(50, 5);
     view->m_ptDrag = POINT{a.x(), a.y()};
-    bool flip = false;
+    const double before = theApp.m_pObjects[kMain].dAngle;
+    view->OnMouseMove(MK_LBUTTON, b);
+    if (theApp.m_pObjects[kMain].dAngle == before)
+        state.SkipWithError("the selection did not turn");
+    bool flip = true;
     for (auto _ : state) {
         view->OnMouseMove(MK_LBUTTON, flip ? a : b);
         flip = !flip;
