@@ -43,23 +43,22 @@ QFont LabelFont(QPainter* pDC)
 constexpr int kSpritePad = 3;
 constexpr int kMaxSpriteSide = 1024;
 
-// A transparent image of the box from -kSpritePad to w + kSpritePad across and likewise
-// down.
-QImage BlankSprite(int w, int h)
+// A transparent image of the box from -nPad to w + nPad across and likewise down.
+QImage BlankSprite(int w, int h, int nPad)
 {
-    QImage sprite(w + 2 * kSpritePad + 1, h + 2 * kSpritePad + 1, QImage::Format_ARGB32_Premultiplied);
+    QImage sprite(w + 2 * nPad + 1, h + 2 * nPad + 1, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     return sprite;
 }
 
 // Sprites by key, dropped all together should a document use very many kinds.
-QImage& CachedSprite(std::map<uint64_t, QImage>& cache, uint64_t key, int w, int h, bool& bNew)
+QImage& CachedSprite(std::map<uint64_t, QImage>& cache, uint64_t key, int w, int h, int nPad, bool& bNew)
 {
     if (cache.size() > 2048)
         cache.clear();
     auto [it, inserted] = cache.try_emplace(key);
     if (inserted)
-        it->second = BlankSprite(w, h);
+        it->second = BlankSprite(w, h, nPad);
     bNew = inserted;
     return it->second;
 }
@@ -78,7 +77,7 @@ void DrawHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
     const uint64_t key = (uint64_t{static_cast<uint32_t>(r) & 0xFFFF} << 48) | (uint64_t{crFill & 0xFFFFFF} << 24)
                          | (crLine & 0xFFFFFF);
     bool bNew = false;
-    QImage& sprite = CachedSprite(cache, key, 2 * r, 2 * r, bNew);
+    QImage& sprite = CachedSprite(cache, key, 2 * r, 2 * r, kSpritePad, bNew);
     if (bNew) {
         QPainter sp(&sprite);
         PaintHandle(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, crFill, crLine);
@@ -111,7 +110,7 @@ void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain)
         return;
     static std::map<uint64_t, QImage> cache;
     bool bNew = false;
-    QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), 2 * r, 2 * r, bNew);
+    QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), 2 * r, 2 * r, kSpritePad, bNew);
     if (bNew) {
         QPainter sp(&sprite);
         PaintRingDots(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, bMain);
@@ -202,13 +201,18 @@ void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
     }
     const int dx = static_cast<int>(dx64);
     const int dy = static_cast<int>(dy64);
+    // The markers' pens widen with the zoom.
+    const float zoom = Doc().m_docHeader.fZoom;
+    const uint64_t wide = static_cast<uint64_t>(std::clamp(ZoomedValue(3, zoom), 0, 0xFFF));
+    const uint64_t thin = static_cast<uint64_t>(std::clamp(ZoomedValue(1, zoom), 0, 0x7FF));
     static std::map<uint64_t, QImage> cache;
-    const uint64_t key = (uint64_t{static_cast<uint32_t>(dx) & 0xFFFFF} << 21) | (uint64_t{static_cast<uint32_t>(dy) & 0xFFFFF} << 1)
-                         | (bChosen ? 1 : 0);
+    const uint64_t key = (thin << 53) | (wide << 41) | (uint64_t{static_cast<uint32_t>(dx) & 0xFFFFF} << 21)
+                         | (uint64_t{static_cast<uint32_t>(dy) & 0xFFFFF} << 1) | (bChosen ? 1 : 0);
     bool bNew = false;
-    QImage& sprite = CachedSprite(cache, key, std::abs(dx), std::abs(dy), bNew);
-    // The sprite covers the side's box and a margin for the wide pen.
-    const POINT origin{std::min(a.x, b.x) - kSpritePad, std::min(a.y, b.y) - kSpritePad};
+    // The sprite covers the side's box and a margin for the wide pen and its round caps.
+    const int pad = static_cast<int>(wide) / 2 + kSpritePad;
+    QImage& sprite = CachedSprite(cache, key, std::abs(dx), std::abs(dy), pad, bNew);
+    const POINT origin{std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad};
     if (bNew) {
         QPainter sp(&sprite);
         PaintSideMarker(&sp, POINT{a.x - origin.x, a.y - origin.y}, POINT{b.x - origin.x, b.y - origin.y}, bChosen);

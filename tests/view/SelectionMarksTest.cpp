@@ -433,6 +433,17 @@ TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
         COLORREF fill, line;
     };
     const Handle handles[] = {{5, 0xFFFFFF, 0x7B0000}, {3, 0xC0F7FF, 0x0000FF}, {4, 0x7B0000, 0x7B7B7B}};
+    // Side markers widen with the zoom: one copied at zoom 1 is not the one for zoom 3.
+    const float zoomBefore = theApp.m_docHeader.fZoom;
+    for (const float zoom : {1.0f, 3.0f, 1.0f}) {
+        theApp.m_docHeader.fZoom = zoom;
+        const POINT a{40, 40};
+        const POINT b{140, 40};
+        const QImage drawn = paint(QPoint(0, 0), [&](QPainter& p) { PaintSideMarker(&p, a, b, false); });
+        const QImage copied = paint(QPoint(0, 0), [&](QPainter& p) { DrawSideMarker(&p, a, b, false); });
+        EXPECT_EQ(drawn, copied) << "side at zoom " << zoom;
+    }
+    theApp.m_docHeader.fZoom = 1.0f;
     for (const Case& c : cases) {
         for (const Handle& h : handles) {
             const QImage drawn = paint(c.scroll, [&](QPainter& p) { PaintHandle(&p, c.at, h.r, h.fill, h.line); });
@@ -455,6 +466,7 @@ TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
             }
         }
     }
+    theApp.m_docHeader.fZoom = zoomBefore;
 }
 
 } // namespace
