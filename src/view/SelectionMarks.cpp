@@ -41,7 +41,7 @@ QFont LabelFont(QPainter* pDC)
 // copied from there. Without antialiasing every pixel of a mark is either the mark's own
 // colour or left alone, so the copy puts down exactly the pixels the drawing would.
 constexpr int kSpritePad = 3;
-constexpr int kMaxSpriteSide = 1024;
+constexpr int64_t kMaxSpriteArea = 64 * 1024;
 
 // A transparent image of the box from -nPad to w + nPad across and likewise down.
 QImage BlankSprite(int w, int h, int nPad)
@@ -51,16 +51,27 @@ QImage BlankSprite(int w, int h, int nPad)
     return sprite;
 }
 
-// Sprites by key, dropped all together should a document use very many kinds.
-QImage& CachedSprite(std::map<uint64_t, QImage>& cache, uint64_t key, int w, int h, int nPad, bool& bNew)
+// Sprites by key, dropped all together once they hold more than a few megabytes.
+struct SpriteCache {
+    std::map<uint64_t, QImage> images;
+    qsizetype nBytes = 0;
+};
+
+QImage& CachedSprite(SpriteCache& cache, uint64_t key, int w, int h, int nPad, bool& bNew)
 {
-    if (cache.size() > 2048)
-        cache.clear();
-    auto [it, inserted] = cache.try_emplace(key);
-    if (inserted)
-        it->second = BlankSprite(w, h, nPad);
-    bNew = inserted;
-    return it->second;
+    constexpr qsizetype kMaxBytes = qsizetype{16} << 20;
+    auto it = cache.images.find(key);
+    bNew = it == cache.images.end();
+    if (!bNew)
+        return it->second;
+    if (cache.nBytes > kMaxBytes) {
+        cache.images.clear();
+        cache.nBytes = 0;
+    }
+    QImage& sprite = cache.images[key];
+    sprite = BlankSprite(w, h, nPad);
+    cache.nBytes += sprite.sizeInBytes();
+    return sprite;
 }
 
 } // namespace
@@ -73,7 +84,7 @@ void PaintHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine
 
 void DrawHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
 {
-    static std::map<uint64_t, QImage> cache;
+    static SpriteCache cache;
     const uint64_t key = (uint64_t{static_cast<uint32_t>(r) & 0xFFFF} << 48) | (uint64_t{crFill & 0xFFFFFF} << 24)
                          | (crLine & 0xFFFFFF);
     bool bNew = false;
@@ -108,7 +119,7 @@ void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain)
 {
     if (r < 2)
         return;
-    static std::map<uint64_t, QImage> cache;
+    static SpriteCache cache;
     bool bNew = false;
     QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), 2 * r, 2 * r, kSpritePad, bNew);
     if (bNew) {
@@ -194,8 +205,9 @@ void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
 {
     const int64_t dx64 = int64_t{b.x} - a.x;
     const int64_t dy64 = int64_t{b.y} - a.y;
-    // A side longer than any screen shows (a damaged record) is drawn as it is.
-    if (std::abs(dx64) > kMaxSpriteSide || std::abs(dy64) > kMaxSpriteSide) {
+    // A long slanting side (a large turned object, a damaged record) is drawn as it is:
+    // copying its image would cost more than drawing it.
+    if ((std::abs(dx64) + 16) * (std::abs(dy64) + 16) > kMaxSpriteArea) {
         PaintSideMarker(pDC, a, b, bChosen);
         return;
     }
@@ -205,7 +217,7 @@ void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
     const float zoom = Doc().m_docHeader.fZoom;
     const uint64_t wide = static_cast<uint64_t>(std::clamp(ZoomedValue(3, zoom), 0, 0xFFF));
     const uint64_t thin = static_cast<uint64_t>(std::clamp(ZoomedValue(1, zoom), 0, 0x7FF));
-    static std::map<uint64_t, QImage> cache;
+    static SpriteCache cache;
     const uint64_t key = (thin << 53) | (wide << 41) | (uint64_t{static_cast<uint32_t>(dx) & 0xFFFFF} << 21)
                          | (uint64_t{static_cast<uint32_t>(dy) & 0xFFFFF} << 1) | (bChosen ? 1 : 0);
     bool bNew = false;
