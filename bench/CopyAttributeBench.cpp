@@ -5,7 +5,7 @@
 //   code 22:  the line width, a plain field
 //   code 101: the shape type, which resets each node's shape parameters, rebuilds its
 //             outline and moves the arc ends attached to it
-#include "BenchView.h"
+#include "BenchCanvas.h"
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"

@@ -2,6 +2,7 @@
 
 #include "document/DocTables.h"
 #include "platform/FloatToInt.h"
+#include "shapes/AttachedEndIndex.h"
 #include "shapes/ShapeObjects.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ void ScaleObjectsToCanvas(BOOL bWidth, int nOldSize)
     const float f = static_cast<float>(bWidth ? doc.m_docHeader.nCanvasWidth : doc.m_docHeader.nCanvasHeight) /
                     static_cast<float>(nOldSize);
     const auto scaled = [f](int32_t v) { return TruncToInt(static_cast<float>(v) * f); };
+    const AttachedEndIndex ends;
     for (int i = 0, count = doc.ObjectCount(); i < count; ++i) {
         ObjectRecord& o = doc.m_pObjects[i];
         if (o.nKind == OBJ_ARC)
@@ -44,6 +46,6 @@ void ScaleObjectsToCanvas(BOOL bWidth, int nOldSize)
             o.nHalfHeight = scaled(o.nHalfHeight);
         }
         Shapes().m_nodeSub.MakeNodePoints(i);
-        Shapes().m_arcSub.UpdateAttachedArcEnds(i);
+        Shapes().m_arcSub.UpdateAttachedArcEnds(i, ends);
     }
 }

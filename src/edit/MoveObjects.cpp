@@ -7,10 +7,9 @@
 #include "graphics/CanvasClamps.h"
 #include "graphics/MathSub.h"
 #include "shapes/ArcSub.h"
+#include "shapes/AttachedEndIndex.h"
 #include "shapes/NodeSub.h"
 #include "shapes/ShapeObjects.h"
-
-#include <vector>
 
 namespace {
 
@@ -29,17 +28,15 @@ bool IsOnSelectedObject(int nId)
 }
 
 // The arc ends on node j's body follow it by (u, v).
-void MoveBodyArcEnds(int j, int u, int v, std::vector<int>& anArc, std::vector<int>& anEnd)
+void MoveBodyArcEnds(int j, int u, int v, const AttachedEndIndex& ends)
 {
-    int nCount = 0;
-    Shapes().m_arcSub.FindAttachedArcs(Doc().m_pObjects[j].nId, -1, nCount, anArc.data(), anEnd.data(),
-                                       static_cast<int>(anArc.size()));
-    for (int k = 0; k < nCount; ++k) {
-        ObjectRecord& arc = Doc().m_pObjects[anArc[k]];
-        const int e = anEnd[k];
-        arc.aptEnd[e].x += u;
-        arc.aptEnd[e].y += v;
-        if (!IsOnSelectedObject(arc.anEndObjectId[1 - e]))
+    for (const AttachedEnd& a : ends.EndsOf(Doc().m_pObjects[j].nId)) {
+        if (a.nPoint != -1)
+            continue;
+        ObjectRecord& arc = Doc().m_pObjects[a.nArc];
+        arc.aptEnd[a.nEnd].x += u;
+        arc.aptEnd[a.nEnd].y += v;
+        if (!IsOnSelectedObject(arc.anEndObjectId[1 - a.nEnd]))
             OffsetRect(arc.rcText, u, v);
     }
 }
@@ -78,8 +75,7 @@ int MoveReferenceNode()
 
 void MoveSelectedNodes(int u, int v)
 {
-    std::vector<int> anArc(MAX_ATTACHED_ENDS);
-    std::vector<int> anEnd(MAX_ATTACHED_ENDS);
+    const AttachedEndIndex ends;
     ForEachSelected(Doc(), [&](int j) {
         ObjectRecord& o = Doc().m_pObjects[j];
         if (o.nKind != OBJ_NODE)
@@ -89,9 +85,9 @@ void MoveSelectedNodes(int u, int v)
         ClampObjectToCanvas(j, TRUE, TRUE);
         OffsetRect(o.rcText, u, v);
         ClampTextRectToCanvas(j);
-        MoveBodyArcEnds(j, u, v, anArc, anEnd);
+        MoveBodyArcEnds(j, u, v, ends);
         Shapes().m_nodeSub.MakeNodePoints(j);
-        Shapes().m_arcSub.UpdateAttachedArcEnds(j);
+        Shapes().m_arcSub.UpdateAttachedArcEnds(j, ends);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "document/DocTables.h"
 #include "graphics/PictureLoad.h"
+#include "platform/FloatToInt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,8 +209,9 @@ bool ComputeResize(float* sx, float* sy, int n, bool bObjectBox, int k, POINT P,
         const int top = static_cast<int>((r.cy - r.h / 2) / z);
         o.rcText = RECT{left, top, left + static_cast<int>(r.w / z), top + static_cast<int>(r.h / z)};
     }
-    *sx = static_cast<float>(r.w / (aspect ? pw : w0));
-    *sy = static_cast<float>(r.h / (aspect ? ph : h0));
+    // A kept picture gives the scale it is now shown at, whatever the zoom.
+    *sx = static_cast<float>(r.w / (aspect ? pw * static_cast<double>(z) : w0));
+    *sy = static_cast<float>(r.h / (aspect ? ph * static_cast<double>(z) : h0));
     return true;
 }
 
@@ -227,4 +229,18 @@ void ScaleByResize(int t, bool bObjectBox, float sx, float sy)
     const double hw = (rc.right - rc.left) * sx / 2.0;
     const double hh = (rc.bottom - rc.top) * sy / 2.0;
     rc = RECT{static_cast<int>(cx - hw), static_cast<int>(cy - hh), static_cast<int>(cx + hw), static_cast<int>(cy + hh)};
+}
+
+void ShowPictureAtScale(int t, double fScale)
+{
+    ObjectRecord& o = Doc().m_pObjects[t];
+    if (o.nKind != OBJ_NODE || o.pPicture == 0)
+        return;
+    int pw = 0;
+    int ph = 0;
+    GetPictureSizePixels(Doc().m_pictures.Get(o.pPicture), pw, ph);
+    if (pw <= 0 || ph <= 0)
+        return;
+    o.nHalfWidth = TruncToInt(pw / 2 * fScale);
+    o.nHalfHeight = TruncToInt(ph / 2 * fScale);
 }

@@ -42,3 +42,9 @@ bool ComputeResize(float* sx, float* sy, int n, bool bObjectBox, int k, POINT P,
 // Another selected object t following a resize by (sx, sy): its box halves (at least 5)
 // or its text rectangle about its centre.
 void ScaleByResize(int t, bool bObjectBox, float sx, float sy);
+
+// Another selected object t following a corner resize that kept the main picture's
+// aspect: when t is a picture node it is shown at that same scale (its half sizes its
+// picture's halves times fScale, canvas pixels per picture pixel), its own aspect kept.
+// Other objects, and pictures without pixels, are left as they are.
+void ShowPictureAtScale(int t, double fScale);

@@ -4,6 +4,7 @@
 #include "document/DocTables.h"
 #include "edit/Selection.h"
 #include "shapes/ArcSub.h"
+#include "shapes/AttachedEndIndex.h"
 #include "shapes/ShapeObjects.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ double SweptAngle(POINT c, POINT a, POINT b)
 
 void RotateSelectedBy(double a, bool bTextRect)
 {
+    const AttachedEndIndex ends;
     ForEachSelected(Doc(), [&](int i) {
         ObjectRecord& o = Doc().m_pObjects[i];
         double& angle = bTextRect ? o.dTextAngle : o.dAngle;
@@ -55,7 +57,7 @@ void RotateSelectedBy(double a, bool bTextRect)
             turned = 0;
         angle = turned;
         if (!bTextRect)
-            Shapes().m_arcSub.UpdateAttachedArcEnds(i);
+            Shapes().m_arcSub.UpdateAttachedArcEnds(i, ends);
     });
 }
 

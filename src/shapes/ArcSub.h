@@ -15,6 +15,7 @@
 
 #include "document/Records.h"
 
+class AttachedEndIndex;
 class CNodeSub;
 class QPainter;
 
@@ -80,7 +81,11 @@ public:
     void Straighten();
     void DropShapeHandle(int x, int y);
     void SetDefaultShapeParams(int n);
+    // The arc ends hanging on object n placed on its connection points (the ends on a
+    // node's body on its centre). An operation on many objects passes one index of the
+    // ends for all of them.
     void UpdateAttachedArcEnds(int n);
+    void UpdateAttachedArcEnds(int n, const AttachedEndIndex& ends);
     void RecalcAllArcs();
 
 private:

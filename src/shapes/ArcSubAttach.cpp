@@ -6,6 +6,7 @@
 #include "document/CanvasHost.h"
 #include "graphics/CanvasClamps.h"
 #include "shapes/ArcSubInternal.h"
+#include "shapes/AttachedEndIndex.h"
 #include "shapes/ConnectionPoint.h"
 
 #include <cmath>
@@ -593,25 +594,30 @@ void CArcSub::SetDefaultShapeParams(int n)
 
 void CArcSub::UpdateAttachedArcEnds(int n)
 {
+    UpdateAttachedArcEnds(n, AttachedEndIndex());
+}
+
+void CArcSub::UpdateAttachedArcEnds(int n, const AttachedEndIndex& ends)
+{
     const ObjectRecord& o = Doc().m_pObjects[n];
     const int first = (o.nKind == OBJ_NODE) ? -1 : 0;
     const int last = std::clamp(o.nPointCount, 0, MAX_OUTLINE_POINTS) - 1;
-    int arcs[MAX_ATTACHED_ENDS];
-    int ends[MAX_ATTACHED_ENDS];
-    for (int i = first; i <= last; ++i) {
+    // The ends come by connection point: each point is read once for all its ends.
+    int nPoint = first - 1;
+    POINT pt{0, 0};
+    for (const AttachedEnd& a : ends.EndsOf(o.nId)) {
+        if (a.nPoint < first || a.nPoint > last)
+            continue;
         // A point count beyond the points the object has (a damaged record) would hand
         // the ends hanging there the (0, 0) of a missing point; those ends are placed
         // automatically and keep their stored point.
-        if (i >= 0 && !IsValidConnectionPoint(n, i))
+        if (a.nPoint >= 0 && !IsValidConnectionPoint(n, a.nPoint))
             continue;
-        int count = 0;
-        FindAttachedArcs(o.nId, i, count, arcs, ends);
-        if (count == 0)
-            continue;
-        POINT pt;
-        GetConnectionPoint(n, i, pt, TRUE);
-        for (int k = 0; k < count; ++k)
-            Doc().m_pObjects[arcs[k]].aptEnd[ends[k]] = pt;
+        if (a.nPoint != nPoint) {
+            nPoint = a.nPoint;
+            GetConnectionPoint(n, nPoint, pt, TRUE);
+        }
+        Doc().m_pObjects[a.nArc].aptEnd[a.nEnd] = pt;
     }
 }
 
@@ -635,6 +641,7 @@ void CArcSub::RecalcAllArcs()
             return -1;
         return t;
     };
+    const AttachedEndIndex ends;
     for (int k = 0; k < count; ++k) {
         if (!IsArc(k))
             continue;
@@ -653,6 +660,6 @@ void CArcSub::RecalcAllArcs()
             if (b == k)
                 break;
         }
-        UpdateAttachedArcEnds(k);
+        UpdateAttachedArcEnds(k, ends);
     }
 }

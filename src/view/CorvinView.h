@@ -414,6 +414,7 @@ public:
     BOOL MoveTextRect(int x, int y, int dx, int dy);
     void DrawNodeMoveFeedback(POINT pt);
     BOOL MoveNode(int x, int y, int dx, int dy, BOOL bNested);
+    BOOL ConnectByDrop(int t);
     // Arc, arc-end and pattern drags and their offset forms (CorvinViewMoveArc.cpp; the
     // moves are edit/MoveArcs.h). Every arc release resets the hot targets.
     void DrawArcEndFeedback(POINT client);
@@ -520,6 +521,14 @@ private:
     void ReleaseBand(POINT P);
     BOOL ReleaseRotationDrag(POINT P);
     void ReleaseObjectDrag(POINT P);
+    // The end of a node drag at P: a click changes nothing, a drop on a node may join the
+    // moved nodes to it, else they move.
+    void ReleaseNodeMove(POINT P);
+    // Where the main node's centre lands for the pointer at P (view points), kept on the
+    // canvas: the point the drop looks for a node at.
+    POINT NodeDropPoint(POINT P) const;
+    // The pointer's offset at P from where it grabbed node n (view points).
+    POINT GrabbedNodeOffset(int n, POINT P) const;
     void ReleaseDecoTextHandle(POINT P);
     void ReleaseShapeHandle(POINT P);
     // The drag outline of four view points over the back buffer (bOverNode: red, a drop

@@ -390,8 +390,7 @@ void CCorvinView::ReleaseObjectDrag(POINT P)
         m_bNodeMove = FALSE;
         ShowArrow();
         emit informationText(QString(), false);
-        if (MoveNode(P.x, P.y, 0, 0, FALSE))
-            emit informationText(QString::fromUtf8("Ctrlキーを押しながらクリックで追加選択、Shiftキーを押しながらクリックで選択を解除できます"), true);
+        ReleaseNodeMove(P);
     } else if (m_bDecoTextMove) {
         m_bDecoTextMove = FALSE;
         deco.MoveSelected(FALSE, P.x, P.y, 0, 0);

@@ -1,11 +1,14 @@
 // Moving the selected nodes and separated text rectangles with the mouse or the arrow
-// keys, and the outline that follows the pointer while they are dragged.
+// keys, the outline that follows the pointer while they are dragged, and the drop of
+// nodes on another node that joins them to it by arcs.
 #include "view/CorvinView.h"
 
 #include "decotext/3DText.h"
+#include "edit/ConnectByDrop.h"
 #include "edit/HitTest.h"
 #include "edit/MoveObjects.h"
 #include "edit/Selection.h"
+#include "platform/MessageBox.h"
 
 #include <QPainter>
 
@@ -16,6 +19,8 @@
 namespace {
 
 const char* const kFineMoveGuide = "Ctrlキーを押しながら方向キーで、ノードの微移動ができます";
+const char* const kAddSelectGuide =
+    "Ctrlキーを押しながらクリックで追加選択、Shiftキーを押しながらクリックで選択を解除できます";
 
 bool AnySelectedOfKind(int nKind)
 {
@@ -88,11 +93,11 @@ BOOL CCorvinView::MoveNode(int x, int y, int dx, int dy, BOOL bNested)
     // A nested move goes by its caller's offset, (0, 0) included: the pointer belongs to
     // the caller's drag, not to this node.
     if (dx == 0 && dy == 0 && !bNested) {
-        const ObjectRecord& o = Doc().m_pObjects[ref];
-        dx = x - (static_cast<int>(o.xCenter * zoom) + m_ptGrabOffset.x);
-        dy = y - (static_cast<int>(o.yCenter * zoom) + m_ptGrabOffset.y);
-        if (std::abs(dx) < 2 && std::abs(dy) < 2)
+        const POINT d = GrabbedNodeOffset(ref, POINT{x, y});
+        if (std::abs(d.x) < 2 && std::abs(d.y) < 2)
             return FALSE;
+        dx = d.x;
+        dy = d.y;
     }
     if (!bNested) {
         PushUndo();
@@ -107,13 +112,67 @@ BOOL CCorvinView::MoveNode(int x, int y, int dx, int dy, BOOL bNested)
     return TRUE;
 }
 
+POINT CCorvinView::GrabbedNodeOffset(int n, POINT P) const
+{
+    const ObjectRecord& o = Doc().m_pObjects[n];
+    const float zoom = Doc().m_docHeader.fZoom;
+    return POINT{P.x - (static_cast<int>(o.xCenter * zoom) + m_ptGrabOffset.x),
+                 P.y - (static_cast<int>(o.yCenter * zoom) + m_ptGrabOffset.y)};
+}
+
+POINT CCorvinView::NodeDropPoint(POINT P) const
+{
+    const DocHeader& h = Doc().m_docHeader;
+    return POINT{std::clamp(P.x - m_ptGrabOffset.x, 0, static_cast<int>(h.nCanvasWidth * h.fZoom)),
+                 std::clamp(P.y - m_ptGrabOffset.y, 0, static_cast<int>(h.nCanvasHeight * h.fZoom))};
+}
+
+void CCorvinView::ReleaseNodeMove(POINT P)
+{
+    if (!HasMainSelection(Doc()))
+        return;
+    // A release where the node was grabbed is a click: nothing moves, nothing is asked.
+    const POINT d = GrabbedNodeOffset(Doc().m_docHeader.nMainSel, P);
+    if (std::abs(d.x) < 2 && std::abs(d.y) < 2)
+        return;
+    // The drop looks where the outline showed the node landing, so that a red outline
+    // is always the offer to connect.
+    const int t = DropTargetNode(*this, NodeDropPoint(P));
+    if (t >= 0 && ConnectByDrop(t))
+        return;
+    if (MoveNode(P.x, P.y, 0, 0, FALSE))
+        emit informationText(QString::fromUtf8(kAddSelectGuide), true);
+}
+
+BOOL CCorvinView::ConnectByDrop(int t)
+{
+    const int answer = ShowMessage(30103, this, QString(), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO)
+        return FALSE;
+    if (answer != IDYES)
+        return TRUE; // cancelled: the nodes stay where they were
+    const int ends = ShowMessage(30105, this, QString(), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int nStartEnd = (ends == IDYES || ends == IDNO) ? ARCEND_ARROW : ARCEND_NONE;
+    const int nEndEnd = ends == IDNO ? ARCEND_ARROW : ARCEND_NONE;
+    PushUndo();
+    const DropArcs made = ConnectSelectedNodesTo(Doc(), *this, t, nStartEnd, nEndEnd);
+    // A full table keeps the arcs made so far and lets the caller move the nodes.
+    if (!made.bComplete || made.nLast < 0)
+        return FALSE;
+    ClearSelection();
+    Doc().m_pObjectWork[made.nLast].bSelected = TRUE;
+    Doc().m_docHeader.nMainSel = made.nLast;
+    UpdatePropertyPane(TRUE);
+    Redraw(TRUE);
+    return TRUE;
+}
+
 void CCorvinView::DrawNodeMoveFeedback(POINT pt)
 {
     if (!HasMainSelection(Doc()))
         return;
     const DocHeader& h = Doc().m_docHeader;
-    const POINT c{std::clamp(pt.x - m_ptGrabOffset.x, 0, static_cast<int>(h.nCanvasWidth * h.fZoom)),
-                  std::clamp(pt.y - m_ptGrabOffset.y, 0, static_cast<int>(h.nCanvasHeight * h.fZoom))};
+    const POINT c = NodeDropPoint(pt);
     const ObjectHit hit = HitTestObjects(TRUE, c);
     const int nMain = h.nMainSel;
     const int inflate = static_cast<int>(Doc().m_pObjects[nMain].nLineWidth * h.fZoom) + 10;

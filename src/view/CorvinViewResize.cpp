@@ -6,6 +6,7 @@
 #include "edit/ResizeBox.h"
 #include "edit/Selection.h"
 #include "shapes/ArcSub.h"
+#include "shapes/AttachedEndIndex.h"
 #include "shapes/NodeSub.h"
 #include "shapes/ShapeObjects.h"
 
@@ -88,14 +89,25 @@ void CCorvinView::ResizeByHandle(BOOL bObjectBox, int x, int y)
     float sy = 1.0f;
     if (!ComputeResize(&sx, &sy, nMain, bObjectBox != FALSE, m_nResizeHandle, P, m_bDragCtrl != FALSE))
         return;
+    // A main picture that kept its aspect gives the other pictures its scale: (sx, sy) is
+    // its new size over its picture's, and the smaller one the scale it is shown at.
+    int pw = 0;
+    int ph = 0;
+    const bool bPictures =
+        KeepsPictureAspect(nMain, bObjectBox != FALSE, m_nResizeHandle, m_bDragCtrl != FALSE, &pw, &ph);
+    const double fPictureScale = std::min(sx, sy);
     CShapeObjects& shapes = Shapes();
+    const AttachedEndIndex ends;
     ForEachSelected(Doc(), [&](int t) {
-        if (t != nMain)
+        if (t != nMain) {
             ScaleByResize(t, bObjectBox != FALSE, sx, sy);
+            if (bPictures)
+                ShowPictureAtScale(t, fPictureScale);
+        }
         Doc().m_pObjectWork[t].nTextLines = 0;
         if (Doc().m_pObjects[t].nKind == OBJ_NODE)
             shapes.m_nodeSub.MakeNodePoints(t);
-        shapes.m_arcSub.UpdateAttachedArcEnds(t);
+        shapes.m_arcSub.UpdateAttachedArcEnds(t, ends);
     });
     Redraw(TRUE);
 }

@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -21,30 +24,110 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kMainFrame = 0x7B0000;
 constexpr COLORREF kOtherFrame = 0x0000FF;
 
+// The small label font of the marks, made once for each resolution: finding the face
+// for every circle of a large selection would cost more than drawing it.
+QFont LabelFont(QPainter* pDC)
+{
+    static std::map<int, QFont> fonts;
+    const int dpi = pDC->device() ? pDC->device()->logicalDpiY() : 0;
+    auto it = fonts.find(dpi);
+    if (it == fonts.end())
+        it = fonts.emplace(dpi, SelectNewFont(pDC->device(), QStringLiteral("Meiryo UI"), 8, FALSE, FALSE, FALSE, FALSE))
+                 .first;
+    return it->second;
+}
 
-// An ellipse inscribed in the square of side 2 r + 1 about p.
-void DrawHandle(QPainter* pDC, const POINT& p, int r, COLORREF crFill, COLORREF crLine)
+// The marks a large selection repeats hundreds of times are drawn once into an image and
+// copied from there. Without antialiasing every pixel of a mark is either the mark's own
+// colour or left alone, so the copy puts down exactly the pixels the drawing would.
+constexpr int kSpritePad = 3;
+constexpr int64_t kMaxSpriteArea = 64 * 1024;
+
+// A transparent image of the box from -nPad to w + nPad across and likewise down.
+QImage BlankSprite(int w, int h, int nPad)
+{
+    QImage sprite(w + 2 * nPad + 1, h + 2 * nPad + 1, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    return sprite;
+}
+
+// Sprites by key, dropped all together once they hold more than a few megabytes.
+struct SpriteCache {
+    std::map<uint64_t, QImage> images;
+    qsizetype nBytes = 0;
+};
+
+QImage& CachedSprite(SpriteCache& cache, uint64_t key, int w, int h, int nPad, bool& bNew)
+{
+    constexpr qsizetype kMaxBytes = qsizetype{16} << 20;
+    auto it = cache.images.find(key);
+    bNew = it == cache.images.end();
+    if (!bNew)
+        return it->second;
+    if (cache.nBytes > kMaxBytes) {
+        cache.images.clear();
+        cache.nBytes = 0;
+    }
+    QImage& sprite = cache.images[key];
+    sprite = BlankSprite(w, h, nPad);
+    cache.nBytes += sprite.sizeInBytes();
+    return sprite;
+}
+
+} // namespace
+
+void PaintHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
 {
     POINT box[2] = {{p.x - r, p.y - r}, {p.x + r + 1, p.y + r + 1}};
     DrawFigurePass(1, pDC, box, FIGURE_ELLIPSE, crFill, crLine, DASH_SOLID, LINECAP_ROUND, LINEJOIN_ROUND, RECT{});
 }
 
-// A dot of a 5-pixel round pen about (x, y): the square without its four corners. The
-// painter's own wide points come out square without antialiasing.
-void DrawRoundDot(QPainter* pDC, int x, int y, const QColor& colour)
+void DrawHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
 {
-    pDC->fillRect(x - 1, y - 2, 3, 1, colour);
-    pDC->fillRect(x - 2, y - 1, 5, 3, colour);
-    pDC->fillRect(x - 1, y + 2, 3, 1, colour);
+    static SpriteCache cache;
+    const uint64_t key = (uint64_t{static_cast<uint32_t>(r) & 0xFFFF} << 48) | (uint64_t{crFill & 0xFFFFFF} << 24)
+                         | (crLine & 0xFFFFFF);
+    bool bNew = false;
+    QImage& sprite = CachedSprite(cache, key, 2 * r, 2 * r, kSpritePad, bNew);
+    if (bNew) {
+        QPainter sp(&sprite);
+        PaintHandle(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, crFill, crLine);
+    }
+    pDC->drawImage(p.x - r - kSpritePad, p.y - r - kSpritePad, sprite);
 }
 
-// The small label font of the marks.
-QFont LabelFont(QPainter* pDC)
+void PaintRingDots(QPainter* pDC, POINT c, int r, bool bMain)
 {
-    return SelectNewFont(pDC->device(), QStringLiteral("Meiryo UI"), 8, FALSE, FALSE, FALSE, FALSE);
+    if (r < 2)
+        return;
+    for (int k = 1; k <= r - 2; ++k) {
+        const double angle = 2.0 * kPi * k / r;
+        const int x = c.x + TruncToInt(r * std::cos(angle));
+        const int y = c.y + TruncToInt(r * std::sin(angle));
+        const int a = std::min(3 * k, 255);
+        const int b = (k >= 127) ? 255 : 2 * k; // saturated from dot 127 on
+        const QColor colour = bMain ? QColor(a, b, 255) : QColor(255, a, b);
+        // A dot of a 5-pixel round pen: the square without its four corners. The
+        // painter's own wide points come out square without antialiasing.
+        pDC->fillRect(x - 1, y - 2, 3, 1, colour);
+        pDC->fillRect(x - 2, y - 1, 5, 3, colour);
+        pDC->fillRect(x - 1, y + 2, 3, 1, colour);
+    }
 }
 
-} // namespace
+void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain)
+{
+    if (r < 2)
+        return;
+    static SpriteCache cache;
+    bool bNew = false;
+    QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), 2 * r, 2 * r, kSpritePad, bNew);
+    if (bNew) {
+        QPainter sp(&sprite);
+        PaintRingDots(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, bMain);
+    }
+    pDC->drawImage(c.x - r - kSpritePad, c.y - r - kSpritePad, sprite);
+}
 
 void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL bObject)
 {
@@ -104,15 +187,49 @@ void DrawEdgeMarkers(const POINT apt[4], const CCorvinView* pView, QPainter* pDC
     GetSideSegments(Doc().m_pObjects[i], apt, seg);
 
     const int selected = pView ? pView->m_nSelEdge : -1;
-    for (int k = 0; k < 4; ++k) {
-        const bool chosen = k == selected;
-        POINT wide[2] = {seg[k][0], seg[k][1]};
-        DrawStyledLine(pDC, FIGURE_SEGMENT, wide, CLR_NONE_VALUE, chosen ? 0xC0A8F5 : 0xF0E6DD, LINE_DASH,
-                       LINECAP_ROUND, LINEJOIN_ROUND, 3, 0, FALSE);
-        POINT thin[2] = {seg[k][0], seg[k][1]};
-        DrawStyledLine(pDC, FIGURE_SEGMENT, thin, CLR_NONE_VALUE, chosen ? 0x241CED : 0xC47D7D, LINE_DASH,
-                       LINECAP_ROUND, LINEJOIN_ROUND, 1, 0, FALSE);
+    for (int k = 0; k < 4; ++k)
+        DrawSideMarker(pDC, seg[k][0], seg[k][1], k == selected);
+}
+
+void PaintSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
+{
+    POINT wide[2] = {a, b};
+    DrawStyledLine(pDC, FIGURE_SEGMENT, wide, CLR_NONE_VALUE, bChosen ? 0xC0A8F5 : 0xF0E6DD, LINE_DASH, LINECAP_ROUND,
+                   LINEJOIN_ROUND, 3, 0, FALSE);
+    POINT thin[2] = {a, b};
+    DrawStyledLine(pDC, FIGURE_SEGMENT, thin, CLR_NONE_VALUE, bChosen ? 0x241CED : 0xC47D7D, LINE_DASH, LINECAP_ROUND,
+                   LINEJOIN_ROUND, 1, 0, FALSE);
+}
+
+void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
+{
+    const int64_t dx64 = int64_t{b.x} - a.x;
+    const int64_t dy64 = int64_t{b.y} - a.y;
+    // A long slanting side (a large turned object, a damaged record) is drawn as it is:
+    // copying its image would cost more than drawing it.
+    if ((std::abs(dx64) + 16) * (std::abs(dy64) + 16) > kMaxSpriteArea) {
+        PaintSideMarker(pDC, a, b, bChosen);
+        return;
     }
+    const int dx = static_cast<int>(dx64);
+    const int dy = static_cast<int>(dy64);
+    // The markers' pens widen with the zoom.
+    const float zoom = Doc().m_docHeader.fZoom;
+    const uint64_t wide = static_cast<uint64_t>(std::clamp(ZoomedValue(3, zoom), 0, 0xFFF));
+    const uint64_t thin = static_cast<uint64_t>(std::clamp(ZoomedValue(1, zoom), 0, 0x7FF));
+    static SpriteCache cache;
+    const uint64_t key = (thin << 53) | (wide << 41) | (uint64_t{static_cast<uint32_t>(dx) & 0xFFFFF} << 21)
+                         | (uint64_t{static_cast<uint32_t>(dy) & 0xFFFFF} << 1) | (bChosen ? 1 : 0);
+    bool bNew = false;
+    // The sprite covers the side's box and a margin for the wide pen and its round caps.
+    const int pad = static_cast<int>(wide) / 2 + kSpritePad;
+    QImage& sprite = CachedSprite(cache, key, std::abs(dx), std::abs(dy), pad, bNew);
+    const POINT origin{std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad};
+    if (bNew) {
+        QPainter sp(&sprite);
+        PaintSideMarker(&sp, POINT{a.x - origin.x, a.y - origin.y}, POINT{b.x - origin.x, b.y - origin.y}, bChosen);
+    }
+    pDC->drawImage(origin.x, origin.y, sprite);
 }
 
 void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
@@ -129,17 +246,7 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
 
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, false);
-    if (r >= 2) {
-        for (int k = 1; k <= r - 2; ++k) {
-            const double angle = 2.0 * kPi * k / r;
-            const int x = c.x + TruncToInt(r * std::cos(angle));
-            const int y = c.y + TruncToInt(r * std::sin(angle));
-            const int a = std::min(3 * k, 255);
-            const int b = (k >= 127) ? 255 : 2 * k; // saturated from dot 127 on
-            const QColor colour = main ? QColor(a, b, 255) : QColor(255, a, b);
-            DrawRoundDot(pDC, x, y, colour);
-        }
-    }
+    DrawRingDots(pDC, c, r, main);
 
     pDC->setFont(LabelFont(pDC));
     pDC->setPen(ToQColor(main ? 0xBE9270 : 0x4E55E0));

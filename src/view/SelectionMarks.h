@@ -31,3 +31,22 @@ QString RotationAngleText(double dAngle);
 
 // The frame of the in-place text editor's rectangle, when one is open.
 void DrawEditFrame(QPainter* pDC, const CCorvinView* pView);
+
+// A handle: the ellipse inscribed in the square of side 2 r + 1 about p, framed 1 pixel
+// wide. DrawHandle copies it from an image drawn once per size and colours; PaintHandle
+// draws it afresh (what the image holds).
+void DrawHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine);
+void PaintHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine);
+
+// The dots of a rotation circle of radius r about c, one per step of 2 pi / r, from
+// dark to light, blue for the main selection and red for the others. DrawRingDots copies
+// them from an image drawn once per radius; PaintRingDots draws them afresh.
+void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain);
+void PaintRingDots(QPainter* pDC, POINT c, int r, bool bMain);
+
+// One side marker from a to b: a wide pale dashed line under a thin dark one, in the
+// chosen side's colours or the plain ones. DrawSideMarker copies it from an image drawn
+// once per side vector (the sides keep their size while a selection is dragged);
+// PaintSideMarker draws it afresh.
+void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen);
+void PaintSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen);

@@ -1,6 +1,7 @@
 #include "ArcTestSupport.h"
 
 #include "graphics/CanvasClamps.h"
+#include "shapes/AttachedEndIndex.h"
 
 #include <vector>
 
@@ -553,6 +554,28 @@ TEST_F(ArcEditTest, StoredEndsFollowNodeCentreAndZoomedOutline)
     EXPECT_EQ(Rec(a).aptEnd[1], (POINT{550, 290}));
     EXPECT_EQ(Rec(b).aptEnd[0], (POINT{500, 250}));
     EXPECT_EQ(Rec(b).aptEnd[1], (POINT{800, 400}));
+}
+
+// A move of several objects lists the arc ends once: ends of two arcs on one point, an
+// arc with both ends on one node, an end on another node's body.
+TEST_F(ArcEditTest, OneListOfEndsServesSeveralObjects)
+{
+    theApp.m_docHeader.fZoom = 2.0f;
+    const int left = AddNode(10, 500, 250, 50, 40); // point 2 at (550, 290)
+    const int right = AddNode(11, 800, 250, 50, 40);
+    const int a = AddArc(1, ARC_STRAIGHT, {0, 0}, {0, 0});
+    const int b = AddArc(2, ARC_STRAIGHT, {0, 0}, {0, 0});
+    Attach(a, 0, 10, 2);
+    Attach(a, 1, 11, AUTO_END_POINT);
+    Attach(b, 0, 10, 2);
+    Attach(b, 1, 10, AUTO_END_POINT);
+    const AttachedEndIndex ends;
+    Arcs().UpdateAttachedArcEnds(left, ends);
+    Arcs().UpdateAttachedArcEnds(right, ends);
+    EXPECT_EQ(Rec(a).aptEnd[0], (POINT{550, 290}));
+    EXPECT_EQ(Rec(a).aptEnd[1], (POINT{800, 250}));
+    EXPECT_EQ(Rec(b).aptEnd[0], (POINT{550, 290}));
+    EXPECT_EQ(Rec(b).aptEnd[1], (POINT{500, 250}));
 }
 
 TEST_F(ArcEditTest, StoredEndsOnPointsTheTargetLacksStay)

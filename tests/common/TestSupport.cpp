@@ -11,7 +11,8 @@ MessageRecorder::MessageRecorder(int answer_) : answer(answer_)
 {
     SetMessageSink([this](int id, const QString& detail, unsigned flags) {
         messages.push_back({id, detail, flags});
-        return answer;
+        const auto it = answerFor.find(id);
+        return it != answerFor.end() ? it->second : answer;
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 struct RecordedMessage {
@@ -28,6 +29,8 @@ public:
     ~MessageRecorder();
     std::vector<RecordedMessage> messages;
     int answer;
+    // Answers for particular message ids, in place of `answer`.
+    std::map<int, int> answerFor;
     bool Has(int id) const;
     int Count() const { return static_cast<int>(messages.size()); }
 };

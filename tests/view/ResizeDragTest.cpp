@@ -33,6 +33,17 @@ protected:
         Back();
     }
 
+    // A drag of a handle with the keys held; FALSE when the press took no handle.
+    bool DragHandle(QPoint from, QPoint to, Qt::KeyboardModifiers keys)
+    {
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, keys, from);
+        if (!m_view->m_bNodeResize)
+            return false;
+        SendMouseMove(m_view->viewport(), to);
+        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, keys, to);
+        return true;
+    }
+
     int m_n = -1;
 };
 
@@ -101,12 +112,52 @@ TEST_F(ResizeDrag, PictureCornerKeepsTheAspectUnlessCtrl)
     };
     for (const Case& c : cases) {
         ResetBox();
-        QTest::mousePress(m_view->viewport(), Qt::LeftButton, c.keys, QPoint(350, 240));
-        ASSERT_TRUE(m_view->m_bNodeResize) << c.name;
-        SendMouseMove(m_view->viewport(), QPoint(450, 300));
-        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, c.keys, QPoint(450, 300));
+        ASSERT_TRUE(DragHandle(QPoint(350, 240), QPoint(450, 300), c.keys)) << c.name;
         EXPECT_EQ(Rec(m_n).nHalfWidth, c.halfW) << c.name;
         EXPECT_EQ(Rec(m_n).nHalfHeight, c.halfH) << c.name;
+    }
+}
+
+TEST_F(ResizeDrag, OtherPicturesTakeTheMainPicturesScale)
+{
+    const auto addPicture = [](int n, int w, int h) {
+        QImage picture(w, h, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        Rec(n).pPicture = theApp.m_pictures.Add(Picture::FromImage(picture));
+    };
+    addPicture(m_n, 100, 50);
+    const int picture = AddNode(2, 600, 100, 10, 10);
+    AsInserted(picture);
+    addPicture(picture, 60, 40);
+    const int plain = AddNode(2, 800, 400, 20, 30);
+    AsInserted(plain);
+    struct Case {
+        const char* name;
+        float zoom;
+        Qt::KeyboardModifiers keys;
+        int pictureW, pictureH, plainW, plainH;
+    };
+    // The main picture's corner goes from (350, 240) to (450, 300) on the canvas: 200 x
+    // 140, shown at twice its 100 x 50 picture with its aspect kept.
+    const Case cases[] = {
+        {"Ctrl up: the other picture at the same scale", 1.0f, Qt::NoModifier, 60, 40, 40, 84},
+        {"Ctrl up at zoom 2: the scale in canvas pixels", 2.0f, Qt::NoModifier, 60, 40, 40, 84},
+        {"Ctrl down: every box follows the main's stretch", 1.0f, Qt::ControlModifier, 20, 17, 40, 52},
+    };
+    for (const Case& c : cases) {
+        m_view->SetZoom(c.zoom);
+        Rec(picture).nHalfWidth = Rec(picture).nHalfHeight = 10;
+        Rec(plain).nHalfWidth = 20;
+        Rec(plain).nHalfHeight = 30;
+        for (const int n : {m_n, picture, plain})
+            Work(n).bSelected = TRUE;
+        ResetBox();
+        const auto at = [&c](int x, int y) { return QPoint(static_cast<int>(x * c.zoom), static_cast<int>(y * c.zoom)); };
+        ASSERT_TRUE(DragHandle(at(350, 240), at(450, 300), c.keys)) << c.name;
+        EXPECT_EQ(Rec(picture).nHalfWidth, c.pictureW) << c.name;
+        EXPECT_EQ(Rec(picture).nHalfHeight, c.pictureH) << c.name;
+        EXPECT_EQ(Rec(plain).nHalfWidth, c.plainW) << c.name;
+        EXPECT_EQ(Rec(plain).nHalfHeight, c.plainH) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "edit/HitTest.h"
 #include "view/SelectionMarks.h"
 
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -404,3 +405,68 @@ TEST_F(MarksTest, ConnectionPointSpritesAreKeyedOnBlack)
     // The emphasised point is the larger and warmer one.
     EXPECT_GT(GetRValue(PixelAt(*m_view->GetHandleSprite(0), 10, 10)), GetRValue(PixelAt(*m_view->GetHandleSprite(1), 10, 10)));
 }
+
+namespace {
+
+// The marks copied from their images (handles, side markers, rotation-circle dots) put
+// down exactly the pixels drawing them does, wherever they stand, the painter shifted by
+// a scroll position or not.
+TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
+{
+    struct Case {
+        POINT at;
+        QPoint scroll;
+    };
+    const Case cases[] = {
+        {{40, 40}, {0, 0}}, {{41, 63}, {0, 0}}, {{997, 503}, {800, 400}}, {{1999, 1001}, {1800, 850}}, {{3, 2}, {0, 0}},
+    };
+    const auto paint = [](QPoint scroll, const std::function<void(QPainter&)>& draw) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(qRgb(250, 240, 230));
+        QPainter p(&image);
+        p.translate(-scroll.x(), -scroll.y());
+        draw(p);
+        return image;
+    };
+    struct Handle {
+        int r;
+        COLORREF fill, line;
+    };
+    const Handle handles[] = {{5, 0xFFFFFF, 0x7B0000}, {3, 0xC0F7FF, 0x0000FF}, {4, 0x7B0000, 0x7B7B7B}};
+    // Side markers widen with the zoom: one copied at zoom 1 is not the one for zoom 3.
+    const float zoomBefore = theApp.m_docHeader.fZoom;
+    for (const float zoom : {1.0f, 3.0f, 1.0f}) {
+        theApp.m_docHeader.fZoom = zoom;
+        const POINT a{40, 40};
+        const POINT b{140, 40};
+        const QImage drawn = paint(QPoint(0, 0), [&](QPainter& p) { PaintSideMarker(&p, a, b, false); });
+        const QImage copied = paint(QPoint(0, 0), [&](QPainter& p) { DrawSideMarker(&p, a, b, false); });
+        EXPECT_EQ(drawn, copied) << "side at zoom " << zoom;
+    }
+    theApp.m_docHeader.fZoom = 1.0f;
+    for (const Case& c : cases) {
+        for (const Handle& h : handles) {
+            const QImage drawn = paint(c.scroll, [&](QPainter& p) { PaintHandle(&p, c.at, h.r, h.fill, h.line); });
+            const QImage copied = paint(c.scroll, [&](QPainter& p) { DrawHandle(&p, c.at, h.r, h.fill, h.line); });
+            EXPECT_EQ(drawn, copied) << "handle " << h.r << " at " << c.at.x << ", " << c.at.y;
+        }
+        for (const POINT d : {POINT{100, 0}, POINT{0, -80}, POINT{-37, 23}, POINT{60, 61}, POINT{0, 0}}) {
+            for (const bool chosen : {true, false}) {
+                const POINT b{c.at.x + d.x, c.at.y + d.y};
+                const QImage drawn = paint(c.scroll, [&](QPainter& p) { PaintSideMarker(&p, c.at, b, chosen); });
+                const QImage copied = paint(c.scroll, [&](QPainter& p) { DrawSideMarker(&p, c.at, b, chosen); });
+                EXPECT_EQ(drawn, copied) << "side by " << d.x << ", " << d.y << " at " << c.at.x << ", " << c.at.y;
+            }
+        }
+        for (const int r : {2, 40, 61, 140}) {
+            for (const bool main : {true, false}) {
+                const QImage drawn = paint(c.scroll, [&](QPainter& p) { PaintRingDots(&p, c.at, r, main); });
+                const QImage copied = paint(c.scroll, [&](QPainter& p) { DrawRingDots(&p, c.at, r, main); });
+                EXPECT_EQ(drawn, copied) << "ring " << r << " at " << c.at.x << ", " << c.at.y;
+            }
+        }
+    }
+    theApp.m_docHeader.fZoom = zoomBefore;
+}
+
+} // namespace
