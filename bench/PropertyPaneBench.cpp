@@ -1,10 +1,9 @@
 // Building the property pane's arc page: what every selection of an arc costs before
 // the pane shows it.
+#include "BenchCanvas.h"
+
 #include "properties/PropertiesWnd.h"
 #include "tables/OptionNames.h"
-
-#include <QApplication>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -28,12 +27,5 @@ BENCHMARK(BM_ShowArcPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

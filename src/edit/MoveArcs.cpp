@@ -224,18 +224,9 @@ void MoveArcsOnArc(int a, int u, int v)
     const auto moved = std::make_unique<bool[]>(OBJECT_SLOTS);
     bool* bMoved = moved.get();
     bMoved[a] = true;
-    HangingEnds ends;
-    for (int p = 0, count = ArcPointLimit(a); p < count; ++p) {
-        ends.Find(a, p);
-        for (int k = 0; k < ends.nCount; ++k) {
-            const int b = ends.anArc[k];
-            if (bMoved[b])
-                continue;
-            bMoved[b] = true;
-            const int q = MoveHangingEnd(b, ends.anEnd[k], u, v);
-            MoveArcsOnArcPoint(a, b, q, u, v, bMoved);
-        }
-    }
+    // No arc is the "from" of the first steps (-1): every end hanging on a is carried.
+    for (int p = 0, count = ArcPointLimit(a); p < count; ++p)
+        MoveArcsOnArcPoint(-1, a, p, u, v, bMoved);
 }
 
 void MoveArcsOnArcPoint(int from, int a, int p, int u, int v, bool* bMoved)
