@@ -80,5 +80,10 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
     for (const RowEditEntry& entry : ROW_EDITS)
         if (entry.group == group && entry.row == row)
             return entry.fn;
+    // The arc group's rows and the arc-end group
+    if (RowEditFn fn = FindArcRowEdit(group, row))
+        return fn;
+    if (RowEditFn fn = FindArcEndRowEdit(group, row))
+        return fn;
     return nullptr;
 }

@@ -27,6 +27,9 @@ struct PaneEdit {
 // The code of a row of the group; null when the row is not handled.
 using RowEditFn = void (*)(PaneEdit& edit);
 RowEditFn FindRowEdit(PaneGroup group, PaneRow row);
+// The arc rows of "オブジェクト" and the rows of "アーク終端" (GroupArc.cpp, GroupArcEnd.cpp).
+RowEditFn FindArcRowEdit(PaneGroup group, PaneRow row);
+RowEditFn FindArcEndRowEdit(PaneGroup group, PaneRow row);
 
 // The fill-kind list rows: the chosen entry of a fill (the object's, a side's or its
 // pattern's), with the dialogs it opens. nCode is the row's attribute code.

@@ -141,9 +141,12 @@ void CPropertiesWnd::RebuildForSelection()
         m_pView->UpdatePropertyPane(TRUE);
 }
 
-bool CPropertiesWnd::AddGroup(PaneGroup)
+bool CPropertiesWnd::AddGroup(PaneGroup group)
 {
     // Each group's builder joins here with the rows of its group.
+    // "アーク終端"
+    if (group == PaneGroup::ArcEnd)
+        return AddArcEndGroup();
     return false;
 }
 

@@ -76,6 +76,13 @@ public:
     CGridProperty* Handle(PaneHandle which) const { return m_handles[static_cast<size_t>(which)]; }
     void SetHandle(PaneHandle which, CGridProperty* pRow) { m_handles[static_cast<size_t>(which)] = pRow; }
 
+    // The arc rows at the head of "オブジェクト" for arc nIndex (GroupArc.cpp): every row
+    // for every kind, those the kind does not use hidden; FALSE when a row cannot be made
+    // (the rows made so far stay).
+    bool AddArcProperties(int nIndex, CGridProperty& group);
+    // "アーク終端" for the shown arc and the ends DocHeader::nSubSel names (GroupArcEnd.cpp).
+    bool AddArcEndGroup();
+
     // The object whose properties the page shows; -1 for the view page or none.
     int m_nShownObject = -1;
 

@@ -55,6 +55,12 @@ constexpr RowEntry ROWS[] = {
     {PaneGroup::ArcEnd, PaneRow::ArcEndLineType, "枠線種別"},
     {PaneGroup::DecoText, PaneRow::DecoFrameLineType, "枠線の種類"},
     {PaneGroup::DecoFrame, PaneRow::DecoFrameLineType, "枠線の種類"},
+    // "アーク終端"
+    {PaneGroup::ArcEnd, PaneRow::ArcEndLength, "長さ・縦サイズ"},
+    {PaneGroup::ArcEnd, PaneRow::ArcEndWidth, "幅・横サイズ"},
+    {PaneGroup::ArcEnd, PaneRow::ArcEndFillColor, "内面色"},
+    {PaneGroup::ArcEnd, PaneRow::ArcEndLineColor, "枠線色"},
+    {PaneGroup::ArcEnd, PaneRow::ArcEndLineWidth, "枠線太さ"},
 };
 
 // The multi-draw rows are told by the first eight bytes of their Shift-JIS name.

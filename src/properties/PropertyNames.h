@@ -61,6 +61,12 @@ enum class PaneRow {
     ArcEndKind,      // "終端種別"
     ArcEndLineType,  // "枠線種別"
     DecoFrameLineType, // "枠線の種類" of "装飾文字" and "装飾文字の外枠"
+    // "アーク終端"
+    ArcEndLength,    // "長さ・縦サイズ"
+    ArcEndWidth,     // "幅・横サイズ"
+    ArcEndFillColor, // "内面色" of "アーク終端"
+    ArcEndLineColor, // "枠線色" of "アーク終端"
+    ArcEndLineWidth, // "枠線太さ" of "アーク終端"
 };
 
 // The row of a group named strName; PaneRow::Unknown when the group has no such row.
