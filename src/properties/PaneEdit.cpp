@@ -80,5 +80,10 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
     for (const RowEditEntry& entry : ROW_EDITS)
         if (entry.group == group && entry.row == row)
             return entry.fn;
+    // "テキストと配置" and "テキスト矩形"
+    if (RowEditFn fn = FindTextLayoutRowEdit(group, row))
+        return fn;
+    if (RowEditFn fn = FindTextRectRowEdit(group, row))
+        return fn;
     return nullptr;
 }

@@ -27,6 +27,9 @@ struct PaneEdit {
 // The code of a row of the group; null when the row is not handled.
 using RowEditFn = void (*)(PaneEdit& edit);
 RowEditFn FindRowEdit(PaneGroup group, PaneRow row);
+// The rows of "テキストと配置" and "テキスト矩形" (GroupTextLayout.cpp, GroupTextRect.cpp).
+RowEditFn FindTextLayoutRowEdit(PaneGroup group, PaneRow row);
+RowEditFn FindTextRectRowEdit(PaneGroup group, PaneRow row);
 
 // The fill-kind list rows: the chosen entry of a fill (the object's, a side's or its
 // pattern's), with the dialogs it opens. nCode is the row's attribute code.

@@ -141,9 +141,14 @@ void CPropertiesWnd::RebuildForSelection()
         m_pView->UpdatePropertyPane(TRUE);
 }
 
-bool CPropertiesWnd::AddGroup(PaneGroup)
+bool CPropertiesWnd::AddGroup(PaneGroup group)
 {
     // Each group's builder joins here with the rows of its group.
+    // "テキストと配置" and "テキスト矩形"
+    if (group == PaneGroup::TextLayout)
+        return AddTextLayoutGroup();
+    if (group == PaneGroup::TextRect)
+        return AddTextRectGroup();
     return false;
 }
 
