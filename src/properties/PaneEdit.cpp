@@ -85,5 +85,10 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
         return fn;
     if (RowEditFn fn = FindArcEndRowEdit(group, row))
         return fn;
+    // "テキストと配置" and "テキスト矩形"
+    if (RowEditFn fn = FindTextLayoutRowEdit(group, row))
+        return fn;
+    if (RowEditFn fn = FindTextRectRowEdit(group, row))
+        return fn;
     return nullptr;
 }

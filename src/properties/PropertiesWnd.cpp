@@ -147,6 +147,11 @@ bool CPropertiesWnd::AddGroup(PaneGroup group)
     // "アーク終端"
     if (group == PaneGroup::ArcEnd)
         return AddArcEndGroup();
+    // "テキストと配置" and "テキスト矩形"
+    if (group == PaneGroup::TextLayout)
+        return AddTextLayoutGroup();
+    if (group == PaneGroup::TextRect)
+        return AddTextRectGroup();
     return false;
 }
 

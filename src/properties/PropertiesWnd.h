@@ -89,6 +89,9 @@ public:
 protected:
     // Builds one group of the page; FALSE when it is not built.
     virtual bool AddGroup(PaneGroup group);
+    // "テキストと配置" and "テキスト矩形" of the shown node or arc; FALSE when not added.
+    bool AddTextLayoutGroup();
+    bool AddTextRectGroup();
     bool event(QEvent* event) override;
 
 private:

@@ -61,6 +61,24 @@ constexpr RowEntry ROWS[] = {
     {PaneGroup::ArcEnd, PaneRow::ArcEndFillColor, "内面色"},
     {PaneGroup::ArcEnd, PaneRow::ArcEndLineColor, "枠線色"},
     {PaneGroup::ArcEnd, PaneRow::ArcEndLineWidth, "枠線太さ"},
+    // "テキストと配置"
+    {PaneGroup::TextLayout, PaneRow::TextAlignH, "水平配置"},
+    {PaneGroup::TextLayout, PaneRow::TextAlignV, "垂直配置"},
+    {PaneGroup::TextLayout, PaneRow::TextLineSpacing, "行間"},
+    {PaneGroup::TextLayout, PaneRow::TextMarginLeft, "左余白"},
+    {PaneGroup::TextLayout, PaneRow::TextMarginTop, "上余白"},
+    {PaneGroup::TextLayout, PaneRow::TextMarginRight, "右余白"},
+    {PaneGroup::TextLayout, PaneRow::TextMarginBottom, "下余白"},
+    {PaneGroup::TextLayout, PaneRow::TextWordWrap, "ワードラップ"},
+    {PaneGroup::TextLayout, PaneRow::TextDirection, "文字方向"},
+    // "テキスト矩形"
+    {PaneGroup::TextRect, PaneRow::TextRectFill, "内面色"},
+    {PaneGroup::TextRect, PaneRow::TextRectLine, "枠線色"},
+    {PaneGroup::TextRect, PaneRow::TextRectLineWidth, "線の太さ"},
+    {PaneGroup::TextRect, PaneRow::TextRectRound, "丸み率"},
+    {PaneGroup::TextRect, PaneRow::TextRectShadow, "影の色"},
+    {PaneGroup::TextRect, PaneRow::TextRectShadowDx, "影の水平方向のズレ"},
+    {PaneGroup::TextRect, PaneRow::TextRectShadowDy, "影の垂直方向のズレ"},
 };
 
 // The multi-draw rows are told by the first eight bytes of their Shift-JIS name.

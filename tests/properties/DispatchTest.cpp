@@ -177,7 +177,15 @@ TEST_F(DispatchTest, APageLeftOverFromAnotherSelectionWritesNothingAndIsRebuilt)
         Type(row, QStringLiteral("9"));
         EXPECT_EQ(Rec(0).nLineWidth, 1) << c.name;
         EXPECT_EQ(Rec(1).nLineWidth, 1) << c.name;
-        EXPECT_EQ(Grid()->GetPropertyCount(), 0) << c.name;
+        // The left-over page is gone: the pane shows the selection as it is now, every
+        // row as built (none holds the typed value), and nothing at all without one.
+        EXPECT_EQ(m_pane->m_nShownObject, c.nMainSel) << c.name;
+        if (c.nMainSel < 0) {
+            EXPECT_EQ(Grid()->GetPropertyCount(), 0) << c.name;
+        }
+        for (int g = 0; g < Grid()->GetPropertyCount(); ++g)
+            for (int i = 0; i < Grid()->GetProperty(g)->GetSubItemsCount(); ++i)
+                EXPECT_FALSE(Grid()->GetProperty(g)->GetSubItem(i)->IsModified()) << c.name;
         EXPECT_EQ(m_pane->Handle(PaneHandle::LineType), nullptr) << c.name;
         EXPECT_FALSE(m_document.IsModified()) << c.name;
     }
