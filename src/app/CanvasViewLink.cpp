@@ -167,6 +167,9 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     work.fnMoveToFrontBack = [view = QPointer<CCorvinView>(pView)](bool bFront) {
         return view && view->MoveToFrontBack(bFront) != FALSE;
     };
+    work.fnAlignTextLeftTop = OnView(pView, [](CCorvinView* v) { v->AlignTextLeftTop(); });
+    work.fnSetTextOnly = OnView(pView, [](CCorvinView* v) { v->SetTextOnly(); });
+    work.fnCenterTextRect = OnView(pView, [](CCorvinView* v) { v->CenterTextRect(); });
     work.fnSwapPositions = OnView(pView, [](CCorvinView* v) { v->SwapPositions(); });
     work.fnAlignEdges = OnView(pView, [](CCorvinView* v, int nSide) { v->AlignEdges(nSide); });
     work.fnAlignCenters = OnView(pView, [](CCorvinView* v, bool bVertical) { v->AlignCenters(bVertical); });

@@ -33,12 +33,12 @@ RECT ZoomedRect(const RECT& rc, float zoom)
     return ScaledRect(rc, [zoom](int v) { return ZoomedValue(v, zoom); });
 }
 
+} // namespace
+
 QByteArray FieldText(const ObjectRecord& o)
 {
     return QByteArray(o.szText, static_cast<int>(strnlen(o.szText, sizeof o.szText)));
 }
-
-} // namespace
 
 RECT InPlaceEditRect(int n)
 {
@@ -91,7 +91,12 @@ RECT UnzoomedEditRect(const RECT& rc, float fZoom)
 
 QString EditorTextOf(const ObjectRecord& o)
 {
-    QString text = Sjis::ToUnicode(FieldText(o));
+    return EditorTextOf(FieldText(o));
+}
+
+QString EditorTextOf(const QByteArray& stored)
+{
+    QString text = Sjis::ToUnicode(stored);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -129,12 +134,27 @@ bool StoreInPlaceText(CDocTables& doc, int n, const QByteArray& text, const RECT
     return changed;
 }
 
-QString InputCountText(int nBytes)
+namespace {
+
+// A byte counter "n / 300" in the given frame, marked when over the limit.
+QString CountText(const char* pszFormat, int nBytes)
 {
-    QString text = QString::fromUtf8("入力文字数 : %1 / %2").arg(nBytes).arg(MAX_TEXT_BYTES);
+    QString text = QString::fromUtf8(pszFormat).arg(nBytes).arg(MAX_TEXT_BYTES);
     if (nBytes > MAX_TEXT_BYTES)
         text += QString::fromUtf8(" ≪文字数超過≫");
     return text;
+}
+
+} // namespace
+
+QString InputCountText(int nBytes)
+{
+    return CountText("入力文字数 : %1 / %2", nBytes);
+}
+
+QString DialogCountText(int nBytes)
+{
+    return CountText("(%1 / %2)", nBytes);
 }
 
 COLORREF InPlaceEditBackground(const CDocTables& doc, int n)

@@ -30,6 +30,9 @@ RECT UnzoomedEditRect(const RECT& rc, float fZoom);
 // A stored text (Shift-JIS, lines ended by CR LF) as the editor shows it: one line break
 // for each CR LF, lone LF or lone CR.
 QString EditorTextOf(const ObjectRecord& o);
+QString EditorTextOf(const QByteArray& stored);
+// The object's text field up to its terminating zero.
+QByteArray FieldText(const ObjectRecord& o);
 // The editor's text as the document stores it: Shift-JIS, lines joined by CR LF, not cut.
 QByteArray StoredTextOf(const QString& editorText);
 
@@ -45,6 +48,8 @@ bool StoreInPlaceText(CDocTables& doc, int n, const QByteArray& text, const RECT
 // The status bar's information text while typing: "入力文字数 : n / 300", marked when
 // over the limit. nBytes: the stored length of the editor's text.
 QString InputCountText(int nBytes);
+// The text dialog's counter: "(n / 300)", marked the same way when over the limit.
+QString DialogCountText(int nBytes);
 
 // The editor's background for object n: the separated text rectangle's fill, else the
 // face's fill colour (none when the face is not filled), else the canvas background;

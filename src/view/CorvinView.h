@@ -357,8 +357,23 @@ public:
     // for the view by itself: that is the capture).
     void CaptureWithCursor(const QCursor& cursor);
 
-    // The text dialog on the main selection's text; TRUE when the user confirmed it.
+    // ---- Text commands (CorvinViewTextCommands.cpp; the record changes are
+    // edit/TextCommands.h). Each that changed something redraws at once, marks the
+    // document modified and refreshes the status bar.
+    // The text commands among the view's commands; FALSE for another command.
+    bool OnTextCommand(int nID);
+    // The text dialog on the main selection's text, stored into the main selection or,
+    // when the user says so, every selected object; TRUE when a text was stored.
     BOOL EditText();
+    void AlignTextLeftTop();
+    void SetTextOnly();
+    void CenterTextRect();
+    void ToggleBold();
+    void FitBoxToText();
+    void SelectObjectOfText();
+    void CenterTextRectOnObject(BOOL bVertical);
+    // Copy, cut and paste in the open in-place editor; nothing without one.
+    bool OnEditorClipboard(int nID);
     // ---- The in-place text editor (CorvinViewText.cpp), view points unless said
     // A double click on a node or an arc selects it alone and opens the editor over its
     // text; on the empty canvas it shows the pane; a decorated text opens nothing.

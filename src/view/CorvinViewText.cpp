@@ -135,9 +135,3 @@ void CCorvinView::FollowScrollWithEditor()
     if (m_pEdit != nullptr)
         m_pEdit->move(ClientRect(m_rcEdit, GetScrollPosition()).topLeft());
 }
-
-// The text dialog comes with the text commands; until then nothing is edited there.
-BOOL CCorvinView::EditText()
-{
-    return FALSE;
-}

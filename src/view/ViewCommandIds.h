@@ -44,3 +44,18 @@ constexpr int ID_VIEW_SELECT_OTHER_END = 395;
 constexpr int ID_VIEW_END_TO_OTHER = 396;
 constexpr int ID_VIEW_OTHER_TO_END = 397;
 constexpr int ID_VIEW_SWAP_ENDS = 399;
+
+// The text commands of the view's popups and the ribbon, and the clipboard commands an
+// open in-place editor takes.
+constexpr int ID_VIEW_EDIT_TEXT = 327;
+constexpr int ID_VIEW_TEXT_LEFT_TOP = 553;
+constexpr int ID_VIEW_TEXT_ONLY = 554;
+constexpr int ID_VIEW_TEXT_CENTER = 556;
+constexpr int ID_VIEW_TOGGLE_BOLD = 315;
+constexpr int ID_VIEW_FIT_BOX_TO_TEXT = 565;
+constexpr int ID_VIEW_SELECT_OBJECT_OF_TEXT = 631;
+constexpr int ID_VIEW_CENTER_TEXT_H = 675;
+constexpr int ID_VIEW_CENTER_TEXT_V = 676;
+constexpr int ID_VIEW_EDIT_COPY = 57634;
+constexpr int ID_VIEW_EDIT_CUT = 57635;
+constexpr int ID_VIEW_EDIT_PASTE = 57637;

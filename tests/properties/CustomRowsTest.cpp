@@ -4,8 +4,10 @@
 
 #include "properties/ComboBoxExProp.h"
 #include "properties/TextButtonsProp.h"
+#include "view/TextDlg.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -61,8 +63,17 @@ TEST_F(CustomRowsTest, TheTextRowCannotBeTypedAndItsCancelledEditorChangesNothin
     const QRect value(Grid()->Tree()->header()->sectionPosition(1), cell.top(), Grid()->Tree()->header()->sectionSize(1),
                       cell.height());
     const int nUndo = m_view->m_nUndoCount;
+    bool bShown = false;
+    SetTextDlgRunner([&bShown](CTextDlg& dlg) {
+        bShown = true;
+        dlg.show();
+        QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+        return dlg.result();
+    });
     QTest::mouseClick(Grid()->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       row->AdjustButtonRect(value).center());
+    SetTextDlgRunner(nullptr);
+    EXPECT_TRUE(bShown);
     EXPECT_EQ(row->GetValue().toString(), QStringLiteral("ロゴ"));
     EXPECT_EQ(m_view->m_nUndoCount, nUndo);
     EXPECT_FALSE(m_document.IsModified());
