@@ -80,5 +80,10 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
     for (const RowEditEntry& entry : ROW_EDITS)
         if (entry.group == group && entry.row == row)
             return entry.fn;
+    // "ビュー" and "オブジェクト"
+    if (group == PaneGroup::View)
+        return FindViewRowEdit(row);
+    if (group == PaneGroup::Object)
+        return FindObjectRowEdit(row);
     return nullptr;
 }

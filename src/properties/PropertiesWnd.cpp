@@ -1,6 +1,7 @@
 #include "properties/PropertiesWnd.h"
 
 #include "platform/DialogChooser.h"
+#include "platform/GridProperty.h"
 #include "platform/MessageBox.h"
 #include "properties/GradeDlg.h"
 #include "platform/Profile.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -141,10 +143,23 @@ void CPropertiesWnd::RebuildForSelection()
         m_pView->UpdatePropertyPane(TRUE);
 }
 
-bool CPropertiesWnd::AddGroup(PaneGroup)
+bool CPropertiesWnd::AddGroup(PaneGroup group)
 {
     // Each group's builder joins here with the rows of its group.
-    return false;
+    switch (group) {
+    // "ビュー" and "オブジェクト"
+    case PaneGroup::View: return AddViewGroup();
+    case PaneGroup::Object: return AddObjectGroup();
+    default: return false;
+    }
+}
+
+void CPropertiesWnd::AddExpandedGroup(std::unique_ptr<CGridProperty> pGroup)
+{
+    CGridProperty* group = m_pGrid->AddProperty(std::move(pGroup));
+    if (group && group->Item())
+        group->Item()->setExpanded(true);
+    AdjustLayout();
 }
 
 void CPropertiesWnd::PrepareGrid()

@@ -82,6 +82,12 @@ public:
 protected:
     // Builds one group of the page; FALSE when it is not built.
     virtual bool AddGroup(PaneGroup group);
+    // "ビュー" (GroupView.cpp): the canvas; "オブジェクト" (GroupObject.cpp): the rows
+    // nodes and arcs share, of m_nShownObject (FALSE and nothing added without one).
+    bool AddViewGroup();
+    bool AddObjectGroup();
+    // The group with its rows goes into the grid, expanded.
+    void AddExpandedGroup(std::unique_ptr<CGridProperty> pGroup);
     bool event(QEvent* event) override;
 
 private:

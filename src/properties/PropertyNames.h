@@ -61,6 +61,17 @@ enum class PaneRow {
     ArcEndKind,      // "終端種別"
     ArcEndLineType,  // "枠線種別"
     DecoFrameLineType, // "枠線の種類" of "装飾文字" and "装飾文字の外枠"
+    // "ビュー" and "オブジェクト"
+    ViewBkKind,      // "背景種別"
+    ViewBkColor,     // "背景色"
+    ViewFrameColor,  // "枠線色" of "ビュー"
+    Text,            // "テキスト"
+    TextSeparate,    // "テキスト分離"
+    TextRotate,      // "テキストも回転"
+    TextLink,        // "結線表示"
+    Fixed,           // "固定"
+    Translucency,    // "半透明の強さ"
+    BlackTransparent, // "黒色透過"
 };
 
 // The row of a group named strName; PaneRow::Unknown when the group has no such row.

@@ -73,6 +73,19 @@ protected:
         };
         SetDialogChooser(chooser);
     }
+    // Compares addresses only: a handle left over would point at a row that is gone.
+    bool IsNullOrShownRow(const CGridProperty* handle) const
+    {
+        if (!handle)
+            return true;
+        for (int g = 0; g < Grid()->GetPropertyCount(); ++g) {
+            const CGridProperty* group = Grid()->GetProperty(g);
+            for (int i = 0; i < group->GetSubItemsCount(); ++i)
+                if (group->GetSubItem(i) == handle)
+                    return true;
+        }
+        return false;
+    }
     int m_nGradationAsked = 0;
     int m_nTextureAsked = 0;
 };
@@ -177,8 +190,13 @@ TEST_F(DispatchTest, APageLeftOverFromAnotherSelectionWritesNothingAndIsRebuilt)
         Type(row, QStringLiteral("9"));
         EXPECT_EQ(Rec(0).nLineWidth, 1) << c.name;
         EXPECT_EQ(Rec(1).nLineWidth, 1) << c.name;
-        EXPECT_EQ(Grid()->GetPropertyCount(), 0) << c.name;
-        EXPECT_EQ(m_pane->Handle(PaneHandle::LineType), nullptr) << c.name;
+        // The grid holds the page the view fills for the selection as it is now, and
+        // nothing of the page left over.
+        const int nRebuilt = Grid()->GetPropertyCount();
+        m_view->UpdatePropertyPane(TRUE);
+        EXPECT_EQ(Grid()->GetPropertyCount(), nRebuilt) << c.name;
+        // The handle is cleared, or names the row of the page now shown.
+        EXPECT_TRUE(IsNullOrShownRow(m_pane->Handle(PaneHandle::LineType))) << c.name;
         EXPECT_FALSE(m_document.IsModified()) << c.name;
     }
 }
