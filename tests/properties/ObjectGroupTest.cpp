@@ -206,11 +206,17 @@ TEST_F(ObjectGroupTest, AWiderLineIsDrawnWider)
     for (int i = 0; i < 2; ++i) {
         Rec(i).crLine = RGB(0, 0, 255);
         Rec(i).nLineWidth = 1;
+        for (EdgeRecord& side : Rec(i).aEdge)
+            side.bDraw = TRUE;
+        theApp.m_nodeSub.MakeNodePoints(i);
         Work(i).bSelected = i == 0;
     }
     theApp.m_docHeader.nMainSel = 0;
     const auto blue = [this] {
+        // The selection's marks are blue too: the count is taken without them.
+        Work(0).bSelected = FALSE;
         const QImage& image = Back();
+        Work(0).bSelected = TRUE;
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < 250; ++x) // the first node only
