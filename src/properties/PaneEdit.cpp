@@ -90,5 +90,10 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
         return fn;
     if (RowEditFn fn = FindTextRectRowEdit(group, row))
         return fn;
+    // "ビュー" and "オブジェクト"
+    if (group == PaneGroup::View)
+        return FindViewRowEdit(row);
+    if (group == PaneGroup::Object)
+        return FindObjectRowEdit(row);
     return nullptr;
 }

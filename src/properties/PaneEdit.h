@@ -53,3 +53,8 @@ BOOL ChooseGradation(int nObject, int nEdge, BOOL bPatternFill, BOOL bEdgeFill);
 // The texture dialog: *pnCode holds the current code on entry. TRUE when the user applied
 // a texture; only then are the code (101..900) and the second check box written.
 BOOL ChooseTexture(int* pnCode, int* pbCheck, BOOL bShowCheck, int nTarget, int nEdge);
+
+// "ビュー" and "オブジェクト": the rows of each group's own file (GroupView.cpp,
+// GroupObject.cpp); null for a row the file does not handle.
+RowEditFn FindViewRowEdit(PaneRow row);
+RowEditFn FindObjectRowEdit(PaneRow row);

@@ -1,6 +1,7 @@
 #include "properties/PropertiesWnd.h"
 
 #include "platform/DialogChooser.h"
+#include "platform/GridProperty.h"
 #include "platform/MessageBox.h"
 #include "properties/GradeDlg.h"
 #include "platform/Profile.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -144,15 +146,22 @@ void CPropertiesWnd::RebuildForSelection()
 bool CPropertiesWnd::AddGroup(PaneGroup group)
 {
     // Each group's builder joins here with the rows of its group.
-    // "アーク終端"
-    if (group == PaneGroup::ArcEnd)
-        return AddArcEndGroup();
-    // "テキストと配置" and "テキスト矩形"
-    if (group == PaneGroup::TextLayout)
-        return AddTextLayoutGroup();
-    if (group == PaneGroup::TextRect)
-        return AddTextRectGroup();
-    return false;
+    switch (group) {
+    case PaneGroup::View: return AddViewGroup();
+    case PaneGroup::Object: return AddObjectGroup();
+    case PaneGroup::ArcEnd: return AddArcEndGroup();
+    case PaneGroup::TextLayout: return AddTextLayoutGroup();
+    case PaneGroup::TextRect: return AddTextRectGroup();
+    default: return false;
+    }
+}
+
+void CPropertiesWnd::AddExpandedGroup(std::unique_ptr<CGridProperty> pGroup)
+{
+    CGridProperty* group = m_pGrid->AddProperty(std::move(pGroup));
+    if (group && group->Item())
+        group->Item()->setExpanded(true);
+    AdjustLayout();
 }
 
 void CPropertiesWnd::PrepareGrid()

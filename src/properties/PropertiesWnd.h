@@ -92,6 +92,12 @@ protected:
     // "テキストと配置" and "テキスト矩形" of the shown node or arc; FALSE when not added.
     bool AddTextLayoutGroup();
     bool AddTextRectGroup();
+    // "ビュー" (GroupView.cpp): the canvas; "オブジェクト" (GroupObject.cpp): the rows
+    // nodes and arcs share, of m_nShownObject (FALSE and nothing added without one).
+    bool AddViewGroup();
+    bool AddObjectGroup();
+    // The group with its rows goes into the grid, expanded.
+    void AddExpandedGroup(std::unique_ptr<CGridProperty> pGroup);
     bool event(QEvent* event) override;
 
 private:

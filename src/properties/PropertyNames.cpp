@@ -79,6 +79,17 @@ constexpr RowEntry ROWS[] = {
     {PaneGroup::TextRect, PaneRow::TextRectShadow, "影の色"},
     {PaneGroup::TextRect, PaneRow::TextRectShadowDx, "影の水平方向のズレ"},
     {PaneGroup::TextRect, PaneRow::TextRectShadowDy, "影の垂直方向のズレ"},
+    // "ビュー" and "オブジェクト"
+    {PaneGroup::View, PaneRow::ViewBkKind, "背景種別"},
+    {PaneGroup::View, PaneRow::ViewBkColor, "背景色"},
+    {PaneGroup::View, PaneRow::ViewFrameColor, "枠線色"},
+    {PaneGroup::Object, PaneRow::Text, "テキスト"},
+    {PaneGroup::Object, PaneRow::TextSeparate, "テキスト分離"},
+    {PaneGroup::Object, PaneRow::TextRotate, "テキストも回転"},
+    {PaneGroup::Object, PaneRow::TextLink, "結線表示"},
+    {PaneGroup::Object, PaneRow::Fixed, "固定"},
+    {PaneGroup::Object, PaneRow::Translucency, "半透明の強さ"},
+    {PaneGroup::Object, PaneRow::BlackTransparent, "黒色透過"},
 };
 
 // The multi-draw rows are told by the first eight bytes of their Shift-JIS name.

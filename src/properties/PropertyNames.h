@@ -85,6 +85,17 @@ enum class PaneRow {
     TextRectShadow,  // "影の色"
     TextRectShadowDx, // "影の水平方向のズレ"
     TextRectShadowDy, // "影の垂直方向のズレ"
+    // "ビュー" and "オブジェクト"
+    ViewBkKind,      // "背景種別"
+    ViewBkColor,     // "背景色"
+    ViewFrameColor,  // "枠線色" of "ビュー"
+    Text,            // "テキスト"
+    TextSeparate,    // "テキスト分離"
+    TextRotate,      // "テキストも回転"
+    TextLink,        // "結線表示"
+    Fixed,           // "固定"
+    Translucency,    // "半透明の強さ"
+    BlackTransparent, // "黒色透過"
 };
 
 // The row of a group named strName; PaneRow::Unknown when the group has no such row.

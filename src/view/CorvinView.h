@@ -411,6 +411,16 @@ public:
     // each direction that has a scroll bar; nothing when the whole canvas shows.
     void ScrollToShow(int x, int y);
 
+    // ---- The view page's canvas settings (CorvinViewCanvasSettings.cpp): each stores
+    // through edit/CanvasSettings.h, redraws at once and marks the document modified.
+    // The canvas size (never below where the objects end); the scroll sizes follow and
+    // the view goes back to the stored scroll position. The status bar stays.
+    void ApplyCanvasSize(int nHeight, int nWidth);
+    // The background becomes solid in colour cr; the status bar follows.
+    void ApplyBackgroundColor(COLORREF cr);
+    // The frame colour (CLR_NONE_VALUE: no frame); the status bar follows.
+    void ApplyFrameColor(COLORREF cr);
+
     // ---- Editing operations the mouse calls, each in the file of its drag (band,
     // console, canvas edge, move, resize, rotate, arc moves). View points unless said.
     void DrawBandFeedback(POINT pt);

@@ -17,6 +17,8 @@ using CustomRowsTest = PaneFixture;
 
 TEST_F(CustomRowsTest, ALineTypeRowOpensWithEveryStyleAndItsPictureAndGivesTheChosenIndex)
 {
+    // The row edits a node that is the main selection, as on a page the view filled.
+    SelectNodes(1);
     auto row = std::make_unique<CComboBoxExProp>(QStringLiteral("枠線種類"), OptionName(LineStyleNames, 5), QString(),
                                                  m_pane->Pictures(PanePictures::LineStyle));
     for (int i = 0; i < LINE_STYLE_NAME_COUNT; ++i)
@@ -24,7 +26,7 @@ TEST_F(CustomRowsTest, ALineTypeRowOpensWithEveryStyleAndItsPictureAndGivesTheCh
             row->SetOptionImage(i);
     std::vector<std::unique_ptr<CGridProperty>> rows;
     rows.push_back(std::move(row));
-    auto* shown = static_cast<CComboBoxExProp*>(ShowGroup(PAGE_NODE, -1, QStringLiteral("オブジェクト"), std::move(rows)));
+    auto* shown = static_cast<CComboBoxExProp*>(ShowGroup(PAGE_NODE, 0, QStringLiteral("オブジェクト"), std::move(rows)));
     int nChanges = 0;
     QObject::connect(Grid(), &CPropertyGrid::propertyChanged, [&](CGridProperty*) { ++nChanges; });
 

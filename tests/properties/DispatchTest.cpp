@@ -73,6 +73,19 @@ protected:
         };
         SetDialogChooser(chooser);
     }
+    // Compares addresses only: a handle left over would point at a row that is gone.
+    bool IsNullOrShownRow(const CGridProperty* handle) const
+    {
+        if (!handle)
+            return true;
+        for (int g = 0; g < Grid()->GetPropertyCount(); ++g) {
+            const CGridProperty* group = Grid()->GetProperty(g);
+            for (int i = 0; i < group->GetSubItemsCount(); ++i)
+                if (group->GetSubItem(i) == handle)
+                    return true;
+        }
+        return false;
+    }
     int m_nGradationAsked = 0;
     int m_nTextureAsked = 0;
 };
@@ -178,15 +191,18 @@ TEST_F(DispatchTest, APageLeftOverFromAnotherSelectionWritesNothingAndIsRebuilt)
         EXPECT_EQ(Rec(0).nLineWidth, 1) << c.name;
         EXPECT_EQ(Rec(1).nLineWidth, 1) << c.name;
         // The left-over page is gone: the pane shows the selection as it is now, every
-        // row as built (none holds the typed value), and nothing at all without one.
+        // row as built (none holds the typed value), the page the view fills for it.
         EXPECT_EQ(m_pane->m_nShownObject, c.nMainSel) << c.name;
-        if (c.nMainSel < 0) {
-            EXPECT_EQ(Grid()->GetPropertyCount(), 0) << c.name;
-        }
         for (int g = 0; g < Grid()->GetPropertyCount(); ++g)
             for (int i = 0; i < Grid()->GetProperty(g)->GetSubItemsCount(); ++i)
                 EXPECT_FALSE(Grid()->GetProperty(g)->GetSubItem(i)->IsModified()) << c.name;
-        EXPECT_EQ(m_pane->Handle(PaneHandle::LineType), nullptr) << c.name;
+        // The grid holds the page the view fills for the selection as it is now, and
+        // nothing of the page left over.
+        const int nRebuilt = Grid()->GetPropertyCount();
+        m_view->UpdatePropertyPane(TRUE);
+        EXPECT_EQ(Grid()->GetPropertyCount(), nRebuilt) << c.name;
+        // The handle is cleared, or names the row of the page now shown.
+        EXPECT_TRUE(IsNullOrShownRow(m_pane->Handle(PaneHandle::LineType))) << c.name;
         EXPECT_FALSE(m_document.IsModified()) << c.name;
     }
 }

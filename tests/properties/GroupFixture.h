@@ -1,0 +1,128 @@
+// The pane's own groups, built as the view asks for a page, and driven as the user
+// drives them: a click on a row's value, typing and Enter, a list entry chosen, a button
+// of a colour row pressed; the dialogs the rows open answered by the test.
+#pragma once
+
+#include "PaneFixture.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+class GroupFixture : public PaneFixture {
+protected:
+    // The page as the view fills it for the current selection (nMainSel).
+    void ShowPage(int nPage, int nObject)
+    {
+        emit m_view->propertyPageRequested(nPage, nObject);
+        QCoreApplication::processEvents();
+    }
+    // Row strRow of group strGroup; null when the page has no such row.
+    CGridProperty* Row(const char* group, const char* row) const
+    {
+        for (int g = 0; g < Grid()->GetPropertyCount(); ++g) {
+            CGridProperty* pGroup = Grid()->GetProperty(g);
+            if (pGroup->GetName() != QString::fromUtf8(group))
+                continue;
+            for (int i = 0; i < pGroup->GetSubItemsCount(); ++i)
+                if (pGroup->GetSubItem(i)->GetName() == QString::fromUtf8(row))
+                    return pGroup->GetSubItem(i);
+        }
+        return nullptr;
+    }
+    // The names of the rows of a group, in order.
+    QStringList RowNames(const char* group) const
+    {
+        QStringList names;
+        for (int g = 0; g < Grid()->GetPropertyCount(); ++g) {
+            CGridProperty* pGroup = Grid()->GetProperty(g);
+            if (pGroup->GetName() == QString::fromUtf8(group))
+                for (int i = 0; i < pGroup->GetSubItemsCount(); ++i)
+                    names << pGroup->GetSubItem(i)->GetName();
+        }
+        return names;
+    }
+    // The editor a click on the row's value opens.
+    QWidget* OpenEditor(CGridProperty* row)
+    {
+        if (!row || !row->Item())
+            return nullptr;
+        QTreeWidget* tree = Grid()->Tree();
+        tree->scrollToItem(row->Item());
+        const QRect cell = tree->visualItemRect(row->Item());
+        const int x = tree->header()->sectionPosition(1) + 10;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, cell.center().y()));
+        QCoreApplication::processEvents();
+        QWidget* editor = tree->indexWidget(tree->currentIndex());
+        if (!editor && Grid()->EditItem(row))
+            editor = tree->indexWidget(tree->currentIndex());
+        return editor;
+    }
+    void Type(const char* group, const char* rowName, const char* typed)
+    {
+        auto* spin = qobject_cast<QSpinBox*>(OpenEditor(Row(group, rowName)));
+        ASSERT_NE(spin, nullptr) << rowName;
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromUtf8(typed));
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void Choose(const char* group, const char* rowName, const char* entry)
+    {
+        QWidget* editor = OpenEditor(Row(group, rowName));
+        ASSERT_NE(editor, nullptr) << rowName;
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        combo = combo ? combo : editor->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr) << rowName;
+        const int i = combo->findText(QString::fromUtf8(entry));
+        ASSERT_GE(i, 0) << entry;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        QCoreApplication::processEvents();
+    }
+    // Presses the button of a colour row named by its text.
+    void Press(const char* group, const char* rowName, const char* button)
+    {
+        QWidget* editor = OpenEditor(Row(group, rowName));
+        ASSERT_NE(editor, nullptr) << rowName;
+        for (QPushButton* push : editor->findChildren<QPushButton*>())
+            if (push->text() == QString::fromUtf8(button)) {
+                QTest::mouseClick(push, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                return;
+            }
+        FAIL() << "no button " << button;
+    }
+    // The colour dialog answers cr.
+    void AnswerColor(COLORREF cr)
+    {
+        m_chooser.fnColor = [cr](QWidget*, COLORREF& chosen) {
+            chosen = cr;
+            return true;
+        };
+        SetDialogChooser(m_chooser);
+    }
+    // The gradation and texture dialogs answer; the texture dialog's request is kept.
+    void AnswerDialogs(bool bConfirm, int nPattern = 3, int nTexture = 150)
+    {
+        m_chooser.fnGradation = [this, bConfirm, nPattern](QWidget*, GradationChoice& c) {
+            ++m_nGradationAsked;
+            c.nPattern = nPattern;
+            return bConfirm;
+        };
+        m_chooser.fnTexture = [this, bConfirm, nTexture](QWidget*, TextureChoice& c) {
+            ++m_nTextureAsked;
+            m_textureAsked = c;
+            c.nCode = nTexture;
+            return bConfirm;
+        };
+        SetDialogChooser(m_chooser);
+    }
+
+    DialogChooser m_chooser;
+    int m_nGradationAsked = 0;
+    int m_nTextureAsked = 0;
+    TextureChoice m_textureAsked;
+};
