@@ -45,7 +45,10 @@ TEST_F(ObjectGroupTest, NodesArcsAndImagesShowTheirOwnSpellingsAndRows)
         theApp.m_docHeader.nMainSel = n;
         Work(n).bSelected = TRUE;
         ShowPage(c.bArc ? PAGE_ARC : PAGE_NODE, n);
-        EXPECT_EQ(RowNames(O), c.rows) << c.name;
+        // An arc's own rows come first; the rows nodes and arcs share follow.
+        const QStringList names = RowNames(O);
+        EXPECT_EQ(names.mid(names.size() - c.rows.size()), c.rows) << c.name;
+        EXPECT_EQ(names.size() > c.rows.size(), c.bArc) << c.name;
     }
 }
 

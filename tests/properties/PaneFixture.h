@@ -13,6 +13,8 @@
 #include "properties/PropertiesWnd.h"
 #include "tables/OptionNames.h"
 
+#include <QTreeWidget>
+
 #include <memory>
 
 class PaneFixture : public ViewFixture {
@@ -50,6 +52,9 @@ protected:
             first = first ? first : added;
         }
         Grid()->AddProperty(std::move(group));
+        // Below the page's own groups: brought into view, as a user scrolls to it.
+        if (first && first->Item())
+            Grid()->Tree()->scrollToItem(first->Item());
         return first;
     }
 
