@@ -234,7 +234,8 @@ TEST_F(TextureDlgTest, TheSampleShowsTheTileOrRedWhenTheCacheHasNone)
     dlg.m_pTextures = &empty;
     dlg.show();
     QCoreApplication::processEvents();
-    const QRect sample(dlg.m_rcPreview.left, dlg.m_rcPreview.top, dlg.m_rcPreview.right - dlg.m_rcPreview.left,
+    // The sample less its right end, where the size grip lies over it.
+    const QRect sample(dlg.m_rcPreview.left, dlg.m_rcPreview.top, dlg.m_rcPreview.right - dlg.m_rcPreview.left - 30,
                        dlg.m_rcPreview.bottom - dlg.m_rcPreview.top);
     EXPECT_EQ(CountPixels(Picture(), RED, sample), sample.width() * sample.height());
 
@@ -320,6 +321,34 @@ TEST_F(TextureDlgTest, EscapeClosingAndUntickingThePreviewTakeItBackAndApplyKeep
     preview(12);
     Click(1);
     EXPECT_EQ(Rec(n).fillFace.nFillKind, 113);
+}
+
+TEST_F(TextureDlgTest, ADecoratedTextsPreviewIsTakenBackWithItsTurnSwitch)
+{
+    const int n = AddSelectedNode();
+    Rec(n).nKind = OBJ_TEXT;
+    Rec(n).fillPattern.bGradeRotate = 0;
+
+    CTextureDlg& letters = Open(1, 5, -1, true, 0);
+    Click(1012);
+    ClickCell(3);
+    EXPECT_EQ(Rec(n).fillPattern.nFillKind, 104);
+    EXPECT_EQ(Rec(n).fillPattern.bGradeRotate, 0);
+    Click(424);
+    ClickCell(4);
+    EXPECT_EQ(Rec(n).fillPattern.bGradeRotate, 1);
+    EXPECT_EQ(Rec(n).fillFace.nFillKind, 1);
+    QTest::keyClick(&letters, Qt::Key_Escape);
+    EXPECT_EQ(Rec(n).fillPattern.nFillKind, 1);
+    EXPECT_EQ(Rec(n).fillPattern.bGradeRotate, 0);
+
+    CTextureDlg& frame = Open(1, 4);
+    Click(1012);
+    ClickCell(6);
+    EXPECT_EQ(Rec(n).fillFace.nFillKind, 107);
+    EXPECT_EQ(Rec(n).fillPattern.nFillKind, 1);
+    QTest::keyClick(&frame, Qt::Key_Escape);
+    EXPECT_EQ(Rec(n).fillFace.nFillKind, 1);
 }
 
 TEST_F(TextureDlgTest, TheBackgroundPreviewNeedsNoSelection)
