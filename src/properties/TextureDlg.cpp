@@ -12,6 +12,7 @@
 #include "view/ViewCursor.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -228,8 +229,22 @@ void CTextureDlg::resizeEvent(QResizeEvent* event)
     update();
 }
 
+bool CTextureDlg::event(QEvent* event)
+{
+    const bool bDone = QDialog::event(event);
+    // The controls were placed again (their texts or fonts changed size): the atlas
+    // starts below the buttons wherever they now end.
+    if (event->type() == QEvent::LayoutRequest) {
+        LayoutAreas();
+        update();
+    }
+    return bDone;
+}
+
 void CTextureDlg::LayoutAreas()
 {
+    if (layout())
+        layout()->activate();
     const QRect client = rect();
     const int b = m_pOK->geometry().bottom() + 1;
     const int y = client.bottom() + 1 - 2;
