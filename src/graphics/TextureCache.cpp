@@ -8,11 +8,15 @@ static void InitTextureResource()
     Q_INIT_RESOURCE(textures);
 }
 
-BOOL TextureCache::Load()
+QImage TextureCache::BuiltInAtlas()
 {
     InitTextureResource();
-    const QImage atlas(QStringLiteral(":/textures.png"));
-    return Load(atlas);
+    return QImage(QStringLiteral(":/textures.png"));
+}
+
+BOOL TextureCache::Load()
+{
+    return Load(BuiltInAtlas());
 }
 
 const TextureCache& TextureCache::Shared()

@@ -34,6 +34,9 @@ public:
     // turned (texture kind - 501). Null for any other kind and for an empty slot.
     const QImage* TileForFill(int nFillKind) const;
 
+    // The built-in 800 x 800 atlas itself; null when it cannot be read.
+    static QImage BuiltInAtlas();
+
     // The tiles of the built-in atlas, cut on first use and kept for the whole run; a slot
     // that cannot be filled stays empty (and fills white).
     static const TextureCache& Shared();

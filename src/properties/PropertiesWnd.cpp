@@ -4,6 +4,7 @@
 #include "platform/GridProperty.h"
 #include "platform/MessageBox.h"
 #include "properties/GradeDlg.h"
+#include "properties/TextureDlg.h"
 #include "platform/Profile.h"
 #include "properties/MyGridCtrl.h"
 #include "properties/PanePictures.h"
@@ -65,7 +66,7 @@ int CPropertiesWnd::OnCreate()
         [](QWidget* pOwner, GradationChoice& c) {
             return RunGradeDlg(c.strFolder, c.nPattern, c.crGrade.data(), c.bShowRotate, c.bRotate, pOwner) != FALSE;
         },
-        {});
+        [](QWidget* pOwner, TextureChoice& c) { return RunTextureDlg(c, pOwner) != FALSE; });
     if (!InitImageLists())
         return -1;
     PrepareGrid();

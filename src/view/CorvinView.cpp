@@ -1,6 +1,7 @@
 // The canvas view's life cycle: construction, the bitmaps it owns, the per-document reset
 // and coordinates.
 #include "view/CorvinView.h"
+#include "view/ViewCursor.h"
 
 #include "document/DocTables.h"
 #include "document/NewDocumentHeader.h"
@@ -59,18 +60,23 @@ void LoadCursors(std::array<QCursor, 31>& cursors)
     cursors[23] = QCursor(Qt::SizeBDiagCursor);
     cursors[24] = QCursor(Qt::SizeFDiagCursor);
     cursors[27] = QCursor(Qt::IBeamCursor);
-    for (const auto& d : drawn) {
-        const QImage image(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(d.name)));
-        const QStringList hot = image.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
-        if (image.isNull() || hot.size() != 2)
-            continue;
-        const int x = std::clamp(hot[0].toInt(), 0, image.width() - 1);
-        const int y = std::clamp(hot[1].toInt(), 0, image.height() - 1);
-        cursors[d.index] = QCursor(QPixmap::fromImage(image), x, y);
-    }
+    for (const auto& d : drawn)
+        cursors[d.index] = ViewDrawnCursor(d.name);
 }
 
 } // namespace
+
+QCursor ViewDrawnCursor(const char* name)
+{
+    EnsureViewResources();
+    const QImage image(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(name)));
+    const QStringList hot = image.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
+    if (image.isNull() || hot.size() != 2)
+        return QCursor(Qt::ArrowCursor);
+    const int x = std::clamp(hot[0].toInt(), 0, image.width() - 1);
+    const int y = std::clamp(hot[1].toInt(), 0, image.height() - 1);
+    return QCursor(QPixmap::fromImage(image), x, y);
+}
 
 CCorvinView::CCorvinView(QWidget* pParent)
     : QAbstractScrollArea(pParent)
