@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QMenu>
 
+#include <vector>
+
 namespace {
 
 class ContextMenu : public ViewFixture {
@@ -33,23 +35,37 @@ protected:
         return nullptr;
     }
 
+    // A right click on what the view shows (painted first: the hit tests read outlines).
     void RightClick(QPoint client)
     {
+        Client();
         QTest::mouseClick(m_view->viewport(), Qt::RightButton, Qt::NoModifier, client);
     }
 
-    // The popup that opened: the number of its first command's table, -1 none.
+    static void CollectIds(QMenu* menu, std::vector<int>& ids)
+    {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                CollectIds(a->menu(), ids);
+            else if (!a->isSeparator())
+                ids.push_back(a->data().toInt());
+        }
+    }
+
+    // The popup that opened, by its commands: -1 none, -2 one of no table.
     int OpenPopup() const
     {
         QMenu* menu = m_view->m_pContextMenu;
         if (!menu)
             return -1;
-        const int first = menu->actions().front()->menu() ? menu->actions().front()->menu()->actions().front()->data().toInt()
-                                                           : menu->actions().front()->data().toInt();
+        std::vector<int> open;
+        CollectIds(menu, open);
         for (int p = POPUP_VIEW; p <= POPUP_DECO_TEXT; ++p) {
-            const MenuRow& row = ViewPopupRows(p).front();
-            const int id = row.kind == MENU_SUBMENU ? ViewPopupRows(p)[1].nID : row.nID;
-            if (id == first)
+            std::vector<int> ids;
+            for (const MenuRow& row : ViewPopupRows(p))
+                if (row.kind == MENU_ITEM)
+                    ids.push_back(row.nID);
+            if (ids == open)
                 return p;
         }
         return -2;
@@ -136,7 +152,7 @@ TEST_F(ContextMenu, ARightClickOnAnUnselectedNodeLeavesOnlyItSelected)
     EXPECT_EQ(theApp.m_docHeader.nMainSel, c);
     EXPECT_FALSE(theApp.m_pObjectWork[a].bSelected);
     EXPECT_FALSE(theApp.m_pObjectWork[b].bSelected);
-    EXPECT_EQ(OpenPopup(), POPUP_NODE);
+    ASSERT_EQ(OpenPopup(), POPUP_NODE);
     EXPECT_FALSE(Find(m_view->m_pContextMenu, 559)->isEnabled());
 }
 

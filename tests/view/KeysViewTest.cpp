@@ -3,12 +3,16 @@
 // on rotation circles, the console ring, texts and the scroll, and Esc.
 #include "ViewFixture.h"
 
+#include "app/FrameCommands.h"
+#include "document/InsertTools.h"
 #include "edit/KeyInput.h"
 #include "view/MyEdit.h"
 
 #include <QAction>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <iterator>
 
 namespace {
 
@@ -79,7 +83,11 @@ TEST_F(KeysView, CtrlRightMovesOneCanvasPixelAndRightAtZoomTwoFive)
 {
     const int a = NewNode(300, 300);
     Select(a, true);
+    // A canvas small enough for zoom 2.
+    theApp.m_docHeader.nCanvasWidth = 900;
+    theApp.m_docHeader.nCanvasHeight = 700;
     m_view->SetZoom(2.0f);
+    ASSERT_FLOAT_EQ(theApp.m_docHeader.fZoom, 2.0f);
     Key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(Rec(a).xCenter, 301);
     Key(Qt::Key_Right);
