@@ -97,6 +97,18 @@ TEST_F(KeysView, CtrlRightMovesOneCanvasPixelAndRightAtZoomTwoFive)
     EXPECT_EQ(m_view->m_nUndoCount, 3) << "one snapshot for each nudge";
 }
 
+TEST_F(KeysView, AnArrowOnAnArcsPointTakesTheSnapshotBeforeTheReshape)
+{
+    const int a = AddArc(13, POINT{200, 300}, POINT{600, 300});
+    theApp.m_arcSub.RecalcAllArcs();
+    Select(a, true);
+    theApp.m_docHeader.nSubSel = 1;
+    const ObjectRecord before = Rec(a);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(m_view->m_nUndoCount, 1);
+    EXPECT_EQ(Rec(a).aptEnd[0].y, before.aptEnd[0].y) << "the ends stay; only the selected point moves";
+}
+
 TEST_F(KeysView, TheViewsCtrlATakesPrecedenceOverTheFramesShortcut)
 {
     QWidget frame;
