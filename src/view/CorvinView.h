@@ -226,6 +226,8 @@ public:
     // The command of the view's shortcut for the key (Ctrl+F, E, A, B, C, X, V, T, M and
     // Delete), 0 for another key.
     static int ViewAcceleratorCommand(const QKeyEvent* event);
+    // The key is the shortcut of an enabled action added to the view.
+    bool HoldsShortcutAction(const QKeyEvent* event) const;
     // A key press or shortcut override: the view's shortcuts (while no text is edited
     // in place), Tab, Shift+Tab and the arrows. TRUE when the view took the key.
     bool OnKeyEvent(QKeyEvent* event);
@@ -248,7 +250,8 @@ public:
     // One wheel notch at the client point with the key-state word (edit/KeyInput.h):
     // FALSE when it scrolled and the default handling is to follow.
     BOOL OnMouseWheel(unsigned nKeyState, bool bTowardsUser, POINT client);
-    // Esc: a drag in progress cancelled, an insert tool given up, nothing selected.
+    // Esc: a drag in progress cancelled (the insert tool given up with it), nothing
+    // selected.
     void CancelMode();
     int m_nWheelRest = 0; // wheel units short of a whole notch
 

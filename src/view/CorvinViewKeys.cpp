@@ -13,6 +13,7 @@
 #include "shapes/ShapeObjects.h"
 #include "view/ViewCommandIds.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -69,6 +70,16 @@ unsigned WheelKeyState(const QWheelEvent* event)
 
 } // namespace
 
+bool CCorvinView::HoldsShortcutAction(const QKeyEvent* event) const
+{
+    // A shortcut given to the view as an action of its own goes through that action.
+    const QKeySequence key(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (const QAction* action : actions())
+        if (action->isEnabled() && action->shortcut() == key)
+            return true;
+    return false;
+}
+
 int CCorvinView::ViewAcceleratorCommand(const QKeyEvent* event)
 {
     // The keypad's modifier does not make another key.
@@ -84,7 +95,7 @@ bool CCorvinView::OnKeyEvent(QKeyEvent* event)
     // The view's shortcuts come before the frame's (its Ctrl+A among them), except while
     // a text is edited in place: then the editor has every key.
     if (event->type() == QEvent::ShortcutOverride) {
-        if (m_pEdit || ViewAcceleratorCommand(event) == 0)
+        if (m_pEdit || ViewAcceleratorCommand(event) == 0 || HoldsShortcutAction(event))
             return false;
         event->accept();
         return true;
@@ -297,10 +308,8 @@ void CCorvinView::CancelMode()
     C3DText& deco = DecoText();
     const bool bDragging = m_bTextRectMove || m_bArcMove || m_bArcEndMove || m_bNodeMove || m_bBalloonTailDrag
         || m_bDecoTextMove;
+    // With nothing dragged an insert tool stays chosen (the frame takes its guide away).
     if (!bDragging && deco.m_nDragPart == -1) {
-        // An insert tool waiting for its click is given up as well: Esc leaves edit mode.
-        if (CurrentInsertTool() > 0)
-            emit insertToolDone();
         if (HasMainSelection(Doc()))
             ClearSelection();
         return;

@@ -145,11 +145,12 @@ TEST_F(KeysView, KeysOfTheViewGoToTheInPlaceEditorWhileItIsOpen)
     EXPECT_TRUE(m_view->m_pEdit->textCursor().hasSelection());
 }
 
-TEST_F(KeysView, EscDuringAnInsertToolReturnsToEditModeAndClearsTheSelection)
+TEST_F(KeysView, EscDuringADragWithAnInsertToolReturnsToEditModeAndClearsTheSelection)
 {
     const int a = NewNode(200, 200);
     Select(a, true);
     theApp.m_nInsertTool = TOOL_IMAGE;
+    m_view->m_bNodeMove = TRUE;
     CanvasViewWork(m_view.get()).fnCancelMode();
     EXPECT_EQ(theApp.m_nInsertTool, TOOL_EDIT);
     EXPECT_EQ(theApp.m_docHeader.nMainSel, -1);
