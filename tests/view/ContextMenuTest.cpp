@@ -14,11 +14,15 @@ namespace {
 
 class ContextMenu : public ViewFixture {
 protected:
+    // The open menu closed and the events its closing posts (the pointer entering the
+    // widgets again) handled here, not in the next test.
     void TearDown() override
     {
-        if (m_view && m_view->m_pContextMenu)
-            delete m_view->m_pContextMenu.data();
+        if (m_view)
+            CloseMenu();
+        QCoreApplication::processEvents();
         ViewFixture::TearDown();
+        QCoreApplication::processEvents();
     }
 
     // The action of command nID in the menu or its submenus; null when absent.
@@ -73,8 +77,10 @@ protected:
 
     void CloseMenu()
     {
-        if (m_view->m_pContextMenu)
+        if (m_view->m_pContextMenu) {
+            m_view->m_pContextMenu->close();
             delete m_view->m_pContextMenu.data();
+        }
     }
 };
 
