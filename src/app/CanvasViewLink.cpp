@@ -161,6 +161,7 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     work.fnUndoRedo = OnView(pView, [](CCorvinView* v, bool bUndo) { v->UndoRedo(bUndo); });
     work.fnStoreObjectDefaults = OnView(pView, [](CCorvinView* v) { v->StoreObjectDefaults(); });
     work.fnStoreTextDefaults = OnView(pView, [](CCorvinView* v) { v->StoreTextDefaults(); });
+    work.fnCancelMode = OnView(pView, [](CCorvinView* v) { v->CancelMode(); });
     work.fnRotateSelection = OnView(pView, [](CCorvinView* v, int nDegrees) { v->RotateSelection(TRUE, nDegrees); });
     // The frame names the axis of ID_REVERSE_H (TRUE: horizontal); the view takes "vertical".
     work.fnReverseSelection = OnView(pView, [](CCorvinView* v, bool bHorizontal) { v->ReverseSelection(!bHorizontal); });

@@ -89,6 +89,9 @@ CCorvinView::CCorvinView(QWidget* pParent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
     viewport()->setAttribute(Qt::WA_NoSystemBackground, true);
     viewport()->setMouseTracking(true);
+    // The right-button release opens the view's own menus (OnRButtonUp); no context-menu
+    // event reaches the view or its parents.
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
 }

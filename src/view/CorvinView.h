@@ -62,16 +62,21 @@
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CCanvasToolTip;
 class CMyEdit;
 class CDocumentBase;
+class QKeyEvent;
+class QMenu;
 class QPainter;
+class QWheelEvent;
 struct GroupInsert;
 struct NewObject;
 
@@ -206,6 +211,49 @@ public:
     RenderOptions ScreenOptions();
     // Erases only right after a zoom change; reports whether it erased.
     BOOL OnEraseBkgnd();
+
+    // ---- Context menus (CorvinViewMenus.cpp)
+    // The right-button release at the client point: the console, or what lies under the
+    // pointer selected, and its popup opened centred on the point (nothing right of or
+    // below the canvas). The open menu is m_pContextMenu until it closes.
+    void OnRButtonUp(unsigned nFlags, const QPoint& point);
+    // Popup nPopup (view/ViewMenuTables.h) with its items greyed and ticked from the
+    // current state; each item sends its command to OnCommand.
+    std::unique_ptr<QMenu> BuildContextMenu(int nPopup);
+    QPointer<QMenu> m_pContextMenu;
+
+    // ---- Keyboard, mouse wheel and Esc (CorvinViewKeys.cpp)
+    // The command of the view's shortcut for the key (Ctrl+F, E, A, B, C, X, V, T, M and
+    // Delete), 0 for another key.
+    static int ViewAcceleratorCommand(const QKeyEvent* event);
+    // The key is the shortcut of an enabled action added to the view.
+    bool HoldsShortcutAction(const QKeyEvent* event) const;
+    // A key press or shortcut override: the view's shortcuts (while no text is edited
+    // in place), Tab, Shift+Tab and the arrows. TRUE when the view took the key.
+    bool OnKeyEvent(QKeyEvent* event);
+    // Tab: the sides of the main selection cycle (0..3, wrapping) while one is selected;
+    // else the next (bBack: previous) object becomes the only and main selection and is
+    // scrolled into view. The document is not marked modified.
+    void CycleSelEdge(BOOL bBack);
+    void SelectNextObject(BOOL bBack);
+    // Exactly one object selected, and it is an arc.
+    BOOL IsSingleArcSelected() const;
+    // An arrow key's step in screen pixels: the active console, a grabbed arc pattern,
+    // a node's adjustment handle, an arc's point or end, the text rectangles or the
+    // selection moves by it, each with its undo snapshot.
+    void NudgeSelection(int dx, int dy);
+    // nDelta added to the font size of every selected object with a text (never below
+    // 1); no undo snapshot.
+    void StepFontSize(int nDelta);
+    // The topmost object whose text box holds the zoomed canvas point, -1 none.
+    int FindTextBoxAt(int x, int y) const;
+    // One wheel notch at the client point with the key-state word (edit/KeyInput.h):
+    // FALSE when it scrolled and the default handling is to follow.
+    BOOL OnMouseWheel(unsigned nKeyState, bool bTowardsUser, POINT client);
+    // Esc: a drag in progress cancelled (the insert tool given up with it), nothing
+    // selected.
+    void CancelMode();
+    int m_nWheelRest = 0; // wheel units short of a whole notch
 
     // ---- The view's edit commands (CorvinViewEdit.cpp): arrangement, alignment,
     // selection and the arc popups. Each ends, where it changed something, by redrawing
@@ -504,6 +552,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* event) override;
     bool event(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
@@ -513,6 +562,11 @@ private:
     void ScrollTo(int x, int y);
     void OnScrollNotification(bool bEnd);
     void ResetEditingState();
+    // The selection change of a right click at view point P and the popup it opens
+    // (-1 none).
+    int SelectForContextMenu(POINT P);
+    // The wheel over a rotation circle turns the selection; FALSE when P is on none.
+    BOOL RotateByWheel(unsigned nKeyState, bool bTowardsUser, POINT P);
     // The editor closed without storing its text (a new document, a new editing).
     void DiscardInPlaceEditor();
     // The editor moved with the canvas under it.

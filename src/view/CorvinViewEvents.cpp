@@ -5,6 +5,7 @@
 #include "edit/ClickSelection.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -65,6 +66,10 @@ bool CCorvinView::event(QEvent* event)
     default:
         break;
     }
+    // Keys reach the view before the widget's own Tab focus walk and arrow scrolling.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && OnKeyEvent(static_cast<QKeyEvent*>(event)))
+        return true;
     return QAbstractScrollArea::event(event);
 }
 
@@ -100,6 +105,8 @@ void CCorvinView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         OnLButtonUp(KeyFlags(event) | MK_LBUTTON, event->position().toPoint());
+    else if (event->button() == Qt::RightButton)
+        OnRButtonUp(KeyFlags(event), event->position().toPoint());
 }
 
 void CCorvinView::mouseDoubleClickEvent(QMouseEvent* event)
