@@ -181,10 +181,10 @@ TEST_F(MouseClick, CursorPaneShowsTheDocumentPointInsideTheCanvas)
 {
     QSignalSpy spy(m_view.get(), &CCorvinView::cursorPositionText);
     m_view->SetZoom(2.0f);
-    QTest::mouseMove(m_view->viewport(), QPoint(301, 101));
+    SendMouseMove(m_view->viewport(), QPoint(301, 101));
     // At half size the canvas ends at 500 zoomed pixels: the pointer is right of it.
     m_view->SetZoom(0.5f);
-    QTest::mouseMove(m_view->viewport(), QPoint(600, 101));
+    SendMouseMove(m_view->viewport(), QPoint(600, 101));
     ASSERT_EQ(spy.size(), 2);
     EXPECT_EQ(spy[0][0].toString(), QStringLiteral("150, 50"));
     EXPECT_EQ(spy[1][0].toString(), QString());
