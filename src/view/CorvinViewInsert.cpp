@@ -149,6 +149,7 @@ void CCorvinView::SelectInserted(int n)
     RedrawNow();
     SetModifiedFlag();
     RefreshStatusBar();
+    UpdatePropertyPane(TRUE);
 }
 
 BOOL CCorvinView::FinishGroupInsert(const GroupInsert& group)

@@ -36,4 +36,5 @@ void CCorvinView::UndoRedo(BOOL bUndo)
     RedrawNow();
     SetModifiedFlag();
     RefreshStatusBar();
+    UpdatePropertyPane(TRUE);
 }

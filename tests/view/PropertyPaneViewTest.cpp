@@ -201,3 +201,16 @@ TEST_F(PropertyPaneView, OnlyTheDirectionWithAScrollBarScrolls)
 }
 
 } // namespace
+
+// What an insertion makes is the new main selection: the pane shows its page; an undo
+// leaves nothing selected, and the pane shows the view's page again.
+TEST_F(PropertyPaneView, InsertionAndUndoShowTheirSelectionsPage)
+{
+    theApp.m_nInsertTool = TOOL_LINE;
+    ASSERT_TRUE(m_view->InsertByMode(100, 300, 300, 400));
+    theApp.m_nInsertTool = TOOL_EDIT;
+    const int n = theApp.ObjectCount() - 1;
+    EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_ARC), n));
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_VIEW), -1));
+}
