@@ -1,5 +1,7 @@
 // The texture dialog's repaint after an arrow key at 1000 x 900: the atlas scaled once per
 // size of its area, then only drawn, framed and sampled.
+#include "BenchCanvas.h"
+
 #include "properties/TextureDlg.h"
 
 #include <QApplication>
@@ -37,12 +39,5 @@ BENCHMARK(BM_TextureDlgArrowRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
