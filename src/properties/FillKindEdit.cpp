@@ -88,6 +88,11 @@ void EditFillKind(PaneEdit& e, FillSpec& fill, const FillTarget& t)
 {
     const QString text = e.row.GetValue().toString();
     const auto chooseGradation = [&] { return ChooseGradation(e.nObject, t.nEdge, t.bPatternFill, t.bEdgeFill) != FALSE; };
+    const auto changed = [&] {
+        if (t.fnBeforeCopy)
+            t.fnBeforeCopy();
+        e.Changed(t.nCode);
+    };
     const auto chooseTexture = [&](int& nCode) {
         int nCheck = 0;
         return ChooseTexture(&nCode, &nCheck, FALSE, t.nTextureTarget, t.nTextureEdge) != FALSE;
@@ -102,7 +107,7 @@ void EditFillKind(PaneEdit& e, FillSpec& fill, const FillTarget& t)
         }
         if (!bGradation)
             fill.nFillKind = nCode;
-        e.Changed(t.nCode);
+        changed();
         // The change entry stays there to be chosen again.
         e.row.SetValue(FillName(bGradation ? FILL_NAME_GRADATION : FILL_NAME_TEXTURE));
         return;
@@ -125,5 +130,5 @@ void EditFillKind(PaneEdit& e, FillSpec& fill, const FillTarget& t)
         fill.nGradePattern = -1;
     }
     fill.nFillKind = nKind;
-    e.Changed(t.nCode);
+    changed();
 }

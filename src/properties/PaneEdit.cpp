@@ -95,5 +95,12 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
         return FindViewRowEdit(row);
     if (group == PaneGroup::Object)
         return FindObjectRowEdit(row);
+    // The corner, arc and side patterns
+    if (RowEditFn fn = FindPatternRowEdit(group, row))
+        return fn;
+    if (RowEditFn fn = FindEdgeRowEdit(group, row))
+        return fn;
+    if (RowEditFn fn = FindEdgePatternRowEdit(group, row))
+        return fn;
     return nullptr;
 }

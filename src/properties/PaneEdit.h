@@ -6,6 +6,8 @@
 #include "document/Records.h"
 #include "properties/PropertyNames.h"
 
+#include <functional>
+
 class CGridProperty;
 class CPropertiesWnd;
 
@@ -43,6 +45,9 @@ struct FillTarget {
     int nTextureTarget = 1; // the fill the texture dialog previews on
     int nTextureEdge = -1;
     int nCode = 0;
+    // Runs after the fill was written, before the rest of the selection gets it (a
+    // side's fill reaches its linked opposite side first).
+    std::function<void()> fnBeforeCopy;
 };
 void EditFillKind(PaneEdit& edit, FillSpec& fill, const FillTarget& target);
 
@@ -58,3 +63,9 @@ BOOL ChooseTexture(int* pnCode, int* pbCheck, BOOL bShowCheck, int nTarget, int 
 // GroupObject.cpp); null for a row the file does not handle.
 RowEditFn FindViewRowEdit(PaneRow row);
 RowEditFn FindObjectRowEdit(PaneRow row);
+
+// "角模様" and "アーク模様" (one handler, PatternEdit.cpp), "辺" (GroupEdge.cpp) and
+// "辺模様" (GroupEdgePattern.cpp).
+RowEditFn FindPatternRowEdit(PaneGroup group, PaneRow row);
+RowEditFn FindEdgeRowEdit(PaneGroup group, PaneRow row);
+RowEditFn FindEdgePatternRowEdit(PaneGroup group, PaneRow row);

@@ -153,6 +153,11 @@ bool CPropertiesWnd::AddGroup(PaneGroup group)
     case PaneGroup::ArcEnd: return AddArcEndGroup();
     case PaneGroup::TextLayout: return AddTextLayoutGroup();
     case PaneGroup::TextRect: return AddTextRectGroup();
+    // The corner, arc and side patterns
+    case PaneGroup::CornerPattern: return AddCornerPatternGroup();
+    case PaneGroup::ArcPattern: return AddArcPatternGroup();
+    case PaneGroup::Edge: return AddEdgeGroup();
+    case PaneGroup::EdgePattern: return AddEdgePatternGroup();
     default: return false;
     }
 }

@@ -83,6 +83,15 @@ public:
     // "アーク終端" for the shown arc and the ends DocHeader::nSubSel names (GroupArcEnd.cpp).
     bool AddArcEndGroup();
 
+    // "角模様" of the shown node, "アーク模様" of the shown arc; "辺" and "辺模様" of the
+    // side the view has selected (GroupCornerPattern.cpp, GroupArcPattern.cpp,
+    // GroupEdge.cpp, GroupEdgePattern.cpp). FALSE and nothing added without a shown
+    // object (or a selected side).
+    bool AddCornerPatternGroup();
+    bool AddArcPatternGroup();
+    bool AddEdgeGroup();
+    bool AddEdgePatternGroup();
+
     // The object whose properties the page shows; -1 for the view page or none.
     int m_nShownObject = -1;
 

@@ -96,6 +96,37 @@ enum class PaneRow {
     Fixed,           // "固定"
     Translucency,    // "半透明の強さ"
     BlackTransparent, // "黒色透過"
+    // "角模様", "アーク模様", "辺" and "辺模様": rows of one name write one field; the
+    // corner rows that share a field with another name keep their own clamps.
+    PatternOn,          // "模様付加"
+    PatternApply,       // "適用部位"
+    PatternKind,        // "種別"
+    PatternRound,       // "丸み率" (hook)
+    PatternOuterWidth,  // "外幅" (hook)
+    PatternInnerWidth,  // "内幅" (hook)
+    PatternStartOuter,  // "始点外幅" (hook)
+    PatternStartInner,  // "始点内幅" (hook)
+    PatternStartDistance, // "始点距離" (hook)
+    PatternWidth,       // "幅"
+    PatternHeight,      // "高さ"
+    PatternPosition,    // "位置" (plus object)
+    PatternBaseLine,    // "描画基準線" (plus object)
+    PatternDirection,   // "描画方向" (plus object)
+    PatternLineWidth,   // "枠線太さ"
+    PatternFillKind,    // "内面種別"
+    PatternFillColor,   // "内面色"
+    ArcPatternDistanceH, // "水平距離"
+    ArcPatternDistanceV, // "垂直距離"
+    ArcPatternUp,       // "上の方向"
+    EdgeDraw,           // "描画"
+    EdgeDent,           // "ヘコミ率"
+    EdgeLink,           // "対辺連動"
+    EdgePatternMirror,  // "左右対称"
+    EdgePatternOverlap, // "重なり度"
+    EdgePatternFlipH,   // "左右逆転"
+    EdgePatternFlipV,   // "上下逆転"
+    EdgePatternPosH,    // "水平位置"
+    EdgePatternPosV,    // "垂直位置"
 };
 
 // The row of a group named strName; PaneRow::Unknown when the group has no such row.
