@@ -13,7 +13,7 @@
 
 namespace {
 
-// Images and decorated texts have their sides drawn by what they show: only the link
+// Images and decorated texts have no drawn or dented sides of their own: only the link
 // applies to them.
 bool HasDrawnSides(const ObjectRecord& o)
 {
