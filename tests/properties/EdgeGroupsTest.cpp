@@ -173,14 +173,19 @@ TEST_F(EdgeGroupsTest, EachRowStoresItsClampedValueInTheSelectedSide)
         FreshDocument();
         SetPlusObjects(2);
         const int n = AddSided(SHAPE_RECT);
+        // A second rectangle is selected too: the row's code names the field.
+        const int m = AddSided(SHAPE_RECT, 300);
+        Work(m).bSelected = TRUE;
         // Every field holds something else than what the edit stores.
-        if (c.field != &EdgeRecord::nPatternKind)
-            Rec(n).aEdge[1].*c.field = c.field == &EdgeRecord::nPatternMirror ? -1 : 50;
+        for (int i : {n, m})
+            if (c.field != &EdgeRecord::nPatternKind)
+                Rec(i).aEdge[1].*c.field = c.field == &EdgeRecord::nPatternMirror ? -1 : 50;
         ShowSide(n, 1);
         const EdgeRecord before = Rec(n).aEdge[3];
         m_document.SetModifiedFlag(false);
         Enter(c.group, c.row, c.value);
         EXPECT_EQ(Rec(n).aEdge[1].*c.field, c.nStored);
+        EXPECT_EQ(Rec(m).aEdge[1].*c.field, c.nStored);
         EXPECT_TRUE(m_document.IsModified());
         // Side 1 is not linked: its opposite side keeps what it had (the link itself is
         // written into both).
@@ -334,10 +339,16 @@ TEST_F(EdgeGroupsTest, ASecondSelectedRectangleGetsTheSideAndAnEllipseDoesNot)
     ShowSide(main, 1);
     Type(EDGE, "ヘコミ率", "25");
     Type(PATTERN, "幅", "44");
+    Choose(PATTERN, "内面種別", "設定色");
+    AnswerColor(RGB(9, 8, 7));
+    Press(PATTERN, "内面色", "その他...");
     EXPECT_EQ(Rec(rect).aEdge[1].nDent, 25);
     EXPECT_EQ(Rec(rect).aEdge[1].nPatternWidth, 44);
+    EXPECT_EQ(Rec(rect).aEdge[1].fill.nFillKind, FILL_PLUS_COLOURS);
+    EXPECT_EQ(Rec(rect).aEdge[1].fill.crFill, RGB(9, 8, 7));
     EXPECT_EQ(Rec(ellipse).aEdge[1].nDent, 0);
     EXPECT_EQ(Rec(ellipse).aEdge[1].nPatternWidth, 0);
+    EXPECT_EQ(Rec(ellipse).aEdge[1].fill.nFillKind, FILL_NONE);
 }
 
 TEST_F(EdgeGroupsTest, AnEditWhileNoSideIsSelectedWritesNothing)

@@ -273,13 +273,20 @@ TEST_F(PatternGroupsTest, EachRowStoresItsClampedValue)
         SetPlusObjects(2);
         const bool bArc = c.group == ARC;
         const int n = bArc ? ShowArc(c.nKind) : ShowNode(c.nKind);
+        // A second object of the kind is selected too: the row's code names the field.
+        const int m = bArc ? AddArc(1, POINT{100, 300}, POINT{300, 400}) : AddNode(2, 300, 150, 40, 30);
+        Work(m).bSelected = TRUE;
         // Every field holds something else than what the edit stores.
-        if (c.field != &ObjectRecord::nPatternKind)
-            Rec(n).*c.field = 50;
+        for (int i : {n, m}) {
+            Rec(i).nPatternKind = c.nKind;
+            if (c.field != &ObjectRecord::nPatternKind)
+                Rec(i).*c.field = 50;
+        }
         Select(n);
         m_document.SetModifiedFlag(false);
         Enter(c.group, c.row, c.value);
         EXPECT_EQ(Rec(n).*c.field, c.nStored);
+        EXPECT_EQ(Rec(m).*c.field, c.nStored);
         EXPECT_TRUE(m_document.IsModified());
     }
 }
@@ -352,6 +359,8 @@ TEST_F(PatternGroupsTest, ACornerPatternEditReachesAnArcAmongTheSelection)
 
 TEST_F(PatternGroupsTest, TheFillRowsOfferEveryKindAndEditOnlyThePatternFill)
 {
+    const int second = AddNode(2, 300, 150, 40, 30);
+    Work(second).bSelected = TRUE;
     const int n = ShowNode();
     CGridProperty* kind = Row(CORNER, "内面種別");
     EXPECT_EQ(kind->GetValue().toString(), U("塗りつぶさない"));
@@ -362,13 +371,17 @@ TEST_F(PatternGroupsTest, TheFillRowsOfferEveryKindAndEditOnlyThePatternFill)
     Choose(CORNER, "内面種別", "設定色");
     EXPECT_EQ(Rec(n).fillPattern.nFillKind, FILL_PLUS_COLOURS);
     EXPECT_EQ(Rec(n).fillFace.nFillKind, FILL_NONE);
+    EXPECT_EQ(Rec(second).fillPattern.nFillKind, FILL_PLUS_COLOURS);
 
     // The colour alone: a pattern left unfilled stays so.
     FreshDocument();
+    const int arc = AddArc(1, POINT{300, 100}, POINT{400, 200});
+    Work(arc).bSelected = TRUE;
     const int m = ShowNode();
     AnswerColor(RGB(10, 20, 30));
     Press(CORNER, "内面色", "その他...");
     EXPECT_EQ(Rec(m).fillPattern.crFill, RGB(10, 20, 30));
+    EXPECT_EQ(Rec(arc).fillPattern.crFill, RGB(10, 20, 30));
     EXPECT_EQ(Rec(m).fillPattern.nFillKind, FILL_NONE);
     EXPECT_NE(Rec(m).fillFace.crFill, RGB(10, 20, 30));
 }
