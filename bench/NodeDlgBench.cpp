@@ -64,7 +64,7 @@ void BM_NodeDlgPreviewRepaint(benchmark::State& state)
     if (setup.dlg->GetDlgItem(1008)->size() != QSize(600, 500))
         state.SkipWithError("the preview frame is not 600 x 500");
 }
-BENCHMARK(BM_NodeDlgPreviewRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_NodeDlgPreviewRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_NodeDlgPreviewResizeRepaint(benchmark::State& state)
 {
@@ -77,7 +77,7 @@ void BM_NodeDlgPreviewResizeRepaint(benchmark::State& state)
         setup.dlg->repaint();
     }
 }
-BENCHMARK(BM_NodeDlgPreviewResizeRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_NodeDlgPreviewResizeRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

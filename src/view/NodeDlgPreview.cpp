@@ -129,8 +129,13 @@ void CNodeDlg::resizeEvent(QResizeEvent* event)
         const QRect rc = frame->geometry();
         frame->resize(std::max(0, width() - 2 - rc.left()), std::max(0, height() - 2 - rc.top()));
     }
-    // The box belongs to where the picture was shown before.
+    // A box belongs to where the picture was shown before: it is given up.
     EraseBox();
+    if (m_ptDragStart != QPoint(-1, -1)) {
+        m_bDragging = FALSE;
+        m_ptDragStart = QPoint(-1, -1);
+        EnableItem(1023, false);
+    }
     update();
 }
 
@@ -211,6 +216,8 @@ void CNodeDlg::OnTrim()
     EnableItem(1023, false);
     if (TrimPicture()) {
         UpdateImageInfo();
+        // Reading the cut picture back may move its key colour.
+        ShowKeyColor();
         PictureChanged();
     }
 }

@@ -445,6 +445,17 @@ TEST_F(NodeDlgViewTest, ShortDragsAndStrayReleasesSelectNothing)
     EXPECT_EQ(dlg.m_rcSelection.width(), 5);
 }
 
+TEST_F(NodeDlgViewTest, ResizingGivesUpTheBox)
+{
+    CNodeDlg& dlg = Open(ImageNode(ManyColours(120, 80), 120, 80));
+    DragBox(InPicture(10, 10), InPicture(60, 40));
+    ASSERT_TRUE(Enabled(1023));
+    // The picture moves with the preview's middle: the box would cut another part.
+    dlg.resize(dlg.width() + 80, dlg.height() + 40);
+    EXPECT_FALSE(Enabled(1023));
+    EXPECT_EQ(dlg.m_ptDragStart, QPoint(-1, -1));
+}
+
 TEST_F(NodeDlgViewTest, KeyedTrimKeepsThePicturesPixelsAndKey)
 {
     const int n = ImageNode(HalfKeyed(800, 400, 400), 200, 200, KEY);
