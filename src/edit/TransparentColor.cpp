@@ -1,6 +1,6 @@
 #include "edit/TransparentColor.h"
 
-#include "graphics/GIFSub.h"
+#include "edit/ObjectPicture.h"
 #include "graphics/PictureSave.h"
 #include "platform/MessageBox.h"
 
@@ -17,26 +17,6 @@ bool IsLargeManyColoured(const Picture* pPicture)
     if (!CountPictureColors(pPicture, colors, count, overflow, size))
         return false;
     return overflow && size.cx > PICK_QUESTION_SIZE && size.cy > PICK_QUESTION_SIZE;
-}
-
-// The picture of object n reduced to a transparent 256-colour one keyed on c; TRUE with
-// the new picture in place of the old and c its key.
-BOOL ReduceToTransparentGif(CDocTables& doc, int n, COLORREF& c)
-{
-    ObjectRecord& o = doc.m_pObjects[n];
-    std::shared_ptr<Picture> picture = doc.m_pictures.Shared(o.pPicture);
-    CGIFSub gif;
-    if (!picture || !gif.MakeTransparentGif(picture, c))
-        return FALSE;
-    const uint32_t old = o.pPicture;
-    o.pPicture = doc.m_pictures.Add(picture);
-    // Another object may share the old picture (a copy): it keeps it.
-    bool shared = false;
-    for (int i = 0, count = doc.ObjectCount(); i < count && !shared; ++i)
-        shared = doc.m_pObjects[i].pPicture == old;
-    if (!shared)
-        doc.m_pictures.Release(old);
-    return TRUE;
 }
 
 } // namespace

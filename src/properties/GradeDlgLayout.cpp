@@ -4,6 +4,7 @@
 #include "properties/GradeDlg.h"
 #include "properties/GradeSlotFile.h"
 #include "properties/GradeStops.h"
+#include "platform/DialogUnits.h"
 #include "platform/FontNames.h"
 
 #include <QButtonGroup>
@@ -21,21 +22,9 @@ namespace {
 constexpr int DIALOG_WIDTH = 295;
 constexpr int DIALOG_HEIGHT = 284;
 
-// Pixels per dialog unit: a quarter of the font's average letter width, as dialog units
-// are defined, kept within sensible bounds for odd fonts.
-double DialogUnitFactor(const QFont& font)
-{
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const double average = QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
-    return std::clamp(average / 4.0, 1.25, 3.0);
-}
-
 QRect Units(double f, int x, int y, int w, int h)
 {
-    const int left = static_cast<int>(std::lround(x * f));
-    const int top = static_cast<int>(std::lround(y * f));
-    return QRect(left, top, static_cast<int>(std::lround((x + w) * f)) - left,
-                 static_cast<int>(std::lround((y + h) * f)) - top);
+    return DialogUnitRect(f, x, y, w, h);
 }
 
 // The top-left corners of the stop cells, in dialog units, by stop.

@@ -444,6 +444,13 @@ public:
     BOOL ResizeEditRect();
     CMyEdit* m_pEdit = nullptr; // the editor while open
 
+    // ---- The node property dialog (CorvinViewNodeDlg.cpp)
+    // Command 402 "プロパティ(&P)" of the node and image popups; FALSE for another command.
+    bool OnNodeDlgCommand(int nID);
+    // One undo snapshot, then the node dialog on the main selection; the property pane
+    // shows the node's page again afterwards. Nothing without a main selection node.
+    void OnNodeProperties();
+
     // ---- The property pane (CorvinViewPane.cpp)
     // The property pane shows the page of the current selection (bShow) or an empty page,
     // and is made visible: the view signals propertyPageRequested.

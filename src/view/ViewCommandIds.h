@@ -14,6 +14,8 @@ constexpr int ID_ZOOM_FIT = 424;
 constexpr int ID_ZOOM_CONSOLE_TOP_LEFT = 425;
 // "プロパティ(&P)": the property pane shows the selection's page.
 constexpr int ID_PROPERTIES = 340;
+// "プロパティ(&P)" of the node and image popups: the node property dialog.
+constexpr int ID_VIEW_NODE_PROPERTIES = 402;
 
 // The arrangement, selection and arc commands of the view's popups.
 constexpr int ID_VIEW_DELETE = 32795;
