@@ -58,3 +58,6 @@ BOOL ChooseTexture(int* pnCode, int* pbCheck, BOOL bShowCheck, int nTarget, int 
 // GroupObject.cpp); null for a row the file does not handle.
 RowEditFn FindViewRowEdit(PaneRow row);
 RowEditFn FindObjectRowEdit(PaneRow row);
+
+// The node rows at the head of "オブジェクト" (NodeRows*.cpp).
+RowEditFn FindNodeRowEdit(PaneGroup group, PaneRow row);
