@@ -625,4 +625,17 @@ TEST_F(NodeRowsTest, ConfirmedFillDialogsGiveBothNodesTheFill)
     EXPECT_EQ(Rec(1).fillFace.nFillKind, FILL_LIGHT_RANDOM);
 }
 
+TEST_F(NodeRowsTest, AnArrowKeyOnTheActiveHandleShowsTheNewParameterInThePane)
+{
+    SelectPair(SHAPE_RECT);
+    Rec(0).anParam[PARAM_CORNER_RATE] = 30;
+    Refill();
+    theApp.m_docHeader.nActiveHandle = 0; // the corner roundness
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Rec(0).anParam[PARAM_CORNER_RATE], 30);
+    EXPECT_EQ(Row(O, "丸みヘコミ率")->GetValue().toInt(), Rec(0).anParam[PARAM_CORNER_RATE]);
+}
+
 } // namespace
