@@ -502,6 +502,18 @@ TEST_F(NodeRowsTest, FewerVerticesMoveTheEndsOnLostPointsOfBothNodesToTheirLastP
     EXPECT_EQ(Rec(b).anEndPoint[0], 4);
 }
 
+TEST_F(NodeRowsTest, AVertexRowLeftFromBeforeAKindChangeKeepsTheNewTypesPointCount)
+{
+    SelectPair(SHAPE_POLYGON, 8);
+    Choose(O, "ノード種別", "四角形");
+    ASSERT_EQ(Rec(0).nPointCount, 12);
+    // The polygon's row is still there until the pane is built again.
+    Type(O, "頂点数", "5");
+    EXPECT_EQ(Rec(0).anParam[PARAM_VERTEX_COUNT], 5);
+    EXPECT_EQ(Rec(0).nPointCount, 12);
+    EXPECT_EQ(Rec(1).nPointCount, 12);
+}
+
 TEST_F(NodeRowsTest, AnArrowsSecondHeadWidthGivesAPolygonItsVertexCount)
 {
     // Element 7 is an arrow's second head width and a polygon's vertex count.
