@@ -1,4 +1,4 @@
-// The last node rows: the shading of the shape types drawn with a shaded part (memo
+// The last node rows: the shading of the shape types drawn with shaded faces (memo
 // paper, button, cube, process, database, the two hemispheres, scale and cross), then
 // the drop shadow of every node. None of them changes the outline.
 #include "document/ParamSlots.h"
