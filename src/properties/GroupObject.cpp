@@ -183,6 +183,8 @@ bool CPropertiesWnd::AddObjectGroup()
     // own groups' builders into this group.
     if (o.nKind == OBJ_ARC)
         AddArcProperties(n, *group);
+    else if (o.nKind == OBJ_NODE)
+        AddNodeProperties(n, *group); // a node without its rows still gets the shared ones
 
     const QString prefix = U(o.nKind == OBJ_ARC ? "線の" : "枠線");
     group->AddSubItem(CGridProperty::MakeColor(prefix + U("色"), o.crLine, U("枠線色なし"), prefix + U("色を指定します。")));

@@ -90,6 +90,9 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
         return fn;
     if (RowEditFn fn = FindTextRectRowEdit(group, row))
         return fn;
+    // The node rows of "オブジェクト"
+    if (RowEditFn fn = FindNodeRowEdit(group, row))
+        return fn;
     // "ビュー" and "オブジェクト"
     if (group == PaneGroup::View)
         return FindViewRowEdit(row);

@@ -35,6 +35,8 @@ RowEditFn FindArcEndRowEdit(PaneGroup group, PaneRow row);
 // The rows of "テキストと配置" and "テキスト矩形" (GroupTextLayout.cpp, GroupTextRect.cpp).
 RowEditFn FindTextLayoutRowEdit(PaneGroup group, PaneRow row);
 RowEditFn FindTextRectRowEdit(PaneGroup group, PaneRow row);
+// The node rows at the head of "オブジェクト" (NodeRows*.cpp).
+RowEditFn FindNodeRowEdit(PaneGroup group, PaneRow row);
 
 // The fill-kind list rows: the chosen entry of a fill (the object's, a side's or its
 // pattern's), with the dialogs it opens. nCode is the row's attribute code.

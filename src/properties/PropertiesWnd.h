@@ -80,6 +80,10 @@ public:
     // for every kind, those the kind does not use hidden; FALSE when a row cannot be made
     // (the rows made so far stay).
     bool AddArcProperties(int nIndex, CGridProperty& group);
+    // The node rows at the head of "オブジェクト" for node nIndex (NodeRowsKind.cpp): 1
+    // when all were added; 0 for a plus-object node whose plus object is missing
+    // (nothing added) or when a row cannot be made (the rows made so far stay).
+    int AddNodeProperties(int nIndex, CGridProperty& group);
     // "アーク終端" for the shown arc and the ends DocHeader::nSubSel names (GroupArcEnd.cpp).
     bool AddArcEndGroup();
 

@@ -127,6 +127,50 @@ enum class PaneRow {
     EdgePatternFlipV,   // "上下逆転"
     EdgePatternPosH,    // "水平位置"
     EdgePatternPosV,    // "垂直位置"
+    // The node rows of "オブジェクト" (NodeRows*.cpp). Shape parameter rows that write
+    // the same element under the same code share one row, whatever their names.
+    NodePlusObject,     // "プラスオブジェクト"
+    NodeVertexCount,    // "頂点数"
+    NodeStarRatio,      // "比率"
+    NodeStarShape,      // "形状"
+    NodeCutOut,         // "くり抜き描画"
+    NodeCutOutOutline,  // "くり抜き外周線描画"
+    NodeCutOutMarginH,  // "くり抜き水平余白"
+    NodeCutOutMarginV,  // "くり抜き垂直余白"
+    NodeRate,           // "丸み率", "めくれ率", "ズレ率", "くびれ率"
+    NodeRoundDent,      // "丸みヘコミ率"
+    NodeParam2,         // "軸の太さ", "立方体の高さ", ... (element 2)
+    NodeParam3,         // "矢の長さ", "矢1の長さ", "角の水平位置1", "支線の長さ"
+    NodeParam4,         // "矢尻の幅", "矢1の幅", "立方体の幅", ... (element 4)
+    NodeParam5,         // "ターン位置", "ターン位置1", "陰影の面積", ... (element 5)
+    NodeParam6,         // "矢2の長さ", "角の水平位置2"
+    NodeParam7,         // "矢2の幅", "垂直方向の幅"
+    NodeParam8,         // "矢3の長さ", "角の垂直位置1"
+    NodeParam9,         // "矢3の幅"
+    NodeParam10,        // "隙間率", "水平隆起率"
+    NodeParam11,        // "垂直隆起率"
+    NodeParam12,        // "ターン位置2", "俯瞰角度", "下辺の曲率", "垂直中心位置"
+    NodeTailBend,       // "支線の曲率" (element 12, no outline rebuild)
+    NodeParam13,        // "矢4の長さ", "角の垂直位置2" (no outline rebuild)
+    NodeParam14,        // "矢4の幅" (no outline rebuild)
+    NodeMultiAcross,    // "水平個数"
+    NodeMultiDown,      // "垂直個数"
+    NodeOverlapAcross,  // "水平重なり度"
+    NodeOverlapDown,    // "垂直重なり度"
+    NodeStaggerColumns, // "水平互い違い"
+    NodeStaggerRows,    // "垂直互い違い"
+    NodePlacement,      // "配置"
+    NodePerspective,    // "遠近度合い"
+    NodeVanishingPoint, // "消失点方向"
+    NodeBlank,          // "空白度合い"
+    NodeColourRange,    // "色の範囲"
+    NodeShading,        // "陰影付加"
+    NodeShadeColor,     // "陰影の色"
+    NodeShadowColor,    // "影の色" of "オブジェクト"
+    NodeShadowDx,       // "影の水平方向のズレ" of "オブジェクト"
+    NodeShadowDy,       // "影の垂直方向のズレ" of "オブジェクト"
+    NodeShadowSize,     // "影の大きさ"
+    NodeShadowBlur,     // "影のぼかし範囲"
 };
 
 // The row of a group named strName; PaneRow::Unknown when the group has no such row.

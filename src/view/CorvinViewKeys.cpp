@@ -183,7 +183,9 @@ void CCorvinView::NudgeSelection(int dx, int dy)
     if (main.nKind == OBJ_NODE && h.nActiveHandle >= 0) {
         // The handle's step changes the record itself: the snapshot comes first.
         PushUndo();
-        Shapes().m_nodeSub.MoveAdjustHandle(dx, dy);
+        // The pane shows the parameter the handle stands for: it follows the step.
+        if (Shapes().m_nodeSub.MoveAdjustHandle(dx, dy))
+            UpdatePropertyPane(TRUE);
         Redraw(TRUE);
         return;
     }

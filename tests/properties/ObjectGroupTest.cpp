@@ -45,10 +45,12 @@ TEST_F(ObjectGroupTest, NodesArcsAndImagesShowTheirOwnSpellingsAndRows)
         theApp.m_docHeader.nMainSel = n;
         Work(n).bSelected = TRUE;
         ShowPage(c.bArc ? PAGE_ARC : PAGE_NODE, n);
-        // An arc's own rows come first; the rows nodes and arcs share follow.
+        // The object's own rows come first (an arc's or a node's kind leads them); the
+        // rows nodes and arcs share follow.
         const QStringList names = RowNames(O);
         EXPECT_EQ(names.mid(names.size() - c.rows.size()), c.rows) << c.name;
-        EXPECT_EQ(names.size() > c.rows.size(), c.bArc) << c.name;
+        EXPECT_GT(names.size(), c.rows.size()) << c.name;
+        EXPECT_EQ(names.value(0), QString::fromUtf8(c.bArc ? "アーク種別" : "ノード種別")) << c.name;
     }
 }
 
