@@ -1,25 +1,4 @@
-// A number box whose arrows step within a range while the text takes any whole number
-// typed; the owner clamps what was typed when it reads the value.
+// The number box moved to platform/, where every dialog can use it.
 #pragma once
 
-#include <QSpinBox>
-
-class BuddySpinBox : public QSpinBox {
-    Q_OBJECT
-public:
-    explicit BuddySpinBox(QWidget* parent = nullptr);
-
-    // The range the arrows and the arrow keys step within.
-    void SetStepRange(int minimum, int maximum);
-    // The whole number in the text; 0 when it holds none.
-    int TypedValue() const;
-
-    void stepBy(int steps) override;
-
-protected:
-    StepEnabled stepEnabled() const override;
-
-private:
-    int m_stepMin = 0;
-    int m_stepMax = 99;
-};
+#include "platform/BuddySpinBox.h"
