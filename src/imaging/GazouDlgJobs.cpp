@@ -15,17 +15,17 @@
 
 namespace {
 
-struct SliderSpec {
+struct SliderRowSetting {
     QString left;
     int lo;
     int hi;
     int* setting;
 };
 
-std::vector<SliderSpec> SliderSpecs(GazouSettings& s)
+std::vector<SliderRowSetting> SliderRowsOf(GazouSettings& s)
 {
     auto one = [](const char* left, int lo, int hi, int* setting) {
-        return std::vector<SliderSpec>{{QString::fromUtf8(left), lo, hi, setting}};
+        return std::vector<SliderRowSetting>{{QString::fromUtf8(left), lo, hi, setting}};
     };
     switch (s.nJob) {
     case JOB_BLUR:
@@ -45,7 +45,7 @@ std::vector<SliderSpec> SliderSpecs(GazouSettings& s)
                 {QStringLiteral("緑：-127"), -127, 127, &s.nColorG},
                 {QStringLiteral("青：-127"), -127, 127, &s.nColorB}};
     case JOB_GRADIENT: {
-        std::vector<SliderSpec> rows;
+        std::vector<SliderRowSetting> rows;
         for (int i = 0; i < std::clamp(s.nChangePos, 2, 6); ++i)
             rows.push_back({QStringLiteral("位置%1： 0").arg(i + 1), 0, 255, &s.anGradePos[static_cast<size_t>(i)]});
         return rows;
@@ -88,13 +88,13 @@ void CGazouDlg::SetSliderRow(int nRow, const QString& left, int lo, int hi, int 
 void CGazouDlg::UpdateJobControls()
 {
     m_controls[1055]->hide();
-    const std::vector<SliderSpec> rows = SliderSpecs(m_s);
+    const std::vector<SliderRowSetting> rows = SliderRowsOf(m_s);
     for (int r = 0; r < 6; ++r) {
         const bool used = r < static_cast<int>(rows.size());
         if (used) {
-            const SliderSpec& spec = rows[static_cast<size_t>(r)];
-            *spec.setting = std::clamp(*spec.setting, spec.lo, spec.hi);
-            SetSliderRow(r, spec.left, spec.lo, spec.hi, *spec.setting);
+            const SliderRowSetting& shown = rows[static_cast<size_t>(r)];
+            *shown.setting = std::clamp(*shown.setting, shown.lo, shown.hi);
+            SetSliderRow(r, shown.left, shown.lo, shown.hi, *shown.setting);
         }
         for (QWidget* w : {static_cast<QWidget*>(m_sliderLeft[r]), static_cast<QWidget*>(m_sliders[r]),
                            static_cast<QWidget*>(m_sliderRight[r]), static_cast<QWidget*>(m_sliderValue[r])})
@@ -122,7 +122,7 @@ bool CGazouDlg::IsSlowPreview() const
 
 int* CGazouDlg::SliderSetting(int nRow)
 {
-    std::vector<SliderSpec> rows = SliderSpecs(m_s);
+    std::vector<SliderRowSetting> rows = SliderRowsOf(m_s);
     return nRow < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(nRow)].setting : nullptr;
 }
 
