@@ -136,6 +136,7 @@ private:
     void PaintSelections(QPainter& painter);
     void PaintPreview(QPainter& painter);
     void SetupPreview();
+    QRect PreviewArea() const;
 
     std::map<int, QWidget*> m_controls;
     QSlider* m_sliders[6] = {};
@@ -148,7 +149,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     DibBuffer m_work;
     QImage m_workImage; // m_work for drawing
-    QImage m_preview;
+    QImage m_preview;        // the preview at the preview rectangle's size
+    QImage m_previewSource;  // what it shows, at the work image's size
     QRect m_rcDisplay;
     QRect m_rcPreview;
     QSize m_minSize;

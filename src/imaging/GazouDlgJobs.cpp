@@ -247,7 +247,8 @@ void CGazouDlg::SwitchOffTransparencyView()
 
 void CGazouDlg::ShowPreviewOf(const DibBuffer& image)
 {
-    m_preview = StretchImage(DibToImage(image), m_rcPreview.size(), m_crKey);
+    m_previewSource = DibToImage(image);
+    m_preview = StretchImage(m_previewSource, m_rcPreview.size(), m_crKey);
     update(m_rcPreview);
 }
 
@@ -260,7 +261,7 @@ void CGazouDlg::RunJob(bool bPreview)
 {
     SwitchOffTransparencyView();
     if (m_s.nJob == JOB_TRIM && m_sel.nCount == 0) {
-        m_preview = QImage(); // a blank preview: nothing to trim
+        m_preview = m_previewSource = QImage(); // a blank preview: nothing to trim
         update(m_rcPreview);
         return;
     }

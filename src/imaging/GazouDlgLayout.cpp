@@ -108,7 +108,10 @@ const char* const TOOLTIPS[][2] = {
 void CGazouDlg::Register(int nID, QWidget* pWidget)
 {
     m_controls[nID] = pWidget;
-    pWidget->setProperty("dlgId", nID);
+    // Controls a job hides keep their place, so the dialog does not jump as jobs change.
+    QSizePolicy policy = pWidget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    pWidget->setSizePolicy(policy);
 }
 
 QWidget* CGazouDlg::BuildToolRow()
@@ -335,7 +338,7 @@ void CGazouDlg::BuildControls()
     right->addWidget(new QLabel(QStringLiteral("[ 保存対象イメージ ]"), this));
     auto* imageFrame = new QFrame(this);
     imageFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    imageFrame->setMinimumSize(320, 320);
+    imageFrame->setMinimumSize(480, 360);
     imageFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     Register(1008, imageFrame);
     right->addWidget(imageFrame, 1);

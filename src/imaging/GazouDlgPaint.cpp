@@ -39,11 +39,15 @@ QRect CGazouDlg::ImageArea() const
     return frame ? frame->geometry().adjusted(2, 2, -2, -2) : QRect();
 }
 
-void CGazouDlg::SetupPreview()
+QRect CGazouDlg::PreviewArea() const
 {
     const QWidget* frame = GetDlgItem(1009);
-    const QRect box = frame ? frame->geometry().adjusted(2, 2, -2, -2) : QRect();
-    m_rcPreview = FitImageRect(m_work.Width(), m_work.Height(), box);
+    return frame ? frame->geometry().adjusted(2, 2, -2, -2) : QRect();
+}
+
+void CGazouDlg::SetupPreview()
+{
+    m_rcPreview = FitImageRect(m_work.Width(), m_work.Height(), PreviewArea());
     ShowWorkInPreview();
 }
 
@@ -66,9 +70,14 @@ void CGazouDlg::PaintImageArea(QPainter& painter)
 
 void CGazouDlg::PaintPreview(QPainter& painter)
 {
-    const QWidget* frame = GetDlgItem(1009);
-    if (frame)
-        painter.fillRect(frame->geometry().adjusted(2, 2, -2, -2), palette().color(QPalette::Button));
+    const QRect area = PreviewArea();
+    painter.fillRect(area, palette().color(QPalette::Button));
+    // The frame finds its place when the dialog is laid out: the preview follows it.
+    const QRect fitted = FitImageRect(m_work.Width(), m_work.Height(), area);
+    if (fitted != m_rcPreview) {
+        m_rcPreview = fitted;
+        m_preview = StretchImage(m_previewSource, m_rcPreview.size(), m_crKey);
+    }
     if (!m_preview.isNull())
         DrawKeyed(painter, m_rcPreview, m_preview, m_crKey);
 }

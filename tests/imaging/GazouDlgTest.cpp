@@ -128,6 +128,18 @@ TEST_F(GazouDlgTest, KeysActWhileTheVertexBoxHasTheFocusAndEscDoesNotClose)
     EXPECT_EQ(dlg.Selections().codes[0], 203); // polygon with the stored 3 vertices
 }
 
+TEST_F(GazouDlgTest, TheTrimmingPreviewIsBlankUntilASelectionIsDragged)
+{
+    CGazouDlg& dlg = Open();
+    Click(10501);
+    EXPECT_TRUE(dlg.PreviewImage().isNull());
+    Drag(QPoint(20, 20), QPoint(120, 80));
+    ASSERT_FALSE(dlg.PreviewImage().isNull());
+    EXPECT_EQ(dlg.PreviewImage().size(), dlg.PreviewRect().size());
+    EXPECT_EQ(dlg.PreviewImage().pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu); // trimmed away
+    EXPECT_TRUE(SamePixels(dlg.WorkImage(), GradedDib(200, 100)));  // a preview changes nothing
+}
+
 TEST_F(GazouDlgTest, TrimmingWithoutSelectionsSaysSoAndPushesNothing)
 {
     CGazouDlg& dlg = Open();
