@@ -6,7 +6,11 @@
 #include "platform/Picture.h"
 #include "platform/Profile.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -335,6 +339,74 @@ TEST_F(GazouDlgTest, TheCrystalSliderRecomputesOnReleaseOnly)
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(dlg.Settings().nPixelateSize, 21);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GazouDlgTest, TheVertexCountIsTakenIntoThreeToEighty)
+{
+    CGazouDlg& dlg = Open();
+    auto* vertices = static_cast<QSpinBox*>(dlg.GetDlgItem(1002));
+    struct Case {
+        const char* typed;
+        int expected;
+    };
+    for (const Case& c : {Case{"200", 80}, Case{"1", 3}, Case{"12", 12}}) {
+        vertices->findChild<QLineEdit*>()->setText(QString::fromLatin1(c.typed));
+        emit vertices->editingFinished();
+        EXPECT_EQ(dlg.Settings().nTopCnt, c.expected) << c.typed;
+    }
+    vertices->setValue(80);
+    vertices->stepBy(1); // the arrows stop at 80
+    EXPECT_EQ(dlg.Settings().nTopCnt, 80);
+}
+
+TEST_F(GazouDlgTest, HelpCopyAndTheManualWindow)
+{
+    bool hidden = false;
+    QString manual;
+    CGazouDlg::Hooks().fnHideManual = [&] { hidden = true; };
+    CGazouDlg::Hooks().fnShowManual = [&](QWidget*, const QString& name) { manual = name; };
+    CGazouDlg& dlg = Open();
+    EXPECT_TRUE(hidden);
+    Click(1056);
+    EXPECT_EQ(manual, QStringLiteral("PictManual"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&dlg, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(200, 100));
+    EXPECT_EQ(copied.pixel(150, 70) & 0xFFFFFF, Photo().pixel(150, 70) & 0xFFFFFF);
+}
+
+TEST_F(GazouDlgTest, ASavedPlaceBeyondTheDesktopIsPulledBack)
+{
+    Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastPX"), 99999);
+    Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastPY"), -50);
+    Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastSX"), 5);
+    Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastSY"), 5);
+    CGazouDlg& dlg = Open();
+    const QRect desktop = dlg.screen()->availableGeometry();
+    EXPECT_EQ(dlg.x(), std::max(desktop.width() - dlg.minimumWidth(), 0));
+    EXPECT_EQ(dlg.y(), 0);
+    EXPECT_EQ(dlg.size(), dlg.minimumSize()); // never smaller than at opening
+}
+
+TEST_F(GazouDlgTest, TheRadialBlurDisablesTheGradedCheckAndTakesTheLengthSlider)
+{
+    CGazouDlg& dlg = Open();
+    Click(1047);
+    EXPECT_TRUE(static_cast<QAbstractButton*>(dlg.GetDlgItem(10502))->isChecked());
+    EXPECT_FALSE(dlg.GetDlgItem(1001)->isEnabled());
+    auto* slider = static_cast<QSlider*>(dlg.GetDlgItem(1007));
+    EXPECT_EQ(slider->maximum(), 100);
+    EXPECT_EQ(static_cast<QLabel*>(dlg.GetDlgItem(1016))->text(), QStringLiteral("長さ： 1"));
+    Click(1042);
+    EXPECT_TRUE(dlg.GetDlgItem(1001)->isEnabled());
+    EXPECT_EQ(slider->maximum(), 10);
+    Click(1001); // graded: no strength slider
+    EXPECT_FALSE(slider->isVisible());
 }
 
 } // namespace
