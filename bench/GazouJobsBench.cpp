@@ -2,6 +2,7 @@
 // 1024 x 768 work image with three selections and stretched into the preview, as a
 // slider step or an option change recomputes it. The aim: every preview a slider step
 // recomputes under 100 ms.
+#include "app/CorvinApp.h"
 #include "graphics/DibBuffer.h"
 #include "imaging/GazouImages.h"
 #include "imaging/GazouJobs.h"
@@ -44,6 +45,7 @@ SelectionList ThreeSelections()
 
 void RunPreview(benchmark::State& state, const std::function<void(GazouSettings&)>& set)
 {
+    theApp.m_docHeader.fZoom = 1.0f; // the selection outlines' pen width
     GazouSettings s;
     set(s);
     QTemporaryDir folder;

@@ -147,8 +147,9 @@ void CGazouDlg::OnCopy()
 
 void CGazouDlg::OnReset()
 {
-    if (!m_snapshots.Push(m_work, m_crKey))
-        return; // a reset that could not be undone would lose every applied step
+    // Undoable when the snapshot could be written; the reset happens either way, as its
+    // tooltip warns.
+    m_snapshots.Push(m_work, m_crKey);
     UpdateUndoButtons();
     const int n = m_nObject;
     const Picture* pPicture = n >= 0 && n < Doc().ObjectCount() ? Doc().GetPicture(Doc().m_pObjects[n].pPicture) : nullptr;

@@ -225,7 +225,9 @@ QWidget* CGazouDlg::BuildGradientPanel()
     Register(1057, label);
     auto* changePos = new BuddySpinBox(panel);
     changePos->SetStepRange(2, 6);
-    changePos->setReadOnly(true);
+    // Only the arrows change the count: the text is not typed into.
+    if (auto* text = changePos->findChild<QLineEdit*>())
+        text->setReadOnly(true);
     Register(1004, changePos);
     Register(1069, changePos);
     connect(changePos, &QSpinBox::valueChanged, this, [this](int v) { OnChangePos(v); });

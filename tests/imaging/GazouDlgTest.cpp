@@ -309,7 +309,8 @@ TEST_F(GazouDlgTest, GradientPresetsAndChangePointsSetTheColourButtons)
 {
     CGazouDlg& dlg = Open();
     auto* changePos = static_cast<QSpinBox*>(dlg.GetDlgItem(1004));
-    changePos->setValue(6);
+    changePos->stepBy(9); // the arrows stop at 6
+    EXPECT_EQ(dlg.Settings().nChangePos, 6);
     EXPECT_TRUE(static_cast<QAbstractButton*>(dlg.GetDlgItem(10506))->isChecked());
     EXPECT_TRUE(dlg.GetDlgItem(1055)->isVisible());
     EXPECT_TRUE(dlg.GetDlgItem(1064)->isVisible());
