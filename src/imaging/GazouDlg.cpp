@@ -209,33 +209,35 @@ void CGazouDlg::OnTransparentFile(int nMode)
         Hooks().fnOpenExplorer(path);
 }
 
-bool CGazouDlg::StoreResult()
+PicturePtr CGazouDlg::MakeStoredPicture(COLORREF& crKey)
 {
     const int n = m_nObject;
     if (n < 0 || n >= Doc().ObjectCount() || !Doc().GetPicture(Doc().m_pObjects[n].pPicture))
-        return false;
-    const QString folder = FolderPath();
-    if (folder.isEmpty())
-        return false;
+        return nullptr;
     const bool jpeg = m_crKey == CLR_NONE_VALUE;
     const QString format = jpeg ? QStringLiteral("jpeg") : QStringLiteral("png");
-    const QString path = folder + QStringLiteral("/tmp.") + format;
-    if (GazouSnapshots::WriteSnapshot(path, m_work, m_crKey).isEmpty())
-        return false;
+    const QString folder = FolderPath();
+    const QString path = folder.isEmpty() ? QString() : folder + QStringLiteral("/tmp.") + format;
+    if (GazouSnapshots::WriteSnapshot(path, m_work, m_crKey).isEmpty()) {
+        if (jpeg) // the PNG writer says so itself
+            ShowMessage(30001, this, QString(), MB_ICONERROR);
+        return nullptr;
+    }
     int width = 0, height = 0;
-    COLORREF crKey = m_crKey;
+    crKey = Doc().m_pObjects[n].crTransparent;
     PicturePtr picture = LoadImageFile(path, format, width, height, crKey);
     if (!picture)
-        return false;
-    // The new picture is in hand before the old one goes: a failure never leaves the
-    // image node without a picture.
-    ObjectRecord& o = Doc().m_pObjects[n];
+        ShowMessage(30045, this, QString(), MB_ICONERROR);
+    return picture;
+}
+
+void CGazouDlg::StoreResult(PicturePtr picture, COLORREF crKey)
+{
+    ObjectRecord& o = Doc().m_pObjects[m_nObject];
     const uint32_t old = o.pPicture;
     o.pPicture = Doc().m_pictures.Add(std::move(picture));
     Doc().m_pictures.Release(old);
-    if (!jpeg)
-        o.crTransparent = crKey;
-    return true;
+    o.crTransparent = crKey;
 }
 
 void CGazouDlg::SaveSettings()
@@ -260,12 +262,14 @@ void CGazouDlg::OnOK()
 {
     if (ShowMessage(30329, this, QString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    Host().PushUndo();
-    if (!StoreResult()) {
-        // Nothing is lost: the dialog stays open with every applied step.
-        ShowMessage(30001, this, QString(), MB_ICONERROR);
+    // The new picture is in hand before the document changes: a store that fails leaves
+    // the object as it was and the dialog open with every applied step.
+    COLORREF crKey = CLR_NONE_VALUE;
+    PicturePtr picture = MakeStoredPicture(crKey);
+    if (!picture)
         return;
-    }
+    Host().PushUndo();
+    StoreResult(std::move(picture), crKey);
     m_bStored = true;
     Host().RedrawNow();
     Host().SetModifiedFlag();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "graphics/DibBuffer.h"
+#include "graphics/PictureLoad.h"
 #include "imaging/GazouSelections.h"
 #include "imaging/GazouSettings.h"
 #include "imaging/GazouSnapshots.h"
@@ -126,7 +127,11 @@ private:
     void ShowWorkInPreview();
     void UndoRedo(bool bUndo);
     void UpdateUndoButtons();
-    bool StoreResult();
+    // The work image written as the object's next picture ("tmp.jpeg", or "tmp.png" with
+    // the key) and read back, with the key the file gives; null when that failed (said).
+    PicturePtr MakeStoredPicture(COLORREF& crKey);
+    // The picture becomes the object's, the old one released.
+    void StoreResult(PicturePtr picture, COLORREF crKey);
     void SaveSettings();
     void FinishClosing();
     void SwitchOffTransparencyView();

@@ -1,6 +1,7 @@
 #include "DocumentTest.h"
 #include "GazouTestSupport.h"
 
+#include "document/CanvasHost.h"
 #include "imaging/GazouDlg.h"
 #include "imaging/GazouImages.h"
 #include "platform/Picture.h"
@@ -408,6 +409,49 @@ TEST_F(GazouDlgTest, TheRadialBlurDisablesTheGradedCheckAndTakesTheLengthSlider)
     EXPECT_EQ(slider->maximum(), 10);
     Click(1001); // graded: no strength slider
     EXPECT_FALSE(slider->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Counts the document's undo snapshots and redraws.
+class CountingHost : public CCanvasHost {
+public:
+    CanvasEditState& EditState() override { return m_state; }
+    void PushUndo() override { ++pushes; }
+    void SetModifiedFlag() override { ++modified; }
+    int pushes = 0;
+    int modified = 0;
+
+private:
+    CanvasEditState m_state;
+};
+
+TEST_F(GazouDlgTest, AStoreThatFailsKeepsTheDialogOpenAndTheDocumentUnchanged)
+{
+    CountingHost host;
+    InstallCanvasHost(&host);
+    CGazouDlg& dlg = Open();
+    Click(10504);
+    dlg.MutableSettings().nBright = 40;
+    Click(1034);
+    const uint32_t before = Rec(m_n).pPicture;
+    ASSERT_TRUE(QDir(dlg.FolderPath()).removeRecursively()); // nowhere to write the result
+    m_messages.answer = IDYES;
+    Click(1);
+    EXPECT_TRUE(m_messages.Has(30001));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(Rec(m_n).pPicture, before);
+    EXPECT_EQ(host.pushes, 0);
+    // The folder back, the same click stores: one undo step, the document modified.
+    ASSERT_TRUE(QDir().mkpath(dlg.FolderPath()));
+    Click(1);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_NE(Rec(m_n).pPicture, before);
+    EXPECT_EQ(host.pushes, 1);
+    EXPECT_EQ(host.modified, 1);
+    InstallCanvasHost(nullptr);
 }
 
 } // namespace
