@@ -4,6 +4,8 @@
 #include "document/CanvasHost.h"
 #include "imaging/GazouDlg.h"
 #include "imaging/GazouImages.h"
+#include "platform/ColorPickButton.h"
+#include "platform/DialogChooser.h"
 #include "platform/Picture.h"
 #include "platform/Profile.h"
 
@@ -180,6 +182,7 @@ TEST_F(GazouDlgTest, TenAppliesUndoRedoAndReset)
         states.push_back(dlg.WorkImage());
     }
     EXPECT_EQ(dlg.Snapshots().UndoCount(), 9);
+    EXPECT_TRUE(dlg.Snapshots().UndoPaths().front().endsWith(QStringLiteral(".png")));
     EXPECT_TRUE(dlg.GetDlgItem(1017)->isEnabled());
     QTest::keyClick(&dlg, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(SamePixels(dlg.WorkImage(), states[9]));
@@ -452,6 +455,63 @@ TEST_F(GazouDlgTest, AStoreThatFailsKeepsTheDialogOpenAndTheDocumentUnchanged)
     EXPECT_EQ(host.pushes, 1);
     EXPECT_EQ(host.modified, 1);
     InstallCanvasHost(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GazouDlgTest, EscDuringADragAddsNothingOnRelease)
+{
+    CGazouDlg& dlg = Open();
+    const QPoint origin = dlg.DisplayRect().topLeft();
+    QTest::mousePress(&dlg, Qt::LeftButton, {}, origin + QPoint(10, 10));
+    SendMouseMove(&dlg, origin + QPoint(80, 60));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QTest::mouseRelease(&dlg, Qt::LeftButton, {}, origin + QPoint(80, 60));
+    EXPECT_EQ(dlg.Selections().nCount, 0);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(GazouDlgTest, TheKeyColourIsLeftOutOfTheImageAndThePreview)
+{
+    QImage picture = Photo();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            picture.setPixel(x, y, qRgb(0, 255, 0));
+    Rec(m_n).pPicture = theApp.m_pictures.Add(Picture::FromImage(picture, Picture::Format::Png));
+    Rec(m_n).crTransparent = RGB(0, 255, 0);
+    CGazouDlg& dlg = Open(RGB(0, 255, 0));
+    const QImage shown = dlg.grab().toImage();
+    const QColor face = dlg.palette().color(QPalette::Button);
+    const QPoint keyed = dlg.DisplayRect().topLeft() + QPoint(5, 5);
+    EXPECT_EQ(QColor(shown.pixel(keyed)), face);
+    const QPoint plain = dlg.DisplayRect().topLeft() + QPoint(150, 70);
+    EXPECT_EQ(shown.pixel(plain) & 0xFFFFFF, picture.pixel(150, 70) & 0xFFFFFF);
+    EXPECT_EQ(QColor(shown.pixel(dlg.PreviewRect().topLeft() + QPoint(1, 1))), face);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GazouDlgTest, AReplaceColourFromTheColourDialogSelectsTheJobAndPreviews)
+{
+    DialogChooser chooser;
+    chooser.fnColor = [](QWidget*, COLORREF& cr) {
+        cr = RGB(0, 0, 0); // the colour of the photo's top left pixel
+        return true;
+    };
+    SetDialogChooser(chooser);
+    CGazouDlg& dlg = Open();
+    static_cast<ColorPickButton*>(dlg.GetDlgItem(1013))->ChooseOther();
+    EXPECT_EQ(dlg.Settings().crMae, RGB(0, 0, 0));
+    EXPECT_TRUE(static_cast<QAbstractButton*>(dlg.GetDlgItem(10510))->isChecked());
+    EXPECT_TRUE(dlg.GetDlgItem(1021)->isVisible()); // all-colour replacement by default
+    // Every other pixel becomes white "前色以外": the preview is white but for black.
+    EXPECT_EQ(dlg.PreviewImage().pixel(dlg.PreviewImage().width() / 2, dlg.PreviewImage().height() / 2) & 0xFFFFFF,
+              0xFFFFFFu);
+    SetDialogChooser({});
 }
 
 } // namespace
