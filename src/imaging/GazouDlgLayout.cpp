@@ -170,17 +170,24 @@ QWidget* CGazouDlg::BuildOptionPanel()
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(4, 2, 4, 2);
     column->setSpacing(0);
-    for (const auto& family : OPTION_FAMILIES) {
+    // The families by line, two short ones sharing a line, so the dialog fits a small screen.
+    const std::vector<std::vector<size_t>> lines = {{0, 2}, {1}, {3, 5}, {4}, {6, 7}, {8}};
+    for (const auto& families : lines) {
         auto* line = new QHBoxLayout;
-        auto* group = family.front().bCheck ? nullptr : new QButtonGroup(box);
-        for (const OptionRow& o : family) {
-            QAbstractButton* button = o.bCheck ? static_cast<QAbstractButton*>(new QCheckBox(QString::fromUtf8(o.text), box))
-                                               : new QRadioButton(QString::fromUtf8(o.text), box);
-            if (group)
-                group->addButton(button);
-            Register(o.nID, button);
-            line->addWidget(button);
-            connect(button, &QAbstractButton::clicked, this, [this, id = o.nID] { OnOption(id); });
+        for (size_t f : families) {
+            const auto& family = OPTION_FAMILIES[f];
+            auto* group = family.front().bCheck ? nullptr : new QButtonGroup(box);
+            for (const OptionRow& o : family) {
+                QAbstractButton* button = o.bCheck
+                                              ? static_cast<QAbstractButton*>(new QCheckBox(QString::fromUtf8(o.text), box))
+                                              : new QRadioButton(QString::fromUtf8(o.text), box);
+                if (group)
+                    group->addButton(button);
+                Register(o.nID, button);
+                line->addWidget(button);
+                connect(button, &QAbstractButton::clicked, this, [this, id = o.nID] { OnOption(id); });
+            }
+            line->addSpacing(24);
         }
         line->addStretch();
         column->addLayout(line);
