@@ -11,6 +11,7 @@
 #include "app/RibbonSlider.h"
 #include "app/WindowHelpers.h"
 #include "document/ParamSlots.h"
+#include "imaging/GazouDlg.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
@@ -90,6 +91,19 @@ auto OnView(CCorvinView* pView, Fn fn)
         if (view)
             fn(view.data(), args...);
     };
+}
+
+// What the image-processing dialog asks of the application: the manual window (hidden
+// when the dialog opens, "PictManual" from its help button) and the file manager.
+void InstallGazouHooks()
+{
+    GazouHooks& hooks = CGazouDlg::Hooks();
+    hooks.fnShowManual = [](QWidget* pOwner, const QString& name) { ShowManualPdf(pOwner, name); };
+    hooks.fnHideManual = [] {
+        if (theApp.m_pHelpDlg && theApp.m_pHelpDlg->isVisible())
+            theApp.m_pHelpDlg->hide();
+    };
+    hooks.fnOpenExplorer = [](const QString& path) { return OpenExplorer(path); };
 }
 
 } // namespace
@@ -183,5 +197,9 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
     };
+    work.fnRunImageProcessing = OnView(pView, [](CCorvinView* v, int nIndex, COLORREF crKey) {
+        RunGazouDlg(nIndex, crKey, v->window());
+    });
+    InstallGazouHooks();
     return work;
 }

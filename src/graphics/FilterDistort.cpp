@@ -9,6 +9,7 @@
 #include "platform/CrtRandom.h"
 
 #include <cmath>
+#include <vector>
 #include <cstdlib>
 
 using namespace filter_support;
@@ -194,6 +195,13 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         double shadeFactor[3];
         for (int k = 0; k < 3; ++k)
             shadeFactor[k] = static_cast<double>(shading) * tops[k] / 100.0 / half;
+        // The displacement depends on the remainder alone: computed once per remainder
+        // rather than for every pixel and centre (the same values, a preview of a slider
+        // step in good time).
+        const int period = wavelength < 0 ? -wavelength : wavelength;
+        std::vector<int> offsets(static_cast<size_t>(period), 0);
+        for (int r = 1; r < period; ++r)
+            offsets[static_cast<size_t>(r)] = TruncToInt(std::sin(3.1415926535 / r) * wavelength);
 
         for (int y = 0; y < g.height; ++y) {
             for (int x = 0; x < g.width; ++x) {
@@ -211,7 +219,8 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
                             continue;
                         s = c;
                     } else {
-                        const int offset = TruncToInt(std::sin(3.1415926535 / r) * wavelength);
+                        const int offset = r > 0 ? offsets[static_cast<size_t>(r)]
+                                                 : TruncToInt(std::sin(3.1415926535 / r) * wavelength);
                         s = CMathSub::GetPointAtLength(SaturateInt(static_cast<int64_t>(d) + offset), c.x, c.y, x, y);
                     }
                     if (!g.Inside(s.x, s.y))
