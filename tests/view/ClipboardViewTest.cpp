@@ -197,9 +197,11 @@ TEST_F(ClipboardView, AnswersToTheLineQuestion)
         SetClipboardText(QStringLiteral("上\n下"));
         m_messages.answer = c.nAnswer;
         Key(Qt::Key_V);
-        EXPECT_EQ(theApp.ObjectCount(), c.nObjects);
+        ASSERT_EQ(theApp.ObjectCount(), c.nObjects);
+        if (c.nObjects == 1) {
+            EXPECT_EQ(Sjis::ToUnicode(Rec(0).szText), QStringLiteral("上\r\n下"));
+        }
     }
-    EXPECT_EQ(Sjis::ToUnicode(Rec(0).szText), QStringLiteral("上\r\n下"));
 }
 
 TEST_F(ClipboardView, OneLineMakesOne200By160TextInTheMiddleWithoutAsking)

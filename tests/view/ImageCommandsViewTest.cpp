@@ -37,9 +37,9 @@ protected:
 TEST_F(ImageCommandsView, ClearingTheTransparentColourTakesNoSnapshot)
 {
     const int i = ImageNode(300, 200, 40, 40);
+    Rec(i).crTransparent = 0xFFFFFF;
     m_view->OnCommand(ID_VIEW_TRANSLUCENT);
     ASSERT_EQ(m_view->m_nUndoCount, 1);
-    Rec(i).crTransparent = 0xFFFFFF;
     m_view->OnCommand(ID_VIEW_CLEAR_TRANSPARENT);
     EXPECT_EQ(Rec(i).crTransparent, CLR_NONE_VALUE);
     EXPECT_EQ(m_view->m_nUndoCount, 1);
