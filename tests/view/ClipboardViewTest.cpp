@@ -6,6 +6,7 @@
 #include "platform/DocumentBase.h"
 #include "platform/WorkFiles.h"
 #include "view/ViewCommandIds.h"
+#include "view/ViewMenuTables.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -87,6 +88,33 @@ TEST_F(ClipboardView, ATurnedImageIsCopiedTurnedWithItsCornersInTheKey)
     const QImage image = ClipboardImage();
     EXPECT_GT(image.width(), 50);
     EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(255, 247, 255));
+}
+
+TEST_F(ClipboardView, DamagedSizesGiveABitmapOfTheirMagnitudeAtLeastOnePixel)
+{
+    struct Case {
+        int nHalfWidth, nHalfHeight;
+        QSize size;
+    };
+    for (const Case c : {Case{-20, 10, QSize(40, 20)}, Case{0, -15, QSize(1, 30)}}) {
+        FreshDocument();
+        const int i = ImageNode(300, 200, 40, 20);
+        Rec(i).nHalfWidth = c.nHalfWidth;
+        Rec(i).nHalfHeight = c.nHalfHeight;
+        Select({i});
+        m_view->OnCommand(ID_VIEW_COPY_OBJECTS);
+        EXPECT_EQ(ClipboardImage().size(), c.size);
+    }
+}
+
+TEST_F(ClipboardView, ASelectionOffTheCanvasPutsTheObjectsButNoBitmap)
+{
+    const int a = NewNode(1400, 200);
+    Select({a});
+    Key(Qt::Key_C);
+    EXPECT_EQ(m_messages.Count(), 0);
+    EXPECT_EQ(Data()->text(), QStringLiteral("[OBJ]"));
+    EXPECT_FALSE(Data()->hasImage());
 }
 
 TEST_F(ClipboardView, OneImageAmongOtherObjectsGivesThatImageAlone)
@@ -289,6 +317,13 @@ TEST_F(ClipboardView, ATruncatedObjectFilePastesNothingAndSaysSo)
 TEST_F(ClipboardView, NothingToPasteDoesNothing)
 {
     SetClipboardText(QStringLiteral("\r\n"));
+    // The canvas popup's paste is greyed for it.
+    const std::unique_ptr<QMenu> menu = m_view->BuildContextMenu(POPUP_VIEW);
+    for (QAction* action : menu->actions()) {
+        if (action->data().toInt() == ID_VIEW_PASTE_HERE) {
+            EXPECT_FALSE(action->isEnabled());
+        }
+    }
     Key(Qt::Key_V);
     EXPECT_EQ(theApp.ObjectCount(), 0);
     EXPECT_EQ(m_messages.Count(), 0);
