@@ -47,13 +47,13 @@ void ShowReadFailure()
     ShowMessage(30045, nullptr, QString(), MB_ICONERROR);
 }
 
+} // namespace
+
 void TerminateText(ObjectRecord& r)
 {
     r.szText[sizeof(r.szText) - 1] = '\0';
     r.szFontName[sizeof(r.szFontName) - 1] = '\0';
 }
-
-} // namespace
 
 BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
 {

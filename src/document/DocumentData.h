@@ -22,3 +22,6 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64);
 // every work record are cleared, as in freshly allocated tables, so that nothing of the
 // document shown before (selection flags, outlines, text layouts) carries over.
 void ClearBeyondCounts(CDocTables& doc);
+
+// The record's text and font name ended inside their fields, whatever a file held there.
+void TerminateText(ObjectRecord& r);

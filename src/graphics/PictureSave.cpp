@@ -188,7 +188,8 @@ BOOL PasteImageFromClipboard(const QString& path, const QString& format)
         return FALSE;
     };
     const QImage image = clipboard->image();
-    if (image.isNull())
+    // An image larger than the editor holds is refused like one that cannot be read.
+    if (image.isNull() || image.width() > MAX_PICTURE_SIDE || image.height() > MAX_PICTURE_SIDE)
         return fail("クリップボードからの取得エラー\n");
     int width = 0;
     int height = 0;

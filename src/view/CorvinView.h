@@ -525,6 +525,75 @@ public:
     BOOL m_bConsoleShown = FALSE;
     BOOL m_bConsoleHiddenByScroll = FALSE;
 
+    // ---- Clipboard copy, cut and paste (CorvinViewClipboard.cpp; the object file is
+    // edit/ObjectFile.h, what a paste makes edit/ClipboardPaste.h). A copy puts one
+    // clipboard entry holding the text "[OBJ]" (the object file holds the copy) and a
+    // bitmap of the selection for other programs.
+    // The clipboard commands (32792, 694, 32786, 434); FALSE for another command.
+    bool OnClipboardCommand(int nID);
+    // Copy: message 30003 when nothing is selected or the file cannot be written.
+    void OnCopyObjects();
+    // Cut: the copy, then the selection deleted; nothing while a text is edited in place.
+    void OnCutObjects();
+    // Ctrl+V: objects 10 pixels right of and below their copies, a text or a bitmap at
+    // the paste point or in the middle of the view.
+    void OnPasteKey();
+    // The canvas popup's paste: objects onto the clicked point.
+    void OnPasteHere();
+    // What a paste would take: edit/ClipboardPaste.h's ClipboardKind.
+    int GetClipboardKind() const;
+    QString GetClipboardText() const;
+    // The selected objects into the object file and onto the clipboard; FALSE when
+    // nothing is selected or the file cannot be written.
+    BOOL CopySelection();
+    // The object file's objects pasted, moved by (dx, dy) document pixels or, for (0, 0),
+    // onto the paste point.
+    void PasteObjects(int dx, int dy);
+    // The clipboard's text as text objects (one, or one per line after the question).
+    void PasteText();
+    // The clipboard's bitmap as a new image node.
+    void PasteBitmap();
+    // Image node n's picture as the screen shows it (size, mirrors, angle), null when it
+    // has none.
+    QImage CopyImageBitmap(int n);
+    // Draws image node n's picture into the work bitmap at its shown size, mirrored and
+    // turned as shown (corners uncovered by the turn in 0xFFF7FF); the size drawn comes
+    // back through pWidth and pHeight. FALSE when it has no picture or no work bitmap
+    // can be had.
+    BOOL RenderImageObject(QPainter* pCompatible, int n, int* pWidth, int* pHeight);
+    // The work bitmap's top-left cxSrc x cySrc pixels stretched into a new work bitmap
+    // of cx x cy. FALSE when that cannot be made.
+    BOOL ResizeWorkBitmap(QPainter* pCompatible, int cxSrc, int cySrc, int cx, int cy);
+    // The canvas area around the selected objects drawn at zoom 1 (other objects lying
+    // there included); null when the area holds no canvas pixel.
+    QImage CopySelectionBitmap();
+    // The point a text or bitmap is pasted at, in document pixels: the paste point
+    // (which is then forgotten) or the middle of the view.
+    POINT TakePastePoint();
+
+    // ---- The node and image popups (CorvinViewImageCommands.cpp; the record changes
+    // are edit/ImageCommands.h)
+    // The popup commands 700, 480, 481, 486, 621, 967, 981, 536 and 620; FALSE for
+    // another command.
+    bool OnImageCommand(int nID);
+    void ImageActualSize();
+    // The next press on an image takes its colour as the transparent colour (toggled).
+    void OnPickTransparentColor();
+    // No undo snapshot.
+    void ClearTransparentColor();
+    void OnSaveImage();
+    void SetMaskInFront();
+    void OnImageProcessing();
+    void ToggleTranslucency();
+    void MakeRectangular();
+    // The rotation circles of the selection shown or not; the document is not changed.
+    void ToggleRotationCircles();
+    // What the layers above the view do for the image popup: save image object n as an
+    // image file, and run the image-processing dialog on object n with its transparent
+    // colour. Unset: the commands do nothing.
+    static inline std::function<void(int nIndex)> s_fnSaveImageObject;
+    static inline std::function<void(int nIndex, COLORREF crKey)> s_fnRunImageProcessing;
+
 signals:
     // The status bar should show the main selection and the object count again.
     void statusChanged();

@@ -4,31 +4,19 @@
 #include "view/CorvinView.h"
 
 #include "document/DisplaySwitches.h"
+#include "edit/ClipboardPaste.h"
 #include "edit/ContextMenuStates.h"
 #include "edit/Selection.h"
 #include "platform/Profile.h"
 #include "view/ViewMenuTables.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
-
-namespace {
-
-bool ClipboardHasData()
-{
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && ((data->hasText() && !data->text().isEmpty()) || data->hasImage());
-}
-
-} // namespace
 
 std::unique_ptr<QMenu> CCorvinView::BuildContextMenu(int nPopup)
 {
     MenuStateInputs in;
-    in.bClipboardHasData = ClipboardHasData();
+    // Enabled exactly when a paste would take something.
+    in.bClipboardHasData = GetClipboardKind() != CLIP_NONE;
     in.bArcPatternCopied = m_bArcPatternCopied != FALSE;
     in.bArcEndCopied = m_bArcEndCopied != FALSE;
     in.bDspRound = DisplaySwitches().m_bDspRound != FALSE;

@@ -254,6 +254,8 @@ bool CCorvinView::OnCommand(int nID)
     case ID_ZOOM_CONSOLE_TOP_LEFT: OnConsoleTopLeft(); return true;
     case ID_ZOOM_CONSOLE_ALWAYS: OnZoomConsoleAlways(); return true;
     case ID_PROPERTIES: UpdatePropertyPane(TRUE); return true;
-    default: return OnEditCommand(nID) || OnTextCommand(nID) || OnNodeDlgCommand(nID);
+    default:
+        return OnEditCommand(nID) || OnTextCommand(nID) || OnNodeDlgCommand(nID) ||
+               OnClipboardCommand(nID) || OnImageCommand(nID);
     }
 }

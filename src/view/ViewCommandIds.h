@@ -61,3 +61,20 @@ constexpr int ID_VIEW_CENTER_TEXT_V = 676;
 constexpr int ID_VIEW_EDIT_COPY = 57634;
 constexpr int ID_VIEW_EDIT_CUT = 57635;
 constexpr int ID_VIEW_EDIT_PASTE = 57637;
+
+// The clipboard commands of the view's popups and keys.
+constexpr int ID_VIEW_COPY_OBJECTS = 32792;
+constexpr int ID_VIEW_CUT_OBJECTS = 694;
+constexpr int ID_VIEW_PASTE_KEY = 32786;
+constexpr int ID_VIEW_PASTE_HERE = 434;
+
+// The commands of the node and image popups.
+constexpr int ID_VIEW_IMAGE_ACTUAL_SIZE = 700;
+constexpr int ID_VIEW_PICK_TRANSPARENT = 480;
+constexpr int ID_VIEW_CLEAR_TRANSPARENT = 481;
+constexpr int ID_VIEW_SAVE_IMAGE = 486;
+constexpr int ID_VIEW_MASK_IN_FRONT = 621;
+constexpr int ID_VIEW_IMAGE_PROCESSING = 967;
+constexpr int ID_VIEW_TRANSLUCENT = 981;
+constexpr int ID_VIEW_MAKE_RECTANGULAR = 536;
+constexpr int ID_VIEW_ROTATION_CIRCLES = 620;

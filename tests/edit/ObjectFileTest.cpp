@@ -1,0 +1,217 @@
+// The clipboard object file: what a copy stores, what a paste appends and where it
+// lands, and damaged or truncated files that paste nothing.
+#include "DocumentTest.h"
+#include "document/CanvasEditState.h"
+#include "edit/ClipboardPaste.h"
+#include "edit/ObjectFile.h"
+#include "platform/WorkFiles.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ObjectFile : public DocumentTest {
+protected:
+    static std::shared_ptr<Picture> Checker(int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.setPixel(x, y, (x + y) % 2 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+        return Picture::FromImage(image);
+    }
+    static int ImageNode(int x, int y, int w, int h)
+    {
+        const int i = AddBlankNode(SHAPE_IMAGE, x, y, w / 2, h / 2);
+        Rec(i).pPicture = theApp.m_pictures.Add(Checker(w, h));
+        return i;
+    }
+    static void Select(std::initializer_list<int> objects)
+    {
+        for (int i : objects)
+            Work(i).bSelected = TRUE;
+        theApp.m_docHeader.nMainSel = *std::prev(objects.end());
+    }
+    static QByteArray FileBytes()
+    {
+        QFile file(GetCopyTempPath(TRUE));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void WriteFileBytes(const QByteArray& bytes)
+    {
+        QFile file(GetCopyTempPath(FALSE));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    // Copy of the selection, then a paste by (dx, dy) or onto pt: what PasteObjects does
+    // after its snapshot.
+    int Paste(int dx, int dy, POINT pt = {0, 0})
+    {
+        const int k0 = theApp.ObjectCount();
+        const int n = ReadObjectFile(theApp);
+        if (n > 0)
+            PlacePastedObjects(theApp, m_edit, k0, n, dx, dy, pt);
+        return n;
+    }
+    CanvasEditState m_edit;
+};
+
+TEST_F(ObjectFile, HoldsTheSelectedRecordsInTableOrderAndTheirPictureStreams)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    AddBlankNode(SHAPE_RECT, 200, 100, 20, 20);
+    const int c = ImageNode(300, 200, 8, 6);
+    Select({c, a});
+    ASSERT_TRUE(WriteObjectFile(theApp, 2));
+    const QByteArray bytes = FileBytes();
+    const Picture* pic = theApp.GetPicture(Rec(c).pPicture);
+    ASSERT_EQ(bytes.size(), 4 + 2 * 1568 + 4 + pic->Stream().size());
+    EXPECT_EQ(bytes.left(4), QByteArray("\0\0\0\2", 4));
+    ObjectRecord first{};
+    std::memcpy(&first, bytes.constData() + 4, sizeof first);
+    EXPECT_EQ(first.nId, Rec(a).nId);
+    EXPECT_EQ(first.pPicture, 0u);
+    EXPECT_EQ(bytes.mid(4 + 2 * 1568, 4), QByteArray("\0\0\0", 3) + char(pic->Stream().size()));
+    EXPECT_EQ(bytes.mid(4 + 2 * 1568 + 4), pic->Stream());
+    // A count that is not the selection's writes nothing.
+    EXPECT_FALSE(WriteObjectFile(theApp, 3));
+}
+
+TEST_F(ObjectFile, PasteAppendsNewObjectsWithNewIdsAndTheirOwnPictures)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    const int c = ImageNode(300, 200, 8, 6);
+    Select({a, c});
+    ASSERT_TRUE(WriteObjectFile(theApp, 2));
+    Work(a).bSelected = Work(c).bSelected = FALSE;
+    Work(2).bSelected = TRUE; // a stale flag in the slot the paste fills
+    ASSERT_EQ(Paste(10, 10), 2);
+    ASSERT_EQ(theApp.ObjectCount(), 4);
+    EXPECT_EQ(Rec(2).nId, 3);
+    EXPECT_EQ(Rec(3).nId, 4);
+    EXPECT_EQ(Rec(2).xCenter, 110);
+    EXPECT_EQ(Rec(3).yCenter, 210);
+    EXPECT_NE(Rec(3).pPicture, 0u);
+    EXPECT_NE(Rec(3).pPicture, Rec(c).pPicture);
+    EXPECT_EQ(theApp.GetPicture(Rec(3).pPicture)->Width(), 8);
+    EXPECT_EQ(SelectedObjects(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(theApp.m_docHeader.nMainSel, 3);
+    // The second paste of the same copy lands on the same place, with ids above all.
+    Work(2).bSelected = Work(3).bSelected = FALSE;
+    ASSERT_EQ(Paste(10, 10), 2);
+    EXPECT_EQ(Rec(4).xCenter, 110);
+    EXPECT_EQ(Rec(4).nId, 5);
+    EXPECT_EQ(Rec(5).nId, 6);
+}
+
+TEST_F(ObjectFile, ArcsPasteFreeAndTheGroupLandsWithItsFirstObjectOnThePoint)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    const int b = AddBlankNode(SHAPE_RECT, 300, 100, 20, 20);
+    const int arc = AddFreeArc(ARC_CURVE1, {120, 100}, {280, 100});
+    Rec(arc).anEndObjectId[0] = Rec(a).nId;
+    Rec(arc).anEndObjectId[1] = Rec(b).nId;
+    Rec(arc).anEndPoint[0] = Rec(arc).anEndPoint[1] = 1;
+    Rec(arc).anParam[0] = 150;
+    Rec(arc).anParam[1] = 90;
+    Select({arc, a});
+    ASSERT_TRUE(WriteObjectFile(theApp, 2));
+    ASSERT_EQ(Paste(0, 0, {400, 300}), 2);
+    // The node (first in table order) is centred on the point; the arc keeps its place
+    // beside it, its control points with it, and hangs on nothing.
+    EXPECT_EQ(Rec(3).xCenter, 400);
+    EXPECT_EQ(Rec(3).yCenter, 300);
+    EXPECT_EQ(Rec(4).aptEnd[0].x, 420);
+    EXPECT_EQ(Rec(4).aptEnd[1].y, 300);
+    EXPECT_EQ(Rec(4).anParam[0], 450);
+    EXPECT_EQ(Rec(4).anParam[1], 290);
+    EXPECT_EQ(Rec(4).anEndObjectId[0], -1);
+    EXPECT_EQ(Rec(4).anEndObjectId[1], -1);
+    EXPECT_EQ(Rec(4).anEndPoint[0], -2);
+    EXPECT_EQ(Rec(4).anEndPoint[1], -2);
+}
+
+TEST_F(ObjectFile, PlusObjectShapesKeepTheirNumberWhateverTheLibraryHolds)
+{
+    const int a = AddBlankNode(1003, 100, 100, 20, 20);
+    Select({a});
+    ASSERT_TRUE(WriteObjectFile(theApp, 1));
+    theApp.m_docHeader.nPlusObjectCount = 2;
+    ASSERT_EQ(Paste(10, 10), 1);
+    EXPECT_EQ(Rec(1).nShape, 1003);
+}
+
+TEST_F(ObjectFile, TextsAreEndedInsideTheirFields)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    Select({a});
+    ASSERT_TRUE(WriteObjectFile(theApp, 1));
+    QByteArray bytes = FileBytes();
+    // A record whose text and font name fill their fields to the last byte.
+    std::memset(bytes.data() + 4 + offsetof(ObjectRecord, szText), 'A', sizeof(ObjectRecord::szText));
+    std::memset(bytes.data() + 4 + offsetof(ObjectRecord, szFontName), 'B', sizeof(ObjectRecord::szFontName));
+    WriteFileBytes(bytes);
+    ASSERT_EQ(Paste(10, 10), 1);
+    EXPECT_EQ(std::strlen(Rec(1).szText), sizeof(ObjectRecord::szText) - 1);
+    EXPECT_EQ(std::strlen(Rec(1).szFontName), sizeof(ObjectRecord::szFontName) - 1);
+}
+
+TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    const int c = ImageNode(300, 200, 8, 6);
+    Select({a, c});
+    ASSERT_TRUE(WriteObjectFile(theApp, 2));
+    const QByteArray whole = FileBytes();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int nMessage; // 0: none
+    };
+    QByteArray hugeLength = whole;
+    hugeLength.replace(4 + 2 * 1568, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    const Case cases[] = {
+        {"cut inside the records", whole.left(4 + 1568 + 100), 30045},
+        {"cut before a picture's length", whole.left(4 + 2 * 1568 + 2), 30045},
+        {"cut inside a picture", whole.left(whole.size() - 1), 30045},
+        {"a picture longer than the file", hugeLength, 30045},
+        {"a count far beyond the table", QByteArray("\xff\xff\xff\xff", 4) + whole.mid(4), 30045},
+        {"a count of no objects", QByteArray(4, '\0') + whole.mid(4), 0},
+        {"shorter than a count", whole.left(3), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(c.bytes);
+        m_messages.messages.clear();
+        const size_t nPictures = theApp.m_pictures.Count();
+        EXPECT_EQ(Paste(10, 10), 0);
+        EXPECT_EQ(theApp.ObjectCount(), 2);
+        EXPECT_EQ(theApp.m_pictures.Count(), nPictures);
+        if (c.nMessage)
+            EXPECT_TRUE(m_messages.Has(c.nMessage));
+        else
+            EXPECT_EQ(m_messages.Count(), 0);
+    }
+}
+
+TEST_F(ObjectFile, APasteBeyondTheTableIsRefusedWhole)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    const int b = AddBlankNode(SHAPE_RECT, 200, 100, 20, 20);
+    Select({a, b});
+    ASSERT_TRUE(WriteObjectFile(theApp, 2));
+    theApp.m_docHeader.nObjectCount = MAX_OBJECTS - 1;
+    EXPECT_EQ(Paste(10, 10), 0);
+    EXPECT_TRUE(m_messages.Has(30163));
+    EXPECT_EQ(theApp.ObjectCount(), MAX_OBJECTS - 1);
+}
+
+TEST_F(ObjectFile, NoFileNoPaste)
+{
+    EXPECT_EQ(ReadObjectFile(theApp), 0);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+} // namespace
