@@ -183,5 +183,6 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
     };
+    work.fnInsert3DText = OnView(pView, [](CCorvinView* v, int nPreset) { v->Insert3DText(nPreset); });
     return work;
 }
