@@ -110,10 +110,8 @@ BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
             POINT outline[5] = {w.ptBox[0], w.ptBox[1], w.ptBox[2], w.ptBox[3], w.ptBox[0]};
             painters.shadow.DrawShadow(pDC, outline, nObject, x0, y0, cxR, cyR, 4, 4);
         } else {
-            // The letter shadow reads the drawn picture from pair 1: keep a copy, as the
-            // shadow's own work may use the pair.
-            const QImage copy = *drawn;
-            DrawLetterShadowOf(copy, nObject, pDC, x0, y0, cxR, cyR);
+            // The letter shadow reads the drawn picture in pair 1 and works in pair 2.
+            DrawLetterShadowOf(*drawn, nObject, pDC, x0, y0, cxR, cyR);
         }
     }
     KeyedCopy(pDC, x0, y0, cxR, cyR, *m_work1.Bitmap(), 0, 0, kWhite);
