@@ -22,6 +22,15 @@ namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 
+// Positions of a damaged record are kept where the drawing's sums stay in range; nothing
+// that far out can be seen.
+constexpr int64_t kFarOut = int64_t{1} << 28;
+
+int Placed(int64_t v)
+{
+    return static_cast<int>(std::clamp(v, -kFarOut, kFarOut));
+}
+
 // The selection frame: each side dashed twice, wide and light, then thin and dark; the
 // selected side in its own colours.
 void DrawSelectionFrame(QPainter* pDC, const POINT box[4], int nSelEdge)
@@ -63,14 +72,14 @@ BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
     const double zoom = Doc().m_docHeader.fZoom;
     const int64_t left64 = int64_t{o.xCenter} - o.nHalfWidth;
     const int64_t top64 = int64_t{o.yCenter} - o.nHalfHeight;
-    const int left = TruncToInt(static_cast<double>(left64) * zoom);
-    const int top = TruncToInt(static_cast<double>(top64) * zoom);
+    const int64_t left = TruncToInt(static_cast<double>(left64) * zoom);
+    const int64_t top = TruncToInt(static_cast<double>(top64) * zoom);
     const int W = TruncToInt(2.0 * o.nHalfWidth * zoom);
     const int H = TruncToInt(2.0 * o.nHalfHeight * zoom);
     if (W < 2 || H < 2 || W > MAX_DECO_SIDE || H > MAX_DECO_SIDE || int64_t{W} * H > MAX_DECO_PIXELS)
         return FALSE;
-    const int cx = (left + left + W) / 2;
-    const int cy = (top + top + H) / 2;
+    const int cx = Placed((left + left + W) / 2);
+    const int cy = Placed((top + top + H) / 2);
 
     // Mirrored, then stretched over the box pixel for pixel: the white key stays exact.
     const QImage mirrored = picture->Image().convertToFormat(QImage::Format_RGB32).mirrored(o.bFlipH != 0, o.bFlipV != 0);
@@ -152,8 +161,8 @@ BOOL C3DText::DrawLetterShadowOf(const QImage& drawn, int nObject, QPainter* pDC
     if (sw < 1 || sh < 1 || !m_work2.Create(QImage::Format_RGB32, sw, sh))
         return FALSE;
     const double zoom = Doc().m_docHeader.fZoom;
-    const int xs = x + TruncToInt(o.nShadowDx * zoom) - (sw - cx) / 2;
-    const int ys = y + TruncToInt(o.nShadowDy * zoom) - (sh - cy) / 2;
+    const int xs = Placed(int64_t{x} + TruncToInt(o.nShadowDx * zoom) - (sw - cx) / 2);
+    const int ys = Placed(int64_t{y} + TruncToInt(o.nShadowDy * zoom) - (sh - cy) / 2);
     m_work2.DC()->setCompositionMode(QPainter::CompositionMode_Source);
     m_work2.DC()->drawImage(QRect(0, 0, sw, sh), drawn, QRect(0, 0, cx, cy));
 

@@ -111,4 +111,28 @@ TEST_F(DecoTextDrawTest, TheLettersCastTheirShadowWhenTheFrameIsNotFilled)
     EXPECT_EQ(PixelAt(canvas, o.x + 5, o.y + 5), 0xFFFFFFu);       // no shadow of the white key
 }
 
+TEST_F(DecoTextDrawTest, DamagedPlacesAndSizesDrawNothingOutOfRange)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(ObjectRecord&);
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a centre at the end of the range", [](ObjectRecord& o) { o.xCenter = INT32_MAX - 5; }, true},
+        {"a shadow offset at the end of the range", [](ObjectRecord& o) { o.nShadowDx = INT32_MAX; }, true},
+        {"a shadow size far too large", [](ObjectRecord& o) { o.nShadowSize = INT32_MAX; }, true},
+        {"a box larger than any bitmap", [](ObjectRecord& o) { o.nHalfWidth = INT32_MAX / 2; }, false},
+        {"a negative box", [](ObjectRecord& o) { o.nHalfHeight = -40; }, false},
+    };
+    for (const Case& c : cases) {
+        const int n = AddDecoText(3, QStringLiteral("A"));
+        GivePicture(n, Ramp(40, 20));
+        c.damage(Rec(n));
+        QImage canvas = Canvas();
+        QPainter painter(&canvas);
+        EXPECT_EQ(DecoText().Draw3DText(&painter, n, TRUE) != FALSE, c.drawn) << c.what;
+    }
+}
+
 } // namespace

@@ -57,6 +57,34 @@ TEST_F(DecoTextGlyphsTest, BlanksHaveNoOutlineButAnAdvance)
     }
 }
 
+// The box of the letter's converted outline: width and height.
+QSize LetterSize(const GlyphSource::GlyphFont& font, int code)
+{
+    const QByteArray records = GlyphSource::NativeOutline(font, code);
+    C3DText& deco = DecoText();
+    deco.ConvertNativeOutline(static_cast<int>(records.size()), reinterpret_cast<const uint8_t*>(records.constData()));
+    int left = 0, top = 0, w = 0, h = 0;
+    deco.GlyphBox(left, top, w, h);
+    return {w, h};
+}
+
+TEST_F(DecoTextGlyphsTest, TheVerticalFaceStandsDoubleByteLettersUprightAndTurnsSingleByteOnes)
+{
+    GlyphSource::GlyphFont row = Font("IPAGothic");
+    GlyphSource::GlyphFont column = Font("@IPAGothic");
+    column.dAngle = 270.0;
+    // The long vowel mark is a horizontal bar in a row and a vertical one in a column.
+    const QSize barInRow = LetterSize(row, 0x815B);
+    const QSize barInColumn = LetterSize(column, 0x815B);
+    EXPECT_GT(barInRow.width(), 3 * barInRow.height());
+    EXPECT_GT(barInColumn.height(), 3 * barInColumn.width());
+    // "I" lies on its side in a column.
+    const QSize upright = LetterSize(row, 'I');
+    const QSize turned = LetterSize(column, 'I');
+    EXPECT_GT(upright.height(), 2 * upright.width());
+    EXPECT_GT(turned.width(), 2 * turned.height());
+}
+
 TEST_F(DecoTextGlyphsTest, ACffLetterFilledByItsContoursMatchesFreeTypesRaster)
 {
     const GlyphSource::GlyphFont font = Font("Noto Sans CJK JP");

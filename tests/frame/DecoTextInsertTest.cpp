@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/RibbonBar.h"
 #include "app/RibbonGallery.h"
+#include "app/RibbonSlider.h"
 #include "app/Resource.h"
 #include "platform/Sjis.h"
 #include "view/CorvinView.h"
@@ -83,6 +84,33 @@ TEST_F(DecoTextInsertTest, UndoTakesBackOneInsertionAndNothingBefore)
     theApp.m_pMainWnd->OnCommand(ID_UNDO);
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
     EXPECT_EQ(theApp.m_pObjects[0].xCenter, 300);
+}
+
+TEST_F(DecoTextInsertTest, TheColourSlidersAndTheirResetsRebuildThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    InsertPreset(3);
+    ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
+    const ObjectRecord& o = theApp.m_pObjects[0];
+    const QImage before = theApp.GetPicture(o.pPicture)->Image();
+    CMyRibbonBar* ribbon = theApp.m_pMainWnd->GetRibbon();
+    struct Case {
+        CRibbonSlider* slider;
+        int param;
+        int reset;
+    };
+    const Case cases[] = {{ribbon->m_pSliderR, PARAM_TEXT_RED, ID_COLOR_RESET},
+                          {ribbon->m_pSliderBright, PARAM_TEXT_BRIGHTNESS, ID_BRIGHT_RESET}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.slider, nullptr);
+        c.slider->SetPos(60, true);
+        theApp.m_pMainWnd->OnCommand(c.slider->GetID());
+        EXPECT_EQ(o.anParam[c.param], 60);
+        EXPECT_NE(theApp.GetPicture(o.pPicture)->Image(), before);
+        theApp.m_pMainWnd->OnCommand(c.reset);
+        EXPECT_EQ(o.anParam[c.param], 0);
+        EXPECT_EQ(theApp.GetPicture(o.pPicture)->Image(), before);
+    }
 }
 
 TEST_F(DecoTextInsertTest, AFullTableRefusesWithItsMessageAndNoUndoStep)
