@@ -118,6 +118,10 @@ void ConnectCanvasView(CCorvinView* pView)
     CCorvinDoc::s_fnResetView = [pView] { pView->ResetDocument(); };
     CCorvinDoc::s_fnStoreScrollPosition = [pView] { pView->StoreScrollPosition(); };
     CCorvinDoc::s_fnCommitEdits = [pView] { pView->CommitInPlaceEdit(); };
+    // The image popup's processing command opens a dialog of a layer above the view.
+    CCorvinView::s_fnRunImageProcessing = [pView](int nIndex, COLORREF crKey) {
+        RunGazouDlg(nIndex, crKey, pView->window());
+    };
 
     CCorvinView::InsertLink link;
     link.fnInsertTool = [] { return theApp.m_nInsertTool; };
@@ -151,6 +155,7 @@ void ConnectCanvasView(CCorvinView* pView)
         CCorvinDoc::s_fnResetView = nullptr;
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
         CCorvinDoc::s_fnCommitEdits = nullptr;
+        CCorvinView::s_fnRunImageProcessing = nullptr;
     });
 }
 
@@ -201,5 +206,6 @@ CommandWork CanvasViewWork(CCorvinView* pView)
         RunGazouDlg(nIndex, crKey, v->window());
     });
     InstallGazouHooks();
+    work.fnInsert3DText = OnView(pView, [](CCorvinView* v, int nPreset) { v->Insert3DText(nPreset); });
     return work;
 }

@@ -254,6 +254,15 @@ void DrawGridOverObjects(QPainter* pDC, const RenderOptions& options)
 
 // ---- Objects ----------------------------------------------------------------------------------
 
+namespace {
+DecoTextDrawer s_decoTextDrawer = nullptr;
+} // namespace
+
+void InstallDecoTextDrawer(DecoTextDrawer drawer)
+{
+    s_decoTextDrawer = drawer;
+}
+
 void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)
 {
     const int count = Doc().ObjectCount();
@@ -282,9 +291,9 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
             NameVisualCorners(o, w);
         } else if (o.nKind == OBJ_ARC) {
             shapes.m_arcSub.DrawArc(pDC, i, options.bOutput);
+        } else if (o.nKind == OBJ_TEXT && s_decoTextDrawer) {
+            s_decoTextDrawer(pDC, i, options.bOutput);
         }
-        // Decorated texts (OBJ_TEXT) are drawn by the decorated-text object, which the
-        // editor does not have yet (see README).
 
         if (o.nKind == OBJ_NODE || o.nKind == OBJ_ARC) {
             const bool hasText = o.szText[0] != '\0';

@@ -52,5 +52,11 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
 // The grid when it lies over the objects.
 void DrawGridOverObjects(QPainter* pDC, const RenderOptions& options);
 
+// Decorated texts are drawn by their own object, which lives above the shapes: it
+// installs its drawer here while it exists (a null drawer draws none). The drawer returns
+// FALSE when it drew nothing.
+using DecoTextDrawer = BOOL (*)(QPainter* pDC, int nIndex, BOOL bOutput);
+void InstallDecoTextDrawer(DecoTextDrawer drawer);
+
 // The whole picture: backdrop, objects, a grid over them.
 void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCache& textures);

@@ -180,6 +180,10 @@ public:
     // (x2, y2), or at the point (x1, y1) in its default size when x2 and y2 are -1: one
     // undo snapshot, the new object(s) selected, the view redrawn. TRUE when made.
     BOOL InsertByMode(int x1, int y1, int x2, int y2);
+    // The ribbon gallery's decorated text of preset nPreset, centred on what the view
+    // shows, after one undo snapshot; selected and shown. FALSE when the table is full
+    // (message 30163) or its picture cannot be built.
+    BOOL Insert3DText(int nPreset);
     // The common creator (edit/InsertObject.h); with bSelect the new object becomes the
     // main selection and the view is redrawn, otherwise the caller does that. FALSE when
     // refused (the table is full).

@@ -5,6 +5,7 @@
 #include "view/CorvinView.h"
 
 #include "document/InsertTools.h"
+#include "edit/InsertDecoText.h"
 #include "edit/InsertGroups.h"
 #include "edit/InsertObject.h"
 #include "graphics/PictureLoad.h"
@@ -140,6 +141,21 @@ BOOL CCorvinView::AddObject(const NewObject& obj, BOOL bSelect)
         return FALSE;
     if (bSelect)
         SelectInserted(n);
+    return TRUE;
+}
+
+BOOL CCorvinView::Insert3DText(int nPreset)
+{
+    if (!CanAddObjects(1))
+        return FALSE;
+    // Only after the check: a refused insertion leaves the undo list as it was.
+    PushUndo();
+    const QSize client = viewport()->size();
+    const RECT visible = VisibleCanvasRect(Doc().m_docHeader, client.width(), client.height());
+    const int n = InsertDecoText(Doc(), *this, nPreset, visible);
+    if (n < 0)
+        return FALSE;
+    SelectInserted(n);
     return TRUE;
 }
 

@@ -1,0 +1,191 @@
+// A decorated text on the canvas: its picture zoomed to the object's box, mirrored,
+// turned, with the drop shadow of the frame or of the letters, the frame line, the side
+// patterns and, on the screen, the selection frame. The picture is only read here.
+#include "decotext/3DText.h"
+
+#include "document/CanvasHost.h"
+#include "document/DocTables.h"
+#include "graphics/Blit.h"
+#include "graphics/DropShadow.h"
+#include "graphics/Filter.h"
+#include "graphics/StyledLine.h"
+#include "platform/CrtRandom.h"
+#include "platform/FloatToInt.h"
+#include "shapes/DocumentRenderer.h"
+#include "shapes/NodePainters.h"
+#include "shapes/ShapeObjects.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// Positions of a damaged record are kept where the drawing's sums stay in range; nothing
+// that far out can be seen.
+constexpr int64_t kFarOut = int64_t{1} << 28;
+
+int Placed(int64_t v)
+{
+    return static_cast<int>(std::clamp(v, -kFarOut, kFarOut));
+}
+
+// The selection frame: each side dashed twice, wide and light, then thin and dark; the
+// selected side in its own colours.
+void DrawSelectionFrame(QPainter* pDC, const POINT box[4], int nSelEdge)
+{
+    for (int k = 0; k < 4; ++k) {
+        POINT side[2] = {box[k], box[(k + 1) % 4]};
+        const bool selected = k == nSelEdge;
+        DrawStyledLine(pDC, FIGURE_SEGMENT, side, CLR_NONE_VALUE, selected ? 0xC0A8F5 : 0xF0E6DD, LINE_DASH,
+                       LINECAP_ROUND, LINEJOIN_ROUND, 3, 0, FALSE);
+        DrawStyledLine(pDC, FIGURE_SEGMENT, side, CLR_NONE_VALUE, selected ? 0x241CED : 0xC47D7D, LINE_DASH,
+                       LINECAP_ROUND, LINEJOIN_ROUND, 1, 0, FALSE);
+    }
+}
+
+} // namespace
+
+C3DText::C3DText()
+{
+    InstallDecoTextDrawer([](QPainter* pDC, int nIndex, BOOL bOutput) {
+        return C3DText::Get().Draw3DText(pDC, nIndex, bOutput);
+    });
+}
+
+C3DText::~C3DText()
+{
+    if (&C3DText::Get() == this)
+        InstallDecoTextDrawer(nullptr);
+}
+
+BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
+{
+    const ObjectRecord& o = Doc().m_pObjects[nObject];
+    ObjectWork& w = Doc().m_pObjectWork[nObject];
+    const Picture* picture = Doc().GetPicture(o.pPicture);
+    if (!picture || picture->Image().isNull())
+        return FALSE;
+
+    // The box zoomed; a box too large to hold as a bitmap is not drawn.
+    const double zoom = Doc().m_docHeader.fZoom;
+    const int64_t left64 = int64_t{o.xCenter} - o.nHalfWidth;
+    const int64_t top64 = int64_t{o.yCenter} - o.nHalfHeight;
+    const int64_t left = TruncToInt(static_cast<double>(left64) * zoom);
+    const int64_t top = TruncToInt(static_cast<double>(top64) * zoom);
+    const int W = TruncToInt(2.0 * o.nHalfWidth * zoom);
+    const int H = TruncToInt(2.0 * o.nHalfHeight * zoom);
+    if (W < 2 || H < 2 || W > MAX_DECO_SIDE || H > MAX_DECO_SIDE || int64_t{W} * H > MAX_DECO_PIXELS)
+        return FALSE;
+    const int cx = Placed((left + left + W) / 2);
+    const int cy = Placed((top + top + H) / 2);
+
+    // Mirrored, then stretched over the box pixel for pixel: the white key stays exact.
+    const QImage mirrored = picture->Image().convertToFormat(QImage::Format_RGB32).mirrored(o.bFlipH != 0, o.bFlipV != 0);
+    if (!m_work1.Create(QImage::Format_RGB32, W, H))
+        return FALSE;
+    m_work1.DC()->setCompositionMode(QPainter::CompositionMode_Source);
+    m_work1.DC()->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_work1.DC()->drawImage(QRect(0, 0, W, H), mirrored);
+
+    POINT box[4] = {{0, 0}, {W - 2, 0}, {W - 2, H - 2}, {0, H - 2}};
+    POINT shift{0, 0};
+    int cxR = W - 1, cyR = H - 1;
+    if (o.dAngle != 0.0) {
+        int tw = 0, th = 0;
+        POINT turned[4] = {box[0], box[1], box[2], box[3]};
+        POINT offset{};
+        if (m_work1.Rotate(nullptr, W - 1, H - 1, tw, th, turned, offset, kWhite, o.dAngle)) {
+            cxR = tw;
+            cyR = th;
+            std::copy(turned, turned + 4, box);
+            shift = offset;
+        } else {
+            return FALSE;
+        }
+    }
+    const QImage* drawn = m_work1.Bitmap();
+    if (!drawn)
+        return FALSE;
+    const int x0 = cx - cxR / 2;
+    const int y0 = cy - cyR / 2;
+    for (int k = 0; k < 4; ++k)
+        w.ptBox[k] = {box[k].x + shift.x + x0, box[k].y + shift.y + y0};
+
+    if (o.crShadow != CLR_NONE_VALUE) {
+        if (o.fillFace.nFillKind != FILL_NONE) {
+            NodePainters painters(Shapes().m_nodeSub, pDC);
+            POINT outline[5] = {w.ptBox[0], w.ptBox[1], w.ptBox[2], w.ptBox[3], w.ptBox[0]};
+            painters.shadow.DrawShadow(pDC, outline, nObject, x0, y0, cxR, cyR, 4, 4);
+        } else {
+            // The letter shadow reads the drawn picture in pair 1 and works in pair 2.
+            DrawLetterShadowOf(*drawn, nObject, pDC, x0, y0, cxR, cyR);
+        }
+    }
+    KeyedCopy(pDC, x0, y0, cxR, cyR, *m_work1.Bitmap(), 0, 0, kWhite);
+
+    if (o.crLine != CLR_NONE_VALUE) {
+        POINT frame[4] = {w.ptBox[0], w.ptBox[1], w.ptBox[2], w.ptBox[3]};
+        DrawStyledLine(pDC, 4, frame, CLR_NONE_VALUE, o.crLine, o.nLineStyle, LINECAP_ROUND, LINEJOIN_ROUND,
+                       o.nLineWidth, 0, FALSE);
+    }
+    CrtSrand(static_cast<uint32_t>(o.nId));
+    {
+        NodePainters painters(Shapes().m_nodeSub, pDC);
+        for (int k = 0; k < 4; ++k)
+            if (o.aEdge[k].bPattern)
+                painters.edges.DrawEdgePattern(pDC, nObject, k);
+    }
+    const CanvasEditState& edit = Host().EditState();
+    if (!bOutput && w.bSelected && edit.m_nEditObject == -1)
+        DrawSelectionFrame(pDC, w.ptBox, Doc().m_docHeader.nMainSel == nObject ? edit.m_nSelEdge : -1);
+    return TRUE;
+}
+
+BOOL C3DText::DrawLetterShadow(int nObject, QPainter* pDC, int x, int y, int cx, int cy)
+{
+    const QImage* drawn = m_work1.Bitmap();
+    if (!drawn)
+        return FALSE;
+    const QImage copy = *drawn;
+    return DrawLetterShadowOf(copy, nObject, pDC, x, y, cx, cy);
+}
+
+BOOL C3DText::DrawLetterShadowOf(const QImage& drawn, int nObject, QPainter* pDC, int x, int y, int cx, int cy)
+{
+    const ObjectRecord& o = Doc().m_pObjects[nObject];
+    const int size = std::clamp(o.nShadowSize, 50, 150);
+    const int sw = static_cast<int>(int64_t{cx} * size / 100);
+    const int sh = static_cast<int>(int64_t{cy} * size / 100);
+    if (sw < 1 || sh < 1 || !m_work2.Create(QImage::Format_RGB32, sw, sh))
+        return FALSE;
+    const double zoom = Doc().m_docHeader.fZoom;
+    const int xs = Placed(int64_t{x} + TruncToInt(o.nShadowDx * zoom) - (sw - cx) / 2);
+    const int ys = Placed(int64_t{y} + TruncToInt(o.nShadowDy * zoom) - (sh - cy) / 2);
+    m_work2.DC()->setCompositionMode(QPainter::CompositionMode_Source);
+    m_work2.DC()->drawImage(QRect(0, 0, sw, sh), drawn, QRect(0, 0, cx, cy));
+
+    const COLORREF key = DropShadow::BackdropColour(o.crShadow);
+    const DibBuffer picture = DibBuffer::FromImage(*m_work2.Bitmap(), 32);
+    DibBuffer mask;
+    if (!CFilter::ReplaceAllColors(picture, mask, kWhite, key, o.crShadow))
+        return FALSE;
+    const int blur = o.anParam[PARAM_SHADOW_BLUR];
+    if (blur == 0) {
+        KeyedCopy(pDC, xs, ys, sw, sh, mask.ToImage(), 0, 0, key);
+        return TRUE;
+    }
+    const int range = std::clamp(blur, 1, 10);
+    DibBuffer blurred;
+    if (!CFilter::BoxBlur(blurred, FALSE, mask, nullptr, 2 * range + 1))
+        return FALSE;
+    QImage under(sw, sh, QImage::Format_RGB32);
+    CopyFromDevice(pDC, xs, ys, under);
+    const DibBuffer background = DibBuffer::FromImage(under, 32);
+    DibBuffer result;
+    if (!CFilter::BlendMaskColor(blurred, background, result, o.crShadow, key))
+        return FALSE;
+    pDC->drawImage(xs, ys, result.ToImage());
+    return TRUE;
+}

@@ -1,0 +1,138 @@
+// Drawing a decorated text's picture on the canvas: its box at each zoom, mirroring and
+// the shadow of its letters.
+#include "DecoTextSupport.h"
+
+#include "app/CorvinApp.h"
+
+#include <QPainter>
+
+namespace {
+
+using DecoTextDrawTest = DecoTextTest;
+
+constexpr COLORREF kNone = CLR_NONE_VALUE;
+
+// A picture of w x h without white: red grows to the right, green downwards.
+QImage Ramp(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 5 % 250, y * 10 % 250, 100));
+    return image;
+}
+
+// Decorated text n given the picture, its box half sizes those of the picture.
+void GivePicture(int n, const QImage& image)
+{
+    DecoRec(n).pPicture = theApp.m_pictures.Add(Picture::FromImage(image));
+    DecoRec(n).nHalfWidth = image.width() / 2;
+    DecoRec(n).nHalfHeight = image.height() / 2;
+}
+
+QImage Canvas()
+{
+    QImage canvas(1400, 700, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    return canvas;
+}
+
+TEST_F(DecoTextDrawTest, WithoutAPictureNothingIsDrawn)
+{
+    const int n = AddDecoText(3, QStringLiteral("A"));
+    Work(n).ptBox[0] = {7, 7};
+    QImage canvas = Canvas();
+    QPainter painter(&canvas);
+    EXPECT_FALSE(DecoText().Draw3DText(&painter, n, TRUE));
+    EXPECT_EQ(Work(n).ptBox[0].x, 7);
+}
+
+TEST_F(DecoTextDrawTest, TheBoxOfAnUnturnedTextAtZoomOneAndTwo)
+{
+    const int n = AddDecoText(3, QStringLiteral("A"));
+    GivePicture(n, Ramp(200, 80));
+    Rec(n).crShadow = kNone;
+    struct Case {
+        float zoom;
+        POINT topLeft;
+        POINT bottomRight;
+    };
+    // Zoom 1: box 400..600 x 210..290, W 200, H 80; the picture is drawn (W - 1) x (H - 1)
+    // from the centre less half of that. Zoom 2: box 800..1200 x 420..580.
+    const Case cases[] = {{1.0f, {401, 211}, {599, 289}}, {2.0f, {801, 421}, {1199, 579}}};
+    for (const Case& c : cases) {
+        theApp.m_docHeader.fZoom = c.zoom;
+        QImage canvas = Canvas();
+        QPainter painter(&canvas);
+        ASSERT_TRUE(DecoText().Draw3DText(&painter, n, TRUE));
+        painter.end();
+        SCOPED_TRACE(c.zoom);
+        EXPECT_EQ(Work(n).ptBox[0], c.topLeft);
+        EXPECT_EQ(Work(n).ptBox[2], c.bottomRight);
+        EXPECT_EQ(Work(n).ptBox[1], (POINT{c.bottomRight.x, c.topLeft.y}));
+        EXPECT_EQ(PixelAt(canvas, c.topLeft.x, c.topLeft.y), RGB(0, 0, 100));
+        EXPECT_EQ(PixelAt(canvas, c.topLeft.x - 1, c.topLeft.y), 0xFFFFFFu);
+    }
+}
+
+TEST_F(DecoTextDrawTest, BothMirrorsShowThePictureTurnedByAHalfTurn)
+{
+    const int n = AddDecoText(3, QStringLiteral("A"));
+    const QImage ramp = Ramp(40, 20);
+    GivePicture(n, ramp);
+    Rec(n).crShadow = kNone;
+    Rec(n).bFlipH = Rec(n).bFlipV = 1;
+    QImage canvas = Canvas();
+    QPainter painter(&canvas);
+    ASSERT_TRUE(DecoText().Draw3DText(&painter, n, TRUE));
+    painter.end();
+    const POINT o = Work(n).ptBox[0];
+    const QImage turned = ramp.transformed(QTransform().rotate(180));
+    EXPECT_EQ(canvas.copy(o.x, o.y, 39, 19), turned.copy(0, 0, 39, 19));
+}
+
+TEST_F(DecoTextDrawTest, TheLettersCastTheirShadowWhenTheFrameIsNotFilled)
+{
+    const int n = AddDecoText(3, QStringLiteral("A"));
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(10, 10, 20, 20, QColor(0, 0, 200));
+    GivePicture(n, picture);
+    Rec(n).crShadow = 0x00FF00;
+    Rec(n).nShadowDx = 25;
+    Rec(n).nShadowDy = 0;
+    QImage canvas = Canvas();
+    QPainter painter(&canvas);
+    ASSERT_TRUE(DecoText().Draw3DText(&painter, n, TRUE));
+    painter.end();
+    const POINT o = Work(n).ptBox[0];
+    EXPECT_EQ(PixelAt(canvas, o.x + 15, o.y + 15), RGB(0, 0, 200)); // the letter over its shadow
+    EXPECT_EQ(PixelAt(canvas, o.x + 45, o.y + 15), 0x00FF00u);     // the shadow beside it
+    EXPECT_EQ(PixelAt(canvas, o.x + 5, o.y + 5), 0xFFFFFFu);       // no shadow of the white key
+}
+
+TEST_F(DecoTextDrawTest, DamagedPlacesAndSizesDrawNothingOutOfRange)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(ObjectRecord&);
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a centre at the end of the range", [](ObjectRecord& o) { o.xCenter = INT32_MAX - 5; }, true},
+        {"a shadow offset at the end of the range", [](ObjectRecord& o) { o.nShadowDx = INT32_MAX; }, true},
+        {"a shadow size far too large", [](ObjectRecord& o) { o.nShadowSize = INT32_MAX; }, true},
+        {"a box larger than any bitmap", [](ObjectRecord& o) { o.nHalfWidth = INT32_MAX / 2; }, false},
+        {"a negative box", [](ObjectRecord& o) { o.nHalfHeight = -40; }, false},
+    };
+    for (const Case& c : cases) {
+        const int n = AddDecoText(3, QStringLiteral("A"));
+        GivePicture(n, Ramp(40, 20));
+        c.damage(Rec(n));
+        QImage canvas = Canvas();
+        QPainter painter(&canvas);
+        EXPECT_EQ(DecoText().Draw3DText(&painter, n, TRUE) != FALSE, c.drawn) << c.what;
+    }
+}
+
+} // namespace
