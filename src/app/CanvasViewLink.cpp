@@ -11,6 +11,8 @@
 #include "app/RibbonSlider.h"
 #include "app/WindowHelpers.h"
 #include "document/ParamSlots.h"
+#include "imaging/FileIO.h"
+#include "imaging/InsatuDlg.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
@@ -183,5 +185,13 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
     };
+    work.fnSaveViewImage = OnView(pView, [](CCorvinView* v) {
+        CFileIO io(v->window());
+        io.SaveViewImage(theApp.GetDocumentTitle());
+    });
+    work.fnRunPrintDialog = OnView(pView, [](CCorvinView* v) {
+        CInsatuDlg dlg(theApp.m_pd, v->window());
+        dlg.exec();
+    });
     return work;
 }

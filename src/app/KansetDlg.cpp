@@ -1,6 +1,6 @@
 #include "app/KansetDlg.h"
 
-#include "app/BuddySpinBox.h"
+#include "platform/BuddySpinBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "FrameTestSupport.h"
 
-#include "app/BuddySpinBox.h"
+#include "platform/BuddySpinBox.h"
 #include "app/KansetDlg.h"
 #include "app/Resource.h"
 #include "platform/Profile.h"

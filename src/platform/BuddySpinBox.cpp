@@ -1,4 +1,4 @@
-#include "app/BuddySpinBox.h"
+#include "platform/BuddySpinBox.h"
 
 #include <algorithm>
 
