@@ -3,7 +3,7 @@
 #include "app/CorvinApp.h"
 #include "app/CommandIds.h"
 #include "app/CorvinDoc.h"
-#include "app/FileDialogs.h"
+#include "platform/FileDialogs.h"
 #include "app/FrameCommands.h"
 #include "app/HelpDlg.h"
 #include "app/MainFrame.h"

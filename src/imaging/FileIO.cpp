@@ -9,6 +9,7 @@
 #include "imaging/CanvasRender.h"
 #include "imaging/ExportFilters.h"
 #include "platform/Explorer.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -66,15 +67,17 @@ bool CFileIO::RunSaveDialog(const SaveImageRequest& request, SaveImageChoice& ch
     dialog.setNameFilters(filters);
     const int initial = FindExportFilter(request.nFilter) ? request.nFilter : FILTER_JPEG;
     dialog.selectNameFilter(filters[initial - 1]);
-    dialog.setDefaultSuffix(request.strDefaultExt);
+    // A name typed without an extension takes the chosen type's.
+    dialog.setDefaultSuffix(QLatin1String(FindExportFilter(initial)->extension));
+    PrepareFileDialog(dialog);
     dialog.selectFile(request.strDefaultName);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& text) {
         if (const ExportFilter* f = FindExportFilter(static_cast<int>(filters.indexOf(text)) + 1))
             dialog.setDefaultSuffix(QLatin1String(f->extension));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    choice.strPath = RunFileDialog(dialog);
+    if (choice.strPath.isEmpty())
         return false;
-    choice.strPath = dialog.selectedFiles().constFirst();
     choice.nFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return true;
 }

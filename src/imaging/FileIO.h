@@ -19,7 +19,9 @@
 
 // What the save dialog opens with, and what the user chose in it.
 struct SaveImageRequest {
-    QString strDefaultExt;  // "gif", "jpeg" or "png"
+    // "gif", "jpeg" or "png": the source's own; the dialog gives a name typed without an
+    // extension the chosen type's extension.
+    QString strDefaultExt;
     QString strDefaultName; // file name without a folder
     int nFilter = 9;        // 1..16
 };

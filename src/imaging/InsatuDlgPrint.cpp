@@ -4,6 +4,7 @@
 #include "graphics/Colors.h"
 #include "imaging/CanvasRender.h"
 #include "imaging/InsatuDlg.h"
+#include "platform/FileDialogs.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -81,8 +82,8 @@ BOOL CInsatuDlg::AskPdfOutput(QPrinter& printer)
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
+        PrepareFileDialog(dialog);
+        path = RunFileDialog(dialog);
     }
     if (path.isEmpty())
         return FALSE;
