@@ -191,7 +191,7 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     });
     work.fnRunPrintDialog = OnView(pView, [](CCorvinView* v) {
         CInsatuDlg dlg(theApp.m_pd, v->window());
-        dlg.exec();
+        dlg.DoModal();
     });
     return work;
 }

@@ -23,6 +23,7 @@
 
 std::function<bool(QWidget*, QPrinter&)> CInsatuDlg::s_fnPrintSetup;
 std::function<QString(QWidget*)> CInsatuDlg::s_fnAskPdfFile;
+std::function<int(CInsatuDlg&)> CInsatuDlg::s_fnRunModal;
 
 namespace {
 
@@ -93,6 +94,11 @@ CInsatuDlg::CInsatuDlg(PrinterSetup& setup, QWidget* pParent)
     const QRect size = DialogUnitRect(fontMetrics(), 0, 0, 372, 238);
     resize(size.size());
     OnInitDialog();
+}
+
+int CInsatuDlg::DoModal()
+{
+    return s_fnRunModal ? s_fnRunModal(*this) : exec();
 }
 
 CInsatuDlg::~CInsatuDlg()
@@ -376,7 +382,8 @@ void CInsatuDlg::StoreWindowPlace()
     Profile::WriteInt(SECTION, QStringLiteral("DspYohaku"), m_bShowMargins ? 1 : 0);
     const bool zoomed = isMaximized();
     Profile::WriteInt(SECTION, QStringLiteral("Zoomed"), zoomed ? 1 : 0);
-    const QRect place = zoomed ? normalGeometry() : geometry();
+    // The place as move() and resize() take it back: the frame's corner, the inner size.
+    const QRect place = zoomed ? normalGeometry() : QRect(pos(), size());
     Profile::WriteInt(SECTION, QStringLiteral("PX"), std::max(place.x(), 0));
     Profile::WriteInt(SECTION, QStringLiteral("PY"), std::max(place.y(), 0));
     Profile::WriteInt(SECTION, QStringLiteral("SX"), place.width());

@@ -62,6 +62,10 @@ public:
     // for the PDF file to write (empty: cancelled). Empty functions run the editor's own.
     static std::function<bool(QWidget*, QPrinter&)> s_fnPrintSetup;
     static std::function<QString(QWidget*)> s_fnAskPdfFile;
+    // Runs the dialog modally: exec(), or in its place the replacing function (tests
+    // answer the dialog without a modal window).
+    int DoModal();
+    static std::function<int(CInsatuDlg&)> s_fnRunModal;
 
     // ---- The layout, as the last computation left it
     int m_nMinTrackWidth = 0;

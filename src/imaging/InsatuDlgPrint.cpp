@@ -108,9 +108,11 @@ BOOL CInsatuDlg::Print()
     // The canvas at the printer's scale, made before the job so that a failure starts none.
     const DocHeader& h = Doc().m_docHeader;
     const float scale = static_cast<float>(metrics.dpiX) / static_cast<float>(m_nScreenDpiX);
-    const QImage bitmap = RenderCanvasImage(TruncToInt(static_cast<float>(h.nCanvasWidth) * scale),
-                                            TruncToInt(scale * static_cast<float>(h.nCanvasHeight)), scale);
-    if (bitmap.isNull()) {
+    const QSize size(TruncToInt(static_cast<float>(h.nCanvasWidth) * scale),
+                     TruncToInt(scale * static_cast<float>(h.nCanvasHeight)));
+    // A canvas without size prints the paper alone.
+    const QImage bitmap = size.isEmpty() ? QImage() : RenderCanvasImage(size.width(), size.height(), scale);
+    if (bitmap.isNull() && !size.isEmpty()) {
         ShowMessage(30001, this, QString(), MB_ICONERROR);
         return FALSE;
     }

@@ -408,3 +408,29 @@ TEST_F(PrintTest, ExistingPdfAsksBeforeItIsReplaced)
     EXPECT_TRUE(dlg.Print());
     EXPECT_EQ(PdfPages(), 2);
 }
+
+TEST_F(PrintTest, PaperWithoutPrintableSizeGetsOnePageOfPaperAlone)
+{
+    // 80 mm of paper less 50 + 50 mm of margins leaves nothing to print on.
+    m_setup.pPrinter->setPageSize(QPageSize(QSizeF(80, 80), QPageSize::Millimeter));
+    for (const char* key : {"MarginLmm", "MarginRmm", "MarginTmm", "MarginBmm"})
+        Profile::WriteInt(INSATU, QString::fromLatin1(key), 50);
+    CInsatuDlg dlg(m_setup);
+    dlg.show();
+    EXPECT_EQ(dlg.m_pPageTotal->text(), QString::fromUtf8("/ 1 ページ"));
+    EXPECT_TRUE(dlg.m_previewBitmap.isNull() || dlg.m_rcInner.width() < 1);
+    EXPECT_TRUE(dlg.Print());
+    EXPECT_EQ(PdfPages(), 1);
+    EXPECT_EQ(m_messages.Count(), 0);
+
+    // A canvas without size: the paper alone, on a usual paper too.
+    theApp.m_docHeader.nCanvasWidth = 0;
+    m_setup.pPrinter->setPageSize(QPageSize(QPageSize::A4));
+    CInsatuDlg empty(m_setup);
+    EXPECT_EQ(empty.m_pPageTotal->text(), QString::fromUtf8("/ 1 ページ"));
+    EXPECT_TRUE(empty.m_previewBitmap.isNull());
+    QFile::remove(m_pdf);
+    EXPECT_TRUE(empty.Print());
+    EXPECT_EQ(PdfPages(), 1);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
