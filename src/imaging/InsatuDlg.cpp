@@ -284,17 +284,7 @@ BOOL CInsatuDlg::OnInitDialog()
         m_pPage->setRange(1, 1);
         m_pPage->setValue(1);
     }
-    m_bAllOne = Profile::GetInt(SECTION, QStringLiteral("AllOne"), 0) != 0;
-    const int range = Profile::GetInt(SECTION, QStringLiteral("Hani"), 1);
-    (range == 2 ? m_pRangeCurrent : range == 3 ? m_pRangePages : m_pRangeAll)->setChecked(true);
-    if (range == 3) {
-        m_pAllOne->setChecked(m_bAllOne);
-    } else {
-        // Only a range of pages can be fitted onto one page.
-        m_bAllOne = FALSE;
-        m_pAllOne->setChecked(false);
-        m_pAllOne->setEnabled(false);
-    }
+    ReadStoredRange();
     m_bShowMargins = Profile::GetInt(SECTION, QStringLiteral("DspYohaku"), 0) != 0;
     m_pShowMargins->setChecked(m_bShowMargins);
     m_nScreenDpiX = m_pPreviewFrame->logicalDpiX();
@@ -310,6 +300,31 @@ BOOL CInsatuDlg::OnInitDialog()
         m_bEditingRange = false;
     }
 
+    RestoreWindowPlace();
+    m_bOpened = true;
+    LayOutPreviewArea();
+    RefreshPreview(TRUE);
+    return TRUE;
+}
+
+void CInsatuDlg::ReadStoredRange()
+{
+    m_bAllOne = Profile::GetInt(SECTION, QStringLiteral("AllOne"), 0) != 0;
+    const int range = Profile::GetInt(SECTION, QStringLiteral("Hani"), 1);
+    (range == 2 ? m_pRangeCurrent : range == 3 ? m_pRangePages : m_pRangeAll)->setChecked(true);
+    if (range == 3) {
+        m_pAllOne->setChecked(m_bAllOne);
+        return;
+    }
+    // Only a range of pages can be fitted onto one page.
+    m_bAllOne = FALSE;
+    m_pAllOne->setChecked(false);
+    m_pAllOne->setEnabled(false);
+}
+
+void CInsatuDlg::RestoreWindowPlace()
+{
+    // The size at opening is the least the dialog can be made.
     m_nMinTrackWidth = width();
     m_nMinTrackHeight = height();
     setMinimumSize(m_nMinTrackWidth, m_nMinTrackHeight);
@@ -323,10 +338,6 @@ BOOL CInsatuDlg::OnInitDialog()
     }
     if (Profile::GetInt(SECTION, QStringLiteral("Zoomed"), 0) == 1)
         setWindowState(windowState() | Qt::WindowMaximized);
-    m_bOpened = true;
-    LayOutPreviewArea();
-    RefreshPreview(TRUE);
-    return TRUE;
 }
 
 void CInsatuDlg::ApplyMarginRanges()

@@ -133,6 +133,10 @@ private:
     // The printer's name and the paper's name into their labels.
     void ShowPrinterNames();
     void ApplyMarginRanges();
+    // The range buttons and the one-page box from "Hani" and "AllOne".
+    void ReadStoredRange();
+    // The window's least size, then its stored place and size ("PX" .. "SY", "Zoomed").
+    void RestoreWindowPlace();
     // The smallest margin of a box: the printer's offset on that side.
     int LeastMargin(const QSpinBox* pBox) const;
     // The typed margins into their ranges (the boxes show what is taken) and into m_margins.
