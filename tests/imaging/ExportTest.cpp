@@ -345,3 +345,19 @@ TEST_F(ExportTest, OffscreenRenderRestoresTheDocument)
     EXPECT_TRUE(RenderCanvasImage(0, 10, 1.0f).isNull());
     EXPECT_TRUE(RenderCanvasImage(100000, 100000, 1.0f).isNull());
 }
+
+TEST_F(ExportTest, YesToTheSuccessQuestionShowsTheFolder)
+{
+    ExportDialogs dialogs;
+    FolderRequests folders;
+    dialogs.filter = 7;
+    dialogs.path = TempPath(QStringLiteral("shown.bmp"));
+    m_messages.answerFor[30069] = IDYES;
+    ASSERT_EQ(CFileIO().SaveViewImage(QStringLiteral("logo")), 1);
+    ASSERT_EQ(folders.urls.size(), 1);
+    EXPECT_EQ(folders.urls[0].toLocalFile(), QFileInfo(dialogs.path).absolutePath());
+    m_messages.answerFor[30069] = IDNO;
+    dialogs.path = TempPath(QStringLiteral("kept.bmp"));
+    ASSERT_EQ(CFileIO().SaveImageObject(AddImageObject(CLR_NONE_VALUE)), 1);
+    EXPECT_EQ(folders.urls.size(), 1);
+}

@@ -5,7 +5,10 @@
 #include "imaging/FileIO.h"
 
 #include <QByteArray>
+#include <QDesktopServices>
+#include <QObject>
 #include <QProcess>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -50,4 +53,15 @@ public:
     SaveImageRequest asked; // what the last file dialog was opened with
     int fileAsks = 0;
     int qualityAsks = 0;
+};
+
+// Takes the desktop's "open this folder" requests instead of a file manager.
+class FolderRequests : public QObject {
+    Q_OBJECT
+public:
+    FolderRequests() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~FolderRequests() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
 };
