@@ -11,10 +11,16 @@ public:
 
     // The range the arrows and the arrow keys step within.
     void SetStepRange(int minimum, int maximum);
-    // The whole number in the text; 0 when it holds none.
+    // The whole number in the text, thousands separators left out; 0 when it holds none.
     int TypedValue() const;
 
+    // With wrapping() an arrow past one end of the step range goes on from the other.
     void stepBy(int steps) override;
+
+signals:
+    // An arrow or arrow key stepped the box: the typed value before the step and the
+    // steps taken. Emitted after the box shows its new value.
+    void stepped(int nPosition, int nDelta);
 
 protected:
     StepEnabled stepEnabled() const override;
