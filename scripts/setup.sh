@@ -14,8 +14,8 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth shared-mime-info desktop-file-utils
-  # The image-processing tests read the transparency files back with another reader.
-  imagemagick
+  # The image-processing, export and print tests read written images and PDF pages back with these.
+  imagemagick poppler-utils
 )
 
 missing=()

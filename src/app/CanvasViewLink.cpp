@@ -3,7 +3,7 @@
 #include "app/CorvinApp.h"
 #include "app/CommandIds.h"
 #include "app/CorvinDoc.h"
-#include "app/FileDialogs.h"
+#include "platform/FileDialogs.h"
 #include "app/FrameCommands.h"
 #include "app/HelpDlg.h"
 #include "app/MainFrame.h"
@@ -12,6 +12,8 @@
 #include "app/WindowHelpers.h"
 #include "document/ParamSlots.h"
 #include "imaging/GazouDlg.h"
+#include "imaging/FileIO.h"
+#include "imaging/InsatuDlg.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
@@ -122,6 +124,7 @@ void ConnectCanvasView(CCorvinView* pView)
     CCorvinView::s_fnRunImageProcessing = [pView](int nIndex, COLORREF crKey) {
         RunGazouDlg(nIndex, crKey, pView->window());
     };
+    CCorvinView::s_fnSaveImageObject = [pView](int nIndex) { CFileIO(pView->window()).SaveImageObject(nIndex); };
 
     CCorvinView::InsertLink link;
     link.fnInsertTool = [] { return theApp.m_nInsertTool; };
@@ -156,6 +159,7 @@ void ConnectCanvasView(CCorvinView* pView)
         CCorvinDoc::s_fnStoreScrollPosition = nullptr;
         CCorvinDoc::s_fnCommitEdits = nullptr;
         CCorvinView::s_fnRunImageProcessing = nullptr;
+        CCorvinView::s_fnSaveImageObject = nullptr;
     });
 }
 
@@ -207,5 +211,13 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     });
     InstallGazouHooks();
     work.fnInsert3DText = OnView(pView, [](CCorvinView* v, int nPreset) { v->Insert3DText(nPreset); });
+    work.fnSaveViewImage = OnView(pView, [](CCorvinView* v) {
+        CFileIO io(v->window());
+        io.SaveViewImage(theApp.GetDocumentTitle());
+    });
+    work.fnRunPrintDialog = OnView(pView, [](CCorvinView* v) {
+        CInsatuDlg dlg(theApp.m_pd, v->window());
+        dlg.DoModal();
+    });
     return work;
 }

@@ -1,7 +1,7 @@
 #include "app/SingleDocTemplate.h"
 
 #include "app/CorvinApp.h"
-#include "app/FileDialogs.h"
+#include "platform/FileDialogs.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
 

@@ -111,23 +111,6 @@ void ShowManualPdf(QWidget* pParent, const QString& strName)
         ShowMessage(30045, pParent, strName + QStringLiteral(".pdf\n"), MB_ICONERROR);
 }
 
-BOOL OpenExplorer(const QString& strPath)
-{
-    const qsizetype slash = strPath.lastIndexOf(QLatin1Char('/'));
-    QString folder;
-    if (slash == 0)
-        folder = QStringLiteral("/");
-    else if (slash > 0)
-        folder = strPath.left(slash);
-    else
-        folder = QDir::homePath(); // no folder named: the file manager's usual start
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        ShowMessage(30048, nullptr, QString(), MB_ICONERROR);
-        return FALSE;
-    }
-    return TRUE;
-}
-
 void CopyRecentFileNames(QString astrOut[16])
 {
     for (int i = 0; i < CRecentFileList::MAX_ENTRIES; ++i)

@@ -3,6 +3,7 @@
 // manager and the recent-file list helpers of the dialogs.
 #pragma once
 
+#include "platform/Explorer.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
@@ -25,10 +26,6 @@ QString ManualPath(const QString& strName);
 // Shows manual strName ("Manual", "DecoManual", "PlusManual", "PictManual") in the
 // modeless viewer; message 30173 when the file is missing.
 void ShowManualPdf(QWidget* pParent, const QString& strName);
-
-// Shows the folder of strPath (everything before its last "/") in the desktop's file
-// manager; message 30048 and FALSE when it cannot be started.
-BOOL OpenExplorer(const QString& strPath);
 
 // The 16 recent-file entries, empty where the list has none.
 void CopyRecentFileNames(QString astrOut[16]);

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/FileDialogs.h"
+#include "platform/FileDialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,6 +8,8 @@
 #include "app/CorvinDoc.h"
 #include "app/MainFrame.h"
 #include "app/SingleDocTemplate.h"
+#include "imaging/FileIO.h"
+#include "imaging/InsatuDlg.h"
 
 #include <QDesktopServices>
 #include <QObject>
@@ -20,12 +22,26 @@ protected:
     {
         IsolatedTest::SetUp();
         theApp.m_recentFileList.ReadList();
+        // The print dialog and the export's file dialog are counted and cancelled in
+        // place of a modal window.
+        CInsatuDlg::s_fnRunModal = [this](CInsatuDlg&) {
+            ++m_nPrintDialogs;
+            return int(QDialog::Rejected);
+        };
+        CFileIO::s_fnAskFile = [this](QWidget*, const SaveImageRequest&, SaveImageChoice&) {
+            ++m_nExportDialogs;
+            return false;
+        };
     }
     void TearDown() override
     {
         theApp.ExitInstance();
+        CInsatuDlg::s_fnRunModal = nullptr;
+        CFileIO::s_fnAskFile = nullptr;
         IsolatedTest::TearDown();
     }
+    int m_nPrintDialogs = 0;
+    int m_nExportDialogs = 0;
     // Starts the editor with the given command-line arguments.
     bool Start(const QStringList& args = {})
     {
