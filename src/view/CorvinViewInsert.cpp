@@ -10,29 +10,11 @@
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
+#include "view/WaitCursor.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
-
-// The wait cursor while an image file is read.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { Restore(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-    void Restore()
-    {
-        if (m_bShown)
-            QGuiApplication::restoreOverrideCursor();
-        m_bShown = false;
-    }
-
-private:
-    bool m_bShown = true;
-};
 
 bool IsGroupTool(int nTool)
 {
@@ -123,9 +105,14 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
         m_ptInsert = {0, 0};
     }
     ClearSelection();
+    return AddImageNode(pPicture, w, h, crKey, pt);
+}
+
+BOOL CCorvinView::AddImageNode(const std::shared_ptr<Picture>& picture, int w, int h, COLORREF crKey, POINT pt)
+{
     NewObject obj;
     obj.nShape = SHAPE_IMAGE;
-    obj.pPicture = pPicture;
+    obj.pPicture = picture;
     obj.crKey = crKey;
     obj.nHalfWidth = w;
     obj.nHalfHeight = h;

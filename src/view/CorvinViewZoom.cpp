@@ -254,6 +254,6 @@ bool CCorvinView::OnCommand(int nID)
     case ID_ZOOM_CONSOLE_TOP_LEFT: OnConsoleTopLeft(); return true;
     case ID_ZOOM_CONSOLE_ALWAYS: OnZoomConsoleAlways(); return true;
     case ID_PROPERTIES: UpdatePropertyPane(TRUE); return true;
-    default: return OnEditCommand(nID) || OnTextCommand(nID) || OnNodeDlgCommand(nID);
+    default: return OnEditCommand(nID) || OnTextCommand(nID) || OnNodeDlgCommand(nID) || OnDropCommand(nID);
     }
 }
