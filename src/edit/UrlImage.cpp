@@ -10,28 +10,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The byte of the two hexadecimal digits at pos; -1 for a non-digit or a zero byte.
 int EscapedByte(const QByteArray& text, qsizetype pos)
 {
-    const int hi = HexDigit(text[pos]);
-    const int lo = HexDigit(text[pos + 1]);
-    if (hi < 0 || lo < 0 || (hi == 0 && lo == 0))
+    const QByteArray pair = text.mid(pos, 2);
+    if (pair.size() != 2 || !std::isxdigit(static_cast<unsigned char>(pair[0]))
+        || !std::isxdigit(static_cast<unsigned char>(pair[1])))
         return -1;
-    return hi * 16 + lo;
+    const int v = static_cast<unsigned char>(QByteArray::fromHex(pair)[0]);
+    return v == 0 ? -1 : v;
 }
 
 // One UTF-8 character of three bytes in Shift-JIS; a space when it is no valid character

@@ -156,7 +156,7 @@ void CCorvinView::ResetEditingState()
 void CCorvinView::OnInitialUpdate()
 {
     // Files and images are taken from the first document shown on.
-    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     DocHeader& h = Doc().m_docHeader;
     h.fZoom = ZoomInRange(h.fZoom);
     UpdateScrollSizes();

@@ -75,6 +75,7 @@ class CCanvasToolTip;
 class CMyEdit;
 class CDocumentBase;
 class QKeyEvent;
+class WaitCursor;
 class QMimeData;
 class QMenu;
 class QPainter;
@@ -537,6 +538,11 @@ public:
     QString DownloadUrlToTemp(const QByteArray& url, QString& type);
     // A dropped bitmap saved as "tmp.jpeg" in the work folder and inserted.
     BOOL InsertDroppedBitmap(const QImage& image);
+    // The picture of an image file of type or extension format, with its size and key;
+    // null after message 30029 (the wait cursor ended first) when it cannot be read or
+    // has no pixels (CorvinViewInsert.cpp).
+    std::shared_ptr<Picture> LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
+                                             int& h, COLORREF& crKey);
     // A new image node of the picture centred on the document point, made the main
     // selection (CorvinViewInsert.cpp).
     BOOL AddImageNode(const std::shared_ptr<Picture>& picture, int w, int h, COLORREF crKey, POINT pt);

@@ -131,12 +131,9 @@ BOOL CCorvinView::ReplaceSelectedImage(const QString& path, const QString& forma
     WaitCursor wait;
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
-    const PicturePtr picture = LoadImageFile(path, format.toLower(), w, h, crKey);
-    if (!picture || w <= 0 || h <= 0) {
-        wait.Restore();
-        ShowMessage(30029, window(), QString(), MB_ICONERROR);
+    const PicturePtr picture = LoadImageOrTell(wait, path, format, w, h, crKey);
+    if (!picture)
         return FALSE;
-    }
     ReplaceObjectPicture(Doc(), n, picture);
     Doc().m_pObjects[n].crTransparent = crKey;
     Redraw(TRUE);

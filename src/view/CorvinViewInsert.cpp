@@ -89,13 +89,9 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
     PushUndo();
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
-    const PicturePtr pPicture = LoadImageFile(path, format.toLower(), w, h, crKey);
-    if (!pPicture || w <= 0 || h <= 0) {
-        // A picture without pixels cannot be shown or resized: refused like a bad file.
-        wait.Restore();
-        ShowMessage(30029, window(), QString(), MB_ICONERROR);
+    const PicturePtr pPicture = LoadImageOrTell(wait, path, format, w, h, crKey);
+    if (!pPicture)
         return FALSE;
-    }
     POINT pt{};
     if (m_ptInsert.x == 0 && m_ptInsert.y == 0) {
         GetViewCenter(pt);
@@ -106,6 +102,18 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
     }
     ClearSelection();
     return AddImageNode(pPicture, w, h, crKey, pt);
+}
+
+PicturePtr CCorvinView::LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
+                                        int& h, COLORREF& crKey)
+{
+    PicturePtr pPicture = LoadImageFile(path, format.toLower(), w, h, crKey);
+    if (pPicture && w > 0 && h > 0)
+        return pPicture;
+    // A picture without pixels cannot be shown or resized: refused like a bad file.
+    wait.Restore();
+    ShowMessage(30029, window(), QString(), MB_ICONERROR);
+    return nullptr;
 }
 
 BOOL CCorvinView::AddImageNode(const std::shared_ptr<Picture>& picture, int w, int h, COLORREF crKey, POINT pt)
