@@ -204,6 +204,12 @@ TEST_F(DropViewTest, ABitmapWithRowsOfOddLengthIsInsertedUndistorted)
     for (const QPoint& p : {QPoint(56, 57), QPoint(98, 2), QPoint(56, 2)})
         EXPECT_GT(qBlue(image.pixel(p)), 200) << p.x() << "," << p.y();
     EXPECT_TRUE(QFile::exists(GetWorkFolder(QString()) + "/tmp.jpeg"));
+
+    // A bitmap wider than the editor holds is left alone.
+    QMimeData wide;
+    wide.setImageData(QImage(MAX_PICTURE_SIDE + 1, 1, QImage::Format_Mono));
+    Drop(wide, ClientOf(400, 300));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 1);
 }
 
 TEST_F(DropViewTest, TextAndTheRibbonMarkerShowTheirCursorsButInsertNothing)
@@ -314,6 +320,16 @@ TEST_F(WebDropTest, AnImageAddressCarriedInsideALinkIsTheOneDownloaded)
     ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
     EXPECT_EQ(PictureSize(0), QSize(24, 16));
     EXPECT_TRUE(QFile::exists(WorkFile("tmp.jpeg")));
+}
+
+TEST_F(WebDropTest, TheContentNotTheAddressNamesTheDownloadedType)
+{
+    m_server.Serve("/pics/photo.png", LocalHttpServer::Ok("image/png", PictureBytes("JPEG", 24, 16)));
+    DropLinkAt(m_server.Base() + "/pics/photo.png", 300, 200);
+    ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
+    EXPECT_EQ(PictureSize(0), QSize(24, 16));
+    EXPECT_TRUE(QFile::exists(WorkFile("tmp.jpeg")));
+    EXPECT_FALSE(QFile::exists(WorkFile("tmp.png")));
 }
 
 TEST_F(WebDropTest, ALinkDroppedOnAnImageNodeReplacesItsPictureOnYes)
