@@ -73,6 +73,8 @@ void CCorvinView::OnDrop(const QMimeData* pData, const QPoint& client)
     m_strDropped = Sjis::ToUnicode(content.link);
     QByteArray link = content.link;
     const QString type = GetUrlImageType(link);
+    // Files before a bitmap: a program that drags files may add their pictures as image
+    // data, and the file itself keeps its format and transparency. One drop inserts once.
     if (!type.isEmpty()) {
         if (link.contains('%'))
             link = DecodePercentText(link);
@@ -87,7 +89,7 @@ void CCorvinView::OnDrop(const QMimeData* pData, const QPoint& client)
 
 void CCorvinView::OnDropFiles(const QStringList& paths, const QPoint& client)
 {
-    // A link of the same drop was taken already.
+    // A drop that carried a link belongs to the link: its files are the same data again.
     if (!m_strDropped.isEmpty()) {
         m_strDropped.clear();
         return;

@@ -212,6 +212,20 @@ TEST_F(DropViewTest, ABitmapWithRowsOfOddLengthIsInsertedUndistorted)
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 1);
 }
 
+TEST_F(DropViewTest, FilesThatComeWithTheirPictureAreInsertedOnce)
+{
+    auto data = Files({SavePicture("both.png", 30, 20)});
+    data->setImageData(QImage(30, 20, QImage::Format_RGB32));
+    Drop(*data, ClientOf(300, 200));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 1);
+
+    // Files of a drop that carried a link other than an image's are the link's.
+    data->setData("text/x-moz-url", Link("http://a/page.html")->data("text/x-moz-url"));
+    Drop(*data, ClientOf(300, 200));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 1);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
 TEST_F(DropViewTest, TextAndTheRibbonMarkerShowTheirCursorsButInsertNothing)
 {
     QMimeData text;
