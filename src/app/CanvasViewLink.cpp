@@ -131,6 +131,9 @@ void ConnectCanvasView(CCorvinView* pView)
     link.fnAskImageFile = [pView] { return AskInsertImageFile(pView->window()); };
     pView->SetInsertLink(std::move(link));
     pView->SetHoverLink(MakeHoverLink());
+    CCorvinView::DropLink dropLink;
+    dropLink.fnAskChangeImageFile = [pView] { return AskChangeImageFile(pView->window()); };
+    pView->SetDropLink(std::move(dropLink));
 
     QObject::connect(pView, &CCorvinView::statusChanged, [] { UpdateStatusBar(FALSE); });
     QObject::connect(pView, &CCorvinView::selectionCleared, [] { ResetSelectionControls(); });

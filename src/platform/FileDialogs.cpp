@@ -85,7 +85,12 @@ QString ImageFilterText(const ImageFilter& filter)
 
 void PrepareInsertImageDialog(QFileDialog& dialog)
 {
-    dialog.setWindowTitle(QStringLiteral("追加するイメージを指定"));
+    PrepareImageFileDialog(dialog, QStringLiteral("追加するイメージを指定"));
+}
+
+void PrepareImageFileDialog(QFileDialog& dialog, const QString& strTitle)
+{
+    dialog.setWindowTitle(strTitle);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -100,5 +105,12 @@ QString AskInsertImageFile(QWidget* pParent)
 {
     QFileDialog dialog(pParent);
     PrepareInsertImageDialog(dialog);
+    return RunFileDialog(dialog);
+}
+
+QString AskChangeImageFile(QWidget* pParent)
+{
+    QFileDialog dialog(pParent);
+    PrepareImageFileDialog(dialog, QStringLiteral("変更するイメージを指定"));
     return RunFileDialog(dialog);
 }

@@ -34,3 +34,8 @@ QString RunFileDialog(QFileDialog& dialog);
 void PrepareInsertImageDialog(QFileDialog& dialog);
 // Runs it; the chosen file, or empty when cancelled.
 QString AskInsertImageFile(QWidget* pParent);
+
+// The picture dialog with another title: one existing file, the image types' filters.
+void PrepareImageFileDialog(QFileDialog& dialog, const QString& strTitle);
+// Command 540's dialog ("変更するイメージを指定"); the chosen file, or empty when cancelled.
+QString AskChangeImageFile(QWidget* pParent);

@@ -155,6 +155,8 @@ void CCorvinView::ResetEditingState()
 
 void CCorvinView::OnInitialUpdate()
 {
+    // Files and images are taken from the first document shown on.
+    viewport()->setAcceptDrops(true);
     DocHeader& h = Doc().m_docHeader;
     h.fZoom = ZoomInRange(h.fZoom);
     UpdateScrollSizes();

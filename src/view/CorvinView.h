@@ -57,6 +57,7 @@
 #include "edit/UndoStore.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
+#include "platform/UrlDownload.h"
 #include "shapes/DocumentRenderer.h"
 
 #include <QAbstractScrollArea>
@@ -74,6 +75,8 @@ class CCanvasToolTip;
 class CMyEdit;
 class CDocumentBase;
 class QKeyEvent;
+class WaitCursor;
+class QMimeData;
 class QMenu;
 class QPainter;
 class QWheelEvent;
@@ -511,6 +514,49 @@ public:
     void DrawCanvasHeightFeedback(POINT pt);
     void ResizeCanvasByDrag(BOOL bWidth, POINT pt);
 
+    // ---- Dropped files, images and web images (CorvinViewDrop.cpp; what a drag holds
+    // and the link pipeline are edit/DropData.h and edit/UrlImage.h). Client points.
+    // What dropping asks of the application: the file chosen for command 540 (empty when
+    // cancelled). Empty: a cancel.
+    struct DropLink {
+        std::function<QString()> fnAskChangeImageFile;
+    };
+    void SetDropLink(DropLink link) { m_dropLink = std::move(link); }
+    // A drop at the client point: an image link is downloaded and inserted (or replaces
+    // the image node under the pointer), else dropped files, else a bitmap. The insert
+    // point is forgotten afterwards whether the drop used it or not.
+    void OnDrop(const QMimeData* pData, const QPoint& client);
+    // The dropped files: each image file a new image node, the first at the drop point;
+    // on an image node the first image file replaces its picture after the question.
+    void OnDropFiles(const QStringList& paths, const QPoint& client);
+    // Message 30012; on Yes an undo snapshot, node n made the main selection and its
+    // picture replaced from the file.
+    BOOL ConfirmReplaceImage(int n, const QString& path, const QString& format);
+    // The main selection's picture from the file, its box kept. The file is read before
+    // the old picture goes: on failure (message 30029) the node keeps it.
+    BOOL ReplaceSelectedImage(const QString& path, const QString& format);
+    // The downloaded link inserted at the pointer, or replacing the image node under it.
+    void OnDropData(const QByteArray& url, QString type);
+    // The link downloaded into the work folder as "tmp." + its type (set from what came);
+    // message 30076 and empty on failure.
+    QString DownloadUrlToTemp(const QByteArray& url, QString& type);
+    // A dropped bitmap saved as "tmp.jpeg" in the work folder and inserted.
+    BOOL InsertDroppedBitmap(const QImage& image);
+    // The picture of an image file of type or extension format, with its size and key;
+    // null after message 30029 (the wait cursor ended first) when it cannot be read or
+    // has no pixels (CorvinViewInsert.cpp).
+    std::shared_ptr<Picture> LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
+                                             int& h, COLORREF& crKey);
+    // A new image node of the picture centred on the document point, made the main
+    // selection (CorvinViewInsert.cpp).
+    BOOL AddImageNode(const std::shared_ptr<Picture>& picture, int w, int h, COLORREF crKey, POINT pt);
+    // Command 540: the main selection's picture from a file the user chooses.
+    void OnChangeImage();
+    // The commands above among the view's commands; FALSE for another command.
+    bool OnDropCommand(int nID);
+    DownloadLimits m_downloadLimits;
+    DropLink m_dropLink;
+
     // ---- Members (see the comments; other editing code uses them) ------------------
     QImage m_saveUnder;        // pixels under m_rcSaveUnder, at its origin
     QImage m_backBuffer;       // the canvas as the window shows it, viewport-sized
@@ -633,6 +679,9 @@ protected:
     bool event(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.

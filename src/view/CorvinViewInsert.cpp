@@ -11,29 +11,11 @@
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
+#include "view/WaitCursor.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
-
-// The wait cursor while an image file is read.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { Restore(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-    void Restore()
-    {
-        if (m_bShown)
-            QGuiApplication::restoreOverrideCursor();
-        m_bShown = false;
-    }
-
-private:
-    bool m_bShown = true;
-};
 
 bool IsGroupTool(int nTool)
 {
@@ -108,13 +90,9 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
     PushUndo();
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
-    const PicturePtr pPicture = LoadImageFile(path, format.toLower(), w, h, crKey);
-    if (!pPicture || w <= 0 || h <= 0) {
-        // A picture without pixels cannot be shown or resized: refused like a bad file.
-        wait.Restore();
-        ShowMessage(30029, window(), QString(), MB_ICONERROR);
+    const PicturePtr pPicture = LoadImageOrTell(wait, path, format, w, h, crKey);
+    if (!pPicture)
         return FALSE;
-    }
     POINT pt{};
     if (m_ptInsert.x == 0 && m_ptInsert.y == 0) {
         GetViewCenter(pt);
@@ -124,9 +102,26 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
         m_ptInsert = {0, 0};
     }
     ClearSelection();
+    return AddImageNode(pPicture, w, h, crKey, pt);
+}
+
+PicturePtr CCorvinView::LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
+                                        int& h, COLORREF& crKey)
+{
+    PicturePtr pPicture = LoadImageFile(path, format.toLower(), w, h, crKey);
+    if (pPicture && w > 0 && h > 0)
+        return pPicture;
+    // A picture without pixels cannot be shown or resized: refused like a bad file.
+    wait.Restore();
+    ShowMessage(30029, window(), QString(), MB_ICONERROR);
+    return nullptr;
+}
+
+BOOL CCorvinView::AddImageNode(const std::shared_ptr<Picture>& picture, int w, int h, COLORREF crKey, POINT pt)
+{
     NewObject obj;
     obj.nShape = SHAPE_IMAGE;
-    obj.pPicture = pPicture;
+    obj.pPicture = picture;
     obj.crKey = crKey;
     obj.nHalfWidth = w;
     obj.nHalfHeight = h;

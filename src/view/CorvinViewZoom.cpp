@@ -256,6 +256,6 @@ bool CCorvinView::OnCommand(int nID)
     case ID_PROPERTIES: UpdatePropertyPane(TRUE); return true;
     default:
         return OnEditCommand(nID) || OnTextCommand(nID) || OnNodeDlgCommand(nID) ||
-               OnClipboardCommand(nID) || OnImageCommand(nID);
+               OnClipboardCommand(nID) || OnImageCommand(nID) || OnDropCommand(nID);
     }
 }

@@ -1,0 +1,47 @@
+// Links to web images: telling an image address by its extension, digging the address of
+// an image out of a longer address that carries it (a search page's or a viewer's link),
+// percent-decoding into Shift-JIS text, and checking what a download brought.
+//
+// Links are byte strings here, as the drop delivers them and as the Shift-JIS decoding
+// produces them; they turn into Unicode only where the download is started.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Links longer than this are refused: nothing a browser drags is that long, and every
+// pass over a link copies it.
+constexpr int MAX_LINK_BYTES = 2048;
+
+// Percent-decoding: "%e3" (in lower case only) with two more escapes is one UTF-8
+// character converted to Shift-JIS (one space when it has no Shift-JIS form); an escape
+// of a Shift-JIS lead byte takes the next escape as its trail byte; any other escape is
+// one byte. An escape cut short, a non-hexadecimal digit or a zero byte makes the whole
+// result empty.
+QByteArray DecodePercentText(const QByteArray& text);
+
+// The image address with the extension ext ("jpg", "png", ...) inside url: the text from
+// the last "http://" or "https://" before the first "." + ext up to that extension,
+// percent-decoded and searched again while it holds a "%". Empty when there is none.
+QByteArray FindEmbeddedImageUrl(const QByteArray& url, const QString& ext);
+
+// The image type of a link ("jpeg", "gif", "bmp", "png", "tiff") by its extension, or by
+// an image address found inside it, which then replaces the link; empty for none (and for
+// a link over MAX_LINK_BYTES).
+QString GetUrlImageType(QByteArray& url);
+
+// TRUE when the file opens for reading and its first byte is "<" (a web page came in
+// place of an image).
+bool IsHtmlFile(const QString& path);
+
+// The image type ("jpeg", "gif", "bmp", "png", "tiff") the file's content reads as, when
+// it is one of those and no side exceeds MAX_PICTURE_SIDE; empty otherwise.
+QString ImageTypeOfContent(const QString& path);
+
+struct DownloadLimits;
+
+// Downloads the link into the work folder as "tmp." + the type its content reads as, and
+// sets type to that. Empty, with no file left, when there is no work folder (its own
+// message), the download fails or breaks the limits, a web page came, or the content is
+// no image of the five types within MAX_PICTURE_SIDE; the caller tells the user.
+QString DownloadImageToWorkFolder(const QByteArray& url, QString& type, const DownloadLimits& limits);
