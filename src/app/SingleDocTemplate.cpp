@@ -4,6 +4,7 @@
 #include "platform/FileDialogs.h"
 #include "app/MainFrame.h"
 #include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,14 +23,6 @@ bool SamePath(const QString& a, const QString& b)
         return ca == cb;
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/Explorer.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -24,15 +25,6 @@ std::function<int(QWidget*)> CFileIO::s_fnAskQuality;
 namespace {
 
 constexpr COLORREF WHITE = 0xFFFFFF;
-
-// The wait cursor while a file is encoded and written.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

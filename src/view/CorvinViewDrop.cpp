@@ -14,7 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Sjis.h"
 #include "platform/WorkFiles.h"
-#include "view/WaitCursor.h"
+#include "platform/WaitCursor.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>

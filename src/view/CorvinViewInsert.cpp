@@ -11,7 +11,7 @@
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
-#include "view/WaitCursor.h"
+#include "platform/WaitCursor.h"
 
 #include <QFileInfo>
 

@@ -5,10 +5,10 @@
 #include "edit/NodeProperties.h"
 #include "graphics/PictureSave.h"
 #include "platform/BuddySpinBox.h"
+#include "platform/ColorPickButton.h"
 #include "platform/DialogUnits.h"
 #include "platform/FontNames.h"
 #include "platform/Profile.h"
-#include "view/ColorMenuButton.h"
 #include "view/CorvinView.h"
 #include "view/NodeDlgPictures.h"
 
@@ -189,7 +189,7 @@ void CNodeDlg::BuildImageControls(double f)
     Label(this, QStringLiteral("透過色："), U(8, 234, 34, 10));
     m_controls[332] = Label(this, QString(), U(44, 234, 110, 10));
     Label(this, QStringLiteral("背景色："), U(8, 252, 34, 10));
-    m_btnBackColor = new ColorMenuButton(QString(), 5, this);
+    m_btnBackColor = new ColorPickButton(this);
     m_btnBackColor->setGeometry(U(44, 249, 60, 16));
     m_btnBackColor->setToolTip(QStringLiteral("透過状態が判別しにくいときは、背景色を変更してください。"));
     m_controls[1013] = m_btnBackColor;
@@ -225,7 +225,7 @@ void CNodeDlg::ConnectControls()
     onClick(1023, &CNodeDlg::OnTrim);
     onClick(1024, &CNodeDlg::OnUndoTrim);
     onClick(2, &CNodeDlg::reject);
-    connect(m_btnBackColor, &ColorMenuButton::colorChosen, this, &CNodeDlg::OnBackColor);
+    connect(m_btnBackColor, &ColorPickButton::colorChosen, this, &CNodeDlg::OnBackColor);
 }
 
 void CNodeDlg::EnableItem(int nID, bool bEnable)
@@ -278,7 +278,7 @@ void CNodeDlg::OnInitDialog()
     const QColor face = palette().color(QPalette::Button);
     m_crBack = Profile::GetColor(QStringLiteral("NodeDlg"), QStringLiteral("refBk"),
                                  RGB(face.red(), face.green(), face.blue()));
-    m_btnBackColor->EnableAutomaticButton(QStringLiteral("なし"), static_cast<COLORREF>(-1));
+    m_btnBackColor->EnableAutomaticButton(QStringLiteral("なし"));
     m_btnBackColor->SetColor(m_crBack);
     m_bDragging = FALSE;
     m_ptDragStart = QPoint(-1, -1);

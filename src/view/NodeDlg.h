@@ -28,7 +28,7 @@
 
 class BuddySpinBox;
 class CCorvinView;
-class ColorMenuButton;
+class ColorPickButton;
 class QRadioButton;
 
 class CNodeDlg : public QDialog {
@@ -93,7 +93,7 @@ public:
     BuddySpinBox* m_spinAngle = nullptr;
     QRadioButton* m_radioWidthBase = nullptr;
     QRadioButton* m_radioHeightBase = nullptr;
-    ColorMenuButton* m_btnBackColor = nullptr;
+    ColorPickButton* m_btnBackColor = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

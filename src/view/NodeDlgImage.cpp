@@ -11,6 +11,7 @@
 #include "platform/BuddySpinBox.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFormat.h"
+#include "platform/WaitCursor.h"
 #include "platform/WorkFiles.h"
 
 #include <QApplication>
@@ -27,15 +28,6 @@ ObjectRecord& Node(int n)
 {
     return Doc().m_pObjects[n];
 }
-
-// The wait cursor while a picture is worked on.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
@@ -123,7 +115,7 @@ void CNodeDlg::OnFitToNode()
         bBmp = answer == IDYES;
     }
     {
-        const BusyCursor busy;
+        const WaitCursor busy;
         if (!FitPictureToNode(Doc(), m_nIndex, W, H, bBmp))
             return;
     }
@@ -142,7 +134,7 @@ void CNodeDlg::OnReduceColors()
         return;
     SaveUndoPicture(1017);
     {
-        const BusyCursor busy;
+        const WaitCursor busy;
         if (!ReducePictureColors(Doc(), m_nIndex))
             return;
     }

@@ -10,7 +10,7 @@
 #include "platform/FloatToInt.h"
 #include "platform/Profile.h"
 #include "platform/WorkFiles.h"
-#include "view/ColorMenuButton.h"
+#include "platform/ColorPickButton.h"
 #include "view/NodeDlg.h"
 #include "view/ViewCommandIds.h"
 #include "view/ViewMenuTables.h"
@@ -396,7 +396,7 @@ TEST_F(NodeDlgViewTest, PreviewReducesAWidePictureAndShowsTheBackgroundThroughTh
 TEST_F(NodeDlgViewTest, BackgroundColourNoneIsKeptAsMinusOne)
 {
     CNodeDlg& dlg = Open(ImageNode(HalfKeyed(120, 80, 0), 200, 200));
-    dlg.m_btnBackColor->Menu()->actions().at(0)->trigger();
+    dlg.m_btnBackColor->ChooseAutomatic();
     EXPECT_EQ(dlg.m_crBack, NO_COLOR);
     EXPECT_EQ(Profile::GetString(QStringLiteral("NodeDlg"), QStringLiteral("refBk")), QStringLiteral("-1"));
     CNodeDlg& again = Open(ImageNode(HalfKeyed(120, 80, 0), 200, 200));

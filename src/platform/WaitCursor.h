@@ -1,5 +1,5 @@
-// The wait cursor while the view reads a file or waits for a download; Restore() ends it
-// early (before a message box), the destructor otherwise.
+// The wait cursor while a file is read or written, a picture worked on or a download awaited;
+// Restore() ends it early (before a message box), the destructor otherwise.
 #pragma once
 
 #include <QGuiApplication>
