@@ -200,6 +200,27 @@ void CGridProperty::CommitEditor(QWidget* pEditor) const
 }
 
 
+namespace {
+
+// The font a font row's dialog starts from: the row's font, or for a typed text the face
+// before its last "(" and the size after it, when there is one.
+QFont FontOfText(const QString& strText, const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QFont)
+        return value.value<QFont>();
+    QFont font;
+    const qsizetype open = strText.lastIndexOf(u'(');
+    if (open < 0)
+        return font;
+    font.setFamily(strText.left(open));
+    const int nSize = strText.mid(open + 1).section(u')', 0, 0).toInt();
+    if (nSize > 0)
+        font.setPointSize(nSize);
+    return font;
+}
+
+} // namespace
+
 QWidget* CGridProperty::CreateEditor(QWidget* pParent)
 {
     switch (m_kind) {
@@ -255,8 +276,19 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
             });
         };
         if (m_kind == FONT) {
-            button(QStringLiteral("..."), [](QWidget* owner, QVariant& value) {
-                QFont font = value.value<QFont>();
+            // The font is typed as "face(size)" too: the dialog's size list ends where
+            // larger letters begin.
+            auto* typed = new QLineEdit(FormatValue(), box);
+            typed->setFrame(false);
+            layout->replaceWidget(shown, typed);
+            delete shown;
+            layout->setStretch(0, 1);
+            QObject::connect(typed, &QLineEdit::returnPressed, box, [this, box, typed] {
+                box->setProperty("gridValue", typed->text());
+                CommitEditor(box);
+            });
+            button(QStringLiteral("..."), [this](QWidget* owner, QVariant& value) {
+                QFont font = FontOfText(FormatValue(), value);
                 if (!ChooseFontDialog(owner, font))
                     return false;
                 value = font;
@@ -359,8 +391,10 @@ QString CGridProperty::FormatValue() const
         return ToQColor(cr).name(QColor::HexRgb).toUpper();
     }
     case FONT: {
+        if (m_value.typeId() != QMetaType::QFont)
+            return m_value.toString(); // as typed
         const QFont font = m_value.value<QFont>();
-        return QStringLiteral("%1, %2").arg(font.family()).arg(font.pointSize());
+        return QStringLiteral("%1(%2)").arg(font.family()).arg(font.pointSize());
     }
     case GROUP:
         return {};

@@ -94,8 +94,12 @@ void EditFillKind(PaneEdit& e, FillSpec& fill, const FillTarget& t)
         e.Changed(t.nCode);
     };
     const auto chooseTexture = [&](int& nCode) {
-        int nCheck = 0;
-        return ChooseTexture(&nCode, &nCheck, FALSE, t.nTextureTarget, t.nTextureEdge) != FALSE;
+        int nCheck = t.bTextureRotate ? fill.bGradeRotate : 0;
+        if (!ChooseTexture(&nCode, &nCheck, t.bTextureRotate ? TRUE : FALSE, t.nTextureTarget, t.nTextureEdge))
+            return false;
+        if (t.bTextureRotate)
+            fill.bGradeRotate = nCheck;
+        return true;
     };
 
     if (text == FillName(FILL_NAME_GRADATION_CHANGE) || text == FillName(FILL_NAME_TEXTURE_CHANGE)) {

@@ -44,21 +44,21 @@ void CMyGridCtrl::OnPropertyChanged(CGridProperty* pRow) const
             return;
         }
     }
-    PaneEdit edit{*m_pPane, *pRow, n};
+    PaneEdit edit{*m_pPane, *pRow, n, false, false, {}};
     fnEdit(edit);
     if (group != PaneGroup::View && edit.bChanged)
-        FollowUp(n, edit.bOutline);
+        FollowUp(n, edit.bOutline, edit.fnRenderFailed);
     CPropertyGrid::OnPropertyChanged(pRow);
 }
 
-void CMyGridCtrl::FollowUp(int nObject, bool bOutline) const
+void CMyGridCtrl::FollowUp(int nObject, bool bOutline, const std::function<void()>& fnRenderFailed) const
 {
     if (bOutline) {
         Shapes().m_nodeSub.MakeNodePoints(nObject);
         Shapes().m_arcSub.UpdateAttachedArcEnds(nObject);
     }
-    if (Doc().m_pObjects[nObject].nKind == OBJ_TEXT)
-        DecoText().Make3DText(nObject);
+    if (Doc().m_pObjects[nObject].nKind == OBJ_TEXT && !DecoText().Make3DText(nObject) && fnRenderFailed)
+        fnRenderFailed();
     m_pPane->AdjustLayout();
     Host().RedrawNow();
     Host().SetModifiedFlag();

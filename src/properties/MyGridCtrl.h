@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QVariant>
 
+#include <functional>
+
 class CPropertiesWnd;
 
 class CMyGridCtrl : public CPropertyGrid {
@@ -21,7 +23,8 @@ protected:
 
 private:
     // The follow-ups of an edit that changed the shown object.
-    void FollowUp(int nObject, bool bOutline) const;
+    // fnRenderFailed runs when a decorated text cannot be rendered again.
+    void FollowUp(int nObject, bool bOutline, const std::function<void()>& fnRenderFailed = {}) const;
 
     CPropertiesWnd* m_pPane;
 };

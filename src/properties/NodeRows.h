@@ -97,4 +97,9 @@ bool AddShadingAndShadowRows(CGridProperty& group, const ObjectRecord& o);
 // Adds a row to the group; FALSE (and nothing added) for a row that was not made.
 bool Add(CGridProperty& group, std::unique_ptr<CGridProperty> row);
 
+// A fill-kind list row: the change entries stand in for the kind the fill has; "設定色"
+// only with bPlus.
+std::unique_ptr<CGridProperty> FillKindRow(const QString& strName, const QString& strDescription, int nKind,
+                                           bool bPlus);
+
 } // namespace NodeRows

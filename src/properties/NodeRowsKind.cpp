@@ -134,8 +134,15 @@ QString FillKindName(int nKind)
 // objects' own colours are offered only where there are plus objects to colour.
 std::unique_ptr<CGridProperty> MakeFillKindRow(int nKind, bool bPlus)
 {
-    auto row = CGridProperty::MakeList(U("内面種別"), FillKindName(nKind),
-                                       U("オブジェクトの内側の塗りつぶし種別を指定します。"));
+    return NodeRows::FillKindRow(U("内面種別"), U("オブジェクトの内側の塗りつぶし種別を指定します。"), nKind, bPlus);
+}
+
+} // namespace
+
+std::unique_ptr<CGridProperty> NodeRows::FillKindRow(const QString& strName, const QString& strDescription, int nKind,
+                                                     bool bPlus)
+{
+    auto row = CGridProperty::MakeList(strName, FillKindName(nKind), strDescription);
     row->AddOption(U("塗りつぶさない"));
     row->AddOption(U("単色"));
     row->AddOption(U(nKind == FILL_GRADATION ? FILL_NAME_GRADATION_CHANGE : FILL_NAME_GRADATION));
@@ -146,6 +153,8 @@ std::unique_ptr<CGridProperty> MakeFillKindRow(int nKind, bool bPlus)
     row->AddOption(U(nKind > 100 ? FILL_NAME_TEXTURE_CHANGE : FILL_NAME_TEXTURE));
     return row;
 }
+
+namespace {
 
 // Section 3 of any other node: the cut-out drawing with its margins, and the face fill.
 bool AddCutOutAndFillRows(CGridProperty& group, const ObjectRecord& o, int nType)

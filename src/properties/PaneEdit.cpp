@@ -105,5 +105,8 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
         return fn;
     if (RowEditFn fn = FindEdgePatternRowEdit(group, row))
         return fn;
+    // "文字"
+    if (RowEditFn fn = FindFontRowEdit(group, row))
+        return fn;
     return nullptr;
 }

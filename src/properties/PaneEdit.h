@@ -6,7 +6,10 @@
 #include "document/Records.h"
 #include "properties/PropertyNames.h"
 
+#include <QByteArray>
+
 #include <functional>
+#include <optional>
 
 class CGridProperty;
 class CPropertiesWnd;
@@ -17,6 +20,8 @@ struct PaneEdit {
     int nObject;
     bool bChanged = false;
     bool bOutline = false;
+    // Runs when the decorated text could not be rendered again after the edit.
+    std::function<void()> fnRenderFailed;
 
     ObjectRecord& Object() const;
     // The row's number brought into nMin..nMax.
@@ -50,6 +55,8 @@ struct FillTarget {
     // Runs after the fill was written, before the rest of the selection gets it (a
     // side's fill reaches its linked opposite side first).
     std::function<void()> fnBeforeCopy;
+    // The texture dialog offers its turn box for the fill's gradation turn switch.
+    bool bTextureRotate = false;
 };
 void EditFillKind(PaneEdit& edit, FillSpec& fill, const FillTarget& target);
 
@@ -71,3 +78,14 @@ RowEditFn FindObjectRowEdit(PaneRow row);
 RowEditFn FindPatternRowEdit(PaneGroup group, PaneRow row);
 RowEditFn FindEdgeRowEdit(PaneGroup group, PaneRow row);
 RowEditFn FindEdgePatternRowEdit(PaneGroup group, PaneRow row);
+
+// "文字" (GroupFont.cpp).
+RowEditFn FindFontRowEdit(PaneGroup group, PaneRow row);
+// The font row's text "face(size)": the face before the last "(" cut to whole Shift-JIS
+// characters of the record's face field, the leading digits after it brought into
+// 8..500; nothing without "(" and a ")" after it.
+struct FontText {
+    QByteArray face;
+    int nSize = 0;
+};
+std::optional<FontText> ParseFontText(const QString& strText);

@@ -158,6 +158,8 @@ bool CPropertiesWnd::AddGroup(PaneGroup group)
     case PaneGroup::ArcPattern: return AddArcPatternGroup();
     case PaneGroup::Edge: return AddEdgeGroup();
     case PaneGroup::EdgePattern: return AddEdgePatternGroup();
+    // "文字"
+    case PaneGroup::Font: return AddFontGroup();
     default: return false;
     }
 }

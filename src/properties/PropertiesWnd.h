@@ -95,6 +95,9 @@ public:
     bool AddArcPatternGroup();
     bool AddEdgeGroup();
     bool AddEdgePatternGroup();
+    // "文字" of the shown node, arc or decorated text (GroupFont.cpp); FALSE and nothing
+    // added without a shown object.
+    bool AddFontGroup();
 
     // The object whose properties the page shows; -1 for the view page or none.
     int m_nShownObject = -1;

@@ -212,6 +212,19 @@ constexpr RowEntry ROWS[] = {
     {PaneGroup::Object, PaneRow::NodeShadowDy, "影の垂直方向のズレ"},
     {PaneGroup::Object, PaneRow::NodeShadowSize, "影の大きさ"},
     {PaneGroup::Object, PaneRow::NodeShadowBlur, "影のぼかし範囲"},
+    // "文字"
+    {PaneGroup::Font, PaneRow::FontFace, "フォント"},
+    {PaneGroup::Font, PaneRow::FontBold, "太字"},
+    {PaneGroup::Font, PaneRow::FontItalic, "イタリック"},
+    {PaneGroup::Font, PaneRow::FontStrikeOut, "字消し線"},
+    {PaneGroup::Font, PaneRow::FontUnderline, "下線"},
+    {PaneGroup::Font, PaneRow::FontDirection, "文字方向"},
+    {PaneGroup::Font, PaneRow::FontReverse, "文字逆方向"},
+    {PaneGroup::Font, PaneRow::FontFromLast, "末尾から描画"},
+    {PaneGroup::Font, PaneRow::FontFillKind, "文字内面種別"},
+    {PaneGroup::Font, PaneRow::FontColor, "文字色"},
+    {PaneGroup::Font, PaneRow::FontShadeColor, "文字陰影色"},
+    {PaneGroup::Font, PaneRow::FontBackColor, "文字背景色"},
 };
 
 // The multi-draw rows are told by the first eight bytes of their Shift-JIS name.

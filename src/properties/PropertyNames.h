@@ -171,6 +171,19 @@ enum class PaneRow {
     NodeShadowDy,       // "影の垂直方向のズレ" of "オブジェクト"
     NodeShadowSize,     // "影の大きさ"
     NodeShadowBlur,     // "影のぼかし範囲"
+    // "文字"
+    FontFace,           // "フォント"
+    FontBold,           // "太字"
+    FontItalic,         // "イタリック"
+    FontStrikeOut,      // "字消し線"
+    FontUnderline,      // "下線"
+    FontDirection,      // "文字方向" of "文字"
+    FontReverse,        // "文字逆方向"
+    FontFromLast,       // "末尾から描画"
+    FontFillKind,       // "文字内面種別"
+    FontColor,          // "文字色"
+    FontShadeColor,     // "文字陰影色"
+    FontBackColor,      // "文字背景色"
 };
 
 // The row of a group named strName; PaneRow::Unknown when the group has no such row.
