@@ -138,7 +138,7 @@ std::vector<Case> Cases()
         cases.push_back({"MotionBlur", [direction](I i, O o) {
                              return CFilter::MotionBlur(&i.selection, o, direction % 2, i.scene, 7, direction);
                          }});
-    for (int n : {3, 5, 7})
+    for (int n : {3, 5, 7, 1, 4, 21})
         for (int direction = 0; direction <= 2; ++direction)
             cases.push_back({"EdgeDetect", [n, direction](I i, O o) { return CFilter::EdgeDetect(i.scene, o, n, direction); }});
     for (int mode = 0; mode <= 2; ++mode)
@@ -199,6 +199,15 @@ const std::vector<Expected> kExpected = {
     {"EdgeDetect", {0xf283b0c18615233dull, 0x62dd158255d14ea9ull, 0x85b3685bcfdeee42ull}},
     {"EdgeDetect", {0x92e614d4a6eb1096ull, 0x46c410b688a8fdafull, 0x81435e5598cc3c7eull}},
     {"EdgeDetect", {0x6c518607c9dbf86cull, 0xf79ae22dd6fa14a3ull, 0x2832c14156cfeec0ull}},
+    {"EdgeDetect", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"EdgeDetect", {0xb0a5f71e571a6057ull, 0x38eb7d937fb15543ull, 0x67be726f1850de6cull}},
+    {"EdgeDetect", {0xb0a5f71e571a6057ull, 0x38eb7d937fb15543ull, 0x67be726f1850de6cull}},
+    {"EdgeDetect", {0xb65a6ea5f63d0051ull, 0xf377011abbf5fb5eull, 0x28840d3abb764fd5ull}},
+    {"EdgeDetect", {0xd9bf39735199fe89ull, 0xfe8c7da1ac6459f7ull, 0x497cd6f241124fd2ull}},
+    {"EdgeDetect", {0x1faad4c47c02e442ull, 0xa1f90a9b57842a31ull, 0xbf0d3a15abce58daull}},
+    {"EdgeDetect", {0x567924ea38f7b7a1ull, 0x255167417ee0bd89ull, 0x91f0b3016604d076ull}},
+    {"EdgeDetect", {0xc72a4196679a1207ull, 0x13a59ab23c5a68cbull, 0xb5ad6b7374d4581cull}},
+    {"EdgeDetect", {0xa0f507f3e4bea619ull, 0x7aa926f9ccf633b6ull, 0xfe91ceb99cdcb285ull}},
     {"RankFilter", {0x0e7f24c5689187daull, 0xa0ac2f5e931313d5ull, 0xe98a44f0bdd8531aull}},
     {"RankFilter", {0xd05399d620f1f311ull, 0xf572d68af08a3ab0ull, 0x85ce8d4cf1d8d67bull}},
     {"RankFilter", {0x8e83f0d2fd43d57full, 0x727301a4b0da34ddull, 0x0227473b76f28b9aull}},
