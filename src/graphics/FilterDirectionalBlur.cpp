@@ -183,7 +183,7 @@ BOOL CFilter::RadialBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
                 int64_t sum[3] = {0, 0, 0};
                 int64_t count = 0;
                 for (int k = 0; k < length && k < d; ++k) {
-                    const POINT s = CMathSub::GetPointAtLength(d - k, centreX, centreY, x, y);
+                    const POINT s = CMathSub::GetPointAtKnownLength(d - k, d, centreX, centreY, x, y);
                     addBlock(s.x, s.y, sum, count);
                 }
                 if (count == 0)

@@ -63,6 +63,33 @@ void RankWindows(const DibBuffer& source, int n, uint8_t* out, Reduce reduce, bo
     }
 }
 
+// Row sums of the edge kernel's four separable parts (u, sign(u), 1 and h - |u| along
+// the row), n rows kept in a ring.
+struct EdgeRows {
+    std::vector<int> ramp, sign, box, tent;
+    EdgeRows(size_t rowLength, int n)
+        : ramp(rowLength * n), sign(rowLength * n), box(rowLength * n), tent(rowLength * n)
+    {
+    }
+};
+
+// The output level of each channel from its two gradients.
+void FinishEdge(const int gx[3], const int gy[3], int direction, int bitsPerPixel, uint8_t* pixel)
+{
+    int result[3];
+    for (int k = 0; k < 3; ++k) {
+        int value;
+        if (direction == 1)
+            value = gx[k] + 128;
+        else if (direction == 2)
+            value = gy[k] + 128;
+        else
+            value = TruncToInt((std::abs(gx[k]) + std::abs(gy[k])) * 0.5);
+        result[k] = Clamp(value, 0, 255);
+    }
+    WriteLevels(pixel, bitsPerPixel, result);
+}
+
 } // namespace
 
 void CFilter::MakeEdgeKernel(int n, int* kernel)
@@ -82,75 +109,58 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
+        // The kernel of MakeEdgeKernel is u + sign(u) (h - |v|) at column offset u and row
+        // offset v, so each gradient splits into a pass along the rows and one down the
+        // columns; integer sums in any order give the same values. Cells off the image
+        // weigh nothing, as in a clipped window.
         const int h = (n - 1) / 2;
-        std::vector<int> kernel(static_cast<size_t>(n) * n);
-        MakeEdgeKernel(n, kernel.data());
-        // 8-bit levels of every pixel, three bytes each.
-        std::vector<uint8_t> levels(static_cast<size_t>(g.width) * g.height * 3);
-        for (int y = 0; y < g.height; ++y)
+        const int first = -h, last = n - 1 - h;
+        const size_t rowLength = static_cast<size_t>(g.width) * 3;
+        EdgeRows rows(rowLength, n);
+        std::vector<int> levels(rowLength);
+        int rowsDone = 0;
+        auto rowPass = [&](int y) {
+            const uint8_t* src = source.ScanLine(y);
+            for (int x = 0; x < g.width; ++x)
+                ReadLevels(src + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, &levels[x * 3]);
+            const size_t at = static_cast<size_t>(y % n) * rowLength;
             for (int x = 0; x < g.width; ++x) {
-                int v[3];
-                ReadLevels(source.Bits() + g.Offset(x, y), g.bitsPerPixel, v);
-                uint8_t* l = &levels[(static_cast<size_t>(y) * g.width + x) * 3];
-                l[0] = static_cast<uint8_t>(v[0]), l[1] = static_cast<uint8_t>(v[1]), l[2] = static_cast<uint8_t>(v[2]);
-            }
-        // The cells that weigh anything: gx runs the kernel along the rows, gy turned
-        // over its diagonal. Offsets are in pixels of the level plane.
-        struct Tap {
-            int dx, dy, weight;
-        };
-        std::vector<Tap> taps;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                if (kernel[static_cast<size_t>(i) * n + j] != 0)
-                    taps.push_back({j - h, i - h, kernel[static_cast<size_t>(i) * n + j]});
-
-        auto finish = [&](const int gx[3], const int gy[3], uint8_t* pixel) {
-            int result[3];
-            for (int k = 0; k < 3; ++k) {
-                int value;
-                if (direction == 1)
-                    value = gx[k] + 128;
-                else if (direction == 2)
-                    value = gy[k] + 128;
-                else
-                    value = TruncToInt((std::abs(gx[k]) + std::abs(gy[k])) * 0.5);
-                result[k] = Clamp(value, 0, 255);
-            }
-            WriteLevels(pixel, g.bitsPerPixel, result);
-        };
-
-        // Every pixel is computed, the border strip with the clipped window as at 16 bits
-        // (a strip left unwritten would hold no defined value).
-        for (int y = 0; y < g.height; ++y) {
-            const bool innerRow = y >= h && y + h < g.height && y - h + n - 1 < g.height;
-            for (int x = 0; x < g.width; ++x) {
-                int gx[3] = {0, 0, 0}, gy[3] = {0, 0, 0};
-                const bool inner = innerRow && x >= h && x + h < g.width && x - h + n - 1 < g.width;
-                const uint8_t* centre = &levels[(static_cast<size_t>(y) * g.width + x) * 3];
-                for (const Tap& t : taps) {
-                    if (inner) {
-                        const uint8_t* a = centre + (static_cast<ptrdiff_t>(t.dy) * g.width + t.dx) * 3;
-                        const uint8_t* b = centre + (static_cast<ptrdiff_t>(t.dx) * g.width + t.dy) * 3;
-                        for (int k = 0; k < 3; ++k) {
-                            gx[k] += t.weight * a[k];
-                            gy[k] += t.weight * b[k];
-                        }
-                        continue;
-                    }
-                    if (g.Inside(x + t.dx, y + t.dy)) {
-                        const uint8_t* a = centre + (static_cast<ptrdiff_t>(t.dy) * g.width + t.dx) * 3;
-                        for (int k = 0; k < 3; ++k)
-                            gx[k] += t.weight * a[k];
-                    }
-                    if (g.Inside(x + t.dy, y + t.dx)) {
-                        const uint8_t* b = centre + (static_cast<ptrdiff_t>(t.dx) * g.width + t.dy) * 3;
-                        for (int k = 0; k < 3; ++k)
-                            gy[k] += t.weight * b[k];
+                int ramp[3] = {0, 0, 0}, sign[3] = {0, 0, 0}, box[3] = {0, 0, 0}, tent[3] = {0, 0, 0};
+                const int u1 = std::min(last, g.width - 1 - x);
+                for (int u = std::max(first, -x); u <= u1; ++u) {
+                    const int* l = &levels[static_cast<size_t>(x + u) * 3];
+                    const int s = u > 0 ? 1 : (u < 0 ? -1 : 0), t = h - std::abs(u);
+                    for (int k = 0; k < 3; ++k) {
+                        ramp[k] += u * l[k];
+                        sign[k] += s * l[k];
+                        box[k] += l[k];
+                        tent[k] += t * l[k];
                     }
                 }
-                finish(gx, gy, out + g.Offset(x, y));
+                for (int k = 0; k < 3; ++k) {
+                    const size_t i = at + static_cast<size_t>(x) * 3 + k;
+                    rows.ramp[i] = ramp[k], rows.sign[i] = sign[k], rows.box[i] = box[k], rows.tent[i] = tent[k];
+                }
             }
+        };
+        std::vector<int> gx(rowLength), gy(rowLength);
+        for (int y = 0; y < g.height; ++y) {
+            const int v0 = std::max(first, -y), v1 = std::min(last, g.height - 1 - y);
+            for (; rowsDone <= y + v1; ++rowsDone)
+                rowPass(rowsDone);
+            std::fill(gx.begin(), gx.end(), 0);
+            std::fill(gy.begin(), gy.end(), 0);
+            for (int v = v0; v <= v1; ++v) {
+                const size_t at = static_cast<size_t>((y + v) % n) * rowLength;
+                const int s = v > 0 ? 1 : (v < 0 ? -1 : 0), t = h - std::abs(v);
+                for (size_t i = 0; i < rowLength; ++i) {
+                    gx[i] += rows.ramp[at + i] + t * rows.sign[at + i];
+                    gy[i] += v * rows.box[at + i] + s * rows.tent[at + i];
+                }
+            }
+            for (int x = 0; x < g.width; ++x)
+                FinishEdge(&gx[static_cast<size_t>(x) * 3], &gy[static_cast<size_t>(x) * 3], direction,
+                           g.bitsPerPixel, out + g.Offset(x, y));
         }
     });
 }

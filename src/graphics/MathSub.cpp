@@ -113,7 +113,12 @@ POINT CMathSub::GetPointAtLength(int d, int ax, int ay, int bx, int by)
 {
     if (d == 0 || (ax == bx && ay == by))
         return {ax, ay};
-    const float f = static_cast<float>(d) / static_cast<float>(GetLength(bx, by, ax, ay));
+    return GetPointAtKnownLength(d, GetLength(bx, by, ax, ay), ax, ay, bx, by);
+}
+
+POINT CMathSub::GetPointAtKnownLength(int d, int length, int ax, int ay, int bx, int by)
+{
+    const float f = static_cast<float>(d) / static_cast<float>(length);
     return {MoveBy(ax, bx, f), MoveBy(ay, by, f)};
 }
 

@@ -38,6 +38,9 @@ public:
     // A itself when d is 0 or A equals B. The ratio d / GetLength(A, B) is a float.
     static POINT GetPointAtLength(int d, int ax, int ay, int bx, int by);
     static POINT GetPointAtLength(int d, const POINT& a, const POINT& b) { return GetPointAtLength(d, a.x, a.y, b.x, b.y); }
+    // The same point when the caller already holds length = GetLength(A, B), not 0:
+    // loops that take many points along one line work out the length once.
+    static POINT GetPointAtKnownLength(int d, int length, int ax, int ay, int bx, int by);
 
     // The point percent % of the way from A to B (percent / 100 as a float).
     static POINT GetRatioPoint(int ax, int ay, int bx, int by, float percent);
