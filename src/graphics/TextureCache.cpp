@@ -29,8 +29,21 @@ const TextureCache& TextureCache::Shared()
     return cache;
 }
 
+void TextureCache::LoadOnFirstUse()
+{
+    for (QImage& tile : m_aTile)
+        tile = QImage();
+    m_bLoadPending = true;
+}
+
 BOOL TextureCache::Load(const QImage& atlas)
 {
+    return Cut(atlas);
+}
+
+BOOL TextureCache::Cut(const QImage& atlas) const
+{
+    m_bLoadPending = false;
     for (QImage& tile : m_aTile)
         tile = QImage();
     if (atlas.isNull())
@@ -53,6 +66,8 @@ BOOL TextureCache::Load(const QImage& atlas)
 
 const QImage* TextureCache::Slot(int nSlot) const
 {
+    if (m_bLoadPending)
+        Cut(BuiltInAtlas());
     if (nSlot < 0 || nSlot >= SLOT_COUNT || m_aTile[nSlot].isNull())
         return nullptr;
     return &m_aTile[nSlot];

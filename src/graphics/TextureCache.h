@@ -1,7 +1,8 @@
 // The 400 textures of the atlas as 40 x 40 tiles, each also turned a quarter turn: the
 // cache the fills, the plus-object blocks and the canvas background make their texture
 // brushes from. The canvas view makes it once and keeps it for the whole run; drawing
-// done without a view uses the shared one.
+// done without a view uses the shared one. The view's tiles are cut when a paint first
+// asks for one, so that start-up does not decode the atlas for documents without textures.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -25,6 +26,9 @@ public:
     BOOL Load();
     // The same from any 800 x 800 atlas; texture t sits at ((t mod 20) x 40, (t div 20) x 40).
     BOOL Load(const QImage& atlas);
+    // Empties the slots and cuts the tiles from the built-in atlas when a slot is first
+    // asked for; the tiles are then exactly those Load() cuts.
+    void LoadOnFirstUse();
 
     // Slot 2t holds texture t, slot 2t + 1 the same texture turned a quarter turn
     // clockwise. Null for an empty slot or one outside 0..799.
@@ -45,5 +49,9 @@ public:
     static bool IsTextureFill(int nFillKind) { return nFillKind >= 101 && nFillKind <= 900; }
 
 private:
-    std::array<QImage, SLOT_COUNT> m_aTile;
+    BOOL Cut(const QImage& atlas) const;
+
+    // Cutting on first use changes no tile a caller sees, hence the mutable slots.
+    mutable std::array<QImage, SLOT_COUNT> m_aTile;
+    mutable bool m_bLoadPending = false;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/Cabinet.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,32 @@ MemberInfo Describe(GCabFile* file)
     return info;
 }
 
+// While a cabinet is packed the compressor frees and takes back blocks at the top of the
+// heap over and over, and the allocator would hand that memory back to the kernel and ask
+// for it again each time. For the packing the heap keeps a large freed top and grows in
+// large steps; afterwards the allocator's usual settings (128 KiB each) apply again and
+// the next free returns what is left over.
+class PackingHeap {
+public:
+    PackingHeap()
+    {
+        mallopt(M_TRIM_THRESHOLD, KEEP_BYTES);
+        mallopt(M_TOP_PAD, GROW_BYTES);
+    }
+    ~PackingHeap()
+    {
+        mallopt(M_TOP_PAD, USUAL_BYTES);
+        mallopt(M_TRIM_THRESHOLD, USUAL_BYTES);
+    }
+    PackingHeap(const PackingHeap&) = delete;
+    PackingHeap& operator=(const PackingHeap&) = delete;
+
+private:
+    static constexpr int KEEP_BYTES = 256 << 20;
+    static constexpr int GROW_BYTES = 16 << 20;
+    static constexpr int USUAL_BYTES = 128 << 10;
+};
+
 struct ExtractChoice {
     GCabFile* wanted;
     const char* destName;
@@ -149,6 +176,7 @@ bool PackFile(const std::string& sourcePath, const std::string& memberName, cons
     }
     gcab_file_set_attributes(member.get(), GCAB_FILE_ATTRIBUTE_ARCH);
 
+    const PackingHeap heap;
     // The library seeks back to finish the header, so it writes into memory first.
     Ref<GOutputStream> out(g_memory_output_stream_new_resizable());
     if (!gcab_cabinet_write_simple(cabinet.get(), out.get(), nullptr, nullptr, nullptr,

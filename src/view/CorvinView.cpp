@@ -119,8 +119,9 @@ BOOL CCorvinView::PreCreateWindow()
     m_consoleWork = QImage(130, 130, QImage::Format_RGB32);
     m_digits = LoadBitmap(":/view/console-digits.png", 320, 50);
     m_dotBitmap = LoadBitmap(":/view/drag-dots.png", 2, 2);
-    // Textures that cannot be cut stay empty and are drawn white.
-    m_apTexture.Load();
+    // Textures that cannot be cut stay empty and are drawn white; they are cut when a
+    // paint first uses one.
+    m_apTexture.LoadOnFirstUse();
 
     const bool ok = !m_saveUnder.isNull() && !m_handleSprite[0].isNull() && !m_handleSprite[1].isNull()
                     && !m_consoleFace.isNull() && !m_consoleWork.isNull() && !m_digits.isNull()

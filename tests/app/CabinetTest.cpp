@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -94,6 +95,26 @@ TEST_F(CabinetTest, PackedFileIsACabinetWithOneMemberNamedLikeIt)
     EXPECT_EQ(ReadFile(unpacked), data);
     EXPECT_EQ(theApp.m_strCabMember, "logo.tqz");
     EXPECT_EQ(QFileInfo(unpacked).absolutePath(), m_work);
+}
+
+// The packing is tuned for speed only: a cabinet of the same file keeps every byte it had
+// when the editor packed it before, twice in a row too (the member's time stamp, which
+// follows the local time zone, left out).
+TEST_F(CabinetTest, PackedBytesStayTheSameFromOnePackingToTheNext)
+{
+    const QString source = TempPath("data.bin");
+    ASSERT_TRUE(WriteFile(source, SomeBytes(300000)));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(Pack(source, TempPath("docs"), "logo.tqz"), IDOK);
+        QByteArray cabinet = ReadFile(TempPath("docs/logo.tqz"));
+        ASSERT_EQ(cabinet.size(), 89117);
+        // The member entry follows the 36-byte header and the 8-byte folder entry; its
+        // date and time lie 10 bytes into it.
+        cabinet.replace(54, 4, QByteArray(4, '\0'));
+        EXPECT_EQ(QCryptographicHash::hash(cabinet, QCryptographicHash::Sha256).toHex(),
+                  "a0443392690144e1c337dbdb2c2ac228845ebe86bd8d6d871fc949b37e358bcf");
+    }
 }
 
 TEST_F(CabinetTest, NonAsciiNameIsStoredAsUtf8)

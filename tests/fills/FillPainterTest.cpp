@@ -286,6 +286,32 @@ TEST(TextureCache, SlotsHoldPlainAndTurnedTiles)
     EXPECT_EQ(cache.TileForFill(FILL_SOLID), nullptr);
 }
 
+// The view cuts its tiles when a paint first asks for one: whichever slot is asked first
+// (one out of range too), every slot then holds what an eager load cuts, and a load of
+// another atlas afterwards is not undone by the pending cut.
+TEST(TextureCache, TilesCutOnFirstUseEqualThoseOfAnEagerLoad)
+{
+    TextureCache eager;
+    ASSERT_TRUE(eager.Load());
+    for (int first : {-1, 0, 799, 800}) {
+        SCOPED_TRACE(first);
+        TextureCache lazy;
+        lazy.LoadOnFirstUse();
+        (void)lazy.Slot(first);
+        for (int slot = 0; slot < TextureCache::SLOT_COUNT; ++slot) {
+            ASSERT_NE(lazy.Slot(slot), nullptr) << slot;
+            ASSERT_EQ(*lazy.Slot(slot), *eager.Slot(slot)) << slot;
+        }
+    }
+    QImage red(800, 800, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    TextureCache reloaded;
+    reloaded.LoadOnFirstUse();
+    ASSERT_TRUE(reloaded.Load(red));
+    ASSERT_NE(reloaded.TileForFill(101), nullptr);
+    EXPECT_EQ(reloaded.TileForFill(101)->pixel(0, 0), QColor(Qt::red).rgb());
+}
+
 TEST(TextureCache, AtlasTexturesAreDistinct)
 {
     TextureCache cache;
