@@ -129,6 +129,9 @@ void ConnectCanvasView(CCorvinView* pView)
     CCorvinView::InsertLink link;
     link.fnInsertTool = [] { return theApp.m_nInsertTool; };
     link.fnAskImageFile = [pView] { return AskInsertImageFile(pView->window()); };
+    link.fnInsertDecoFrame = [pView](int nFrame, int x1, int y1, int x2, int y2) {
+        return pView->InsertDecoFrame(nFrame, x1, y1, x2, y2, {theApp.m_bOutMode, theApp.m_bOutDraw});
+    };
     pView->SetInsertLink(std::move(link));
     pView->SetHoverLink(MakeHoverLink());
     CCorvinView::DropLink dropLink;
@@ -214,6 +217,9 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     });
     InstallGazouHooks();
     work.fnInsert3DText = OnView(pView, [](CCorvinView* v, int nPreset) { v->Insert3DText(nPreset); });
+    work.fnInsertFlare = OnView(pView, [](CCorvinView* v, int nFlare, int x, int y, int x2, int y2) {
+        v->InsertFlare(nFlare, x, y, x2, y2);
+    });
     work.fnSaveViewImage = OnView(pView, [](CCorvinView* v) {
         CFileIO io(v->window());
         io.SaveViewImage(theApp.GetDocumentTitle());

@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/RibbonIconEngine.h"
+#include "decotext/FlarePictures.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -1502,32 +1503,12 @@ void PaintDecoTextItem(QPainter& p, int nIndex, const QRectF& rc)
     p.drawPath(text);
 }
 
+// The gallery item is the flare itself, scaled down.
 void PaintFlareItem(QPainter& p, int nIndex, const QRectF& rc)
 {
-    p.fillRect(rc, QColor(0x20, 0x20, 0x28));
-    const qreal hue = std::fmod(nIndex * 37.0, 360.0) / 360.0;
-    const QColor core = QColor::fromHsvF(hue, 0.8, 1.0);
-    const QPointF ctr = rc.center();
-    const qreal r = rc.width() / 2 - 2;
-    QRadialGradient g(ctr, r);
-    g.setColorAt(0.0, Qt::white);
-    g.setColorAt(0.2, core.lighter(130));
-    g.setColorAt(1.0, QColor(core.red(), core.green(), core.blue(), 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(ctr, r, r);
-    const int rays = 4 + (nIndex % 5) * 2;
-    p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
-    for (int k = 0; k < rays; ++k) {
-        const qreal a = (k + (nIndex % 3) * 0.3) * 2 * std::numbers::pi / rays;
-        const qreal len = r * (k % 2 ? 0.55 : 0.95);
-        p.drawLine(ctr, ctr + QPointF(std::cos(a) * len, std::sin(a) * len));
-    }
-    if (nIndex % 4 == 1) { // a ring round the core
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(core.lighter(150), 1.2));
-        p.drawEllipse(ctr, r * 0.6, r * 0.6);
-    }
+    const QImage flare = FlarePicture(nIndex);
+    const QSize size = rc.size().toSize();
+    p.drawImage(rc.topLeft(), flare.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void PaintDecoFrameItem(QPainter& p, int nIndex, const QRectF& rc)

@@ -50,6 +50,7 @@
 #pragma once
 
 #include "document/CanvasHost.h"
+#include "decotext/DecoFrame.h"
 #include "document/Records.h"
 #include "edit/ArcCommands.h"
 #include "edit/HitTest.h"
@@ -187,6 +188,16 @@ public:
     // shows, after one undo snapshot; selected and shown. FALSE when the table is full
     // (message 30163) or its picture cannot be built.
     BOOL Insert3DText(int nPreset);
+    // Decoration frame nPreset (0..21) over the document rectangle, or centred at (x1, y1)
+    // when x2 and y2 are -1, with the frame panel's cut-out switches; one undo snapshot,
+    // selected and shown. FALSE for a preset outside 0..21 (nothing happens) or a full
+    // table (the snapshot stays).
+    BOOL InsertDecoFrame(int nPreset, int x1, int y1, int x2, int y2, const DecoFrameSwitches& sw);
+    // Flare nFlare (0..26) of the ribbon's gallery centred at (x, y), with (x, y)-(x2, y2)
+    // as its rectangle: one undo snapshot, the new image node alone selected and shown.
+    // FALSE with message 30102 for a flare that does not exist (nothing changed), FALSE
+    // for a full table (the snapshot stays).
+    BOOL InsertFlare(int nFlare, int x, int y, int x2, int y2);
     // The common creator (edit/InsertObject.h); with bSelect the new object becomes the
     // main selection and the view is redrawn, otherwise the caller does that. FALSE when
     // refused (the table is full).

@@ -4,13 +4,17 @@
 // view takes the undo snapshot, selects and redraws.
 #include "view/CorvinView.h"
 
+#include "decotext/FlarePictures.h"
 #include "document/InsertTools.h"
+#include "edit/InsertDecoFrame.h"
 #include "edit/InsertDecoText.h"
+#include "edit/InsertFlare.h"
 #include "edit/InsertGroups.h"
 #include "edit/InsertObject.h"
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 #include "platform/WaitCursor.h"
 
 #include <QFileInfo>
@@ -148,6 +152,36 @@ BOOL CCorvinView::Insert3DText(int nPreset)
     const QSize client = viewport()->size();
     const RECT visible = VisibleCanvasRect(Doc().m_docHeader, client.width(), client.height());
     const int n = InsertDecoText(Doc(), *this, nPreset, visible);
+    if (n < 0)
+        return FALSE;
+    SelectInserted(n);
+    return TRUE;
+}
+
+BOOL CCorvinView::InsertDecoFrame(int nPreset, int x1, int y1, int x2, int y2, const DecoFrameSwitches& sw)
+{
+    if (nPreset < 0 || nPreset >= DECO_FRAME_COUNT)
+        return FALSE;
+    ClearSelection();
+    PushUndo();
+    const COLORREF crRefLine = Profile::GetColor(QStringLiteral("NODE"), QStringLiteral("refLine"), 0);
+    const int n = ::InsertDecoFrame(Doc(), *this, nPreset, x1, y1, x2, y2, sw, crRefLine);
+    if (n < 0)
+        return FALSE;
+    SelectInserted(n);
+    return TRUE;
+}
+
+BOOL CCorvinView::InsertFlare(int nFlare, int x, int y, int x2, int y2)
+{
+    const QImage keyed = KeyOnWhite(FlarePicture(nFlare));
+    if (keyed.isNull()) {
+        ShowMessage(30102, window(), QString(), MB_ICONERROR);
+        return FALSE;
+    }
+    PushUndo();
+    ClearSelection();
+    const int n = ::InsertFlare(Doc(), *this, keyed, x, y, x2, y2);
     if (n < 0)
         return FALSE;
     SelectInserted(n);

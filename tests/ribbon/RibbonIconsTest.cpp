@@ -2,6 +2,7 @@
 
 #include "app/RibbonButton.h"
 #include "app/RibbonIcons.h"
+#include "decotext/FlarePictures.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -76,6 +77,17 @@ TEST_F(RibbonIconsTest, ShapesKeepTheirOwnOutline)
     EXPECT_GT(qAlpha(arrow.pixel(27, 16)), 200);
     EXPECT_EQ(qAlpha(arrow.pixel(27, 6)), 0);
     EXPECT_EQ(qAlpha(arrow.pixel(27, 26)), 0);
+}
+
+TEST_F(RibbonIconsTest, FlareItemsAreTheFlaresScaledDown)
+{
+    for (const int n : {0, 13, 26}) {
+        const QImage item = GalleryItemPixmap(ID_FLARE_BTN, n, {48, 48}).toImage();
+        const QImage scaled =
+            FlarePicture(n).scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(item.format());
+        for (const QPoint pt : {QPoint(0, 0), QPoint(24, 24), QPoint(10, 24), QPoint(24, 40)})
+            EXPECT_EQ(item.pixel(pt), scaled.pixel(pt)) << n << " at " << pt.x() << "," << pt.y();
+    }
 }
 
 TEST_F(RibbonIconsTest, GalleryStandInsFillTheirItems)

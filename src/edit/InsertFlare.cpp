@@ -1,0 +1,30 @@
+#include "edit/InsertFlare.h"
+
+#include "document/InsertTools.h"
+#include "edit/InsertObject.h"
+#include "platform/Picture.h"
+
+namespace {
+constexpr int FLARE_TRANSLUCENCY = 3; // of 5
+}
+
+int InsertFlare(CDocTables& doc, CanvasEditState& edit, const QImage& picture, int x, int y, int x2, int y2)
+{
+    if (picture.isNull())
+        return -1;
+    NewObject obj;
+    obj.nKind = OBJ_NODE;
+    obj.nShape = SHAPE_IMAGE;
+    obj.pPicture = Picture::FromImage(picture, Picture::Format::Png);
+    obj.crKey = CLR_NONE_VALUE;
+    obj.nHalfWidth = picture.width();
+    obj.nHalfHeight = picture.height();
+    obj.pt1 = {x, y};
+    obj.pt2 = {x2, y2};
+    obj.ptCenter = {x, y};
+    const int n = AddObject(doc, edit, obj, TOOL_EDIT);
+    if (n < 0)
+        return -1;
+    doc.m_pObjects[n].nTranslucency = FLARE_TRANSLUCENCY;
+    return n;
+}

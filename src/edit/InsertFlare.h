@@ -1,0 +1,14 @@
+// Inserting a flare from the ribbon's flare gallery.
+#pragma once
+
+#include "document/CanvasEditState.h"
+#include "document/DocTables.h"
+
+#include <QImage>
+
+// Appends an image node holding `picture` (a flare keyed on white) at its own 113 x 113
+// size, centred at (x, y), with (x, y)-(x2, y2) as its end points, drawn at translucency
+// 3 so that its dark parts let the canvas show through. The new node is selected. Its
+// index; -1 for a picture without pixels or a full table (the creator tells the user).
+// The caller takes the undo snapshot and clears the selection first.
+int InsertFlare(CDocTables& doc, CanvasEditState& edit, const QImage& picture, int x, int y, int x2, int y2);
