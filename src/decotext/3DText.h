@@ -188,14 +188,50 @@ public:
     // Moving the selected decorated texts: the feedback at the client point, the move.
     void DrawMoveFeedback(POINT pt, int nObject);
     BOOL MoveSelected(BOOL bNoUndo, int x, int y, int dx, int dy);
-    // Rotation circle nCircle (0..2): its ring and its radius handle.
+
+    // ---- Rotation circles (3DTextRing.cpp): circle 0 turns the object (dAngle), 1 the
+    // letters (anParam[23]) and 2 their symmetry (anParam[24]); angles are kept in
+    // [0, 2pi) and 0..359. Radii are used in 40..140 whatever is stored.
+    // Draws circle nCircle of object nObject with its value beside the radius handle.
+    void DrawRotationCircle(QPainter* pDC, int nObject, int nCircle);
+    // The upper selected decorated text whose ring nCircle lies under the point (within
+    // 5 pixels), -1 none; a hit stores the centre in the edit state's m_ptRotateCenter.
     int HitTestRotationRing(int nCircle, int x, int y);
+    // After the press on a ring: the values of the selected texts the turn starts from.
+    void BeginRingDrag();
+    // The pointer moved to (x, y) turning ring m_nDecoRingDrag; bFull at the release
+    // (full build, the drag ends), else a quick preview.
     void RotateByDrag(BOOL bFull, int x, int y);
+    // Turns the selected decorated texts by dDelta radians on ring m_nDecoRingDrag.
+    void RotateSelected(BOOL bFull, double dDelta);
     BOOL HitTestRadiusHandle(int nCircle, BOOL bSelect, int x, int y);
     void DrawRadiusFeedback(int x, int y);
     void SetRotationCircleRadius(int nCircle, int x, int y);
+    // The quick build of a drag step: letters as dotted outlines.
+    BOOL MakePreview(int nObject);
+    // Set once the letter handles (ptDecoHandle 4..13) are placed by the drawing; the
+    // letter circles sit on them.
+    BOOL m_bTextHandlesPlaced = FALSE;
 
 private:
+    BOOL ShowsCircle(int n, int k) const;
+    POINT CircleCentre(int n, int k) const;
+    int CircleRadius(int n, int k) const;
+    int RadiusAt(int nCircle, int x) const;
+    BOOL HasMain() const;
+    void RebuildTurned(BOOL bFull);
+    void RedrawChanged(bool bWithoutShadow);
+    // The values a ring drag started from, and the angle turned since the press.
+    struct RingBase {
+        int n;
+        double dAngle;
+        int nLetter;
+        int nSym;
+    };
+    std::vector<RingBase> m_ringBases;
+    double m_dRingTurn = 0.0;
+    BOOL m_bRingDrag = FALSE;
+
     // The letter cell of the current glyph (already shifted to its cell origin): cellW x
     // cellH in the cell colours, the glyph at (pad, pad), in m_cell; for the plain style
     // with turned fills the fill laid into the letter. FALSE when the turned fill fails

@@ -138,8 +138,11 @@ BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
                 painters.edges.DrawEdgePattern(pDC, nObject, k);
     }
     const CanvasEditState& edit = Host().EditState();
-    if (!bOutput && w.bSelected && edit.m_nEditObject == -1)
+    if (!bOutput && w.bSelected && edit.m_nEditObject == -1) {
         DrawSelectionFrame(pDC, w.ptBox, Doc().m_docHeader.nMainSel == nObject ? edit.m_nSelEdge : -1);
+        for (int k = 0; k < 3; ++k)
+            DrawRotationCircle(pDC, nObject, k);
+    }
     return TRUE;
 }
 

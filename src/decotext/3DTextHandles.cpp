@@ -28,18 +28,3 @@ BOOL C3DText::MoveSelected(BOOL /*bNoUndo*/, int /*x*/, int /*y*/, int /*dx*/, i
 {
     return FALSE;
 }
-
-int C3DText::HitTestRotationRing(int /*nCircle*/, int /*x*/, int /*y*/)
-{
-    return -1;
-}
-
-void C3DText::RotateByDrag(BOOL /*bFull*/, int /*x*/, int /*y*/) {}
-
-BOOL C3DText::HitTestRadiusHandle(int /*nCircle*/, BOOL /*bSelect*/, int /*x*/, int /*y*/)
-{
-    return FALSE;
-}
-
-void C3DText::DrawRadiusFeedback(int /*x*/, int /*y*/) {}
-void C3DText::SetRotationCircleRadius(int /*nCircle*/, int /*x*/, int /*y*/) {}

@@ -11,6 +11,8 @@
 #include "document/CanvasEditState.h"
 #include "platform/WinTypes.h"
 
+#include <functional>
+
 class QImage;
 class QPainter;
 class TextureCache;
@@ -51,6 +53,10 @@ public:
     // The view's marks over object nIndex at a stage of a paint for the screen (never in
     // an export): selection frames and handles, the text editor's frame, rotation circles.
     virtual void DrawObjectMarks(QPainter* /*pDC*/, int /*nIndex*/, CanvasMarkStage /*stage*/) {}
+
+    // Feedback painted in client pixels over the canvas until the next one; rc the client
+    // rectangle it covers.
+    virtual void SetOverlay(std::function<void(QPainter*)> /*fnPaint*/, const RECT& /*rc*/) {}
 };
 
 // The canvas host of this run: the installed view, else the one that does nothing.

@@ -162,7 +162,7 @@ public:
     // ---- Overlay in place of drawing on the window (CorvinViewDrag.cpp)
     // The feedback painter, run in client pixels over the back buffer by every paint;
     // rc is the client rectangle it covers (m_rcSaveUnder). Replaces the previous one.
-    void SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc);
+    void SetOverlay(std::function<void(QPainter*)> fnPaint, const RECT& rc) override;
     // Erases the feedback: the area of m_rcSaveUnder shows the back buffer again. Does
     // nothing while the rectangle is empty; callers empty it themselves when done.
     void RestoreSaveUnder(QPainter* pDC = nullptr);

@@ -180,6 +180,7 @@ BOOL CCorvinView::PressDecoTextCircle(POINT P)
             m_ptDrag = P;
             m_nDecoRingDrag = k;
             PushUndo();
+            deco.BeginRingDrag();
             return TRUE;
         }
     }
