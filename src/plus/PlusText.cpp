@@ -1,5 +1,7 @@
 #include "plus/PlusText.h"
 
+#include "plus/PlusBlocks.h"
+
 #include "graphics/Colors.h"
 #include "document/DocTables.h"
 #include "platform/MessageBox.h"
@@ -53,10 +55,9 @@ void RandomLightColours(PlusObject& plus)
 // triples of the blocks before it.
 void CloseLastBlock(PlusObject& plus)
 {
-    int start = 0;
-    for (int i = 0; i < plus.nPoints; ++i) {
-        if (i % 3 == 0 && i + 2 < plus.nPoints) {
-            const POINT s = plus.ptPoints[start];
+    const std::vector<PlusBlockSpan> spans = ListPlusBlocks(plus.ptPoints, plus.nPoints);
+    const int start = spans.empty() ? 0 : spans.back().nStart + spans.back().nCount;
+    const POINT s = plus.ptPoints[start];
             if (IsTriplePoint(i, plus.ptPoints, s.x, s.y)) {
                 start = i + 3;
                 i += 2; // the loop's step makes it i + 3

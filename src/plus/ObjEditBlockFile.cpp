@@ -1,0 +1,6 @@
+#include "plus/ObjEditFigure.h"
+
+BOOL CObjEditFigure::RunBlockFileCommand(int)
+{
+    return FALSE;
+}

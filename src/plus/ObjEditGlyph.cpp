@@ -1,0 +1,6 @@
+#include "plus/ObjEditFigure.h"
+
+BOOL CObjEditFigure::RunGlyphCommand(int)
+{
+    return FALSE;
+}

@@ -1,0 +1,6 @@
+#include "plus/ObjEditFigure.h"
+
+BOOL CObjEditFigure::RunPointCommand(int)
+{
+    return FALSE;
+}

@@ -1,0 +1,8 @@
+#include "plus/ObjEditRun.h"
+
+#include "platform/MessageBox.h"
+
+int RunObjEditDlg(QWidget*, PlusObject&)
+{
+    return IDCANCEL;
+}
