@@ -51,19 +51,11 @@ void RandomLightColours(PlusObject& plus)
 }
 
 // Closes the last, unfinished block of a point list cut to whole triples: three copies of
-// that block's start point are appended. The start is found by walking the closing
-// triples of the blocks before it.
+// that block's start point are appended; that block starts after the last complete one.
 void CloseLastBlock(PlusObject& plus)
 {
     const std::vector<PlusBlockSpan> spans = ListPlusBlocks(plus.ptPoints, plus.nPoints);
     const int start = spans.empty() ? 0 : spans.back().nStart + spans.back().nCount;
-    const POINT s = plus.ptPoints[start];
-            if (IsTriplePoint(i, plus.ptPoints, s.x, s.y)) {
-                start = i + 3;
-                i += 2; // the loop's step makes it i + 3
-            }
-        }
-    }
     const POINT s = plus.ptPoints[start];
     for (int k = 0; k < 3; ++k)
         plus.ptPoints[plus.nPoints + k] = s;
