@@ -71,9 +71,16 @@ public:
     // palette colours are picked from it.
     QImage m_bufImage;
 
-    // ---- Canvas geometry and pointer positions (dialog client coordinates) --------------
+    // ---- Canvas geometry and pointer state (dialog client coordinates) -------------------
     QRect m_rcCanvas;        // the canvas rectangle; empty while the dialog lays out
     QPoint m_ptRButton;      // where the last right button release happened
+    BOOL m_bDragPoints = FALSE;
+    QPoint m_ptDragStart;
+    BOOL m_bRubberBand = FALSE;
+    QPoint m_ptBandStart;
+    QPoint m_ptHandles[8];   // the selected block's frame handles
+    BOOL m_bDragHandle = FALSE;
+    BOOL m_bDragRing = FALSE;
 
     // ---- Selection ----------------------------------------------------------------------
     BOOL m_abSelected[MAX_PLUS_POINTS] = {};
@@ -138,6 +145,22 @@ public:
     virtual void UpdateSelectionInfo() {}
     virtual void UpdateUndoButtons() {}
     virtual void RedrawCanvas() {}
+    // The pointer's shape over the canvas: one of the editor's cursor ids (320, 339, 329,
+    // 331/333/335/337, 130, 138, 369), 0 for the arrow.
+    virtual void SetCanvasCursor(int /*nCursorId*/) {}
+    // Moves the pointer to a point of the dialog (where the platform allows it).
+    virtual void SetCursorPos(const QPoint& /*ptClient*/) {}
+    // Shows context menu nPopup (362's View or Block popup: 0 or 1) at a dialog point.
+    virtual void ShowContextMenu(int /*nPopup*/, const QPoint& /*ptClient*/) {}
+    // A click on the canvas takes the keyboard focus from the name edit.
+    virtual void TakeCanvasFocus() {}
+
+    // ---- Painting (ObjEditPaint.cpp) -----------------------------------------------------
+    // ---- end of painting ---------------------------------------------------------------------
+
+    // ---- Mouse, keys, handles and ring (ObjEditMouse.cpp, ObjEditBlockDrag.cpp) ----------
+    BOOL RunSelectionKeyCommand(int nID);
+    // ---- end of mouse, keys, handles and ring ------------------------------------------------
 
     // ---- Point and block commands (ObjEditPoints.cpp) -----------------------------------
     // TRUE when nID is one of these commands (it ran, whether or not it changed anything).

@@ -1,0 +1,6 @@
+#include "plus/ObjEditFigure.h"
+
+BOOL CObjEditFigure::RunSelectionKeyCommand(int)
+{
+    return FALSE;
+}
