@@ -177,8 +177,28 @@ public:
     void OnDropFiles(const QStringList& paths);
     // The rubber band (dialog client coordinates) released while trimming is armed.
     void TrimBkImage(const QRect& rcBand);
-    // Palette entry nIndex (0..6) takes crColor (from a colour button).
+    // Palette entry nIndex (0..6) takes crColor (from a colour button) and is remembered
+    // as "refMen<n>".
     void SetPaletteColor(int nIndex, COLORREF crColor);
+    // 574: asks for an image file and lays it under the canvas.
+    BOOL OnSetBkImage();
+    // 576: the background last chosen, from the settings.
+    BOOL OnSetLastBkImage();
+    // The image file becomes the background; FALSE with a message when it cannot.
+    BOOL LoadBkImage(const QString& strPath, const QString& strFormat);
+    // A white background of nWidth x nHeight replaces the old one; FALSE when it cannot
+    // be made.
+    BOOL CreateBkBitmap(int nWidth, int nHeight);
+    void OnClearBkImage();
+    void OnBrighten();
+    void OnDarken();
+    // 623..629: palette entry nIndex takes the colour shown at m_ptRButton.
+    void PickPaletteColor(int nIndex);
+    void OnGridFoward();
+    // Palette button nIndex shows the entry's colour again (the dialog overrides it).
+    virtual void UpdatePaletteButton(int /*nIndex*/) {}
+    // The file dialog of 574; tests put their own answer here.
+    static QString (*s_pfnAskBkImageFile)(QWidget* pParent);
     // ---- end of background ---------------------------------------------------------------
 
     // ---- Glyph import (ObjEditGlyph.cpp) --------------------------------------------------
