@@ -203,6 +203,23 @@ public:
 
     // ---- Glyph import (ObjEditGlyph.cpp) --------------------------------------------------
     BOOL RunGlyphCommand(int nID);
+    // 1023: asks for a character and appends its outline as blocks.
+    BOOL OnSetCharacter();
+    // The outline of the text's first character in m_strCharFont, scaled into 0..249 and
+    // written after the figure's points: the new point count (the caller stores it), 0
+    // when nothing was added.
+    int AddGlyphBlocks(const QString& strText);
+    // The converted glyph checked against the figure's limits and written after its
+    // points, scaled into 0..249: the new point count, 0 when it does not fit.
+    int PlaceGlyphPoints();
+    // The outline of a character code (a byte, or lead x 256 + trail in CP932) converted
+    // into m_pGlyphPoints; FALSE when the font gives no outline.
+    BOOL ImportGlyph(int nCode);
+    // Glyph records into m_pGlyphPoints; TRUE also when it stopped with a message.
+    BOOL ConvertGlyphOutline(const QByteArray& records);
+    // The character dialog; tests put their own answer here. TRUE when it was accepted.
+    static BOOL (*s_pfnAskCharacter)(QWidget* pParent, QString& strText, QString& strFont,
+                                     BOOL& bBold, BOOL& bItalic);
     // ---- end of glyph import --------------------------------------------------------------
 
     // ---- Block files and preset blocks (ObjEditBlockFile.cpp) ----------------------------
