@@ -160,6 +160,8 @@ bool CPropertiesWnd::AddGroup(PaneGroup group)
     case PaneGroup::EdgePattern: return AddEdgePatternGroup();
     // "文字"
     case PaneGroup::Font: return AddFontGroup();
+    // "装飾文字" and "装飾文字の外枠"
+    case PaneGroup::DecoText: return AddDecoTextGroup();
     default: return false;
     }
 }
