@@ -111,5 +111,7 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
     // "装飾文字" and "装飾文字の外枠"
     if (RowEditFn fn = FindDecoTextRowEdit(group, row))
         return fn;
+    if (RowEditFn fn = FindDecoFrameRowEdit(group, row))
+        return fn;
     return nullptr;
 }
