@@ -14,16 +14,6 @@ constexpr const char* GROUP = "装飾文字の外枠";
 
 class DecoFrameGroupTest : public DecoPaneFixture {
 protected:
-    // Two decorated texts, both selected, the first the main selection with its page.
-    std::pair<int, int> SelectTwoTexts(int nPreset)
-    {
-        const int a = AddDecoText(nPreset, 300, 200);
-        const int b = AddDecoText(nPreset, 300, 400);
-        Work(a).bSelected = Work(b).bSelected = TRUE;
-        theApp.m_docHeader.nMainSel = a;
-        ShowPage(PAGE_TEXT, a);
-        return {a, b};
-    }
     static void LinkMargins(bool bLinked)
     {
         Profile::WriteInt(QStringLiteral("Last"), QStringLiteral("WakuRendo"), bLinked ? 1 : 0);
@@ -51,27 +41,13 @@ TEST_F(DecoFrameGroupTest, RowsShowTheFrameWithTheirRanges)
     Rec(n).nLineWidth = 30; // shown as stored
     Rec(n).nLineStyle = -3;
     ShowPage(PAGE_TEXT, n);
-    const struct {
-        const char* row;
-        int shown;
-        int min;
-        int max;
-        const char* description;
-    } numbers[] = {
+    ExpectNumberRows(GROUP, {
         {"左余白", 200, 0, 200, "左側の余白を指定します。\n(0～200ピクセル)"},
         {"上余白", 0, 0, 200, "上側の余白を指定します。\n(0～200ピクセル)"},
         {"右余白", 7, 0, 200, "右側の余白を指定します。\n(0～200ピクセル)"},
         {"下余白", Rec(n).anMargin[3], 0, 200, "下側の余白を指定します。\n(0～200ピクセル)"},
         {"枠線の太さ", 30, 1, 20, "外枠の線の太さを指定します。\n(1～20ピクセル)"},
-    };
-    for (const auto& c : numbers) {
-        CGridProperty* row = Row(GROUP, c.row);
-        ASSERT_NE(row, nullptr) << c.row;
-        EXPECT_EQ(row->GetValue().toInt(), c.shown) << c.row;
-        EXPECT_EQ(row->SpinMin(), c.min) << c.row;
-        EXPECT_EQ(row->SpinMax(), c.max) << c.row;
-        EXPECT_EQ(row->GetDescription(), QString::fromUtf8(c.description)) << c.row;
-    }
+    });
     EXPECT_EQ(Row(GROUP, "枠線の種類")->GetValue().toString(), OptionName(LineStyleNames, 0));
     EXPECT_EQ(Row(GROUP, "枠線色")->NoneText(), QStringLiteral("枠線色なし"));
     EXPECT_TRUE(Row(GROUP, "外枠の色")->NoneText().isEmpty());

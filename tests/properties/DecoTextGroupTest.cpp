@@ -23,16 +23,6 @@ protected:
         Rec(n).anParam[0] = nStyle;
         ShowPage(PAGE_TEXT, n);
     }
-    // Two decorated texts, both selected, the first the main selection with its page.
-    std::pair<int, int> SelectTwoTexts(int nPreset)
-    {
-        const int a = AddDecoText(nPreset, 300, 200);
-        const int b = AddDecoText(nPreset, 300, 400);
-        Work(a).bSelected = Work(b).bSelected = TRUE;
-        theApp.m_docHeader.nMainSel = a;
-        ShowPage(PAGE_TEXT, a);
-        return {a, b};
-    }
     // The entries the row's editor offers.
     QStringList Offered(const char* row)
     {
@@ -200,13 +190,7 @@ TEST_F(DecoTextGroupTest, NumberRowsShowTheirRangeAndTheStoredValueBroughtIntoIt
     Rec(n).nShadowDx = 300; // shown as stored
     Rec(n).nShadowSize = 20;
     ShowStyle(n, TEXTSTYLE_EDGED);
-    const struct {
-        const char* row;
-        int shown;
-        int min;
-        int max;
-        const char* description;
-    } cases[] = {
+    ExpectNumberRows(GROUP, {
         {"階調変化点1", 255, 0, 255, "階調変化点1を指定します。\n(0～255)"},
         {"強調範囲", 1, 1, 10, "強調する範囲を指定します。\n(1～10)"},
         {"縁の幅", Rec(n).anParam[3], 0, 10, "縁の幅を指定します。\n(0～10)"},
@@ -223,15 +207,7 @@ TEST_F(DecoTextGroupTest, NumberRowsShowTheirRangeAndTheStoredValueBroughtIntoIt
         {"わん曲率\t", 0, -200, 200,
          "わん曲率\tを指定します。\n(-200～200)\n※ "
          "「わん曲率\t」とは、文字列本体の長さを100としたときの文字列中心点の垂直方向へのズレの比率"},
-    };
-    for (const auto& c : cases) {
-        CGridProperty* row = Row(GROUP, c.row);
-        ASSERT_NE(row, nullptr) << c.row;
-        EXPECT_EQ(row->GetValue().toInt(), c.shown) << c.row;
-        EXPECT_EQ(row->SpinMin(), c.min) << c.row;
-        EXPECT_EQ(row->SpinMax(), c.max) << c.row;
-        EXPECT_EQ(row->GetDescription(), QString::fromUtf8(c.description)) << c.row;
-    }
+    });
 }
 
 TEST_F(DecoTextGroupTest, TheTextRowShowsTheLinesWithoutCarriageReturns)
