@@ -155,6 +155,11 @@ int32_t& NumberField(ObjectRecord& o, const NumberRow& n)
     return n.nParam >= 0 ? o.anParam[n.nParam] : o.*n.field;
 }
 
+int32_t NumberValue(const ObjectRecord& o, const NumberRow& n)
+{
+    return n.nParam >= 0 ? o.anParam[n.nParam] : o.*n.field;
+}
+
 int Style(const ObjectRecord& o)
 {
     return o.anParam[0];
@@ -176,7 +181,7 @@ std::unique_ptr<CGridProperty> MakeNumber(const NumberRow& n, const ObjectRecord
     const QString name = NumberName(n, Style(o));
     const QString sentence = n.sentence ? U(n.sentence) : name + U("を指定します。\n");
     const QString range = QStringLiteral("(%1～%2%3)").arg(n.nMin).arg(n.nMax).arg(U(n.unit));
-    const int nStored = NumberField(const_cast<ObjectRecord&>(o), n);
+    const int nStored = NumberValue(o, n);
     const int nShown = n.bDisplayClamp ? std::clamp(nStored, n.nMin, n.nMax) : nStored;
     return CGridProperty::MakeNumber(name, nShown, n.nMin, n.nMax, sentence + range + U(n.note));
 }
