@@ -155,28 +155,19 @@ void EditFillKind(PaneEdit& e)
     EditFillKind(e, e.Object().fillPattern, target);
 }
 
-void StoreColour(PaneEdit& e, COLORREF& field, int nCode)
-{
-    const COLORREF cr = e.row.GetValue().toUInt();
-    if (cr == field)
-        return;
-    field = cr;
-    e.Changed(nCode);
-}
-
 void EditColor(PaneEdit& e)
 {
-    StoreColour(e, e.Object().crText, 57);
+    StoreColour(e, e.Object().crText, e.row.GetValue().toUInt(), 57);
 }
 
 void EditShadeColor(PaneEdit& e)
 {
-    StoreColour(e, e.Object().crShade, 163);
+    StoreColour(e, e.Object().crShade, e.row.GetValue().toUInt(), 163);
 }
 
 void EditBackColor(PaneEdit& e)
 {
-    StoreColour(e, e.Object().crTextBack, 58);
+    StoreColour(e, e.Object().crTextBack, e.row.GetValue().toUInt(), 58);
 }
 
 struct RowEditEntry {

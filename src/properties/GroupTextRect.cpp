@@ -53,19 +53,6 @@ std::unique_ptr<CGridProperty> MakeColourRow(const ColourRow& c, COLORREF cr)
                                     QString::fromUtf8(c.description));
 }
 
-// A picture list of every entry of the table, showing entry nStored brought into range.
-std::unique_ptr<CComboBoxExProp> PictureList(const char* name, const OptionTable& table, int nStored,
-                                             const char* description, const CImageList* pImages)
-{
-    auto row = std::make_unique<CComboBoxExProp>(QString::fromUtf8(name),
-                                                 OptionName(table, std::clamp(nStored, 0, table.count - 1)),
-                                                 QString::fromUtf8(description), pImages);
-    for (int i = 0; i < table.count; ++i)
-        if (row->AddOption(OptionName(table, i)))
-            row->SetOptionImage(i);
-    return row;
-}
-
 void EditColour(PaneEdit& e)
 {
     const PaneRow row = FindRow(PaneGroup::TextRect, e.row.GetName());

@@ -108,5 +108,10 @@ RowEditFn FindRowEdit(PaneGroup group, PaneRow row)
     // "文字"
     if (RowEditFn fn = FindFontRowEdit(group, row))
         return fn;
+    // "装飾文字" and "装飾文字の外枠"
+    if (RowEditFn fn = FindDecoTextRowEdit(group, row))
+        return fn;
+    if (RowEditFn fn = FindDecoFrameRowEdit(group, row))
+        return fn;
     return nullptr;
 }

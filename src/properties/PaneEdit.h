@@ -89,3 +89,7 @@ struct FontText {
     int nSize = 0;
 };
 std::optional<FontText> ParseFontText(const QString& strText);
+
+// "装飾文字" and "装飾文字の外枠" (GroupDecoText.cpp, GroupDecoFrame.cpp).
+RowEditFn FindDecoTextRowEdit(PaneGroup group, PaneRow row);
+RowEditFn FindDecoFrameRowEdit(PaneGroup group, PaneRow row);

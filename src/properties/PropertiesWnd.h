@@ -98,6 +98,10 @@ public:
     // "文字" of the shown node, arc or decorated text (GroupFont.cpp); FALSE and nothing
     // added without a shown object.
     bool AddFontGroup();
+    // "装飾文字" and "装飾文字の外枠" of the shown decorated text (GroupDecoText.cpp,
+    // GroupDecoFrame.cpp); FALSE and nothing added without a shown object.
+    bool AddDecoTextGroup();
+    bool AddDecoFrameGroup();
 
     // The object whose properties the page shows; -1 for the view page or none.
     int m_nShownObject = -1;

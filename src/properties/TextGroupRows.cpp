@@ -35,6 +35,27 @@ bool StoreNumber(PaneEdit& edit, int32_t& field, int nMin, int nMax, int nCode, 
     return StoreValue(edit, field, edit.ClampedNumber(nMin, nMax), nCode, bLayout);
 }
 
+bool StoreColour(PaneEdit& edit, COLORREF& field, COLORREF cr, int nCode)
+{
+    if (field == cr)
+        return false;
+    field = cr;
+    edit.Changed(nCode);
+    return true;
+}
+
+std::unique_ptr<CComboBoxExProp> PictureList(const char* name, const OptionTable& table, int nStored,
+                                             const char* description, const CImageList* pImages)
+{
+    auto row = std::make_unique<CComboBoxExProp>(QString::fromUtf8(name),
+                                                 OptionName(table, std::clamp(nStored, 0, table.count - 1)),
+                                                 QString::fromUtf8(description), pImages);
+    for (int i = 0; i < table.count; ++i)
+        if (row->AddOption(OptionName(table, i)))
+            row->SetOptionImage(i);
+    return row;
+}
+
 int ChosenEntry(const CGridProperty* pHandle, const CGridProperty& row, const OptionTable& table)
 {
     const auto* combo = dynamic_cast<const CComboBoxExProp*>(pHandle);

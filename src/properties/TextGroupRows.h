@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <memory>
 
+class CComboBoxExProp;
 class CGridProperty;
+class CImageList;
 struct OptionTable;
 
 namespace TextGroupRows {
@@ -28,6 +30,13 @@ bool StoreNumber(PaneEdit& edit, int32_t& field, int nMin, int nMax, int nCode, 
 
 // The value goes into the field unless it is already there (as StoreNumber).
 bool StoreValue(PaneEdit& edit, int32_t& field, int32_t nValue, int nCode, bool bLayout);
+
+// The colour goes into the field unless it is already there (as StoreValue, no layout).
+bool StoreColour(PaneEdit& edit, COLORREF& field, COLORREF cr, int nCode);
+
+// A picture list of every entry of the table, showing entry nStored brought into range.
+std::unique_ptr<CComboBoxExProp> PictureList(const char* name, const OptionTable& table, int nStored,
+                                             const char* description, const CImageList* pImages);
 
 // The entry of a picture list row: the index chosen in it, or when none was chosen the
 // position of its text; always within the table.

@@ -2,7 +2,7 @@
 // the font row's text read back as face and size, and the edits through the real grid
 // (the font typed, switches, the direction list, the letter fill's dialogs, the colour
 // buttons) with what they store, copy and render.
-#include "GroupFixture.h"
+#include "DecoPaneFixture.h"
 
 #include "decotext/3DText.h"
 #include "graphics/MathSub.h"
@@ -19,24 +19,8 @@ namespace {
 // The automatic button of a colour row.
 constexpr COLORREF AUTOMATIC = static_cast<COLORREF>(-1);
 
-class FontGroupTest : public GroupFixture {
+class FontGroupTest : public DecoPaneFixture {
 protected:
-    // A decorated text of the gallery preset with text "AB", rendered, the main
-    // selection, its page shown.
-    int ShowDecoText(int nPreset)
-    {
-        const int n = theApp.m_docHeader.nObjectCount++;
-        MakeBlankRecord(Rec(n), OBJ_TEXT, n + 1);
-        DecoText().ApplyPreset(n, nPreset);
-        Rec(n).xCenter = 300;
-        Rec(n).yCenter = 200;
-        Sjis::CopyToField(Rec(n).szText, sizeof Rec(n).szText, QByteArray("AB"));
-        EXPECT_TRUE(DecoText().Make3DText(n));
-        Work(n).bSelected = TRUE;
-        theApp.m_docHeader.nMainSel = n;
-        ShowPage(PAGE_TEXT, n);
-        return n;
-    }
     // Types the text into the font row and confirms it with Enter.
     void TypeFont(const char* typed)
     {

@@ -32,15 +32,17 @@ protected:
         }
         return nullptr;
     }
-    // The names of the rows of a group, in order.
-    QStringList RowNames(const char* group) const
+    // The names of the rows of a group, in order; with bVisibleOnly the hidden rows are
+    // left out.
+    QStringList RowNames(const char* group, bool bVisibleOnly = false) const
     {
         QStringList names;
         for (int g = 0; g < Grid()->GetPropertyCount(); ++g) {
             CGridProperty* pGroup = Grid()->GetProperty(g);
             if (pGroup->GetName() == QString::fromUtf8(group))
                 for (int i = 0; i < pGroup->GetSubItemsCount(); ++i)
-                    names << pGroup->GetSubItem(i)->GetName();
+                    if (!bVisibleOnly || pGroup->GetSubItem(i)->IsVisible())
+                        names << pGroup->GetSubItem(i)->GetName();
         }
         return names;
     }
