@@ -136,9 +136,18 @@ QString DecoTextImageName(const ObjectRecord& o)
 
 QString WriteDecoTextPicture(CDocTables& doc, int n)
 {
-    if (n < 0 || n >= doc.ObjectCount() || doc.m_pObjects[n].nKind != OBJ_TEXT || !DecoText().Make3DText(n))
+    if (n < 0 || n >= doc.ObjectCount() || doc.m_pObjects[n].nKind != OBJ_TEXT)
         return QString();
-    const Picture* pic = doc.GetPicture(doc.m_pObjects[n].pPicture);
+    // Saving leaves the object as it is: a build sets the size from the picture, and the
+    // user may have stretched the text since.
+    ObjectRecord& o = doc.m_pObjects[n];
+    const int halfW = o.nHalfWidth, halfH = o.nHalfHeight;
+    const BOOL built = DecoText().Make3DText(n);
+    o.nHalfWidth = halfW;
+    o.nHalfHeight = halfH;
+    if (!built)
+        return QString();
+    const Picture* pic = doc.GetPicture(o.pPicture);
     const QString folder = GetWorkFolder(QString());
     if (!pic || folder.isEmpty())
         return QString();

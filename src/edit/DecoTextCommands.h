@@ -38,7 +38,8 @@ int ToggleMarginLink();
 // made "_", so that the name never names another folder.
 QString DecoTextImageName(const ObjectRecord& o);
 
-// Builds decorated text n again and writes its picture as "tmp.bmp" into the work folder.
+// Builds decorated text n again (its size kept) and writes its picture as "tmp.bmp" into
+// the work folder.
 // The path; empty when the build or the write fails (a failed write says so, message
 // 30025 with the path).
 QString WriteDecoTextPicture(CDocTables& doc, int n);

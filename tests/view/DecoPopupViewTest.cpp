@@ -243,7 +243,11 @@ TEST_F(DecoPopupView, SavingHandsTheBuiltPictureAndASafeNameOn)
     // 43 bytes: "ab/", a line break, then 19 double-byte characters; the 18th ends at
     // byte 41.
     SetText(m_a, QStringLiteral("ab/\r\n") + QString(19, QChar(0x3042)));
+    Rec(m_a).nHalfWidth = 123; // stretched by the user
+    Rec(m_a).nHalfHeight = 45;
     RunFromPopup(ID_VIEW_DECO_SAVE_IMAGE);
+    EXPECT_EQ(Rec(m_a).nHalfWidth, 123);
+    EXPECT_EQ(Rec(m_a).nHalfHeight, 45);
     EXPECT_EQ(QFileInfo(savedPath).fileName(), QStringLiteral("tmp.bmp"));
     EXPECT_EQ(savedName, QStringLiteral("ab__") + QString(17, QChar(0x3042)))
         << "40 bytes without a broken character, then the line break and the slash made _";
