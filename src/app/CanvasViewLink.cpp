@@ -125,6 +125,9 @@ void ConnectCanvasView(CCorvinView* pView)
         RunGazouDlg(nIndex, crKey, pView->window());
     };
     CCorvinView::s_fnSaveImageObject = [pView](int nIndex) { CFileIO(pView->window()).SaveImageObject(nIndex); };
+    CCorvinView::s_fnSaveDecoTextImage = [pView](const QString& strPath, const QString& strName) {
+        CFileIO(pView->window()).Save3DTextImage(strPath, strName);
+    };
 
     CCorvinView::InsertLink link;
     link.fnInsertTool = [] { return theApp.m_nInsertTool; };
@@ -166,6 +169,7 @@ void ConnectCanvasView(CCorvinView* pView)
         CCorvinDoc::s_fnCommitEdits = nullptr;
         CCorvinView::s_fnRunImageProcessing = nullptr;
         CCorvinView::s_fnSaveImageObject = nullptr;
+        CCorvinView::s_fnSaveDecoTextImage = nullptr;
     });
 }
 

@@ -15,6 +15,13 @@
 #include <initializer_list>
 #include <numbers>
 
+// The gallery strips live in the library's resources; a static library must register
+// them itself (outside any namespace, where the registration function is declared).
+static void InitGalleryResource()
+{
+    Q_INIT_RESOURCE(gallery);
+}
+
 namespace {
 
 // Every picture is drawn on a 32 x 32 grid and scaled to the size asked for.
@@ -1444,63 +1451,38 @@ bool PaintOnGrid(const IconPainter& c, int nID)
     }
 }
 
-// --- Gallery stand-ins ------------------------------------------------------------------
+// --- Gallery pictures ------------------------------------------------------------------
 
-const char* const DECO_TEXT_NAMES[18] = {
-    "グラデーション文字", "テクスチャ文字", "くり抜き文字", "上面の白い文字", "上面が平らな文字",
-    "刺繍のような文字", "氷のような文字", "金属のような文字", "水晶のような文字", "輝きのある文字",
-    "プラスチック文字", "くぼんだ文字", "上面の濃い文字", "角ばった文字", "ボリュームのある文字",
-    "焼き付けたような文字", "縁のある文字", "サーモグラフィー文字",
-};
+// The picture strips of the decorated-text and decoration-frame galleries (drawn by
+// tools/gallery from the presets): item n of a strip at y = n * GALLERY_ITEM_H.
+constexpr int GALLERY_ITEM_H = 48;
 
-void PaintDecoTextItem(QPainter& p, int nIndex, const QRectF& rc)
+const QImage& DecoTextStrip()
 {
-    const QColor colours[18][2] = {
-        {QColor(0xFF, 0x30, 0x30), QColor(0x20, 0xA0, 0xFF)}, {QColor(0x8A, 0x5A, 0x2A), QColor(0xD8, 0xA8, 0x68)},
-        {QColor(0xFF, 0xFF, 0xFF), QColor(0x70, 0x70, 0x70)}, {QColor(0x20, 0x20, 0x90), QColor(0xFF, 0xFF, 0xFF)},
-        {QColor(0x10, 0x30, 0x90), QColor(0x60, 0x90, 0xE0)}, {QColor(0xC0, 0x30, 0x60), QColor(0xF0, 0x90, 0xB0)},
-        {QColor(0x60, 0xC0, 0xF0), QColor(0xE8, 0xF8, 0xFF)}, {QColor(0x60, 0x60, 0x68), QColor(0xE0, 0xE0, 0xE8)},
-        {QColor(0x90, 0x60, 0xE0), QColor(0xF0, 0xE8, 0xFF)}, {QColor(0xF0, 0xB0, 0x10), QColor(0xFF, 0xF4, 0xB0)},
-        {QColor(0x20, 0xA0, 0x40), QColor(0xB0, 0xF0, 0xB0)}, {QColor(0x50, 0x50, 0x50), QColor(0xB0, 0xB0, 0xB0)},
-        {QColor(0x00, 0x30, 0x70), QColor(0x40, 0x80, 0xC0)}, {QColor(0xA0, 0x20, 0x20), QColor(0xF0, 0x70, 0x50)},
-        {QColor(0xE0, 0x60, 0x00), QColor(0xFF, 0xD0, 0x60)}, {QColor(0x60, 0x30, 0x10), QColor(0xC0, 0x70, 0x30)},
-        {QColor(0x10, 0x60, 0x90), QColor(0xFF, 0xFF, 0xFF)}, {QColor(0x20, 0x00, 0xC0), QColor(0xFF, 0x40, 0x00)},
-    };
-    p.fillRect(rc, nIndex == 17 ? QColor(0x10, 0x10, 0x10) : QColor(Qt::white));
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
-    font.setPixelSize(qMax(8, int(rc.height() * 0.55)));
-    font.setBold(true);
-    QPainterPath text;
-    const QString label = QString::fromUtf8(DECO_TEXT_NAMES[nIndex]);
-    text.addText(0, 0, font, label);
-    const QRectF b = text.boundingRect();
-    const qreal scale = qMin(1.0, (rc.width() - 12) / b.width());
-    QTransform t;
-    t.translate(rc.center().x(), rc.center().y());
-    t.scale(scale, scale);
-    t.translate(-b.center().x(), -b.center().y());
-    text = t.map(text);
-    QLinearGradient g(0, rc.top() + rc.height() * 0.2, 0, rc.bottom() - rc.height() * 0.2);
-    if (nIndex == 17) {
-        g.setColorAt(0.0, QColor(0xFF, 0x20, 0x00));
-        g.setColorAt(0.5, QColor(0xFF, 0xE0, 0x00));
-        g.setColorAt(1.0, QColor(0x20, 0x40, 0xFF));
-    } else if (nIndex == 0) {
-        g.setColorAt(0.0, QColor(0xFF, 0x00, 0x00));
-        g.setColorAt(0.5, QColor(0xFF, 0xFF, 0x00));
-        g.setColorAt(1.0, QColor(0x00, 0xC0, 0x00));
-    } else {
-        g.setColorAt(0.0, colours[nIndex][1]);
-        g.setColorAt(1.0, colours[nIndex][0]);
-    }
-    p.setPen(Qt::NoPen);
-    if (nIndex != 2) { // a soft shadow under every style but the hollow letters
-        p.setBrush(QColor(0, 0, 0, 50));
-        p.drawPath(text.translated(1.5, 1.5));
-    }
-    p.setBrush(nIndex == 2 ? QBrush(Qt::white) : QBrush(g));
-    p.setPen(QPen(nIndex == 2 ? QColor(0x50, 0x50, 0x50) : colours[nIndex][0].darker(140), 0.8));
-    p.drawPath(text);
+    static const QImage strip = [] {
+        InitGalleryResource();
+        return QImage(QStringLiteral(":/gallery-decotext.png"));
+    }();
+    return strip;
+}
+
+const QImage& DecoFrameStrip()
+{
+    static const QImage strip = [] {
+        InitGalleryResource();
+        return QImage(QStringLiteral(":/gallery-decoframe.png"));
+    }();
+    return strip;
+}
+
+// Item nIndex of a strip drawn into rc, scaled when the gallery's items have another size.
+void PaintStripItem(QPainter& p, const QImage& strip, int nIndex, const QRectF& rc)
+{
+    const QRect source(0, nIndex * GALLERY_ITEM_H, strip.width(), GALLERY_ITEM_H);
+    if (strip.height() < source.bottom() + 1)
+        return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(rc, strip, source);
 }
 
 // The gallery item is the flare itself, scaled down.
@@ -1509,76 +1491,6 @@ void PaintFlareItem(QPainter& p, int nIndex, const QRectF& rc)
     const QImage flare = FlarePicture(nIndex);
     const QSize size = rc.size().toSize();
     p.drawImage(rc.topLeft(), flare.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
-void PaintDecoFrameItem(QPainter& p, int nIndex, const QRectF& rc)
-{
-    // Stand-ins after the presets: the shape, a face colour and an outline colour.
-    struct Look {
-        int shape; // 0 rectangle, 1 convex, 2 star, 3 ellipse
-        QRgb face;
-        QRgb line;
-        qreal round;
-        Qt::PenStyle style;
-    };
-    static const Look looks[22] = {
-        {0, 0xFFFFFF, 0xD04080, 0, Qt::DotLine},   {0, 0xEFF5FC, 0xDFECF9, 0.45, Qt::SolidLine},
-        {0, 0xF8F0FF, 0x9060C0, 0.27, Qt::SolidLine}, {0, 0xFFE9FF, 0xFFA0FF, 0.45, Qt::SolidLine},
-        {0, 0xFFE9FF, 0xFFA0FF, 0.31, Qt::DashDotDotLine}, {1, 0xA6CAF0, 0x5780FF, 0.2, Qt::SolidLine},
-        {0, 0xFFFFFF, 0x008000, 0, Qt::SolidLine}, {0, 0xEFF5FC, 0x808000, 0.69, Qt::SolidLine},
-        {2, 0xFFF0D0, 0xF9ECDF, 0, Qt::SolidLine}, {0, 0xF3F7FC, 0x800080, -0.19, Qt::SolidLine},
-        {0, 0xFFFFD5, 0x808000, 0.8, Qt::SolidLine}, {0, 0xFFFFD5, 0x800080, 0.52, Qt::SolidLine},
-        {0, 0xFFFFFF, 0x4060C0, 0, Qt::DotLine},   {0, 0xFFFFFF, 0xC08040, 0, Qt::DashLine},
-        {3, 0xFFFFD5, 0x808080, 0, Qt::SolidLine}, {0, 0xF0FFF0, 0x40A040, 0, Qt::DashLine},
-        {0, 0xFFE9FF, 0xE080B0, 0.45, Qt::SolidLine}, {0, 0xFFFFFF, 0x008000, 0, Qt::SolidLine},
-        {0, 0xFFFFFF, 0x008000, 0, Qt::DashDotLine}, {2, 0xE8FFE8, 0x008000, 0, Qt::SolidLine},
-        {0, 0xF4F4F4, 0xA0A0A0, 0.41, Qt::SolidLine}, {0, 0xF8F8F8, 0x808080, 0, Qt::SolidLine},
-    };
-    const Look& look = looks[nIndex];
-    p.fillRect(rc, Qt::white);
-    const QRectF box = rc.adjusted(5, 5, -5, -5);
-    QPainterPath path;
-    switch (look.shape) {
-    case 1: {
-        const qreal w = box.width(), h = box.height();
-        path = Poly({box.topLeft() + QPointF(0, h * 0.3), box.topLeft() + QPointF(w * 0.3, h * 0.3),
-                     box.topLeft() + QPointF(w * 0.3, 0), box.topLeft() + QPointF(w * 0.7, 0),
-                     box.topLeft() + QPointF(w * 0.7, h * 0.3), box.topLeft() + QPointF(w, h * 0.3),
-                     box.bottomRight(), box.bottomLeft()});
-        break;
-    }
-    case 2: {
-        QTransform t;
-        t.translate(box.center().x(), box.center().y());
-        t.scale(box.width() / 2, box.height() / 2);
-        path = t.map(Star({0, 0}, 9, 1.0, 0.87));
-        break;
-    }
-    case 3: path.addEllipse(box); break;
-    default: {
-        const qreal r = std::abs(look.round) * box.height() / 2;
-        path.addRoundedRect(box, r, r);
-        break;
-    }
-    }
-    QColor line = QColor::fromRgb(look.line);
-    if (line.lightness() > 200)
-        line = line.darker(170);
-    p.setBrush(QColor::fromRgb(look.face));
-    p.setPen(QPen(line, 2.0, look.style, Qt::FlatCap, Qt::RoundJoin));
-    p.drawPath(path);
-    // Ornaments along the sides stand in for the plus-object patterns.
-    const QColor ornament = QColor::fromHsvF(std::fmod(nIndex * 47.0, 360.0) / 360.0, 0.55, 0.9);
-    p.setPen(QPen(ornament.darker(150), 0.8));
-    p.setBrush(ornament);
-    const int count = 3 + nIndex % 3;
-    for (int k = 0; k < count && look.shape != 2; ++k) {
-        const qreal x = box.left() + box.width() * (k + 0.5) / count;
-        if (nIndex % 2 == 0)
-            p.drawEllipse(QPointF(x, box.top()), 2.6, 2.6);
-        else
-            p.drawPath(Star(QPointF(x, box.bottom()), 5, 3.6, 1.5));
-    }
 }
 
 } // namespace
@@ -1626,11 +1538,11 @@ QPixmap GalleryItemPixmap(int nGalleryID, int nIndex, QSize size)
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const QRectF rc(0, 0, size.width(), size.height());
     if (nGalleryID == ID_3D_TEXT_BTN && nIndex >= 0 && nIndex < 18)
-        PaintDecoTextItem(p, nIndex, rc);
+        PaintStripItem(p, DecoTextStrip(), nIndex, rc);
     else if (nGalleryID == ID_FLARE_BTN && nIndex >= 0 && nIndex < 27)
         PaintFlareItem(p, nIndex, rc);
     else if (nGalleryID == ID_DECO_FRAME_BTN && nIndex >= 0 && nIndex < 22)
-        PaintDecoFrameItem(p, nIndex, rc);
+        PaintStripItem(p, DecoFrameStrip(), nIndex, rc);
     p.end();
     return pixmap;
 }

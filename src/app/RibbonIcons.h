@@ -1,5 +1,6 @@
-// The pictures of the ribbon's commands and the stand-in pictures of its gallery items,
-// painted in code so that they scale cleanly: coloured fills with darker outlines.
+// The pictures of the ribbon's commands, painted in code so that they scale cleanly
+// (coloured fills with darker outlines), and of its gallery items: the flares and the
+// picture strips drawn from the decorated-text and decoration-frame presets.
 #pragma once
 
 #include <QIcon>

@@ -655,6 +655,19 @@ public:
     static inline std::function<void(int nIndex)> s_fnSaveImageObject;
     static inline std::function<void(int nIndex, COLORREF crKey)> s_fnRunImageProcessing;
 
+    // The decorated-text popup commands 776, 907, 908, 909, 901, 910, 902, 904 and 911;
+    // FALSE for another command.
+    bool OnDecoTextCommand(int nID);
+    // One popup change of the selected decorated texts (edit/DecoTextCommands.h): nothing,
+    // not even the undo snapshot, when the main selection already has the value.
+    void ApplyDecoTextChange(int nCommand);
+    void SaveDecoTextImage();
+    // What the layer above the view does to save a decorated text's picture: ask for the
+    // file and write the picture file at strPicturePath, offering strDefaultName. Unset:
+    // the command does nothing.
+    static inline std::function<void(const QString& strPicturePath, const QString& strDefaultName)>
+        s_fnSaveDecoTextImage;
+
 signals:
     // The status bar should show the main selection and the object count again.
     void statusChanged();

@@ -256,6 +256,7 @@ bool CCorvinView::OnCommand(int nID)
     case ID_PROPERTIES: UpdatePropertyPane(TRUE); return true;
     default:
         return OnEditCommand(nID) || OnTextCommand(nID) || OnNodeDlgCommand(nID) ||
-               OnClipboardCommand(nID) || OnImageCommand(nID) || OnDropCommand(nID);
+               OnClipboardCommand(nID) || OnImageCommand(nID) || OnDecoTextCommand(nID) ||
+               OnDropCommand(nID);
     }
 }

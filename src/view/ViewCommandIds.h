@@ -78,3 +78,14 @@ constexpr int ID_VIEW_IMAGE_PROCESSING = 967;
 constexpr int ID_VIEW_TRANSLUCENT = 981;
 constexpr int ID_VIEW_MAKE_RECTANGULAR = 536;
 constexpr int ID_VIEW_ROTATION_CIRCLES = 620;
+
+// The commands of the decorated-text popup.
+constexpr int ID_VIEW_DECO_ACTUAL_SIZE = 776;
+constexpr int ID_VIEW_DECO_NO_SLANT = 907;
+constexpr int ID_VIEW_DECO_NO_BEND = 908;
+constexpr int ID_VIEW_DECO_NO_LAYOUT = 909;
+constexpr int ID_VIEW_DECO_NO_MARGINS = 901;
+constexpr int ID_VIEW_DECO_HALF_MARGINS = 910;
+constexpr int ID_VIEW_DECO_FULL_MARGINS = 902;
+constexpr int ID_VIEW_DECO_MARGIN_LINK = 904;
+constexpr int ID_VIEW_DECO_SAVE_IMAGE = 911;

@@ -90,7 +90,7 @@ TEST_F(RibbonIconsTest, FlareItemsAreTheFlaresScaledDown)
     }
 }
 
-TEST_F(RibbonIconsTest, GalleryStandInsFillTheirItems)
+TEST_F(RibbonIconsTest, GalleryItemsFillTheirSizes)
 {
     struct Gallery {
         int id;
@@ -110,4 +110,48 @@ TEST_F(RibbonIconsTest, GalleryStandInsFillTheirItems)
     }
     EXPECT_TRUE(RibbonIconPixmap(1616, 16).isNull());
     EXPECT_TRUE(RibbonIcon(1616).isNull());
+}
+
+// Decorated texts are drawn keyed on white: an item shows the letters over the gallery's
+// own background, except where the preset fills the frame about them (2: a texture, 17:
+// solid black), which covers the picture's whole box.
+TEST_F(RibbonIconsTest, DecoTextItemsShowTheLettersOnlyUnlessTheFrameIsFilled)
+{
+    constexpr int W = 252, H = 48;
+    for (int n = 0; n < 18; ++n) {
+        const QPixmap item = GalleryItemPixmap(ID_3D_TEXT_BTN, n, {W, H});
+        const QImage image = item.toImage().convertToFormat(QImage::Format_ARGB32);
+        const int opaque = OpaquePixels(item);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << n;
+        EXPECT_EQ(qAlpha(image.pixel(W - 1, H - 1)), 0) << n;
+        if (n == 2 || n == 17)
+            EXPECT_GT(opaque, W * H / 3) << n;
+        else
+            EXPECT_TRUE(opaque > W * H / 20 && opaque < W * H / 3) << n << ": " << opaque;
+    }
+    // The black frame of the thermography preset.
+    const QImage thermo = GalleryItemPixmap(ID_3D_TEXT_BTN, 17, {W, H}).toImage();
+    EXPECT_LT(qGray(thermo.pixel(W / 2, 6)), 40);
+    // Items of another size are the same pictures scaled.
+    EXPECT_GT(OpaquePixels(GalleryItemPixmap(ID_3D_TEXT_BTN, 17, {W / 2, H / 2})), W * H / 8);
+}
+
+// The frames with the dark green line 0x008000 of their presets (6, 17, 18, 19) show it;
+// a frame without it does not.
+TEST_F(RibbonIconsTest, DecoFrameItemsShowTheirPresetsLines)
+{
+    const auto greenPixels = [](int n) {
+        const QImage image = GalleryItemPixmap(ID_DECO_FRAME_BTN, n, {86, 48}).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                count += qAlpha(c) == 255 && qGreen(c) > 90 && qRed(c) < 60 && qBlue(c) < 60;
+            }
+        return count;
+    };
+    for (const int n : {6, 17, 18, 19})
+        EXPECT_GT(greenPixels(n), 40) << n;
+    for (const int n : {3, 9, 14})
+        EXPECT_EQ(greenPixels(n), 0) << n;
 }
