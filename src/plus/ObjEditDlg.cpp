@@ -244,6 +244,7 @@ void CObjEditDlg::PaintCanvasArea(QPainter& dc)
 void CObjEditDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    // The canvas keeps its top-left corner and follows the window's right and bottom.
     if (layout())
         layout()->activate();
     FollowCanvasGeometry();

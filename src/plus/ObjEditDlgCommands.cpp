@@ -126,6 +126,9 @@ bool CObjEditDlg::IsInputEvent(const QEvent* event) const
 
 bool CObjEditDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    // The canvas's place is the figure's mapping; the layout may move it at any time.
+    if (watched == m_pCanvas && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        FollowCanvasGeometry();
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
         // The preview and the image check hold the editor still until they end.

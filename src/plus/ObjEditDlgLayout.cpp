@@ -256,9 +256,14 @@ void CObjEditDlg::ShowColors()
 {
     if (!m_btnLineColor)
         return;
-    m_btnLineColor->SetColor(m_crLine);
+    // Every redraw asks; a button is redrawn only when its colour changed.
+    auto show = [](ColorPickButton* button, COLORREF cr) {
+        if (button->GetColor() != cr)
+            button->SetColor(cr);
+    };
+    show(m_btnLineColor, m_crLine);
     for (int i = 0; i < 7; ++i)
-        m_btnPalette[i]->SetColor(m_crPalette[i]);
+        show(m_btnPalette[i], m_crPalette[i]);
 }
 
 void CObjEditDlg::FollowCanvasGeometry()

@@ -157,9 +157,10 @@ public:
     virtual void TakeCanvasFocus() {}
 
     // ---- Painting (ObjEditPaint.cpp) -----------------------------------------------------
-    // Paints the whole canvas (m_rcCanvas's size) into m_bufImage, which grows with the
-    // canvas and never shrinks. TRUE when the canvas area of the buffer is to be shown:
-    // not with no points, nor with a canvas under 1 pixel or a buffer that could not be made.
+    // Paints the whole canvas into m_bufImage, made again whenever the canvas changes its
+    // size (so that every pixel of it is one the canvas shows). TRUE when the buffer is
+    // to be shown: not with no points, nor with a canvas under 1 pixel or a buffer that
+    // could not be made.
     BOOL PaintCanvas();
     // The layers, in the order PaintCanvas draws them, in canvas pixels.
     void DrawBackground(QPainter& dc) const;

@@ -62,14 +62,13 @@ BOOL CObjEditFigure::PaintCanvas()
     // While the dialog lays itself out the canvas may have no size: nothing to paint.
     if (w < 1 || h < 1)
         return FALSE;
-    if (m_bufImage.width() < w || m_bufImage.height() < h) {
-        QImage grown(std::max(w, m_bufImage.width()), std::max(h, m_bufImage.height()), QImage::Format_RGB32);
-        if (grown.isNull())
+    if (m_bufImage.size() != QSize(w, h)) {
+        QImage resized(w, h, QImage::Format_RGB32);
+        if (resized.isNull())
             return FALSE;
-        grown.setDotsPerMeterX(kDotsPerMeter);
-        grown.setDotsPerMeterY(kDotsPerMeter);
-        grown.fill(Qt::white);
-        m_bufImage = grown;
+        resized.setDotsPerMeterX(kDotsPerMeter);
+        resized.setDotsPerMeterY(kDotsPerMeter);
+        m_bufImage = resized;
     }
 
     QPainter dc(&m_bufImage);

@@ -530,6 +530,19 @@ TEST_F(ObjEditDlgTest, ManualIsHiddenAtOpeningAndShownByItsButton)
     EXPECT_EQ(shown, QStringLiteral("PlusManual"));
 }
 
+TEST_F(ObjEditDlgTest, CanvasCursorsAreTheEditorsOwnPictures)
+{
+    auto dlg = Open();
+    for (int nId : {320, 339, 329, 331, 333, 335, 337, 130, 138, 369}) {
+        dlg->SetCanvasCursor(nId);
+        EXPECT_EQ(dlg->cursor().shape(), Qt::BitmapCursor) << nId;
+        EXPECT_FALSE(dlg->cursor().pixmap().isNull()) << nId;
+    }
+    EXPECT_EQ(dlg->m_hTrimCursor.hotSpot(), QPoint(8, 8));
+    dlg->SetCanvasCursor(0);
+    EXPECT_EQ(dlg->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(ObjEditDlgTest, RunningTheEditorTakesTheFigureBackOnlyOnOk)
 {
     PlusObject plus{};

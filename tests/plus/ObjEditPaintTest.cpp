@@ -286,15 +286,16 @@ TEST_F(ObjEditPaintTest, NothingIsShownWithoutPointsOrWithoutACanvas)
     EXPECT_TRUE(f.m_bufImage.isNull());
 }
 
-TEST_F(ObjEditPaintTest, BackBufferGrowsWithTheCanvasAndKeepsItsSize)
+TEST_F(ObjEditPaintTest, BackBufferHasTheCanvasSize)
 {
     AddSquare(200, 200, 800, 800);
     f.m_rcCanvas = QRect(0, 0, 300, 200);
     ASSERT_TRUE(f.PaintCanvas());
     EXPECT_EQ(f.m_bufImage.size(), QSize(300, 200));
+    // Smaller again: no pixel is kept that the canvas no longer shows.
     f.m_rcCanvas = QRect(0, 0, 555, 100);
     ASSERT_TRUE(f.PaintCanvas());
-    EXPECT_EQ(f.m_bufImage.size(), QSize(555, 200));
+    EXPECT_EQ(f.m_bufImage.size(), QSize(555, 100));
     // The 555-pixel canvas: grid x 500 is pixel 277, y 500 pixel 50.
     EXPECT_EQ(f.GridToCanvas({500, 500}), QPoint(277, 50));
 }
