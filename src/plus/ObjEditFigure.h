@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <vector>
 
+class QPainter;
 class QWidget;
 
 // Snapshots the undo and redo stacks can hold; one slot is always kept free, so at most
@@ -156,6 +157,25 @@ public:
     virtual void TakeCanvasFocus() {}
 
     // ---- Painting (ObjEditPaint.cpp) -----------------------------------------------------
+    // Paints the whole canvas into m_bufImage, made again whenever the canvas changes its
+    // size (so that every pixel of it is one the canvas shows). TRUE when the buffer is
+    // to be shown: not with no points, nor with a canvas under 1 pixel or a buffer that
+    // could not be made.
+    BOOL PaintCanvas();
+    // The layers, in the order PaintCanvas draws them, in canvas pixels.
+    void DrawBackground(QPainter& dc) const;
+    void DrawGrid(QPainter& dc) const;
+    void DrawBlocks(QPainter& dc) const;
+    void DrawControlPolygons(QPainter& dc) const;
+    void DrawPointMarkers(QPainter& dc) const;
+    void DrawPointNumbers(QPainter& dc) const;
+    void DrawBlockNumbers(QPainter& dc) const;
+    // Also stores the eight handle centres (dialog client coordinates) in m_ptHandles.
+    void DrawBlockFrame(QPainter& dc);
+    void DrawRotationRing(QPainter& dc) const;
+    // The colour block k's number is written in: its fill darkened by 64 per channel,
+    // grey for an unfilled block and for a black or "none" fill.
+    COLORREF GetBlockNumberColor(int k) const;
     // ---- end of painting ---------------------------------------------------------------------
 
     // ---- Mouse, keys, handles and ring (ObjEditMouse.cpp, ObjEditBlockDrag.cpp) ----------

@@ -1,8 +1,16 @@
 #include "plus/ObjEditRun.h"
 
 #include "platform/MessageBox.h"
+#include "plus/ObjEditDlg.h"
 
-int RunObjEditDlg(QWidget*, PlusObject&)
+int RunObjEditDlg(QWidget* pParent, PlusObject& plus)
 {
-    return IDCANCEL;
+    CObjEditDlg dlg(pParent);
+    dlg.LoadFromPlusObject(plus);
+    if (!dlg.OnInitDialog())
+        return IDCANCEL;
+    if (dlg.exec() != QDialog::Accepted)
+        return IDCANCEL;
+    dlg.StoreToPlusObject(plus);
+    return IDOK;
 }
