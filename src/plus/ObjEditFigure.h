@@ -190,7 +190,8 @@ public:
     // Tab (bForward) or Shift+Tab: the main point moves to the next or previous drawable
     // point, wrapping round. FALSE when the figure has no drawable point.
     BOOL SelectNextPoint(BOOL bForward);
-    // Moves the selected points by (dx, dy) grid units, each kept on the grid.
+    // Moves the selected points by (dx, dy) grid units, each kept on the grid; only with
+    // a main point, and without an undo snapshot.
     void NudgeSelectedPoints(int dx, int dy);
     // pt, or the grid crossing it lies within 4 units of on both axes.
     QPoint SnapToGridCrossing(const QPoint& pt) const;

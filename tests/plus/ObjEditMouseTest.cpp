@@ -215,6 +215,39 @@ TEST(ObjEditMouse, TheMainPointReleasedOverAnotherMarkerLandsOnIt)
     EXPECT_EQ(f.m_ptPoints[3], (POINT{600, 600}));
 }
 
+TEST(ObjEditMouse, AMovedStartKeepsItsBlockClosedForTheMainPointsLanding)
+{
+    FigureProbe f;
+    f.m_bGridSnap = FALSE;
+    AddBox(f, 100, 100, 400, 400);
+    AddBox(f, 600, 600, 900, 900);
+    f.OnLButtonDown(At(100, 100), kNone);               // block 0's start
+    f.OnLButtonUp(At(100, 100), kNone);
+    f.OnLButtonDown(At(600, 600), Qt::ControlModifier); // block 1's start, the main point
+    f.OnLButtonUp(At(403, 103), kNone);                 // over point 3 at (400, 100)
+    EXPECT_EQ(f.m_ptPoints[0], (POINT{0, 0}));          // moved by (-197, -497), clamped
+    EXPECT_EQ(f.m_ptPoints[14], (POINT{0, 0}));
+    EXPECT_EQ(f.m_ptPoints[15], (POINT{400, 100}));
+    EXPECT_EQ(f.m_ptPoints[29], (POINT{400, 100}));
+    EXPECT_EQ(f.CountBlocks(), 2);
+}
+
+TEST(ObjEditMouse, AShiftClickMovesNothingAtItsRelease)
+{
+    FigureProbe f;
+    f.m_bGridSnap = FALSE;
+    AddBox(f, 100, 100, 400, 400);
+    f.OnLButtonDown(At(400, 100), kNone);               // point 3, dragged before
+    f.OnLButtonUp(At(400, 100), kNone);
+    f.OnLButtonDown(At(400, 400), Qt::ControlModifier); // point 6 joins
+    f.OnLButtonUp(At(400, 400), kNone);
+    // Shift takes point 6 away and starts no drag: releasing elsewhere moves nothing.
+    f.OnLButtonDown(At(400, 400), Qt::ShiftModifier);
+    f.OnLButtonUp(At(700, 700), kNone);
+    EXPECT_EQ(f.m_ptPoints[3], (POINT{400, 100}));
+    EXPECT_EQ(f.m_nUndoSteps, 0);
+}
+
 TEST(ObjEditMouse, GridSnapStopsTheCursorAtCrossings)
 {
     FigureProbe f;
