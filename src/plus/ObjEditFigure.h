@@ -179,7 +179,103 @@ public:
     // ---- end of painting ---------------------------------------------------------------------
 
     // ---- Mouse, keys, handles and ring (ObjEditMouse.cpp, ObjEditBlockDrag.cpp) ----------
+    // The nudges 451..454 (left, right, up, down: 10 grid units, 1 with Ctrl held) and
+    // Tab 584 / Shift+Tab 585; TRUE when nID is one of them.
     BOOL RunSelectionKeyCommand(int nID);
+
+    // Cursor ids the editor asks for through SetCanvasCursor.
+    static constexpr int CURSOR_ARROW = 0;
+    static constexpr int CURSOR_OVER_BLOCK = 320;
+    static constexpr int CURSOR_OVER_POINT = 339;
+    static constexpr int CURSOR_OVER_RING = 329;
+    static constexpr int CURSOR_RING_TURNING = 130;
+    static constexpr int CURSOR_RING_OFF = 138;
+    static constexpr int CURSOR_TRIM = 369;
+
+    // Mouse events, in dialog client coordinates, with the keyboard modifiers held.
+    void OnLButtonDown(const QPoint& pt, Qt::KeyboardModifiers mods);
+    void OnMouseMove(const QPoint& pt, Qt::KeyboardModifiers mods);
+    void OnLButtonUp(const QPoint& pt, Qt::KeyboardModifiers mods);
+    void OnRButtonUp(const QPoint& pt, Qt::KeyboardModifiers mods);
+
+    // The drawable point whose marker holds pt; any other point wins over the main point,
+    // and with bSkipMain the main point is never found. -1 when none.
+    int HitTestPoint(BOOL bSkipMain, const QPoint& pt) const;
+    // The last block whose control polygon holds pt, -1 when none. With bSelect the click
+    // also selects (Ctrl adds, Shift removes) as a left click on the block does.
+    int HitTestBlock(BOOL bSelect, const QPoint& pt, Qt::KeyboardModifiers mods);
+    // Selects the drawable points inside rc (client coordinates, right and bottom edges
+    // excluded); the first becomes the main point.
+    void SelectPointsInRect(const QRect& rc);
+    // Tab (bForward) or Shift+Tab: the main point moves to the next or previous drawable
+    // point, wrapping round. FALSE when the figure has no drawable point.
+    BOOL SelectNextPoint(BOOL bForward);
+    // Moves the selected points by (dx, dy) grid units, each kept on the grid; only with
+    // a main point, and without an undo snapshot.
+    void NudgeSelectedPoints(int dx, int dy);
+    // pt, or the grid crossing it lies within 4 units of on both axes.
+    QPoint SnapToGridCrossing(const QPoint& pt) const;
+
+    // The selected block's frame handles in client coordinates (0 top-left, 1 top-right,
+    // 2 bottom-right, 3 bottom-left, then the middles of the top, right, bottom and left
+    // sides of the block rectangle inflated by 9); FALSE when no block is selected. The
+    // frame painting keeps them in m_ptHandles; the hit test works them out afresh.
+    BOOL GetBlockHandles(QPoint aptHandles[8]) const;
+    // The handle within 5 pixels of pt, -1 when none (or no block is selected).
+    int HitTestHandle(const QPoint& pt) const;
+    // TRUE when pt is on the selected block's rotation ring (80 pixels, give or take 5).
+    BOOL HitTestRotationRing(const QPoint& pt) const;
+    // The new frame of a handle drag with the mouse at pt, kept as m_rcDragResult.
+    void DrawResizeFrame(const QPoint& pt);
+    // Stretches the selected block into m_rcDragResult; TRUE when the figure changed.
+    BOOL ApplyBlockResize();
+    // The turn of a ring drag from m_ptDragStart to pt: shown, or applied with bApply.
+    void RotateBlockByDrag(BOOL bApply, const QPoint& pt);
+    // Turns the selected block by dAngle radians (clockwise on the screen) about the
+    // middle of its rectangle: shown as a frame, or applied with bApply.
+    void RotateSelectedBlock(BOOL bApply, double dAngle);
+    // Brings block k back onto the grid after a turn or resize: an axis on which the
+    // block fits shifts back as a whole, any other axis is clamped point by point.
+    void KeepBlockOnGrid(int k);
+
+    // The feedback of the drag in progress (rubber band, moving frame, resize frame or
+    // turned frame), painted last over the canvas; the painter's origin is the dialog's
+    // client top-left.
+    void DrawDragFeedback(class QPainter& dc) const;
+
+    // The keyboard modifiers held now (the nudges step by 1 with Ctrl); tests override it.
+    virtual Qt::KeyboardModifiers KeyModifiers() const;
+
+    // Steps of the mouse handlers.
+    int FirstSelectedPoint() const;            // the first selected drawable point, or -1
+    int HoverCursor(const QPoint& pt);         // the cursor over pt when no drag runs
+    void DrawRubberBand(const QPoint& pt);
+    void EndRubberBand(const QPoint& pt);      // selects, or trims when trimming is armed
+    void DrawMoveFrame(const QPoint& pt);
+    void MoveSelectedPoints(const QPoint& ptRelease);
+    // Moves the selected drawable points by (dx, dy) grid units, each kept on the grid; a
+    // moved block start takes its closing triple along. With pptRelease the main point
+    // lands exactly on another point whose marker holds that release point.
+    void ShiftSelectedPoints(int dx, int dy, const QPoint* pptRelease);
+    // The selected block's rectangle in canvas pixels (right and bottom its largest
+    // coordinates); FALSE when no selected block exists or the canvas is under 1 pixel.
+    BOOL GetSelectedBlockRect(RECT& rc) const;
+    // Sets the feedback to four corners (or those of rc, right and bottom included) and
+    // redraws.
+    void SetDragFeedback(int nKind, const POINT aptCorners[4]);
+    void SetDragFeedback(int nKind, const QRect& rc);
+
+    // The handle being dragged and the frame the block gets at the release (client
+    // coordinates, right and bottom the frame's last pixels); m_bDragResult is FALSE
+    // until the mouse moves.
+    int m_nResizeHandle = -1;
+    RECT m_rcDragResult = {};
+    BOOL m_bDragResult = FALSE;
+    // What DrawDragFeedback paints: one of the DRAG_FEEDBACK_ kinds and its four corners.
+    enum { DRAG_FEEDBACK_NONE, DRAG_FEEDBACK_BAND, DRAG_FEEDBACK_MOVE, DRAG_FEEDBACK_RESIZE,
+           DRAG_FEEDBACK_TURN };
+    int m_nDragFeedback = DRAG_FEEDBACK_NONE;
+    POINT m_aptDragFeedback[4] = {};
     // ---- end of mouse, keys, handles and ring ------------------------------------------------
 
     // ---- Point and block commands (ObjEditPoints.cpp) -----------------------------------
