@@ -50,11 +50,7 @@ QByteArray ThreeDigits(int v)
 
 PlusFileRequest BlockFileRequest(const QString& strTitle)
 {
-    PlusFileRequest request;
-    request.strTitle = strTitle;
-    request.strFilter = QStringLiteral("ブロックファイル(*.block)");
-    request.strDefaultExt = QStringLiteral("block");
-    return request;
+    return MakePlusFileRequest(strTitle, QStringLiteral("ブロックファイル(*.block)"), QStringLiteral("block"));
 }
 
 } // namespace

@@ -32,13 +32,6 @@
 
 namespace {
 
-constexpr int ID_NEW = 1004;
-constexpr int ID_DELETE = 1005;
-constexpr int ID_MODIFY = 1006;
-constexpr int ID_IMPORT = 1007;
-constexpr int ID_EXPORT = 1009;
-constexpr int ID_DELETE_ALL = 1010;
-
 constexpr int GRID_CELLS = 10;
 
 DocHeader& Header()
@@ -63,11 +56,7 @@ QRect ToQRect(const RECT& rc)
 
 PlusFileRequest PlusFileDialog(const QString& strTitle)
 {
-    PlusFileRequest request;
-    request.strTitle = strTitle;
-    request.strFilter = QStringLiteral("プラスオブジェクトファイル(*.plus)");
-    request.strDefaultExt = QStringLiteral("plus");
-    return request;
+    return MakePlusFileRequest(strTitle, QStringLiteral("プラスオブジェクトファイル(*.plus)"), QStringLiteral("plus"));
 }
 
 } // namespace
@@ -429,6 +418,18 @@ void CPlusDlg::AfterTemplateImport()
     Refresh();
 }
 
+void CPlusDlg::AfterRemoval()
+{
+    const int count = PlusCount();
+    if (count == 0) {
+        m_nSelected = -1;
+        EnableItemButtons(FALSE);
+    } else if (m_nSelected >= count) {
+        m_nSelected = count - 1;
+    }
+    Refresh();
+}
+
 void CPlusDlg::OnNew()
 {
     const int n = Header().nPlusObjectCount;
@@ -473,14 +474,7 @@ void CPlusDlg::OnDelete()
         return;
     }
     RemovePlusObject(m_nSelected);
-    const int count = PlusCount();
-    if (count == 0) {
-        m_nSelected = -1;
-        EnableItemButtons(FALSE);
-    } else if (m_nSelected >= count) {
-        m_nSelected = count - 1;
-    }
-    Refresh();
+    AfterRemoval();
 }
 
 void CPlusDlg::OnDeleteAll()
@@ -488,14 +482,7 @@ void CPlusDlg::OnDeleteAll()
     for (int n = PlusCount() - 1; n >= 0; --n)
         if (FindPlusObjectUser(n) == -1)
             RemovePlusObject(n);
-    const int count = PlusCount();
-    if (count == 0) {
-        m_nSelected = -1;
-        EnableItemButtons(FALSE);
-    } else if (m_nSelected >= count) {
-        m_nSelected = count - 1;
-    }
-    Refresh();
+    AfterRemoval();
 }
 
 QMenu* CPlusDlg::CreateImportMenu(QWidget* pParent)

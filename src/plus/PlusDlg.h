@@ -24,6 +24,16 @@ class CPlusDlg : public QDialog {
 public:
     explicit CPlusDlg(QWidget* pParent = nullptr);
 
+    // The commands of the dialog's buttons (1 and 2 insert and close).
+    enum : int {
+        ID_NEW = 1004,
+        ID_DELETE = 1005,
+        ID_MODIFY = 1006,
+        ID_IMPORT = 1007,
+        ID_EXPORT = 1009,
+        ID_DELETE_ALL = 1010,
+    };
+
     // Runs the dialog; IDOK (insert m_nSelected) or IDCANCEL.
     int DoModal();
 
@@ -92,6 +102,8 @@ private:
     void Refresh();
     // After templates were added: the last one selected, then Refresh.
     void AfterTemplateImport();
+    // After plus objects were removed: the selection kept within the library, then Refresh.
+    void AfterRemoval();
     // The arrow keys of accelerator table 358; TRUE when the key was one.
     bool HandleArrowKey(const QKeyEvent* pEvent);
     // Selects cell n when it holds a plus object; FALSE otherwise.

@@ -44,6 +44,15 @@ QStringList RunPlusFileDialog(QWidget* pOwner, const PlusFileRequest& request)
 
 } // namespace
 
+PlusFileRequest MakePlusFileRequest(const QString& strTitle, const QString& strFilter, const QString& strDefaultExt)
+{
+    PlusFileRequest request;
+    request.strTitle = strTitle;
+    request.strFilter = strFilter;
+    request.strDefaultExt = strDefaultExt;
+    return request;
+}
+
 QStringList AskPlusFiles(QWidget* pOwner, const PlusFileRequest& request)
 {
     if (DialogHook())

@@ -22,6 +22,9 @@ struct PlusFileRequest {
     bool bMultiple = false; // open dialogs: several files may be chosen
 };
 
+// An open dialog's request with its title, filter and default extension.
+PlusFileRequest MakePlusFileRequest(const QString& strTitle, const QString& strFilter, const QString& strDefaultExt);
+
 // Runs the dialog; the chosen paths (the folder remembered), empty when cancelled. A
 // save dialog asks nothing about an existing file: WritePlusFileConfirmed does.
 QStringList AskPlusFiles(QWidget* pOwner, const PlusFileRequest& request);

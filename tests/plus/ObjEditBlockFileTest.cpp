@@ -1,6 +1,6 @@
 // The editor's block menu: preset blocks, block files saved and loaded.
 #include "PlusFileHooks.h"
-#include "TestSupport.h"
+#include "PlusTestSupport.h"
 
 #include "plus/ObjEditFigure.h"
 
@@ -44,21 +44,8 @@ void FillPoints(CObjEditFigure& f, int n, int nBlockSize = 6)
         f.m_ptPoints[f.m_nPoints++] = {1, 2};
 }
 
-class BlockFileTest : public IsolatedTest {
+class BlockFileTest : public PlusLibraryTest {
 protected:
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = TempPath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
     // Loads a block file through command 725.
     void LoadThroughMenu(const QByteArray& bytes)
     {

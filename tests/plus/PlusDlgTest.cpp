@@ -24,13 +24,6 @@
 
 namespace {
 
-constexpr int ID_NEW = 1004;
-constexpr int ID_DELETE = 1005;
-constexpr int ID_MODIFY = 1006;
-constexpr int ID_IMPORT = 1007;
-constexpr int ID_EXPORT = 1009;
-constexpr int ID_DELETE_ALL = 1010;
-
 class CountingHost : public CCanvasHost {
 public:
     CanvasEditState& EditState() override { return m_state; }
@@ -106,15 +99,13 @@ protected:
         const RECT rc = m_dlg->GetCellRect(n);
         return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     }
-    bool ItemButtonsEnabled() const
+    // How many of Export, Modify, Delete and Delete all are enabled (they go together).
+    int EnabledItemButtons() const
     {
-        return m_dlg->Button(ID_EXPORT)->isEnabled() && m_dlg->Button(ID_MODIFY)->isEnabled()
-               && m_dlg->Button(ID_DELETE)->isEnabled() && m_dlg->Button(ID_DELETE_ALL)->isEnabled();
-    }
-    bool ItemButtonsDisabled() const
-    {
-        return !m_dlg->Button(ID_EXPORT)->isEnabled() && !m_dlg->Button(ID_MODIFY)->isEnabled()
-               && !m_dlg->Button(ID_DELETE)->isEnabled() && !m_dlg->Button(ID_DELETE_ALL)->isEnabled();
+        int n = 0;
+        for (int id : {CPlusDlg::ID_EXPORT, CPlusDlg::ID_MODIFY, CPlusDlg::ID_DELETE, CPlusDlg::ID_DELETE_ALL})
+            n += m_dlg->Button(id)->isEnabled() ? 1 : 0;
+        return n;
     }
     static QString NameOf(int n) { return QString::fromLatin1(Plus(n).szName); }
 
@@ -131,9 +122,9 @@ TEST_F(PlusDlgTest, OpeningWithAnEmptyLibrary)
 {
     CPlusDlg& dlg = Open();
     EXPECT_EQ(dlg.m_nSelected, -1);
-    EXPECT_TRUE(ItemButtonsDisabled());
-    EXPECT_TRUE(dlg.Button(ID_NEW)->isEnabled());
-    EXPECT_TRUE(dlg.Button(ID_IMPORT)->isEnabled());
+    EXPECT_EQ(EnabledItemButtons(), 0);
+    EXPECT_TRUE(dlg.Button(CPlusDlg::ID_NEW)->isEnabled());
+    EXPECT_TRUE(dlg.Button(CPlusDlg::ID_IMPORT)->isEnabled());
     EXPECT_EQ(dlg.CountLabel()->text(), QStringLiteral("(0 / 100)"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("プラスオブジェクトの挿入・作成"));
     EXPECT_EQ(dlg.Button(IDOK)->text(), QStringLiteral("ビューへ挿入(&S)"));
@@ -144,7 +135,7 @@ TEST_F(PlusDlgTest, OpeningWithPlusObjectsSelectsTheFirst)
     FillLibrary(45);
     CPlusDlg& dlg = Open();
     EXPECT_EQ(dlg.m_nSelected, 0);
-    EXPECT_TRUE(ItemButtonsEnabled());
+    EXPECT_EQ(EnabledItemButtons(), 4);
     EXPECT_EQ(dlg.CountLabel()->text(), QStringLiteral("(45 / 100)"));
 }
 
@@ -171,8 +162,8 @@ TEST_F(PlusDlgTest, ArrowKeysMoveTheSelectionBeforeAnyButtonTakesThem)
         CPlusDlg& dlg = Open();
         dlg.m_nSelected = c.from;
         // The Import button has the focus: the key still moves the selection.
-        dlg.Button(ID_IMPORT)->setFocus();
-        QTest::keyClick(dlg.Button(ID_IMPORT), c.key);
+        dlg.Button(CPlusDlg::ID_IMPORT)->setFocus();
+        QTest::keyClick(dlg.Button(CPlusDlg::ID_IMPORT), c.key);
         EXPECT_EQ(dlg.m_nSelected, c.to);
     }
     // With an empty library nothing moves.
@@ -227,7 +218,7 @@ TEST_F(PlusDlgTest, DeletingMovesTheSelectionAsTheLibraryShrinks)
         FillLibrary(5);
         CPlusDlg& dlg = Open();
         dlg.m_nSelected = c.selected;
-        dlg.OnCommand(ID_DELETE);
+        dlg.OnCommand(CPlusDlg::ID_DELETE);
         EXPECT_EQ(PlusCount(), 4);
         EXPECT_EQ(dlg.m_nSelected, c.after);
         EXPECT_EQ(NameOf(dlg.m_nSelected), QString::fromLatin1(c.shown));
@@ -236,14 +227,21 @@ TEST_F(PlusDlgTest, DeletingMovesTheSelectionAsTheLibraryShrinks)
     EXPECT_EQ(m_messages.Count(), 0);
 }
 
-TEST_F(PlusDlgTest, DeletingTheOnlyPlusObjectEmptiesTheSelection)
+TEST_F(PlusDlgTest, EmptyingTheLibraryEmptiesTheSelectionAndGreysTheItemButtons)
 {
-    FillLibrary(1);
-    CPlusDlg& dlg = Open();
-    dlg.OnCommand(ID_DELETE);
-    EXPECT_EQ(PlusCount(), 0);
-    EXPECT_EQ(dlg.m_nSelected, -1);
-    EXPECT_TRUE(ItemButtonsDisabled());
+    const struct {
+        int count;
+        int command;
+    } cases[] = {{1, CPlusDlg::ID_DELETE}, {3, CPlusDlg::ID_DELETE_ALL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        FillLibrary(c.count);
+        CPlusDlg& dlg = Open();
+        dlg.OnCommand(c.command);
+        EXPECT_EQ(PlusCount(), 0);
+        EXPECT_EQ(dlg.m_nSelected, -1);
+        EXPECT_EQ(EnabledItemButtons(), 0);
+    }
 }
 
 TEST_F(PlusDlgTest, DeleteAllKeepsThePlusObjectsInUseAndTheirReferencesFollow)
@@ -253,24 +251,14 @@ TEST_F(PlusDlgTest, DeleteAllKeepsThePlusObjectsInUseAndTheirReferencesFollow)
     const int user = UsePlus(2);
     CPlusDlg& dlg = Open();
     dlg.m_nSelected = 4;
-    dlg.OnCommand(ID_DELETE_ALL);
+    dlg.OnCommand(CPlusDlg::ID_DELETE_ALL);
     ASSERT_EQ(PlusCount(), 2);
     EXPECT_EQ(NameOf(0), QStringLiteral("p0"));
     EXPECT_EQ(NameOf(1), QStringLiteral("p2"));
     EXPECT_EQ(Rec(user - 1).nShape, SHAPE_PLUS_BASE + 1);
     EXPECT_EQ(dlg.m_nSelected, 1);
-    EXPECT_TRUE(ItemButtonsEnabled());
+    EXPECT_EQ(EnabledItemButtons(), 4);
     EXPECT_EQ(m_messages.Count(), 0);
-}
-
-TEST_F(PlusDlgTest, DeleteAllOfUnusedPlusObjectsEmptiesTheLibrary)
-{
-    FillLibrary(3);
-    CPlusDlg& dlg = Open();
-    dlg.OnCommand(ID_DELETE_ALL);
-    EXPECT_EQ(PlusCount(), 0);
-    EXPECT_EQ(dlg.m_nSelected, -1);
-    EXPECT_TRUE(ItemButtonsDisabled());
 }
 
 TEST_F(PlusDlgTest, APlusObjectInUseIsNotDeletedAndYesShowsItsUser)
@@ -281,12 +269,12 @@ TEST_F(PlusDlgTest, APlusObjectInUseIsNotDeletedAndYesShowsItsUser)
     CPlusDlg& dlg = Open();
     dlg.m_nSelected = 1;
     m_messages.answerFor[30042] = IDNO;
-    dlg.OnCommand(ID_DELETE);
+    dlg.OnCommand(CPlusDlg::ID_DELETE);
     EXPECT_TRUE(m_messages.Has(30042));
     EXPECT_TRUE(m_shownIds.empty());
 
     m_messages.answerFor[30042] = IDYES;
-    dlg.OnCommand(ID_DELETE);
+    dlg.OnCommand(CPlusDlg::ID_DELETE);
     EXPECT_EQ(m_shownIds, std::vector<int>{userId});
     EXPECT_EQ(PlusCount(), 3);
     EXPECT_EQ(NameOf(1), QStringLiteral("p1"));
@@ -301,7 +289,7 @@ TEST_F(PlusDlgTest, NewIntoAnEmptyLibraryLeavesTheSelectionEmpty)
         MakeSquare(plus, RGB(1, 2, 3));
         std::strcpy(plus.szName, "sq");
     };
-    dlg.OnCommand(ID_NEW);
+    dlg.OnCommand(CPlusDlg::ID_NEW);
     ASSERT_EQ(m_edited.size(), 1u);
     const PlusObject& given = m_edited[0];
     EXPECT_EQ(Sjis::ToUnicode(given.szName), QStringLiteral("無題"));
@@ -313,14 +301,14 @@ TEST_F(PlusDlgTest, NewIntoAnEmptyLibraryLeavesTheSelectionEmpty)
     EXPECT_EQ(NameOf(0), QStringLiteral("sq"));
     EXPECT_EQ(Plus(0).nPoints, 15);
     EXPECT_EQ(dlg.m_nSelected, -1);
-    EXPECT_TRUE(ItemButtonsEnabled());
+    EXPECT_EQ(EnabledItemButtons(), 4);
     EXPECT_EQ(dlg.CountLabel()->text(), QStringLiteral("(1 / 100)"));
     EXPECT_EQ(m_host.modified, 1);
 
     // Without a selection Modify, Delete and Export do nothing.
-    dlg.OnCommand(ID_MODIFY);
-    dlg.OnCommand(ID_DELETE);
-    dlg.OnCommand(ID_EXPORT);
+    dlg.OnCommand(CPlusDlg::ID_MODIFY);
+    dlg.OnCommand(CPlusDlg::ID_DELETE);
+    dlg.OnCommand(CPlusDlg::ID_EXPORT);
     EXPECT_EQ(m_edited.size(), 1u);
     EXPECT_EQ(PlusCount(), 1);
     EXPECT_TRUE(m_files.asked.empty());
@@ -332,8 +320,8 @@ TEST_F(PlusDlgTest, ACancelledEditorChangesNothing)
     CPlusDlg& dlg = Open();
     m_nEditorAnswer = IDCANCEL;
     m_fnEdit = [](PlusObject& plus) { plus.nPoints = 0; };
-    dlg.OnCommand(ID_NEW);
-    dlg.OnCommand(ID_MODIFY);
+    dlg.OnCommand(CPlusDlg::ID_NEW);
+    dlg.OnCommand(CPlusDlg::ID_MODIFY);
     EXPECT_EQ(PlusCount(), 2);
     EXPECT_EQ(Plus(0).nPoints, 15);
     EXPECT_EQ(m_host.modified, 0);
@@ -346,7 +334,7 @@ TEST_F(PlusDlgTest, ModifyTakesTheEditedRecordBack)
     CPlusDlg& dlg = Open();
     dlg.m_nSelected = 2;
     m_fnEdit = [](PlusObject& plus) { std::strcpy(plus.szName, "changed"); };
-    dlg.OnCommand(ID_MODIFY);
+    dlg.OnCommand(CPlusDlg::ID_MODIFY);
     ASSERT_EQ(m_edited.size(), 1u);
     EXPECT_EQ(QString::fromLatin1(m_edited[0].szName), QStringLiteral("p2"));
     EXPECT_EQ(NameOf(2), QStringLiteral("changed"));
@@ -358,10 +346,10 @@ TEST_F(PlusDlgTest, NewIsGreyedAtAHundredAndRefusedIfItStillArrives)
 {
     FillLibrary(99);
     CPlusDlg& dlg = Open();
-    EXPECT_TRUE(dlg.Button(ID_NEW)->isEnabled());
-    dlg.OnCommand(ID_NEW);
+    EXPECT_TRUE(dlg.Button(CPlusDlg::ID_NEW)->isEnabled());
+    dlg.OnCommand(CPlusDlg::ID_NEW);
     EXPECT_EQ(PlusCount(), 100);
-    EXPECT_FALSE(dlg.Button(ID_NEW)->isEnabled());
+    EXPECT_FALSE(dlg.Button(CPlusDlg::ID_NEW)->isEnabled());
 
     dlg.OnNew();
     EXPECT_EQ(PlusCount(), 100);
@@ -371,9 +359,9 @@ TEST_F(PlusDlgTest, NewIsGreyedAtAHundredAndRefusedIfItStillArrives)
 
     // Opened full, New starts greyed; freeing a place brings it back.
     CPlusDlg& full = Open();
-    EXPECT_FALSE(full.Button(ID_NEW)->isEnabled());
-    full.OnCommand(ID_DELETE);
-    EXPECT_TRUE(full.Button(ID_NEW)->isEnabled());
+    EXPECT_FALSE(full.Button(CPlusDlg::ID_NEW)->isEnabled());
+    full.OnCommand(CPlusDlg::ID_DELETE);
+    EXPECT_TRUE(full.Button(CPlusDlg::ID_NEW)->isEnabled());
 }
 
 TEST_F(PlusDlgTest, ImportingFilesTakesTheTitleFromTheFileName)
@@ -381,20 +369,15 @@ TEST_F(PlusDlgTest, ImportingFilesTakesTheTitleFromTheFileName)
     const QString folder = TempPath("with.dot");
     QDir().mkpath(folder);
     const QByteArray heart = QByteArray("PLUS") + kHeartDigits;
-    const auto write = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    write(folder + "/flower.big.plus", heart);
-    write(folder + "/noext", heart);
+    WriteFile("with.dot/flower.big.plus", heart);
+    WriteFile("with.dot/noext", heart);
     CPlusDlg& dlg = Open();
     m_files.answers.push_back({folder + "/flower.big.plus", folder + "/noext"});
     dlg.OnCommand(PLUS_IMPORT_FILE_COMMAND);
     ASSERT_EQ(PlusCount(), 1);
     EXPECT_EQ(Sjis::ToUnicode(Plus(0).szName), QStringLiteral("flower.big"));
     EXPECT_EQ(dlg.m_nSelected, 0);
-    EXPECT_TRUE(ItemButtonsEnabled());
+    EXPECT_EQ(EnabledItemButtons(), 4);
     ASSERT_EQ(m_files.asked.size(), 1u);
     EXPECT_TRUE(m_files.asked[0].bMultiple);
     EXPECT_EQ(m_files.asked[0].strTitle, QStringLiteral("インポートするファイルを指定(複数選択可)"));
@@ -405,12 +388,8 @@ TEST_F(PlusDlgTest, ThirtyFilesIntoNinetyFiveImportFiveThenStop)
 {
     FillLibrary(95);
     QStringList paths;
-    for (int k = 0; k < 30; ++k) {
-        paths << TempPath(QStringLiteral("f%1.plus").arg(k));
-        QFile file(paths.back());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("PLUS") + kHeartDigits);
-    }
+    for (int k = 0; k < 30; ++k)
+        paths << WriteFile(QStringLiteral("f%1.plus").arg(k), QByteArray("PLUS") + kHeartDigits);
     CPlusDlg& dlg = Open();
     dlg.m_nSelected = 3;
     m_files.answers.push_back(paths);
@@ -419,7 +398,7 @@ TEST_F(PlusDlgTest, ThirtyFilesIntoNinetyFiveImportFiveThenStop)
     EXPECT_EQ(NameOf(99), QStringLiteral("f4"));
     EXPECT_EQ(m_messages.Count(), 1);
     EXPECT_TRUE(m_messages.Has(30051));
-    EXPECT_FALSE(dlg.Button(ID_IMPORT)->isEnabled());
+    EXPECT_FALSE(dlg.Button(CPlusDlg::ID_IMPORT)->isEnabled());
     EXPECT_EQ(dlg.m_nSelected, 99);
 
     // A full library asks for no files at all.
@@ -433,10 +412,8 @@ TEST_F(PlusDlgTest, ExportWritesTheMarkAndTheTextForm)
     CPlusDlg& dlg = Open();
     const QString path = TempPath("heart.plus");
     m_files.answers.push_back({path});
-    dlg.OnCommand(ID_EXPORT);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("PLUS") + kHeartDigits);
+    dlg.OnCommand(CPlusDlg::ID_EXPORT);
+    EXPECT_EQ(ReadFile(path), QByteArray("PLUS") + kHeartDigits);
     ASSERT_EQ(m_files.asked.size(), 1u);
     EXPECT_TRUE(m_files.asked[0].bSave);
     EXPECT_EQ(m_files.asked[0].strInitialName, QStringLiteral("ハート1個.plus"));
@@ -456,19 +433,12 @@ TEST_F(PlusDlgTest, TheProposedNameTurnsSlashesIntoUnderscores)
 TEST_F(PlusDlgTest, ExportOverAnExistingFileKeepsItOnNo)
 {
     FillLibrary(1);
-    const QString path = TempPath("old.plus");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old");
-    }
+    const QString path = WriteFile("old.plus", "old");
     CPlusDlg& dlg = Open();
     m_messages.answerFor[30056] = IDNO;
     m_files.answers.push_back({path});
-    dlg.OnCommand(ID_EXPORT);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    dlg.OnCommand(CPlusDlg::ID_EXPORT);
+    EXPECT_EQ(ReadFile(path), QByteArray("old"));
     EXPECT_TRUE(m_messages.Has(30056));
     EXPECT_FALSE(m_messages.Has(30069));
 }
@@ -477,14 +447,10 @@ TEST_F(PlusDlgTest, ExportIntoAnUnwritableFolderSays30303AndNever30069)
 {
     FillLibrary(1);
     // A file stands where the folder would be: no user can write there.
-    const QString notAFolder = TempPath("file");
-    {
-        QFile file(notAFolder);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    const QString notAFolder = WriteFile("file", "x");
     CPlusDlg& dlg = Open();
     m_files.answers.push_back({notAFolder + "/p0.plus"});
-    dlg.OnCommand(ID_EXPORT);
+    dlg.OnCommand(CPlusDlg::ID_EXPORT);
     EXPECT_TRUE(m_messages.Has(30303));
     EXPECT_FALSE(m_messages.Has(30069));
 }
@@ -529,7 +495,7 @@ TEST_F(PlusDlgTest, ClosingAfterAChangeRedrawsTheView)
     EXPECT_EQ(m_host.redraws, 0);
 
     CPlusDlg& again = Open();
-    again.OnCommand(ID_DELETE);
+    again.OnCommand(CPlusDlg::ID_DELETE);
     EXPECT_EQ(m_host.modified, 1);
     again.reject();
     EXPECT_EQ(m_host.redraws, 1);

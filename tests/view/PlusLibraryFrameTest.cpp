@@ -1,6 +1,6 @@
 // Ribbon command 512 with the real library dialog: a plus object chosen in it is
 // inserted in the middle of the view, and a library change redraws the view.
-#include "DocumentTest.h"
+#include "ViewFixture.h"
 
 #include "app/CanvasViewLink.h"
 #include "app/CommandIds.h"
@@ -20,20 +20,12 @@
 
 namespace {
 
-class PlusLibraryFrameTest : public DocumentTest {
+class PlusLibraryFrameTest : public ViewFixture {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        m_view = std::make_unique<CCorvinView>();
-        ASSERT_TRUE(m_view->PreCreateWindow());
-        ConnectCanvasView(m_view.get());
+        ViewFixture::SetUp();
         m_view->SetDocument(&m_document);
-        m_view->resize(1000, 700);
-        m_view->show();
-        QCoreApplication::sendPostedEvents();
-        m_view->ResetDocument();
-        m_view->OnInitialUpdate();
         m_cmds = std::make_unique<CFrameCommands>();
         m_cmds->ConnectWork(CanvasViewWork(m_view.get()));
         ASSERT_EQ(ImportBuiltInAll(nullptr, 4), 4); // X01..X04
@@ -41,8 +33,7 @@ protected:
     void TearDown() override
     {
         m_cmds.reset();
-        m_view.reset();
-        DocumentTest::TearDown();
+        ViewFixture::TearDown();
     }
     // Runs the command while fnUse works the library once it is open; a dialog still
     // open after that is closed, so that no test waits on it.
@@ -66,7 +57,6 @@ protected:
         return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     }
     CDocumentBase m_document;
-    std::unique_ptr<CCorvinView> m_view;
     std::unique_ptr<CFrameCommands> m_cmds;
 };
 
