@@ -86,6 +86,9 @@ CPlusDlg::CPlusDlg(QWidget* pParent)
     QFont font(QStringLiteral("Meiryo UI"));
     font.setPointSize(10);
     setFont(font);
+    // The name tip under the pointer: dark blue on pale pink, with narrow margins.
+    setStyleSheet(QStringLiteral("QToolTip { color: #003366; background-color: #FDF3F9; "
+                                 "border: 1px solid #003366; padding: 1px 2px; }"));
     CreateControls();
     OnInitDialog();
 }
