@@ -14,6 +14,7 @@
 #include "imaging/GazouDlg.h"
 #include "imaging/FileIO.h"
 #include "imaging/InsatuDlg.h"
+#include "plus/PlusDlg.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
@@ -187,6 +188,24 @@ void ConnectPropertyPane(CCorvinView* pView, CPropertiesWnd* pPane)
     });
 }
 
+namespace {
+
+// The plus-object library over the view's window; the chosen plus object in nSelected.
+// Delete of a plus object in use shows its user in the view.
+int RunPlusLibrary(const QPointer<CCorvinView>& view, int& nSelected)
+{
+    CPlusDlg dlg(view ? view->window() : nullptr);
+    dlg.m_fnSelectObjectById = [view](int nId) {
+        if (view)
+            view->SelectObjectById(nId);
+    };
+    const int result = dlg.DoModal();
+    nSelected = dlg.m_nSelected;
+    return result;
+}
+
+} // namespace
+
 CommandWork CanvasViewWork(CCorvinView* pView)
 {
     CommandWork work;
@@ -215,6 +234,9 @@ CommandWork CanvasViewWork(CCorvinView* pView)
     });
     work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
+    };
+    work.fnRunPlusDialog = [view = QPointer<CCorvinView>(pView)](int& nSelected) {
+        return RunPlusLibrary(view, nSelected);
     };
     work.fnRunImageProcessing = OnView(pView, [](CCorvinView* v, int nIndex, COLORREF crKey) {
         RunGazouDlg(nIndex, crKey, v->window());

@@ -339,7 +339,27 @@ public:
     // ---- end of glyph import --------------------------------------------------------------
 
     // ---- Block files and preset blocks (ObjEditBlockFile.cpp) ----------------------------
+    // Commands 724 (save the selected block), 725 (add a block from a file) and 726..728
+    // (add a preset block); FALSE for any other command.
     BOOL RunBlockFileCommand(int nID);
+    // Appends preset block nKind (1 minimal, 2 square, 3 ellipse) or, for any other kind,
+    // a block file; the new block's first control point becomes the main point. Refused
+    // with message 30326 at 30 blocks and 30073 past 240 points, changing nothing.
+    void AddBlock(int nKind);
+    // Command 725: a block from a file, as AddBlock does.
+    void OnAddBlockFromFile();
+    // Asks for a block file and appends its points; the number appended (0: nothing).
+    int LoadBlockFile();
+    // Appends the points of a block file's text, after clearing the selection and
+    // pushing an undo step; the number appended. A count that is negative, 1..5 or no
+    // multiple of 3 gives message 30080, points that do not end in whole blocks 30079,
+    // too many points 30073 and too many blocks 30326: then nothing changes.
+    int AppendBlockText(const QByteArray& text);
+    // Command 724: the selected block to a file; nothing without a selected block.
+    void SaveBlockFile();
+    // The block file of the selected block, closing triple included, coordinates taken
+    // into 0..999; empty without a selected block.
+    QByteArray SelectedBlockText() const;
     // ---- end of block files ---------------------------------------------------------------
 
 protected:

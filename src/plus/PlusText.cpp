@@ -1,21 +1,16 @@
 #include "plus/PlusText.h"
 
 #include "plus/PlusBlocks.h"
+#include "plus/PlusFiles.h"
 
 #include "graphics/Colors.h"
 #include "document/DocTables.h"
 #include "platform/MessageBox.h"
 #include "platform/Sjis.h"
 
-#include <QFile>
 #include <algorithm>
 
-namespace {
-
-// The C library's decimal reading of text[offset, offset + length): leading blanks
-// skipped, an optional sign, digits up to the first other character; an empty or
-// non-numeric substring reads 0, and so does one that starts beyond the end.
-int ReadNumber(const QByteArray& text, qsizetype offset, qsizetype length)
+int ReadPlusNumber(const QByteArray& text, qsizetype offset, qsizetype length)
 {
     if (offset < 0 || offset >= text.size())
         return 0;
@@ -38,6 +33,8 @@ int ReadNumber(const QByteArray& text, qsizetype offset, qsizetype length)
     }
     return negative ? -value : value;
 }
+
+namespace {
 
 int ClampGrid(int v)
 {
@@ -86,8 +83,8 @@ BOOL AddPlusObjectFromText(QWidget* pOwner, const QString& strName, int nCount,
 
     plus.nPoints = nCount;
     for (int i = 0; i < nCount; ++i) {
-        plus.ptPoints[i].x = ClampGrid(ReadNumber(strData, 6 * qsizetype(i), 3));
-        plus.ptPoints[i].y = ClampGrid(ReadNumber(strData, 6 * qsizetype(i) + 3, 3));
+        plus.ptPoints[i].x = ClampGrid(ReadPlusNumber(strData, 6 * qsizetype(i), 3));
+        plus.ptPoints[i].y = ClampGrid(ReadPlusNumber(strData, 6 * qsizetype(i) + 3, 3));
     }
 
     if (plus.nPoints % 3 != 0) {
@@ -106,7 +103,7 @@ BOOL AddPlusObjectFromText(QWidget* pOwner, const QString& strName, int nCount,
         RandomLightColours(plus);
     } else {
         for (int k = 0; k < MAX_PLUS_BLOCKS; ++k) {
-            const int digit = ReadNumber(rest, k, 1);
+            const int digit = ReadPlusNumber(rest, k, 1);
             // Digits 8 and 9 name no colour of the seven.
             plus.anBlockPalette[k] = digit <= 7 ? digit : 0;
         }
@@ -115,9 +112,9 @@ BOOL AddPlusObjectFromText(QWidget* pOwner, const QString& strName, int nCount,
             RandomLightColours(plus);
         } else {
             for (int j = 0; j < 7; ++j) {
-                const int first = ReadNumber(colours, 9 * j, 3) & 0xFF;
-                const int second = ReadNumber(colours, 9 * j + 3, 3) & 0xFF;
-                const int third = ReadNumber(colours, 9 * j + 6, 3) & 0xFF;
+                const int first = ReadPlusNumber(colours, 9 * j, 3) & 0xFF;
+                const int second = ReadPlusNumber(colours, 9 * j + 3, 3) & 0xFF;
+                const int third = ReadPlusNumber(colours, 9 * j + 6, 3) & 0xFF;
                 plus.crPalette[j] = static_cast<COLORREF>((first << 16) | (second << 8) | third);
             }
         }
@@ -130,32 +127,14 @@ BOOL AddPlusObjectFromText(QWidget* pOwner, const QString& strName, int nCount,
 
 BOOL ImportPlusFile(QWidget* pOwner, const QString& strPath, const QString& strTitle)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(30026, pOwner, QString(), MB_ICONERROR);
-        return FALSE;
-    }
-    const qint64 expected = std::min(file.size(), MAX_PLUS_FILE_BYTES);
     QByteArray bytes;
-    try {
-        bytes.resize(expected);
-    } catch (const std::bad_alloc&) {
-        ShowMessage(30001, pOwner, QString(), MB_ICONERROR);
+    if (!ReadPlusFileText(pOwner, strPath, MAX_PLUS_FILE_BYTES, bytes))
         return FALSE;
-    }
-    if (expected > 0 && file.read(bytes.data(), expected) != expected) {
-        ShowMessage(30045, pOwner, QString(), MB_ICONERROR);
-        return FALSE;
-    }
-
-    const qsizetype zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
     if (!bytes.startsWith(PLUS_FILE_MARK)) {
         ShowMessage(30071, pOwner, strTitle + "\n", MB_ICONERROR);
         return FALSE;
     }
-    const int count = ReadNumber(bytes, 4, 3);
+    const int count = ReadPlusNumber(bytes, 4, 3);
     return AddPlusObjectFromText(pOwner, strTitle, count, bytes.mid(7));
 }
 

@@ -42,5 +42,10 @@ QByteArray PlusObjectToText(const PlusObject& plus);
 // Writes "PLUS" and the text form to an open file. FALSE when a write fails.
 BOOL WritePlusObject(FILE* fp, const PlusObject& plus);
 
+// The C library's decimal reading of text[offset, offset + length): leading blanks
+// skipped, an optional sign, digits up to the first other character; an empty or
+// non-numeric substring reads 0, and so does one that starts beyond the end.
+int ReadPlusNumber(const QByteArray& text, qsizetype offset, qsizetype length);
+
 // TRUE when points nIndex .. nIndex + 2 all equal (x, y): the end mark of a plus-object block.
 BOOL IsTriplePoint(int nIndex, const POINT* apt, int x, int y);

@@ -7,6 +7,7 @@
 #include "document/NewDocumentHeader.h"
 #include "graphics/MathSub.h"
 #include "platform/DocumentBase.h"
+#include "platform/DrawnCursor.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 
@@ -69,13 +70,7 @@ void LoadCursors(std::array<QCursor, 31>& cursors)
 QCursor ViewDrawnCursor(const char* name)
 {
     EnsureViewResources();
-    const QImage image(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(name)));
-    const QStringList hot = image.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
-    if (image.isNull() || hot.size() != 2)
-        return QCursor(Qt::ArrowCursor);
-    const int x = std::clamp(hot[0].toInt(), 0, image.width() - 1);
-    const int y = std::clamp(hot[1].toInt(), 0, image.height() - 1);
-    return QCursor(QPixmap::fromImage(image), x, y);
+    return LoadDrawnCursor(name);
 }
 
 CCorvinView::CCorvinView(QWidget* pParent)

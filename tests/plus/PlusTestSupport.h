@@ -4,9 +4,26 @@
 #include "DocumentTest.h"
 #include "app/CorvinApp.h"
 
+#include <QFile>
+
 class PlusLibraryTest : public DocumentTest {
 protected:
     static int PlusCount() { return theApp.m_docHeader.nPlusObjectCount; }
+    // Writes a file of the test's own folder; its path.
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = TempPath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    // A file's bytes, or "(unreadable)".
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
 };
 
 // The built-in heart C03, as the editor ships it.

@@ -39,17 +39,7 @@ bool IsLightRandom(COLORREF c)
 
 } // namespace
 
-class PlusTextTest : public PlusLibraryTest {
-protected:
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = TempPath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-};
+class PlusTextTest : public PlusLibraryTest {};
 
 TEST_F(PlusTextTest, HeartParsesAndWritesBackByteForByte)
 {
