@@ -291,7 +291,7 @@ QString WriteManualPdf(const ManualSource& source, const ShotImages& shots, cons
     writer.setResolution(DPI);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(source.title);
+    writer.setTitle(QStringLiteral("Tessaline ") + source.title);
     writer.setCreator(QStringLiteral("Tessaline"));
 
     QTextDocument body;
@@ -332,7 +332,7 @@ QString WriteManualPdf(const ManualSource& source, const ShotImages& shots, cons
     for (size_t page = 0; page < bodyStarts.size(); ++page) {
         writer.newPage();
         DrawPage(painter, body, bodyStarts[page], pageEnd(bodyStarts, bodyBreaks, page),
-                 int(frontStarts.size() + page) + 1, source.title);
+                 int(frontStarts.size() + page) + 1, QStringLiteral("Tessaline  ") + source.title);
     }
     if (!painter.end())
         return QStringLiteral("cannot finish %1").arg(outPath);

@@ -91,7 +91,7 @@ QImage CanvasPart(RECT rc)
     const QImage all = Grab(View()->viewport());
     const POINT a = View()->CanvasToClient({rc.left, rc.top});
     const POINT b = View()->CanvasToClient({rc.right, rc.bottom});
-    return all.copy(QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)));
+    return all.copy(QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).intersected(all.rect()));
 }
 
 QImage SettingsDialog()
@@ -116,7 +116,13 @@ const std::vector<Shot>& SampleDocumentShots()
         {"ribbon-frames", [] { return RibbonWithCategory(1); }},
         {"ribbon-basic", [] { return RibbonWithCategory(2); }},
         {"ribbon-other", [] { return RibbonWithCategory(3); }},
-        {"properties", [] { ClickObject(1); return Grab(Frame()->GetPropertiesPane()); }},
+        {"properties", [] {
+             ClickObject(4); // the star
+             Frame()->resize(1200, 1000);
+             const QImage image = Grab(Frame()->GetPropertiesPane());
+             Frame()->resize(1200, 780);
+             return image;
+         }},
         {"selection", [] {
              ClickObject(2);
              return CanvasPart({140, 70, 480, 200});
@@ -129,8 +135,10 @@ const std::vector<Shot>& SampleDocumentShots()
 // A picture for the image-processing dialog: a sky, a sun and two hills.
 QImage Landscape()
 {
-    QImage image(360, 240, QImage::Format_RGB32);
+    QImage image(640, 420, QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(640.0 / 360.0, 420.0 / 240.0); // drawn on a 360 x 240 plan
     QLinearGradient sky(0, 0, 0, 240);
     sky.setColorAt(0, QColor(70, 130, 210));
     sky.setColorAt(1, QColor(220, 235, 250));
@@ -160,7 +168,7 @@ int AddImageNode(const QImage& image, int x, int y)
 
 QImage ImageProcessingDialog()
 {
-    const int n = AddImageNode(Landscape(), 700, 520);
+    const int n = AddImageNode(Landscape(), 500, 250);
     CGazouDlg dialog(Frame());
     dialog.m_nObject = n;
     if (!dialog.OnInitDialog())
@@ -169,8 +177,9 @@ QImage ImageProcessingDialog()
     dialog.show();
     Settle(300);
     // One rectangle selection dragged over the sun, as the user makes it.
-    const QPoint origin = dialog.DisplayRect().topLeft();
-    const QPoint a = origin + QPoint(220, 15), b = origin + QPoint(320, 110);
+    const QRect shown = dialog.DisplayRect();
+    const QPoint a = shown.topLeft() + QPoint(shown.width() * 62 / 100, shown.height() * 6 / 100);
+    const QPoint b = shown.topLeft() + QPoint(shown.width() * 88 / 100, shown.height() * 46 / 100);
     QMouseEvent press(QEvent::MouseButtonPress, a, dialog.mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(&dialog, &press);
     QMouseEvent move(QEvent::MouseMove, b, dialog.mapToGlobal(b), Qt::NoButton, Qt::LeftButton, {});
@@ -182,29 +191,65 @@ QImage ImageProcessingDialog()
     return image;
 }
 
-// The shots of a new document filled by the ribbon's galleries: decorated texts in
-// several styles, flares and decoration frames, and the image-processing dialog.
-const std::vector<Shot>& DecorationShots()
+// Decorated texts in four looks, one below the other, the last one selected.
+QImage DecoratedTexts()
+{
+    const int presets[] = {0, 5, 7, 10}; // gradation, embroidery, metal, plastic
+    int y = 70;
+    for (int preset : presets) {
+        View()->Insert3DText(preset);
+        const int n = theApp.m_docHeader.nObjectCount - 1;
+        ObjectRecord& o = theApp.m_pObjects[n];
+        o.nFontSize = 44;
+        o.xCenter = 420;
+        o.yCenter = y;
+        DecoText().Make3DText(n);
+        y += 115;
+    }
+    View()->RedrawNow();
+    return CanvasPart({150, 10, 720, 470});
+}
+
+QImage ColourCategory()
+{
+    Settle(800); // the ribbon shows its context categories when it next updates
+    CMyRibbonBar* ribbon = Frame()->GetRibbon();
+    ribbon->SetActiveCategory(ribbon->FindCategory(QStringLiteral("色")));
+    return Grab(ribbon);
+}
+
+// Each in a new document of its own, filled from the ribbon's galleries.
+const std::vector<Shot>& DecoratedTextShots()
 {
     static const std::vector<Shot> shots = {
-        {"decotexts", [] {
-             for (int preset : {0, 5, 9, 17})
-                 View()->Insert3DText(preset);
-             Settle(300);
-             return Grab(View()->viewport());
-         }},
+        {"decotexts", [] { return DecoratedTexts(); }},
+    };
+    return shots;
+}
+
+const std::vector<Shot>& ColourCategoryShots()
+{
+    static const std::vector<Shot> shots = {
         {"ribbon-colour", [] {
-             CMyRibbonBar* ribbon = Frame()->GetRibbon();
-             ribbon->SetActiveCategory(ribbon->GetCategory(ribbon->GetCategoryCount() - 1));
-             return Grab(ribbon);
+             View()->Insert3DText(5);
+             ClickObject(theApp.m_docHeader.nObjectCount - 1); // the tab follows a click
+             return ColourCategory();
          }},
+    };
+    return shots;
+}
+
+// Decoration frames and flares, then the image-processing dialog.
+const std::vector<Shot>& FrameAndImageShots()
+{
+    static const std::vector<Shot> shots = {
         {"frames", [] {
-             View()->InsertDecoFrame(3, 60, 60, 420, 260, DecoFrameSwitches{});
-             View()->InsertDecoFrame(12, 480, 60, 840, 260, DecoFrameSwitches{});
-             View()->InsertFlare(4, 200, 380, 300, 480);
-             View()->InsertFlare(11, 420, 380, 520, 480);
-             View()->InsertFlare(20, 640, 380, 740, 480);
-             return CanvasPart({40, 40, 860, 500});
+             View()->InsertDecoFrame(3, 40, 40, 380, 240, DecoFrameSwitches{});
+             View()->InsertDecoFrame(12, 420, 40, 760, 240, DecoFrameSwitches{});
+             View()->InsertFlare(4, 150, 370, 250, 470);
+             View()->InsertFlare(11, 350, 370, 450, 470);
+             View()->InsertFlare(20, 550, 370, 650, 470);
+             return CanvasPart({20, 20, 780, 490});
          }},
         {"gazou", [] { return ImageProcessingDialog(); }},
     };
@@ -228,6 +273,11 @@ QString RunSession(const QStringList& arguments, const std::vector<Shot>& table,
     Frame()->resize(1200, 780);
     Frame()->show();
     Settle(400);
+    // The zoom console in the bottom right corner, where it covers no object.
+    const QSize client = View()->viewport()->size();
+    theApp.m_docHeader.xZoomConsole = client.width() - 80;
+    theApp.m_docHeader.yZoomConsole = client.height() - 80;
+    View()->RedrawNow();
     QString error;
     for (const Shot& shot : table) {
         const QImage image = shot.take();
@@ -261,8 +311,10 @@ QString TakeScreenshots(const QString& workDir, ShotImages& shots)
     QString error = WriteSampleDocument(sample);
     if (error.isEmpty())
         error = RunSession({sample}, SampleDocumentShots(), shots);
-    if (error.isEmpty())
-        error = RunSession({}, DecorationShots(), shots);
+    for (const std::vector<Shot>* table : {&DecoratedTextShots(), &ColourCategoryShots(), &FrameAndImageShots()}) {
+        if (error.isEmpty())
+            error = RunSession({}, *table, shots);
+    }
     SetMessageSink({});
     return error;
 }
