@@ -1,7 +1,8 @@
 // Each screenshot is a row of one of the tables below: a name (what the manuals write as
 // ![...](shot:name)) and the steps that leave the editor showing it. A new screenshot is
-// one more row; pictures of parts that do not exist yet are added the same way once they
-// are built.
+// one more row (a table needing a fresh editor, one more session in TakeScreenshots); the
+// plus-object library and editor and the decorated text's handles get theirs this way
+// once they are built.
 #include "ManualShots.h"
 
 #include "../sample/SampleDocument.h"
@@ -308,12 +309,18 @@ QString TakeScreenshots(const QString& workDir, ShotImages& shots)
 {
     InstallQuietAnswers();
     const QString sample = QDir(workDir).filePath(QStringLiteral("sample.tqz"));
+    // Each table in an editor started afresh: on the sample document, or on a new one.
+    const struct {
+        QStringList arguments;
+        const std::vector<Shot>& table;
+    } sessions[] = {{{sample}, SampleDocumentShots()},
+                    {{}, DecoratedTextShots()},
+                    {{}, ColourCategoryShots()},
+                    {{}, FrameAndImageShots()}};
     QString error = WriteSampleDocument(sample);
-    if (error.isEmpty())
-        error = RunSession({sample}, SampleDocumentShots(), shots);
-    for (const std::vector<Shot>* table : {&DecoratedTextShots(), &ColourCategoryShots(), &FrameAndImageShots()}) {
+    for (const auto& session : sessions) {
         if (error.isEmpty())
-            error = RunSession({}, *table, shots);
+            error = RunSession(session.arguments, session.table, shots);
     }
     SetMessageSink({});
     return error;
