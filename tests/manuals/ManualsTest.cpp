@@ -7,8 +7,13 @@
 #include "app/HelpDlg.h"
 #include "app/Resource.h"
 #include "app/WindowHelpers.h"
+#include "document/RecordBuilders.h"
+#include "imaging/GazouDlg.h"
+#include "platform/Picture.h"
 
 #include <QPdfDocument>
+#include <QAbstractButton>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -83,6 +88,28 @@ TEST_F(FrameTest, EveryHelpCommandOpensItsManual)
     }
 }
 
+TEST_F(FrameTest, ImageProcessingHelpButtonOpensItsManual)
+{
+    ASSERT_TRUE(Start());
+    ObjectRecord& o = theApp.m_pObjects[0];
+    MakeBlankNode(o, 1, SHAPE_IMAGE, 200, 150, 60, 40);
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(QColor(90, 140, 200));
+    o.pPicture = theApp.m_pictures.Add(Picture::FromImage(picture, Picture::Format::Png));
+    o.crTransparent = CLR_NONE_VALUE;
+    theApp.m_docHeader.nObjectCount = 1;
+
+    CGazouDlg dialog(theApp.m_pMainWnd);
+    dialog.m_nObject = 0;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(1056))->click(); // "ヘルプ"
+    EXPECT_EQ(m_messages.Count(), 0);
+    ASSERT_NE(theApp.m_pHelpDlg, nullptr);
+    EXPECT_EQ(theApp.m_pHelpDlg->windowTitle(), QStringLiteral("PictManual"));
+    EXPECT_GT(theApp.m_pHelpDlg->Document()->pageCount(), 1);
+    dialog.OnCancel();
+}
+
 TEST(ManualFiles, AreA4PagesWithEmbeddedIpaFonts)
 {
     for (const char* name : MANUALS) {
@@ -123,6 +150,30 @@ TEST(ManualFiles, ContentsPageNumbersLeadToTheirHeadings)
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                     [&](const QString& line) { return line.trimmed() == title; }));
         }
+    }
+}
+
+TEST(ManualFiles, NoLineIsCutAtThePageFoot)
+{
+    // A4 is 842 points high; the text ends 22 mm (62.4 points) above the edge and the page
+    // number stands below that. A line cut by the foot of a page would still be in the
+    // page's text, reaching below the end of the text.
+    constexpr double TEXT_END = 842 - 62.4;
+    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    for (const char* name : MANUALS) {
+        SCOPED_TRACE(name);
+        const QString path = ManualPath(QLatin1String(name));
+        const QString words = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        int count = 0;
+        for (auto it = word.globalMatch(words); it.hasNext(); ++count) {
+            const QRegularExpressionMatch m = it.next();
+            const double top = m.captured(1).toDouble();
+            const double bottom = m.captured(2).toDouble();
+            if (top < TEXT_END + 10) { // not the page number
+                EXPECT_LE(bottom, TEXT_END) << m.captured(3).toStdString();
+            }
+        }
+        EXPECT_GT(count, 100);
     }
 }
 
