@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -153,27 +154,52 @@ TEST(ManualFiles, ContentsPageNumbersLeadToTheirHeadings)
     }
 }
 
-TEST(ManualFiles, NoLineIsCutAtThePageFoot)
+// A4 is 842 points high; the text ends 22 mm (62.4 points) above the edge and the page
+// number stands below that; the running head stands above 45 points.
+constexpr double TEXT_END = 842 - 62.4;
+constexpr double TEXT_TOP = 45;
+
+struct Word {
+    double top;
+    double bottom;
+    QString text;
+};
+
+// The words of each page as pdftotext places them.
+std::vector<std::vector<Word>> PageWords(const QString& path)
 {
-    // A4 is 842 points high; the text ends 22 mm (62.4 points) above the edge and the page
-    // number stands below that. A line cut by the foot of a page would still be in the
-    // page's text, reaching below the end of the text.
-    constexpr double TEXT_END = 842 - 62.4;
-    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    std::vector<std::vector<Word>> pages;
+    const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    for (const QString& page : text.split(QStringLiteral("<page ")).mid(1)) {
+        pages.emplace_back();
+        for (auto it = word.globalMatch(page); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        }
+    }
+    return pages;
+}
+
+TEST(ManualFiles, EveryPageHoldsTextAndNoLineIsCutAtItsFoot)
+{
     for (const char* name : MANUALS) {
         SCOPED_TRACE(name);
-        const QString path = ManualPath(QLatin1String(name));
-        const QString words = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-        int count = 0;
-        for (auto it = word.globalMatch(words); it.hasNext(); ++count) {
-            const QRegularExpressionMatch m = it.next();
-            const double top = m.captured(1).toDouble();
-            const double bottom = m.captured(2).toDouble();
-            if (top < TEXT_END + 10) { // not the page number
-                EXPECT_LE(bottom, TEXT_END) << m.captured(3).toStdString();
+        const std::vector<std::vector<Word>> pages = PageWords(ManualPath(QLatin1String(name)));
+        ASSERT_GT(pages.size(), 3u);
+        for (size_t n = 0; n < pages.size(); ++n) {
+            SCOPED_TRACE(n + 1);
+            int body = 0;
+            for (const Word& w : pages[n]) {
+                if (w.top < TEXT_TOP || w.top > TEXT_END + 10) // the running head, the page number
+                    continue;
+                ++body;
+                // A line cut by the page's foot is still in the page's text, reaching below.
+                EXPECT_LE(w.bottom, TEXT_END) << w.text.toStdString();
             }
+            EXPECT_GT(body, 0) << "an empty page";
         }
-        EXPECT_GT(count, 100);
     }
 }
 

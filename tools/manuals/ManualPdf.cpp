@@ -69,19 +69,16 @@ void PrepareDocument(QTextDocument& doc, QPdfWriter& writer)
 
 bool InTable(const QTextBlock& block) { return QTextCursor(block).currentTable() != nullptr; }
 
-// Chapters start on a new page; headings in the manual's colour; paragraphs with the
-// wider line spacing Japanese text reads best with.
+// Headings in the manual's colour; paragraphs with the wider line spacing Japanese text
+// reads best with. (Chapters start on a new page by PageStarts.)
 void StyleBlocks(QTextDocument& doc)
 {
     QTextCursor cursor(&doc);
-    bool first = true;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         cursor.setPosition(block.position());
         QTextBlockFormat format = block.blockFormat();
         const int level = format.headingLevel();
         if (level > 0) {
-            if (level == 1 && !first)
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             format.setTopMargin(level == 1 ? 0 : 14);
             format.setBottomMargin(6);
             cursor.setBlockFormat(format);
@@ -90,7 +87,6 @@ void StyleBlocks(QTextDocument& doc)
             chars.setForeground(HEADING_COLOUR);
             chars.setFontWeight(QFont::Bold);
             cursor.mergeCharFormat(chars);
-            first = false;
         } else if (!InTable(block)) {
             format.setLineHeight(LINE_GAP, QTextBlockFormat::LineDistanceHeight);
             format.setBottomMargin(std::max(format.bottomMargin(), 4.0));
@@ -170,10 +166,11 @@ Breaks CollectBreaks(QTextDocument& doc, std::vector<Heading>& headings)
         const int level = block.blockFormat().headingLevel();
         if (level >= 1 && level <= 2)
             headings.push_back({level, block.text(), box.top()});
+        // Page cuts stand in the gap above a line (see below), for headings too.
         if (level > 0)
-            breaks.headings.push_back(box.top());
-        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            breaks.chapters.push_back(box.top());
+            breaks.headings.push_back(box.top() - LINE_GAP);
+        if (level == 1 && box.top() > 0)
+            breaks.chapters.push_back(box.top() - LINE_GAP);
         if (InTable(block) || !block.layout()) {
             breaks.pieces.emplace_back(box.top(), box.bottom());
             continue;
@@ -197,9 +194,12 @@ std::vector<double> PageStarts(const Breaks& breaks)
     for (double start = 0;;) {
         const double earliest = start + 1;
         double cut = start + height;
-        for (double chapter : breaks.chapters) {
-            if (chapter > earliest && chapter < cut)
-                cut = chapter;
+        const auto chapter = std::find_if(breaks.chapters.begin(), breaks.chapters.end(),
+                                          [&](double top) { return top > earliest && top < cut; });
+        if (chapter != breaks.chapters.end()) {
+            starts.push_back(*chapter); // a new chapter: nothing else decides
+            start = *chapter;
+            continue;
         }
         if (cut >= breaks.height)
             break;
