@@ -6,6 +6,7 @@
 #include "ManualShots.h"
 
 #include "../sample/SampleDocument.h"
+#include "../sample/SampleRecords.h"
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
@@ -15,6 +16,7 @@
 #include "app/RibbonCategory.h"
 #include "decotext/DecoFrame.h"
 #include "document/RecordBuilders.h"
+#include "document/ParamSlots.h"
 #include "document/Records.h"
 #include "imaging/GazouDlg.h"
 #include "platform/MessageBox.h"
@@ -240,6 +242,41 @@ const std::vector<Shot>& ColourCategoryShots()
     return shots;
 }
 
+// Built-in plus objects as the shapes of nodes: a heart, a butterfly, a rose, and a
+// sunflower drawn as a grid of copies.
+QImage PlusObjectNodes()
+{
+    struct Node {
+        int plus; // index in the library of a new document
+        int x, y, halfW, halfH;
+        int across, down;
+    };
+    const Node nodes[] = {{30, 110, 110, 70, 70, 1, 1},
+                          {37, 290, 110, 70, 70, 1, 1},
+                          {51, 470, 110, 70, 70, 1, 1},
+                          {58, 290, 300, 250, 80, 6, 2}};
+    for (const Node& n : nodes) {
+        const int i = theApp.m_docHeader.nObjectCount++;
+        sample::MakeNode(i, SHAPE_PLUS_BASE + n.plus, n.x, n.y, n.halfW, n.halfH, RGB(255, 255, 255));
+        ObjectRecord& o = theApp.m_pObjects[i];
+        o.fillFace.nFillKind = FILL_PLUS_COLOURS;
+        o.nLineWidth = 1;
+        o.anParam[PARAM_MULTI_ACROSS] = n.across;
+        o.anParam[PARAM_MULTI_DOWN] = n.down;
+        theApp.m_nodeSub.MakeNodePoints(i);
+    }
+    View()->RedrawNow();
+    return CanvasPart({20, 20, 560, 400});
+}
+
+const std::vector<Shot>& PlusObjectShots()
+{
+    static const std::vector<Shot> shots = {
+        {"plus-nodes", [] { return PlusObjectNodes(); }},
+    };
+    return shots;
+}
+
 // Decoration frames and flares, then the image-processing dialog.
 const std::vector<Shot>& FrameAndImageShots()
 {
@@ -316,7 +353,8 @@ QString TakeScreenshots(const QString& workDir, ShotImages& shots)
     } sessions[] = {{{sample}, SampleDocumentShots()},
                     {{}, DecoratedTextShots()},
                     {{}, ColourCategoryShots()},
-                    {{}, FrameAndImageShots()}};
+                    {{}, FrameAndImageShots()},
+                    {{}, PlusObjectShots()}};
     QString error = WriteSampleDocument(sample);
     for (const auto& session : sessions) {
         if (error.isEmpty())
