@@ -14,6 +14,7 @@
 #include "imaging/GazouDlg.h"
 #include "imaging/FileIO.h"
 #include "imaging/InsatuDlg.h"
+#include "plus/ObjEditDlg.h"
 #include "plus/PlusDlg.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
@@ -96,17 +97,35 @@ auto OnView(CCorvinView* pView, Fn fn)
     };
 }
 
-// What the image-processing dialog asks of the application: the manual window (hidden
-// when the dialog opens, "PictManual" from its help button) and the file manager.
+// The manual window as the editor's dialogs use it: hidden when one opens (it would
+// stand over the dialog), a manual shown from a dialog's help button.
+void HideManualWindow()
+{
+    if (theApp.m_pHelpDlg && theApp.m_pHelpDlg->isVisible())
+        theApp.m_pHelpDlg->hide();
+}
+
+void ShowDialogManual(QWidget* pOwner, const QString& name)
+{
+    ShowManualPdf(pOwner, name);
+}
+
+// What the image-processing dialog asks of the application: the manual window
+// ("PictManual") and the file manager.
 void InstallGazouHooks()
 {
     GazouHooks& hooks = CGazouDlg::Hooks();
-    hooks.fnShowManual = [](QWidget* pOwner, const QString& name) { ShowManualPdf(pOwner, name); };
-    hooks.fnHideManual = [] {
-        if (theApp.m_pHelpDlg && theApp.m_pHelpDlg->isVisible())
-            theApp.m_pHelpDlg->hide();
-    };
+    hooks.fnShowManual = &ShowDialogManual;
+    hooks.fnHideManual = &HideManualWindow;
     hooks.fnOpenExplorer = [](const QString& path) { return OpenExplorer(path); };
+}
+
+// The plus-object editor's manual ("PlusManual").
+void InstallObjEditHooks()
+{
+    ObjEditHooks& hooks = CObjEditDlg::Hooks();
+    hooks.fnShowManual = &ShowDialogManual;
+    hooks.fnHideManual = &HideManualWindow;
 }
 
 } // namespace
@@ -242,6 +261,7 @@ CommandWork CanvasViewWork(CCorvinView* pView)
         RunGazouDlg(nIndex, crKey, v->window());
     });
     InstallGazouHooks();
+    InstallObjEditHooks();
     work.fnInsert3DText = OnView(pView, [](CCorvinView* v, int nPreset) { v->Insert3DText(nPreset); });
     work.fnInsertFlare = OnView(pView, [](CCorvinView* v, int nFlare, int x, int y, int x2, int y2) {
         v->InsertFlare(nFlare, x, y, x2, y2);

@@ -16,48 +16,6 @@
 #include <QUrl>
 #include <QLayout>
 
-namespace {
-
-// The figure's mouse handlers take dialog client points and the modifiers held. They
-// come with the mouse editing; until it is part of the build a figure without them
-// leaves the mouse to the dialog.
-template <typename Figure>
-void ForwardLButtonDown(Figure& f, const QPoint& pt, Qt::KeyboardModifiers mods)
-{
-    if constexpr (requires { f.OnLButtonDown(pt, mods); })
-        f.OnLButtonDown(pt, mods);
-}
-
-template <typename Figure>
-void ForwardMouseMove(Figure& f, const QPoint& pt, Qt::KeyboardModifiers mods)
-{
-    if constexpr (requires { f.OnMouseMove(pt, mods); })
-        f.OnMouseMove(pt, mods);
-}
-
-template <typename Figure>
-void ForwardLButtonUp(Figure& f, const QPoint& pt, Qt::KeyboardModifiers mods)
-{
-    if constexpr (requires { f.OnLButtonUp(pt, mods); })
-        f.OnLButtonUp(pt, mods);
-}
-
-template <typename Figure>
-void ForwardRButtonUp(Figure& f, const QPoint& pt, Qt::KeyboardModifiers mods)
-{
-    if constexpr (requires { f.OnRButtonUp(pt, mods); })
-        f.OnRButtonUp(pt, mods);
-}
-
-template <typename Figure>
-void ForwardDragFeedback(const Figure& f, QPainter& dc)
-{
-    if constexpr (requires { f.DrawDragFeedback(dc); })
-        f.DrawDragFeedback(dc);
-}
-
-} // namespace
-
 CObjEditDlg::CObjEditDlg(QWidget* pParent)
     : QDialog(pParent)
 {
@@ -237,7 +195,7 @@ void CObjEditDlg::PaintCanvasArea(QPainter& dc)
     }
     dc.drawImage(m_rcCanvas.topLeft(), m_bufImage, QRect(0, 0, m_rcCanvas.width(), m_rcCanvas.height()));
     dc.setClipRect(m_rcCanvas);
-    ForwardDragFeedback(static_cast<const CObjEditFigure&>(*this), dc);
+    DrawDragFeedback(dc);
     m_bPainted = TRUE;
 }
 
@@ -256,13 +214,13 @@ void CObjEditDlg::resizeEvent(QResizeEvent* event)
 void CObjEditDlg::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        ForwardLButtonDown(static_cast<CObjEditFigure&>(*this), event->position().toPoint(), event->modifiers());
+        OnLButtonDown(event->position().toPoint(), event->modifiers());
     QDialog::mousePressEvent(event);
 }
 
 void CObjEditDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    ForwardMouseMove(static_cast<CObjEditFigure&>(*this), event->position().toPoint(), event->modifiers());
+    OnMouseMove(event->position().toPoint(), event->modifiers());
     QDialog::mouseMoveEvent(event);
 }
 
@@ -270,9 +228,9 @@ void CObjEditDlg::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pt = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
-        ForwardLButtonUp(static_cast<CObjEditFigure&>(*this), pt, event->modifiers());
+        OnLButtonUp(pt, event->modifiers());
     else if (event->button() == Qt::RightButton)
-        ForwardRButtonUp(static_cast<CObjEditFigure&>(*this), pt, event->modifiers());
+        OnRButtonUp(pt, event->modifiers());
     QDialog::mouseReleaseEvent(event);
 }
 
