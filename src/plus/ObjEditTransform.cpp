@@ -1,6 +1,259 @@
+// The plus-object editor's transformations of the whole figure or of the selected block:
+// flips, quarter and half turns, stretching to the full grid, scaling by ratios, expanding
+// or narrowing by ten percent and spreading a block's points on a circle.
 #include "plus/ObjEditFigure.h"
+#include "plus/ObjEditCommandSupport.h"
+#include "plus/SizeChangeDlg.h"
 
-BOOL CObjEditFigure::RunTransformCommand(int)
+#include "graphics/MathSub.h"
+#include "platform/FloatToInt.h"
+#include "platform/Profile.h"
+
+#include <algorithm>
+
+namespace {
+
+// The points a transformation works on: the selected block's, closing triple included, or
+// every point in use when no block is selected.
+struct PointRange {
+    int nStart = 0;
+    int nCount = 0;
+    bool bBlock = false;
+};
+
+// FALSE when a block is selected that the figure no longer has (after an undo).
+bool GetTransformRange(const CObjEditFigure& fig, PointRange& range)
 {
-    return FALSE;
+    if (fig.m_nSelBlock < 0) {
+        range = {0, std::clamp(fig.m_nPoints, 0, MAX_PLUS_POINTS), false};
+        return true;
+    }
+    PlusBlockSpan span;
+    if (!HasSelectedBlock(fig, &span))
+        return false;
+    range = {span.nStart, span.nCount, true};
+    return true;
+}
+
+RECT BoundsOf(const CObjEditFigure& fig, const PointRange& range)
+{
+    RECT rc;
+    CMathSub::GetBoundRect(rc, fig.m_ptPoints + range.nStart, range.nCount);
+    return rc;
+}
+
+// Middle of a span with the half taken by integer division: lo + (hi - lo) / 2.
+int MiddleOf(int lo, int hi)
+{
+    return lo + (hi - lo) / 2;
+}
+
+// Sides of the ten-percent steps: expanding and narrowing factors, in single precision.
+constexpr float EXPAND_FACTOR = 1.1f;
+constexpr float NARROW_FACTOR = 0.9f;
+
+// The expand modes: both axes, width only, height only.
+constexpr int MODE_WIDTH = 1;
+constexpr int MODE_HEIGHT = 2;
+
+} // namespace
+
+BOOL CObjEditFigure::RunTransformCommand(int nID)
+{
+    switch (nID) {
+    case 415: ReverseFigure(TRUE); return TRUE;
+    case 416: ReverseFigure(FALSE); return TRUE;
+    case 562: RotateFigure(90); return TRUE;
+    case 563: RotateFigure(180); return TRUE;
+    case 564: RotateFigure(270); return TRUE;
+    case 573: MaximizeFigure(0); return TRUE;
+    case 706: MaximizeFigure(MODE_WIDTH); return TRUE;
+    case 707: MaximizeFigure(MODE_HEIGHT); return TRUE;
+    case 671: OnScaleByRatio(); return TRUE;
+    case 666: ScaleSlightly(TRUE, 0); return TRUE;
+    case 708: ScaleSlightly(TRUE, MODE_WIDTH); return TRUE;
+    case 709: ScaleSlightly(TRUE, MODE_HEIGHT); return TRUE;
+    case 665: ScaleSlightly(FALSE, 0); return TRUE;
+    case 710: ScaleSlightly(FALSE, MODE_WIDTH); return TRUE;
+    case 711: ScaleSlightly(FALSE, MODE_HEIGHT); return TRUE;
+    case 1037: ScaleSlightly(TRUE, m_nExpandMode); return TRUE;
+    case 1038: ScaleSlightly(FALSE, m_nExpandMode); return TRUE;
+    case 1004: case 1005: case 1011:
+        m_nExpandMode = nID == 1004 ? 0 : nID == 1005 ? MODE_WIDTH : MODE_HEIGHT;
+        Profile::WriteInt(QStringLiteral("ObjEdit"), QStringLiteral("Expand"), m_nExpandMode);
+        return TRUE;
+    case 712: OnArrangeOnCircle(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CObjEditFigure::ReverseFigure(BOOL bHorizontal)
+{
+    PointRange range;
+    if (!GetTransformRange(*this, range) || range.nCount == 0)
+        return;
+    PushUndo();
+    POINT* apt = m_ptPoints + range.nStart;
+    if (!range.bBlock) {
+        for (int i = 0; i < range.nCount; ++i)
+            (bHorizontal ? apt[i].x : apt[i].y) = 999 - (bHorizontal ? apt[i].x : apt[i].y);
+    } else {
+        const RECT rc = BoundsOf(*this, range);
+        const int cx = (rc.left + rc.right) / 2;
+        const int cy = (rc.top + rc.bottom) / 2;
+        for (int i = 0; i < range.nCount; ++i)
+            (bHorizontal ? apt[i].x : apt[i].y) = bHorizontal ? 2 * cx - apt[i].x : 2 * cy - apt[i].y;
+        // A block spanning the whole grid mirrors one past its edge.
+        FitPointsOnGrid(apt, range.nCount);
+    }
+    UpdateSelectionInfo();
+    RedrawCanvas();
+}
+
+void CObjEditFigure::RotateFigure(int nDegrees)
+{
+    PointRange range;
+    if (!GetTransformRange(*this, range) || range.nCount == 0)
+        return;
+    PushUndo();
+    POINT* apt = m_ptPoints + range.nStart;
+    // About the grid's middle for the whole figure (which then stays on the grid), about
+    // the block's middle for a block.
+    int cx = 0;
+    int cy = 0;
+    if (range.bBlock) {
+        const RECT rc = BoundsOf(*this, range);
+        cx = (rc.left + rc.right) / 2;
+        cy = (rc.top + rc.bottom) / 2;
+    }
+    for (int i = 0; i < range.nCount; ++i) {
+        const POINT p = apt[i];
+        if (!range.bBlock) {
+            apt[i] = nDegrees == 90    ? POINT{999 - p.y, p.x}
+                     : nDegrees == 180 ? POINT{999 - p.x, 999 - p.y}
+                                       : POINT{p.y, 999 - p.x};
+        } else {
+            apt[i] = nDegrees == 90    ? POINT{cx + cy - p.y, cy - cx + p.x}
+                     : nDegrees == 180 ? POINT{2 * cx - p.x, 2 * cy - p.y}
+                                       : POINT{cx - cy + p.y, cx + cy - p.x};
+        }
+    }
+    if (range.bBlock)
+        FitPointsOnGrid(apt, range.nCount);
+    UpdateSelectionInfo();
+    RedrawCanvas();
+}
+
+void CObjEditFigure::MaximizeFigure(int nMode)
+{
+    const PointRange range{0, std::clamp(m_nPoints, 0, MAX_PLUS_POINTS), false};
+    if (range.nCount == 0)
+        return;
+    const RECT rc = BoundsOf(*this, range);
+    const int64_t spanX = int64_t(rc.right) - rc.left;
+    const int64_t spanY = int64_t(rc.bottom) - rc.top;
+    // An axis on which every point lies on one line has nothing to stretch: it stays.
+    const bool stretchX = nMode != MODE_HEIGHT && spanX > 0;
+    const bool stretchY = nMode != MODE_WIDTH && spanY > 0;
+    const float fx = spanX > 0 ? float(999.0 / double(spanX)) : 1.0f;
+    const float fy = spanY > 0 ? float(999.0 / double(spanY)) : 1.0f;
+    if ((fx == 1.0f && fy == 1.0f) || (!stretchX && !stretchY))
+        return;
+    PushUndo();
+    for (int i = 0; i < range.nCount; ++i) {
+        POINT& p = m_ptPoints[i];
+        if (stretchX)
+            p.x = TruncToInt(double(fx) * double(int64_t(p.x) - rc.left));
+        if (stretchY)
+            p.y = TruncToInt(double(fy) * double(int64_t(p.y) - rc.top));
+    }
+    UpdateSelectionInfo();
+    RedrawCanvas();
+}
+
+BOOL CObjEditFigure::AskScaleRatios(float& fRatioH, float& fRatioV)
+{
+    CSizeChangeDlg dlg(m_pOwner);
+    if (dlg.exec() != QDialog::Accepted)
+        return FALSE;
+    fRatioH = dlg.m_fRatioH;
+    fRatioV = dlg.m_fRatioV;
+    return TRUE;
+}
+
+void CObjEditFigure::OnScaleByRatio()
+{
+    float fRatioH = 1.0f;
+    float fRatioV = 1.0f;
+    if (AskScaleRatios(fRatioH, fRatioV))
+        ScaleByRatio(fRatioH, fRatioV);
+}
+
+void CObjEditFigure::ScaleByRatio(float fRatioH, float fRatioV)
+{
+    const PointRange range{0, std::clamp(m_nPoints, 0, MAX_PLUS_POINTS), false};
+    if ((fRatioH == 1.0f && fRatioV == 1.0f) || range.nCount == 0)
+        return;
+    const RECT rc = BoundsOf(*this, range);
+    const int cx = MiddleOf(rc.left, rc.right);
+    const int cy = MiddleOf(rc.top, rc.bottom);
+    PushUndo();
+    for (int i = 0; i < range.nCount; ++i) {
+        POINT& p = m_ptPoints[i];
+        p.x = cx + TruncToInt(double(fRatioH) * double(p.x - cx));
+        p.y = cy + TruncToInt(double(fRatioV) * double(p.y - cy));
+    }
+    FitPointsOnGrid(m_ptPoints, range.nCount);
+    UpdateSelectionInfo();
+    RedrawCanvas();
+}
+
+void CObjEditFigure::ScaleSlightly(BOOL bExpand, int nMode)
+{
+    PointRange range;
+    if (!GetTransformRange(*this, range) || range.nCount == 0)
+        return;
+    const RECT rc = BoundsOf(*this, range);
+    const int cx = MiddleOf(rc.left, rc.right);
+    const int cy = MiddleOf(rc.top, rc.bottom);
+    const float f = bExpand ? EXPAND_FACTOR : NARROW_FACTOR;
+    PushUndo();
+    POINT* apt = m_ptPoints + range.nStart;
+    for (int i = 0; i < range.nCount; ++i) {
+        if (nMode != MODE_HEIGHT)
+            apt[i].x = std::clamp(cx + TruncToInt(double(apt[i].x - cx) * double(f)), 0, 999);
+        if (nMode != MODE_WIDTH)
+            apt[i].y = std::clamp(cy + TruncToInt(double(apt[i].y - cy) * double(f)), 0, 999);
+    }
+    UpdateSelectionInfo();
+    RedrawCanvas();
+}
+
+void CObjEditFigure::OnArrangeOnCircle()
+{
+    PlusBlockSpan span;
+    // The circle is measured in canvas pixels: without a canvas there is none.
+    if (!HasSelectedBlock(*this, &span) || m_rcCanvas.width() < 1 || m_rcCanvas.height() < 1)
+        return;
+    const int n = span.nCount;
+    const QRect rcBlock = GetBlockRect(m_nSelBlock);
+    const POINT centre{(rcBlock.left() + rcBlock.right()) / 2, (rcBlock.top() + rcBlock.bottom()) / 2};
+    int r = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPoint p = GridToCanvas(m_ptPoints[span.nStart + i]);
+        r = std::max(r, CMathSub::GetLength(centre, POINT{p.x(), p.y()}));
+    }
+    PushUndo();
+    const float step = 6.2831855f / float(n - 3);
+    const POINT top{centre.x, centre.y - r};
+    POINT* apt = m_ptPoints + span.nStart;
+    for (int k = 0; k <= n - 4; ++k) {
+        const POINT p = CMathSub::RotatePoint(FALSE, centre, top, double(float(k) * step));
+        apt[k] = CanvasToGrid(QPoint(p.x, p.y));
+    }
+    // The closing triple follows the new start, then the block is kept on the grid.
+    std::fill(apt + n - 3, apt + n, apt[0]);
+    FitPointsOnGrid(apt, n);
+    UpdateSelectionInfo();
+    RedrawCanvas();
 }
