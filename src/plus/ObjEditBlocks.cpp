@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -167,7 +168,8 @@ void CObjEditFigure::OnPasteBlock()
     std::copy_backward(m_ptPoints + at, m_ptPoints + m_nPoints, m_ptPoints + total);
     std::fill(std::begin(m_abSelected), std::end(m_abSelected), FALSE);
     for (int i = 0; i < m_nCopyCount; ++i) {
-        m_ptPoints[at + i] = {std::min(m_ptCopy[i].x + 3, 999), std::min(m_ptCopy[i].y + 3, 999)};
+        m_ptPoints[at + i] = {int32_t(std::min<int64_t>(m_ptCopy[i].x + int64_t(3), 999)),
+                              int32_t(std::min<int64_t>(m_ptCopy[i].y + int64_t(3), 999))};
         m_abSelected[at + i] = TRUE;
     }
     m_nPoints = total;

@@ -1,5 +1,7 @@
 #include "plus/ObjEditCommandSupport.h"
 
+#include "platform/FloatToInt.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -48,6 +50,11 @@ void ForgetSelectionPastEnd(CObjEditFigure& fig)
         fig.m_nMainPoint = -1;
 }
 
+int32_t AddTruncated(int32_t base, double delta)
+{
+    return SaturateToInt(int64_t(base) + int64_t(TruncToInt(delta)));
+}
+
 namespace {
 
 // Shifts or limits one coordinate of every point (member selects x or y).
@@ -62,9 +69,9 @@ void FitAxis(POINT* apt, int n, int32_t POINT::*member)
     if (lo >= 0 && hi <= 999)
         return;
     if (int64_t(hi) - lo <= 999) {
-        const int32_t shift = lo < 0 ? -lo : 999 - hi;
+        const int64_t shift = lo < 0 ? -int64_t(lo) : 999 - int64_t(hi);
         for (int i = 0; i < n; ++i)
-            apt[i].*member += shift;
+            apt[i].*member = int32_t(apt[i].*member + shift);
         return;
     }
     for (int i = 0; i < n; ++i)

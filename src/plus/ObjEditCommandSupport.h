@@ -22,6 +22,10 @@ void MovePointWithClosing(CObjEditFigure& fig, int i, const POINT& pt);
 // Selection flags and a main point past the points in use are cleared.
 void ForgetSelectionPastEnd(CObjEditFigure& fig);
 
+// base + trunc(delta) in the int range: points of damaged documents may lie anywhere, and
+// sums of their coordinates must not overflow.
+int32_t AddTruncated(int32_t base, double delta);
+
 // Brings points that a transformation put off the 0..999 grid back onto it, each axis on
 // its own: when the points' span on that axis fits the grid they all shift by the same
 // amount, keeping their shape; otherwise each coordinate is limited to 0..999.

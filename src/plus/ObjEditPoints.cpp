@@ -114,7 +114,7 @@ void CObjEditFigure::AddPoints(BOOL bAfter)
         PushUndo();
         for (int q = 1; q <= 3; ++q) {
             const double f = 0.25 * q;
-            InsertPoint(p + q, P.x + TruncToInt((N.x - P.x) * f), P.y + TruncToInt((N.y - P.y) * f));
+            InsertPoint(p + q, AddTruncated(P.x, (double(N.x) - P.x) * f), AddTruncated(P.y, (double(N.y) - P.y) * f));
         }
     } else {
         const int block = GetBlockIndexOfStart(p);
@@ -237,8 +237,8 @@ void CObjEditFigure::OnStraighten()
             continue;
         float t = float(int64_t(dL) * 100) / float(int64_t(dL) + dU);
         t = t / 100.0f;
-        const POINT moved{L.x + TruncToInt(double(U.x - L.x) * double(t)),
-                          L.y + TruncToInt(double(U.y - L.y) * double(t))};
+        const POINT moved{AddTruncated(L.x, (double(U.x) - L.x) * double(t)),
+                          AddTruncated(L.y, (double(U.y) - L.y) * double(t))};
         MovePointWithClosing(*this, i, moved);
     }
     UpdateSelectionInfo();

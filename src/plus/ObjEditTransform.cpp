@@ -43,9 +43,15 @@ RECT BoundsOf(const CObjEditFigure& fig, const PointRange& range)
 }
 
 // Middle of a span with the half taken by integer division: lo + (hi - lo) / 2.
-int MiddleOf(int lo, int hi)
+int64_t MiddleOf(int lo, int hi)
 {
-    return lo + (hi - lo) / 2;
+    return lo + (int64_t(hi) - lo) / 2;
+}
+
+// The middle of a block's box as its flips and turns take it: the sums halved.
+int64_t HalfSum(int lo, int hi)
+{
+    return (int64_t(lo) + hi) / 2;
 }
 
 // Sides of the ten-percent steps: expanding and narrowing factors, in single precision.
@@ -94,15 +100,17 @@ void CObjEditFigure::ReverseFigure(BOOL bHorizontal)
         return;
     PushUndo();
     POINT* apt = m_ptPoints + range.nStart;
-    if (!range.bBlock) {
-        for (int i = 0; i < range.nCount; ++i)
-            (bHorizontal ? apt[i].x : apt[i].y) = 999 - (bHorizontal ? apt[i].x : apt[i].y);
-    } else {
+    // The whole figure mirrors about the grid's middle, a block about its own.
+    int64_t mirror = 999;
+    if (range.bBlock) {
         const RECT rc = BoundsOf(*this, range);
-        const int cx = (rc.left + rc.right) / 2;
-        const int cy = (rc.top + rc.bottom) / 2;
-        for (int i = 0; i < range.nCount; ++i)
-            (bHorizontal ? apt[i].x : apt[i].y) = bHorizontal ? 2 * cx - apt[i].x : 2 * cy - apt[i].y;
+        mirror = 2 * (bHorizontal ? HalfSum(rc.left, rc.right) : HalfSum(rc.top, rc.bottom));
+    }
+    for (int i = 0; i < range.nCount; ++i) {
+        int32_t& v = bHorizontal ? apt[i].x : apt[i].y;
+        v = SaturateToInt(mirror - v);
+    }
+    if (range.bBlock) {
         // A block spanning the whole grid mirrors one past its edge.
         FitPointsOnGrid(apt, range.nCount);
     }
@@ -119,24 +127,28 @@ void CObjEditFigure::RotateFigure(int nDegrees)
     POINT* apt = m_ptPoints + range.nStart;
     // About the grid's middle for the whole figure (which then stays on the grid), about
     // the block's middle for a block.
-    int cx = 0;
-    int cy = 0;
+    // The whole figure's turns are the block's about (499.5, 499.5): written with the
+    // doubled middle so that both are one formula.
+    int64_t cx2 = 999;
+    int64_t cy2 = 999;
     if (range.bBlock) {
         const RECT rc = BoundsOf(*this, range);
-        cx = (rc.left + rc.right) / 2;
-        cy = (rc.top + rc.bottom) / 2;
+        cx2 = 2 * HalfSum(rc.left, rc.right);
+        cy2 = 2 * HalfSum(rc.top, rc.bottom);
     }
     for (int i = 0; i < range.nCount; ++i) {
-        const POINT p = apt[i];
-        if (!range.bBlock) {
-            apt[i] = nDegrees == 90    ? POINT{999 - p.y, p.x}
-                     : nDegrees == 180 ? POINT{999 - p.x, 999 - p.y}
-                                       : POINT{p.y, 999 - p.x};
-        } else {
-            apt[i] = nDegrees == 90    ? POINT{cx + cy - p.y, cy - cx + p.x}
-                     : nDegrees == 180 ? POINT{2 * cx - p.x, 2 * cy - p.y}
-                                       : POINT{cx - cy + p.y, cx + cy - p.x};
+        const int64_t x = apt[i].x;
+        const int64_t y = apt[i].y;
+        int64_t nx = cx2 - x;
+        int64_t ny = cy2 - y;
+        if (nDegrees == 90) {
+            nx = (cx2 + cy2) / 2 - y;
+            ny = (cy2 - cx2) / 2 + x;
+        } else if (nDegrees == 270) {
+            nx = (cx2 - cy2) / 2 + y;
+            ny = (cx2 + cy2) / 2 - x;
         }
+        apt[i] = {SaturateToInt(nx), SaturateToInt(ny)};
     }
     if (range.bBlock)
         FitPointsOnGrid(apt, range.nCount);
@@ -195,13 +207,13 @@ void CObjEditFigure::ScaleByRatio(float fRatioH, float fRatioV)
     if ((fRatioH == 1.0f && fRatioV == 1.0f) || range.nCount == 0)
         return;
     const RECT rc = BoundsOf(*this, range);
-    const int cx = MiddleOf(rc.left, rc.right);
-    const int cy = MiddleOf(rc.top, rc.bottom);
+    const int64_t cx = MiddleOf(rc.left, rc.right);
+    const int64_t cy = MiddleOf(rc.top, rc.bottom);
     PushUndo();
     for (int i = 0; i < range.nCount; ++i) {
         POINT& p = m_ptPoints[i];
-        p.x = cx + TruncToInt(double(fRatioH) * double(p.x - cx));
-        p.y = cy + TruncToInt(double(fRatioV) * double(p.y - cy));
+        p.x = AddTruncated(int32_t(cx), double(fRatioH) * double(p.x - cx));
+        p.y = AddTruncated(int32_t(cy), double(fRatioV) * double(p.y - cy));
     }
     FitPointsOnGrid(m_ptPoints, range.nCount);
     UpdateSelectionInfo();
@@ -214,16 +226,16 @@ void CObjEditFigure::ScaleSlightly(BOOL bExpand, int nMode)
     if (!GetTransformRange(*this, range) || range.nCount == 0)
         return;
     const RECT rc = BoundsOf(*this, range);
-    const int cx = MiddleOf(rc.left, rc.right);
-    const int cy = MiddleOf(rc.top, rc.bottom);
+    const int64_t cx = MiddleOf(rc.left, rc.right);
+    const int64_t cy = MiddleOf(rc.top, rc.bottom);
     const float f = bExpand ? EXPAND_FACTOR : NARROW_FACTOR;
     PushUndo();
     POINT* apt = m_ptPoints + range.nStart;
     for (int i = 0; i < range.nCount; ++i) {
         if (nMode != MODE_HEIGHT)
-            apt[i].x = std::clamp(cx + TruncToInt(double(apt[i].x - cx) * double(f)), 0, 999);
+            apt[i].x = std::clamp(AddTruncated(int32_t(cx), double(apt[i].x - cx) * double(f)), 0, 999);
         if (nMode != MODE_WIDTH)
-            apt[i].y = std::clamp(cy + TruncToInt(double(apt[i].y - cy) * double(f)), 0, 999);
+            apt[i].y = std::clamp(AddTruncated(int32_t(cy), double(apt[i].y - cy) * double(f)), 0, 999);
     }
     UpdateSelectionInfo();
     RedrawCanvas();
@@ -237,7 +249,8 @@ void CObjEditFigure::OnArrangeOnCircle()
         return;
     const int n = span.nCount;
     const QRect rcBlock = GetBlockRect(m_nSelBlock);
-    const POINT centre{(rcBlock.left() + rcBlock.right()) / 2, (rcBlock.top() + rcBlock.bottom()) / 2};
+    const POINT centre{int32_t(HalfSum(rcBlock.left(), rcBlock.right())),
+                       int32_t(HalfSum(rcBlock.top(), rcBlock.bottom()))};
     int r = 0;
     for (int i = 0; i < n; ++i) {
         const QPoint p = GridToCanvas(m_ptPoints[span.nStart + i]);

@@ -4,6 +4,8 @@
 
 #include "platform/Profile.h"
 
+#include <climits>
+
 namespace {
 
 // The first three points of block k (its start and one segment's controls), which is all
@@ -311,6 +313,33 @@ TEST_F(ObjEditCommandTest, TransformsWithoutWhatTheyNeedDoNothing)
 
     for (const int id : {1006, 347, 655, 724, 451, 0})
         EXPECT_FALSE(g.RunTransformCommand(id)) << id;
+}
+
+// Points of a damaged document may hold any number: every command keeps its sums in
+// range (the sanitizer stops the test at an overflow).
+TEST_F(ObjEditCommandTest, EveryCommandTakesCoordinatesFromADamagedDocument)
+{
+    const int commands[] = {1006, 1009, 1007, 572, 657, 456, 455, 1036, 347, 668, 669, 656, 655, 558, 560, 661,
+                            415, 416, 562, 563, 564, 573, 706, 707, 671, 666, 708, 709, 665, 710, 711, 712};
+    for (const bool withBlock : {false, true}) {
+        for (const int id : commands) {
+            SCOPED_TRACE(id);
+            CommandFigure g;
+            g.m_rcCanvas = QRect(0, 0, 640, 480);
+            g.Block({{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX},
+                     {INT_MAX, -5}, {7, INT_MIN}, {INT_MIN, INT_MAX}});
+            g.DefaultBlock();
+            g.SelectBlock(0);
+            g.OnCopyBlock();
+            if (!withBlock)
+                g.m_nSelBlock = -1;
+            g.Select({1, 3, 4}, 3);
+            g.scaleH = 9.5f;
+            g.scaleV = 0.01f;
+            EXPECT_TRUE(g.RunPointCommand(id) || g.RunTransformCommand(id));
+            EXPECT_LE(g.m_nPoints, MAX_PLUS_POINTS);
+        }
+    }
 }
 
 } // namespace
