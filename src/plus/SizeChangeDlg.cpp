@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,10 +16,6 @@
 namespace {
 
 const QString SECTION = QStringLiteral("Last");
-
-// The dialog's size in dialog units.
-constexpr int DIALOG_WIDTH = 282;
-constexpr int DIALOG_HEIGHT = 50;
 
 // The exclusive upper bound of a ratio.
 constexpr float MAX_RATIO = 10.0f;
@@ -45,38 +42,52 @@ CSizeChangeDlg::CSizeChangeDlg(QWidget* pParent)
     dialogFont.setPointSize(10);
     setFont(dialogFont);
     setWindowTitle(QStringLiteral("率を指定して拡縮"));
+    // The controls keep the order and rows of the editor's dialog template; a layout
+    // sizes them, since Japanese text in the fonts at hand is wider than the template's
+    // boxes.
     const double f = DialogUnitFactor(dialogFont);
-    const auto place = [this, f](QWidget* w, int x, int y, int cx, int cy) {
-        w->setParent(this);
-        w->setGeometry(DialogUnitRect(f, x, y, cx, cy));
-    };
-    const auto label = [&place](const QString& text, int x, int y, int cx) {
-        place(new QLabel(text), x, y, cx, 8);
-    };
-    const auto edit = [&place](int x) {
+    const auto edit = [f]() {
         auto* e = new QLineEdit;
         e->setAlignment(Qt::AlignCenter);
-        place(e, x, 22, 50, 12);
+        e->setFixedWidth(DialogUnitRect(f, 0, 0, 50, 12).width());
         return e;
     };
-
-    label(QStringLiteral("水平方向："), 21, 24, 34);
-    m_pEditH = edit(57);
-    label(QStringLiteral("垂直方向："), 126, 24, 34);
-    m_pEditV = edit(163);
+    m_pEditH = edit();
+    m_pEditV = edit();
     m_pOk = new QPushButton(QStringLiteral("実行(&G)"));
-    place(m_pOk, 187, 2, 50, 18);
     m_pOk->setDefault(true);
     m_pCancel = new QPushButton(QStringLiteral("中止(&C)"));
-    place(m_pCancel, 237, 2, 40, 18);
     m_pCancel->setAutoDefault(false);
-    label(QStringLiteral("拡大または縮小する率を指定して「実行」をクリックしてください。"), 11, 7, 162);
-    label(QStringLiteral("※ 0.00 < 拡縮率 <10.00"), 22, 37, 78);
-    label(QStringLiteral("※ 1 のときは、何もしません。"), 113, 37, 77);
-    // The labels' texts are longer than their template boxes in some fonts: they may run on.
-    for (QLabel* l : findChildren<QLabel*>())
-        l->adjustSize();
-    setFixedSize(DialogUnitRect(f, 0, 0, DIALOG_WIDTH, DIALOG_HEIGHT).size());
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("拡大または縮小する率を指定して「実行」をクリックしてください。")));
+    top->addStretch();
+    top->addWidget(m_pOk);
+    top->addWidget(m_pCancel);
+    top->setSpacing(0);
+    auto* fields = new QHBoxLayout;
+    fields->addSpacing(DialogUnitRect(f, 0, 0, 10, 0).width());
+    fields->addWidget(new QLabel(QStringLiteral("水平方向：")));
+    fields->addWidget(m_pEditH);
+    fields->addSpacing(DialogUnitRect(f, 0, 0, 19, 0).width());
+    fields->addWidget(new QLabel(QStringLiteral("垂直方向：")));
+    fields->addWidget(m_pEditV);
+    fields->addStretch();
+    auto* notes = new QHBoxLayout;
+    notes->addSpacing(DialogUnitRect(f, 0, 0, 11, 0).width());
+    notes->addWidget(new QLabel(QStringLiteral("※ 0.00 < 拡縮率 <10.00")));
+    notes->addSpacing(DialogUnitRect(f, 0, 0, 13, 0).width());
+    notes->addWidget(new QLabel(QStringLiteral("※ 1 のときは、何もしません。")));
+    notes->addStretch();
+    auto* rows = new QVBoxLayout(this);
+    rows->addLayout(top);
+    rows->addLayout(fields);
+    rows->addLayout(notes);
+    rows->setSizeConstraint(QLayout::SetFixedSize);
+    // The fields come first when tabbing, as in the template, whatever the rows' order.
+    setTabOrder(m_pEditH, m_pEditV);
+    setTabOrder(m_pEditV, m_pOk);
+    setTabOrder(m_pOk, m_pCancel);
 
     connect(m_pOk, &QPushButton::clicked, this, &CSizeChangeDlg::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &CSizeChangeDlg::reject);
@@ -87,6 +98,9 @@ BOOL CSizeChangeDlg::OnInitDialog()
 {
     m_pEditH->setText(Profile::GetString(SECTION, QStringLiteral("RituH")));
     m_pEditV->setText(Profile::GetString(SECTION, QStringLiteral("RituV")));
+    // The horizontal ratio is typed first, over the stored text.
+    m_pEditH->setFocus();
+    m_pEditH->selectAll();
     return TRUE;
 }
 
