@@ -7,7 +7,6 @@
 
 #include "graphics/MathSub.h"
 #include "platform/FloatToInt.h"
-#include "platform/Profile.h"
 
 #include <algorithm>
 
@@ -84,10 +83,6 @@ BOOL CObjEditFigure::RunTransformCommand(int nID)
     case 711: ScaleSlightly(FALSE, MODE_HEIGHT); return TRUE;
     case 1037: ScaleSlightly(TRUE, m_nExpandMode); return TRUE;
     case 1038: ScaleSlightly(FALSE, m_nExpandMode); return TRUE;
-    case 1004: case 1005: case 1011:
-        m_nExpandMode = nID == 1004 ? 0 : nID == 1005 ? MODE_WIDTH : MODE_HEIGHT;
-        Profile::WriteInt(QStringLiteral("ObjEdit"), QStringLiteral("Expand"), m_nExpandMode);
-        return TRUE;
     case 712: OnArrangeOnCircle(); return TRUE;
     default: return FALSE;
     }

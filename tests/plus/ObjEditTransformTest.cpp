@@ -2,8 +2,6 @@
 // ratios, ten-percent steps and the circle, of the whole figure or the selected block.
 #include "ObjEditCommandSupport.h"
 
-#include "platform/Profile.h"
-
 #include <climits>
 
 namespace {
@@ -235,29 +233,27 @@ TEST_F(ObjEditCommandTest, TenPercentStepsOfASelectedBlock)
     EXPECT_EQ(FirstThree(f, 1), (std::vector<POINT>{{500, 500}, {600, 600}, {400, 600}}));
 }
 
-TEST_F(ObjEditCommandTest, TheButtonsStepOnTheAxesOfTheRadios)
+TEST_F(ObjEditCommandTest, TheButtonsStepOnTheAxesOfTheExpandMode)
 {
     struct Case {
-        int nRadio;
-        int nButton;
         int nMode;
+        int nButton;
         std::vector<POINT> expected;
     };
     const Case cases[] = {
-        {1005, 1037, 1, {{500, 500}, {610, 600}, {390, 600}}},
-        {1011, 1038, 2, {{500, 506}, {600, 594}, {400, 594}}},
-        {1004, 1037, 0, {{500, 495}, {610, 605}, {390, 605}}},
+        {1, 1037, {{500, 500}, {610, 600}, {390, 600}}},
+        {2, 1038, {{500, 506}, {600, 594}, {400, 594}}},
+        {0, 1037, {{500, 495}, {610, 605}, {390, 605}}},
+        {7, 1038, {{500, 506}, {589, 594}, {411, 594}}}, // a stored mode of another value: both
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.nRadio);
+        SCOPED_TRACE(c.nMode);
         CommandFigure g;
         g.DefaultBlock();
-        ASSERT_TRUE(g.RunTransformCommand(c.nRadio));
-        EXPECT_EQ(g.m_nExpandMode, c.nMode);
-        EXPECT_EQ(Profile::GetInt(QStringLiteral("ObjEdit"), QStringLiteral("Expand"), -1), c.nMode);
-        EXPECT_EQ(g.m_nUndoSteps, 0);
+        g.m_nExpandMode = c.nMode;
         ASSERT_TRUE(g.RunTransformCommand(c.nButton));
         EXPECT_EQ(FirstThree(g, 0), c.expected);
+        EXPECT_EQ(g.m_nUndoSteps, 1);
     }
 }
 

@@ -14,6 +14,15 @@ namespace {
 
 class SizeChangeDlgTest : public IsolatedTest {};
 
+// The widget that Tab moves to from w.
+QWidget* NextTabStop(QWidget* w)
+{
+    QWidget* next = w->nextInFocusChain();
+    while (next != w && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
 struct RatioCase {
     const char* h;
     const char* v;
@@ -71,6 +80,11 @@ TEST_F(SizeChangeDlgTest, TheFieldsStartWithTheStoredTextsAndStoreNothing)
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("率を指定して拡縮"));
     EXPECT_EQ(dlg.m_pEditH->text(), QStringLiteral("1.25"));
     EXPECT_EQ(dlg.m_pEditV->text(), QStringLiteral("abc"));
+    // The horizontal ratio is typed first, over the stored text.
+    EXPECT_EQ(dlg.focusWidget(), dlg.m_pEditH);
+    EXPECT_EQ(dlg.m_pEditH->selectedText(), QStringLiteral("1.25"));
+    EXPECT_EQ(NextTabStop(dlg.m_pEditH), dlg.m_pEditV);
+    EXPECT_EQ(NextTabStop(dlg.m_pEditV), dlg.m_pOk);
     dlg.m_pEditV->setText(QStringLiteral("3"));
     dlg.m_pOk->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -87,7 +101,7 @@ TEST_F(SizeChangeDlgTest, TheFieldsStartWithTheStoredTextsAndStoreNothing)
 }
 
 // Makes a German number locale (decimal comma) the process's LC_NUMERIC while alive,
-// compiling it into a temporary folder when the system has none installed.
+// compiling it into a temporary folder when none is installed.
 class GermanNumbers {
 public:
     GermanNumbers()
@@ -116,7 +130,7 @@ TEST_F(SizeChangeDlgTest, APointIsTheDecimalPointInEveryLocale)
 {
     GermanNumbers german;
     if (!GermanNumbers::Active())
-        GTEST_SKIP() << "no German locale can be made on this system";
+        GTEST_SKIP() << "no German locale can be made here";
     EXPECT_FLOAT_EQ(ReadRatioText(QStringLiteral("1.5")), 1.5f);
     EXPECT_FLOAT_EQ(ReadRatioText(QStringLiteral("1,5")), 1.0f);
     CSizeChangeDlg dlg;
