@@ -120,10 +120,8 @@ void CObjEditFigure::RotateFigure(int nDegrees)
         return;
     PushUndo();
     POINT* apt = m_ptPoints + range.nStart;
-    // About the grid's middle for the whole figure (which then stays on the grid), about
-    // the block's middle for a block.
-    // The whole figure's turns are the block's about (499.5, 499.5): written with the
-    // doubled middle so that both are one formula.
+    // A block turns about its middle; the whole figure about the grid's, (499.5, 499.5),
+    // so that it stays on the grid. With the middles doubled both are one formula.
     int64_t cx2 = 999;
     int64_t cy2 = 999;
     if (range.bBlock) {
@@ -253,7 +251,7 @@ void CObjEditFigure::OnArrangeOnCircle()
     }
     PushUndo();
     const float step = 6.2831855f / float(n - 3);
-    const POINT top{centre.x, centre.y - r};
+    const POINT top{centre.x, SaturateToInt(int64_t(centre.y) - r)};
     POINT* apt = m_ptPoints + span.nStart;
     for (int k = 0; k <= n - 4; ++k) {
         const POINT p = CMathSub::RotatePoint(FALSE, centre, top, double(float(k) * step));
