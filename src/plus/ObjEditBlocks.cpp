@@ -90,12 +90,15 @@ void CObjEditFigure::MoveBlockToEnd(BOOL bTop)
     const std::vector<PlusBlockSpan> spans = ListPlusBlocks(m_ptPoints, m_nPoints);
     if (!HasSelectedBlock(*this))
         return;
-    PushUndo();
-    std::vector<LiftedBlock> blocks = LiftBlocks(*this, spans);
-    LiftedBlock moved = blocks[size_t(m_nSelBlock)];
-    blocks.erase(blocks.begin() + m_nSelBlock);
-    blocks.insert(bTop ? blocks.end() : blocks.begin(), std::move(moved));
-    PutBlocksBack(*this, blocks, BlocksEnd(spans));
+    // A block already at that end keeps its place, and no undo step is made for it.
+    if (m_nSelBlock != (bTop ? int(spans.size()) - 1 : 0)) {
+        PushUndo();
+        std::vector<LiftedBlock> blocks = LiftBlocks(*this, spans);
+        LiftedBlock moved = blocks[size_t(m_nSelBlock)];
+        blocks.erase(blocks.begin() + m_nSelBlock);
+        blocks.insert(bTop ? blocks.end() : blocks.begin(), std::move(moved));
+        PutBlocksBack(*this, blocks, BlocksEnd(spans));
+    }
     ForgetSelection(*this);
     UpdatePointCount();
     UpdateSelectionInfo();

@@ -72,8 +72,10 @@ TEST_F(ObjEditCommandTest, ABlockGoesToTheFrontOrTheBackWithItsFill)
         int nID;
         int nBlock;
         std::vector<int> order;
+        int nUndoSteps;
     };
-    const Case cases[] = {{558, 0, {1, 2, 0}}, {560, 2, {2, 0, 1}}, {558, 2, {0, 1, 2}}};
+    // A block already at that end stays, without an undo step.
+    const Case cases[] = {{558, 0, {1, 2, 0}, 1}, {560, 2, {2, 0, 1}, 1}, {558, 2, {0, 1, 2}, 0}, {560, 0, {0, 1, 2}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nID);
         CommandFigure g;
@@ -86,7 +88,7 @@ TEST_F(ObjEditCommandTest, ABlockGoesToTheFrontOrTheBackWithItsFill)
         EXPECT_EQ(g.m_ptPoints[18], (POINT{7, 7}));
         EXPECT_EQ(g.m_nSelBlock, -1);
         EXPECT_EQ(CountSelected(g), 0);
-        EXPECT_EQ(g.m_nUndoSteps, 1);
+        EXPECT_EQ(g.m_nUndoSteps, c.nUndoSteps);
     }
     // Nothing without a selected block.
     NumberedBlocks(f, 2);
@@ -233,6 +235,37 @@ TEST_F(ObjEditCommandTest, OtherCommandsAreNotPointCommands)
 {
     for (const int id : {415, 562, 671, 724, 725, 451, 336, 0})
         EXPECT_FALSE(f.RunPointCommand(id)) << id;
+}
+
+// Every command that changes the figure takes its snapshot before the change: one undo
+// gives the figure and the fills back exactly.
+TEST_F(ObjEditCommandTest, OneUndoTakesBackEachCommand)
+{
+    const int commands[] = {1006, 1009, 1007, 572, 657, 1035, 1034, 1036, 655, 558,
+                            415, 416, 562, 563, 564, 573, 706, 707, 671, 666, 708, 709, 665, 710, 711, 712};
+    for (const int id : commands) {
+        SCOPED_TRACE(id);
+        CommandFigure g;
+        g.m_rcCanvas = QRect(0, 0, 600, 400);
+        g.Block({{100, 100}, {200, 100}, {300, 150}, {300, 300}, {200, 400}, {100, 300}, {100, 100}});
+        g.BoxBlock(500, 500, 700, 650);
+        g.m_anBlockPalette[0] = 2;
+        g.m_anBlockPalette[1] = 6;
+        g.SelectBlock(0);
+        g.OnCopyBlock();
+        g.ClearSelection();
+        g.Select({1, 3, 5}, 3);
+        g.m_nSelBlock = 0;
+        g.scaleH = 1.5f;
+        const std::vector<POINT> before = g.All();
+        const std::vector<int> fills(g.m_anBlockPalette, g.m_anBlockPalette + 3);
+        ASSERT_TRUE(g.RunPointCommand(id) || g.RunTransformCommand(id));
+        ASSERT_EQ(g.m_nUndoSteps, 1);
+        EXPECT_NE(g.All(), before);
+        ASSERT_TRUE(g.UndoRedo(TRUE));
+        EXPECT_EQ(g.All(), before);
+        EXPECT_EQ(std::vector<int>(g.m_anBlockPalette, g.m_anBlockPalette + 3), fills);
+    }
 }
 
 } // namespace
