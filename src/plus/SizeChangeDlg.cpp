@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace {
@@ -32,7 +34,11 @@ float ReadRatioText(const QString& text)
     // The user's locale may use a decimal comma; the ratio is always written with a point.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const QByteArray bytes = text.toUtf8();
-    return static_cast<float>(strtod_l(bytes.constData(), nullptr, cLocale));
+    const double value = strtod_l(bytes.constData(), nullptr, cLocale);
+    // Beyond the range of a float it is infinitely large: out of range either way.
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        return std::copysign(std::numeric_limits<float>::infinity(), float(value > 0 ? 1 : -1));
+    return static_cast<float>(value);
 }
 
 CSizeChangeDlg::CSizeChangeDlg(QWidget* pParent)

@@ -45,6 +45,8 @@ TEST_F(SizeChangeDlgTest, RatiosMustLieStrictlyBetweenZeroAndTen)
         {"abc", "1", false, 0, 0, 1000},
         {"1e-50", "1", false, 0, 0, 1000}, // 0 in single precision
         {"nan", "1", false, 0, 0, 1000},
+        {"1e300", "1", false, 0, 0, 1000}, // beyond single precision
+        {"1", "-1e300", false, 0, 0, 1007},
         {"1", "10", false, 0, 0, 1007},
         {"1", "", false, 0, 0, 1007},
         {"0", "0", false, 0, 0, 1000}, // the horizontal field is named first
