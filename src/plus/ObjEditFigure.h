@@ -281,10 +281,43 @@ public:
     // ---- Point and block commands (ObjEditPoints.cpp) -----------------------------------
     // TRUE when nID is one of these commands (it ran, whether or not it changed anything).
     BOOL RunPointCommand(int nID);
+    // Three points beside the main point: after it (bAfter) or before it. Message 30044
+    // without a main point, 30039 with more than 237 points.
+    void AddPoints(BOOL bAfter);
+    // Removes the selected on-curve points, joining the two segments beside each.
+    void DeletePoints();
+    void DeleteSelectedBlock();
+    // The selected points take the main point's x (bVertical) or y.
+    void AlignPoints(BOOL bVertical);
+    void OnStraighten();
+    void OnSelectAll();
+    void SelectNextBlock(BOOL bForward);
+    void OnCopyBlock();
+    void OnPasteBlock();
+    // The selected block drawn last (bTop) or first.
+    void MoveBlockToEnd(BOOL bTop);
+    // The selected block filled with palette entry nPalette (1..7), or unfilled (0).
+    void SetSelectedBlockFill(int nPalette);
     // ---- end of point and block commands ------------------------------------------------
 
     // ---- Transformations (ObjEditTransform.cpp) -----------------------------------------
     BOOL RunTransformCommand(int nID);
+    // Mirrors the selected block about its middle, or the whole figure about the grid's.
+    void ReverseFigure(BOOL bHorizontal);
+    // Quarter or half turns: nDegrees 90 (clockwise on the screen), 180 or 270.
+    void RotateFigure(int nDegrees);
+    // Stretches the whole figure to the full grid on the axes of nMode (0 both, 1 width,
+    // 2 height).
+    void MaximizeFigure(int nMode);
+    void OnScaleByRatio();
+    // The whole figure scaled about its middle; nothing when both ratios are exactly 1.
+    void ScaleByRatio(float fRatioH, float fRatioV);
+    // Ten percent wider or narrower (bExpand) on the axes of nMode: the selected block, or
+    // the whole figure without one.
+    void ScaleSlightly(BOOL bExpand, int nMode);
+    void OnArrangeOnCircle();
+    // Asks for the two ratios of OnScaleByRatio (the scale dialog); FALSE when cancelled.
+    virtual BOOL AskScaleRatios(float& fRatioH, float& fRatioV);
     // ---- end of transformations ---------------------------------------------------------
 
     // ---- Background image, colours and display switches (ObjEditBackground.cpp) --------
