@@ -2,6 +2,7 @@
 // dragging, the stretch and the turn applied at the release, and the drag feedback that
 // the canvas paints over the figure.
 #include "plus/ObjEditFigure.h"
+#include "plus/ObjEditCommandSupport.h"
 
 #include "graphics/MathSub.h"
 #include "graphics/StyledLine.h"
@@ -49,20 +50,6 @@ RECT PointBox(const POINT* first, const POINT* last)
         box.bottom = std::max(box.bottom, p->y);
     }
     return box;
-}
-
-// Keeps one axis of a block on the grid: the whole block shifts back when it fits,
-// otherwise each point is clamped.
-void KeepAxisOnGrid(POINT* first, POINT* last, int POINT::*axis, int lo, int hi)
-{
-    if (int64_t(hi) - lo <= 999) {
-        const int shift = lo < 0 ? -lo : (hi > 999 ? 999 - hi : 0);
-        for (POINT* p = first; p != last; ++p)
-            p->*axis += shift;
-    } else {
-        for (POINT* p = first; p != last; ++p)
-            p->*axis = std::clamp(p->*axis, 0, 999);
-    }
 }
 
 } // namespace
@@ -244,13 +231,8 @@ void CObjEditFigure::KeepBlockOnGrid(int k)
     PlusBlockSpan span;
     if (!GetPlusBlockSpan(m_ptPoints, m_nPoints, k, span))
         return;
-    POINT* const first = m_ptPoints + span.nStart;
-    POINT* const last = first + span.nCount;
-    // Every point of the closing triple gets the same treatment as the start point, so
-    // the block stays closed.
-    const RECT box = PointBox(first, last);
-    KeepAxisOnGrid(first, last, &POINT::x, box.left, box.right);
-    KeepAxisOnGrid(first, last, &POINT::y, box.top, box.bottom);
+    // The closing triple gets the same treatment as the start point: the block stays closed.
+    FitPointsOnGrid(m_ptPoints + span.nStart, span.nCount);
 }
 
 // ---- Feedback -----------------------------------------------------------------------------
