@@ -254,6 +254,9 @@ private:
     BOOL HasMain() const;
     // The first change of a slant, spacing or bend drag takes its one undo step.
     void PushDragUndo();
+    // The release of a slant, spacing or bend drag: its pending value back to none and
+    // the picture built in full.
+    void EndLetterDrag(int& nPending);
     BOOL m_bDragUndoTaken = FALSE;
     // The outline of a dragged box (view points moved by offset) as the feedback.
     static void ShowDragOutline(const POINT corners[4], POINT offset);

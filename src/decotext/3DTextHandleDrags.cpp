@@ -226,29 +226,27 @@ void C3DText::EndMarginDrag()
     RedrawChanged(false);
 }
 
-void C3DText::EndSlantDrag()
+void C3DText::EndLetterDrag(int& nPending)
 {
     if (!HasMain())
         return;
-    m_nDragSlant = INT_MAX;
+    // The record holds the value already: only the picture is built in full.
+    nPending = INT_MAX;
     Make3DText(Doc().m_docHeader.nMainSel);
     RedrawChanged(false);
+}
+
+void C3DText::EndSlantDrag()
+{
+    EndLetterDrag(m_nDragSlant);
 }
 
 void C3DText::EndSpacingDrag()
 {
-    if (!HasMain())
-        return;
-    m_nDragSpacing = INT_MAX;
-    Make3DText(Doc().m_docHeader.nMainSel);
-    RedrawChanged(false);
+    EndLetterDrag(m_nDragSpacing);
 }
 
 void C3DText::EndBendDrag()
 {
-    if (!HasMain())
-        return;
-    m_nDragBend = INT_MAX;
-    Make3DText(Doc().m_docHeader.nMainSel);
-    RedrawChanged(false);
+    EndLetterDrag(m_nDragBend);
 }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSpacingSlot = 5;
 constexpr int kSlantSlot = 25;
 constexpr int kBendSlot = 26;
@@ -315,16 +314,7 @@ int C3DText::HitTestHandles(int x, int y, int* pnPart)
         if (part < 0)
             continue;
         // The cursor turns with the object as the screen shows it.
-        double a = o.dAngle;
-        if (o.bFlipH)
-            a = kPi - a;
-        if (o.bFlipV)
-            a = kPi - a;
-        if (a < 0)
-            a += 2 * kPi;
-        if (a > 2 * kPi)
-            a -= 2 * kPi;
-        int d = code * 45 - TruncToInt(a * 180.0 / kPi);
+        int d = code * 45 - GetScreenAngleDegrees(i);
         if (d < 0)
             d += 360;
         edit.m_nHandleCursor = AngleToCursorKind(d);

@@ -51,6 +51,15 @@ protected:
         Rec(n).nHalfHeight = 50;
     }
 
+    // The letter ring (radius 60) inside the object's own ring (radius 100), both about
+    // the bend handle (300, 200).
+    void ShowRingsApart()
+    {
+        Rec(m_a).nRoundRadius = 100;
+        DecoText().m_nRoundR1 = 60;
+        Back();
+    }
+
     // A handle's point as the last drawing placed it.
     QPoint Handle(int k) const
     {
@@ -81,6 +90,29 @@ TEST_F(DecoHandleDrag, DrawingPlacesTheBoxMarginAndLetterHandles)
         EXPECT_EQ(w.ptDecoHandle[4 + k], letters[k]) << "letter handle " << 4 + k;
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(w.ptDecoHandle[10 + k], box[k]) << "inner corner " << k << " (no margins)";
+}
+
+TEST_F(DecoHandleDrag, HandleDotsAreDrawnInTheirColours)
+{
+    struct Case {
+        QPoint at;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {kSlant, qRgb(0, 0, 255)},        // slant: blue
+        {kSpacing, qRgb(255, 242, 0)},    // spacing: yellow
+        {kBend, qRgb(255, 0, 0)},         // bend: red
+        {kLeftMargin, qRgb(211, 240, 125)}, // margin: pale green
+        {QPoint(300, 151), qRgb(255, 255, 255)}, // side handle: white
+    };
+    const QImage& back = Back();
+    for (const Case& c : cases)
+        EXPECT_EQ(back.pixel(c.at) & 0xFFFFFF, c.colour & 0xFFFFFF) << c.at.x() << ", " << c.at.y();
+    // An unselected text shows none of the coloured ones.
+    m_view->ClearSelection();
+    const QImage& plain = Back();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NE(plain.pixel(cases[k].at) & 0xFFFFFF, cases[k].colour & 0xFFFFFF) << k;
 }
 
 TEST_F(DecoHandleDrag, HandlePartsAndTheirCursorsAndGuides)
@@ -398,10 +430,7 @@ TEST_F(DecoHandleDrag, ArrowKeysMoveByTheZoomedStepAndCtrlByOne)
 
 TEST_F(DecoHandleDrag, WheelOnTheLetterRingTurnsTheLetterAngle)
 {
-    // The letter ring about the bend handle (300, 200), inside the object's own ring.
-    Rec(m_a).nRoundRadius = 100;
-    DecoText().m_nRoundR1 = 60;
-    Back();
+    ShowRingsApart();
     struct Case {
         int from;
         int delta;
@@ -424,9 +453,7 @@ TEST_F(DecoHandleDrag, WheelOnTheLetterRingTurnsTheLetterAngle)
 
 TEST_F(DecoHandleDrag, LetterRingRadiusDragKeepsItsRangeAndSetting)
 {
-    Rec(m_a).nRoundRadius = 100;
-    DecoText().m_nRoundR1 = 60;
-    Back();
+    ShowRingsApart();
     struct Case {
         int releaseX;
         int expected;
@@ -446,9 +473,7 @@ TEST_F(DecoHandleDrag, LetterRingRadiusDragKeepsItsRangeAndSetting)
 
 TEST_F(DecoHandleDrag, RingHoverShowsTheRingGuide)
 {
-    Rec(m_a).nRoundRadius = 100;
-    DecoText().m_nRoundR1 = 60;
-    Back();
+    ShowRingsApart();
     const HoverChoice choice = ChooseHover(*m_view, POINT{300, 140}, -1, 0, TRUE);
     EXPECT_EQ(choice.nCursor, HOVER_ROTATE);
     EXPECT_EQ(choice.strGuide, DecoRingGuide(1, m_a));
