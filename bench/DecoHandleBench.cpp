@@ -55,11 +55,14 @@ POINT OffMiddle(int along, int d)
     return POINT{(a.x + b.x) / 2 + along, (a.y + b.y) / 2 - d};
 }
 
-// Runs one handle's steps, the pointer going between two places.
+// Runs one handle's steps, the pointer going between two places given as offsets from
+// the baseline's middle (along it, and up from it).
 template <typename Step>
-void RunSteps(benchmark::State& state, int nPart, POINT p, POINT q, Step step)
+void RunSteps(benchmark::State& state, int nPart, QPoint pOffset, QPoint qOffset, Step step)
 {
     auto view = TextCanvas();
+    const POINT p = OffMiddle(pOffset.x(), pOffset.y());
+    const POINT q = OffMiddle(qOffset.x(), qOffset.y());
     C3DText& deco = DecoText();
     deco.m_nDragPart = nPart;
     bool flip = false;
@@ -75,21 +78,21 @@ void RunSteps(benchmark::State& state, int nPart, POINT p, POINT q, Step step)
 
 void BM_SlantStep(benchmark::State& state)
 {
-    RunSteps(state, 2, OffMiddle(150, -20), OffMiddle(150, -40),
+    RunSteps(state, 2, QPoint(150, -20), QPoint(150, -40),
              [](C3DText& deco, int x, int y) { deco.DragSlantHandle(x, y); });
 }
 BENCHMARK(BM_SlantStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SpacingStep(benchmark::State& state)
 {
-    RunSteps(state, 3, OffMiddle(60, 0), OffMiddle(90, 0),
+    RunSteps(state, 3, QPoint(60, 0), QPoint(90, 0),
              [](C3DText& deco, int x, int y) { deco.DragSpacingHandle(x, y); });
 }
 BENCHMARK(BM_SpacingStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BendStep(benchmark::State& state)
 {
-    RunSteps(state, 4, OffMiddle(0, 30), OffMiddle(0, 50),
+    RunSteps(state, 4, QPoint(0, 30), QPoint(0, 50),
              [](C3DText& deco, int x, int y) { deco.DragBendHandle(x, y); });
 }
 BENCHMARK(BM_BendStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
