@@ -164,19 +164,41 @@ public:
     DibBuffer m_cell;
     DibBuffer m_mask;
 
-    // ---- Handles and rotation circles on the canvas (3DTextHandles.cpp). The canvas
-    // view calls them from its mouse editing; until the decorated text's own editing is
-    // built nothing is hit and nothing changes. View points unless said otherwise.
+    // ---- Handles on the canvas (3DTextHandles.cpp). Points are zoomed canvas pixels
+    // (view points) unless said otherwise.
+    // The inner (letter) rectangle of object nObject: its four corners turned with the
+    // box and the first again, its width and height. FALSE (nothing written) while the
+    // box or the picture has no size.
+    BOOL GetInnerRect(int nObject, int* pnWidth, int* pnHeight, POINT apt[5]);
+    // The inner rectangle, baseline and the slant, spacing and bend handles with their
+    // values; writes ptDecoHandle 4..13.
+    void DrawTextHandles(QPainter* pDC, int nObject);
+    // The corner, side and margin handles; writes ptBox 4..7 and ptDecoHandle 0..3.
+    void DrawBoxHandles(QPainter* pDC, int nObject);
+    // A handle dot of kind 0 (slant), 1 (spacing) or 2 (bend) at (x, y).
+    void DrawHandleDot(QPainter* pDC, COLORREF crPen, int nKind, int x, int y);
+    // A value above (x, y); with bCanvas the point is a view point, else a point of pDC.
+    void DrawValueLabel(QPainter* pDC, BOOL bCanvas, const QString& strText, int x, int y);
+    // TRUE for a text of one character: it has no slant, spacing or bend handle.
+    static BOOL IsSingleCharacter(const ObjectRecord& o);
+
     // The part of a running handle drag: 0 the frame, 1 margin, 2 slant, 3 spacing,
     // 4 bend; -1 none. The pending values of a drag, INT_MAX while unchanged.
     int m_nDragPart = -1;
     int m_nDragSlant = INT_MAX;
     int m_nDragSpacing = INT_MAX;
     int m_nDragBend = INT_MAX;
-    // The object whose handle lies under the point, -1 none; *pnPart its part.
+    // The side 0..3 (left, top, right, bottom) of the margin handle dragged, -1 none,
+    // and the margin the drag has reached.
+    int m_nMarginSide = -1;
+    int m_nDragMargin = 0;
+    // The object whose handle lies under the point, -1 none; *pnPart its part. Sets the
+    // edit state's m_nResizeHandle and m_nHandleCursor.
     int HitTestHandles(int x, int y, int* pnPart);
     // A press at the client point: TRUE when a handle was hit and its drag begins.
     BOOL BeginHandleDrag(int x, int y);
+
+    // ---- Handle drags (3DTextHandleDrags.cpp)
     void DragMarginHandle(int x, int y);
     void DragSlantHandle(int x, int y);
     void DragSpacingHandle(int x, int y);
@@ -185,9 +207,20 @@ public:
     void EndSlantDrag();
     void EndSpacingDrag();
     void EndBendDrag();
-    // Moving the selected decorated texts: the feedback at the client point, the move.
+    // The pending values written into object n and shown by a quick build, drawn
+    // without the shadow.
+    void ApplyPendingValues(int nObject);
+
+    // ---- Moving (3DTextMove.cpp)
+    // The outline of object nObject's box following the client point while it is dragged.
     void DrawMoveFeedback(POINT pt, int nObject);
+    // Moves the selected decorated texts by the screen offset (dx, dy), or, with both 0,
+    // so that the grabbed point lands on the view point (x, y). Unless bNoUndo (a move
+    // nested in a node or arc move) an undo step is taken and the selected nodes and
+    // arcs move along. FALSE when nothing moved.
     BOOL MoveSelected(BOOL bNoUndo, int x, int y, int dx, int dy);
+    // Object nObject's centre kept on the canvas.
+    void ClampCentreToCanvas(int nObject);
 
     // ---- Rotation circles (3DTextRing.cpp): circle 0 turns the object (dAngle), 1 the
     // letters (anParam[23]) and 2 their symmetry (anParam[24]); angles are kept in
@@ -219,6 +252,14 @@ private:
     int CircleRadius(int n, int k) const;
     int RadiusAt(int nCircle, int x) const;
     BOOL HasMain() const;
+    // The first change of a slant, spacing or bend drag takes its one undo step.
+    void PushDragUndo();
+    // The release of a slant, spacing or bend drag: its pending value back to none and
+    // the picture built in full.
+    void EndLetterDrag(int& nPending);
+    BOOL m_bDragUndoTaken = FALSE;
+    // The outline of a dragged box (view points moved by offset) as the feedback.
+    static void ShowDragOutline(const POINT corners[4], POINT offset);
     void RebuildTurned(BOOL bFull);
     void RedrawChanged(bool bWithoutShadow);
     // The values a ring drag started from, and the angle turned since the press.

@@ -4,6 +4,7 @@
 #include "decotext/3DText.h"
 
 #include "document/CanvasHost.h"
+#include "document/DisplaySwitches.h"
 #include "document/DocTables.h"
 #include "graphics/Blit.h"
 #include "graphics/DropShadow.h"
@@ -140,8 +141,11 @@ BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
     const CanvasEditState& edit = Host().EditState();
     if (!bOutput && w.bSelected && edit.m_nEditObject == -1) {
         DrawSelectionFrame(pDC, w.ptBox, Doc().m_docHeader.nMainSel == nObject ? edit.m_nSelEdge : -1);
-        for (int k = 0; k < 3; ++k)
-            DrawRotationCircle(pDC, nObject, k);
+        DrawTextHandles(pDC, nObject);
+        DrawBoxHandles(pDC, nObject);
+        if (DisplaySwitches().m_bDspRound)
+            for (int k = 0; k < 3; ++k)
+                DrawRotationCircle(pDC, nObject, k);
     }
     return TRUE;
 }

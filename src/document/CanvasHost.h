@@ -14,6 +14,7 @@
 #include <functional>
 
 class QImage;
+class QString;
 class QPainter;
 class TextureCache;
 
@@ -57,6 +58,19 @@ public:
     // Feedback painted in client pixels over the canvas until the next one; rc the client
     // rectangle it covers.
     virtual void SetOverlay(std::function<void(QPainter*)> /*fnPaint*/, const RECT& /*rc*/) {}
+    // The size of the client area in pixels.
+    virtual SIZE GetClientSize() const { return {0, 0}; }
+    // An operation guide in the status bar, shown only while the guides are switched on.
+    virtual void ShowGuide(const QString& /*strGuide*/) {}
+    // The comets of the hover animation stopped and erased.
+    virtual void StopHoverAnimation() {}
+
+    // The view's moves of the selected nodes and arcs, which a move of other selected
+    // objects carries along: by the screen offset (dx, dy), or to the view point (x, y)
+    // with both 0. bNested: no undo step, no forwarding, no redraw. FALSE when nothing
+    // moved.
+    virtual BOOL MoveNode(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*bNested*/) { return FALSE; }
+    virtual BOOL MoveArc(int /*x*/, int /*y*/, int /*dx*/, int /*dy*/, BOOL /*bNested*/) { return FALSE; }
 };
 
 // The canvas host of this run: the installed view, else the one that does nothing.

@@ -1,5 +1,6 @@
 #include "edit/HoverRules.h"
 
+#include "decotext/3DText.h"
 #include "document/DocTables.h"
 #include "platform/FloatToInt.h"
 #include "shapes/ArcSub.h"
@@ -57,9 +58,43 @@ HoverChoice Guided(int nCursor, const QString& strGuide)
     return c;
 }
 
-// Handles and rotation circles, rules 5.2 to 5.8; FALSE when none is under the pointer.
+// A decorated text's handle: its own cursor for the letter handles, the resize cursor
+// of its direction for the others.
+bool ChooseDecoHandle(CanvasEditState& state, POINT pt, HoverChoice& out)
+{
+    int part = -1;
+    if (DecoText().HitTestHandles(pt.x, pt.y, &part) < 0)
+        return false;
+    static constexpr int kLetterCursor[3] = {HOVER_SLANT, HOVER_SPACING, HOVER_BEND};
+    out = Guided(part >= 2 && part <= 4 ? kLetterCursor[part - 2] : HOVER_RESIZE + state.m_nHandleCursor,
+                 DecoHandleGuide(part));
+    return true;
+}
+
+// A decorated text's radius handles and rings, after those of the nodes.
+bool ChooseDecoCircle(POINT pt, HoverChoice& out)
+{
+    C3DText& deco = DecoText();
+    for (int k = 0; k < 3; ++k) {
+        if (deco.HitTestRadiusHandle(k, FALSE, pt.x, pt.y)) {
+            out = Guided(HOVER_RADIUS, Utf8(kRadiusGuide));
+            return true;
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (const int n = deco.HitTestRotationRing(k, pt.x, pt.y); n >= 0) {
+            out = Guided(HOVER_ROTATE, DecoRingGuide(k, n));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Handles and rotation circles, rules 5.1 to 5.8; FALSE when none is under the pointer.
 bool ChooseHandle(CanvasEditState& state, POINT pt, BOOL bDspRound, HoverChoice& out)
 {
+    if (ChooseDecoHandle(state, pt, out))
+        return true;
     BOOL objectBox = FALSE;
     if (::HitTestBoxHandles(state, &objectBox, pt) >= 0) {
         out = Guided(HOVER_RESIZE + state.m_nHandleCursor, Utf8("ドラッグした方向へ『サイズ』変更します"));
@@ -93,6 +128,8 @@ bool ChooseHandle(CanvasEditState& state, POINT pt, BOOL bDspRound, HoverChoice&
             out = Guided(HOVER_ROTATE, NodeRingGuide(ring));
             return true;
         }
+        if (ChooseDecoCircle(pt, out))
+            return true;
     }
     CShapeObjects& shapes = Shapes();
     if (shapes.m_nodeSub.HitBalloonTail(pt.x, pt.y) >= 0) {

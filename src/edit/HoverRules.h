@@ -25,6 +25,9 @@ enum HoverCursor {
     HOVER_RADIUS = 17,
     HOVER_ZOOM_IN = 18,
     HOVER_ZOOM_OUT = 19,
+    HOVER_SLANT = 28,   // a decorated text's slant handle
+    HOVER_SPACING = 29, // its letter-spacing handle
+    HOVER_BEND = 30,    // its bend handle
     HOVER_KEEP = -1,   // the cursor stays as it is
 };
 

@@ -54,14 +54,6 @@ int ShiftInto(int lo, int hi, int limit)
 
 } // namespace
 
-int CanvasOffset(int d, float fZoom)
-{
-    const int u = static_cast<int>(d / fZoom);
-    if (u == 0 && (d == 1 || d == -1))
-        return d;
-    return u;
-}
-
 int MoveReferenceNode()
 {
     const CDocTables& doc = Doc();

@@ -3,12 +3,10 @@
 // Over the document tables (Doc()) and the shape code (Shapes()).
 #pragma once
 
+#include "graphics/Zoom.h"
 #include "platform/WinTypes.h"
 
-// The canvas offset of a screen offset d at the zoom: truncated toward zero, except that
-// a screen offset of exactly 1 or -1 still moves by 1 or -1, so that the fine arrow keys
-// move at a high zoom too.
-int CanvasOffset(int d, float fZoom);
+// CanvasOffset, the canvas offset of a screen offset, is graphics/Zoom.h's.
 
 // The node a move of the selection refers to: the main selection when it is a node, else
 // the first selected node in table order; -1 when none is selected.

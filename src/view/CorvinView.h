@@ -143,6 +143,9 @@ public:
     void DrawPositionLabel(QPainter* pDC, int x, int y) override;
     // The view's marks over an object as the renderer draws it (CorvinViewPaint.cpp).
     void DrawObjectMarks(QPainter* pDC, int nIndex, CanvasMarkStage stage) override;
+    SIZE GetClientSize() const override;
+    // Signals informationText as a guide.
+    void ShowGuide(const QString& strGuide) override;
 
     // ---- Undo and redo (CorvinViewUndo.cpp)
     // The snapshot before a change (PushSnapshot): one per user action, taken by the code
@@ -393,7 +396,7 @@ public:
     BOOL StartHoverAnimation(int n, int x, int y);
     // The comets erased, the timer stopped, m_nHoverObject -1. Before every press, key,
     // command, menu and dialog, and when the pointer leaves.
-    void StopHoverAnimation();
+    void StopHoverAnimation() override;
     // One frame: the previous one erased, the next painted over m_rcHoverArea.
     void DrawHoverAnimation();
     int m_nTimerId = 0;                                // the animation's timer, 0 none
@@ -511,14 +514,14 @@ public:
     void DrawTextRectMoveFeedback(POINT pt);
     BOOL MoveTextRect(int x, int y, int dx, int dy);
     void DrawNodeMoveFeedback(POINT pt);
-    BOOL MoveNode(int x, int y, int dx, int dy, BOOL bNested);
+    BOOL MoveNode(int x, int y, int dx, int dy, BOOL bNested) override;
     BOOL ConnectByDrop(int t);
     // Arc, arc-end and pattern drags and their offset forms (CorvinViewMoveArc.cpp; the
     // moves are edit/MoveArcs.h). Every arc release resets the hot targets.
     void DrawArcEndFeedback(POINT client);
     void MoveArcEnd(int x, int y, int dx, int dy);
     void DrawArcMoveFeedback(POINT client);
-    BOOL MoveArc(int x, int y, int dx, int dy, BOOL bNested);
+    BOOL MoveArc(int x, int y, int dx, int dy, BOOL bNested) override;
     void DrawPatternMoveFeedback(POINT client);
     BOOL MoveArcPattern(int x, int y, int dx, int dy);
     void DrawCanvasWidthFeedback(POINT pt);
@@ -720,6 +723,8 @@ private:
     int SelectForContextMenu(POINT P);
     // The wheel over a rotation circle turns the selection; FALSE when P is on none.
     BOOL RotateByWheel(unsigned nKeyState, bool bTowardsUser, POINT P);
+    // The same over a decorated text's ring: its value turned by dRotation radians.
+    BOOL RotateDecoTextByWheel(double dRotation, POINT P);
     // The editor closed without storing its text (a new document, a new editing).
     void DiscardInPlaceEditor();
     // The editor moved with the canvas under it.

@@ -1,5 +1,5 @@
 // The view as the canvas host of the code below it: redraw, modified flag, status bar,
-// position label and the sprites it lends.
+// position label, the sprites it lends, the client size and the guides.
 #include "view/CorvinView.h"
 
 #include "platform/DocumentBase.h"
@@ -25,6 +25,16 @@ void CCorvinView::SetModifiedFlag()
 {
     if (m_pDocument)
         m_pDocument->SetModifiedFlag(true);
+}
+
+SIZE CCorvinView::GetClientSize() const
+{
+    return SIZE{viewport()->width(), viewport()->height()};
+}
+
+void CCorvinView::ShowGuide(const QString& strGuide)
+{
+    emit informationText(strGuide, true);
 }
 
 const QImage* CCorvinView::GetHandleSprite(int nWhich) const

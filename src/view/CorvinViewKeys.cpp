@@ -257,6 +257,16 @@ void CCorvinView::wheelEvent(QWheelEvent* event)
     }
 }
 
+namespace {
+
+// The wheel's turn in radians: 10 degrees, or the fine step with Ctrl, by its direction.
+double WheelRotation(unsigned nKeyState, bool bTowardsUser)
+{
+    return WheelSignedStep(WheelKeyStep(WHEEL_ROTATION_STEP, WHEEL_ROTATION_FINE_STEP, nKeyState), bTowardsUser);
+}
+
+} // namespace
+
 BOOL CCorvinView::RotateByWheel(unsigned nKeyState, bool bTowardsUser, POINT P)
 {
     const bool bRound = DisplaySwitches().m_bDspRound != FALSE;
@@ -264,15 +274,31 @@ BOOL CCorvinView::RotateByWheel(unsigned nKeyState, bool bTowardsUser, POINT P)
     const bool bArcRing = arc >= 0
         && (Doc().m_pObjects[arc].nArcKind == ARC_LIGHTNING || Doc().m_pObjects[arc].nArcKind == ARC_OMISSION);
     if (!bArcRing && !(bRound && (HitTestNodeRing(P) >= 0 || HitTestTextRectRing(P) >= 0)))
-        return FALSE;
+        return bRound && RotateDecoTextByWheel(WheelRotation(nKeyState, bTowardsUser), P);
     if (!HasMainSelection(Doc()))
         return TRUE;
-    const double a
-        = WheelSignedStep(WheelKeyStep(WHEEL_ROTATION_STEP, WHEEL_ROTATION_FINE_STEP, nKeyState), bTowardsUser);
     PushUndo();
-    RotateSelectedBy(a, m_bTextRectSelected != FALSE);
+    RotateSelectedBy(WheelRotation(nKeyState, bTowardsUser), m_bTextRectSelected != FALSE);
     Redraw(TRUE);
     return TRUE;
+}
+
+BOOL CCorvinView::RotateDecoTextByWheel(double dRotation, POINT P)
+{
+    C3DText& deco = DecoText();
+    for (int k = 0; k < 3; ++k) {
+        if (deco.HitTestRotationRing(k, P.x, P.y) < 0)
+            continue;
+        if (!HasMainSelection(Doc()))
+            return TRUE;
+        PushUndo();
+        // The ring's turn reads which value it changes from the ring being dragged.
+        m_nDecoRingDrag = k;
+        deco.RotateSelected(TRUE, dRotation);
+        m_nDecoRingDrag = -1;
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CCorvinView::OnMouseWheel(unsigned nKeyState, bool bTowardsUser, POINT client)
@@ -319,6 +345,8 @@ void CCorvinView::CancelMode()
     m_bTextRectMove = m_bArcMove = m_bArcEndMove = m_bNodeMove = m_bBalloonTailDrag = m_bDecoTextMove = FALSE;
     if (deco.m_nDragPart != -1) {
         deco.m_nDragPart = -1;
+        deco.m_bPreview = FALSE;
+        deco.m_nDragSlant = deco.m_nDragSpacing = deco.m_nDragBend = INT_MAX;
         if (HasMainSelection(Doc()))
             deco.Make3DText(Doc().m_docHeader.nMainSel);
         RedrawNow();

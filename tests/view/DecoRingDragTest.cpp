@@ -1,9 +1,7 @@
 // The rotation circles of decorated texts through the widget: turning on the ring,
 // setting the radius by its handle, and the rules of the turn.
-#include "ViewFixture.h"
+#include "DecoViewFixture.h"
 
-#include "decotext/3DText.h"
-#include "document/RecordBuilders.h"
 #include "platform/Profile.h"
 
 #include <QTest>
@@ -15,51 +13,16 @@ namespace {
 
 constexpr double kDegree = M_PI / 180.0;
 
-class DecoRingDrag : public ViewFixture {
+class DecoRingDrag : public DecoViewFixture {
 protected:
     void SetUp() override
     {
-        ViewFixture::SetUp();
+        DecoViewFixture::SetUp();
         m_a = AddDecoText(300, 200);
         m_view->SelectAsMain(m_a);
-        m_savedR1 = DecoText().m_nRoundR1;
-        m_savedR2 = DecoText().m_nRoundR2;
-    }
-
-    void TearDown() override
-    {
-        C3DText& deco = DecoText();
-        deco.m_nRoundR1 = m_savedR1;
-        deco.m_nRoundR2 = m_savedR2;
-        deco.m_bTextHandlesPlaced = FALSE;
-        ViewFixture::TearDown();
-    }
-
-    // A decorated text "AB" with its half size 100 x 50 at (x, y), with its picture.
-    static int AddDecoText(int x, int y)
-    {
-        const int n = theApp.m_docHeader.nObjectCount++;
-        MakeBlankRecord(Rec(n), OBJ_TEXT, n + 1);
-        DecoText().ApplyPreset(n, -1);
-        Sjis::CopyToField(Rec(n).szText, sizeof Rec(n).szText, Sjis::FromUnicode(QStringLiteral("AB")));
-        Rec(n).xCenter = x;
-        Rec(n).yCenter = y;
-        Rec(n).nHalfWidth = 100;
-        Rec(n).nHalfHeight = 50;
-        DecoText().Make3DText(n);
-        return n;
-    }
-
-    // Letter circle 1 placed on (x, y) as the letter handles' drawing leaves it.
-    void PlaceLetterCircle(int n, int x, int y)
-    {
-        Work(n).ptDecoHandle[9] = POINT{x, y};
-        DecoText().m_bTextHandlesPlaced = TRUE;
     }
 
     int m_a = -1;
-    int m_savedR1 = 50;
-    int m_savedR2 = 50;
 };
 
 TEST_F(DecoRingDrag, QuarterTurnOnCircleZeroIsOneUndoStepAndStaysInOneTurn)
