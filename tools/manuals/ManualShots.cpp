@@ -16,6 +16,7 @@
 #include "document/RecordBuilders.h"
 #include "document/ParamSlots.h"
 #include "document/Records.h"
+#include "graphics/MathSub.h"
 #include "imaging/GazouDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
@@ -35,7 +36,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,18 +61,22 @@ void Settle(int ms = 150)
 CMainFrame* Frame() { return theApp.m_pMainWnd; }
 CCorvinView* View() { return theApp.m_pView; }
 
-// A left click on the canvas at document point pt, as the user makes it.
-void ClickCanvas(POINT pt)
+// A left click on the widget at the point, as the user makes it.
+void Click(QWidget* target, const QPointF& local)
 {
-    const POINT client = View()->CanvasToClient(pt);
-    QWidget* target = View()->viewport();
-    const QPointF local(client.x, client.y);
     const QPointF global = target->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
     Settle();
+}
+
+// A left click on the canvas at document point pt.
+void ClickCanvas(POINT pt)
+{
+    const POINT client = View()->CanvasToClient(pt);
+    Click(View()->viewport(), QPointF(client.x, client.y));
 }
 
 void ClickObject(int nIndex)
@@ -255,14 +259,8 @@ QImage SelectedDecoratedText()
     o.anParam[kDecoBendSlot] = 30;
     DecoText().Make3DText(n);
     View()->RedrawNow();
-    const POINT* box = theApp.m_pObjectWork[n].ptBox;
-    RECT rc{box[0].x, box[0].y, box[0].x, box[0].y};
-    for (int k = 1; k < 4; ++k) {
-        rc.left = std::min(rc.left, box[k].x);
-        rc.top = std::min(rc.top, box[k].y);
-        rc.right = std::max(rc.right, box[k].x);
-        rc.bottom = std::max(rc.bottom, box[k].y);
-    }
+    RECT rc{};
+    CMathSub::GetBoundRect(rc, theApp.m_pObjectWork[n].ptBox, 4);
     const int margin = 60;
     return CanvasPart({rc.left - margin, rc.top - margin, rc.right + margin, rc.bottom + margin});
 }
@@ -339,11 +337,7 @@ QImage PlusEditor(int nPlus)
     dialog.resize(900, 1000);
     dialog.show();
     Settle(300);
-    const QPoint inside = dialog.m_rcCanvas.topLeft() + dialog.GetBlockRect(0).center();
-    QMouseEvent press(QEvent::MouseButtonPress, inside, dialog.mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&dialog, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, dialog.mapToGlobal(inside), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(&dialog, &release);
+    Click(&dialog, dialog.m_rcCanvas.topLeft() + dialog.GetBlockRect(0).center());
     const QImage image = Grab(&dialog);
     dialog.hide();
     return image;
