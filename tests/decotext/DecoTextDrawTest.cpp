@@ -2,6 +2,7 @@
 // the shadow of its letters.
 #include "DecoTextSupport.h"
 
+#include "ImageHash.h"
 #include "app/CorvinApp.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 // picture with its size, offset and corners. The values were taken from the per-pixel
 // turn as it stood before its fast form was written, so a faster form that moves a single
 // pixel by one, or changes the size or the corners, fails here.
-#include "PixelProbes.h"
+#include "ImageHash.h"
 
 #include "graphics/WorkBitmapPair.h"
 
