@@ -155,3 +155,23 @@ TEST_F(RibbonIconsTest, DecoFrameItemsShowTheirPresetsLines)
     for (const int n : {3, 9, 14})
         EXPECT_EQ(greenPixels(n), 0) << n;
 }
+
+// Which commands carry a picture is decided without painting; every command id must get an
+// icon exactly when it has a picture to paint, for all ids the ribbon can hold.
+TEST_F(RibbonIconsTest, IconsExactlyForTheCommandsWithAPicture)
+{
+    QCryptographicHash ids(QCryptographicHash::Sha1);
+    int count = 0;
+    QPixmap pixmap(16, 16);
+    QPainter painter(&pixmap);
+    for (int nID = 0; nID <= 0xFFFF; ++nID) {
+        const bool painted = PaintRibbonIcon(painter, nID, QRectF(0, 0, 16, 16));
+        EXPECT_EQ(!RibbonIcon(nID).isNull(), painted) << nID;
+        if (painted) {
+            ++count;
+            ids.addData(QByteArray::number(nID) + ',');
+        }
+    }
+    EXPECT_EQ(count, 146);
+    EXPECT_EQ(ids.result().toHex().toStdString(), "76298964fdde84ed2a9dfe501cb94adccf72c082");
+}
