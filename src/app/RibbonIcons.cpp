@@ -1309,86 +1309,96 @@ void PaintChecker(const IconPainter& c, const QRectF& rc)
     c.p.restore();
 }
 
-bool PaintOnGrid(const IconPainter& c, int nID)
+// Cut-out drawing: the frame's face cut away to the background.
+void PaintCutOut(const IconPainter& c, int)
 {
-    if (nID == ID_ADD00_BTN) {
-        PaintPointer(c);
-        return true;
+    QPainterPath frame = RectPath(3, 5, 26, 22, 3);
+    frame.addRoundedRect(QRectF(8.5, 10.5, 15, 11), 2, 2);
+    frame.setFillRule(Qt::OddEvenFill);
+    PaintChecker(c, QRectF(8.5, 10.5, 15, 11));
+    c.Fill(frame, ORANGE);
+}
+
+// The outer outline drawn round a cut-out frame.
+void PaintCutOutOutline(const IconPainter& c, int)
+{
+    PaintChecker(c, QRectF(4, 6, 24, 20));
+    c.Stroke(RectPath(4, 6, 24, 20, 3), RED.dark, 2.4);
+    c.Segment({20, 29}, {29, 20}, QColor(0xE0, 0x9A, 0x20), 2.6);
+    c.Segment({20, 29}, {21.2, 27.8}, INK, 2.6);
+}
+
+// The painter of a command's picture, or null for a command without one: found without
+// painting, so that a button knows whether it has an icon before it is first shown.
+using IconFn = void (*)(const IconPainter& c, int nID);
+
+IconFn ToolIconPainter(int tool)
+{
+    switch (tool) {
+    case TOOL_IMAGE: return [](const IconPainter& c, int) { PaintImage(c); };
+    case TOOL_TEXT: return [](const IconPainter& c, int) { PaintTextBox(c); };
+    case TOOL_COMMENT: return [](const IconPainter& c, int) { PaintComment(c); };
+    case TOOL_ANNOTATION: return [](const IconPainter& c, int) { PaintAnnotation(c); };
+    case TOOL_DECO_TEXT: return [](const IconPainter& c, int) { PaintDecoText(c); };
+    default: break;
     }
-    if (nID > ID_ADD00_BTN && nID <= ID_ADD71_BTN) {
-        const int tool = nID - ID_TOOL_BASE;
-        switch (tool) {
-        case TOOL_IMAGE: PaintImage(c); return true;
-        case TOOL_TEXT: PaintTextBox(c); return true;
-        case TOOL_COMMENT: PaintComment(c); return true;
-        case TOOL_ANNOTATION: PaintAnnotation(c); return true;
-        case TOOL_DECO_TEXT: PaintDecoText(c); return true;
-        default: break;
-        }
-        if (tool >= TOOL_LINE && tool <= TOOL_WIDE_CURVE) {
-            PaintLine(c, tool);
-            return true;
-        }
-        if (tool >= TOOL_FAMILY_1 && tool <= TOOL_FAMILY_SIDE_4) {
-            PaintRelation(c, tool);
-            return true;
-        }
-        if (tool >= TOOL_RECT && tool <= TOOL_CONCAVE) {
-            PaintFlatShape(c, tool);
-            return true;
-        }
-        if (tool >= TOOL_BUTTON && tool <= TOOL_LOWER_HEMISPHERE) {
-            PaintSolid(c, tool);
-            return true;
-        }
-        if (tool >= TOOL_BALLOON && tool <= TOOL_FACE_BALLOON) {
-            PaintBalloon(c, tool);
-            return true;
-        }
-        if (tool >= TOOL_CLOVER && tool <= TOOL_COMPASS) {
-            PaintOtherShape(c, tool);
-            return true;
-        }
-        return false;
-    }
+    if (tool >= TOOL_LINE && tool <= TOOL_WIDE_CURVE)
+        return [](const IconPainter& c, int nID) { PaintLine(c, nID - ID_TOOL_BASE); };
+    if (tool >= TOOL_FAMILY_1 && tool <= TOOL_FAMILY_SIDE_4)
+        return [](const IconPainter& c, int nID) { PaintRelation(c, nID - ID_TOOL_BASE); };
+    if (tool >= TOOL_RECT && tool <= TOOL_CONCAVE)
+        return [](const IconPainter& c, int nID) { PaintFlatShape(c, nID - ID_TOOL_BASE); };
+    if (tool >= TOOL_BUTTON && tool <= TOOL_LOWER_HEMISPHERE)
+        return [](const IconPainter& c, int nID) { PaintSolid(c, nID - ID_TOOL_BASE); };
+    if (tool >= TOOL_BALLOON && tool <= TOOL_FACE_BALLOON)
+        return [](const IconPainter& c, int nID) { PaintBalloon(c, nID - ID_TOOL_BASE); };
+    if (tool >= TOOL_CLOVER && tool <= TOOL_COMPASS)
+        return [](const IconPainter& c, int nID) { PaintOtherShape(c, nID - ID_TOOL_BASE); };
+    return nullptr;
+}
+
+IconFn IconPainterFor(int nID)
+{
+    if (nID == ID_ADD00_BTN)
+        return [](const IconPainter& c, int) { PaintPointer(c); };
+    if (nID > ID_ADD00_BTN && nID <= ID_ADD71_BTN)
+        return ToolIconPainter(nID - ID_TOOL_BASE);
     if (nID >= ID_YA01_BTN && nID <= ID_YA40_BTN) {
         const int tool = nID - ID_ARROW_TOOL_BASE;
         if ((tool >= TOOL_ARROW && tool <= TOOL_CURVED_ARROW)
             || (tool >= TOOL_DOUBLE_ARROW && tool <= TOOL_CURVED_ARROW_2)
-            || (tool >= TOOL_E_ARROW_3 && tool <= TOOL_T_ARROW_3) || tool == TOOL_X_ARROW_4) {
-            PaintArrow(c, tool);
-            return true;
-        }
-        return false;
+            || (tool >= TOOL_E_ARROW_3 && tool <= TOOL_T_ARROW_3) || tool == TOOL_X_ARROW_4)
+            return [](const IconPainter& c, int nID) { PaintArrow(c, nID - ID_ARROW_TOOL_BASE); };
+        return nullptr;
     }
     switch (nID) {
-    case ID_PANEL_MENU: PaintWindow(c, 1); return true;
-    case ID_PROPERTIES: PaintProperties(c); return true;
-    case ID_PROPERTIES_LEFT: PaintDockSide(c, true); return true;
-    case ID_PROPERTIES_RIGHT: PaintDockSide(c, false); return true;
-    case ID_GRID: PaintGrid(c, 4, false, false); return true;
-    case ID_GRID_NONE: PaintGrid(c, 1, false, true); return true;
-    case ID_GRID_CROSS: PaintGrid(c, 1, true, false); return true;
-    case ID_GRID_10: PaintGrid(c, 8, false, false); return true;
-    case ID_GRID_40: PaintGrid(c, 4, false, false); return true;
-    case ID_GRID_70: PaintGrid(c, 3, false, false); return true;
-    case ID_GRID_100: PaintGrid(c, 2, false, false); return true;
-    case ID_GRID_FORWARD: PaintGridForward(c); return true;
-    case ID_GUIDE_ONOFF: PaintInfo(c); return true;
-    case ID_ANIME_ONOFF: PaintAnimation(c); return true;
-    case ID_LOCK: PaintLock(c); return true;
-    case ID_DSP_ROUND: PaintRotationCircle(c); return true;
-    case ID_RIBBON_MINIMIZE: PaintRibbonToggle(c); return true;
-    case ID_UNDO: PaintUndoRedo(c, true); return true;
-    case ID_REDO: PaintUndoRedo(c, false); return true;
-    case ID_CHANGE_POS: PaintSwap(c); return true;
+    case ID_PANEL_MENU: return [](const IconPainter& c, int) { PaintWindow(c, 1); };
+    case ID_PROPERTIES: return [](const IconPainter& c, int) { PaintProperties(c); };
+    case ID_PROPERTIES_LEFT: return [](const IconPainter& c, int) { PaintDockSide(c, true); };
+    case ID_PROPERTIES_RIGHT: return [](const IconPainter& c, int) { PaintDockSide(c, false); };
+    case ID_GRID: return [](const IconPainter& c, int) { PaintGrid(c, 4, false, false); };
+    case ID_GRID_NONE: return [](const IconPainter& c, int) { PaintGrid(c, 1, false, true); };
+    case ID_GRID_CROSS: return [](const IconPainter& c, int) { PaintGrid(c, 1, true, false); };
+    case ID_GRID_10: return [](const IconPainter& c, int) { PaintGrid(c, 8, false, false); };
+    case ID_GRID_40: return [](const IconPainter& c, int) { PaintGrid(c, 4, false, false); };
+    case ID_GRID_70: return [](const IconPainter& c, int) { PaintGrid(c, 3, false, false); };
+    case ID_GRID_100: return [](const IconPainter& c, int) { PaintGrid(c, 2, false, false); };
+    case ID_GRID_FORWARD: return [](const IconPainter& c, int) { PaintGridForward(c); };
+    case ID_GUIDE_ONOFF: return [](const IconPainter& c, int) { PaintInfo(c); };
+    case ID_ANIME_ONOFF: return [](const IconPainter& c, int) { PaintAnimation(c); };
+    case ID_LOCK: return [](const IconPainter& c, int) { PaintLock(c); };
+    case ID_DSP_ROUND: return [](const IconPainter& c, int) { PaintRotationCircle(c); };
+    case ID_RIBBON_MINIMIZE: return [](const IconPainter& c, int) { PaintRibbonToggle(c); };
+    case ID_UNDO: return [](const IconPainter& c, int) { PaintUndoRedo(c, true); };
+    case ID_REDO: return [](const IconPainter& c, int) { PaintUndoRedo(c, false); };
+    case ID_CHANGE_POS: return [](const IconPainter& c, int) { PaintSwap(c); };
     case ID_ROTATE_MENU:
     case ID_ROUND_ZERO:
     case ID_ROUND_90:
     case ID_ROUND_180:
-    case ID_ROUND_270: PaintRotate(c, nID); return true;
-    case ID_REVERSE_H: PaintMirror(c, true); return true;
-    case ID_REVERSE_V: PaintMirror(c, false); return true;
+    case ID_ROUND_270: return [](const IconPainter& c, int nID) { PaintRotate(c, nID); };
+    case ID_REVERSE_H: return [](const IconPainter& c, int) { PaintMirror(c, true); };
+    case ID_REVERSE_V: return [](const IconPainter& c, int) { PaintMirror(c, false); };
     case ID_ALIGN_MENU:
     case ID_TO_LEFT:
     case ID_TO_RIGHT:
@@ -1400,55 +1410,51 @@ bool PaintOnGrid(const IconPainter& c, int nID)
     case ID_TO_V_KIN:
     case ID_SAME_W:
     case ID_SAME_H:
-    case ID_SAME_WH: PaintAlign(c, nID); return true;
-    case ID_MOST_TOP: PaintStackOrder(c, true); return true;
-    case ID_MOST_BACK: PaintStackOrder(c, false); return true;
-    case ID_FIX: PaintPin(c); return true;
-    case ID_TEXT_SEPARATE: PaintTextSeparate(c); return true;
+    case ID_SAME_WH: return [](const IconPainter& c, int nID) { PaintAlign(c, nID); };
+    case ID_MOST_TOP: return [](const IconPainter& c, int) { PaintStackOrder(c, true); };
+    case ID_MOST_BACK: return [](const IconPainter& c, int) { PaintStackOrder(c, false); };
+    case ID_FIX: return [](const IconPainter& c, int) { PaintPin(c); };
+    case ID_TEXT_SEPARATE: return [](const IconPainter& c, int) { PaintTextSeparate(c); };
     case ID_TEXT_LEFT_TOP:
     case ID_TEXT_CENTER:
-    case ID_TEXT_ONLY: PaintTextAlign(c, nID); return true;
-    case ID_GAZOU_BTN: PaintImageProcessing(c); return true;
-    case ID_3D_TEXT_BTN: PaintDecoText(c); return true;
-    case ID_FLARE_BTN: PaintFlare(c, QColor(0xFF, 0xA0, 0x20), 12); return true;
-    case ID_DECO_FRAME_BTN: PaintDecoFrame(c); return true;
-    case ID_OUT_MODE: { // cut-out drawing: the frame's face cut away to the background
-        QPainterPath frame = RectPath(3, 5, 26, 22, 3);
-        frame.addRoundedRect(QRectF(8.5, 10.5, 15, 11), 2, 2);
-        frame.setFillRule(Qt::OddEvenFill);
-        PaintChecker(c, QRectF(8.5, 10.5, 15, 11));
-        c.Fill(frame, ORANGE);
-        return true;
-    }
-    case ID_OUT_DRAW: // the outer outline drawn round a cut-out frame
-        PaintChecker(c, QRectF(4, 6, 24, 20));
-        c.Stroke(RectPath(4, 6, 24, 20, 3), RED.dark, 2.4);
-        c.Segment({20, 29}, {29, 20}, QColor(0xE0, 0x9A, 0x20), 2.6);
-        c.Segment({20, 29}, {21.2, 27.8}, INK, 2.6);
-        return true;
-    case ID_PLUS_BTN: PaintPlusObject(c); return true;
-    case ID_COLOR_RESET: PaintReset(c, false); return true;
-    case ID_BRIGHT_RESET: PaintReset(c, true); return true;
+    case ID_TEXT_ONLY: return [](const IconPainter& c, int nID) { PaintTextAlign(c, nID); };
+    case ID_GAZOU_BTN: return [](const IconPainter& c, int) { PaintImageProcessing(c); };
+    case ID_3D_TEXT_BTN: return [](const IconPainter& c, int) { PaintDecoText(c); };
+    case ID_FLARE_BTN: return [](const IconPainter& c, int) { PaintFlare(c, QColor(0xFF, 0xA0, 0x20), 12); };
+    case ID_DECO_FRAME_BTN: return [](const IconPainter& c, int) { PaintDecoFrame(c); };
+    case ID_OUT_MODE: return PaintCutOut;
+    case ID_OUT_DRAW: return PaintCutOutOutline;
+    case ID_PLUS_BTN: return [](const IconPainter& c, int) { PaintPlusObject(c); };
+    case ID_COLOR_RESET: return [](const IconPainter& c, int) { PaintReset(c, false); };
+    case ID_BRIGHT_RESET: return [](const IconPainter& c, int) { PaintReset(c, true); };
     case ID_HELP_MANUAL:
-    case ID_HELP: PaintHelp(c); return true;
+    case ID_HELP: return [](const IconPainter& c, int) { PaintHelp(c); };
     case ID_HELP_DECO:
     case ID_HELP_PLUS:
-    case ID_HELP_PICT: PaintManual(c, nID); return true;
-    case ID_APP_ABOUT: PaintAbout(c); return true;
-    case ID_FILE_NEW: PaintNew(c); return true;
-    case ID_FILE_OPEN: PaintOpen(c); return true;
-    case ID_FILE_SAVE: PaintDisk(c, 1.0, QPointF(0, 0)); return true;
+    case ID_HELP_PICT: return [](const IconPainter& c, int nID) { PaintManual(c, nID); };
+    case ID_APP_ABOUT: return [](const IconPainter& c, int) { PaintAbout(c); };
+    case ID_FILE_NEW: return [](const IconPainter& c, int) { PaintNew(c); };
+    case ID_FILE_OPEN: return [](const IconPainter& c, int) { PaintOpen(c); };
+    case ID_FILE_SAVE: return [](const IconPainter& c, int) { PaintDisk(c, 1.0, QPointF(0, 0)); };
     case ID_FILE_SAVE_AS:
-    case ID_SAVE_AS_MENU: PaintSaveAs(c); return true;
-    case ID_FILE_IMAGE: PaintSaveImage(c); return true;
-    case ID_FILE_PRINT: PaintPrint(c); return true;
+    case ID_SAVE_AS_MENU: return [](const IconPainter& c, int) { PaintSaveAs(c); };
+    case ID_FILE_IMAGE: return [](const IconPainter& c, int) { PaintSaveImage(c); };
+    case ID_FILE_PRINT: return [](const IconPainter& c, int) { PaintPrint(c); };
     case ID_SETTING_MENU:
-    case ID_KANSET: PaintGear(c); return true;
-    case ID_RECENT_MANAGE: PaintRecentManage(c); return true;
-    case ID_APP_EXIT: PaintExit(c); return true;
-    case ID_STYLE_MENU: PaintStyle(c); return true;
-    default: return false;
+    case ID_KANSET: return [](const IconPainter& c, int) { PaintGear(c); };
+    case ID_RECENT_MANAGE: return [](const IconPainter& c, int) { PaintRecentManage(c); };
+    case ID_APP_EXIT: return [](const IconPainter& c, int) { PaintExit(c); };
+    case ID_STYLE_MENU: return [](const IconPainter& c, int) { PaintStyle(c); };
+    default: return nullptr;
     }
+}
+
+bool PaintOnGrid(const IconPainter& c, int nID)
+{
+    const IconFn paint = IconPainterFor(nID);
+    if (paint != nullptr)
+        paint(c, nID);
+    return paint != nullptr;
 }
 
 // --- Gallery pictures ------------------------------------------------------------------
@@ -1521,12 +1527,7 @@ QPixmap RibbonIconPixmap(int nID, int nSize)
 QIcon RibbonIcon(int nID)
 {
     // Only commands with a picture get an icon; it is painted when first shown.
-    QPixmap probe(1, 1);
-    probe.fill(Qt::transparent);
-    QPainter painter(&probe);
-    const bool has = PaintRibbonIcon(painter, nID, QRectF(0, 0, 1, 1));
-    painter.end();
-    return has ? QIcon(new CRibbonIconEngine(nID)) : QIcon();
+    return IconPainterFor(nID) != nullptr ? QIcon(new CRibbonIconEngine(nID)) : QIcon();
 }
 
 QPixmap GalleryItemPixmap(int nGalleryID, int nIndex, QSize size)
