@@ -15,6 +15,15 @@ using namespace filter_support;
 
 namespace {
 
+// A mix truncated into 0..255, NaN giving 0: Clamp(TruncToInt(v), 0, 255) without its
+// tests for the int range.
+inline int TruncToLevel(double v)
+{
+    if (!(v > 0.0))
+        return 0;
+    return v < 255.0 ? static_cast<int>(v) : 255;
+}
+
 // Squared distance between two colours of 8-bit levels: 0 .. kFarthestSquare. Its
 // square root is the Euclidean distance, exactly as summed in floating point, since
 // every partial sum is a small integer.
@@ -217,7 +226,7 @@ BOOL CFilter::BlendMaskColor(const DibBuffer& stencil, const DibBuffer& image,
                 ReadLevels(image.Bits() + at, g.bitsPerPixel, img);
                 const double t = imageShare(SquaredDistance(s, shapeLevels));
                 for (int c = 0; c < 3; ++c)
-                    result[c] = Clamp(TruncToInt(t * img[c] + (1.0 - t) * keyLevels[c]), 0, 255);
+                    result[c] = TruncToLevel(t * img[c] + (1.0 - t) * keyLevels[c]);
                 WriteLevels(p, g.bitsPerPixel, result);
             }
         }
