@@ -194,7 +194,9 @@ std::vector<Case> Cases()
                                  return CFilter::MaskSimilarColors(o, i.mixed, i.second, kChosenA, translucency, black);
                              }});
     const std::pair<COLORREF, COLORREF> keyAndShape[] = {
-        {kChosenA, kChosenB}, {kChosenB, kChosenA}, {kChosenA, kChosenA}, {RGB(0, 0, 0), RGB(255, 255, 255)}};
+        {kChosenA, kChosenB}, {kChosenB, kChosenA}, {kChosenA, kChosenA}, {RGB(0, 0, 0), RGB(255, 255, 255)},
+        // Equal levels in different words: no span between them, so the shares are not numbers.
+        {kChosenA | 0x01000000u, kChosenA}};
     for (const auto& [key, shape] : keyAndShape)
         cases.push_back({"BlendMaskColor mixed", [key, shape](I i, O o) {
                              return CFilter::BlendMaskColor(i.mixed, i.second, o, key, shape);
@@ -314,6 +316,7 @@ const std::vector<Expected> kExpected = {
     {"BlendMaskColor mixed", {0x2de273376c53d2c2ull, 0x77ad26ec3e82b6d5ull, 0x63dac038f6b7c2f5ull}},
     {"BlendMaskColor mixed", {0x575f3f27d661dd07ull, 0xd8e369fc19ac85c3ull, 0xac98ca03559abc9full}},
     {"BlendMaskColor mixed", {0x1e38131e8c644b16ull, 0x8bf14e3516389b4full, 0x1ce9eeb23285f127ull}},
+    {"BlendMaskColor mixed", {0x50cc389b3e58696bull, 0xd4e2ef59e94800c3ull, 0x54f1cee34ad7f91full}},
     {"GradientMap on noise", {0x1a5023124184130aull, 0x9ea91befa6276e4eull, 0xc1697c76d4cb00f9ull}},
     {"GradientMap on noise", {0xdecb1198e3c0b877ull, 0xa5b3d2693bbf50a7ull, 0xcd84f1e8dda477b2ull}},
     {"GradientMap on noise", {0x858c47d3bd23edfbull, 0x2dcc847db20a8299ull, 0xe1c1d8d6367ee65cull}},
