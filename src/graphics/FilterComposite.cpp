@@ -24,9 +24,9 @@ inline int TruncToLevel(double v)
     return v < 255.0 ? static_cast<int>(v) : 255;
 }
 
-// Squared distance between two colours of 8-bit levels: 0 .. kFarthestSquare. Its
-// square root is the Euclidean distance, exactly as summed in floating point, since
-// every partial sum is a small integer.
+// Squared distance between two colours of 8-bit levels: 0 .. kFarthestSquare. Summed
+// in integers it is the same number a sum in doubles gives, every partial sum being a
+// small integer, so the distances and everything worked out from them keep every bit.
 constexpr int kFarthestSquare = 3 * 255 * 255;
 
 int SquaredDistance(const int a[3], const int b[3])
