@@ -29,6 +29,22 @@ const DibBuffer& Picture()
     return image;
 }
 
+// Noise over the whole range, for the second image of the blend modes.
+const DibBuffer& SecondPicture()
+{
+    static const DibBuffer image = [] {
+        DibBuffer b(kSide, kSide, 32);
+        uint32_t state = 777;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                state = state * 1664525u + 1013904223u;
+                b.SetPixel(x, y, state >> 8);
+            }
+        return b;
+    }();
+    return image;
+}
+
 const DibBuffer& Filled(uint32_t value)
 {
     static DibBuffer red, white;
@@ -129,7 +145,11 @@ void BlendMaskColor(benchmark::State& state)
 }
 void MaskSimilarColors(benchmark::State& state)
 {
-    Measure(state, [](DibBuffer& out) { return CFilter::MaskSimilarColors(out, Picture(), WhiteBand(), 0x010101, 3, TRUE); });
+    const int translucency = static_cast<int>(state.range(0));
+    const BOOL blackTransparent = state.range(1) != 0;
+    Measure(state, [&](DibBuffer& out) {
+        return CFilter::MaskSimilarColors(out, Picture(), WhiteBand(), 0x010101, translucency, blackTransparent);
+    });
 }
 void Mosaic(benchmark::State& state)
 {
@@ -173,7 +193,7 @@ void RankFilter(benchmark::State& state)
 void BlendBitmaps(benchmark::State& state)
 {
     const int mode = static_cast<int>(state.range(0));
-    Measure(state, [&](DibBuffer& out) { return CFilter::BlendBitmaps(out, Picture(), WhiteBand(), mode); });
+    Measure(state, [&](DibBuffer& out) { return CFilter::BlendBitmaps(out, Picture(), SecondPicture(), mode); });
 }
 void Transpose(benchmark::State& state)
 {
@@ -198,7 +218,8 @@ BENCHMARK(AdjustBrightness)->Unit(benchmark::kMillisecond);
 BENCHMARK(CorrectColor)->Unit(benchmark::kMillisecond);
 BENCHMARK(GradientMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BlendMaskColor)->Unit(benchmark::kMillisecond);
-BENCHMARK(MaskSimilarColors)->Unit(benchmark::kMillisecond);
+// Translucency and whether black is the transparent end.
+BENCHMARK(MaskSimilarColors)->Args({3, 1})->Args({3, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(Mosaic)->Unit(benchmark::kMillisecond);
 BENCHMARK(Crystal)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrostedGlass)->Unit(benchmark::kMillisecond);
@@ -208,6 +229,6 @@ BENCHMARK(BulgePinch)->Unit(benchmark::kMillisecond);
 BENCHMARK(EdgeDetect)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Emboss)->Unit(benchmark::kMillisecond);
 BENCHMARK(RankFilter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BlendBitmaps)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlendBitmaps)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 BENCHMARK(Transpose)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

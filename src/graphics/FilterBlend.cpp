@@ -1,13 +1,16 @@
 // Blend modes: two images of the same shape combined channel by channel. The second
 // image is the picture and the first the layer laid over it, so subtraction, division,
 // dodge, burn and grain extraction take the first away from the second. At 16 bits the
-// 5-6-5 indices are blended with their own top and middle values.
+// 5-6-5 indices are blended with their own top and middle values. Each mode is a table
+// of its results for every pair of values, so a pixel costs three look-ups.
 #include "graphics/Filter.h"
 
 #include "graphics/FilterSupport.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 
 using namespace filter_support;
 
@@ -59,6 +62,69 @@ int BlendChannel(int mode, int p, int q, int c, int d)
     }
 }
 
+// The result of one mode for every pair of channel values, worked out the first time the
+// mode is used: 8-bit channels, and the 5- and 6-bit indices of 16 bits. Indexed by
+// (p << bits) | q.
+struct ModeTable {
+    uint8_t wide[256 * 256];
+    uint8_t five[32 * 32];
+    uint8_t six[64 * 64];
+};
+
+void FillPairs(uint8_t* table, int mode, int bits, int mid)
+{
+    const int top = (1 << bits) - 1;
+    for (int p = 0; p <= top; ++p)
+        for (int q = 0; q <= top; ++q)
+            table[(p << bits) | q] = static_cast<uint8_t>(Clamp(BlendChannel(mode, p, q, top, mid), 0, top));
+}
+
+const ModeTable& TableOf(int mode)
+{
+    static std::once_flag built[15];
+    static std::unique_ptr<ModeTable> tables[15];
+    std::call_once(built[mode], [mode] {
+        auto table = std::make_unique<ModeTable>();
+        const ChannelRange wide(24), word(16);
+        FillPairs(table->wide, mode, 8, wide.mid[kBlue]);
+        FillPairs(table->five, mode, 5, word.mid[kBlue]);
+        FillPairs(table->six, mode, 6, word.mid[kGreen]);
+        tables[mode] = std::move(table);
+    });
+    return *tables[mode];
+}
+
+void BlendWords(const ModeTable& t, const Geometry& g, const uint8_t* first, const uint8_t* second, uint8_t* out)
+{
+    for (int y = 0; y < g.height; ++y) {
+        const size_t row = static_cast<size_t>(y) * g.stride;
+        for (int x = 0; x < g.width; ++x) {
+            const size_t at = row + static_cast<size_t>(x) * 2;
+            const int p = Word(first + at), q = Word(second + at);
+            const int blue = t.five[((p & 31) << 5) | (q & 31)];
+            const int green = t.six[(((p >> 5) & 63) << 6) | ((q >> 5) & 63)];
+            const int red = t.five[(((p >> 11) & 31) << 5) | ((q >> 11) & 31)];
+            PutWord(out + at, (red << 11) | (green << 5) | blue);
+        }
+    }
+}
+
+// 24 and 32 bits: the three colour bytes; the fourth byte stays the first image's.
+void BlendBytes(const ModeTable& t, const Geometry& g, const uint8_t* first, const uint8_t* second, uint8_t* out)
+{
+    for (int y = 0; y < g.height; ++y) {
+        const size_t row = static_cast<size_t>(y) * g.stride;
+        const uint8_t* p = first + row;
+        const uint8_t* q = second + row;
+        uint8_t* o = out + row;
+        for (int x = 0; x < g.width; ++x, p += g.bytesPerPixel, q += g.bytesPerPixel, o += g.bytesPerPixel) {
+            o[0] = t.wide[(p[0] << 8) | q[0]];
+            o[1] = t.wide[(p[1] << 8) | q[1]];
+            o[2] = t.wide[(p[2] << 8) | q[2]];
+        }
+    }
+}
+
 } // namespace
 
 BOOL CFilter::BlendBitmaps(DibBuffer& destination, const DibBuffer& first,
@@ -71,16 +137,10 @@ BOOL CFilter::BlendBitmaps(DibBuffer& destination, const DibBuffer& first,
         return FALSE;
     return RunFilter(first, destination, [&](uint8_t* out) {
         const Geometry g(first);
-        const ChannelRange range(g.bitsPerPixel);
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                int p[3], q[3], result[3];
-                ReadChannels(first.Bits() + g.Offset(x, y), g.bitsPerPixel, p);
-                ReadChannels(second.Bits() + g.Offset(x, y), g.bitsPerPixel, q);
-                for (int k = 0; k < 3; ++k)
-                    result[k] = Clamp(BlendChannel(mode, p[k], q[k], range.top[k], range.mid[k]), 0, range.top[k]);
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, result);
-            }
-        }
+        const ModeTable& table = TableOf(mode);
+        if (g.Is16())
+            BlendWords(table, g, first.Bits(), second.Bits(), out);
+        else
+            BlendBytes(table, g, first.Bits(), second.Bits(), out);
     });
 }

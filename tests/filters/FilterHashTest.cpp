@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,38 @@ DibBuffer Bands(int bitsPerPixel)
     });
 }
 
+// Black, white, two chosen colours, levels next to black and next to white, and noise,
+// so every branch of the colour-keyed filters has pixels. The chosen colours are laid
+// down as their 5-6-5 indices at 16 bits, as the filters compare them.
+constexpr COLORREF kChosenA = RGB(0x40, 0x80, 0xC0);
+constexpr COLORREF kChosenB = RGB(0x60, 0x60, 0x60);
+
+DibBuffer Mixed(int bitsPerPixel)
+{
+    const bool word = bitsPerPixel == 16;
+    const uint32_t white = word ? 0xFFFFu : 0xFFFFFFu;
+    const uint32_t low = word ? 0x1863u : 0x030303u; // the two lowest bits of each channel
+    const auto chosen = [&](COLORREF c) {
+        return word ? static_cast<uint32_t>(filter_support::ColourWord(c))
+                    : Rgb24(GetRValue(c), GetGValue(c), GetBValue(c));
+    };
+    uint32_t state = 77;
+    return Painted(37, 29, bitsPerPixel, [&](int x, int y) {
+        state = state * 1664525u + 1013904223u;
+        const uint32_t noise = state >> 5;
+        const uint32_t fourth = noise & 0xFF000000u;
+        switch ((x * 3 + y * 5) % 10) {
+        case 0: return fourth;
+        case 1: return fourth | white;
+        case 2: return fourth | chosen(kChosenA);
+        case 3: return fourth | chosen(kChosenB);
+        case 4: return fourth | (noise & low);
+        case 5: return fourth | (white & ~(noise & low));
+        default: return noise;
+        }
+    });
+}
+
 uint64_t HashOf(const DibBuffer& image)
 {
     uint64_t h = 1469598103934665603ull; // FNV-1a
@@ -68,9 +101,10 @@ uint64_t HashOf(const DibBuffer& image)
 }
 
 struct Inputs {
-    DibBuffer scene, second, selection, bands;
+    DibBuffer scene, second, selection, bands, mixed;
     explicit Inputs(int bpp)
-        : scene(Scene(bpp)), second(SecondScene(bpp)), selection(Selection(bpp)), bands(Bands(bpp))
+        : scene(Scene(bpp)), second(SecondScene(bpp)), selection(Selection(bpp)), bands(Bands(bpp)),
+          mixed(Mixed(bpp))
     {
     }
 };
@@ -153,6 +187,32 @@ std::vector<Case> Cases()
         cases.push_back({"RankFilter", [mode](I i, O o) { return CFilter::RankFilter(i.scene, o, mode, 5); }});
     for (int mode = 0; mode <= 14; ++mode)
         cases.push_back({"BlendBitmaps", [mode](I i, O o) { return CFilter::BlendBitmaps(o, i.scene, i.second, mode); }});
+    // Translucency 0 takes five square roots, 5 and above none.
+    for (int translucency : {0, 1, 2, 3, 4, 5, 100})
+        for (BOOL black : {TRUE, FALSE})
+            cases.push_back({"MaskSimilarColors mixed", [translucency, black](I i, O o) {
+                                 return CFilter::MaskSimilarColors(o, i.mixed, i.second, kChosenA, translucency, black);
+                             }});
+    const std::pair<COLORREF, COLORREF> keyAndShape[] = {
+        {kChosenA, kChosenB}, {kChosenB, kChosenA}, {kChosenA, kChosenA}, {RGB(0, 0, 0), RGB(255, 255, 255)},
+        // Equal levels in different words: no span between them, so the shares are not numbers.
+        {kChosenA | 0x01000000u, kChosenA}};
+    for (const auto& [key, shape] : keyAndShape)
+        cases.push_back({"BlendMaskColor mixed", [key, shape](I i, O o) {
+                             return CFilter::BlendMaskColor(i.mixed, i.second, o, key, shape);
+                         }});
+    struct Stops {
+        int count;
+        int positions[6];
+    };
+    // Distinct stops, stops that meet, a single stop and stops at the ends.
+    const Stops stops[] = {{6, {30, 60, 90, 140, 180, 220}}, {6, {128, 128, 128, 128, 128, 128}},
+                           {3, {50, 50, 200}}, {1, {0}}, {1, {255}}, {2, {0, 255}}};
+    for (const Stops& s : stops)
+        cases.push_back({"GradientMap on noise", [s](I i, O o) {
+                             COLORREF colours[8] = {0x102030, 0xFF, 0xFF00, 0xFF0000, 0x808080, 0x00FFFF, 0xFF00FF, 0xF0E0D0};
+                             return CFilter::GradientMap(o, i.second, colours, s.positions, s.count);
+                         }});
     return cases;
 }
 
@@ -238,6 +298,31 @@ const std::vector<Expected> kExpected = {
     {"BlendBitmaps", {0x87d526f802f312b4ull, 0x90c6799b82961842ull, 0x7a3bc4ed150d300dull}},
     {"BlendBitmaps", {0xb41af47f0700bca3ull, 0x18297c1ab22593ebull, 0xeba4828ae1d59ea4ull}},
     {"BlendBitmaps", {0xf86625512b584298ull, 0x5b6925264ab12d62ull, 0xf5623458ee017515ull}},
+    {"MaskSimilarColors mixed", {0xb14203b84899ae2cull, 0x9fcaed56215bf6deull, 0x460b5a825cbef0c8ull}},
+    {"MaskSimilarColors mixed", {0x42ccf1422c30e222ull, 0xb93e4c163abae936ull, 0xb81ff0aa966a1436ull}},
+    {"MaskSimilarColors mixed", {0xbda9692929b0bccfull, 0xc1b9e0ba466247dbull, 0x015a3825dd9e8035ull}},
+    {"MaskSimilarColors mixed", {0x8ab40481dd437498ull, 0x8628047ff5276eb1ull, 0xf16c0ac9ec21adffull}},
+    {"MaskSimilarColors mixed", {0x1d4ea2c4ae4f2a5aull, 0x009b2436fac7d97full, 0x1bce5ab35a1f4b11ull}},
+    {"MaskSimilarColors mixed", {0xddcaab503230de2eull, 0x0cf78f5ea4433076ull, 0x1a7540a232eddff6ull}},
+    {"MaskSimilarColors mixed", {0x70397d272fc3fbdcull, 0x60d85ecd52328635ull, 0xf67d28ba3a7341fdull}},
+    {"MaskSimilarColors mixed", {0xd8ba74a193795011ull, 0xe12723e455fe145dull, 0x1789a91e0fb89c8dull}},
+    {"MaskSimilarColors mixed", {0x12bde5e3f260751dull, 0x6320a1de523be99aull, 0x599fb8162989eeb4ull}},
+    {"MaskSimilarColors mixed", {0x99223a70c212db5dull, 0xca467c8257bc3bedull, 0xc2e867241bbeae09ull}},
+    {"MaskSimilarColors mixed", {0x9b5047b9a5e71170ull, 0x2011ef72853acdf1ull, 0xd40394d509db4375ull}},
+    {"MaskSimilarColors mixed", {0x95c5bd51a025e782ull, 0xa4990b930c0c0c7bull, 0xf8619b459f1f3ab5ull}},
+    {"MaskSimilarColors mixed", {0x9b5047b9a5e71170ull, 0x2011ef72853acdf1ull, 0xd40394d509db4375ull}},
+    {"MaskSimilarColors mixed", {0x95c5bd51a025e782ull, 0xa4990b930c0c0c7bull, 0xf8619b459f1f3ab5ull}},
+    {"BlendMaskColor mixed", {0x1258e3ba61d54970ull, 0x0e1037f8248ab92full, 0xf08ada8a1b7c22e5ull}},
+    {"BlendMaskColor mixed", {0x2de273376c53d2c2ull, 0x77ad26ec3e82b6d5ull, 0x63dac038f6b7c2f5ull}},
+    {"BlendMaskColor mixed", {0x575f3f27d661dd07ull, 0xd8e369fc19ac85c3ull, 0xac98ca03559abc9full}},
+    {"BlendMaskColor mixed", {0x1e38131e8c644b16ull, 0x8bf14e3516389b4full, 0x1ce9eeb23285f127ull}},
+    {"BlendMaskColor mixed", {0x50cc389b3e58696bull, 0xd4e2ef59e94800c3ull, 0x54f1cee34ad7f91full}},
+    {"GradientMap on noise", {0x1a5023124184130aull, 0x9ea91befa6276e4eull, 0xc1697c76d4cb00f9ull}},
+    {"GradientMap on noise", {0xdecb1198e3c0b877ull, 0xa5b3d2693bbf50a7ull, 0xcd84f1e8dda477b2ull}},
+    {"GradientMap on noise", {0x858c47d3bd23edfbull, 0x2dcc847db20a8299ull, 0xe1c1d8d6367ee65cull}},
+    {"GradientMap on noise", {0xb2d57691642e837dull, 0xf713ab5dc574a5f7ull, 0x87f090c3ed9d4a6aull}},
+    {"GradientMap on noise", {0x349b37e38b65430bull, 0x0bdb6c7aa7662beeull, 0x17079769b3cfc99bull}},
+    {"GradientMap on noise", {0xb2d57691642e837dull, 0xf713ab5dc574a5f7ull, 0x87f090c3ed9d4a6aull}},
 };
 
 TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
@@ -267,6 +352,70 @@ TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
         }
         if (print)
             std::printf("%s}},\n", line.c_str());
+    }
+}
+
+// One axis of a 256 x 256 image in which every pair of channel values meets: the value
+// runs along x (or y) and is the same down the other axis. Channels get the value in
+// different orders so that a mix-up of channels shows; at 16 bits every pair of 5- and
+// 6-bit indices still meets.
+DibBuffer PairAxis(int bitsPerPixel, bool alongX)
+{
+    return Painted(256, 256, bitsPerPixel, [=](int x, int y) -> uint32_t {
+        const uint32_t v = static_cast<uint32_t>(alongX ? x : y);
+        const uint32_t fourth = static_cast<uint32_t>((x * 7 + y * 13) & 0xFF) << 24;
+        if (bitsPerPixel == 16)
+            return Word565(static_cast<int>((v >> 3) & 31), static_cast<int>(v & 63), static_cast<int>(v & 31));
+        return fourth | Rgb24(static_cast<int>(v ^ 0xA5), static_cast<int>(255 - v), static_cast<int>(v));
+    });
+}
+
+// Per mode, 16, 24 and 32 bits; taken from the blend modes before their fast forms.
+const uint64_t kBlendPairs[15][3] = {
+    {0x233076fc439abba3ull, 0xc5a3b475ff3ab9f9ull, 0x0bfc593cdca7f387ull},
+    {0xdba651e68b72f1f3ull, 0x054c2e66e9d4c3a6ull, 0x2c9f70dbc61eb7a4ull},
+    {0x4bdf6f72d00ae5c3ull, 0xf6f2353332947964ull, 0x5427f51b55ed385eull},
+    {0x04222cf6a4bfd843ull, 0x138caf352f2c2103ull, 0x3d19c1e427faea83ull},
+    {0x73ec2f67d624b883ull, 0xe35d29df8e983c03ull, 0xf7d884bf6c1e9583ull},
+    {0x8fac785f2c090d03ull, 0xdd818f631e254bbdull, 0xf6bd183d195076b7ull},
+    {0xebc96df338716153ull, 0x1d4c21edfba2e59full, 0xc09e60d1cc02fb2full},
+    {0xb39c60394fbd8ca3ull, 0x166476e5535fd33dull, 0x726d16c17fceab3full},
+    {0x993fcd7571c12c33ull, 0x27da474c3171888full, 0x8b40a7fed7143b7full},
+    {0xa17fb8c6cac840f3ull, 0x9b6394d41eac0dc7ull, 0xc3161ab616ef17f7ull},
+    {0xf465ccfff18eb7c3ull, 0x204edb185b609783ull, 0x9801c909338ced03ull},
+    {0x4fa99cb76d866b43ull, 0xdec0210e2c624a03ull, 0xbcfa0d7121fe5003ull},
+    {0x6ca31bd9e4be6ba3ull, 0xc243dc168cb57d83ull, 0xd01e48ab83ab8583ull},
+    {0x88d31307f8344683ull, 0x83ba12e442980683ull, 0x7f805666e9d2e183ull},
+    {0x657bf750a3815fc3ull, 0xf4889ef71913ad83ull, 0x0ed1bad06fa07083ull},
+};
+
+TEST(FilterHashTest, BlendModesKeepTheirExactOutputForEveryPairOfValues)
+{
+    const bool print = std::getenv("TESSALINE_PRINT_FILTER_HASHES") != nullptr;
+    const int depths[3] = {16, 24, 32};
+    uint64_t hashes[15][3];
+    for (int d = 0; d < 3; ++d) {
+        const DibBuffer first = PairAxis(depths[d], true);
+        const DibBuffer second = PairAxis(depths[d], false);
+        for (int mode = 0; mode <= 14; ++mode) {
+            DibBuffer out;
+            ASSERT_TRUE(CFilter::BlendBitmaps(out, first, second, mode));
+            hashes[mode][d] = HashOf(out);
+            if (!print) {
+                EXPECT_EQ(hashes[mode][d], kBlendPairs[mode][d]) << "mode " << mode << " at " << depths[d] << " bits";
+            }
+            // The 3-D text styles write the result over one of the two inputs.
+            DibBuffer overFirst = first, overSecond = second;
+            ASSERT_TRUE(CFilter::BlendBitmaps(overFirst, overFirst, second, mode));
+            ASSERT_TRUE(CFilter::BlendBitmaps(overSecond, first, overSecond, mode));
+            EXPECT_EQ(HashOf(overFirst), hashes[mode][d]) << "mode " << mode << " over the first image";
+            EXPECT_EQ(HashOf(overSecond), hashes[mode][d]) << "mode " << mode << " over the second image";
+        }
+    }
+    if (print) {
+        for (const auto& h : hashes)
+            std::printf("    {0x%016llxull, 0x%016llxull, 0x%016llxull},\n", static_cast<unsigned long long>(h[0]),
+                        static_cast<unsigned long long>(h[1]), static_cast<unsigned long long>(h[2]));
     }
 }
 
