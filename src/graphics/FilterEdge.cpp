@@ -90,6 +90,88 @@ void FinishEdge(const int gx[3], const int gy[3], int direction, int bitsPerPixe
     WriteLevels(pixel, bitsPerPixel, result);
 }
 
+// Emboss of one channel: the sum of the two signed samples and mid grey, stretched away
+// from mid grey in proportion to itself and clamped. Each sum in reach of the sample
+// values has its result in a table, worked out as for a single pixel.
+class EmbossLevels {
+public:
+    EmbossLevels(int bitsPerPixel, double k, int sign)
+        : m_first(sign == 1 ? 1 : -1), m_second(sign != 0 ? -1 : 1)
+    {
+        const ChannelRange range(bitsPerPixel);
+        for (int c = 0; c < 3; ++c) {
+            const int mid = range.mid[c];
+            m_mid[c] = mid;
+            for (int u = -kReach; u <= kReach; ++u) {
+                // In 64 bits: sums no sample can make may stretch past the int range.
+                int64_t v = u;
+                if (u > mid)
+                    v += TruncToInt(k * u);
+                else if (u < mid)
+                    v -= TruncToInt(k * u);
+                m_table[c][u + kReach] = static_cast<uint8_t>(std::clamp<int64_t>(v, 0, range.top[c]));
+            }
+        }
+    }
+
+    // The pixel at (x, y), either sample possibly off the image.
+    void EmbossAt(const DibBuffer& source, const Geometry& g, int x, int y, int dx, int dy, uint8_t* pixel) const
+    {
+        int v1[3], v2[3];
+        const bool in1 = Inside(g, static_cast<int64_t>(x) - dx, static_cast<int64_t>(y) - dy);
+        const bool in2 = Inside(g, static_cast<int64_t>(x) + dx, static_cast<int64_t>(y) + dy);
+        if (in1)
+            ReadChannels(source.Bits() + g.Offset(x - dx, y - dy), g.bitsPerPixel, v1);
+        if (in2)
+            ReadChannels(source.Bits() + g.Offset(x + dx, y + dy), g.bitsPerPixel, v2);
+        int result[3];
+        for (int c = 0; c < 3; ++c) {
+            const int a = in1 ? m_first * v1[c] : m_mid[c];
+            const int b = in2 ? m_second * v2[c] : m_mid[c];
+            result[c] = m_table[c][a + b + m_mid[c] + kReach];
+        }
+        WriteChannels(pixel, g.bitsPerPixel, result);
+    }
+
+    // count pixels in a row whose two samples both lie on the image, from the first
+    // pixel's samples on.
+    void EmbossRun(const uint8_t* p1, const uint8_t* p2, const Geometry& g, int count, uint8_t* pixel) const
+    {
+        const int step = g.bytesPerPixel;
+        if (g.Is16()) {
+            for (int i = 0; i < count; ++i, p1 += step, p2 += step, pixel += step) {
+                int v1[3], v2[3], result[3];
+                ReadChannels(p1, 16, v1);
+                ReadChannels(p2, 16, v2);
+                for (int c = 0; c < 3; ++c)
+                    result[c] = Level(c, v1[c], v2[c]);
+                WriteChannels(pixel, 16, result);
+            }
+            return;
+        }
+        for (int i = 0; i < count; ++i, p1 += step, p2 += step, pixel += step)
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = Level(c, p1[c], p2[c]);
+    }
+
+private:
+    // Sample sums reach from twice the negated top to twice the top plus mid grey.
+    static constexpr int kReach = 2 * 255 + 128;
+
+    static bool Inside(const Geometry& g, int64_t x, int64_t y)
+    {
+        return x >= 0 && x < g.width && y >= 0 && y < g.height;
+    }
+    uint8_t Level(int c, int v1, int v2) const
+    {
+        return m_table[c][m_first * v1 + m_second * v2 + m_mid[c] + kReach];
+    }
+
+    int m_first, m_second;
+    int m_mid[3];
+    uint8_t m_table[3][2 * kReach + 1];
+};
+
 } // namespace
 
 void CFilter::MakeEdgeKernel(int n, int* kernel)
@@ -173,40 +255,33 @@ BOOL CFilter::Emboss(const DibBuffer& source, DibBuffer& destination, int depth,
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
         const int d = depth / 7 + 1;
-        const double k = depth / 20.0;
         int dx = d, dy = d;
         if (direction == 1)
             dy = 0;
         else if (direction == 2)
             dx = 0;
-        const ChannelRange range(g.bitsPerPixel);
-
+        const EmbossLevels levels(g.bitsPerPixel, depth / 20.0, sign);
+        // Between first and last of a row both samples lie on the image; only the pixels
+        // outside that run need to ask.
+        const int64_t across = std::abs(static_cast<int64_t>(dx));
+        const int first = static_cast<int>(std::min<int64_t>(across, g.width));
+        const int last = static_cast<int>(std::max<int64_t>(g.width - across, first));
         for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                // P1 = (x - dx, y - dy), P2 = (x + dx, y + dy); a sample off the image
-                // counts as mid grey.
-                int v1[3], v2[3];
-                const bool in1 = g.Inside(x - dx, y - dy);
-                const bool in2 = g.Inside(x + dx, y + dy);
-                if (in1)
-                    ReadChannels(source.Bits() + g.Offset(x - dx, y - dy), g.bitsPerPixel, v1);
-                if (in2)
-                    ReadChannels(source.Bits() + g.Offset(x + dx, y + dy), g.bitsPerPixel, v2);
-                int result[3];
-                for (int c = 0; c < 3; ++c) {
-                    const int mid = range.mid[c];
-                    const int a = in1 ? (sign == 1 ? v1[c] : -v1[c]) : mid;
-                    const int b = in2 ? (sign != 0 ? -v2[c] : v2[c]) : mid;
-                    int u = a + b + mid;
-                    // The stretch is proportional to u itself, not to its distance from mid.
-                    if (u > mid)
-                        u += TruncToInt(k * u);
-                    else if (u < mid)
-                        u -= TruncToInt(k * u);
-                    result[c] = Clamp(u, 0, range.top[c]);
-                }
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, result);
+            const int64_t y1 = static_cast<int64_t>(y) - dy, y2 = static_cast<int64_t>(y) + dy;
+            const bool rowsInside = y1 >= 0 && y1 < g.height && y2 >= 0 && y2 < g.height;
+            const auto atEdge = [&](int from, int to) {
+                for (int x = from; x < to; ++x)
+                    levels.EmbossAt(source, g, x, y, dx, dy, out + g.Offset(x, y));
+            };
+            if (!rowsInside || first == last) {
+                atEdge(0, g.width);
+                continue;
             }
+            atEdge(0, first);
+            levels.EmbossRun(source.ScanLine(static_cast<int>(y1)) + g.Offset(first - dx, 0),
+                             source.ScanLine(static_cast<int>(y2)) + g.Offset(first + dx, 0), g,
+                             last - first, out + g.Offset(first, y));
+            atEdge(last, g.width);
         }
     });
 }
