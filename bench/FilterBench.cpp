@@ -207,7 +207,7 @@ BENCHMARK(Ripple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulgePinch)->Unit(benchmark::kMillisecond);
 BENCHMARK(EdgeDetect)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Emboss)->Unit(benchmark::kMillisecond);
-BENCHMARK(RankFilter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RankFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BlendBitmaps)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Transpose)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -11,54 +11,132 @@ using namespace filter_support;
 
 namespace {
 
-// Minimum, maximum or sum over each pixel's clipped window, split into a pass along the
-// rows and one down the columns (a clipped window is still a rectangle); each channel on
-// its own. With `mean` the sum is divided by the cell count, truncating. The row pass
-// keeps only the last n rows, in a ring.
+// The channel values of row y (blue, green, red per pixel).
+template <typename T>
+void ReadRow(const DibBuffer& source, const Geometry& g, int y, T* values)
+{
+    const uint8_t* src = source.ScanLine(y);
+    for (int x = 0; x < g.width; ++x, src += g.bytesPerPixel) {
+        int c[3];
+        ReadChannels(src, g.bitsPerPixel, c);
+        for (int k = 0; k < 3; ++k)
+            values[x * 3 + k] = static_cast<T>(c[k]);
+    }
+}
+
+// The clipped window of a pixel along one axis: [first, end) of the n cells around at,
+// within [0, size).
+struct WindowSpan {
+    int first, end;
+    WindowSpan(int at, int n, int size)
+        : first(std::max(at - (n - 1) / 2, 0)), end(std::min(at - (n - 1) / 2 + n, size))
+    {
+    }
+};
+
+// Minimum or maximum over each pixel's clipped window, each channel on its own, split
+// into a pass along the rows and one down the columns (a clipped window is still a
+// rectangle); the row pass keeps only the last n rows, in a ring. A pixel lies in its own
+// window, so each pass starts from it and takes in one offset at a time over every pixel
+// the offset keeps on the image: straight runs of bytes.
 template <typename Reduce>
-void RankWindows(const DibBuffer& source, int n, uint8_t* out, Reduce reduce, bool mean)
+void ExtremeWindows(const DibBuffer& source, int n, uint8_t* out, Reduce reduce)
 {
     const Geometry g(source);
     const int h = (n - 1) / 2;
     const size_t rowLength = static_cast<size_t>(g.width) * 3;
-    std::vector<int> ring(rowLength * n);
-    std::vector<int> pixels(rowLength);
-    int rowsDone = 0;
-    auto rowPass = [&](int y) {
-        const uint8_t* src = source.ScanLine(y);
-        for (int x = 0; x < g.width; ++x)
-            ReadChannels(src + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, &pixels[x * 3]);
-        int* target = &ring[(y % n) * rowLength];
-        for (int x = 0; x < g.width; ++x) {
-            const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
-            int acc[3] = {pixels[x0 * 3], pixels[x0 * 3 + 1], pixels[x0 * 3 + 2]};
-            for (int c = x0 + 1; c < x1; ++c)
-                for (int k = 0; k < 3; ++k)
-                    acc[k] = reduce(acc[k], pixels[c * 3 + k]);
-            for (int k = 0; k < 3; ++k)
-                target[x * 3 + k] = acc[k];
-        }
+    std::vector<uint8_t> ring(rowLength * n), values(rowLength), column(rowLength);
+    const auto takeIn = [&](uint8_t* target, const uint8_t* from, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            target[i] = reduce(target[i], from[i]);
     };
+    int rowsDone = 0;
     for (int y = 0; y < g.height; ++y) {
-        const int y0 = std::max(y - h, 0), y1 = std::min(y - h + n, g.height);
-        for (; rowsDone < y1; ++rowsDone)
-            rowPass(rowsDone);
+        const WindowSpan rows(y, n, g.height);
+        for (; rowsDone < rows.end; ++rowsDone) {
+            ReadRow(source, g, rowsDone, values.data());
+            uint8_t* target = &ring[(rowsDone % n) * rowLength];
+            std::copy(values.begin(), values.end(), target);
+            for (int u = -h; u < n - h; ++u) {
+                const int x0 = std::max(-u, 0), x1 = std::min(g.width - u, g.width);
+                if (u != 0 && x0 < x1)
+                    takeIn(target + static_cast<size_t>(x0) * 3, &values[static_cast<size_t>(x0 + u) * 3],
+                           static_cast<size_t>(x1 - x0) * 3);
+            }
+        }
+        const uint8_t* first = &ring[(rows.first % n) * rowLength];
+        std::copy(first, first + rowLength, column.begin());
+        for (int r = rows.first + 1; r < rows.end; ++r)
+            takeIn(column.data(), &ring[(r % n) * rowLength], rowLength);
         uint8_t* target = out + static_cast<size_t>(y) * g.stride;
         for (int x = 0; x < g.width; ++x) {
-            const int* first = &ring[(y0 % n) * rowLength + x * 3];
-            int acc[3] = {first[0], first[1], first[2]};
-            for (int r = y0 + 1; r < y1; ++r) {
-                const int* cell = &ring[(r % n) * rowLength + x * 3];
+            const int c[3] = {column[x * 3], column[x * 3 + 1], column[x * 3 + 2]};
+            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, c);
+        }
+    }
+}
+
+// Division of a window sum by its cell count, truncating, as a multiplication: with
+// m = floor(2^32 / count) + 1 the product sum * m / 2^32 exceeds sum / count by less than
+// sum / 2^32, which stays below 1 / count while sum * count < 2^32 (a window of 21 x 21
+// bytes sums to at most 112455), so the floor is the quotient.
+class WindowDivider {
+public:
+    explicit WindowDivider(int cells) : m_factor(static_cast<size_t>(cells) + 1)
+    {
+        for (int count = 1; count <= cells; ++count)
+            m_factor[count] = (uint64_t{1} << 32) / static_cast<uint64_t>(count) + 1;
+    }
+    int Divide(int sum, int count) const
+    {
+        return static_cast<int>((static_cast<uint64_t>(sum) * m_factor[count]) >> 32);
+    }
+
+private:
+    std::vector<uint64_t> m_factor;
+};
+
+// The mean over each pixel's clipped window, each channel on its own, truncating. Row
+// sums come from running totals along the row; the column totals take in each row as
+// the windows reach it and give it back as they leave it. Integer sums, so the order
+// does not change them.
+void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
+{
+    const Geometry g(source);
+    const size_t rowLength = static_cast<size_t>(g.width) * 3;
+    std::vector<int> ring(rowLength * n), values(rowLength), running(rowLength + 3), column(rowLength);
+    const WindowDivider divider(n * n);
+    int rowsDone = 0, rowsGone = 0;
+    for (int y = 0; y < g.height; ++y) {
+        const WindowSpan rows(y, n, g.height);
+        for (; rowsGone < rows.first; ++rowsGone) {
+            const int* leaving = &ring[(rowsGone % n) * rowLength];
+            for (size_t i = 0; i < rowLength; ++i)
+                column[i] -= leaving[i];
+        }
+        for (; rowsDone < rows.end; ++rowsDone) {
+            ReadRow(source, g, rowsDone, values.data());
+            int total[3] = {0, 0, 0};
+            for (int x = 0; x < g.width; ++x)
                 for (int k = 0; k < 3; ++k)
-                    acc[k] = reduce(acc[k], cell[k]);
+                    running[(x + 1) * 3 + k] = total[k] += values[x * 3 + k];
+            int* target = &ring[(rowsDone % n) * rowLength];
+            for (int x = 0; x < g.width; ++x) {
+                const WindowSpan cells(x, n, g.width);
+                for (int k = 0; k < 3; ++k)
+                    target[x * 3 + k] = running[cells.end * 3 + k] - running[cells.first * 3 + k];
             }
-            if (mean) {
-                const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
-                const int count = (x1 - x0) * (y1 - y0);
-                for (int& a : acc)
-                    a /= count;
-            }
-            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, acc);
+            for (size_t i = 0; i < rowLength; ++i)
+                column[i] += target[i];
+        }
+        uint8_t* target = out + static_cast<size_t>(y) * g.stride;
+        for (int x = 0; x < g.width; ++x) {
+            const WindowSpan cells(x, n, g.width);
+            const int count = (cells.end - cells.first) * (rows.end - rows.first);
+            int mean[3];
+            for (int k = 0; k < 3; ++k)
+                mean[k] = divider.Divide(column[x * 3 + k], count);
+            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
         }
     }
 }
@@ -293,10 +371,10 @@ BOOL CFilter::RankFilter(const DibBuffer& source, DibBuffer& destination, int mo
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
         if (mode == 0)
-            RankWindows(source, n, out, [](int a, int b) { return std::min(a, b); }, false);
+            ExtremeWindows(source, n, out, [](uint8_t a, uint8_t b) { return std::min(a, b); });
         else if (mode == 1)
-            RankWindows(source, n, out, [](int a, int b) { return a + b; }, true);
+            MeanWindows(source, n, out);
         else
-            RankWindows(source, n, out, [](int a, int b) { return std::max(a, b); }, false);
+            ExtremeWindows(source, n, out, [](uint8_t a, uint8_t b) { return std::max(a, b); });
     });
 }
