@@ -74,49 +74,91 @@ struct RippleWave {
     }
 };
 
+// The source pixel at (x, y), or null off the image.
+inline const uint8_t* PixelAt(const DibBuffer& source, const Geometry& g, int64_t x, int64_t y)
+{
+    if (x < 0 || x >= g.width || y < 0 || y >= g.height)
+        return nullptr;
+    return source.Bits() + g.Offset(static_cast<int>(x), static_cast<int>(y));
+}
+
 // The truncated length of a pixel from a point, followed along a row. While every
 // difference stays below 2^23 the squared length is an exact integer below 2^47, where
 // the truncated double square root is the integer square root and within the drawing
 // reach; so a step of one pixel moves the length by at most one, found without a square
 // root. A point further off takes the length afresh at every pixel.
-struct RowLength {
+class RowLength {
+public:
     static constexpr int64_t kTrackedLimit = int64_t{1} << 22;
 
     int d = 0;
-    int64_t squared = 0;
     bool tracked = false;
-    POINT centre{0, 0};
 
     void StartRow(POINT c, int y, const Geometry& g)
     {
-        centre = c;
+        m_centre = c;
+        m_y = y;
+        m_acrossY = static_cast<double>(y) - static_cast<double>(c.y);
         tracked = std::llabs(c.x) <= kTrackedLimit && std::llabs(c.y) <= kTrackedLimit &&
                   g.width <= kTrackedLimit && g.height <= kTrackedLimit;
         d = CMathSub::GetLength(c.x, c.y, 0, y);
         const int64_t dx = -static_cast<int64_t>(c.x);
         const int64_t dy = static_cast<int64_t>(y) - c.y;
-        squared = tracked ? dx * dx + dy * dy : 0;
+        m_squared = tracked ? dx * dx + dy * dy : 0;
     }
     // From pixel x - 1 to pixel x of the row; when tracked, gives the move of the length
     // (-1, 0 or 1).
-    int Step(int x, int y)
+    int Step(int x)
     {
         if (!tracked) {
-            d = CMathSub::GetLength(centre.x, centre.y, x, y);
+            d = CMathSub::GetLength(m_centre.x, m_centre.y, x, m_y);
             return 0;
         }
-        squared += 2 * (static_cast<int64_t>(x) - 1 - centre.x) + 1;
+        m_squared += 2 * (static_cast<int64_t>(x) - 1 - m_centre.x) + 1;
         const int64_t next = static_cast<int64_t>(d) + 1;
-        if (next * next <= squared) {
+        if (next * next <= m_squared) {
             ++d;
             return 1;
         }
-        if (static_cast<int64_t>(d) * d > squared) {
+        if (static_cast<int64_t>(d) * d > m_squared) {
             --d;
             return -1;
         }
         return 0;
     }
+    // The source pixel at the point `along` from the point on the ray through pixel x of
+    // the row (its length d not 0), as GetPointAtKnownLength places it, or null when that
+    // point is off the image; along must follow from d alone. Tracked, the point and the
+    // image lie within 2^22 of the origin, so both differences stay below 2^23 and the
+    // ratio at most 2^31: each product is below 2^54 and truncates exactly in 64 bits, and
+    // only a point past the int range or the drawing reach is moved by their limits,
+    // which keeps it off the image. So the point is on the image exactly when that of
+    // GetPointAtKnownLength is, and is the same point. The ratio (float, as there) is
+    // worked out again only when the length changes.
+    const uint8_t* RayPoint(const DibBuffer& source, const Geometry& g, int x, int along)
+    {
+        if (!tracked) {
+            const POINT s = CMathSub::GetPointAtKnownLength(along, d, m_centre.x, m_centre.y, x, m_y);
+            return PixelAt(source, g, s.x, s.y);
+        }
+        if (d != m_ratioLength) {
+            m_ratioLength = d;
+            m_ratio = static_cast<float>(along) / static_cast<float>(d);
+        }
+        const double ratio = m_ratio;
+        const double acrossX = static_cast<double>(x) - static_cast<double>(m_centre.x);
+        const int64_t sx = m_centre.x + static_cast<int64_t>(acrossX * ratio);
+        const int64_t sy = m_centre.y + static_cast<int64_t>(m_acrossY * ratio);
+        return PixelAt(source, g, sx, sy);
+    }
+
+private:
+    POINT m_centre{0, 0};
+    int m_y = 0;
+    double m_acrossY = 0;
+    int64_t m_squared = 0;
+    int m_ratioLength = -1;
+    float m_ratio = 0;
 };
 
 // The length of a pixel from one ripple centre and its remainder by the wavelength,
@@ -131,9 +173,9 @@ struct RippleDistance {
         r = length.d % period;
     }
     // From pixel x - 1 to pixel x of the row.
-    void Step(int x, int y, int period)
+    void Step(int x, int period)
     {
-        const int moved = length.Step(x, y);
+        const int moved = length.Step(x);
         if (!length.tracked)
             r = length.d % period;
         else if (moved > 0 && ++r == period)
@@ -141,57 +183,6 @@ struct RippleDistance {
         else if (moved < 0 && --r < 0)
             r = period - 1;
     }
-};
-
-// Where a bulge or pinch takes a pixel's colour from: the point at the pixel's length
-// plus the shift along the ray from the centre through the pixel (the centre itself for
-// the centre and for a length of 0), when that point lies on the image.
-class BulgeRay {
-public:
-    BulgeRay(POINT centre, int64_t shift) : m_centre(centre), m_shift(shift) {}
-
-    void StartRow(int y)
-    {
-        m_y = y;
-        m_acrossY = static_cast<double>(y) - static_cast<double>(m_centre.y);
-    }
-    // The sample of pixel x of the row at length d (not below -shift) from the centre.
-    const uint8_t* Sample(const DibBuffer& source, const Geometry& g, int x, int d) const
-    {
-        const int along = SaturateInt(d + m_shift);
-        const POINT s = along == 0 || d == 0 ? m_centre
-                                             : CMathSub::GetPointAtKnownLength(along, d, m_centre.x, m_centre.y, x, m_y);
-        return g.Inside(s.x, s.y) ? source.Bits() + g.Offset(s.x, s.y) : nullptr;
-    }
-    // The same for a tracked length: the centre and the image within 2^22 of the origin,
-    // so both differences stay below 2^23 and the ratio at most 2^31. Then each product
-    // is below 2^54 and truncates exactly in 64 bits, and only a point past the int range
-    // or the drawing reach is moved by their limits, which keeps it off the image; so the
-    // point is on the image exactly when GetPointAtKnownLength's is, and is the same point.
-    // The ratio (float, as there) is worked out again only when the length changes.
-    const uint8_t* TrackedSample(const DibBuffer& source, const Geometry& g, int x, int d)
-    {
-        if (d == 0)
-            return g.Inside(m_centre.x, m_centre.y) ? source.Bits() + g.Offset(m_centre.x, m_centre.y) : nullptr;
-        if (d != m_ratioLength) {
-            m_ratioLength = d;
-            m_ratio = static_cast<float>(SaturateInt(d + m_shift)) / static_cast<float>(d);
-        }
-        const double ratio = m_ratio;
-        const int64_t sx = m_centre.x + static_cast<int64_t>((static_cast<double>(x) - static_cast<double>(m_centre.x)) * ratio);
-        const int64_t sy = m_centre.y + static_cast<int64_t>(m_acrossY * ratio);
-        if (sx < 0 || sx >= g.width || sy < 0 || sy >= g.height)
-            return nullptr;
-        return source.Bits() + g.Offset(static_cast<int>(sx), static_cast<int>(sy));
-    }
-
-private:
-    POINT m_centre;
-    int64_t m_shift;
-    int m_y = 0;
-    double m_acrossY = 0;
-    int m_ratioLength = -1;
-    float m_ratio = 0;
 };
 
 } // namespace
@@ -352,27 +343,22 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
                 for (int i = 0; i < count; ++i) {
                     RippleDistance& distance = distances[static_cast<size_t>(i)];
                     if (x > 0)
-                        distance.Step(x, y, wave.period);
+                        distance.Step(x, wave.period);
                     const int d = distance.length.d;
                     if (!unlimited && d > reach)
                         continue;
                     const int r = distance.r;
-                    const POINT c = centres[i];
-                    POINT s;
-                    if (r == 0) {
-                        if (d != 0)
-                            continue;
-                        s = c;
-                    } else {
-                        // d is not 0 here, so the pixel is not the centre and d is its
-                        // length from it, as the point along the ray needs.
-                        const int along = SaturateInt(static_cast<int64_t>(d) + wave.offsets[static_cast<size_t>(r)]);
-                        s = along == 0 ? c : CMathSub::GetPointAtKnownLength(along, d, c.x, c.y, x, y);
-                    }
-                    if (!g.Inside(s.x, s.y))
+                    // r is 0 at d = 0 alone, the centre itself; otherwise d is the
+                    // pixel's length from the centre, as the point along the ray needs.
+                    if (r == 0 && d != 0)
+                        continue;
+                    const int along = r == 0 ? 0 : SaturateInt(static_cast<int64_t>(d) + wave.offsets[static_cast<size_t>(r)]);
+                    const uint8_t* from = along == 0 ? PixelAt(source, g, centres[i].x, centres[i].y)
+                                                     : distance.length.RayPoint(source, g, x, along);
+                    if (from == nullptr)
                         continue;
                     int v[3];
-                    ReadChannels(source.Bits() + g.Offset(s.x, s.y), g.bitsPerPixel, v);
+                    ReadChannels(from, g.bitsPerPixel, v);
                     const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
                     for (int k = 0; k < 3; ++k)
                         sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
@@ -407,26 +393,26 @@ BOOL CFilter::BulgePinch(const DibBuffer& source, DibBuffer& destination, int ki
         const Geometry g(source);
         const int64_t shift = kind == 0 ? -static_cast<int64_t>(strength) : strength;
         const POINT centre{centreX, centreY};
+        const uint8_t* centreColour = PixelAt(source, g, centreX, centreY);
         // Inside a bulge's core: the centre colour, or the pixel itself when the source is
         // kept or the centre has no colour (it lies off the image).
-        const uint8_t* coreColour =
-            !keepSource && g.Inside(centreX, centreY) ? source.Bits() + g.Offset(centreX, centreY) : nullptr;
+        const uint8_t* coreColour = keepSource ? nullptr : centreColour;
         RowLength length;
-        BulgeRay ray(centre, shift);
         for (int y = 0; y < g.height; ++y) {
             length.StartRow(centre, y, g);
-            ray.StartRow(y);
             uint8_t* p = out + g.Offset(0, y);
             for (int x = 0; x < g.width; ++x, p += g.bytesPerPixel) {
                 if (x > 0)
-                    length.Step(x, y);
+                    length.Step(x);
                 const int d = length.d;
                 if (d + shift < 0) {
                     if (coreColour != nullptr)
                         CopyColour(p, coreColour, g.bitsPerPixel);
                     continue;
                 }
-                const uint8_t* from = length.tracked ? ray.TrackedSample(source, g, x, d) : ray.Sample(source, g, x, d);
+                // The point at that length along the ray from the centre through the pixel.
+                const int along = SaturateInt(d + shift);
+                const uint8_t* from = along == 0 || d == 0 ? centreColour : length.RayPoint(source, g, x, along);
                 if (from != nullptr)
                     CopyColour(p, from, g.bitsPerPixel);
             }
