@@ -72,6 +72,9 @@ struct RippleWave {
                 shades[static_cast<size_t>(r) * 3 + k] = TruncToInt(std::abs(r - half) * shadeFactor[k]);
         }
     }
+    // The length along the ray of a pixel at length d, its remainder r.
+    int Along(int d, int r) const { return SaturateInt(static_cast<int64_t>(d) + offsets[static_cast<size_t>(r)]); }
+    int Along(int d) const { return Along(d, d % period); }
 };
 
 // The source pixel at (x, y), or null off the image.
@@ -81,6 +84,48 @@ inline const uint8_t* PixelAt(const DibBuffer& source, const Geometry& g, int64_
         return nullptr;
     return source.Bits() + g.Offset(static_cast<int>(x), static_cast<int>(y));
 }
+
+// The ratio of the length along a ray to the pixel's length d from its start, in float as
+// GetPointAtKnownLength takes it, where the length along follows from d alone. The
+// lengths from the nearest to the farthest pixel of the image, seen from the tracked
+// starts (within a limit), have it in a table, so each is divided once, not per pixel.
+class RayRatios {
+public:
+    template <typename Along>
+    RayRatios(const Geometry& g, const POINT* starts, int count, Along along)
+    {
+        int64_t nearest = INT32_MAX, farthest = 0;
+        for (int i = 0; i < count; ++i) {
+            const POINT c = starts[i];
+            if (std::llabs(c.x) > kLimit || std::llabs(c.y) > kLimit || g.width == 0 || g.height == 0)
+                continue;
+            nearest = std::min<int64_t>(nearest, CMathSub::GetLength(c.x, c.y, std::clamp(c.x, 0, g.width - 1),
+                                                                    std::clamp(c.y, 0, g.height - 1)));
+            for (const POINT corner : {POINT{0, 0}, POINT{g.width - 1, 0}, POINT{0, g.height - 1},
+                                       POINT{g.width - 1, g.height - 1}})
+                farthest = std::max<int64_t>(farthest, CMathSub::GetLength(c.x, c.y, corner.x, corner.y));
+        }
+        if (farthest < nearest)
+            return;
+        m_first = static_cast<int>(std::max<int64_t>(nearest, 1));
+        m_ratio.resize(static_cast<size_t>(std::min(farthest - m_first + 1, kLimit)));
+        for (size_t i = 0; i < m_ratio.size(); ++i)
+            m_ratio[i] = Divide(along(m_first + static_cast<int>(i)), m_first + static_cast<int>(i));
+    }
+    float At(int along, int d) const
+    {
+        const size_t i = static_cast<size_t>(static_cast<int64_t>(d) - m_first);
+        return i < m_ratio.size() ? m_ratio[i] : Divide(along, d);
+    }
+
+private:
+    static constexpr int64_t kLimit = int64_t{1} << 20;
+
+    static float Divide(int along, int d) { return static_cast<float>(along) / static_cast<float>(d); }
+
+    int m_first = 1;
+    std::vector<float> m_ratio;
+};
 
 // The truncated length of a pixel from a point, followed along a row. While every
 // difference stays below 2^23 the squared length is an exact integer below 2^47, where
@@ -128,24 +173,20 @@ public:
     }
     // The source pixel at the point `along` from the point on the ray through pixel x of
     // the row (its length d not 0), as GetPointAtKnownLength places it, or null when that
-    // point is off the image; along must follow from d alone. Tracked, the point and the
-    // image lie within 2^22 of the origin, so both differences stay below 2^23 and the
-    // ratio at most 2^31: each product is below 2^54 and truncates exactly in 64 bits, and
-    // only a point past the int range or the drawing reach is moved by their limits,
-    // which keeps it off the image. So the point is on the image exactly when that of
-    // GetPointAtKnownLength is, and is the same point. The ratio (float, as there) is
-    // worked out again only when the length changes.
-    const uint8_t* RayPoint(const DibBuffer& source, const Geometry& g, int x, int along)
+    // point is off the image. Tracked, the point and the image lie within 2^22 of the
+    // origin, so both differences stay below 2^23 and the ratio at most 2^31: each product
+    // is below 2^54 and truncates exactly in 64 bits, and only a point past the int range
+    // or the drawing reach is moved by their limits, which keeps it off the image. So the
+    // point is on the image exactly when that of GetPointAtKnownLength is, and is the same
+    // point.
+    const uint8_t* RayPoint(const DibBuffer& source, const Geometry& g, int x, int along,
+                            const RayRatios& ratios) const
     {
         if (!tracked) {
             const POINT s = CMathSub::GetPointAtKnownLength(along, d, m_centre.x, m_centre.y, x, m_y);
             return PixelAt(source, g, s.x, s.y);
         }
-        if (d != m_ratioLength) {
-            m_ratioLength = d;
-            m_ratio = static_cast<float>(along) / static_cast<float>(d);
-        }
-        const double ratio = m_ratio;
+        const double ratio = ratios.At(along, d);
         const double acrossX = static_cast<double>(x) - static_cast<double>(m_centre.x);
         const int64_t sx = m_centre.x + static_cast<int64_t>(acrossX * ratio);
         const int64_t sy = m_centre.y + static_cast<int64_t>(m_acrossY * ratio);
@@ -157,8 +198,6 @@ private:
     int m_y = 0;
     double m_acrossY = 0;
     int64_t m_squared = 0;
-    int m_ratioLength = -1;
-    float m_ratio = 0;
 };
 
 // The length of a pixel from one ripple centre and its remainder by the wavelength,
@@ -334,6 +373,7 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         // Each sum holds at most count channel values of at most 255, never negative.
         const bool narrowSums = count <= (1 << 23);
         std::vector<RippleDistance> distances(static_cast<size_t>(std::max(count, 0)));
+        const RayRatios ratios(g, centres, count, [&](int d) { return wave.Along(d); });
         for (int y = 0; y < g.height; ++y) {
             for (int i = 0; i < count; ++i)
                 distances[static_cast<size_t>(i)].StartRow(centres[i], y, g, wave.period);
@@ -352,9 +392,9 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
                     // pixel's length from the centre, as the point along the ray needs.
                     if (r == 0 && d != 0)
                         continue;
-                    const int along = r == 0 ? 0 : SaturateInt(static_cast<int64_t>(d) + wave.offsets[static_cast<size_t>(r)]);
+                    const int along = r == 0 ? 0 : wave.Along(d, r);
                     const uint8_t* from = along == 0 ? PixelAt(source, g, centres[i].x, centres[i].y)
-                                                     : distance.length.RayPoint(source, g, x, along);
+                                                     : distance.length.RayPoint(source, g, x, along, ratios);
                     if (from == nullptr)
                         continue;
                     int v[3];
@@ -397,6 +437,7 @@ BOOL CFilter::BulgePinch(const DibBuffer& source, DibBuffer& destination, int ki
         // Inside a bulge's core: the centre colour, or the pixel itself when the source is
         // kept or the centre has no colour (it lies off the image).
         const uint8_t* coreColour = keepSource ? nullptr : centreColour;
+        const RayRatios ratios(g, &centre, 1, [&](int d) { return SaturateInt(d + shift); });
         RowLength length;
         for (int y = 0; y < g.height; ++y) {
             length.StartRow(centre, y, g);
@@ -412,7 +453,7 @@ BOOL CFilter::BulgePinch(const DibBuffer& source, DibBuffer& destination, int ki
                 }
                 // The point at that length along the ray from the centre through the pixel.
                 const int along = SaturateInt(d + shift);
-                const uint8_t* from = along == 0 || d == 0 ? centreColour : length.RayPoint(source, g, x, along);
+                const uint8_t* from = along == 0 || d == 0 ? centreColour : length.RayPoint(source, g, x, along, ratios);
                 if (from != nullptr)
                     CopyColour(p, from, g.bitsPerPixel);
             }
