@@ -224,6 +224,78 @@ struct RippleDistance {
     }
 };
 
+// The samples a row of a ripple gathers from its centres: per pixel the sums of the
+// shaded channel values and their count, one centre at a time (integer sums, so the
+// order does not change them).
+class RippleRow {
+public:
+    explicit RippleRow(int width) : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)) {}
+
+    void Clear()
+    {
+        std::fill(m_sums.begin(), m_sums.end(), 0);
+        std::fill(m_samples.begin(), m_samples.end(), 0);
+    }
+    // The samples of one centre for row y; a reach below 0 is unlimited.
+    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RayRatios& ratios,
+                   POINT c, int y, int reach)
+    {
+        RippleDistance distance;
+        distance.StartRow(c, y, g, wave.period);
+        for (int x = 0; x < g.width; ++x) {
+            if (x > 0)
+                distance.Step(x, wave.period);
+            const int d = distance.length.d;
+            if (reach >= 0 && d > reach)
+                continue;
+            const int r = distance.r;
+            // r is 0 at d = 0 alone, the centre itself; otherwise d is the pixel's length
+            // from the centre, as the point along the ray needs.
+            if (r == 0 && d != 0)
+                continue;
+            const int along = r == 0 ? 0 : wave.Along(d, r);
+            const uint8_t* from = along == 0 ? PixelAt(source, g, c.x, c.y)
+                                             : distance.length.RayPoint(source, g, x, along, ratios);
+            if (from == nullptr)
+                continue;
+            int v[3];
+            ReadChannels(from, g.bitsPerPixel, v);
+            const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
+            int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            for (int k = 0; k < 3; ++k)
+                sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
+            ++m_samples[static_cast<size_t>(x)];
+        }
+    }
+    // The mean of each pixel that has samples; the others keep their colour.
+    void WriteMeans(const Geometry& g, bool narrowSums, uint8_t* row) const
+    {
+        for (int x = 0; x < g.width; ++x) {
+            const int samples = m_samples[static_cast<size_t>(x)];
+            if (samples == 0)
+                continue;
+            const int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            int mean[3];
+            if (samples == 1) {
+                for (int k = 0; k < 3; ++k)
+                    mean[k] = static_cast<int>(sum[k]);
+            } else if (narrowSums) {
+                // The same quotient; a 32-bit division takes a fraction of the time.
+                for (int k = 0; k < 3; ++k)
+                    mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
+            } else {
+                for (int k = 0; k < 3; ++k)
+                    mean[k] = static_cast<int>(sum[k] / samples);
+            }
+            WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
+        }
+    }
+
+private:
+    std::vector<int64_t> m_sums;
+    std::vector<int> m_samples;
+};
+
 } // namespace
 
 BOOL CFilter::Mosaic(const DibBuffer& source, DibBuffer& destination, int blockSize)
@@ -372,54 +444,13 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         const bool unlimited = reach >= 500;
         // Each sum holds at most count channel values of at most 255, never negative.
         const bool narrowSums = count <= (1 << 23);
-        std::vector<RippleDistance> distances(static_cast<size_t>(std::max(count, 0)));
         const RayRatios ratios(g, centres, count, [&](int d) { return wave.Along(d); });
+        RippleRow row(g.width);
         for (int y = 0; y < g.height; ++y) {
+            row.Clear();
             for (int i = 0; i < count; ++i)
-                distances[static_cast<size_t>(i)].StartRow(centres[i], y, g, wave.period);
-            for (int x = 0; x < g.width; ++x) {
-                int64_t sum[3] = {0, 0, 0};
-                int samples = 0;
-                for (int i = 0; i < count; ++i) {
-                    RippleDistance& distance = distances[static_cast<size_t>(i)];
-                    if (x > 0)
-                        distance.Step(x, wave.period);
-                    const int d = distance.length.d;
-                    if (!unlimited && d > reach)
-                        continue;
-                    const int r = distance.r;
-                    // r is 0 at d = 0 alone, the centre itself; otherwise d is the
-                    // pixel's length from the centre, as the point along the ray needs.
-                    if (r == 0 && d != 0)
-                        continue;
-                    const int along = r == 0 ? 0 : wave.Along(d, r);
-                    const uint8_t* from = along == 0 ? PixelAt(source, g, centres[i].x, centres[i].y)
-                                                     : distance.length.RayPoint(source, g, x, along, ratios);
-                    if (from == nullptr)
-                        continue;
-                    int v[3];
-                    ReadChannels(from, g.bitsPerPixel, v);
-                    const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
-                    for (int k = 0; k < 3; ++k)
-                        sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
-                    ++samples;
-                }
-                if (samples == 0)
-                    continue;
-                int mean[3];
-                if (samples == 1) {
-                    for (int k = 0; k < 3; ++k)
-                        mean[k] = static_cast<int>(sum[k]);
-                } else if (narrowSums) {
-                    // The same quotient; a 32-bit division takes a fraction of the time.
-                    for (int k = 0; k < 3; ++k)
-                        mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
-                } else {
-                    for (int k = 0; k < 3; ++k)
-                        mean[k] = static_cast<int>(sum[k] / samples);
-                }
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, mean);
-            }
+                row.AddCentre(source, g, wave, ratios, centres[i], y, unlimited ? -1 : reach);
+            row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
         }
     });
 }
