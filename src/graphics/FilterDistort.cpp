@@ -236,7 +236,7 @@ public:
         std::fill(m_sums.begin(), m_sums.end(), 0);
         std::fill(m_samples.begin(), m_samples.end(), 0);
     }
-    // The samples of one centre for row y; a reach below 0 is unlimited.
+    // The samples of one centre for row y, from the pixels within reach of it.
     void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RayRatios& ratios,
                    POINT c, int y, int reach)
     {
@@ -246,7 +246,7 @@ public:
             if (x > 0)
                 distance.Step(x, wave.period);
             const int d = distance.length.d;
-            if (reach >= 0 && d > reach)
+            if (d > reach)
                 continue;
             const int r = distance.r;
             // r is 0 at d = 0 alone, the centre itself; otherwise d is the pixel's length
@@ -449,7 +449,7 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         for (int y = 0; y < g.height; ++y) {
             row.Clear();
             for (int i = 0; i < count; ++i)
-                row.AddCentre(source, g, wave, ratios, centres[i], y, unlimited ? -1 : reach);
+                row.AddCentre(source, g, wave, ratios, centres[i], y, unlimited ? INT32_MAX : reach);
             row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
         }
     });

@@ -181,6 +181,7 @@ public:
             const int mid = range.mid[c];
             m_mid[c] = mid;
             for (int u = -kReach; u <= kReach; ++u) {
+                // The stretch is proportional to u itself, not to its distance from mid.
                 // In 64 bits: sums no sample can make may stretch past the int range.
                 int64_t v = u;
                 if (u > mid)
@@ -192,7 +193,8 @@ public:
         }
     }
 
-    // The pixel at (x, y), either sample possibly off the image.
+    // The pixel at (x, y) from P1 = (x - dx, y - dy) and P2 = (x + dx, y + dy); a sample
+    // off the image counts as mid grey.
     void EmbossAt(const DibBuffer& source, const Geometry& g, int x, int y, int dx, int dy, uint8_t* pixel) const
     {
         int v1[3], v2[3];
@@ -211,8 +213,8 @@ public:
         WriteChannels(pixel, g.bitsPerPixel, result);
     }
 
-    // count pixels in a row whose two samples both lie on the image, from the first
-    // pixel's samples on.
+    // A run of count pixels of a row whose two samples all lie on the image; p1 and p2
+    // are the samples of the first.
     void EmbossRun(const uint8_t* p1, const uint8_t* p2, const Geometry& g, int count, uint8_t* pixel) const
     {
         const int step = g.bytesPerPixel;

@@ -142,14 +142,15 @@ void AddBulgePinchCases(std::vector<Case>& cases)
 }
 
 // Ripples whose points along the ray land far off the picture, behind the centre or
-// back on it, around centres in the corners and the middle, limited or not.
+// back on it, around centres in the corners and the middle, limited or not (a negative
+// reach takes in no pixel).
 void AddRippleCases(std::vector<Case>& cases)
 {
     using I = const Inputs&;
     using O = DibBuffer&;
     static const POINT centres[3] = {{0, 0}, {36, 28}, {18, 14}};
     for (int wavelength : {4000, -4000, -40, 23})
-        for (int reach : {500, 15})
+        for (int reach : {500, 15, -3})
             cases.push_back({"Ripple", [wavelength, reach](I i, O o) {
                                  return CFilter::Ripple(o, i.scene, reach, wavelength, 20, centres, 3);
                              }});
@@ -517,12 +518,16 @@ const std::vector<Expected> kExpected = {
     {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"Ripple", {0x0f4306d2be4dc8bdull, 0x87f165c81740f32bull, 0x6ec709c087d448b8ull}},
     {"Ripple", {0x0f4306d2be4dc8bdull, 0x87f165c81740f32bull, 0x6ec709c087d448b8ull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"Ripple", {0x903a60d177a7d119ull, 0x6af28df7af60ce3dull, 0x861d62aa8edcf7ceull}},
     {"Ripple", {0x903a60d177a7d119ull, 0x6af28df7af60ce3dull, 0x861d62aa8edcf7ceull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"Ripple", {0x8b9f0229fe32d0f9ull, 0xa27d759429dfac98ull, 0xc4f026262a4acdc5ull}},
     {"Ripple", {0x9278d9e828c11f68ull, 0xd3fad83f43a0a9dfull, 0x5ffd239b3e8ca76cull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"Ripple", {0xccae56f2a02e446cull, 0x47fa6dad151d393eull, 0x1dbc240523950867ull}},
     {"Ripple", {0xebb8f458c460bed0ull, 0x961000ade5a51664ull, 0x3a6bb5d726d5c7e7ull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"BlendBitmaps", {0xcea4e13db1938bd3ull, 0x9a59675e7333f8c9ull, 0x4c7f65fdae156cf6ull}},
     {"BlendBitmaps", {0x22f3fae5899f6a97ull, 0xad3f64c8e8ff21beull, 0xb368664d84b32099ull}},
     {"BlendBitmaps", {0xd3eab67e5f5476f0ull, 0xa0990021410edbbcull, 0x99cd42378ea67da9ull}},
