@@ -125,13 +125,15 @@ void AddNeighbourhoodCases(std::vector<Case>& cases)
                                  }});
 }
 
-// Bulge and pinch around centres inside, on each edge, outside and far off, at strengths
-// from none to beyond any distance, keeping the source or not.
+// Bulge and pinch around centres inside, on each edge, outside and far off (past the
+// drawing reach, and so far that a float ratio moves the point by less than a pixel), at
+// strengths from none to beyond any distance, keeping the source or not.
 void AddBulgePinchCases(std::vector<Case>& cases)
 {
     using I = const Inputs&;
     using O = DibBuffer&;
-    const POINT centres[] = {{18, 14}, {0, 0}, {36, 9}, {12, 28}, {-6, 33}, {50, -4}, {1 << 30, -(1 << 29)}};
+    const POINT centres[] = {{18, 14}, {0, 0}, {36, 9}, {12, 28}, {-6, 33}, {50, -4}, {1 << 30, -(1 << 29)},
+                             {5000000, 14}};
     for (const POINT c : centres)
         for (int kind = 0; kind <= 1; ++kind)
             for (int strength : {0, 7, 60, -9, INT32_MAX})
@@ -154,6 +156,12 @@ void AddRippleCases(std::vector<Case>& cases)
             cases.push_back({"Ripple", [wavelength, reach](I i, O o) {
                                  return CFilter::Ripple(o, i.scene, reach, wavelength, 20, centres, 3);
                              }});
+    // Centres millions of pixels off, whose rays cross the picture almost straight.
+    static const POINT farCentres[2] = {{5000000, 14}, {18, -4200000}};
+    for (int wavelength : {23, -40})
+        cases.push_back({"Ripple", [wavelength](I i, O o) {
+                             return CFilter::Ripple(o, i.scene, 600, wavelength, 20, farCentres, 2);
+                         }});
 }
 
 std::vector<Case> Cases()
@@ -516,6 +524,26 @@ const std::vector<Expected> kExpected = {
     {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x64a1d87beca7589dull, 0x60627fbed1ab941full, 0xe7e0d1aab5be1c5eull}},
+    {"BulgePinch", {0x64a1d87beca7589dull, 0x60627fbed1ab941full, 0xe7e0d1aab5be1c5eull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xe426d5918d6cb6cbull, 0x27b92e1a90f22a23ull, 0x3b10d7b4bc531772ull}},
+    {"BulgePinch", {0xe426d5918d6cb6cbull, 0x27b92e1a90f22a23ull, 0x3b10d7b4bc531772ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xd2f0ab970a400a3cull, 0xe2b75a7eed64c8acull, 0xcf4c8622255a9ca7ull}},
+    {"BulgePinch", {0xd2f0ab970a400a3cull, 0xe2b75a7eed64c8acull, 0xcf4c8622255a9ca7ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x77e2a75e03edb4d9ull, 0x7da89c8766b67dafull, 0x78c21a31ae0594b6ull}},
+    {"BulgePinch", {0x77e2a75e03edb4d9ull, 0x7da89c8766b67dafull, 0x78c21a31ae0594b6ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"Ripple", {0x0f4306d2be4dc8bdull, 0x87f165c81740f32bull, 0x6ec709c087d448b8ull}},
     {"Ripple", {0x0f4306d2be4dc8bdull, 0x87f165c81740f32bull, 0x6ec709c087d448b8ull}},
     {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
@@ -528,6 +556,8 @@ const std::vector<Expected> kExpected = {
     {"Ripple", {0xccae56f2a02e446cull, 0x47fa6dad151d393eull, 0x1dbc240523950867ull}},
     {"Ripple", {0xebb8f458c460bed0ull, 0x961000ade5a51664ull, 0x3a6bb5d726d5c7e7ull}},
     {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"Ripple", {0x16a7c50211436772ull, 0x44c2cb35075ded22ull, 0x65a662f50739aa7dull}},
+    {"Ripple", {0xf05f05f192fecf11ull, 0xc5d168e104811d62ull, 0xb509b7dda6275685ull}},
     {"BlendBitmaps", {0xcea4e13db1938bd3ull, 0x9a59675e7333f8c9ull, 0x4c7f65fdae156cf6ull}},
     {"BlendBitmaps", {0x22f3fae5899f6a97ull, 0xad3f64c8e8ff21beull, 0xb368664d84b32099ull}},
     {"BlendBitmaps", {0xd3eab67e5f5476f0ull, 0xa0990021410edbbcull, 0x99cd42378ea67da9ull}},
