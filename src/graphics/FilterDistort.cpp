@@ -107,8 +107,10 @@ public:
         }
         if (farthest < nearest)
             return;
+        // No more entries than the pixels will look up.
+        const int64_t lookups = std::min(static_cast<int64_t>(g.width) * g.height, kLimit) * count;
         m_first = static_cast<int>(std::max<int64_t>(nearest, 1));
-        m_ratio.resize(static_cast<size_t>(std::min(farthest - m_first + 1, kLimit)));
+        m_ratio.resize(static_cast<size_t>(std::min({farthest - m_first + 1, kLimit, lookups})));
         for (size_t i = 0; i < m_ratio.size(); ++i)
             m_ratio[i] = Divide(along(m_first + static_cast<int>(i)), m_first + static_cast<int>(i));
     }
