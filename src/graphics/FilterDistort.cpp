@@ -231,7 +231,17 @@ struct RippleDistance {
 // order does not change them).
 class RippleRow {
 public:
-    explicit RippleRow(int width) : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)) {}
+    // Up to 4096 samples a mean is a multiplication: with m = floor(2^32 / samples) + 1,
+    // sum * m / 2^32 exceeds sum / samples by less than sum / 2^32, below 1 / samples
+    // while sum * samples < 2^32, and a sum of samples values up to 255 keeps it there;
+    // so the floor is the quotient.
+    RippleRow(int width, int count)
+        : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)),
+          m_inverse(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1)
+    {
+        for (size_t samples = 1; samples < m_inverse.size(); ++samples)
+            m_inverse[samples] = (uint64_t{1} << 32) / samples + 1;
+    }
 
     void Clear()
     {
@@ -278,9 +288,9 @@ public:
                 continue;
             const int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
             int mean[3];
-            if (samples == 1) {
+            if (static_cast<size_t>(samples) < m_inverse.size()) {
                 for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>(sum[k]);
+                    mean[k] = static_cast<int>((static_cast<uint64_t>(sum[k]) * m_inverse[static_cast<size_t>(samples)]) >> 32);
             } else if (narrowSums) {
                 // The same quotient; a 32-bit division takes a fraction of the time.
                 for (int k = 0; k < 3; ++k)
@@ -296,6 +306,7 @@ public:
 private:
     std::vector<int64_t> m_sums;
     std::vector<int> m_samples;
+    std::vector<uint64_t> m_inverse; // per sample count
 };
 
 } // namespace
@@ -447,7 +458,7 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         // Each sum holds at most count channel values of at most 255, never negative.
         const bool narrowSums = count <= (1 << 23);
         const RayRatios ratios(g, centres, count, [&](int d) { return wave.Along(d); });
-        RippleRow row(g.width);
+        RippleRow row(g.width, count);
         for (int y = 0; y < g.height; ++y) {
             row.Clear();
             for (int i = 0; i < count; ++i)
