@@ -172,6 +172,12 @@ void Ripple(benchmark::State& state)
     const POINT centre[1] = {{kSide / 2, kSide / 2}};
     Measure(state, [&](DibBuffer& out) { return CFilter::Ripple(out, Picture(), 500, 7, 10, centre, 1); });
 }
+// Three centres, as a ripple dialog with several drops sets them, all across the picture.
+void RippleThreeCentres(benchmark::State& state)
+{
+    const POINT centres[3] = {{kSide / 2, kSide / 2}, {kSide / 5, kSide / 3}, {kSide * 4 / 5, kSide * 3 / 4}};
+    Measure(state, [&](DibBuffer& out) { return CFilter::Ripple(out, Picture(), 500, 7, 10, centres, 3); });
+}
 void BulgePinch(benchmark::State& state)
 {
     Measure(state, [](DibBuffer& out) { return CFilter::BulgePinch(Picture(), out, 0, 7, TRUE, kSide / 2, kSide / 2); });
@@ -225,10 +231,11 @@ BENCHMARK(Crystal)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrostedGlass)->Unit(benchmark::kMillisecond);
 BENCHMARK(GradedFrostedGlass)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ripple)->Unit(benchmark::kMillisecond);
+BENCHMARK(RippleThreeCentres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BulgePinch)->Unit(benchmark::kMillisecond);
 BENCHMARK(EdgeDetect)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Emboss)->Unit(benchmark::kMillisecond);
-BENCHMARK(RankFilter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RankFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BlendBitmaps)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 BENCHMARK(Transpose)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

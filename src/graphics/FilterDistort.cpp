@@ -72,54 +72,241 @@ struct RippleWave {
                 shades[static_cast<size_t>(r) * 3 + k] = TruncToInt(std::abs(r - half) * shadeFactor[k]);
         }
     }
+    // The length along the ray of a pixel at length d, its remainder r.
+    int Along(int d, int r) const { return SaturateInt(static_cast<int64_t>(d) + offsets[static_cast<size_t>(r)]); }
+    int Along(int d) const { return Along(d, d % period); }
 };
 
-// The truncated length of a pixel from one ripple centre and its remainder by the
-// wavelength, followed along a row. While every difference stays below 2^23 the squared
-// length is an exact integer below 2^47, where the truncated double square root is the
-// integer square root and within the drawing reach; so a step of one pixel moves the
-// length by at most one, found without a square root. A centre further off takes the
-// length afresh at every pixel.
-struct RippleDistance {
+// The source pixel at (x, y), or null off the image.
+inline const uint8_t* PixelAt(const DibBuffer& source, const Geometry& g, int64_t x, int64_t y)
+{
+    if (x < 0 || x >= g.width || y < 0 || y >= g.height)
+        return nullptr;
+    return source.Bits() + g.Offset(static_cast<int>(x), static_cast<int>(y));
+}
+
+// The ratio of the length along a ray to the pixel's length d from its start, in float as
+// GetPointAtKnownLength takes it, where the length along follows from d alone. The
+// lengths from the nearest to the farthest pixel of the image, seen from the tracked
+// starts (within a limit), have it in a table, so each is divided once, not per pixel.
+class RayRatios {
+public:
+    template <typename Along>
+    RayRatios(const Geometry& g, const POINT* starts, int count, Along along)
+    {
+        int64_t nearest = INT32_MAX, farthest = 0;
+        for (int i = 0; i < count; ++i) {
+            const POINT c = starts[i];
+            if (std::llabs(c.x) > kLimit || std::llabs(c.y) > kLimit || g.width == 0 || g.height == 0)
+                continue;
+            nearest = std::min<int64_t>(nearest, CMathSub::GetLength(c.x, c.y, std::clamp(c.x, 0, g.width - 1),
+                                                                    std::clamp(c.y, 0, g.height - 1)));
+            for (const POINT corner : {POINT{0, 0}, POINT{g.width - 1, 0}, POINT{0, g.height - 1},
+                                       POINT{g.width - 1, g.height - 1}})
+                farthest = std::max<int64_t>(farthest, CMathSub::GetLength(c.x, c.y, corner.x, corner.y));
+        }
+        if (farthest < nearest)
+            return;
+        // No more entries than the pixels will look up.
+        const int64_t lookups = std::min(static_cast<int64_t>(g.width) * g.height, kLimit) * count;
+        m_first = static_cast<int>(std::max<int64_t>(nearest, 1));
+        m_ratio.resize(static_cast<size_t>(std::min({farthest - m_first + 1, kLimit, lookups})));
+        for (size_t i = 0; i < m_ratio.size(); ++i)
+            m_ratio[i] = Divide(along(m_first + static_cast<int>(i)), m_first + static_cast<int>(i));
+    }
+    float At(int along, int d) const
+    {
+        const size_t i = static_cast<size_t>(static_cast<int64_t>(d) - m_first);
+        return i < m_ratio.size() ? m_ratio[i] : Divide(along, d);
+    }
+
+private:
+    static constexpr int64_t kLimit = int64_t{1} << 20;
+
+    static float Divide(int along, int d) { return static_cast<float>(along) / static_cast<float>(d); }
+
+    int m_first = 1;
+    std::vector<float> m_ratio;
+};
+
+// The truncated length of a pixel from a point, followed along a row. While every
+// difference stays below 2^23 the squared length is an exact integer below 2^47, where
+// the truncated double square root is the integer square root and within the drawing
+// reach; so a step of one pixel moves the length by at most one, found without a square
+// root. A point further off takes the length afresh at every pixel.
+class RowLength {
+public:
     static constexpr int64_t kTrackedLimit = int64_t{1} << 22;
 
     int d = 0;
-    int r = 0;
-    int64_t squared = 0;
     bool tracked = false;
-    POINT centre{0, 0};
 
-    void StartRow(POINT c, int y, const Geometry& g, int period)
+    void StartRow(POINT c, int y, const Geometry& g)
     {
-        centre = c;
+        m_centre = c;
+        m_y = y;
+        m_acrossY = static_cast<double>(y) - static_cast<double>(c.y);
         tracked = std::llabs(c.x) <= kTrackedLimit && std::llabs(c.y) <= kTrackedLimit &&
                   g.width <= kTrackedLimit && g.height <= kTrackedLimit;
         d = CMathSub::GetLength(c.x, c.y, 0, y);
-        r = d % period;
         const int64_t dx = -static_cast<int64_t>(c.x);
         const int64_t dy = static_cast<int64_t>(y) - c.y;
-        squared = tracked ? dx * dx + dy * dy : 0;
+        m_squared = tracked ? dx * dx + dy * dy : 0;
     }
-    // From pixel x - 1 to pixel x of the row.
-    void Step(int x, int y, int period)
+    // From pixel x - 1 to pixel x of the row; when tracked, gives the move of the length
+    // (-1, 0 or 1).
+    int Step(int x)
     {
         if (!tracked) {
-            d = CMathSub::GetLength(centre.x, centre.y, x, y);
-            r = d % period;
-            return;
+            d = CMathSub::GetLength(m_centre.x, m_centre.y, x, m_y);
+            return 0;
         }
-        squared += 2 * (static_cast<int64_t>(x) - 1 - centre.x) + 1;
+        m_squared += 2 * (static_cast<int64_t>(x) - 1 - m_centre.x) + 1;
         const int64_t next = static_cast<int64_t>(d) + 1;
-        if (next * next <= squared) {
+        if (next * next <= m_squared) {
             ++d;
-            if (++r == period)
-                r = 0;
-        } else if (static_cast<int64_t>(d) * d > squared) {
+            return 1;
+        }
+        if (static_cast<int64_t>(d) * d > m_squared) {
             --d;
-            if (--r < 0)
-                r = period - 1;
+            return -1;
+        }
+        return 0;
+    }
+    // The source pixel at the point `along` from the point on the ray through pixel x of
+    // the row (its length d not 0), as GetPointAtKnownLength places it, or null when that
+    // point is off the image. Tracked, the point and the image lie within 2^22 of the
+    // origin, so both differences stay below 2^23 and the ratio at most 2^31: each product
+    // is below 2^54 and truncates exactly in 64 bits, and only a point past the int range
+    // or the drawing reach is moved by their limits, which keeps it off the image. So the
+    // point is on the image exactly when that of GetPointAtKnownLength is, and is the same
+    // point.
+    const uint8_t* RayPoint(const DibBuffer& source, const Geometry& g, int x, int along,
+                            const RayRatios& ratios) const
+    {
+        if (!tracked) {
+            const POINT s = CMathSub::GetPointAtKnownLength(along, d, m_centre.x, m_centre.y, x, m_y);
+            return PixelAt(source, g, s.x, s.y);
+        }
+        const double ratio = ratios.At(along, d);
+        const double acrossX = static_cast<double>(x) - static_cast<double>(m_centre.x);
+        const int64_t sx = m_centre.x + static_cast<int64_t>(acrossX * ratio);
+        const int64_t sy = m_centre.y + static_cast<int64_t>(m_acrossY * ratio);
+        return PixelAt(source, g, sx, sy);
+    }
+
+private:
+    POINT m_centre{0, 0};
+    int m_y = 0;
+    double m_acrossY = 0;
+    int64_t m_squared = 0;
+};
+
+// The length of a pixel from one ripple centre and its remainder by the wavelength,
+// followed along a row; the remainder moves with a tracked length.
+struct RippleDistance {
+    RowLength length;
+    int r = 0;
+
+    void StartRow(POINT c, int y, const Geometry& g, int period)
+    {
+        length.StartRow(c, y, g);
+        r = length.d % period;
+    }
+    // From pixel x - 1 to pixel x of the row.
+    void Step(int x, int period)
+    {
+        const int moved = length.Step(x);
+        if (!length.tracked)
+            r = length.d % period;
+        else if (moved > 0 && ++r == period)
+            r = 0;
+        else if (moved < 0 && --r < 0)
+            r = period - 1;
+    }
+};
+
+// The samples a row of a ripple gathers from its centres: per pixel the sums of the
+// shaded channel values and their count, one centre at a time (integer sums, so the
+// order does not change them).
+class RippleRow {
+public:
+    // Up to 4096 samples a mean is a multiplication: with m = floor(2^32 / samples) + 1,
+    // sum * m / 2^32 exceeds sum / samples by less than sum / 2^32, below 1 / samples
+    // while sum * samples < 2^32, and a sum of samples values up to 255 keeps it there;
+    // so the floor is the quotient.
+    RippleRow(int width, int count)
+        : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)),
+          m_inverse(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1)
+    {
+        for (size_t samples = 1; samples < m_inverse.size(); ++samples)
+            m_inverse[samples] = (uint64_t{1} << 32) / samples + 1;
+    }
+
+    void Clear()
+    {
+        std::fill(m_sums.begin(), m_sums.end(), 0);
+        std::fill(m_samples.begin(), m_samples.end(), 0);
+    }
+    // The samples of one centre for row y, from the pixels within reach of it.
+    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RayRatios& ratios,
+                   POINT c, int y, int reach)
+    {
+        RippleDistance distance;
+        distance.StartRow(c, y, g, wave.period);
+        for (int x = 0; x < g.width; ++x) {
+            if (x > 0)
+                distance.Step(x, wave.period);
+            const int d = distance.length.d;
+            if (d > reach)
+                continue;
+            const int r = distance.r;
+            // r is 0 at d = 0 alone, the centre itself; otherwise d is the pixel's length
+            // from the centre, as the point along the ray needs.
+            if (r == 0 && d != 0)
+                continue;
+            const int along = r == 0 ? 0 : wave.Along(d, r);
+            const uint8_t* from = along == 0 ? PixelAt(source, g, c.x, c.y)
+                                             : distance.length.RayPoint(source, g, x, along, ratios);
+            if (from == nullptr)
+                continue;
+            int v[3];
+            ReadChannels(from, g.bitsPerPixel, v);
+            const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
+            int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            for (int k = 0; k < 3; ++k)
+                sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
+            ++m_samples[static_cast<size_t>(x)];
         }
     }
+    // The mean of each pixel that has samples; the others keep their colour.
+    void WriteMeans(const Geometry& g, bool narrowSums, uint8_t* row) const
+    {
+        for (int x = 0; x < g.width; ++x) {
+            const int samples = m_samples[static_cast<size_t>(x)];
+            if (samples == 0)
+                continue;
+            const int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            int mean[3];
+            if (static_cast<size_t>(samples) < m_inverse.size()) {
+                for (int k = 0; k < 3; ++k)
+                    mean[k] = static_cast<int>((static_cast<uint64_t>(sum[k]) * m_inverse[static_cast<size_t>(samples)]) >> 32);
+            } else if (narrowSums) {
+                // The same quotient; a 32-bit division takes a fraction of the time.
+                for (int k = 0; k < 3; ++k)
+                    mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
+            } else {
+                for (int k = 0; k < 3; ++k)
+                    mean[k] = static_cast<int>(sum[k] / samples);
+            }
+            WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
+        }
+    }
+
+private:
+    std::vector<int64_t> m_sums;
+    std::vector<int> m_samples;
+    std::vector<uint64_t> m_inverse; // per sample count
 };
 
 } // namespace
@@ -270,58 +457,13 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         const bool unlimited = reach >= 500;
         // Each sum holds at most count channel values of at most 255, never negative.
         const bool narrowSums = count <= (1 << 23);
-        std::vector<RippleDistance> distances(static_cast<size_t>(std::max(count, 0)));
+        const RayRatios ratios(g, centres, count, [&](int d) { return wave.Along(d); });
+        RippleRow row(g.width, count);
         for (int y = 0; y < g.height; ++y) {
+            row.Clear();
             for (int i = 0; i < count; ++i)
-                distances[static_cast<size_t>(i)].StartRow(centres[i], y, g, wave.period);
-            for (int x = 0; x < g.width; ++x) {
-                int64_t sum[3] = {0, 0, 0};
-                int samples = 0;
-                for (int i = 0; i < count; ++i) {
-                    RippleDistance& distance = distances[static_cast<size_t>(i)];
-                    if (x > 0)
-                        distance.Step(x, y, wave.period);
-                    const int d = distance.d;
-                    if (!unlimited && d > reach)
-                        continue;
-                    const int r = distance.r;
-                    const POINT c = centres[i];
-                    POINT s;
-                    if (r == 0) {
-                        if (d != 0)
-                            continue;
-                        s = c;
-                    } else {
-                        // d is not 0 here, so the pixel is not the centre and d is its
-                        // length from it, as the point along the ray needs.
-                        const int along = SaturateInt(static_cast<int64_t>(d) + wave.offsets[static_cast<size_t>(r)]);
-                        s = along == 0 ? c : CMathSub::GetPointAtKnownLength(along, d, c.x, c.y, x, y);
-                    }
-                    if (!g.Inside(s.x, s.y))
-                        continue;
-                    int v[3];
-                    ReadChannels(source.Bits() + g.Offset(s.x, s.y), g.bitsPerPixel, v);
-                    const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
-                    for (int k = 0; k < 3; ++k)
-                        sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
-                    ++samples;
-                }
-                if (samples == 0)
-                    continue;
-                int mean[3];
-                if (samples == 1) {
-                    for (int k = 0; k < 3; ++k)
-                        mean[k] = static_cast<int>(sum[k]);
-                } else if (narrowSums) {
-                    // The same quotient; a 32-bit division takes a fraction of the time.
-                    for (int k = 0; k < 3; ++k)
-                        mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
-                } else {
-                    for (int k = 0; k < 3; ++k)
-                        mean[k] = static_cast<int>(sum[k] / samples);
-                }
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, mean);
-            }
+                row.AddCentre(source, g, wave, ratios, centres[i], y, unlimited ? INT32_MAX : reach);
+            row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
         }
     });
 }
@@ -334,21 +476,30 @@ BOOL CFilter::BulgePinch(const DibBuffer& source, DibBuffer& destination, int ki
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
         const int64_t shift = kind == 0 ? -static_cast<int64_t>(strength) : strength;
-        const bool centreInside = g.Inside(centreX, centreY);
+        const POINT centre{centreX, centreY};
+        const uint8_t* centreColour = PixelAt(source, g, centreX, centreY);
+        // Inside a bulge's core: the centre colour, or the pixel itself when the source is
+        // kept or the centre has no colour (it lies off the image).
+        const uint8_t* coreColour = keepSource ? nullptr : centreColour;
+        const RayRatios ratios(g, &centre, 1, [&](int d) { return SaturateInt(d + shift); });
+        RowLength length;
         for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                const int d = CMathSub::GetLength(x, y, centreX, centreY);
-                uint8_t* p = out + g.Offset(x, y);
+            length.StartRow(centre, y, g);
+            uint8_t* p = out + g.Offset(0, y);
+            for (int x = 0; x < g.width; ++x, p += g.bytesPerPixel) {
+                if (x > 0)
+                    length.Step(x);
+                const int d = length.d;
                 if (d + shift < 0) {
-                    // Inside a bulge's core: the centre colour, or the pixel itself when the
-                    // source is kept or the centre has no colour (it lies off the image).
-                    if (!keepSource && centreInside)
-                        CopyColour(p, source.Bits() + g.Offset(centreX, centreY), g.bitsPerPixel);
+                    if (coreColour != nullptr)
+                        CopyColour(p, coreColour, g.bitsPerPixel);
                     continue;
                 }
-                const POINT s = CMathSub::GetPointAtLength(SaturateInt(d + shift), centreX, centreY, x, y);
-                if (g.Inside(s.x, s.y))
-                    CopyColour(p, source.Bits() + g.Offset(s.x, s.y), g.bitsPerPixel);
+                // The point at that length along the ray from the centre through the pixel.
+                const int along = SaturateInt(d + shift);
+                const uint8_t* from = along == 0 || d == 0 ? centreColour : length.RayPoint(source, g, x, along, ratios);
+                if (from != nullptr)
+                    CopyColour(p, from, g.bitsPerPixel);
             }
         }
     });

@@ -11,54 +11,132 @@ using namespace filter_support;
 
 namespace {
 
-// Minimum, maximum or sum over each pixel's clipped window, split into a pass along the
-// rows and one down the columns (a clipped window is still a rectangle); each channel on
-// its own. With `mean` the sum is divided by the cell count, truncating. The row pass
-// keeps only the last n rows, in a ring.
+// The channel values of row y (blue, green, red per pixel).
+template <typename T>
+void ReadRow(const DibBuffer& source, const Geometry& g, int y, T* values)
+{
+    const uint8_t* src = source.ScanLine(y);
+    for (int x = 0; x < g.width; ++x, src += g.bytesPerPixel) {
+        int c[3];
+        ReadChannels(src, g.bitsPerPixel, c);
+        for (int k = 0; k < 3; ++k)
+            values[x * 3 + k] = static_cast<T>(c[k]);
+    }
+}
+
+// The clipped window of a pixel along one axis: [first, end) of the n cells around at,
+// within [0, size).
+struct WindowSpan {
+    int first, end;
+    WindowSpan(int at, int n, int size)
+        : first(std::max(at - (n - 1) / 2, 0)), end(std::min(at - (n - 1) / 2 + n, size))
+    {
+    }
+};
+
+// Minimum or maximum over each pixel's clipped window, each channel on its own, split
+// into a pass along the rows and one down the columns (a clipped window is still a
+// rectangle); the row pass keeps only the last n rows, in a ring. A pixel lies in its own
+// window, so each pass starts from it and takes in one offset at a time over every pixel
+// the offset keeps on the image: straight runs of bytes.
 template <typename Reduce>
-void RankWindows(const DibBuffer& source, int n, uint8_t* out, Reduce reduce, bool mean)
+void ExtremeWindows(const DibBuffer& source, int n, uint8_t* out, Reduce reduce)
 {
     const Geometry g(source);
     const int h = (n - 1) / 2;
     const size_t rowLength = static_cast<size_t>(g.width) * 3;
-    std::vector<int> ring(rowLength * n);
-    std::vector<int> pixels(rowLength);
-    int rowsDone = 0;
-    auto rowPass = [&](int y) {
-        const uint8_t* src = source.ScanLine(y);
-        for (int x = 0; x < g.width; ++x)
-            ReadChannels(src + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, &pixels[x * 3]);
-        int* target = &ring[(y % n) * rowLength];
-        for (int x = 0; x < g.width; ++x) {
-            const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
-            int acc[3] = {pixels[x0 * 3], pixels[x0 * 3 + 1], pixels[x0 * 3 + 2]};
-            for (int c = x0 + 1; c < x1; ++c)
-                for (int k = 0; k < 3; ++k)
-                    acc[k] = reduce(acc[k], pixels[c * 3 + k]);
-            for (int k = 0; k < 3; ++k)
-                target[x * 3 + k] = acc[k];
-        }
+    std::vector<uint8_t> ring(rowLength * n), values(rowLength), column(rowLength);
+    const auto takeIn = [&](uint8_t* target, const uint8_t* from, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            target[i] = reduce(target[i], from[i]);
     };
+    int rowsDone = 0;
     for (int y = 0; y < g.height; ++y) {
-        const int y0 = std::max(y - h, 0), y1 = std::min(y - h + n, g.height);
-        for (; rowsDone < y1; ++rowsDone)
-            rowPass(rowsDone);
+        const WindowSpan rows(y, n, g.height);
+        for (; rowsDone < rows.end; ++rowsDone) {
+            ReadRow(source, g, rowsDone, values.data());
+            uint8_t* target = &ring[(rowsDone % n) * rowLength];
+            std::copy(values.begin(), values.end(), target);
+            for (int u = -h; u < n - h; ++u) {
+                const int x0 = std::max(-u, 0), x1 = std::min(g.width - u, g.width);
+                if (u != 0 && x0 < x1)
+                    takeIn(target + static_cast<size_t>(x0) * 3, &values[static_cast<size_t>(x0 + u) * 3],
+                           static_cast<size_t>(x1 - x0) * 3);
+            }
+        }
+        const uint8_t* first = &ring[(rows.first % n) * rowLength];
+        std::copy(first, first + rowLength, column.begin());
+        for (int r = rows.first + 1; r < rows.end; ++r)
+            takeIn(column.data(), &ring[(r % n) * rowLength], rowLength);
         uint8_t* target = out + static_cast<size_t>(y) * g.stride;
         for (int x = 0; x < g.width; ++x) {
-            const int* first = &ring[(y0 % n) * rowLength + x * 3];
-            int acc[3] = {first[0], first[1], first[2]};
-            for (int r = y0 + 1; r < y1; ++r) {
-                const int* cell = &ring[(r % n) * rowLength + x * 3];
+            const int c[3] = {column[x * 3], column[x * 3 + 1], column[x * 3 + 2]};
+            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, c);
+        }
+    }
+}
+
+// Division of a window sum by its cell count, truncating, as a multiplication: with
+// m = floor(2^32 / count) + 1 the product sum * m / 2^32 exceeds sum / count by less than
+// sum / 2^32, which stays below 1 / count while sum * count < 2^32 (a window of 21 x 21
+// bytes sums to at most 112455), so the floor is the quotient.
+class WindowDivider {
+public:
+    explicit WindowDivider(int cells) : m_factor(static_cast<size_t>(cells) + 1)
+    {
+        for (int count = 1; count <= cells; ++count)
+            m_factor[count] = (uint64_t{1} << 32) / static_cast<uint64_t>(count) + 1;
+    }
+    int Divide(int sum, int count) const
+    {
+        return static_cast<int>((static_cast<uint64_t>(sum) * m_factor[count]) >> 32);
+    }
+
+private:
+    std::vector<uint64_t> m_factor;
+};
+
+// The mean over each pixel's clipped window, each channel on its own, truncating. Row
+// sums come from running totals along the row; the column totals take in each row as
+// the windows reach it and give it back as they leave it. Integer sums, so the order
+// does not change them.
+void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
+{
+    const Geometry g(source);
+    const size_t rowLength = static_cast<size_t>(g.width) * 3;
+    std::vector<int> ring(rowLength * n), values(rowLength), running(rowLength + 3), column(rowLength);
+    const WindowDivider divider(n * n);
+    int rowsDone = 0, rowsGone = 0;
+    for (int y = 0; y < g.height; ++y) {
+        const WindowSpan rows(y, n, g.height);
+        for (; rowsGone < rows.first; ++rowsGone) {
+            const int* leaving = &ring[(rowsGone % n) * rowLength];
+            for (size_t i = 0; i < rowLength; ++i)
+                column[i] -= leaving[i];
+        }
+        for (; rowsDone < rows.end; ++rowsDone) {
+            ReadRow(source, g, rowsDone, values.data());
+            int total[3] = {0, 0, 0};
+            for (int x = 0; x < g.width; ++x)
                 for (int k = 0; k < 3; ++k)
-                    acc[k] = reduce(acc[k], cell[k]);
+                    running[(x + 1) * 3 + k] = total[k] += values[x * 3 + k];
+            int* target = &ring[(rowsDone % n) * rowLength];
+            for (int x = 0; x < g.width; ++x) {
+                const WindowSpan cells(x, n, g.width);
+                for (int k = 0; k < 3; ++k)
+                    target[x * 3 + k] = running[cells.end * 3 + k] - running[cells.first * 3 + k];
             }
-            if (mean) {
-                const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, g.width);
-                const int count = (x1 - x0) * (y1 - y0);
-                for (int& a : acc)
-                    a /= count;
-            }
-            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, acc);
+            for (size_t i = 0; i < rowLength; ++i)
+                column[i] += target[i];
+        }
+        uint8_t* target = out + static_cast<size_t>(y) * g.stride;
+        for (int x = 0; x < g.width; ++x) {
+            const WindowSpan cells(x, n, g.width);
+            const int count = (cells.end - cells.first) * (rows.end - rows.first);
+            int mean[3];
+            for (int k = 0; k < 3; ++k)
+                mean[k] = divider.Divide(column[x * 3 + k], count);
+            WriteChannels(target + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
         }
     }
 }
@@ -89,6 +167,90 @@ void FinishEdge(const int gx[3], const int gy[3], int direction, int bitsPerPixe
     }
     WriteLevels(pixel, bitsPerPixel, result);
 }
+
+// Emboss of one channel: the sum of the two signed samples and mid grey, stretched away
+// from mid grey in proportion to itself and clamped. Each sum in reach of the sample
+// values has its result in a table, worked out as for a single pixel.
+class EmbossLevels {
+public:
+    EmbossLevels(int bitsPerPixel, double k, int sign)
+        : m_first(sign == 1 ? 1 : -1), m_second(sign != 0 ? -1 : 1)
+    {
+        const ChannelRange range(bitsPerPixel);
+        for (int c = 0; c < 3; ++c) {
+            const int mid = range.mid[c];
+            m_mid[c] = mid;
+            for (int u = -kReach; u <= kReach; ++u) {
+                // The stretch is proportional to u itself, not to its distance from mid.
+                // In 64 bits: sums no sample can make may stretch past the int range.
+                int64_t v = u;
+                if (u > mid)
+                    v += TruncToInt(k * u);
+                else if (u < mid)
+                    v -= TruncToInt(k * u);
+                m_table[c][u + kReach] = static_cast<uint8_t>(std::clamp<int64_t>(v, 0, range.top[c]));
+            }
+        }
+    }
+
+    // The pixel at (x, y) from P1 = (x - dx, y - dy) and P2 = (x + dx, y + dy); a sample
+    // off the image counts as mid grey.
+    void EmbossAt(const DibBuffer& source, const Geometry& g, int x, int y, int dx, int dy, uint8_t* pixel) const
+    {
+        int v1[3], v2[3];
+        const bool in1 = Inside(g, static_cast<int64_t>(x) - dx, static_cast<int64_t>(y) - dy);
+        const bool in2 = Inside(g, static_cast<int64_t>(x) + dx, static_cast<int64_t>(y) + dy);
+        if (in1)
+            ReadChannels(source.Bits() + g.Offset(x - dx, y - dy), g.bitsPerPixel, v1);
+        if (in2)
+            ReadChannels(source.Bits() + g.Offset(x + dx, y + dy), g.bitsPerPixel, v2);
+        int result[3];
+        for (int c = 0; c < 3; ++c) {
+            const int a = in1 ? m_first * v1[c] : m_mid[c];
+            const int b = in2 ? m_second * v2[c] : m_mid[c];
+            result[c] = m_table[c][a + b + m_mid[c] + kReach];
+        }
+        WriteChannels(pixel, g.bitsPerPixel, result);
+    }
+
+    // A run of count pixels of a row whose two samples all lie on the image; p1 and p2
+    // are the samples of the first.
+    void EmbossRun(const uint8_t* p1, const uint8_t* p2, const Geometry& g, int count, uint8_t* pixel) const
+    {
+        const int step = g.bytesPerPixel;
+        if (g.Is16()) {
+            for (int i = 0; i < count; ++i, p1 += step, p2 += step, pixel += step) {
+                int v1[3], v2[3], result[3];
+                ReadChannels(p1, 16, v1);
+                ReadChannels(p2, 16, v2);
+                for (int c = 0; c < 3; ++c)
+                    result[c] = Level(c, v1[c], v2[c]);
+                WriteChannels(pixel, 16, result);
+            }
+            return;
+        }
+        for (int i = 0; i < count; ++i, p1 += step, p2 += step, pixel += step)
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = Level(c, p1[c], p2[c]);
+    }
+
+private:
+    // Sample sums reach from twice the negated top to twice the top plus mid grey.
+    static constexpr int kReach = 2 * 255 + 128;
+
+    static bool Inside(const Geometry& g, int64_t x, int64_t y)
+    {
+        return x >= 0 && x < g.width && y >= 0 && y < g.height;
+    }
+    uint8_t Level(int c, int v1, int v2) const
+    {
+        return m_table[c][m_first * v1 + m_second * v2 + m_mid[c] + kReach];
+    }
+
+    int m_first, m_second;
+    int m_mid[3];
+    uint8_t m_table[3][2 * kReach + 1];
+};
 
 } // namespace
 
@@ -173,40 +335,33 @@ BOOL CFilter::Emboss(const DibBuffer& source, DibBuffer& destination, int depth,
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
         const int d = depth / 7 + 1;
-        const double k = depth / 20.0;
         int dx = d, dy = d;
         if (direction == 1)
             dy = 0;
         else if (direction == 2)
             dx = 0;
-        const ChannelRange range(g.bitsPerPixel);
-
+        const EmbossLevels levels(g.bitsPerPixel, depth / 20.0, sign);
+        // Between first and last of a row both samples lie on the image; only the pixels
+        // outside that run need to ask.
+        const int64_t across = std::abs(static_cast<int64_t>(dx));
+        const int first = static_cast<int>(std::min<int64_t>(across, g.width));
+        const int last = static_cast<int>(std::max<int64_t>(g.width - across, first));
         for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                // P1 = (x - dx, y - dy), P2 = (x + dx, y + dy); a sample off the image
-                // counts as mid grey.
-                int v1[3], v2[3];
-                const bool in1 = g.Inside(x - dx, y - dy);
-                const bool in2 = g.Inside(x + dx, y + dy);
-                if (in1)
-                    ReadChannels(source.Bits() + g.Offset(x - dx, y - dy), g.bitsPerPixel, v1);
-                if (in2)
-                    ReadChannels(source.Bits() + g.Offset(x + dx, y + dy), g.bitsPerPixel, v2);
-                int result[3];
-                for (int c = 0; c < 3; ++c) {
-                    const int mid = range.mid[c];
-                    const int a = in1 ? (sign == 1 ? v1[c] : -v1[c]) : mid;
-                    const int b = in2 ? (sign != 0 ? -v2[c] : v2[c]) : mid;
-                    int u = a + b + mid;
-                    // The stretch is proportional to u itself, not to its distance from mid.
-                    if (u > mid)
-                        u += TruncToInt(k * u);
-                    else if (u < mid)
-                        u -= TruncToInt(k * u);
-                    result[c] = Clamp(u, 0, range.top[c]);
-                }
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, result);
+            const int64_t y1 = static_cast<int64_t>(y) - dy, y2 = static_cast<int64_t>(y) + dy;
+            const bool rowsInside = y1 >= 0 && y1 < g.height && y2 >= 0 && y2 < g.height;
+            const auto atEdge = [&](int from, int to) {
+                for (int x = from; x < to; ++x)
+                    levels.EmbossAt(source, g, x, y, dx, dy, out + g.Offset(x, y));
+            };
+            if (!rowsInside || first == last) {
+                atEdge(0, g.width);
+                continue;
             }
+            atEdge(0, first);
+            levels.EmbossRun(source.ScanLine(static_cast<int>(y1)) + g.Offset(first - dx, 0),
+                             source.ScanLine(static_cast<int>(y2)) + g.Offset(first + dx, 0), g,
+                             last - first, out + g.Offset(first, y));
+            atEdge(last, g.width);
         }
     });
 }
@@ -218,10 +373,10 @@ BOOL CFilter::RankFilter(const DibBuffer& source, DibBuffer& destination, int mo
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
         if (mode == 0)
-            RankWindows(source, n, out, [](int a, int b) { return std::min(a, b); }, false);
+            ExtremeWindows(source, n, out, [](uint8_t a, uint8_t b) { return std::min(a, b); });
         else if (mode == 1)
-            RankWindows(source, n, out, [](int a, int b) { return a + b; }, true);
+            MeanWindows(source, n, out);
         else
-            RankWindows(source, n, out, [](int a, int b) { return std::max(a, b); }, false);
+            ExtremeWindows(source, n, out, [](uint8_t a, uint8_t b) { return std::max(a, b); });
     });
 }

@@ -5,6 +5,7 @@
 
 #include "graphics/FilterSupport.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -127,6 +128,76 @@ const POINT kRippleCentres[2] = {{18, 14}, {3, 25}};
 const POINT kRippleOutsideCentres[3] = {{18, 14}, {-5, 40}, {60, -3}};
 const POINT kRippleFarCentres[2] = {{1 << 30, 5}, {10, -(1 << 29)}};
 
+// The top left corner of an image as a picture of its own, smaller than the largest
+// windows.
+DibBuffer Corner(const DibBuffer& image, int width, int height)
+{
+    DibBuffer corner(width, height, image.BitsPerPixel());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            corner.SetPixel(x, y, image.Pixel(x, y));
+    return corner;
+}
+
+// Rank windows of every mode and size, also wider than the picture; emboss at depths
+// whose step is 1, 2 and 0 pixels, negative, and past the picture, in every direction
+// and sign.
+void AddNeighbourhoodCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    for (int n : {3, 4, 7, 21})
+        for (int mode = 0; mode <= 2; ++mode)
+            cases.push_back({"RankFilter", [mode, n](I i, O o) { return CFilter::RankFilter(i.scene, o, mode, n); }});
+    for (int mode = 0; mode <= 2; ++mode)
+        cases.push_back({"RankFilter small", [mode](I i, O o) { return CFilter::RankFilter(Corner(i.scene, 6, 4), o, mode, 9); }});
+    for (int depth : {1, 7, 10, -3, -20, 300})
+        for (int direction = 0; direction <= 3; ++direction)
+            for (int sign : {0, 1, -1})
+                cases.push_back({"Emboss", [depth, direction, sign](I i, O o) {
+                                     return CFilter::Emboss(i.scene, o, depth, direction, sign);
+                                 }});
+}
+
+// Bulge and pinch around centres inside, on each edge, outside and far off (past the
+// drawing reach, and so far that a float ratio moves the point by less than a pixel), at
+// strengths from none to beyond any distance, keeping the source or not.
+void AddBulgePinchCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    const POINT centres[] = {{18, 14}, {0, 0}, {36, 9}, {12, 28}, {-6, 33}, {50, -4}, {1 << 30, -(1 << 29)},
+                             {5000000, 14}};
+    for (const POINT c : centres)
+        for (int kind = 0; kind <= 1; ++kind)
+            for (int strength : {0, 7, 60, -9, INT32_MAX})
+                for (BOOL keep : {TRUE, FALSE})
+                    cases.push_back({"BulgePinch", [c, kind, strength, keep](I i, O o) {
+                                         return CFilter::BulgePinch(i.scene, o, kind, strength, keep, c.x, c.y);
+                                     }});
+}
+
+// Ripples whose points along the ray land far off the picture, behind the centre or
+// back on it, around centres in the corners and the middle, limited or not (a negative
+// reach takes in no pixel).
+void AddRippleCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    static const POINT centres[3] = {{0, 0}, {36, 28}, {18, 14}};
+    for (int wavelength : {4000, -4000, -40, 23})
+        for (int reach : {500, 15, -3})
+            cases.push_back({"Ripple", [wavelength, reach](I i, O o) {
+                                 return CFilter::Ripple(o, i.scene, reach, wavelength, 20, centres, 3);
+                             }});
+    // Centres millions of pixels off, whose rays cross the picture almost straight.
+    static const POINT farCentres[2] = {{5000000, 14}, {18, -4200000}};
+    for (int wavelength : {23, -40})
+        cases.push_back({"Ripple", [wavelength](I i, O o) {
+                             return CFilter::Ripple(o, i.scene, 600, wavelength, 20, farCentres, 2);
+                         }});
+}
+
 std::vector<Case> Cases()
 {
     using I = const Inputs&;
@@ -185,6 +256,9 @@ std::vector<Case> Cases()
             cases.push_back({"EdgeDetect", [n, direction](I i, O o) { return CFilter::EdgeDetect(i.scene, o, n, direction); }});
     for (int mode = 0; mode <= 2; ++mode)
         cases.push_back({"RankFilter", [mode](I i, O o) { return CFilter::RankFilter(i.scene, o, mode, 5); }});
+    AddNeighbourhoodCases(cases);
+    AddBulgePinchCases(cases);
+    AddRippleCases(cases);
     for (int mode = 0; mode <= 14; ++mode)
         cases.push_back({"BlendBitmaps", [mode](I i, O o) { return CFilter::BlendBitmaps(o, i.scene, i.second, mode); }});
     // Translucency 0 takes five square roots, 5 and above none.
@@ -283,6 +357,267 @@ const std::vector<Expected> kExpected = {
     {"RankFilter", {0x0e7f24c5689187daull, 0xa0ac2f5e931313d5ull, 0xe98a44f0bdd8531aull}},
     {"RankFilter", {0xd05399d620f1f311ull, 0xf572d68af08a3ab0ull, 0x85ce8d4cf1d8d67bull}},
     {"RankFilter", {0x8e83f0d2fd43d57full, 0x727301a4b0da34ddull, 0x0227473b76f28b9aull}},
+    {"RankFilter", {0x4cbef67e2e036782ull, 0xeebfc6bff152829full, 0xf611608eab5f9e5eull}},
+    {"RankFilter", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RankFilter", {0x8ce5895262b214e9ull, 0xa0f429f276166211ull, 0x10beb8df4424f564ull}},
+    {"RankFilter", {0xeb2c98819dc4267bull, 0x774cbbac294e3c6aull, 0x27997622908b90b9ull}},
+    {"RankFilter", {0xe492ceb7b344943eull, 0xe7b15484b4821226ull, 0x75aa1286558c8a3full}},
+    {"RankFilter", {0x667a500413d84b06ull, 0x518dacf35820c92dull, 0xd27f2c73a4306bd4ull}},
+    {"RankFilter", {0xb9f997e37e1aa97dull, 0x14fab0de82ad8956ull, 0x54c0efb57ab7d1a7ull}},
+    {"RankFilter", {0xc199c65a596b00fbull, 0x249ab2cd9365c8adull, 0xc8c2e4ee10a3d7ecull}},
+    {"RankFilter", {0x81d4754097ce98d3ull, 0xa4088efe51e1e044ull, 0xe24ee0c9a92ae34bull}},
+    {"RankFilter", {0x8bd71cc6c31954abull, 0x102b0f45bffe1ddeull, 0xc05dad5ca8071367ull}},
+    {"RankFilter", {0x4cc10c9617d0a5a3ull, 0x85789758b09ca422ull, 0x6002d0e2e64bb057ull}},
+    {"RankFilter", {0x632365c70133fd51ull, 0x28a2d7009d1b4cccull, 0xf1d87a58ceb65b6bull}},
+    {"RankFilter small", {0xf51427786537eb23ull, 0x0ef5937f60acfefbull, 0xbfb3365e46dc1af4ull}},
+    {"RankFilter small", {0xd8d777ac65c12d03ull, 0xf3a906c3ab160463ull, 0xfc1f9673f9a9b040ull}},
+    {"RankFilter small", {0xd98eb1f6660fe8b3ull, 0x6a5af8e5bc593ea3ull, 0x8cb08cc0a0955374ull}},
+    {"Emboss", {0xf38270cc2fac461bull, 0xa675f1520ff1f7a6ull, 0x2e6cd807f66a1593ull}},
+    {"Emboss", {0x63854595e93ded36ull, 0x96f134263c30b301ull, 0x599919c65b22b220ull}},
+    {"Emboss", {0xbbe3e9aaca112658ull, 0x7993cb03acf9b1c7ull, 0xa969b7835faab022ull}},
+    {"Emboss", {0xb6daa5653acefb5cull, 0x2ba9ad97894c470full, 0x3edbd80b951257a0ull}},
+    {"Emboss", {0x9d80b8ec0b30b858ull, 0xb7def54713205eb1ull, 0x2799fb616e896134ull}},
+    {"Emboss", {0x2ee923a064285d65ull, 0x9e1a147b795617b4ull, 0x719fb88076f9c6b9ull}},
+    {"Emboss", {0xe3fb01e5626e03f8ull, 0xe5b532f9eedc6bd2ull, 0xa19d2c8c08d319f3ull}},
+    {"Emboss", {0x76abd542d7cce2f5ull, 0x4d52979842c75195ull, 0xbc1b89bac9cae7d4ull}},
+    {"Emboss", {0x975955f3830b9822ull, 0xde2ecb58dfa3e30dull, 0xa2fa34df9355084aull}},
+    {"Emboss", {0xf38270cc2fac461bull, 0xa675f1520ff1f7a6ull, 0x2e6cd807f66a1593ull}},
+    {"Emboss", {0x63854595e93ded36ull, 0x96f134263c30b301ull, 0x599919c65b22b220ull}},
+    {"Emboss", {0xbbe3e9aaca112658ull, 0x7993cb03acf9b1c7ull, 0xa969b7835faab022ull}},
+    {"Emboss", {0x0cfe7a59b6e7ad6bull, 0xd6424ef4108b8db3ull, 0xbb7af575af3f9682ull}},
+    {"Emboss", {0x44bf36ad80ab9c98ull, 0x16a0b03f56957d6bull, 0xea91697ee186b276ull}},
+    {"Emboss", {0xc624c427312ca183ull, 0x047c881288cf0ce8ull, 0x545c1cc5b178ee59ull}},
+    {"Emboss", {0x41ee9d7176248ce8ull, 0x7a95b7b879baacddull, 0xb13bafa58a785d86ull}},
+    {"Emboss", {0xdc153b3a7c456320ull, 0xa985a7aa3bf943f5ull, 0x35aeb02509e4e124ull}},
+    {"Emboss", {0xc2143087b7ac20b8ull, 0x9c32554ffab7a7b5ull, 0xfcd11eadb2f31f92ull}},
+    {"Emboss", {0x25f1b1a94dcab702ull, 0xc62763d636784dc5ull, 0x0f3ab4867667a018ull}},
+    {"Emboss", {0x04d32e03cc25d3d0ull, 0xc30341a6c811fdefull, 0xd930b2020cf17e64ull}},
+    {"Emboss", {0xb8f562749fd60927ull, 0x130fe59b278982bdull, 0x052d4bd73b113838ull}},
+    {"Emboss", {0x0cfe7a59b6e7ad6bull, 0xd6424ef4108b8db3ull, 0xbb7af575af3f9682ull}},
+    {"Emboss", {0x44bf36ad80ab9c98ull, 0x16a0b03f56957d6bull, 0xea91697ee186b276ull}},
+    {"Emboss", {0xc624c427312ca183ull, 0x047c881288cf0ce8ull, 0x545c1cc5b178ee59ull}},
+    {"Emboss", {0x6c6bd9eb4c310fe5ull, 0xb6241f64fc8693baull, 0x1061a27b74ba944dull}},
+    {"Emboss", {0x75dae673b9621655ull, 0x292bad9b06b4b385ull, 0xad95d0aae9306b8eull}},
+    {"Emboss", {0x1a0110d5e46da672ull, 0x95e6e15c96655dedull, 0xc1a0aee9b61ec87eull}},
+    {"Emboss", {0xbe4ba93063cbaa94ull, 0x2f5e4b682832b197ull, 0xd2a2ff191c676dbcull}},
+    {"Emboss", {0x23a97fe3fd4f2fb4ull, 0xa5b0dcc396d78ce9ull, 0x6602c784aebb3838ull}},
+    {"Emboss", {0x3ac067561d0db7c8ull, 0x2d85bfa3987dcbb8ull, 0x289294f2ce2c6b95ull}},
+    {"Emboss", {0xe79aaf6374499c09ull, 0x3736e856c056cd9dull, 0x406ccd8cd036d1deull}},
+    {"Emboss", {0x57ba3459e9238ad1ull, 0xa8a69373c494a59eull, 0xb73757b960c6dccfull}},
+    {"Emboss", {0x79ac500146588c0cull, 0x941dc9119e8a252aull, 0xad74a52c02b0d04full}},
+    {"Emboss", {0x6c6bd9eb4c310fe5ull, 0xb6241f64fc8693baull, 0x1061a27b74ba944dull}},
+    {"Emboss", {0x75dae673b9621655ull, 0x292bad9b06b4b385ull, 0xad95d0aae9306b8eull}},
+    {"Emboss", {0x1a0110d5e46da672ull, 0x95e6e15c96655dedull, 0xc1a0aee9b61ec87eull}},
+    {"Emboss", {0xb17a83ced5e8a07eull, 0x99468d2853c018fcull, 0xdb6d02db95ae6ae9ull}},
+    {"Emboss", {0xd149e3603be3765full, 0xafdb8b2916e2a44bull, 0x743f2fcdd3eeedf2ull}},
+    {"Emboss", {0xbdd53666651fcb4dull, 0xd667c67d88bc732eull, 0x51ffea28eaef943full}},
+    {"Emboss", {0x1e40b46f2070f232ull, 0x4c3cd82a7eb97f03ull, 0x5260cfac86fb318eull}},
+    {"Emboss", {0x757f3b00d924bf03ull, 0x26157a93d90285cdull, 0xf5994bf726a56b22ull}},
+    {"Emboss", {0x6e553b25cfe566b1ull, 0xd20eefd6e0a1acccull, 0xf691ee76f401def1ull}},
+    {"Emboss", {0x0e6bc4b0f1c98d23ull, 0x012c8bcf6d59b10cull, 0x0f35b2bd56e59c6dull}},
+    {"Emboss", {0xea500a5992d8900cull, 0x98d21d7353a28665ull, 0xacacc665bcc162bcull}},
+    {"Emboss", {0xed1dcccaada469b8ull, 0x5ca9f4df33301258ull, 0xd19eadbfc2f42dd1ull}},
+    {"Emboss", {0xb17a83ced5e8a07eull, 0x99468d2853c018fcull, 0xdb6d02db95ae6ae9ull}},
+    {"Emboss", {0xd149e3603be3765full, 0xafdb8b2916e2a44bull, 0x743f2fcdd3eeedf2ull}},
+    {"Emboss", {0xbdd53666651fcb4dull, 0xd667c67d88bc732eull, 0x51ffea28eaef943full}},
+    {"Emboss", {0x8b0804b370a043ceull, 0x029c01faec310059ull, 0xfd8ad6b9af58a25aull}},
+    {"Emboss", {0x6836a556398a4c13ull, 0x0770bcd9b2f2f5e3ull, 0xf9aa1974f51d5560ull}},
+    {"Emboss", {0x955859d52d98f5e8ull, 0xa02ef7458e922f85ull, 0x08186ca278497036ull}},
+    {"Emboss", {0x813622944f119d85ull, 0xba1a068e63e25a55ull, 0xf69e516fdbfca13eull}},
+    {"Emboss", {0x0c08bdcf4989b67dull, 0xf066f3d7b21b8ea1ull, 0x4442fdef1c2c0586ull}},
+    {"Emboss", {0xc928c1e1d1d7b31bull, 0x49490c719d00cb45ull, 0x97803923e5277596ull}},
+    {"Emboss", {0x9fb626477470771bull, 0xcd0901d766ffd46bull, 0x3fd75c9fe9a17124ull}},
+    {"Emboss", {0x19d02e170658ac48ull, 0x2254244ec0c66619ull, 0x90b29cce48d1f66eull}},
+    {"Emboss", {0x51937b82b332ef8eull, 0x56b660b4bf58a17dull, 0x37443072cf3438feull}},
+    {"Emboss", {0x8b0804b370a043ceull, 0x029c01faec310059ull, 0xfd8ad6b9af58a25aull}},
+    {"Emboss", {0x6836a556398a4c13ull, 0x0770bcd9b2f2f5e3ull, 0xf9aa1974f51d5560ull}},
+    {"Emboss", {0x955859d52d98f5e8ull, 0xa02ef7458e922f85ull, 0x08186ca278497036ull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"Emboss", {0x38a936fa799fd191ull, 0x43c22890a85cd07aull, 0x13743bb3ed93259dull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x30fe8d833642067dull, 0x25b166e991961f6full, 0xeb669ac3f64f3f36ull}},
+    {"BulgePinch", {0x99cf66d6a14fb4e7ull, 0xdffdd56fe15e407dull, 0x7b77d65610c15012ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xb104c38fcc5cb934ull, 0xc922da53543f822full, 0x3632edda8ada73a8ull}},
+    {"BulgePinch", {0x45b4b41e982f3ea1ull, 0x52d950efc1d698e5ull, 0xe54a55ec6658eed4ull}},
+    {"BulgePinch", {0x45b4b41e982f3ea1ull, 0x52d950efc1d698e5ull, 0xe54a55ec6658eed4ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xb104c38fcc5cb934ull, 0xc922da53543f822full, 0x3632edda8ada73a8ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x3e01e01ed021ecc6ull, 0xe977dad5236708ecull, 0x4012c139ac812ae5ull}},
+    {"BulgePinch", {0x3e01e01ed021ecc6ull, 0xe977dad5236708ecull, 0x4012c139ac812ae5ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x7437f9415dfd4a14ull, 0x4ce540172a2a2bb4ull, 0xb2d7ccd7c10c8803ull}},
+    {"BulgePinch", {0xf1e6dad74d397ec5ull, 0xebc701ab78c2a89eull, 0xa7c2c28754c43b1dull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xd4be4961236c68c3ull, 0xba2436a8263f549dull, 0x071821eb2d57fa66ull}},
+    {"BulgePinch", {0xf8bc1347535c7d06ull, 0x07c9dd14003219eeull, 0xab1708b57915dbedull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x487f08a3892c6badull, 0x1cbcd2885f51318cull, 0x3dcab43e37b95d5full}},
+    {"BulgePinch", {0xc699d499f0bebf17ull, 0x5cfe6cc07bacbc86ull, 0xc28af007665ccbc1ull}},
+    {"BulgePinch", {0xc699d499f0bebf17ull, 0x5cfe6cc07bacbc86ull, 0xc28af007665ccbc1ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x487f08a3892c6badull, 0x1cbcd2885f51318cull, 0x3dcab43e37b95d5full}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x9d12bf3438d9f22dull, 0x0b58507b80653041ull, 0x27e488a83ea926deull}},
+    {"BulgePinch", {0x9d12bf3438d9f22dull, 0x0b58507b80653041ull, 0x27e488a83ea926deull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x45e463cf27ccdb45ull, 0x11c060ec37e938cbull, 0xb5faa061d4431baeull}},
+    {"BulgePinch", {0x8866afdbbdf9e49bull, 0x26d43763715529a1ull, 0xd75c35788d026f6aull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x8fe1306e969d9fa3ull, 0x23d202731ffe22c2ull, 0x9379151fef8b610full}},
+    {"BulgePinch", {0x7fdaafbe41af6badull, 0x22ed44d0ccb7f8f1ull, 0x3b5a7e54b9cf7b58ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x45be52e0daabe3fbull, 0x832f98d5c04c7b0eull, 0xd51f12f86cc1ff69ull}},
+    {"BulgePinch", {0x5b3bf64ace1ce97dull, 0x304ef260c43b4b40ull, 0xae6cb8a95fbe72abull}},
+    {"BulgePinch", {0x5b3bf64ace1ce97dull, 0x304ef260c43b4b40ull, 0xae6cb8a95fbe72abull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x45be52e0daabe3fbull, 0x832f98d5c04c7b0eull, 0xd51f12f86cc1ff69ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x5f807b8d657db965ull, 0x73818d4ddf4c4a1cull, 0x6e1bf22ddca8d353ull}},
+    {"BulgePinch", {0x5f807b8d657db965ull, 0x73818d4ddf4c4a1cull, 0x6e1bf22ddca8d353ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x4f6460b197c70786ull, 0x587d528c810d1481ull, 0x0c75f0ba9d58fb2aull}},
+    {"BulgePinch", {0x2c3681d0a1c8e8ffull, 0xb55c52ea73bb3f73ull, 0x283e29079f69825aull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xca44c7599f4dfc24ull, 0x563b9991a33ab1f5ull, 0x6c41405b7833ed66ull}},
+    {"BulgePinch", {0xb856aea1b47affc6ull, 0xf16d61b780e929e0ull, 0xc5458fd3841831ffull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xbe005bbe34bf882cull, 0x7072992dd3565533ull, 0x68cf8668ed3e267cull}},
+    {"BulgePinch", {0x3dc4e4b72938e7b8ull, 0x7cfcf1ee270c020cull, 0xa461cd5809548dadull}},
+    {"BulgePinch", {0x3dc4e4b72938e7b8ull, 0x7cfcf1ee270c020cull, 0xa461cd5809548dadull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xbe005bbe34bf882cull, 0x7072992dd3565533ull, 0x68cf8668ed3e267cull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x213d8d093cfca3c1ull, 0x2c6673d5e029d90bull, 0x130df3b7215a1978ull}},
+    {"BulgePinch", {0x213d8d093cfca3c1ull, 0x2c6673d5e029d90bull, 0x130df3b7215a1978ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xa964dc6b78ae5200ull, 0xa6d598c065ca2fecull, 0xe519bf89487f48e1ull}},
+    {"BulgePinch", {0xf3cee33de08b0dbcull, 0x5f86ac01498c1f1aull, 0xe62230a3bc02f63bull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x42f6bf1362b7417full, 0xbc69abbdf7a11dc3ull, 0x4dc1d4aeb2a5a8aeull}},
+    {"BulgePinch", {0x42f6bf1362b7417full, 0xbc69abbdf7a11dc3ull, 0x4dc1d4aeb2a5a8aeull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x7b0a5f52a8b75678ull, 0xa8930acb599bb5c8ull, 0x670319d29d946d25ull}},
+    {"BulgePinch", {0x7b0a5f52a8b75678ull, 0xa8930acb599bb5c8ull, 0x670319d29d946d25ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xde7919beb448cf72ull, 0xff4b5367d4f74548ull, 0x2c0f28a257957ecbull}},
+    {"BulgePinch", {0xde7919beb448cf72ull, 0xff4b5367d4f74548ull, 0x2c0f28a257957ecbull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x1068fa00f37a4901ull, 0x8f7388ccef494d37ull, 0x41e34daffe89aa18ull}},
+    {"BulgePinch", {0x1068fa00f37a4901ull, 0x8f7388ccef494d37ull, 0x41e34daffe89aa18ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x5de66fd758c0b187ull, 0xc0ae9d4a07ffb456ull, 0x831a124d347a8cd1ull}},
+    {"BulgePinch", {0x5de66fd758c0b187ull, 0xc0ae9d4a07ffb456ull, 0x831a124d347a8cd1ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xcbb777d4f429fea2ull, 0xf16787a84867c6f0ull, 0x4561fc6c2a083d5full}},
+    {"BulgePinch", {0xcbb777d4f429fea2ull, 0xf16787a84867c6f0ull, 0x4561fc6c2a083d5full}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x1a07e54855624650ull, 0xb9bb3d553166850bull, 0xbb61fbb528db065eull}},
+    {"BulgePinch", {0x1a07e54855624650ull, 0xb9bb3d553166850bull, 0xbb61fbb528db065eull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xdbd9003a63a07ac6ull, 0xf242bf5d77ef5868ull, 0xf3e51f05e07afa21ull}},
+    {"BulgePinch", {0xdbd9003a63a07ac6ull, 0xf242bf5d77ef5868ull, 0xf3e51f05e07afa21ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x64a1d87beca7589dull, 0x60627fbed1ab941full, 0xe7e0d1aab5be1c5eull}},
+    {"BulgePinch", {0x64a1d87beca7589dull, 0x60627fbed1ab941full, 0xe7e0d1aab5be1c5eull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xe426d5918d6cb6cbull, 0x27b92e1a90f22a23ull, 0x3b10d7b4bc531772ull}},
+    {"BulgePinch", {0xe426d5918d6cb6cbull, 0x27b92e1a90f22a23ull, 0x3b10d7b4bc531772ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xd2f0ab970a400a3cull, 0xe2b75a7eed64c8acull, 0xcf4c8622255a9ca7ull}},
+    {"BulgePinch", {0xd2f0ab970a400a3cull, 0xe2b75a7eed64c8acull, 0xcf4c8622255a9ca7ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0x77e2a75e03edb4d9ull, 0x7da89c8766b67dafull, 0x78c21a31ae0594b6ull}},
+    {"BulgePinch", {0x77e2a75e03edb4d9ull, 0x7da89c8766b67dafull, 0x78c21a31ae0594b6ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"BulgePinch", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"Ripple", {0x0f4306d2be4dc8bdull, 0x87f165c81740f32bull, 0x6ec709c087d448b8ull}},
+    {"Ripple", {0x0f4306d2be4dc8bdull, 0x87f165c81740f32bull, 0x6ec709c087d448b8ull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"Ripple", {0x903a60d177a7d119ull, 0x6af28df7af60ce3dull, 0x861d62aa8edcf7ceull}},
+    {"Ripple", {0x903a60d177a7d119ull, 0x6af28df7af60ce3dull, 0x861d62aa8edcf7ceull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"Ripple", {0x8b9f0229fe32d0f9ull, 0xa27d759429dfac98ull, 0xc4f026262a4acdc5ull}},
+    {"Ripple", {0x9278d9e828c11f68ull, 0xd3fad83f43a0a9dfull, 0x5ffd239b3e8ca76cull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"Ripple", {0xccae56f2a02e446cull, 0x47fa6dad151d393eull, 0x1dbc240523950867ull}},
+    {"Ripple", {0xebb8f458c460bed0ull, 0x961000ade5a51664ull, 0x3a6bb5d726d5c7e7ull}},
+    {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"Ripple", {0x16a7c50211436772ull, 0x44c2cb35075ded22ull, 0x65a662f50739aa7dull}},
+    {"Ripple", {0xf05f05f192fecf11ull, 0xc5d168e104811d62ull, 0xb509b7dda6275685ull}},
     {"BlendBitmaps", {0xcea4e13db1938bd3ull, 0x9a59675e7333f8c9ull, 0x4c7f65fdae156cf6ull}},
     {"BlendBitmaps", {0x22f3fae5899f6a97ull, 0xad3f64c8e8ff21beull, 0xb368664d84b32099ull}},
     {"BlendBitmaps", {0xd3eab67e5f5476f0ull, 0xa0990021410edbbcull, 0x99cd42378ea67da9ull}},
