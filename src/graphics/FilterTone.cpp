@@ -33,6 +33,81 @@ bool IsPureWhite(const int c[3], int bitsPerPixel)
     return c[0] == tops[0] && c[1] == tops[1] && c[2] == tops[2];
 }
 
+// RgbToHls with the divisions by numbers that depend on the colour left to `divide`.
+template <typename Divide>
+void ToHls(int red, int green, int blue, int& hue, int& lightness, int& saturation, const Divide& divide)
+{
+    const int maxLevel = std::max(std::max(red, green), blue);
+    const int minLevel = std::min(std::min(red, green), blue);
+    lightness = ((maxLevel + minLevel) * 252 + 255) / 510;
+    if (maxLevel == minLevel) {
+        saturation = 0;
+        hue = 168;
+        return;
+    }
+    const int spread = maxLevel - minLevel;
+    const int total = maxLevel + minLevel;
+    // Selections rather than branches: which channel is largest changes from pixel to
+    // pixel in a picture, and a mispredicted branch costs more than the sums.
+    const int across = lightness <= 126 ? total : 510 - total;
+    saturation = divide(spread * 252 + across / 2, across);
+    const int rd = divide((maxLevel - red) * 42 + spread / 2, spread);
+    const int gd = divide((maxLevel - green) * 42 + spread / 2, spread);
+    const int bd = divide((maxLevel - blue) * 42 + spread / 2, spread);
+    int h = red == maxLevel ? bd - gd : (green == maxLevel ? 84 + rd - bd : 168 + gd - rd);
+    h += h < 0 ? 252 : 0;
+    h -= h > 252 ? 252 : 0;
+    hue = h;
+}
+
+// The pixel-dependent steps of the HLS conversions for levels 0..255, without division or
+// branches.
+//
+// Quotients: every numerator of ToHls lies below 2^17 and every divisor in 1..510, and
+// multiplying by the reciprocal rounded up, m = ceil(2^32 / d), gives floor(n / d) while
+// n * (m * d - 2^32) < 2^32, which holds for n < 2^23.
+//
+// Channels: HueToRgb goes share / 42 of the way from m1 to m2, its share a function of
+// the hue alone; with m2 >= m1, as FromHls gives for lightness and saturation in 0..252,
+// that step is exact at every share, 42 included.
+class LevelArithmetic {
+public:
+    LevelArithmetic()
+    {
+        for (uint64_t d = 1; d < 511; ++d)
+            m_reciprocal[d] = ((uint64_t{1} << 32) + d - 1) / d;
+        for (int hue = -84; hue <= 336; ++hue)
+            m_share[hue + 84] = CFilter::HueToRgb(0, 42, hue);
+    }
+    int operator()(int numerator, int divisor) const
+    {
+        return static_cast<int>((static_cast<uint64_t>(numerator) * m_reciprocal[divisor]) >> 32);
+    }
+    // HueToRgb for hues from ToHls, turned by at most 84 either way.
+    int Channel(int m1, int m2, int hue) const { return m1 + ((m2 - m1) * m_share[hue + 84] + 21) / 42; }
+
+private:
+    uint64_t m_reciprocal[511] = {};
+    int m_share[421] = {};
+};
+
+// HlsToRgb with HueToRgb left to `channel`.
+template <typename Channel>
+BOOL FromHls(int hue, int lightness, int saturation, int& red, int& green, int& blue, const Channel& channel)
+{
+    if (saturation == 0) {
+        red = green = blue = lightness * 255 / 252;
+        return hue == 168 ? TRUE : FALSE;
+    }
+    const int m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
+                                    : lightness + saturation - (lightness * saturation + 126) / 252;
+    const int m1 = 2 * lightness - m2;
+    red = (channel(m1, m2, hue + 84) * 255 + 126) / 252;
+    green = (channel(m1, m2, hue) * 255 + 126) / 252;
+    blue = (channel(m1, m2, hue - 84) * 255 + 126) / 252;
+    return TRUE;
+}
+
 } // namespace
 
 BOOL CFilter::ReplaceColor(const DibBuffer& source, DibBuffer& destination, COLORREF from,
@@ -107,33 +182,7 @@ BOOL CFilter::GrayScaleRange(const DibBuffer& source, DibBuffer& destination, in
 
 void CFilter::RgbToHls(int red, int green, int blue, int& hue, int& lightness, int& saturation)
 {
-    const int maxLevel = std::max(std::max(red, green), blue);
-    const int minLevel = std::min(std::min(red, green), blue);
-    lightness = ((maxLevel + minLevel) * 252 + 255) / 510;
-    if (maxLevel == minLevel) {
-        saturation = 0;
-        hue = 168;
-        return;
-    }
-    const int spread = maxLevel - minLevel;
-    const int total = maxLevel + minLevel;
-    if (lightness <= 126)
-        saturation = (spread * 252 + total / 2) / total;
-    else
-        saturation = (spread * 252 + (510 - total) / 2) / (510 - total);
-    const int rd = ((maxLevel - red) * 42 + spread / 2) / spread;
-    const int gd = ((maxLevel - green) * 42 + spread / 2) / spread;
-    const int bd = ((maxLevel - blue) * 42 + spread / 2) / spread;
-    if (red == maxLevel)
-        hue = bd - gd;
-    else if (green == maxLevel)
-        hue = 84 + rd - bd;
-    else
-        hue = 168 + gd - rd;
-    if (hue < 0)
-        hue += 252;
-    if (hue > 252)
-        hue -= 252;
+    ToHls(red, green, blue, hue, lightness, saturation, [](int n, int d) { return n / d; });
 }
 
 int CFilter::HueToRgb(int m1, int m2, int hue)
@@ -153,17 +202,7 @@ int CFilter::HueToRgb(int m1, int m2, int hue)
 
 BOOL CFilter::HlsToRgb(int hue, int lightness, int saturation, int& red, int& green, int& blue)
 {
-    if (saturation == 0) {
-        red = green = blue = lightness * 255 / 252;
-        return hue == 168 ? TRUE : FALSE;
-    }
-    const int m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
-                                    : lightness + saturation - (lightness * saturation + 126) / 252;
-    const int m1 = 2 * lightness - m2;
-    red = (HueToRgb(m1, m2, hue + 84) * 255 + 126) / 252;
-    green = (HueToRgb(m1, m2, hue) * 255 + 126) / 252;
-    blue = (HueToRgb(m1, m2, hue - 84) * 255 + 126) / 252;
-    return TRUE;
+    return FromHls(hue, lightness, saturation, red, green, blue, &CFilter::HueToRgb);
 }
 
 BOOL CFilter::AdjustBrightness(const DibBuffer& source, DibBuffer& destination, int delta)
@@ -175,12 +214,14 @@ BOOL CFilter::AdjustBrightness(const DibBuffer& source, DibBuffer& destination, 
         table[i] = Clamp(TruncToInt(i * (252.0 / (255 - delta))), 0, 252);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
+        static const LevelArithmetic arithmetic;
+        const auto channel = [](int m1, int m2, int hue) { return arithmetic.Channel(m1, m2, hue); };
         ForEachPixel(g, out, [&](uint8_t* p, int, int) {
             int v[3];
             ReadLevels(p, g.bitsPerPixel, v);
             int hue, lightness, saturation;
-            RgbToHls(v[kRed], v[kGreen], v[kBlue], hue, lightness, saturation);
-            HlsToRgb(hue, table[lightness], saturation, v[kRed], v[kGreen], v[kBlue]);
+            ToHls(v[kRed], v[kGreen], v[kBlue], hue, lightness, saturation, arithmetic);
+            FromHls(hue, table[lightness], saturation, v[kRed], v[kGreen], v[kBlue], channel);
             for (int& level : v)
                 level = Clamp(level, 0, 255);
             WriteLevels(p, g.bitsPerPixel, v);
