@@ -6,6 +6,7 @@
 #include "graphics/FilterSupport.h"
 #include "graphics/MathSub.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -32,10 +33,12 @@ public:
     }
     const Geometry& Shape() const { return m_g; }
 
-    void Add(int x, int y, Tally& t) const
+    const uint8_t* At(int x, int y) const { return m_bits + m_g.Offset(x, y); }
+    void Add(int x, int y, Tally& t) const { Add(At(x, y), t); }
+    void Add(const uint8_t* p, Tally& t) const
     {
         int c[3];
-        ReadChannels(m_bits + m_g.Offset(x, y), m_g.bitsPerPixel, c);
+        ReadChannels(p, m_g.bitsPerPixel, c);
         t.blue += c[kBlue];
         t.green += c[kGreen];
         t.red += c[kRed];
@@ -44,7 +47,7 @@ public:
     void Take(int x, int y, Tally& t) const
     {
         int c[3];
-        ReadChannels(m_bits + m_g.Offset(x, y), m_g.bitsPerPixel, c);
+        ReadChannels(At(x, y), m_g.bitsPerPixel, c);
         t.blue -= c[kBlue];
         t.green -= c[kGreen];
         t.red -= c[kRed];
@@ -92,8 +95,19 @@ private:
 // it, or with `cross` the points straight above, below and to the sides.
 void FourPointMean(const Samples& samples, int x, int y, int64_t a, bool cross, uint8_t* pixel)
 {
+    const Geometry& g = samples.Shape();
+    const int64_t r = a < 0 ? -a : a;
     Tally t;
-    if (cross) {
+    if (x >= r && x + r < g.width && y >= r && y + r < g.height) {
+        // All four inside: fixed byte steps from the pixel.
+        const uint8_t* p = samples.At(x, y);
+        const ptrdiff_t across = static_cast<ptrdiff_t>(r) * g.bytesPerPixel;
+        const ptrdiff_t down = static_cast<ptrdiff_t>(r) * g.stride;
+        const ptrdiff_t steps[2][4] = {{-down - across, -down + across, down - across, down + across},
+                                       {-across, across, -down, down}};
+        for (const ptrdiff_t step : steps[cross ? 1 : 0])
+            samples.Add(p + step, t);
+    } else if (cross) {
         samples.AddIfInside(x - a, y, t);
         samples.AddIfInside(x + a, y, t);
         samples.AddIfInside(x, y - a, t);
