@@ -5,6 +5,7 @@
 #include "graphics/FilterSupport.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace filter_support;
 
@@ -33,80 +34,101 @@ bool IsPureWhite(const int c[3], int bitsPerPixel)
     return c[0] == tops[0] && c[1] == tops[1] && c[2] == tops[2];
 }
 
-// RgbToHls with the divisions by numbers that depend on the colour left to `divide`.
-template <typename Divide>
-void ToHls(int red, int green, int blue, int& hue, int& lightness, int& saturation, const Divide& divide)
-{
-    const int maxLevel = std::max(std::max(red, green), blue);
-    const int minLevel = std::min(std::min(red, green), blue);
-    lightness = ((maxLevel + minLevel) * 252 + 255) / 510;
-    if (maxLevel == minLevel) {
-        saturation = 0;
-        hue = 168;
-        return;
-    }
-    const int spread = maxLevel - minLevel;
-    const int total = maxLevel + minLevel;
-    // Selections rather than branches: which channel is largest changes from pixel to
-    // pixel in a picture, and a mispredicted branch costs more than the sums.
-    const int across = lightness <= 126 ? total : 510 - total;
-    saturation = divide(spread * 252 + across / 2, across);
-    const int rd = divide((maxLevel - red) * 42 + spread / 2, spread);
-    const int gd = divide((maxLevel - green) * 42 + spread / 2, spread);
-    const int bd = divide((maxLevel - blue) * 42 + spread / 2, spread);
-    int h = red == maxLevel ? bd - gd : (green == maxLevel ? 84 + rd - bd : 168 + gd - rd);
-    h += h < 0 ? 252 : 0;
-    h -= h > 252 ? 252 : 0;
-    hue = h;
-}
-
-// The pixel-dependent steps of the HLS conversions for levels 0..255, without division or
-// branches.
+// AdjustBrightness on 8-bit levels, exactly RgbToHls, the lightness through the table and
+// HlsToRgb, without their divisions by numbers of the colour or their branches on the hue:
 //
-// Quotients: every numerator of ToHls lies below 2^17 and every divisor in 1..510, and
-// multiplying by the reciprocal rounded up, m = ceil(2^32 / d), gives floor(n / d) while
-// n * (m * d - 2^32) < 2^32, which holds for n < 2^23.
-//
-// Channels: HueToRgb goes share / 42 of the way from m1 to m2, its share a function of
-// the hue alone; with m2 >= m1, as FromHls gives for lightness and saturation in 0..252,
-// that step is exact at every share, 42 included.
-class LevelArithmetic {
+// - The lightness, and so the new one, depends on the sum of the largest and smallest
+//   level alone, and so does the number the saturation divides by (at most 255, which
+//   keeps the saturation at 1 or more for every colour that is not grey): tables by sum.
+// - Quotients by those numbers and by the spread of the levels: every numerator lies
+//   below 2^17 and every divisor in 1..510, and multiplying by the reciprocal rounded up,
+//   m = ceil(2^32 / d), gives floor(n / d) while n * (m * d - 2^32) < 2^32, true for n < 2^23.
+// - HlsToRgb gives each channel m1 plus share / 42 of the way to m2 (m2 >= m1 here), its
+//   share a step of the hue; worked through the hue, the largest level gets m2, the
+//   smallest m1 and the one between them the share 42 less
+//   ((largest - level) * 42 + spread / 2) / spread, which also gives m2 and m1 when it
+//   equals one of them.
+class BrightnessShift {
 public:
-    LevelArithmetic()
+    // For a picture of more pixels than there are pairs of largest and smallest level, the
+    // levels that follow from each pair are worked out beforehand.
+    BrightnessShift(const int newLightness[256], size_t pixels)
     {
         for (uint64_t d = 1; d < 511; ++d)
             m_reciprocal[d] = ((uint64_t{1} << 32) + d - 1) / d;
-        for (int hue = -84; hue <= 336; ++hue)
-            m_share[hue + 84] = CFilter::HueToRgb(0, 42, hue);
+        for (int total = 0; total < 511; ++total) {
+            const int lightness = (total * 252 + 255) / 510;
+            m_light[total] = newLightness[lightness];
+            m_across[total] = lightness <= 126 ? total : 510 - total;
+            m_grey[total] = Clamp(m_light[total] * 255 / 252, 0, 255);
+        }
+        for (int level = 0; level < 253; ++level)
+            m_level[level] = Clamp((level * 255 + 126) / 252, 0, 255);
+        if (pixels < 256 * 256)
+            return;
+        m_pairs.resize(256 * 256);
+        for (int largest = 0; largest < 256; ++largest)
+            for (int smallest = 0; smallest <= largest; ++smallest)
+                m_pairs[largest * 256 + smallest] = EndsOf(largest, smallest);
     }
-    int operator()(int numerator, int divisor) const
+    // Levels blue, green, red, each 0..255.
+    void Apply(int v[3]) const
     {
-        return static_cast<int>((static_cast<uint64_t>(numerator) * m_reciprocal[divisor]) >> 32);
+        const int largest = Larger(Larger(v[0], v[1]), v[2]);
+        const int smallest = Smaller(Smaller(v[0], v[1]), v[2]);
+        const int middle = v[0] + v[1] + v[2] - largest - smallest;
+        const Ends e = m_pairs.empty() ? EndsOf(largest, smallest) : m_pairs[largest * 256 + smallest];
+        // A grey divides by a spread of 0 through the reciprocal 0; it takes `top` anyway.
+        const unsigned spread = static_cast<unsigned>(largest - smallest);
+        const unsigned share = 42 - Divide(static_cast<unsigned>(largest - middle) * 42 + spread / 2, spread);
+        const int between = m_level[e.m1 + (e.rise * share + 21) / 42];
+        for (int k = 0; k < 3; ++k) {
+            const int isTop = -static_cast<int>(v[k] == largest);
+            const int isBottom = -static_cast<int>(v[k] == smallest) & ~isTop;
+            v[k] = (e.top & isTop) | (e.bottom & isBottom) | (between & ~(isTop | isBottom));
+        }
     }
-    // HueToRgb for hues from ToHls, turned by at most 84 either way.
-    int Channel(int m1, int m2, int hue) const { return m1 + ((m2 - m1) * m_share[hue + 84] + 21) / 42; }
 
 private:
-    uint64_t m_reciprocal[511] = {};
-    int m_share[421] = {};
-};
+    // Which channel is largest changes from pixel to pixel, and the compiler turns the
+    // comparisons of std::max and of a choice of three into branches that a picture
+    // mispredicts; masks keep them out (levels are small, the difference never overflows).
+    static int Larger(int a, int b) { return a - ((a - b) & ((a - b) >> 31)); }
+    static int Smaller(int a, int b) { return b + ((a - b) & ((a - b) >> 31)); }
 
-// HlsToRgb with HueToRgb left to `channel`.
-template <typename Channel>
-BOOL FromHls(int hue, int lightness, int saturation, int& red, int& green, int& blue, const Channel& channel)
-{
-    if (saturation == 0) {
-        red = green = blue = lightness * 255 / 252;
-        return hue == 168 ? TRUE : FALSE;
+    // The new levels of the largest and smallest channel, and m1 and m2 - m1.
+    struct Ends {
+        uint8_t top, bottom;
+        unsigned m1, rise;
+    };
+
+    Ends EndsOf(int largest, int smallest) const
+    {
+        const int total = largest + smallest;
+        const unsigned spread = static_cast<unsigned>(largest - smallest);
+        if (spread == 0)
+            return {static_cast<uint8_t>(m_grey[total]), static_cast<uint8_t>(m_grey[total]), 0, 0};
+        // Every number here is 0 or more: unsigned quotients by constants take fewer steps.
+        const unsigned across = m_across[total];
+        const unsigned saturation = Divide(spread * 252u + across / 2, across);
+        const unsigned lightness = m_light[total];
+        const unsigned m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
+                                             : lightness + saturation - (lightness * saturation + 126) / 252;
+        const unsigned m1 = 2 * lightness - m2;
+        return {static_cast<uint8_t>(m_level[m2]), static_cast<uint8_t>(m_level[m1]), m1, m2 - m1};
     }
-    const int m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
-                                    : lightness + saturation - (lightness * saturation + 126) / 252;
-    const int m1 = 2 * lightness - m2;
-    red = (channel(m1, m2, hue + 84) * 255 + 126) / 252;
-    green = (channel(m1, m2, hue) * 255 + 126) / 252;
-    blue = (channel(m1, m2, hue - 84) * 255 + 126) / 252;
-    return TRUE;
-}
+    unsigned Divide(unsigned numerator, unsigned divisor) const
+    {
+        return static_cast<unsigned>((numerator * m_reciprocal[divisor]) >> 32);
+    }
+
+    uint64_t m_reciprocal[511] = {};
+    unsigned m_light[511] = {};
+    unsigned m_across[511] = {};
+    int m_grey[511] = {};
+    int m_level[253] = {};
+    std::vector<Ends> m_pairs;
+};
 
 } // namespace
 
@@ -182,7 +204,33 @@ BOOL CFilter::GrayScaleRange(const DibBuffer& source, DibBuffer& destination, in
 
 void CFilter::RgbToHls(int red, int green, int blue, int& hue, int& lightness, int& saturation)
 {
-    ToHls(red, green, blue, hue, lightness, saturation, [](int n, int d) { return n / d; });
+    const int maxLevel = std::max(std::max(red, green), blue);
+    const int minLevel = std::min(std::min(red, green), blue);
+    lightness = ((maxLevel + minLevel) * 252 + 255) / 510;
+    if (maxLevel == minLevel) {
+        saturation = 0;
+        hue = 168;
+        return;
+    }
+    const int spread = maxLevel - minLevel;
+    const int total = maxLevel + minLevel;
+    if (lightness <= 126)
+        saturation = (spread * 252 + total / 2) / total;
+    else
+        saturation = (spread * 252 + (510 - total) / 2) / (510 - total);
+    const int rd = ((maxLevel - red) * 42 + spread / 2) / spread;
+    const int gd = ((maxLevel - green) * 42 + spread / 2) / spread;
+    const int bd = ((maxLevel - blue) * 42 + spread / 2) / spread;
+    if (red == maxLevel)
+        hue = bd - gd;
+    else if (green == maxLevel)
+        hue = 84 + rd - bd;
+    else
+        hue = 168 + gd - rd;
+    if (hue < 0)
+        hue += 252;
+    if (hue > 252)
+        hue -= 252;
 }
 
 int CFilter::HueToRgb(int m1, int m2, int hue)
@@ -202,7 +250,17 @@ int CFilter::HueToRgb(int m1, int m2, int hue)
 
 BOOL CFilter::HlsToRgb(int hue, int lightness, int saturation, int& red, int& green, int& blue)
 {
-    return FromHls(hue, lightness, saturation, red, green, blue, &CFilter::HueToRgb);
+    if (saturation == 0) {
+        red = green = blue = lightness * 255 / 252;
+        return hue == 168 ? TRUE : FALSE;
+    }
+    const int m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
+                                    : lightness + saturation - (lightness * saturation + 126) / 252;
+    const int m1 = 2 * lightness - m2;
+    red = (HueToRgb(m1, m2, hue + 84) * 255 + 126) / 252;
+    green = (HueToRgb(m1, m2, hue) * 255 + 126) / 252;
+    blue = (HueToRgb(m1, m2, hue - 84) * 255 + 126) / 252;
+    return TRUE;
 }
 
 BOOL CFilter::AdjustBrightness(const DibBuffer& source, DibBuffer& destination, int delta)
@@ -214,16 +272,11 @@ BOOL CFilter::AdjustBrightness(const DibBuffer& source, DibBuffer& destination, 
         table[i] = Clamp(TruncToInt(i * (252.0 / (255 - delta))), 0, 252);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        static const LevelArithmetic arithmetic;
-        const auto channel = [](int m1, int m2, int hue) { return arithmetic.Channel(m1, m2, hue); };
+        const BrightnessShift shift(table, static_cast<size_t>(g.width) * g.height);
         ForEachPixel(g, out, [&](uint8_t* p, int, int) {
             int v[3];
             ReadLevels(p, g.bitsPerPixel, v);
-            int hue, lightness, saturation;
-            ToHls(v[kRed], v[kGreen], v[kBlue], hue, lightness, saturation, arithmetic);
-            FromHls(hue, table[lightness], saturation, v[kRed], v[kGreen], v[kBlue], channel);
-            for (int& level : v)
-                level = Clamp(level, 0, 255);
+            shift.Apply(v);
             WriteLevels(p, g.bitsPerPixel, v);
         });
     });
