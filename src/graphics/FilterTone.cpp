@@ -81,7 +81,7 @@ public:
         // A grey divides by a spread of 0 through the reciprocal 0; it takes `top` anyway.
         const unsigned spread = static_cast<unsigned>(largest - smallest);
         const unsigned share = 42 - Divide(static_cast<unsigned>(largest - middle) * 42 + spread / 2, spread);
-        const int between = m_level[e.m1 + (e.rise * share + 21) / 42];
+        const int between = m_level[e.m1 + (e.rise * share + 21) / 42u];
         for (int k = 0; k < 3; ++k) {
             const int isTop = -static_cast<int>(v[k] == largest);
             const int isBottom = -static_cast<int>(v[k] == smallest) & ~isTop;
@@ -98,8 +98,7 @@ private:
 
     // The new levels of the largest and smallest channel, and m1 and m2 - m1.
     struct Ends {
-        uint8_t top, bottom;
-        unsigned m1, rise;
+        uint8_t top, bottom, m1, rise; // m1 and m2 lie in 0..252
     };
 
     Ends EndsOf(int largest, int smallest) const
@@ -115,7 +114,8 @@ private:
         const unsigned m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
                                              : lightness + saturation - (lightness * saturation + 126) / 252;
         const unsigned m1 = 2 * lightness - m2;
-        return {static_cast<uint8_t>(m_level[m2]), static_cast<uint8_t>(m_level[m1]), m1, m2 - m1};
+        return {static_cast<uint8_t>(m_level[m2]), static_cast<uint8_t>(m_level[m1]), static_cast<uint8_t>(m1),
+                static_cast<uint8_t>(m2 - m1)};
     }
     unsigned Divide(unsigned numerator, unsigned divisor) const
     {
