@@ -63,9 +63,11 @@ public:
     {
         int c[3] = {0, 0, 0};
         if (t.count > 0) {
-            c[kBlue] = Clamp(Mean(t.blue, t.count), 0, m_tops[kBlue]);
-            c[kGreen] = Clamp(Mean(t.green, t.count), 0, m_tops[kGreen]);
-            c[kRed] = Clamp(Mean(t.red, t.count), 0, m_tops[kRed]);
+            // One test for the three sums: each is below 2^23 when all their bits are.
+            const bool small = t.count <= kSmallCount && static_cast<uint64_t>(t.blue | t.green | t.red) < (uint64_t{1} << 23);
+            c[kBlue] = Clamp(small ? Quotient(t.blue, t.count) : FloatMean(t.blue, t.count), 0, m_tops[kBlue]);
+            c[kGreen] = Clamp(small ? Quotient(t.green, t.count) : FloatMean(t.green, t.count), 0, m_tops[kGreen]);
+            c[kRed] = Clamp(small ? Quotient(t.red, t.count) : FloatMean(t.red, t.count), 0, m_tops[kRed]);
         }
         WriteChannels(pixel, m_g.bitsPerPixel, c);
     }
@@ -73,16 +75,18 @@ public:
 private:
     static constexpr int64_t kSmallCount = 256;
 
-    // TruncToInt(float(sum) / float(count)). For 0 <= sum with sum + count < 2^24 both
-    // convert exactly and the rounded quotient cannot reach the next integer (it is at
-    // least 1 / count away, the rounding at most (sum / count + 1) * 2^-24), so it is the
-    // integer quotient; for count <= 256 that is the product with the reciprocal rounded
-    // up, exact while sum * count < 2^32.
-    int Mean(int64_t sum, int64_t count) const
+    // The mean as the blurs take it, in single precision.
+    static int FloatMean(int64_t sum, int64_t count)
     {
-        if (count <= kSmallCount && sum >= 0 && sum < (int64_t{1} << 24) - kSmallCount)
-            return static_cast<int>((static_cast<uint64_t>(sum) * m_reciprocal[count]) >> 32);
         return TruncToInt(static_cast<float>(sum) / static_cast<float>(count));
+    }
+    // FloatMean for 0 <= sum < 2^23 and 0 < count <= 256. Both convert exactly, and the
+    // rounded quotient cannot reach the next integer (it is at least 1 / count away, the
+    // rounding at most (sum / count + 1) * 2^-24), so it is the integer quotient: the
+    // product with the reciprocal rounded up, exact while sum * count < 2^32.
+    int Quotient(int64_t sum, int64_t count) const
+    {
+        return static_cast<int>((static_cast<uint64_t>(sum) * m_reciprocal[count]) >> 32);
     }
 
     const uint8_t* m_bits;
@@ -97,17 +101,31 @@ void FourPointMean(const Samples& samples, int x, int y, int64_t a, bool cross, 
 {
     const Geometry& g = samples.Shape();
     const int64_t r = a < 0 ? -a : a;
-    Tally t;
     if (x >= r && x + r < g.width && y >= r && y + r < g.height) {
-        // All four inside: fixed byte steps from the pixel.
+        // All four inside: fixed byte steps from the pixel, and the mean of four samples
+        // (each within its channel's range) is the sum shifted down by two.
         const uint8_t* p = samples.At(x, y);
         const ptrdiff_t across = static_cast<ptrdiff_t>(r) * g.bytesPerPixel;
         const ptrdiff_t down = static_cast<ptrdiff_t>(r) * g.stride;
         const ptrdiff_t steps[2][4] = {{-down - across, -down + across, down - across, down + across},
                                        {-across, across, -down, down}};
-        for (const ptrdiff_t step : steps[cross ? 1 : 0])
-            samples.Add(p + step, t);
-    } else if (cross) {
+        int blue = 0, green = 0, red = 0;
+        for (const ptrdiff_t step : steps[cross ? 1 : 0]) {
+            int c[3];
+            ReadChannels(p + step, g.bitsPerPixel, c);
+            blue += c[kBlue];
+            green += c[kGreen];
+            red += c[kRed];
+        }
+        int mean[3];
+        mean[kBlue] = blue >> 2;
+        mean[kGreen] = green >> 2;
+        mean[kRed] = red >> 2;
+        WriteChannels(pixel, g.bitsPerPixel, mean);
+        return;
+    }
+    Tally t;
+    if (cross) {
         samples.AddIfInside(x - a, y, t);
         samples.AddIfInside(x + a, y, t);
         samples.AddIfInside(x, y - a, t);
