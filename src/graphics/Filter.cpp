@@ -87,10 +87,10 @@ void CFilter::GetWindowOffsets(int x, int* offsets, int y, int width, int stride
 }
 
 namespace {
-// Copies the tile in tiles of kTile x kTile pixels, so that the source rows read and the
-// output rows written for one tile stay in the cache. A pixel moves whole, the fourth
-// byte at 32 bits with it; `mirror` reflects about the diagonal, else the tile turns a
-// quarter (top-right corner to top-left).
+// Moves the pixels of an n x n tile in blocks of kTile x kTile, so that the source rows
+// read and the output rows written for one block stay in the cache. A pixel moves whole,
+// the fourth byte at 32 bits with it; `mirror` reflects about the diagonal, else the tile
+// turns a quarter (top-right corner to top-left).
 template <int Bytes>
 void TurnTile(const uint8_t* in, uint8_t* out, int n, int stride, bool mirror)
 {
