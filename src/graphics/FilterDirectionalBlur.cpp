@@ -6,6 +6,7 @@
 #include "graphics/FilterSupport.h"
 #include "graphics/MathSub.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
@@ -23,13 +24,13 @@ struct Tally {
 
 // Reads source pixels and writes the mean of a tally as the directional blurs always have:
 // the quotient over a count held in single precision, clamped; black without samples.
+// Small enough to copy: the loops keep their own copy, which the bytes they write cannot
+// alias, so its numbers stay in registers.
 class Samples {
 public:
     explicit Samples(const DibBuffer& source) : m_bits(source.Bits()), m_g(source)
     {
         ChannelTops(m_g.bitsPerPixel, m_tops);
-        for (uint64_t c = 1; c <= kSmallCount; ++c)
-            m_reciprocal[c] = ((uint64_t{1} << 32) + c - 1) / c;
     }
     const Geometry& Shape() const { return m_g; }
 
@@ -84,22 +85,27 @@ private:
     // rounded quotient cannot reach the next integer (it is at least 1 / count away, the
     // rounding at most (sum / count + 1) * 2^-24), so it is the integer quotient: the
     // product with the reciprocal rounded up, exact while sum * count < 2^32.
-    int Quotient(int64_t sum, int64_t count) const
+    static int Quotient(int64_t sum, int64_t count)
     {
-        return static_cast<int>((static_cast<uint64_t>(sum) * m_reciprocal[count]) >> 32);
+        return static_cast<int>((static_cast<uint64_t>(sum) * kReciprocals[count]) >> 32);
     }
+    static constexpr std::array<uint64_t, kSmallCount + 1> kReciprocals = [] {
+        std::array<uint64_t, kSmallCount + 1> r{};
+        for (uint64_t c = 1; c <= kSmallCount; ++c)
+            r[c] = ((uint64_t{1} << 32) + c - 1) / c;
+        return r;
+    }();
 
     const uint8_t* m_bits;
     Geometry m_g;
     int m_tops[3];
-    uint64_t m_reciprocal[kSmallCount + 1] = {};
 };
 
 // The mean of the four points at distance a from (x, y): the corners of the square around
 // it, or with `cross` the points straight above, below and to the sides.
-void FourPointMean(const Samples& samples, int x, int y, int64_t a, bool cross, uint8_t* pixel)
+void FourPointMean(const Samples samples, int x, int y, int64_t a, bool cross, uint8_t* pixel)
 {
-    const Geometry& g = samples.Shape();
+    const Geometry g = samples.Shape();
     const int64_t r = a < 0 ? -a : a;
     if (x >= r && x + r < g.width && y >= r && y + r < g.height) {
         // All four inside: fixed byte steps from the pixel, and the mean of four samples
@@ -162,20 +168,21 @@ bool LineStep(int direction, int& dx, int& dy)
 // The rows go from the end the lines run to, so the next pixel's window is in the row
 // worked out before.
 template <typename Selected>
-void LineMeans(const Samples& samples, int a, int dx, int dy, const Selected& selected, uint8_t* out)
+void LineMeans(const Samples samples, int a, int dx, int dy, const Selected& selected, uint8_t* out)
 {
-    const Geometry& g = samples.Shape();
+    const Geometry g = samples.Shape();
     std::vector<Tally> windows(2 * static_cast<size_t>(g.width));
     Tally* row = windows.data();
     Tally* next = row + g.width; // the row at y + dy
     const Tally none;
     for (int step = 0; step < g.height; ++step) {
         const int y = dy > 0 ? g.height - 1 - step : step;
-        if (dy == 0)
-            next = row;
+        // Along a row the next pixel's window is the one just worked out: it stays in
+        // `previous` rather than going through memory.
+        Tally previous;
         for (int column = 0; column < g.width; ++column) {
             const int x = dx > 0 ? g.width - 1 - column : column;
-            Tally window = a > 0 && g.Inside(x + dx, y + dy) ? next[x + dx] : none;
+            Tally window = a > 0 && g.Inside(x + dx, y + dy) ? (dy == 0 ? previous : next[x + dx]) : none;
             if (a > 0) {
                 samples.Add(x, y, window);
                 const int64_t farX = x + int64_t{a} * dx, farY = y + int64_t{a} * dy;
@@ -183,6 +190,7 @@ void LineMeans(const Samples& samples, int a, int dx, int dy, const Selected& se
                     samples.Take(static_cast<int>(farX), static_cast<int>(farY), window);
             }
             row[x] = window;
+            previous = window;
             if (!selected(x, y))
                 continue;
             const int edge = std::min(std::min(x, g.width - 1 - x), std::min(y, g.height - 1 - y));
@@ -210,9 +218,10 @@ BOOL CFilter::MotionBlur(const DibBuffer* mask, DibBuffer& destination, BOOL use
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Samples samples(source);
-        const Geometry& g = samples.Shape();
-        const auto selected = [&](int x, int y) {
-            return !useMask || IsSelected(mask->Bits() + g.Offset(x, y), g.bitsPerPixel);
+        const Geometry g = samples.Shape();
+        const uint8_t* const maskBits = useMask ? mask->Bits() : nullptr;
+        const auto selected = [maskBits, g](int x, int y) {
+            return maskBits == nullptr || IsSelected(maskBits + g.Offset(x, y), g.bitsPerPixel);
         };
         int dx = 0, dy = 0;
         if (LineStep(direction, dx, dy)) {
