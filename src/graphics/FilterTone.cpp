@@ -44,14 +44,15 @@ bool IsPureWhite(const int c[3], int bitsPerPixel)
 //   below 2^17 and every divisor in 1..510, and multiplying by the reciprocal rounded up,
 //   m = ceil(2^32 / d), gives floor(n / d) while n * (m * d - 2^32) < 2^32, true for n < 2^23.
 // - HlsToRgb gives each channel m1 plus share / 42 of the way to m2 (m2 >= m1 here), its
-//   share a step of the hue; worked through the hue, the largest level gets m2, the
-//   smallest m1 and the one between them the share 42 less
-//   ((largest - level) * 42 + spread / 2) / spread, which also gives m2 and m1 when it
-//   equals one of them.
+//   share a step of the hue; worked through the hue, a channel's share is 42 less
+//   ((largest - level) * 42 + spread / 2) / spread: 42 for the largest level, 0 for the
+//   smallest.
+// - A grey takes its level from the lightness alone: its m1 points past the 253 levels of
+//   HlsToRgb into levels that stand for themselves, and it goes no way towards m2.
 class BrightnessShift {
 public:
-    // For a picture of more pixels than there are pairs of largest and smallest level, the
-    // levels that follow from each pair are worked out beforehand.
+    // For a picture of more pixels than there are pairs of levels, what follows from each
+    // pair is worked out beforehand.
     BrightnessShift(const int newLightness[256], size_t pixels)
     {
         for (uint64_t d = 1; d < 511; ++d)
@@ -60,45 +61,49 @@ public:
             const int lightness = (total * 252 + 255) / 510;
             m_light[total] = newLightness[lightness];
             m_across[total] = lightness <= 126 ? total : 510 - total;
-            m_grey[total] = Clamp(m_light[total] * 255 / 252, 0, 255);
         }
         for (int level = 0; level < 253; ++level)
-            m_level[level] = Clamp((level * 255 + 126) / 252, 0, 255);
+            m_level[level] = static_cast<uint8_t>(Clamp((level * 255 + 126) / 252, 0, 255));
+        for (int level = 0; level < 256; ++level)
+            m_level[kGreyLevels + level] = static_cast<uint8_t>(level);
         if (pixels < 256 * 256)
             return;
-        m_pairs.resize(256 * 256);
+        m_ends.resize(256 * 256);
+        m_shares.resize(256 * 256);
         for (int largest = 0; largest < 256; ++largest)
             for (int smallest = 0; smallest <= largest; ++smallest)
-                m_pairs[largest * 256 + smallest] = EndsOf(largest, smallest);
+                m_ends[largest * 256 + smallest] = EndsOf(largest, smallest);
+        for (unsigned spread = 0; spread < 256; ++spread)
+            for (unsigned below = 0; below <= spread; ++below)
+                m_shares[spread * 256 + below] = static_cast<uint8_t>(ShareOf(spread, below));
     }
     // Levels blue, green, red, each 0..255.
     void Apply(int v[3]) const
     {
         const int largest = Larger(Larger(v[0], v[1]), v[2]);
         const int smallest = Smaller(Smaller(v[0], v[1]), v[2]);
-        const int middle = v[0] + v[1] + v[2] - largest - smallest;
-        const Ends e = m_pairs.empty() ? EndsOf(largest, smallest) : m_pairs[largest * 256 + smallest];
-        // A grey divides by a spread of 0 through the reciprocal 0; it takes `top` anyway.
+        const bool tables = !m_ends.empty();
+        const Ends e = tables ? m_ends[largest * 256 + smallest] : EndsOf(largest, smallest);
         const unsigned spread = static_cast<unsigned>(largest - smallest);
-        const unsigned share = 42 - Divide(static_cast<unsigned>(largest - middle) * 42 + spread / 2, spread);
-        const int between = m_level[e.m1 + (e.rise * share + 21) / 42u];
         for (int k = 0; k < 3; ++k) {
-            const int isTop = -static_cast<int>(v[k] == largest);
-            const int isBottom = -static_cast<int>(v[k] == smallest) & ~isTop;
-            v[k] = (e.top & isTop) | (e.bottom & isBottom) | (between & ~(isTop | isBottom));
+            const unsigned share = tables ? m_shares[spread * 256 + (largest - v[k])] : ShareOf(spread, largest - v[k]);
+            v[k] = m_level[e.m1 + (e.rise * share + 21) / 42u];
         }
     }
 
 private:
+    static constexpr int kGreyLevels = 253;
+
     // Which channel is largest changes from pixel to pixel, and the compiler turns the
-    // comparisons of std::max and of a choice of three into branches that a picture
-    // mispredicts; masks keep them out (levels are small, the difference never overflows).
+    // comparisons of std::max into branches that a picture mispredicts; masks keep them
+    // out (levels are small, the difference never overflows).
     static int Larger(int a, int b) { return a - ((a - b) & ((a - b) >> 31)); }
     static int Smaller(int a, int b) { return b + ((a - b) & ((a - b) >> 31)); }
 
-    // The new levels of the largest and smallest channel, and m1 and m2 - m1.
+    // m1, and m2 - m1, of the colours with this largest and smallest level.
     struct Ends {
-        uint8_t top, bottom, m1, rise; // m1 and m2 lie in 0..252
+        uint16_t m1;
+        uint8_t rise;
     };
 
     Ends EndsOf(int largest, int smallest) const
@@ -106,7 +111,7 @@ private:
         const int total = largest + smallest;
         const unsigned spread = static_cast<unsigned>(largest - smallest);
         if (spread == 0)
-            return {static_cast<uint8_t>(m_grey[total]), static_cast<uint8_t>(m_grey[total]), 0, 0};
+            return {static_cast<uint16_t>(kGreyLevels + Clamp(m_light[total] * 255 / 252, 0, 255)), 0};
         // Every number here is 0 or more: unsigned quotients by constants take fewer steps.
         const unsigned across = m_across[total];
         const unsigned saturation = Divide(spread * 252u + across / 2, across);
@@ -114,8 +119,12 @@ private:
         const unsigned m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
                                              : lightness + saturation - (lightness * saturation + 126) / 252;
         const unsigned m1 = 2 * lightness - m2;
-        return {static_cast<uint8_t>(m_level[m2]), static_cast<uint8_t>(m_level[m1]), static_cast<uint8_t>(m1),
-                static_cast<uint8_t>(m2 - m1)};
+        return {static_cast<uint16_t>(m1), static_cast<uint8_t>(m2 - m1)};
+    }
+    // A grey divides by a spread of 0 through the reciprocal 0, and goes no way anyway.
+    unsigned ShareOf(unsigned spread, unsigned belowLargest) const
+    {
+        return 42 - Divide(belowLargest * 42 + spread / 2, spread);
     }
     unsigned Divide(unsigned numerator, unsigned divisor) const
     {
@@ -125,9 +134,9 @@ private:
     uint64_t m_reciprocal[511] = {};
     unsigned m_light[511] = {};
     unsigned m_across[511] = {};
-    int m_grey[511] = {};
-    int m_level[253] = {};
-    std::vector<Ends> m_pairs;
+    uint8_t m_level[kGreyLevels + 256] = {};
+    std::vector<Ends> m_ends;
+    std::vector<uint8_t> m_shares;
 };
 
 } // namespace
