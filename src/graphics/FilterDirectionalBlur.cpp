@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,20 +27,26 @@ struct Tally {
 // the quotient over a count held in single precision, clamped; black without samples.
 // Small enough to copy: the loops keep their own copy, which the bytes they write cannot
 // alias, so its numbers stay in registers.
+// The depth is a constant of the type, so reading and writing a pixel tests nothing.
+template <int Bits>
 class Samples {
 public:
     explicit Samples(const DibBuffer& source) : m_bits(source.Bits()), m_g(source)
     {
-        ChannelTops(m_g.bitsPerPixel, m_tops);
+        ChannelTops(Bits, m_tops);
     }
     const Geometry& Shape() const { return m_g; }
 
-    const uint8_t* At(int x, int y) const { return m_bits + m_g.Offset(x, y); }
+    size_t Offset(int x, int y) const
+    {
+        return static_cast<size_t>(y) * m_g.stride + static_cast<size_t>(x) * (Bits / 8);
+    }
+    const uint8_t* At(int x, int y) const { return m_bits + Offset(x, y); }
     void Add(int x, int y, Tally& t) const { Add(At(x, y), t); }
     void Add(const uint8_t* p, Tally& t) const
     {
         int c[3];
-        ReadChannels(p, m_g.bitsPerPixel, c);
+        ReadChannels(p, Bits, c);
         t.blue += c[kBlue];
         t.green += c[kGreen];
         t.red += c[kRed];
@@ -48,7 +55,7 @@ public:
     void Take(int x, int y, Tally& t) const
     {
         int c[3];
-        ReadChannels(At(x, y), m_g.bitsPerPixel, c);
+        ReadChannels(At(x, y), Bits, c);
         t.blue -= c[kBlue];
         t.green -= c[kGreen];
         t.red -= c[kRed];
@@ -70,7 +77,7 @@ public:
             c[kGreen] = Clamp(small ? Quotient(t.green, t.count) : FloatMean(t.green, t.count), 0, m_tops[kGreen]);
             c[kRed] = Clamp(small ? Quotient(t.red, t.count) : FloatMean(t.red, t.count), 0, m_tops[kRed]);
         }
-        WriteChannels(pixel, m_g.bitsPerPixel, c);
+        WriteChannels(pixel, Bits, c);
     }
 
 private:
@@ -103,7 +110,8 @@ private:
 
 // The mean of the four points at distance a from (x, y): the corners of the square around
 // it, or with `cross` the points straight above, below and to the sides.
-void FourPointMean(const Samples samples, int x, int y, int64_t a, bool cross, uint8_t* pixel)
+template <int Bits>
+void FourPointMean(const Samples<Bits> samples, int x, int y, int64_t a, bool cross, uint8_t* pixel)
 {
     const Geometry g = samples.Shape();
     const int64_t r = a < 0 ? -a : a;
@@ -111,14 +119,14 @@ void FourPointMean(const Samples samples, int x, int y, int64_t a, bool cross, u
         // All four inside: fixed byte steps from the pixel, and the mean of four samples
         // (each within its channel's range) is the sum shifted down by two.
         const uint8_t* p = samples.At(x, y);
-        const ptrdiff_t across = static_cast<ptrdiff_t>(r) * g.bytesPerPixel;
+        const ptrdiff_t across = static_cast<ptrdiff_t>(r) * (Bits / 8);
         const ptrdiff_t down = static_cast<ptrdiff_t>(r) * g.stride;
         const ptrdiff_t steps[2][4] = {{-down - across, -down + across, down - across, down + across},
                                        {-across, across, -down, down}};
         int blue = 0, green = 0, red = 0;
         for (const ptrdiff_t step : steps[cross ? 1 : 0]) {
             int c[3];
-            ReadChannels(p + step, g.bitsPerPixel, c);
+            ReadChannels(p + step, Bits, c);
             blue += c[kBlue];
             green += c[kGreen];
             red += c[kRed];
@@ -127,7 +135,7 @@ void FourPointMean(const Samples samples, int x, int y, int64_t a, bool cross, u
         mean[kBlue] = blue >> 2;
         mean[kGreen] = green >> 2;
         mean[kRed] = red >> 2;
-        WriteChannels(pixel, g.bitsPerPixel, mean);
+        WriteChannels(pixel, Bits, mean);
         return;
     }
     Tally t;
@@ -167,8 +175,8 @@ bool LineStep(int direction, int& dx, int& dy)
 //
 // The rows go from the end the lines run to, so the next pixel's window is in the row
 // worked out before.
-template <typename Selected>
-void LineMeans(const Samples samples, int a, int dx, int dy, const Selected& selected, uint8_t* out)
+template <int Bits, typename Selected>
+void LineMeans(const Samples<Bits> samples, int a, int dx, int dy, const Selected& selected, uint8_t* out)
 {
     const Geometry g = samples.Shape();
     std::vector<Tally> windows(2 * static_cast<size_t>(g.width));
@@ -194,17 +202,29 @@ void LineMeans(const Samples samples, int a, int dx, int dy, const Selected& sel
             if (!selected(x, y))
                 continue;
             const int edge = std::min(std::min(x, g.width - 1 - x), std::min(y, g.height - 1 - y));
-            if (g.Is16() || edge + 1 >= a) {
-                samples.WriteMean(out + g.Offset(x, y), window);
+            if (Bits == 16 || edge + 1 >= a) {
+                samples.WriteMean(out + samples.Offset(x, y), window);
                 continue;
             }
             Tally run;
             for (int k = 0; k <= edge; ++k)
                 samples.Add(x + k * dx, y + k * dy, run);
-            samples.WriteMean(out + g.Offset(x, y), run);
+            samples.WriteMean(out + samples.Offset(x, y), run);
         }
         std::swap(row, next);
     }
+}
+
+// Calls fn with the depth of the picture as a type (16, 24 or 32).
+template <typename Fn>
+void WithDepth(int bitsPerPixel, Fn&& fn)
+{
+    if (bitsPerPixel == 16)
+        fn(std::integral_constant<int, 16>{});
+    else if (bitsPerPixel == 24)
+        fn(std::integral_constant<int, 24>{});
+    else
+        fn(std::integral_constant<int, 32>{});
 }
 
 } // namespace
@@ -217,27 +237,30 @@ BOOL CFilter::MotionBlur(const DibBuffer* mask, DibBuffer& destination, BOOL use
     if (!MaskUsable(source, useMask, mask))
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
-        const Samples samples(source);
-        const Geometry g = samples.Shape();
-        const uint8_t* const maskBits = useMask ? mask->Bits() : nullptr;
-        const auto selected = [maskBits, g](int x, int y) {
-            return maskBits == nullptr || IsSelected(maskBits + g.Offset(x, y), g.bitsPerPixel);
-        };
-        int dx = 0, dy = 0;
-        if (LineStep(direction, dx, dy)) {
-            LineMeans(samples, distance, dx, dy, selected, out);
-            return;
-        }
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x) {
-                if (!selected(x, y))
-                    continue;
-                uint8_t* pixel = out + g.Offset(x, y);
-                if (direction == 0 || direction == 1)
-                    FourPointMean(samples, x, y, distance, direction == 1, pixel);
-                else
-                    samples.WriteMean(pixel, Tally{});
+        WithDepth(source.BitsPerPixel(), [&](auto depth) {
+            constexpr int Bits = decltype(depth)::value;
+            const Samples<Bits> samples(source);
+            const Geometry g = samples.Shape();
+            const uint8_t* const maskBits = useMask ? mask->Bits() : nullptr;
+            const auto selected = [maskBits, samples](int x, int y) {
+                return maskBits == nullptr || IsSelected(maskBits + samples.Offset(x, y), Bits);
+            };
+            int dx = 0, dy = 0;
+            if (LineStep(direction, dx, dy)) {
+                LineMeans(samples, distance, dx, dy, selected, out);
+                return;
             }
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x) {
+                    if (!selected(x, y))
+                        continue;
+                    uint8_t* pixel = out + samples.Offset(x, y);
+                    if (direction == 0 || direction == 1)
+                        FourPointMean(samples, x, y, distance, direction == 1, pixel);
+                    else
+                        samples.WriteMean(pixel, Tally{});
+                }
+        });
     });
 }
 
@@ -247,9 +270,11 @@ BOOL CFilter::GradedMotionBlur(const DibBuffer& gradedMask, DibBuffer& destinati
     if (!Fits(source, gradedMask))
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
-        const Samples samples(source);
-        ForEachBandPixel(gradedMask, samples.Shape(), [&](int x, int y, int band) {
-            FourPointMean(samples, x, y, kCornerDistance[band], false, out + samples.Shape().Offset(x, y));
+        WithDepth(source.BitsPerPixel(), [&](auto depth) {
+            const Samples<decltype(depth)::value> samples(source);
+            ForEachBandPixel(gradedMask, samples.Shape(), [&](int x, int y, int band) {
+                FourPointMean(samples, x, y, kCornerDistance[band], false, out + samples.Offset(x, y));
+            });
         });
     });
 }
