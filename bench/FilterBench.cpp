@@ -213,7 +213,8 @@ BENCHMARK(PlainPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(SmoothBlur)->Arg(3)->Arg(7)->Arg(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoxBlur)->Arg(3)->Arg(7)->Arg(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(GradedSmoothBlur)->Unit(benchmark::kMillisecond);
-BENCHMARK(MotionBlur)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
+// Directions: 0 corners, 1 cross, 2 a column line, 4 a row line, 6 a diagonal line.
+BENCHMARK(MotionBlur)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(GradedMotionBlur)->Unit(benchmark::kMillisecond);
 BENCHMARK(RadialBlur)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplaceColor)->Unit(benchmark::kMillisecond);

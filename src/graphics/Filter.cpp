@@ -2,6 +2,8 @@
 
 #include "graphics/FilterSupport.h"
 
+#include <cstring>
+
 using namespace filter_support;
 
 const int CFilter::Level5Table[32] = {0,   8,   16,  25,  33,  41,  49,  58,  66,  74,  82,
@@ -29,13 +31,38 @@ int LevelToIndex(int level, const int* table, int size, int slack)
     }
     return 0;
 }
+
+// LevelToIndex of every level 0..255, worked out once: filters turn levels into indices
+// for every pixel.
+struct IndexTables {
+    uint8_t five[256];
+    uint8_t six[256];
+};
+
+const IndexTables& Indices()
+{
+    static const IndexTables tables = [] {
+        IndexTables t{};
+        for (int level = 0; level < 256; ++level) {
+            t.five[level] = static_cast<uint8_t>(LevelToIndex(level, CFilter::Level5Table, 32, 2));
+            t.six[level] = static_cast<uint8_t>(LevelToIndex(level, CFilter::Level6Table, 64, 1));
+        }
+        return t;
+    }();
+    return tables;
+}
+
+int FiveBitIndex(int level)
+{
+    return level >= 0 && level < 256 ? Indices().five[level] : LevelToIndex(level, CFilter::Level5Table, 32, 2);
+}
 } // namespace
 
 void CFilter::ToIndices565(int& red, int& green, int& blue)
 {
-    red = LevelToIndex(red, Level5Table, 32, 2);
-    green = LevelToIndex(green, Level6Table, 64, 1);
-    blue = LevelToIndex(blue, Level5Table, 32, 2);
+    red = FiveBitIndex(red);
+    green = green >= 0 && green < 256 ? Indices().six[green] : LevelToIndex(green, Level6Table, 64, 1);
+    blue = FiveBitIndex(blue);
 }
 
 COLORREF CFilter::ToDisplayColor16(COLORREF colour)
@@ -59,6 +86,32 @@ void CFilter::GetWindowOffsets(int x, int* offsets, int y, int width, int stride
     }
 }
 
+namespace {
+// Moves the pixels of an n x n tile in blocks of kTile x kTile, so that the source rows
+// read and the output rows written for one block stay in the cache. A pixel moves whole,
+// the fourth byte at 32 bits with it; `mirror` reflects about the diagonal, else the tile
+// turns a quarter (top-right corner to top-left).
+template <int Bytes>
+void TurnTile(const uint8_t* in, uint8_t* out, int n, int stride, bool mirror)
+{
+    constexpr int kTile = 32;
+    for (int r0 = 0; r0 < n; r0 += kTile) {
+        const int r1 = std::min(r0 + kTile, n);
+        for (int c0 = 0; c0 < n; c0 += kTile) {
+            const int c1 = std::min(c0 + kTile, n);
+            for (int c = c0; c < c1; ++c) {
+                // Source column c becomes one output row, read down and written along.
+                uint8_t* to = out + static_cast<size_t>(mirror ? c : n - 1 - c) * stride;
+                const uint8_t* from = in + static_cast<size_t>(c) * Bytes;
+                for (int r = r0; r < r1; ++r)
+                    std::memcpy(to + static_cast<size_t>(r) * Bytes,
+                                from + static_cast<size_t>(r) * stride, Bytes);
+            }
+        }
+    }
+}
+} // namespace
+
 BOOL CFilter::Transpose(const DibBuffer& source, DibBuffer& destination)
 {
     // Only square tiles can turn in place; anything else would address beyond the rows.
@@ -66,18 +119,17 @@ BOOL CFilter::Transpose(const DibBuffer& source, DibBuffer& destination)
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        const int n = g.width;
-        const uint8_t* in = source.Bits();
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < n; ++c) {
-                // 16-bit tiles are mirrored about the diagonal, the others turn a quarter
-                // (top-right corner to top-left); the fourth byte travels with its pixel.
-                const int toRow = g.Is16() ? c : n - 1 - c;
-                const uint8_t* from = in + g.Offset(c, r);
-                uint8_t* to = out + g.Offset(r, toRow);
-                for (int b = 0; b < g.bytesPerPixel; ++b)
-                    to[b] = from[b];
-            }
+        // 16-bit tiles are mirrored about the diagonal, the others turn.
+        switch (g.bytesPerPixel) {
+        case 2:
+            TurnTile<2>(source.Bits(), out, g.width, g.stride, true);
+            break;
+        case 3:
+            TurnTile<3>(source.Bits(), out, g.width, g.stride, false);
+            break;
+        default:
+            TurnTile<4>(source.Bits(), out, g.width, g.stride, false);
+            break;
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "graphics/FilterSupport.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace filter_support;
 
@@ -32,6 +33,111 @@ bool IsPureWhite(const int c[3], int bitsPerPixel)
     ChannelTops(bitsPerPixel, tops);
     return c[0] == tops[0] && c[1] == tops[1] && c[2] == tops[2];
 }
+
+// AdjustBrightness on 8-bit levels, exactly RgbToHls, the lightness through the table and
+// HlsToRgb, without their divisions by numbers of the colour or their branches on the hue:
+//
+// - The lightness, and so the new one, depends on the sum of the largest and smallest
+//   level alone, and so does the number the saturation divides by (at most 255, which
+//   keeps the saturation at 1 or more for every colour that is not grey): tables by sum.
+// - Quotients by those numbers and by the spread of the levels: every numerator lies
+//   below 2^17 and every divisor in 1..510, and multiplying by the reciprocal rounded up,
+//   m = ceil(2^32 / d), gives floor(n / d) while n * (m * d - 2^32) < 2^32, true for n < 2^23.
+// - HlsToRgb gives each channel m1 plus share / 42 of the way to m2 (m2 >= m1 here), its
+//   share a step of the hue; worked through the hue, a channel's share is 42 less
+//   ((largest - level) * 42 + spread / 2) / spread: 42 for the largest level, 0 for the
+//   smallest.
+// - A grey takes its level from the lightness alone: its m1 points past the 253 levels of
+//   HlsToRgb into levels that stand for themselves, and it goes no way towards m2.
+class BrightnessShift {
+public:
+    // For a picture of more pixels than there are pairs of levels, what follows from each
+    // pair is worked out beforehand.
+    BrightnessShift(const int newLightness[256], size_t pixels)
+    {
+        for (uint64_t d = 1; d < 511; ++d)
+            m_reciprocal[d] = ((uint64_t{1} << 32) + d - 1) / d;
+        for (int total = 0; total < 511; ++total) {
+            const int lightness = (total * 252 + 255) / 510;
+            m_light[total] = newLightness[lightness];
+            m_across[total] = lightness <= 126 ? total : 510 - total;
+        }
+        for (int level = 0; level < 253; ++level)
+            m_level[level] = static_cast<uint8_t>(Clamp((level * 255 + 126) / 252, 0, 255));
+        for (int level = 0; level < 256; ++level)
+            m_level[kGreyLevels + level] = static_cast<uint8_t>(level);
+        if (pixels < 256 * 256)
+            return;
+        m_ends.resize(256 * 256);
+        m_shares.resize(256 * 256);
+        for (int largest = 0; largest < 256; ++largest)
+            for (int smallest = 0; smallest <= largest; ++smallest)
+                m_ends[largest * 256 + smallest] = EndsOf(largest, smallest);
+        for (unsigned spread = 0; spread < 256; ++spread)
+            for (unsigned below = 0; below <= spread; ++below)
+                m_shares[spread * 256 + below] = static_cast<uint8_t>(ShareOf(spread, below));
+    }
+    // Levels blue, green, red, each 0..255.
+    void Apply(int v[3]) const
+    {
+        const int largest = Larger(Larger(v[0], v[1]), v[2]);
+        const int smallest = Smaller(Smaller(v[0], v[1]), v[2]);
+        const bool tables = !m_ends.empty();
+        const Ends e = tables ? m_ends[largest * 256 + smallest] : EndsOf(largest, smallest);
+        const unsigned spread = static_cast<unsigned>(largest - smallest);
+        for (int k = 0; k < 3; ++k) {
+            const unsigned share = tables ? m_shares[spread * 256 + (largest - v[k])] : ShareOf(spread, largest - v[k]);
+            v[k] = m_level[e.m1 + (e.rise * share + 21) / 42u];
+        }
+    }
+
+private:
+    static constexpr int kGreyLevels = 253;
+
+    // Which channel is largest changes from pixel to pixel, and the compiler turns the
+    // comparisons of std::max into branches that a picture mispredicts; masks keep them
+    // out (levels are small, the difference never overflows).
+    static int Larger(int a, int b) { return a - ((a - b) & ((a - b) >> 31)); }
+    static int Smaller(int a, int b) { return b + ((a - b) & ((a - b) >> 31)); }
+
+    // m1, and m2 - m1, of the colours with this largest and smallest level.
+    struct Ends {
+        uint16_t m1;
+        uint8_t rise;
+    };
+
+    Ends EndsOf(int largest, int smallest) const
+    {
+        const int total = largest + smallest;
+        const unsigned spread = static_cast<unsigned>(largest - smallest);
+        if (spread == 0)
+            return {static_cast<uint16_t>(kGreyLevels + Clamp(m_light[total] * 255 / 252, 0, 255)), 0};
+        // Every number here is 0 or more: unsigned quotients by constants take fewer steps.
+        const unsigned across = m_across[total];
+        const unsigned saturation = Divide(spread * 252u + across / 2, across);
+        const unsigned lightness = m_light[total];
+        const unsigned m2 = lightness <= 126 ? (lightness * (252 + saturation) + 126) / 252
+                                             : lightness + saturation - (lightness * saturation + 126) / 252;
+        const unsigned m1 = 2 * lightness - m2;
+        return {static_cast<uint16_t>(m1), static_cast<uint8_t>(m2 - m1)};
+    }
+    // A grey divides by a spread of 0 through the reciprocal 0, and goes no way anyway.
+    unsigned ShareOf(unsigned spread, unsigned belowLargest) const
+    {
+        return 42 - Divide(belowLargest * 42 + spread / 2, spread);
+    }
+    unsigned Divide(unsigned numerator, unsigned divisor) const
+    {
+        return static_cast<unsigned>((numerator * m_reciprocal[divisor]) >> 32);
+    }
+
+    uint64_t m_reciprocal[511] = {};
+    unsigned m_light[511] = {};
+    unsigned m_across[511] = {};
+    uint8_t m_level[kGreyLevels + 256] = {};
+    std::vector<Ends> m_ends;
+    std::vector<uint8_t> m_shares;
+};
 
 } // namespace
 
@@ -175,14 +281,11 @@ BOOL CFilter::AdjustBrightness(const DibBuffer& source, DibBuffer& destination, 
         table[i] = Clamp(TruncToInt(i * (252.0 / (255 - delta))), 0, 252);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
+        const BrightnessShift shift(table, static_cast<size_t>(g.width) * g.height);
         ForEachPixel(g, out, [&](uint8_t* p, int, int) {
             int v[3];
             ReadLevels(p, g.bitsPerPixel, v);
-            int hue, lightness, saturation;
-            RgbToHls(v[kRed], v[kGreen], v[kBlue], hue, lightness, saturation);
-            HlsToRgb(hue, table[lightness], saturation, v[kRed], v[kGreen], v[kBlue]);
-            for (int& level : v)
-                level = Clamp(level, 0, 255);
+            shift.Apply(v);
             WriteLevels(p, g.bitsPerPixel, v);
         });
     });

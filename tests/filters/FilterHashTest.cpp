@@ -89,6 +89,19 @@ DibBuffer Mixed(int bitsPerPixel)
     });
 }
 
+// Every colour word once at 16 bits; at 24 and 32 bits every red and green level, with
+// seeded blue (and fourth) bytes, so colour conversions meet the whole range.
+DibBuffer Palette(int bitsPerPixel)
+{
+    uint32_t state = 77;
+    return Painted(256, 256, bitsPerPixel, [&](int x, int y) {
+        state = state * 1664525u + 1013904223u;
+        if (bitsPerPixel == 16)
+            return static_cast<uint32_t>(y * 256 + x);
+        return (state & 0xFF0000FFu) | Rgb24(x, y, 0);
+    });
+}
+
 uint64_t HashOf(const DibBuffer& image)
 {
     uint64_t h = 1469598103934665603ull; // FNV-1a
@@ -113,7 +126,7 @@ struct Inputs {
 using Run = std::function<BOOL(const Inputs&, DibBuffer&)>;
 
 struct Case {
-    const char* name;
+    std::string name;
     Run run;
 };
 
@@ -195,6 +208,55 @@ void AddRippleCases(std::vector<Case>& cases)
     for (int wavelength : {23, -40})
         cases.push_back({"Ripple", [wavelength](I i, O o) {
                              return CFilter::Ripple(o, i.scene, 600, wavelength, 20, farCentres, 2);
+                         }});
+}
+
+// Brightness at the ends of the slider and beyond it, and the other tone filters over
+// every colour.
+void AddToneCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    for (int delta : {-127, -45, -1, 0, 1, 30, 127, -500, 500})
+        cases.push_back({"AdjustBrightness palette " + std::to_string(delta), [delta](I i, O o) {
+                             return CFilter::AdjustBrightness(Palette(i.scene.BitsPerPixel()), o, delta);
+                         }});
+    const int colours[][3] = {{20, -10, 5}, {100, 100, 100}, {-100, 0, 100}, {-150, 37, -99}, {1, 0, 0}};
+    for (const auto& c : colours)
+        cases.push_back({"CorrectColor palette " + std::to_string(c[0]) + " " + std::to_string(c[1]) + " " +
+                             std::to_string(c[2]),
+                         [c](I i, O o) { return CFilter::CorrectColor(Palette(i.scene.BitsPerPixel()), o, c[0], c[1], c[2]); }});
+    const int ranges[][2] = {{0, 255}, {40, 200}, {200, 40}, {128, 128}, {-20, 300}};
+    for (const auto& r : ranges)
+        cases.push_back({"GrayScaleRange palette " + std::to_string(r[0]) + " " + std::to_string(r[1]),
+                         [r](I i, O o) { return CFilter::GrayScaleRange(Palette(i.scene.BitsPerPixel()), o, r[0], r[1]); }});
+}
+
+// Every direction at short, long and negative distances, with and without the mask, and
+// on pictures narrower than the distance.
+void AddMotionBlurCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    for (int direction = -1; direction <= 10; ++direction)
+        for (int distance : {1, 2, 5, 16, 40, -3})
+            for (BOOL masked : {FALSE, TRUE})
+                cases.push_back({"MotionBlur " + std::to_string(distance) + " direction " + std::to_string(direction) +
+                                     (masked ? " masked" : ""),
+                                 [=](I i, O o) {
+                                     return CFilter::MotionBlur(&i.selection, o, masked, i.scene, distance, direction);
+                                 }});
+    const int sizes[][2] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {7, 5}};
+    for (const auto& s : sizes)
+        for (int direction = 0; direction <= 9; ++direction)
+            cases.push_back({"MotionBlur " + std::to_string(s[0]) + "x" + std::to_string(s[1]) + " direction " +
+                                 std::to_string(direction),
+                             [s, direction](I i, O o) {
+                                 return CFilter::MotionBlur(nullptr, o, FALSE, Corner(i.scene, s[0], s[1]), 3, direction);
+                             }});
+    for (const auto& s : sizes)
+        cases.push_back({"GradedMotionBlur " + std::to_string(s[0]) + "x" + std::to_string(s[1]), [s](I i, O o) {
+                             return CFilter::GradedMotionBlur(Corner(i.bands, s[0], s[1]), o, Corner(i.scene, s[0], s[1]));
                          }});
 }
 
@@ -286,6 +348,12 @@ std::vector<Case> Cases()
         cases.push_back({"GradientMap on noise", [s](I i, O o) {
                              COLORREF colours[8] = {0x102030, 0xFF, 0xFF00, 0xFF0000, 0x808080, 0x00FFFF, 0xFF00FF, 0xF0E0D0};
                              return CFilter::GradientMap(o, i.second, colours, s.positions, s.count);
+                         }});
+    AddToneCases(cases);
+    AddMotionBlurCases(cases);
+    for (int n : {1, 2, 17, 33, 70})
+        cases.push_back({"Transpose " + std::to_string(n), [n](I i, O o) {
+                             return CFilter::Transpose(Noise(n, n, i.scene.BitsPerPixel(), 5), o);
                          }});
     return cases;
 }
@@ -658,6 +726,229 @@ const std::vector<Expected> kExpected = {
     {"GradientMap on noise", {0xb2d57691642e837dull, 0xf713ab5dc574a5f7ull, 0x87f090c3ed9d4a6aull}},
     {"GradientMap on noise", {0x349b37e38b65430bull, 0x0bdb6c7aa7662beeull, 0x17079769b3cfc99bull}},
     {"GradientMap on noise", {0xb2d57691642e837dull, 0xf713ab5dc574a5f7ull, 0x87f090c3ed9d4a6aull}},
+    {"AdjustBrightness palette -127", {0x8c32faf8e13d0789ull, 0x1d2c7c9dd6974091ull, 0xc7c15c4a1278cf35ull}},
+    {"AdjustBrightness palette -45", {0xd52ba51059676320ull, 0x0ea562a3847b191bull, 0x0001a5d84dd4bc23ull}},
+    {"AdjustBrightness palette -1", {0x1474bef0fdddf7e6ull, 0x4a66b23b0de540fdull, 0x33b3cf91225cbfefull}},
+    {"AdjustBrightness palette 0", {0x53560b8f71edf6deull, 0xe84677334eec7eb3ull, 0xe1077557e2cc1c81ull}},
+    {"AdjustBrightness palette 1", {0xe86ad32322519050ull, 0x21faf1bb701a114aull, 0xb8041fa0ba3328e2ull}},
+    {"AdjustBrightness palette 30", {0xd023d51d8372f72full, 0x2c3cd92c4fa6eb41ull, 0x502e89c0ca01c68bull}},
+    {"AdjustBrightness palette 127", {0x1499b0670f8ad1b5ull, 0xe374fe8ff4118153ull, 0xeb621b0499cef7c5ull}},
+    {"AdjustBrightness palette -500", {0x8c32faf8e13d0789ull, 0x1d2c7c9dd6974091ull, 0xc7c15c4a1278cf35ull}},
+    {"AdjustBrightness palette 500", {0x1499b0670f8ad1b5ull, 0xe374fe8ff4118153ull, 0xeb621b0499cef7c5ull}},
+    {"CorrectColor palette 20 -10 5", {0xfad0fc8e36d85443ull, 0xc2a01793e90a59afull, 0xcd2b4090bba54eefull}},
+    {"CorrectColor palette 100 100 100", {0x5eaf2b5f18290cc3ull, 0x48f469d62080460full, 0xe43d7b262f0a0f6bull}},
+    {"CorrectColor palette -100 0 100", {0x0f643cbe0f35c003ull, 0xd92989987ff625ebull, 0xfcb63b61f7898d63ull}},
+    {"CorrectColor palette -150 37 -99", {0xc7a65b75b2c21d83ull, 0xc536185cdd2d8583ull, 0xc024efb58ee3a37full}},
+    {"CorrectColor palette 1 0 0", {0x50b6559a25962a43ull, 0x0e93fc336f633dbfull, 0x63e34b2b4fede8fbull}},
+    {"GrayScaleRange palette 0 255", {0xbb173c3639c9bb83ull, 0x851387cfa1958383ull, 0x93490a6b5ffea0abull}},
+    {"GrayScaleRange palette 40 200", {0x804788a4131a8b83ull, 0xdb0cffbbb2bf8f83ull, 0xf6fb732716dc071bull}},
+    {"GrayScaleRange palette 200 40", {0xdb346d8c95f30383ull, 0x1baa35b291010383ull, 0x16426ee9a3b5abbbull}},
+    {"GrayScaleRange palette 128 128", {0x874b03c6fa250383ull, 0xc4fe53cd56c10383ull, 0xeef0aacef334d0dbull}},
+    {"GrayScaleRange palette -20 300", {0xc79e106178a80b83ull, 0x085ab493cdaa7983ull, 0xffa82de3b9f25f9bull}},
+    {"MotionBlur 1 direction -1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 1 direction -1 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 2 direction -1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 2 direction -1 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 5 direction -1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 5 direction -1 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 16 direction -1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 16 direction -1 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 40 direction -1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 direction -1 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur -3 direction -1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction -1 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 0", {0xb95d9e4950bb0f13ull, 0x171fdefda107f4e5ull, 0x8f8054cc63bcb01aull}},
+    {"MotionBlur 1 direction 0 masked", {0x5ed4c961f8cd1ebcull, 0xd158cfc71a6804f2ull, 0x84f2ca9e92859447ull}},
+    {"MotionBlur 2 direction 0", {0x5f132d2bbc7d2666ull, 0x11b0f94a68bf4f5full, 0x9e851e2dc22c38ceull}},
+    {"MotionBlur 2 direction 0 masked", {0x5633f04de600519full, 0xa676677dbae1be40ull, 0x1c37cffe55a58a23ull}},
+    {"MotionBlur 5 direction 0", {0x3645dd1d0ef83469ull, 0xc7d4dac4b3073314ull, 0x31c54f8449b3eac7ull}},
+    {"MotionBlur 5 direction 0 masked", {0x0b14551cdc34421aull, 0x69fb093ef57e44d0ull, 0xee0ae6d9954fd515ull}},
+    {"MotionBlur 16 direction 0", {0x8e535985bf33b138ull, 0x12f91b353eee25ebull, 0x0fc1da72c93e3fc2ull}},
+    {"MotionBlur 16 direction 0 masked", {0xc8d111ef009fa73eull, 0x0af7975fd7f378beull, 0x8d523b11690d7b1full}},
+    {"MotionBlur 40 direction 0", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 direction 0 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur -3 direction 0", {0x9e4e1c43fa7984c0ull, 0xf0976f6ece4d7175ull, 0xf9aa9845eeb9ddf8ull}},
+    {"MotionBlur -3 direction 0 masked", {0x05f05432da919c7aull, 0x396272126fa9fd61ull, 0xd57a03f561b8f3daull}},
+    {"MotionBlur 1 direction 1", {0xd0bfd6c81b0b0bf5ull, 0x57ae487af5552967ull, 0x08f58169097663d2ull}},
+    {"MotionBlur 1 direction 1 masked", {0x2428c0019f14c703ull, 0x30c335f38d99369bull, 0x68fd4cda2f59a56cull}},
+    {"MotionBlur 2 direction 1", {0x025c8fd3bc3e31edull, 0x092c854e4fa808b9ull, 0xc59f3d09fbd366a0ull}},
+    {"MotionBlur 2 direction 1 masked", {0xc85d54328d2308feull, 0x3759fbc97c68b176ull, 0x87fe1a8c80eff01dull}},
+    {"MotionBlur 5 direction 1", {0x6932d681b3c04424ull, 0x12c2f52865c92706ull, 0xa5cf04f8dae56b8dull}},
+    {"MotionBlur 5 direction 1 masked", {0x5e4d8ca3d5f3411cull, 0x20efcbc8722e1898ull, 0x8710e0c0d407d9bfull}},
+    {"MotionBlur 16 direction 1", {0x3d30c0415d3a7bdeull, 0x9a991489170de024ull, 0x69cf6cab0ce925ffull}},
+    {"MotionBlur 16 direction 1 masked", {0x5bf87b5ae2e88ad5ull, 0x99b10d1251c728a4ull, 0xba398cebdf30c50dull}},
+    {"MotionBlur 40 direction 1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 direction 1 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur -3 direction 1", {0xbd473c1598c8ea29ull, 0x0b43551c16d1ac4dull, 0x4488fd090f076df8ull}},
+    {"MotionBlur -3 direction 1 masked", {0xe207ca77e33ddde9ull, 0x1939a0268269f048ull, 0x17d595812dc02abfull}},
+    {"MotionBlur 1 direction 2", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 2 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 2", {0xbd8cbbf2426f2d67ull, 0x677c1e787a160e75ull, 0xe293464a8374a9dcull}},
+    {"MotionBlur 2 direction 2 masked", {0x17aadd95038aec96ull, 0x7e6bad865ae74033ull, 0x570722e46ec07b8cull}},
+    {"MotionBlur 5 direction 2", {0xe83e09a63caf37e8ull, 0x41411d4c057a7734ull, 0x7bfb4039cf3439b7ull}},
+    {"MotionBlur 5 direction 2 masked", {0x7cf183a1549eb17full, 0x9a75a60914d3c570ull, 0x16ecdcea269cb963ull}},
+    {"MotionBlur 16 direction 2", {0xd57f1c4abd205a7dull, 0x0a15de9d146ccfe9ull, 0x67a85c734d19b386ull}},
+    {"MotionBlur 16 direction 2 masked", {0x0e616653dd9fe0fbull, 0xfbd4f5aa2753ddebull, 0xabba10d57df305b8ull}},
+    {"MotionBlur 40 direction 2", {0xed0595522f2a5df8ull, 0x0a15de9d146ccfe9ull, 0x67a85c734d19b386ull}},
+    {"MotionBlur 40 direction 2 masked", {0x5baf96c8ce1229ffull, 0xfbd4f5aa2753ddebull, 0xabba10d57df305b8ull}},
+    {"MotionBlur -3 direction 2", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 2 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 3", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 3 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 3", {0x419638a2a0ebe878ull, 0x6c4f66eadeb6d566ull, 0x958ea5ef03b24fa7ull}},
+    {"MotionBlur 2 direction 3 masked", {0xd751c67325f951e5ull, 0xf1794a8ce3c124f9ull, 0x09132ba513f3a9a8ull}},
+    {"MotionBlur 5 direction 3", {0x0f42b5e45eef5ce7ull, 0xff9110598e0b5781ull, 0x18cfe28982f4b258ull}},
+    {"MotionBlur 5 direction 3 masked", {0x84627c344ce2a1cbull, 0xe56c4b1d0b7c447eull, 0xb04e3f0913f89e29ull}},
+    {"MotionBlur 16 direction 3", {0x532d0e46fcde5633ull, 0x87f39a57e777a707ull, 0x0ff51127c2d9d3d0ull}},
+    {"MotionBlur 16 direction 3 masked", {0x4d2ccf7981a2a71aull, 0xe73ca547695d7307ull, 0x612671b619cbea12ull}},
+    {"MotionBlur 40 direction 3", {0xcb7584ef9f04266cull, 0x87f39a57e777a707ull, 0x0ff51127c2d9d3d0ull}},
+    {"MotionBlur 40 direction 3 masked", {0x395f4e9849db24aaull, 0xe73ca547695d7307ull, 0x612671b619cbea12ull}},
+    {"MotionBlur -3 direction 3", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 3 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 4", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 4 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 4", {0x90e2f77ad20aea41ull, 0xbc3a543b6a021b26ull, 0xb0c79d477a0f4df1ull}},
+    {"MotionBlur 2 direction 4 masked", {0xc3fd63baadb355a4ull, 0x929036d78a8bb1e6ull, 0x426f479752ff7301ull}},
+    {"MotionBlur 5 direction 4", {0xc15e8a9e25b4ceefull, 0xed7c6fd4a999d8cbull, 0xae65ce918afc7b7eull}},
+    {"MotionBlur 5 direction 4 masked", {0x881671afcc96575cull, 0xe7359471c8317759ull, 0xc511d01a1891ea60ull}},
+    {"MotionBlur 16 direction 4", {0x9fac7893bfd3807dull, 0xc198fad21e4f1ec2ull, 0xd0901bced50d99ebull}},
+    {"MotionBlur 16 direction 4 masked", {0x1078193003434b61ull, 0x497db6558a79c2bbull, 0xddcc0ab0dc4d11e2ull}},
+    {"MotionBlur 40 direction 4", {0x671c018092184799ull, 0xc198fad21e4f1ec2ull, 0xd0901bced50d99ebull}},
+    {"MotionBlur 40 direction 4 masked", {0x5559849463d5cf6full, 0x497db6558a79c2bbull, 0xddcc0ab0dc4d11e2ull}},
+    {"MotionBlur -3 direction 4", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 4 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 5", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 5 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 5", {0xbe69edf3e0187ac9ull, 0xf3a0599f92799c5dull, 0xe36d897a6e7e21b6ull}},
+    {"MotionBlur 2 direction 5 masked", {0xff7195f1ef48a6e4ull, 0xea973cdb11f69c50ull, 0x85f6f84e92dc2e0full}},
+    {"MotionBlur 5 direction 5", {0xffbd9515cec91ee2ull, 0x705c5ee5c3521217ull, 0x80e7f6480ce98c1eull}},
+    {"MotionBlur 5 direction 5 masked", {0x33f1b83dc4903c88ull, 0x15f758687c8d505bull, 0xff546b72e943c886ull}},
+    {"MotionBlur 16 direction 5", {0x2a4bc55173da8ebbull, 0xdb5021af96f55688ull, 0x10caa8eef4f2b01dull}},
+    {"MotionBlur 16 direction 5 masked", {0xd351a87c0eef2e55ull, 0x9f774afbf56dd70dull, 0xd5103d4ad200fde8ull}},
+    {"MotionBlur 40 direction 5", {0x17f83a8a1f5014bdull, 0xdb5021af96f55688ull, 0x10caa8eef4f2b01dull}},
+    {"MotionBlur 40 direction 5 masked", {0xfc36d045f582ed1cull, 0x9f774afbf56dd70dull, 0xd5103d4ad200fde8ull}},
+    {"MotionBlur -3 direction 5", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 5 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 6", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 6 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 6", {0x3ec9ff6efb4e242aull, 0x127b145390e0a89dull, 0x46ab8b3ccd8b6a42ull}},
+    {"MotionBlur 2 direction 6 masked", {0xe6c9b855dc5128baull, 0xccf6cb822ac53494ull, 0x04b65aa9ade35877ull}},
+    {"MotionBlur 5 direction 6", {0x135162030d00cf4dull, 0xb9bbbecbc946e127ull, 0x40c2a31ed96d665cull}},
+    {"MotionBlur 5 direction 6 masked", {0x4045e7c087f6be15ull, 0x12fb83839a5bda25ull, 0xb403e87c37bcf49eull}},
+    {"MotionBlur 16 direction 6", {0xb8113ffc808104dbull, 0x08b583510b99f08dull, 0x35167753206429c8ull}},
+    {"MotionBlur 16 direction 6 masked", {0xe26e2b38df9d4903ull, 0x8f1af6b3bee5a1baull, 0xcb01b393397519afull}},
+    {"MotionBlur 40 direction 6", {0xa64c3a7aa289ca80ull, 0x08b583510b99f08dull, 0x35167753206429c8ull}},
+    {"MotionBlur 40 direction 6 masked", {0x1ac904bcc33e1118ull, 0x8f1af6b3bee5a1baull, 0xcb01b393397519afull}},
+    {"MotionBlur -3 direction 6", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 6 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 7", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 7 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 7", {0x98ce1ddb9b0a1c3aull, 0x90dce1a3da2e91fbull, 0xa72058059b68fc5eull}},
+    {"MotionBlur 2 direction 7 masked", {0x1e2edfa7d22f80deull, 0x1839396922049a1full, 0x9312e3751987b142ull}},
+    {"MotionBlur 5 direction 7", {0x18f89bb35d61e24dull, 0xb1f371ef1ef04ebcull, 0x248a7749d99102c7ull}},
+    {"MotionBlur 5 direction 7 masked", {0x0365806d58e3cc75ull, 0x80f9e785d3494124ull, 0x9faee782cfc6af7full}},
+    {"MotionBlur 16 direction 7", {0x1e8cb6b94003fd2full, 0x83fc1718813d5b22ull, 0xe9a71e3edc1fd05dull}},
+    {"MotionBlur 16 direction 7 masked", {0x7a97d37b8e8f2865ull, 0x0368d32c04de3974ull, 0xa1c580c8c50747bbull}},
+    {"MotionBlur 40 direction 7", {0x60ccb9344db6f527ull, 0x83fc1718813d5b22ull, 0xe9a71e3edc1fd05dull}},
+    {"MotionBlur 40 direction 7 masked", {0x0b948d4bffe984eaull, 0x0368d32c04de3974ull, 0xa1c580c8c50747bbull}},
+    {"MotionBlur -3 direction 7", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 7 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 8", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 8 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 8", {0x664e7c59e495a463ull, 0xc3af728c0796e067ull, 0x712a415c1137efb0ull}},
+    {"MotionBlur 2 direction 8 masked", {0xe5bbf68669a2326full, 0x959910d587f1d30full, 0x1b15a7538c92fafaull}},
+    {"MotionBlur 5 direction 8", {0xf4dea0940c7836f3ull, 0xe94daaad3953ce31ull, 0xc75b67a9aa33071aull}},
+    {"MotionBlur 5 direction 8 masked", {0xbb5c764382d82270ull, 0x9b50abc0f2204f18ull, 0x35bd052a2a50f857ull}},
+    {"MotionBlur 16 direction 8", {0x8d403d890f03adacull, 0x23db646b32552d3bull, 0x41ef89dcf8f27466ull}},
+    {"MotionBlur 16 direction 8 masked", {0x8bb653e5955ca77bull, 0xcd2fc00f066117d1ull, 0xbcd239e28af380b4ull}},
+    {"MotionBlur 40 direction 8", {0x21e6c96de22afbfaull, 0x23db646b32552d3bull, 0x41ef89dcf8f27466ull}},
+    {"MotionBlur 40 direction 8 masked", {0xb5ac4938b01e358cull, 0xcd2fc00f066117d1ull, 0xbcd239e28af380b4ull}},
+    {"MotionBlur -3 direction 8", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 8 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 9", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 1 direction 9 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"MotionBlur 2 direction 9", {0xc9af46b1c77f4171ull, 0xca492b6b38245f74ull, 0x4f51bd993ba81e4dull}},
+    {"MotionBlur 2 direction 9 masked", {0x0ed7adf29d293ad2ull, 0x55c87637ec35388eull, 0x4ecbe442de0e53e3ull}},
+    {"MotionBlur 5 direction 9", {0x4d2cc2d150ac4313ull, 0x1a31005372d5f628ull, 0x664d506b45d9c501ull}},
+    {"MotionBlur 5 direction 9 masked", {0xb1a224cd161cc963ull, 0x4d948637e81571f9ull, 0xedef07669d5e53bcull}},
+    {"MotionBlur 16 direction 9", {0x22afaa809c1471e2ull, 0xaf0e91406a6cd7abull, 0xa4b9fd56abeb9ee6ull}},
+    {"MotionBlur 16 direction 9 masked", {0xb8e16f2bc4ef48aeull, 0x6f219ae5dd5c7fb8ull, 0x2e53e3018428c507ull}},
+    {"MotionBlur 40 direction 9", {0xd1ecfb97151ea765ull, 0xaf0e91406a6cd7abull, 0xa4b9fd56abeb9ee6ull}},
+    {"MotionBlur 40 direction 9 masked", {0xe5d0769931bcdaffull, 0x6f219ae5dd5c7fb8ull, 0x2e53e3018428c507ull}},
+    {"MotionBlur -3 direction 9", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 9 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1 direction 10", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 1 direction 10 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 2 direction 10", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 2 direction 10 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 5 direction 10", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 5 direction 10 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 16 direction 10", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 16 direction 10 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 40 direction 10", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 direction 10 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur -3 direction 10", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -3 direction 10 masked", {0x53455fe1d35ebdb7ull, 0x57d12d1daf1eb4c0ull, 0x29b611683eeb13dbull}},
+    {"MotionBlur 1x1 direction 0", {0x9a681301c548b8fbull, 0x315546a186a23133ull, 0x315546a186a23133ull}},
+    {"MotionBlur 1x1 direction 1", {0x9a681301c548b8fbull, 0x315546a186a23133ull, 0x315546a186a23133ull}},
+    {"MotionBlur 1x1 direction 2", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x1 direction 3", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x1 direction 4", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x1 direction 5", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x1 direction 6", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x1 direction 7", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x1 direction 8", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x1 direction 9", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"MotionBlur 1x9 direction 0", {0xc7309573b6657fbbull, 0x05086552f1098ab3ull, 0x57c3924165cc5a92ull}},
+    {"MotionBlur 1x9 direction 1", {0xd08f08fae0b0a6e8ull, 0xa2f3bc650237990bull, 0xf5d2120ac32dbbe6ull}},
+    {"MotionBlur 1x9 direction 2", {0x476d760156fd5858ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 1x9 direction 3", {0xb2114bee83584ce7ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 1x9 direction 4", {0x951a748a08ab01b5ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 1x9 direction 5", {0x951a748a08ab01b5ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 1x9 direction 6", {0x951a748a08ab01b5ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 1x9 direction 7", {0x951a748a08ab01b5ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 1x9 direction 8", {0x951a748a08ab01b5ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 1x9 direction 9", {0x951a748a08ab01b5ull, 0x98bf6bf42ab26f99ull, 0x11d87728c43cef04ull}},
+    {"MotionBlur 9x1 direction 0", {0xc738957bb6657fbbull, 0xf8d2767c19584253ull, 0x70f29ff5434f54a3ull}},
+    {"MotionBlur 9x1 direction 1", {0xc9e869b2767e0a23ull, 0x4cf72f2723761f37ull, 0x060a9220cb0026dbull}},
+    {"MotionBlur 9x1 direction 2", {0x77c5c38559309d10ull, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 9x1 direction 3", {0x77c5c38559309d10ull, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 9x1 direction 4", {0x231bf323fdf8d9ffull, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 9x1 direction 5", {0x3880d1e2661dee5full, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 9x1 direction 6", {0x77c5c38559309d10ull, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 9x1 direction 7", {0x77c5c38559309d10ull, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 9x1 direction 8", {0x77c5c38559309d10ull, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 9x1 direction 9", {0x77c5c38559309d10ull, 0xc4aa9083770f2b3dull, 0xbc6948b921a79e4dull}},
+    {"MotionBlur 2x3 direction 0", {0xc325e8bc29be1593ull, 0xc7339579b6657fbbull, 0xfdc35014b12e8de1ull}},
+    {"MotionBlur 2x3 direction 1", {0xc325e8bc29be1593ull, 0xc7339579b6657fbbull, 0xfdc35014b12e8de1ull}},
+    {"MotionBlur 2x3 direction 2", {0xb3a6c376b0f0f536ull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 2x3 direction 3", {0x7dd706f20fc8ce15ull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 2x3 direction 4", {0xbd5cb7f3205e1af8ull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 2x3 direction 5", {0xe27ce8d96e8db2e4ull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 2x3 direction 6", {0x3b44c8d97d3190cdull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 2x3 direction 7", {0xb7c29e8ba55cfe24ull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 2x3 direction 8", {0x673233f84fd2f46cull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 2x3 direction 9", {0x48944c2eb1812fb0ull, 0xf5b932e8bc0b2c18ull, 0x5a7b9ce28f1f7ccaull}},
+    {"MotionBlur 7x5 direction 0", {0x761fa46c44a5f466ull, 0x8ee46c26fb943c5cull, 0xb60692de32de806eull}},
+    {"MotionBlur 7x5 direction 1", {0x2621a7291d594e98ull, 0xa4735a7b0e41c773ull, 0x4f4a2b431af332cbull}},
+    {"MotionBlur 7x5 direction 2", {0xfcb0bfa91738eb4aull, 0x56a3c882d7bfd4d5ull, 0x894c05bd10f6921dull}},
+    {"MotionBlur 7x5 direction 3", {0xdf312b45aab702a6ull, 0x6b0b9240ef9a43ceull, 0xc04c76de4293db94ull}},
+    {"MotionBlur 7x5 direction 4", {0x94d09e604c6e6168ull, 0x7aa1802c16168d01ull, 0x077ff7d5ff3093ebull}},
+    {"MotionBlur 7x5 direction 5", {0x7528ef9c459fd779ull, 0xf6968da86cd5f90bull, 0xa0d03808bae44c93ull}},
+    {"MotionBlur 7x5 direction 6", {0xc69b087eb8b0a14eull, 0xf600a2285a70677bull, 0x90e9c15503152ae3ull}},
+    {"MotionBlur 7x5 direction 7", {0xdd8da814587e13afull, 0x8ee596169f53e7dfull, 0xf2102d647d2e8f11ull}},
+    {"MotionBlur 7x5 direction 8", {0x50e81422c2fa4426ull, 0x30a4c68e3a276442ull, 0x17cc8368b7e7b706ull}},
+    {"MotionBlur 7x5 direction 9", {0x15766268ff67769cull, 0xccf9df07a3a4029aull, 0xa5a8ef4562ee19c6ull}},
+    {"GradedMotionBlur 1x1", {0x9a681301c548b8fbull, 0x315546a186a23133ull, 0x315546a186a23133ull}},
+    {"GradedMotionBlur 1x9", {0xc7309573b6657fbbull, 0x05086552f1098ab3ull, 0x57c3924165cc5a92ull}},
+    {"GradedMotionBlur 9x1", {0xc738957bb6657fbbull, 0xf8d2767c19584253ull, 0x70f29ff5434f54a3ull}},
+    {"GradedMotionBlur 2x3", {0x1262316ecb5b3a49ull, 0xa1d6e98ef4171232ull, 0xd011c3d58007c190ull}},
+    {"GradedMotionBlur 7x5", {0xfceefe72dd922da0ull, 0x93c16c611817e137ull, 0x53bd648f69fb5e47ull}},
+    {"Transpose 1", {0x9b182101c5ddbc71ull, 0xf1548c4fc8e085ccull, 0xf1548b4fc8e08419ull}},
+    {"Transpose 2", {0xde6e5b0664360fc6ull, 0x8dd01ca5f5052774ull, 0xf737b2982db614c6ull}},
+    {"Transpose 17", {0x794fe8b8deefe4d2ull, 0x8348d394c8ec2690ull, 0x3ee7c864e6c2f587ull}},
+    {"Transpose 33", {0x9830c1dccf0f1779ull, 0x5aa2553acdbc6e18ull, 0x4e959f6773f1bd01ull}},
+    {"Transpose 70", {0xb6b70711ad1a0e4aull, 0x866f595e2d8cf9daull, 0x904be932bc177b20ull}},
 };
 
 TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
@@ -670,7 +961,7 @@ TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
     const int depths[3] = {16, 24, 32};
     for (size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];
-        std::string line = std::string("    {\"") + c.name + "\", ";
+        std::string line = "    {\"" + c.name + "\", ";
         for (int d = 0; d < 3; ++d) {
             const Inputs in(depths[d]);
             DibBuffer out;
@@ -680,7 +971,7 @@ TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
             std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(h));
             line += std::string(d ? ", " : "{") + text;
             if (!print) {
-                EXPECT_STREQ(kExpected[k].name, c.name) << "case " << k;
+                EXPECT_EQ(kExpected[k].name, c.name) << "case " << k;
                 EXPECT_EQ(h, kExpected[k].hash[d]) << c.name << " (case " << k << ") at " << depths[d]
                                                    << " bits now gives " << text;
             }
