@@ -1,0 +1,17 @@
+// How far the figure of a node or an arc can reach in zoomed canvas pixels, so that a
+// paint can leave out the figures that miss its buffer. Only figures whose drawing is
+// known through and through have a reach: for any other the answer is "unknown" and the
+// figure is drawn.
+#pragma once
+
+#include <QRect>
+#include <optional>
+
+// A rectangle that holds every pixel the figure of object i can touch (line, shadow, end
+// decorations included), or nothing when that is not known. The outlines and arc paths of
+// the paint must have been computed. The texts of the object are not part of it.
+std::optional<QRect> FigureReach(int i);
+
+// Leaves the random sequence as drawing the figure of object i would leave it; for an
+// object that has a reach (FigureReach) and whose figure is not drawn.
+void SkipFigureDraws(int i);
