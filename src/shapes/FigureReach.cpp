@@ -131,7 +131,10 @@ std::optional<QRect> FigureReach(int i)
         return std::nullopt;
     // Zoomed, rounded up, and a few pixels more for the rounding of the drawing itself.
     const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
-    const int grow = TruncToInt(std::ceil(margin * zoom)) + 8;
+    const double wide = std::ceil(margin * zoom) + 8;
+    if (!(wide < kLargestExtent))
+        return std::nullopt; // a huge zoom of a damaged document: drawn
+    const int grow = TruncToInt(wide);
     return bound.adjusted(-grow, -grow, grow, grow);
 }
 
