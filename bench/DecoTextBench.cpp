@@ -1,11 +1,12 @@
 // Decorated texts: a full build of "春夏秋冬の花と風景画" at 100 points bold in each style,
 // one curved, one quick preview, and the draw of a built text at zoom 1 and 2 turned by
-// 30 degrees. Targets on an idle machine: a build under 50 ms, a preview under 8 ms, a
-// draw under 2 ms.
+// 30 degrees, and the turn of its picture alone. Targets on an idle machine: a build under
+// 50 ms, a preview under 8 ms, a draw under 2 ms.
 #include "BenchDocument.h"
 
 #include "decotext/3DText.h"
 #include "document/RecordBuilders.h"
+#include "graphics/WorkBitmapPair.h"
 #include "platform/Sjis.h"
 
 #include <QPainter>
@@ -73,6 +74,31 @@ void BM_DrawTurned(benchmark::State& state)
     theApp.m_docHeader.fZoom = 1.0f;
 }
 BENCHMARK(BM_DrawTurned)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The turn alone, of a work bitmap the size of the text's box at zoom 1 and 2, by 30
+// degrees: the part of the turned draw that is the per-pixel turn.
+void BM_TurnPicture(benchmark::State& state)
+{
+    MakeText(TEXTSTYLE_WHITE_TOP, 0);
+    DecoText().Make3DText(0);
+    const ObjectRecord& o = theApp.m_pObjects[0];
+    const int zoom = static_cast<int>(state.range(0));
+    const int W = 2 * o.nHalfWidth * zoom;
+    const int H = 2 * o.nHalfHeight * zoom;
+    WorkBitmapPair pair;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pair.Create(QImage::Format_RGB32, W, H);
+        pair.Bitmap()->fill(Qt::blue);
+        POINT corners[4] = {{0, 0}, {W - 2, 0}, {W - 2, H - 2}, {0, H - 2}};
+        POINT offset{};
+        int tw = 0, th = 0;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pair.Rotate(nullptr, W - 1, H - 1, tw, th, corners, offset, 0xFFFFFF,
+                                             30.0 * 3.14159265358979 / 180.0));
+    }
+}
+BENCHMARK(BM_TurnPicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

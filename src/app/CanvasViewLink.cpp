@@ -271,6 +271,8 @@ CommandWork CanvasViewWork(CCorvinView* pView)
         io.SaveViewImage(theApp.GetDocumentTitle());
     });
     work.fnRunPrintDialog = OnView(pView, [](CCorvinView* v) {
+        if (!theApp.PrinterForPrinting())
+            return;
         CInsatuDlg dlg(theApp.m_pd, v->window());
         dlg.DoModal();
     });

@@ -127,8 +127,8 @@ BOOL CCorvinApp::InitInstance(const QStringList& arguments)
 
     m_pDocTemplate = std::make_unique<CSingleDocTemplate>();
 
-    if (!InitPrinterDefaults())
-        return FALSE;
+    // The printer is asked for when printing first needs it (PrinterForPrinting): asking
+    // the print system here would only slow the start-up.
 
     // A document named on the command line, or a new one; a command-line document that
     // cannot be opened ends the start-up (its message was shown).
@@ -198,6 +198,13 @@ QMenu* CCorvinApp::CreateContextMenu(const QString& name, QWidget* parent) const
     for (const ContextMenuItem& item : m_editMenuItems)
         menu->addAction(item.label)->setData(item.nID);
     return menu;
+}
+
+BOOL CCorvinApp::PrinterForPrinting()
+{
+    if (m_pd.pPrinter)
+        return TRUE;
+    return InitPrinterDefaults();
 }
 
 BOOL CCorvinApp::InitPrinterDefaults()

@@ -52,6 +52,10 @@ public:
     // set up at all.
     BOOL InitPrinterDefaults();
     BOOL InitPrinterDefaults(const QPrinterInfo& defaultPrinter);
+    // The printer for printing and page set-up: set up by InitPrinterDefaults the first
+    // time it is needed and kept afterwards. FALSE (message 30082 shown) when it cannot
+    // be set up; the next need asks again.
+    BOOL PrinterForPrinting();
 
     // 16, 24 and 32 bits per pixel pass; any other depth shows the depth line with
     // message 30149 and gives FALSE.

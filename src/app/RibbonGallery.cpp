@@ -2,6 +2,7 @@
 
 #include "app/RibbonBar.h"
 #include "app/RibbonButton.h"
+#include "app/DeferredIconEngine.h"
 #include "app/RibbonGalleryPalette.h"
 #include "app/RibbonIcons.h"
 
@@ -135,9 +136,11 @@ void CRibbonGallery::ShowPalette()
     palette->Popup(anchor);
 }
 
-QPixmap CRibbonGallery::ItemPixmap(int nIndex) const
+QIcon CRibbonGallery::ItemIcon(int nIndex) const
 {
-    return GalleryItemPixmap(m_nID, nIndex, m_itemSize);
+    return QIcon(new CDeferredIconEngine([nID = m_nID, nIndex, size = m_itemSize] {
+        return GalleryItemPixmap(nID, nIndex, size);
+    }));
 }
 
 CRibbonButton* CRibbonGallery::MakeItemButton(int nIndex, QWidget* pParent)
@@ -147,7 +150,7 @@ CRibbonButton* CRibbonGallery::MakeItemButton(int nIndex, QWidget* pParent)
     item->setFixedSize(m_itemSize + QSize(6, 6));
     item->SetItemIndex(nIndex);
     if (nIndex >= 0 && nIndex < GetCount()) {
-        item->setIcon(QIcon(ItemPixmap(nIndex)));
+        item->setIcon(ItemIcon(nIndex));
         item->setToolTip(m_tips[nIndex]);
     }
     connect(item, &QToolButton::clicked, this, [this, item] {
@@ -169,7 +172,7 @@ void CRibbonGallery::FillStrip()
         const int index = m_nFirst + static_cast<int>(k);
         item->SetItemIndex(index < GetCount() ? index : -1);
         if (index < GetCount()) {
-            item->setIcon(QIcon(ItemPixmap(index)));
+            item->setIcon(ItemIcon(index));
             item->setToolTip(m_tips[index]);
             item->setEnabled(true);
         } else {

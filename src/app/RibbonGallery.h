@@ -4,6 +4,7 @@
 // it and fires the gallery's command.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QStringList>
@@ -62,7 +63,8 @@ public:
     CRibbonGalleryPalette* GetPalette();
     void ShowPalette();
 
-    QPixmap ItemPixmap(int nIndex) const;
+    // The picture of item nIndex, painted when its button is first shown.
+    QIcon ItemIcon(int nIndex) const;
     // Makes an item button for the strip or the palette.
     CRibbonButton* MakeItemButton(int nIndex, QWidget* pParent);
 

@@ -64,10 +64,10 @@ BOOL CShoriDlg::Compress()
     if (!m_strCabinetName.isEmpty()) {
         QSaveFile out(JoinPath(m_strCabinetFolder, m_strCabinetName));
         if (out.open(QIODevice::WriteOnly)) {
-            const auto sink = [&out](const char* data, size_t size) {
-                return out.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
-            };
-            ok = Cabinet::PackFile(Native(m_strSourceFile), m_strCabinetName.toStdString(), sink)
+            // The cabinet goes straight into the temporary file of the save as it is
+            // compressed; only the commit puts it in place of the document.
+            ok = Cabinet::PackFile(Native(m_strSourceFile), m_strCabinetName.toStdString(),
+                                   out.handle())
                 && out.commit();
             if (!ok)
                 out.cancelWriting();

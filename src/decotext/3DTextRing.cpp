@@ -8,6 +8,7 @@
 #include "document/RotationRing.h"
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
+#include "graphics/RingDots.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 #include "platform/Profile.h"
@@ -60,38 +61,6 @@ double WrapRadians(double a)
 int& AngleSlot(ObjectRecord& o, int k)
 {
     return o.anParam[k == 1 ? kLetterAngleSlot : kSymAngleSlot];
-}
-
-// A dot of a 5-pixel round pen: the square without its four corners.
-void FillDot(QPainter* pDC, int x, int y, const QColor& colour)
-{
-    pDC->fillRect(x - 1, y - 2, 3, 1, colour);
-    pDC->fillRect(x - 2, y - 1, 5, 3, colour);
-    pDC->fillRect(x - 1, y + 2, 3, 1, colour);
-}
-
-// The dots of a ring of radius r about c, dot d coloured by colourOf(d).
-template <typename ColourOf>
-void PaintDots(QPainter* pDC, POINT c, int r, ColourOf colourOf)
-{
-    for (int d = 1; d <= r - 2; ++d) {
-        const double angle = 2.0 * kPi * d / r;
-        FillDot(pDC, c.x + TruncToInt(r * std::cos(angle)), c.y + TruncToInt(r * std::sin(angle)), colourOf(d));
-    }
-}
-
-QColor CircleDotColour(int k, int d)
-{
-    const int e = std::min(3 * d, 255);
-    const int f = d < 127 ? 2 * d : 255;
-    switch (k) {
-    case 0:
-        return QColor(e, f, 255);
-    case 1:
-        return QColor(255, e, f);
-    default:
-        return QColor(e, 128, f);
-    }
 }
 
 } // namespace
@@ -148,7 +117,7 @@ void C3DText::DrawRotationCircle(QPainter* pDC, int nObject, int nCircle)
     const int r = CircleRadius(nObject, nCircle);
     pDC->save();
     pDC->setRenderHint(QPainter::Antialiasing, false);
-    PaintDots(pDC, c, r, [nCircle](int d) { return CircleDotColour(nCircle, d); });
+    PaintRingDotsWith(pDC, c, r, [nCircle](int d) { return RingDotColour(nCircle, d); });
     int value = 0;
     if (nCircle == 0) {
         // An unturned text reads 0, not 360.
@@ -331,7 +300,7 @@ void C3DText::DrawRadiusFeedback(int x, int y)
     const POINT c{c0.x - scroll.x, c0.y - scroll.y};
     Host().SetOverlay(
         [c, r](QPainter* pDC) {
-            PaintDots(pDC, c, r, [](int d) {
+            PaintRingDotsWith(pDC, c, r, [](int d) {
                 const int g = std::min(90 + 2 * d, 255);
                 return QColor(g, g, g);
             });

@@ -44,6 +44,84 @@ int RandomOffset(int range)
     return static_cast<int>(CrtRand() % (2 * static_cast<int64_t>(range)) - range);
 }
 
+// What a ripple does at each remainder of the distance by the wavelength: the
+// displacement along the ray and the shade taken off each channel. Both depend on the
+// remainder alone, so they are worked out once per remainder instead of per pixel and
+// centre (the same values; a preview follows a slider step in good time). The distance
+// is never negative, so neither is the remainder, also for a negative wavelength.
+struct RippleWave {
+    int period;
+    int tops[3];
+    std::vector<int> offsets; // per remainder
+    std::vector<int> shades;  // per remainder, three channels
+
+    RippleWave(int bitsPerPixel, int wavelength, int shading)
+        : period(wavelength < 0 ? -wavelength : wavelength)
+    {
+        const int half = wavelength / 2;
+        ChannelTops(bitsPerPixel, tops);
+        double shadeFactor[3];
+        for (int k = 0; k < 3; ++k)
+            shadeFactor[k] = static_cast<double>(shading) * tops[k] / 100.0 / half;
+        offsets.assign(static_cast<size_t>(period), 0);
+        shades.assign(static_cast<size_t>(period) * 3, 0);
+        for (int r = 0; r < period; ++r) {
+            if (r > 0)
+                offsets[static_cast<size_t>(r)] = TruncToInt(std::sin(3.1415926535 / r) * wavelength);
+            for (int k = 0; k < 3; ++k)
+                shades[static_cast<size_t>(r) * 3 + k] = TruncToInt(std::abs(r - half) * shadeFactor[k]);
+        }
+    }
+};
+
+// The truncated length of a pixel from one ripple centre and its remainder by the
+// wavelength, followed along a row. While every difference stays below 2^23 the squared
+// length is an exact integer below 2^47, where the truncated double square root is the
+// integer square root and within the drawing reach; so a step of one pixel moves the
+// length by at most one, found without a square root. A centre further off takes the
+// length afresh at every pixel.
+struct RippleDistance {
+    static constexpr int64_t kTrackedLimit = int64_t{1} << 22;
+
+    int d = 0;
+    int r = 0;
+    int64_t squared = 0;
+    bool tracked = false;
+    POINT centre{0, 0};
+
+    void StartRow(POINT c, int y, const Geometry& g, int period)
+    {
+        centre = c;
+        tracked = std::llabs(c.x) <= kTrackedLimit && std::llabs(c.y) <= kTrackedLimit &&
+                  g.width <= kTrackedLimit && g.height <= kTrackedLimit;
+        d = CMathSub::GetLength(c.x, c.y, 0, y);
+        r = d % period;
+        const int64_t dx = -static_cast<int64_t>(c.x);
+        const int64_t dy = static_cast<int64_t>(y) - c.y;
+        squared = tracked ? dx * dx + dy * dy : 0;
+    }
+    // From pixel x - 1 to pixel x of the row.
+    void Step(int x, int y, int period)
+    {
+        if (!tracked) {
+            d = CMathSub::GetLength(centre.x, centre.y, x, y);
+            r = d % period;
+            return;
+        }
+        squared += 2 * (static_cast<int64_t>(x) - 1 - centre.x) + 1;
+        const int64_t next = static_cast<int64_t>(d) + 1;
+        if (next * next <= squared) {
+            ++d;
+            if (++r == period)
+                r = 0;
+        } else if (static_cast<int64_t>(d) * d > squared) {
+            --d;
+            if (--r < 0)
+                r = period - 1;
+        }
+    }
+};
+
 } // namespace
 
 BOOL CFilter::Mosaic(const DibBuffer& source, DibBuffer& destination, int blockSize)
@@ -188,56 +266,60 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         wavelength *= 2;
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
+        const RippleWave wave(g.bitsPerPixel, wavelength, shading);
         const bool unlimited = reach >= 500;
-        const int half = wavelength / 2;
-        int tops[3];
-        ChannelTops(g.bitsPerPixel, tops);
-        double shadeFactor[3];
-        for (int k = 0; k < 3; ++k)
-            shadeFactor[k] = static_cast<double>(shading) * tops[k] / 100.0 / half;
-        // The displacement depends on the remainder alone: computed once per remainder
-        // rather than for every pixel and centre (the same values, a preview of a slider
-        // step in good time).
-        const int period = wavelength < 0 ? -wavelength : wavelength;
-        std::vector<int> offsets(static_cast<size_t>(period), 0);
-        for (int r = 1; r < period; ++r)
-            offsets[static_cast<size_t>(r)] = TruncToInt(std::sin(3.1415926535 / r) * wavelength);
-
+        // Each sum holds at most count channel values of at most 255, never negative.
+        const bool narrowSums = count <= (1 << 23);
+        std::vector<RippleDistance> distances(static_cast<size_t>(std::max(count, 0)));
         for (int y = 0; y < g.height; ++y) {
+            for (int i = 0; i < count; ++i)
+                distances[static_cast<size_t>(i)].StartRow(centres[i], y, g, wave.period);
             for (int x = 0; x < g.width; ++x) {
                 int64_t sum[3] = {0, 0, 0};
                 int samples = 0;
                 for (int i = 0; i < count; ++i) {
-                    const POINT c = centres[i];
-                    const int d = CMathSub::GetLength(c.x, c.y, x, y);
+                    RippleDistance& distance = distances[static_cast<size_t>(i)];
+                    if (x > 0)
+                        distance.Step(x, y, wave.period);
+                    const int d = distance.d;
                     if (!unlimited && d > reach)
                         continue;
-                    const int r = d % wavelength;
+                    const int r = distance.r;
+                    const POINT c = centres[i];
                     POINT s;
                     if (r == 0) {
                         if (d != 0)
                             continue;
                         s = c;
                     } else {
-                        const int offset = r > 0 ? offsets[static_cast<size_t>(r)]
-                                                 : TruncToInt(std::sin(3.1415926535 / r) * wavelength);
-                        s = CMathSub::GetPointAtLength(SaturateInt(static_cast<int64_t>(d) + offset), c.x, c.y, x, y);
+                        // d is not 0 here, so the pixel is not the centre and d is its
+                        // length from it, as the point along the ray needs.
+                        const int along = SaturateInt(static_cast<int64_t>(d) + wave.offsets[static_cast<size_t>(r)]);
+                        s = along == 0 ? c : CMathSub::GetPointAtKnownLength(along, d, c.x, c.y, x, y);
                     }
                     if (!g.Inside(s.x, s.y))
                         continue;
                     int v[3];
                     ReadChannels(source.Bits() + g.Offset(s.x, s.y), g.bitsPerPixel, v);
-                    for (int k = 0; k < 3; ++k) {
-                        const int shade = TruncToInt(std::abs(r - half) * shadeFactor[k]);
-                        sum[k] += Clamp(v[k] - shade, 0, tops[k]);
-                    }
+                    const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
                     ++samples;
                 }
                 if (samples == 0)
                     continue;
                 int mean[3];
-                for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>(sum[k] / samples);
+                if (samples == 1) {
+                    for (int k = 0; k < 3; ++k)
+                        mean[k] = static_cast<int>(sum[k]);
+                } else if (narrowSums) {
+                    // The same quotient; a 32-bit division takes a fraction of the time.
+                    for (int k = 0; k < 3; ++k)
+                        mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
+                } else {
+                    for (int k = 0; k < 3; ++k)
+                        mean[k] = static_cast<int>(sum[k] / samples);
+                }
                 WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, mean);
             }
         }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,73 @@ QImage::Format CompatibleFormat(QPainter* pCompatible)
     if (device && device->devType() == QInternal::Image)
         return static_cast<const QImage*>(device)->format();
     return QImage::Format_RGB32;
+}
+
+// The picture read by a turn: its bitmap (in the target's format) and the part of it that
+// counts.
+struct TurnSource {
+    const QImage& image;
+    int width;
+    int height;
+};
+
+// The first i in [0, n) for which pred holds, n when none; pred must hold from some point
+// on and at every i after it.
+template <typename Pred>
+int FirstWhere(int n, Pred pred)
+{
+    int lo = 0, hi = n;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (pred(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+// The x in [0, n) for which v(x) lies in [lo, hi), as [first, last): v never falls as x
+// grows when rising, never rises otherwise, so they are one run.
+template <typename Value>
+std::pair<int, int> SpanWithin(int n, bool rising, int lo, int hi, Value v)
+{
+    if (rising)
+        return {FirstWhere(n, [&](int x) { return v(x) >= lo; }), FirstWhere(n, [&](int x) { return v(x) >= hi; })};
+    return {FirstWhere(n, [&](int x) { return v(x) < hi; }), FirstWhere(n, [&](int x) { return v(x) < lo; })};
+}
+
+// Target pixel (x, y) shows source pixel (Trunc(dx c - dy s + 0.5), Trunc(dx s + dy c + 0.5))
+// with dx = x + minX and dy = y + minY; the background stays where that falls outside the
+// picture. Each product is taken once per column or row in the same double operations, so
+// every pixel lands exactly where a per-pixel evaluation puts it. Along a row each source
+// coordinate moves one way only, so the pixels that land form one run, found by bisection.
+template <int Bytes>
+void TurnInto(QImage& target, const TurnSource& from, double minX, double minY, double dAngle)
+{
+    const int width = target.width();
+    const double s = std::sin(dAngle);
+    const double c = std::cos(dAngle);
+    std::vector<double> colC(static_cast<size_t>(width)), colS(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const double dx = x + minX;
+        colC[x] = dx * c;
+        colS[x] = dx * s;
+    }
+    const uchar* bits = from.image.constBits();
+    const qsizetype stride = from.image.bytesPerLine();
+    for (int y = 0; y < target.height(); ++y) {
+        const double dy = y + minY;
+        const double rowS = dy * s;
+        const double rowC = dy * c;
+        const auto sxOf = [&](int x) { return TruncToInt(colC[x] - rowS + 0.5); };
+        const auto syOf = [&](int x) { return TruncToInt(colS[x] + rowC + 0.5); };
+        const auto [ax, bx] = SpanWithin(width, !(c < 0.0), 0, from.width, sxOf);
+        const auto [ay, by] = SpanWithin(width, !(s < 0.0), 0, from.height, syOf);
+        uchar* row = target.scanLine(y);
+        for (int x = std::max(ax, ay); x < std::min(bx, by); ++x)
+            std::memcpy(row + x * Bytes, bits + qsizetype{syOf(x)} * stride + sxOf(x) * Bytes, Bytes);
+    }
 }
 
 } // namespace
@@ -108,23 +177,17 @@ BOOL WorkBitmapPair::Rotate(QPainter* pCompatible, int nSrcWidth, int nSrcHeight
     if (source.format() != target.format())
         source.convertTo(target.format());
 
-    const int bytesPerPixel = target.depth() / 8;
-    const int srcWidth = std::min(nSrcWidth, source.width());
-    const int srcHeight = std::min(nSrcHeight, source.height());
-    const double s = std::sin(dAngle);
-    const double c = std::cos(dAngle);
-    for (int y = 0; y < height; ++y) {
-        const double dy = y + bound.minY;
-        uchar* row = target.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const double dx = x + bound.minX;
-            const int sx = TruncToInt(dx * c - dy * s + 0.5);
-            const int sy = TruncToInt(dx * s + dy * c + 0.5);
-            if (sx < 0 || sx >= srcWidth || sy < 0 || sy >= srcHeight)
-                continue;
-            std::memcpy(row + x * bytesPerPixel, source.constScanLine(sy) + sx * bytesPerPixel,
-                        static_cast<size_t>(bytesPerPixel));
-        }
+    const TurnSource from{source, std::min(nSrcWidth, source.width()), std::min(nSrcHeight, source.height())};
+    switch (target.depth() / 8) {
+    case 2:
+        TurnInto<2>(target, from, bound.minX, bound.minY, dAngle);
+        break;
+    case 3:
+        TurnInto<3>(target, from, bound.minX, bound.minY, dAngle);
+        break;
+    default:
+        TurnInto<4>(target, from, bound.minX, bound.minY, dAngle);
+        break;
     }
     return OpenPainter();
 }

@@ -6,6 +6,7 @@
 #include "graphics/PictureSave.h"
 #include "imaging/GazouImages.h"
 #include "imaging/GazouJobs.h"
+#include "platform/WaitCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/WorkFiles.h"
 
@@ -141,8 +142,11 @@ void CGazouDlg::ClearSelections()
 
 void CGazouDlg::OnCopy()
 {
-    if (QClipboard* clipboard = QApplication::clipboard())
-        clipboard->setImage(m_workImage);
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->setImage(m_workImage);
+    ShowWaitCursorFor(500);
 }
 
 void CGazouDlg::OnReset()

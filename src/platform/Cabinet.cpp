@@ -130,6 +130,111 @@ private:
     static constexpr int USUAL_BYTES = 128 << 10;
 };
 
+// An output stream over a file the caller has open. The library writes the compressed
+// blocks as it makes them and then seeks back to finish the header, so the stream moves
+// the descriptor's own offset; the descriptor stays the caller's to close.
+struct DescriptorStream {
+    GOutputStream parent;
+    int fd;
+};
+
+struct DescriptorStreamClass {
+    GOutputStreamClass parent_class;
+};
+
+GType DescriptorStreamType();
+
+int DescriptorOf(gpointer stream)
+{
+    return G_TYPE_CHECK_INSTANCE_CAST(stream, DescriptorStreamType(), DescriptorStream)->fd;
+}
+
+gboolean FailWithErrno(GError** error)
+{
+    const int code = errno;
+    g_set_error_literal(error, G_IO_ERROR, g_io_error_from_errno(code), std::strerror(code));
+    return FALSE;
+}
+
+gssize WriteToDescriptor(GOutputStream* stream, const void* buffer, gsize count, GCancellable*,
+                         GError** error)
+{
+    ssize_t written;
+    do
+        written = write(DescriptorOf(stream), buffer, count);
+    while (written < 0 && errno == EINTR);
+    if (written < 0) {
+        FailWithErrno(error);
+        return -1;
+    }
+    return written;
+}
+
+goffset TellDescriptor(GSeekable* seekable)
+{
+    return lseek(DescriptorOf(seekable), 0, SEEK_CUR);
+}
+
+gboolean CanSeekDescriptor(GSeekable*)
+{
+    return TRUE;
+}
+
+gboolean SeekDescriptor(GSeekable* seekable, goffset offset, GSeekType type, GCancellable*,
+                        GError** error)
+{
+    const int whence = type == G_SEEK_SET ? SEEK_SET : type == G_SEEK_END ? SEEK_END : SEEK_CUR;
+    if (lseek(DescriptorOf(seekable), offset, whence) < 0)
+        return FailWithErrno(error);
+    return TRUE;
+}
+
+gboolean CannotTruncate(GSeekable*)
+{
+    return FALSE;
+}
+
+gboolean RefuseTruncate(GSeekable*, goffset, GCancellable*, GError** error)
+{
+    g_set_error_literal(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED, "cannot truncate");
+    return FALSE;
+}
+
+void InitSeekable(gpointer iface, gpointer)
+{
+    auto* seekable = static_cast<GSeekableIface*>(iface);
+    seekable->tell = TellDescriptor;
+    seekable->can_seek = CanSeekDescriptor;
+    seekable->seek = SeekDescriptor;
+    seekable->can_truncate = CannotTruncate;
+    seekable->truncate_fn = RefuseTruncate;
+}
+
+void InitDescriptorStreamClass(gpointer klass, gpointer)
+{
+    G_OUTPUT_STREAM_CLASS(klass)->write_fn = WriteToDescriptor;
+}
+
+GType DescriptorStreamType()
+{
+    static const GType type = [] {
+        const GType t = g_type_register_static_simple(
+            G_TYPE_OUTPUT_STREAM, "TessalineCabinetDescriptorStream", sizeof(DescriptorStreamClass),
+            InitDescriptorStreamClass, sizeof(DescriptorStream), nullptr, GTypeFlags(0));
+        const GInterfaceInfo seekable{InitSeekable, nullptr, nullptr};
+        g_type_add_interface_static(t, G_TYPE_SEEKABLE, &seekable);
+        return t;
+    }();
+    return type;
+}
+
+GOutputStream* NewDescriptorStream(int fd)
+{
+    auto* stream = static_cast<DescriptorStream*>(g_object_new(DescriptorStreamType(), nullptr));
+    stream->fd = fd;
+    return G_OUTPUT_STREAM(stream);
+}
+
 struct ExtractChoice {
     GCabFile* wanted;
     const char* destName;
@@ -146,7 +251,7 @@ gboolean ChooseMember(GCabFile* file, gpointer data)
 
 } // namespace
 
-bool PackFile(const std::string& sourcePath, const std::string& memberName, const Sink& sink,
+bool PackFile(const std::string& sourcePath, const std::string& memberName, int fd,
               std::string* error)
 {
     struct stat st {};
@@ -177,19 +282,10 @@ bool PackFile(const std::string& sourcePath, const std::string& memberName, cons
     gcab_file_set_attributes(member.get(), GCAB_FILE_ATTRIBUTE_ARCH);
 
     const PackingHeap heap;
-    // The library seeks back to finish the header, so it writes into memory first.
-    Ref<GOutputStream> out(g_memory_output_stream_new_resizable());
+    Ref<GOutputStream> out(NewDescriptorStream(fd));
     if (!gcab_cabinet_write_simple(cabinet.get(), out.get(), nullptr, nullptr, nullptr,
-                                   failure.out())
-        || !g_output_stream_close(out.get(), nullptr, failure.out())) {
+                                   failure.out())) {
         failure.Report(error, "cannot write the cabinet");
-        return false;
-    }
-    auto* memory = G_MEMORY_OUTPUT_STREAM(out.get());
-    const auto* data = static_cast<const char*>(g_memory_output_stream_get_data(memory));
-    const size_t size = g_memory_output_stream_get_data_size(memory);
-    if (!sink(data, size)) {
-        SetText(error, "cannot store the cabinet");
         return false;
     }
     return true;

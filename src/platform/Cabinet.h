@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,6 @@ namespace Cabinet {
 // editor packs a file into one folder, so nothing larger is ever written.
 constexpr uint64_t MAX_FOLDER_BYTES = 65535ull * 32768ull;
 
-// Receives the bytes of a cabinet being written; returning false stops the writing.
-using Sink = std::function<bool(const char* data, size_t size)>;
-
 struct MemberInfo {
     std::string name;        // as stored; UTF-8 when the flag 0x80 is set in attributes
     uint32_t size = 0;       // uncompressed size the cabinet declares
@@ -27,9 +23,10 @@ struct MemberInfo {
 
 // Packs the file at sourcePath into a new cabinet: one MSZIP folder holding the file as
 // its only member, named memberName (UTF-8), with the file's last-write time in local
-// time and the archive attribute. The cabinet goes to sink. On failure error (when
-// given) receives the library's reason.
-bool PackFile(const std::string& sourcePath, const std::string& memberName, const Sink& sink,
+// time and the archive attribute. The cabinet is written into fd, an empty file open for
+// writing, as it is compressed; fd stays open. On failure error (when given) receives the
+// reason, and what was written so far is left for the caller to throw away.
+bool PackFile(const std::string& sourcePath, const std::string& memberName, int fd,
               std::string* error = nullptr);
 
 enum class UnpackStatus {

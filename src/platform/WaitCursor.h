@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QTimer>
 
 class WaitCursor {
 public:
@@ -20,3 +21,11 @@ public:
 private:
     bool m_bShown = true;
 };
+
+// The wait cursor for a short pause after something that happens at once (a copy), so the
+// user sees it was done; the window stays responsive meanwhile.
+inline void ShowWaitCursorFor(int nMilliseconds)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(nMilliseconds, [] { QGuiApplication::restoreOverrideCursor(); });
+}

@@ -3,6 +3,8 @@
 // fills), so that a button looks like what it does to the figure.
 #include "plus/ObjEditDlgIcons.h"
 
+#include "platform/DrawnCursor.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,17 +13,6 @@
 #include <QStringList>
 #include <cmath>
 #include <map>
-
-// The canvas's cursors are resources of the core library: a static library asks for
-// them (at global scope, where the resource's initialiser is declared).
-static void EnsureCursorResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(cursors);
-        return true;
-    }();
-    (void)done;
-}
 
 namespace {
 
@@ -274,18 +265,6 @@ QCursor TrimCursor()
     return DrawnCursor(lines, QPointF(8, 8));
 }
 
-QCursor ResourceCursor(const char* name)
-{
-    EnsureCursorResources();
-    const QImage image(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(name)));
-    const QStringList hot = image.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
-    if (image.isNull() || hot.size() != 2)
-        return QCursor(Qt::ArrowCursor);
-    const int x = std::clamp(hot[0].toInt(), 0, image.width() - 1);
-    const int y = std::clamp(hot[1].toInt(), 0, image.height() - 1);
-    return QCursor(QPixmap::fromImage(image), x, y);
-}
-
 } // namespace
 
 QIcon ObjEditButtonIcon(int nID)
@@ -328,5 +307,5 @@ QCursor ObjEditCursor(int nCursorId)
     if (nCursorId == 369)
         return TrimCursor();
     const auto it = drawn.find(nCursorId);
-    return it == drawn.end() ? QCursor(Qt::ArrowCursor) : ResourceCursor(it->second);
+    return it == drawn.end() ? QCursor(Qt::ArrowCursor) : LoadDrawnCursor(it->second);
 }

@@ -176,6 +176,11 @@ public:
     // The colour block k's number is written in: its fill darkened by 64 per channel,
     // grey for an unfilled block and for a black or "none" fill.
     COLORREF GetBlockNumberColor(int k) const;
+    // The background scaled to the canvas, kept between paints: scaling a large picture
+    // anew for every paint would make dragging slow. Made again when the picture or the
+    // canvas size changes.
+    mutable QImage m_bkShownCache;
+    mutable qint64 m_nBkShownKey = 0;
     // ---- end of painting ---------------------------------------------------------------------
 
     // ---- Mouse, keys, handles and ring (ObjEditMouse.cpp, ObjEditBlockDrag.cpp) ----------

@@ -109,11 +109,18 @@ void CObjEditFigure::DrawBackground(QPainter& dc) const
         dc.fillRect(area, Qt::white);
         return;
     }
-    QImage shown = m_bkImage.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB32);
-    if (m_bBkInvert)
-        shown.invertPixels();
-    dc.drawImage(area.topLeft(), shown);
+    if (m_bkShownCache.size() != area.size() || m_nBkShownKey != m_bkImage.cacheKey()) {
+        m_bkShownCache = m_bkImage.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+        m_nBkShownKey = m_bkImage.cacheKey();
+    }
+    if (m_bBkInvert) {
+        QImage inverted = m_bkShownCache;
+        inverted.invertPixels();
+        dc.drawImage(area.topLeft(), inverted);
+        return;
+    }
+    dc.drawImage(area.topLeft(), m_bkShownCache);
 }
 
 void CObjEditFigure::DrawGrid(QPainter& dc) const

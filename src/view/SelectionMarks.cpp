@@ -1,5 +1,7 @@
 #include "view/SelectionMarks.h"
 
+#include "graphics/RingDots.h"
+
 #include "document/DocTables.h"
 #include "document/RotationRing.h"
 #include "graphics/Colors.h"
@@ -100,19 +102,7 @@ void PaintRingDots(QPainter* pDC, POINT c, int r, bool bMain)
 {
     if (r < 2)
         return;
-    for (int k = 1; k <= r - 2; ++k) {
-        const double angle = 2.0 * kPi * k / r;
-        const int x = c.x + TruncToInt(r * std::cos(angle));
-        const int y = c.y + TruncToInt(r * std::sin(angle));
-        const int a = std::min(3 * k, 255);
-        const int b = (k >= 127) ? 255 : 2 * k; // saturated from dot 127 on
-        const QColor colour = bMain ? QColor(a, b, 255) : QColor(255, a, b);
-        // A dot of a 5-pixel round pen: the square without its four corners. The
-        // painter's own wide points come out square without antialiasing.
-        pDC->fillRect(x - 1, y - 2, 3, 1, colour);
-        pDC->fillRect(x - 2, y - 1, 5, 3, colour);
-        pDC->fillRect(x - 1, y + 2, 3, 1, colour);
-    }
+    PaintRingDotsWith(pDC, c, r, [bMain](int d) { return RingDotColour(bMain ? 0 : 1, d); });
 }
 
 void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain)

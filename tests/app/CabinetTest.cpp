@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace {
 
@@ -115,6 +118,34 @@ TEST_F(CabinetTest, PackedBytesStayTheSameFromOnePackingToTheNext)
         EXPECT_EQ(QCryptographicHash::hash(cabinet, QCryptographicHash::Sha256).toHex(),
                   "a0443392690144e1c337dbdb2c2ac228845ebe86bd8d6d871fc949b37e358bcf");
     }
+}
+
+// The cabinet is written into the save's temporary file as it is compressed. A disk that
+// fills up halfway through (here a file-size limit below the cabinet's 89117 bytes) fails
+// the save with 30035; the document already on disk keeps every byte and nothing else is
+// left beside it.
+TEST_F(CabinetTest, WriteFailingHalfwayKeepsTheSavedCabinet)
+{
+    const QString source = TempPath("data.bin");
+    ASSERT_TRUE(WriteFile(source, SomeBytes(300000)));
+    ASSERT_TRUE(WriteFile(TempPath("docs/logo.tqz"), "the document as saved before"));
+
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    rlimit small = usual;
+    small.rlim_cur = 40000;
+    ASSERT_LE(small.rlim_cur, small.rlim_max);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = Pack(source, TempPath("docs"), "logo.tqz");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30035);
+    EXPECT_EQ(ReadFile(TempPath("docs/logo.tqz")), "the document as saved before");
+    EXPECT_EQ(QDir(TempPath("docs")).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});
 }
 
 TEST_F(CabinetTest, NonAsciiNameIsStoredAsUtf8)

@@ -108,10 +108,7 @@ bool PackBytes(const QString& cabinetPath, const QString& memberName, const QByt
     if (!out.open(QIODevice::WriteOnly))
         return false;
     const bool ok = Cabinet::PackFile(QFile::encodeName(source).toStdString(),
-                                      memberName.toStdString(), [&out](const char* data, size_t n) {
-                                          return out.write(data, static_cast<qint64>(n))
-                                              == static_cast<qint64>(n);
-                                      });
+                                      memberName.toStdString(), out.handle());
     QFile::remove(source);
     return ok;
 }

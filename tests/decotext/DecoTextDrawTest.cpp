@@ -2,9 +2,13 @@
 // the shadow of its letters.
 #include "DecoTextSupport.h"
 
+#include "ImageHash.h"
 #include "app/CorvinApp.h"
 
 #include <QPainter>
+
+#include <cinttypes>
+#include <cstdio>
 
 namespace {
 
@@ -132,6 +136,50 @@ TEST_F(DecoTextDrawTest, DamagedPlacesAndSizesDrawNothingOutOfRange)
         QImage canvas = Canvas();
         QPainter painter(&canvas);
         EXPECT_EQ(DecoText().Draw3DText(&painter, n, TRUE) != FALSE, c.drawn) << c.what;
+    }
+}
+
+// The canvas after drawing a seeded picture turned, at zoom 1 and 2, with and without the
+// letter shadow: held as hashes taken before the turn was made fast, so the fast form
+// draws every pixel where the per-pixel one did.
+TEST_F(DecoTextDrawTest, TurnedDrawsKeepEveryPixel)
+{
+    struct Case {
+        float zoom;
+        double degrees;
+        bool shadow;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {1.0f, 30.0, false, 0xc6d06b7a56655119},  {2.0f, 30.0, false, 0x984f97f0b0064ff4},
+        {1.0f, 45.0, false, 0x3b46af3f86102641},  {2.0f, 45.0, false, 0x641e534ce35b5649},
+        {1.0f, 90.0, false, 0x30f60929a88007aa},  {2.0f, 180.0, false, 0x310cf389acba91be},
+        {1.0f, 270.0, false, 0xf9d756782c5ed44a}, {2.0f, 333.0, false, 0xee976793762f02bf},
+        {1.0f, 30.0, true, 0x9f883b3b3cefc051},   {2.0f, 30.0, true, 0xfa7b5995f3592eb8},
+    };
+    QImage seeded(121, 47, QImage::Format_RGB32);
+    uint32_t state = 7;
+    for (int y = 0; y < seeded.height(); ++y)
+        for (int x = 0; x < seeded.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            seeded.setPixel(x, y, (x + y) % 9 == 0 ? 0xFFFFFFFFu : 0xFF000000u | (state >> 9));
+        }
+    for (const Case& c : cases) {
+        const int n = AddDecoText(3, QStringLiteral("A"));
+        GivePicture(n, seeded);
+        Rec(n).crShadow = c.shadow ? 0x00FF00 : kNone;
+        Rec(n).nShadowDx = 7;
+        Rec(n).nShadowDy = 5;
+        Rec(n).dAngle = c.degrees * 3.14159265358979 / 180.0;
+        theApp.m_docHeader.fZoom = c.zoom;
+        QImage canvas = Canvas();
+        QPainter painter(&canvas);
+        ASSERT_TRUE(DecoText().Draw3DText(&painter, n, TRUE));
+        painter.end();
+        char text[32];
+        std::snprintf(text, sizeof text, "0x%016" PRIx64, ImageHash(canvas));
+        EXPECT_EQ(ImageHash(canvas), c.hash) << "zoom " << c.zoom << ", " << c.degrees << " degrees"
+                                             << (c.shadow ? ", shadow: " : ": ") << text;
     }
 }
 

@@ -88,6 +88,10 @@ struct Expected {
 };
 
 const POINT kRippleCentres[2] = {{18, 14}, {3, 25}};
+// Centres outside the picture, one of them so far off that its squared distance leaves
+// the exact range of a double.
+const POINT kRippleOutsideCentres[3] = {{18, 14}, {-5, 40}, {60, -3}};
+const POINT kRippleFarCentres[2] = {{1 << 30, 5}, {10, -(1 << 29)}};
 
 std::vector<Case> Cases()
 {
@@ -122,6 +126,10 @@ std::vector<Case> Cases()
         {"FrostedGlass masked", [](I i, O o) { return CFilter::FrostedGlass(i.scene, TRUE, &i.selection, o, 7); }},
         {"GradedFrostedGlass", [](I i, O o) { return CFilter::GradedFrostedGlass(o, i.scene, i.bands); }},
         {"Ripple", [](I i, O o) { return CFilter::Ripple(o, i.scene, 30, 7, 10, kRippleCentres, 2); }},
+        {"Ripple unlimited", [](I i, O o) { return CFilter::Ripple(o, i.scene, 500, 9, 25, kRippleOutsideCentres, 3); }},
+        {"Ripple negative wavelength", [](I i, O o) { return CFilter::Ripple(o, i.scene, 40, -6, -30, kRippleOutsideCentres, 3); }},
+        {"Ripple wavelength 1", [](I i, O o) { return CFilter::Ripple(o, i.scene, 12, 1, 100, kRippleCentres, 2); }},
+        {"Ripple far centres", [](I i, O o) { return CFilter::Ripple(o, i.scene, 600, 11, 10, kRippleFarCentres, 2); }},
         {"BulgePinch bulge", [](I i, O o) { return CFilter::BulgePinch(i.scene, o, 0, 7, TRUE, 18, 14); }},
         {"BulgePinch pinch", [](I i, O o) { return CFilter::BulgePinch(i.scene, o, 1, 4, FALSE, 10, 20); }},
         {"Emboss", [](I i, O o) { return CFilter::Emboss(i.scene, o, 10, 0, 1); }},
@@ -175,6 +183,10 @@ const std::vector<Expected> kExpected = {
     {"FrostedGlass masked", {0xc300e2d0fd057bf9ull, 0x42deb0417a71dc6cull, 0x206e40953242258eull}},
     {"GradedFrostedGlass", {0x278b31e679a1fabdull, 0x174d94a280af50adull, 0xa472bc3d3dda0673ull}},
     {"Ripple", {0xeedadd5a74d377f1ull, 0x4c9e144e1794f2b0ull, 0x6e4c617eb83157b1ull}},
+    {"Ripple unlimited", {0x04ad9570e363c964ull, 0xc523464b70d1322aull, 0x49326972b1c833bdull}},
+    {"Ripple negative wavelength", {0x74664e3c33d8ceddull, 0x93d868ed2942337bull, 0x6a9fa2caa392406eull}},
+    {"Ripple wavelength 1", {0x7496e59e94ab18c0ull, 0x09ab80300bf8c5d6ull, 0xe21d5f55128f9cc9ull}},
+    {"Ripple far centres", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"BulgePinch bulge", {0x30fe8d833642067dull, 0x25b166e991961f6full, 0xeb669ac3f64f3f36ull}},
     {"BulgePinch pinch", {0x37659592df4ff199ull, 0x219e4b0d4be79b7eull, 0x563ea5a0e750ef07ull}},
     {"Emboss", {0x75dae673b9621655ull, 0x292bad9b06b4b385ull, 0xad95d0aae9306b8eull}},

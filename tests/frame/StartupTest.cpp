@@ -198,6 +198,10 @@ TEST_F(FrameTest, StartUpWithNoPrinterConfigured)
         GTEST_SKIP() << "this machine has a printer configured";
     Profile::WriteInt("Insatu", "Orientation", 2);
     ASSERT_TRUE(Start());
+    // The start-up leaves the printer alone; the print command asks for it.
+    EXPECT_EQ(theApp.m_pd.pPrinter, nullptr);
+    theApp.m_pMainWnd->CommandAction(ID_FILE_PRINT)->trigger();
+    EXPECT_EQ(m_nPrintDialogs, 1);
     EXPECT_FALSE(m_messages.Has(30082));
     ASSERT_NE(theApp.m_pd.pPrinter, nullptr);
     EXPECT_TRUE(theApp.m_pd.bPdfPrinter);

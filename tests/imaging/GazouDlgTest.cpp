@@ -135,6 +135,18 @@ TEST_F(GazouDlgTest, KeysActWhileTheVertexBoxHasTheFocusAndEscDoesNotClose)
     EXPECT_EQ(dlg.Selections().codes[0], 203); // polygon with the stored 3 vertices
 }
 
+TEST_F(GazouDlgTest, CopyPutsTheWorkImageOnTheClipboardWithAShortWait)
+{
+    CGazouDlg& dlg = Open();
+    Click(1025);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(dlg.WorkImage().Width(), dlg.WorkImage().Height()));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    for (int waited = 0; QGuiApplication::overrideCursor() && waited < 2000; waited += 20)
+        QTest::qWait(20);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(GazouDlgTest, TheTrimmingPreviewIsBlankUntilASelectionIsDragged)
 {
     CGazouDlg& dlg = Open();

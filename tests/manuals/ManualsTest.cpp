@@ -13,6 +13,7 @@
 
 #include <QPdfDocument>
 #include <QAbstractButton>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -200,6 +201,34 @@ TEST(ManualFiles, EveryPageHoldsTextAndNoLineIsCutAtItsFoot)
             }
             EXPECT_GT(body, 0) << "an empty page";
         }
+    }
+}
+
+// Every screenshot a manual's source names is a picture in the manual, at least as wide
+// as a button row (a picture that came out empty or a line that lost its picture fails).
+TEST(ManualFiles, EveryScreenshotOfTheSourceIsAPictureOfTheManual)
+{
+    static const QRegularExpression shot(QStringLiteral(R"(!\[[^\]]*\]\(shot:[A-Za-z0-9_-]+\))"));
+    for (const char* name : MANUALS) {
+        SCOPED_TRACE(name);
+        QFile source(QStringLiteral(TESSALINE_MANUAL_SOURCES "/") + QLatin1String(name) + QStringLiteral(".md"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const auto named = QString::fromUtf8(source.readAll()).count(shot);
+        // pdfimages -list: a header of two lines, then one line per picture (its alpha
+        // masks as "smask" lines), the width in the fourth column.
+        const QStringList lines = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ManualPath(QLatin1String(name))})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2);
+        qsizetype pictures = 0;
+        for (const QString& line : lines.mid(2)) {
+            const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_GE(columns.size(), 4) << line.toStdString();
+            if (columns[2] != QLatin1String("image"))
+                continue;
+            ++pictures;
+            EXPECT_GE(columns[3].toInt(), 100) << line.toStdString();
+        }
+        EXPECT_EQ(pictures, named);
     }
 }
 

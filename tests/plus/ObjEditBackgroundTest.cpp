@@ -160,6 +160,30 @@ TEST_F(ObjEditBackground, PaletteColourPickedFromWhatTheCanvasShows)
     EXPECT_EQ(fig.m_crPalette[0], 0u);
 }
 
+TEST_F(ObjEditBackground, CanvasShowsTheBackgroundAsItIsNow)
+{
+    // The scaled picture is kept between paints; a change of the picture or of the canvas
+    // size must still show at once.
+    ASSERT_TRUE(fig.CreateBkBitmap(40, 30));
+    fig.m_ptPoints[0] = fig.m_ptPoints[3] = fig.m_ptPoints[4] = fig.m_ptPoints[5] = {990, 990};
+    fig.m_ptPoints[1] = {995, 990};
+    fig.m_ptPoints[2] = {995, 995};
+    fig.m_nPoints = 6;
+    const QPoint probe(20, 20);
+    ASSERT_TRUE(fig.PaintCanvas());
+    EXPECT_EQ(fig.m_bufImage.pixel(probe), qRgb(255, 255, 255));
+    fig.OnDarken();
+    fig.PaintCanvas();
+    EXPECT_EQ(fig.m_bufImage.pixel(probe), qRgb(239, 239, 239));
+    fig.RunBackgroundCommand(579); // inverted
+    fig.PaintCanvas();
+    EXPECT_EQ(fig.m_bufImage.pixel(probe), qRgb(16, 16, 16));
+    fig.m_rcCanvas = QRect(10, 20, 300, 200);
+    fig.PaintCanvas();
+    EXPECT_EQ(fig.m_bufImage.size(), QSize(300, 200));
+    EXPECT_EQ(fig.m_bufImage.pixel(probe), qRgb(16, 16, 16));
+}
+
 TEST_F(ObjEditBackground, SwitchesToggle)
 {
     const struct {

@@ -34,11 +34,12 @@ public:
 
     // Appends a closed block: its start, then (control, control, end) per segment, the
     // last end being the start again; the two copies of the start are added here.
-    void Block(std::initializer_list<POINT> pointsUpToClosingEnd)
+    void Block(std::initializer_list<POINT> pointsUpToClosingEnd) { Block(std::vector<POINT>(pointsUpToClosingEnd)); }
+    void Block(const std::vector<POINT>& pointsUpToClosingEnd)
     {
         for (const POINT& p : pointsUpToClosingEnd)
             m_ptPoints[m_nPoints++] = p;
-        const POINT start = *pointsUpToClosingEnd.begin();
+        const POINT start = pointsUpToClosingEnd.front();
         m_ptPoints[m_nPoints++] = start;
         m_ptPoints[m_nPoints++] = start;
     }

@@ -221,10 +221,7 @@ TEST_F(ObjEditCommandTest, StraighteningPutsPointsOnTheLineOfTheEnds)
     for (const StraightenCase& c : cases) {
         SCOPED_TRACE(c.name);
         CommandFigure g;
-        for (const POINT& p : c.block)
-            g.m_ptPoints[g.m_nPoints++] = p;
-        g.m_ptPoints[g.m_nPoints++] = c.block.front();
-        g.m_ptPoints[g.m_nPoints++] = c.block.front();
+        g.Block(c.block);
         for (int i : c.selected)
             g.m_abSelected[i] = TRUE;
         g.m_nMainPoint = c.selected.empty() ? -1 : c.selected.front();

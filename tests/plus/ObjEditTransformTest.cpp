@@ -134,10 +134,7 @@ TEST_F(ObjEditCommandTest, StretchingFillsTheGridOnEachAxisThatHasASpan)
     for (const StretchCase& c : cases) {
         SCOPED_TRACE(c.name);
         CommandFigure g;
-        for (const POINT& p : c.block)
-            g.m_ptPoints[g.m_nPoints++] = p;
-        g.m_ptPoints[g.m_nPoints++] = c.block.front();
-        g.m_ptPoints[g.m_nPoints++] = c.block.front();
+        g.Block(c.block);
         g.SelectBlock(0); // stretching always takes the whole figure
         ASSERT_TRUE(g.RunTransformCommand(c.nID));
         EXPECT_EQ(Points(g.m_ptPoints, 3), c.expected);
@@ -175,10 +172,7 @@ TEST_F(ObjEditCommandTest, RatiosScaleTheWholeFigureAboutItsMiddle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CommandFigure g;
-        for (const POINT& p : c.block)
-            g.m_ptPoints[g.m_nPoints++] = p;
-        g.m_ptPoints[g.m_nPoints++] = c.block.front();
-        g.m_ptPoints[g.m_nPoints++] = c.block.front();
+        g.Block(c.block);
         g.scaleH = c.h;
         g.scaleV = c.v;
         ASSERT_TRUE(g.RunTransformCommand(671));

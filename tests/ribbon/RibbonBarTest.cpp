@@ -5,6 +5,7 @@
 #include "app/RibbonCategory.h"
 #include "app/RibbonGallery.h"
 #include "app/RibbonGalleryPalette.h"
+#include "app/RibbonIcons.h"
 #include "app/RibbonPanel.h"
 #include "app/RibbonSlider.h"
 #include "app/RibbonTab.h"
@@ -90,6 +91,33 @@ TEST_F(RibbonBarTest, GalleriesAndSlidersAreFoundWithTheirTooltips)
     EXPECT_EQ(ribbon.m_pSliderB->GetID(), ID_SLIDER_B);
     EXPECT_EQ(ribbon.m_pSliderBright->GetID(), ID_SLIDER_BRIGHT);
     EXPECT_FALSE(m_messages.Has(30010));
+}
+
+// Gallery items are painted when first shown; a shown item looks as its picture painted
+// at once would, enabled or not, in the strip after a scroll and in the palette.
+TEST_F(RibbonBarTest, GalleryItemsShowTheirPicturesWhenPaintedLate)
+{
+    CMyRibbonBar& ribbon = Ribbon();
+    const auto expectPicture = [](CRibbonGallery* gallery, QToolButton* item, int index) {
+        const QSize size = gallery->GetItemSize();
+        const QPixmap direct = GalleryItemPixmap(gallery->GetID(), index, size);
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            EXPECT_EQ(item->icon().pixmap(size, mode).toImage(), QIcon(direct).pixmap(size, mode).toImage())
+                << gallery->GetID() << " item " << index << " mode " << mode;
+    };
+    for (CRibbonGallery* gallery :
+         {ribbon.m_pGallery3DText, ribbon.m_pGalleryFlare, ribbon.m_pGalleryDecoFrame}) {
+        const auto& items = gallery->GetPalette()->GetItems();
+        ASSERT_FALSE(items.empty());
+        expectPicture(gallery, items.back(), static_cast<int>(items.size()) - 1);
+    }
+    CRibbonGallery* frames = ribbon.m_pGalleryDecoFrame;
+    const auto& strip = frames->GetStripItems();
+    ASSERT_FALSE(strip.empty());
+    expectPicture(frames, strip[0], 0);
+    frames->ScrollStrip(1);
+    ASSERT_GT(frames->GetFirstVisibleItem(), 0);
+    expectPicture(frames, strip[0], frames->GetFirstVisibleItem());
 }
 
 TEST_F(RibbonBarTest, CommandsWithoutAPromptHaveNoButton)

@@ -171,12 +171,13 @@ Breaks CollectBreaks(QTextDocument& doc, std::vector<Heading>& headings)
             breaks.headings.push_back(box.top() - LINE_GAP);
         if (level == 1 && box.top() > 0)
             breaks.chapters.push_back(box.top() - LINE_GAP);
+        // A line is drawn a little above where its rectangle says: keep the gap above it
+        // with it, so that no sliver of its letters shows at the foot of a page. A table
+        // cell's text too.
         if (InTable(block) || !block.layout()) {
-            breaks.pieces.emplace_back(box.top(), box.bottom());
+            breaks.pieces.emplace_back(box.top() - LINE_GAP, box.bottom());
             continue;
         }
-        // A line is drawn a little above where its rectangle says: keep the gap above it
-        // with it, so that no sliver of its letters shows at the foot of a page.
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QRectF line = block.layout()->lineAt(i).rect().translated(box.topLeft());
             breaks.pieces.emplace_back(line.top() - LINE_GAP, line.bottom());

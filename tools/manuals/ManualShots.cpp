@@ -1,8 +1,6 @@
 // Each screenshot is a row of one of the tables below: a name (what the manuals write as
 // ![...](shot:name)) and the steps that leave the editor showing it. A new screenshot is
-// one more row (a table needing a fresh editor, one more session in TakeScreenshots); the
-// plus-object library and editor and the decorated text's handles get theirs this way
-// once they are built.
+// one more row (a table needing a fresh editor, one more session in TakeScreenshots).
 #include "ManualShots.h"
 
 #include "../sample/SampleDocument.h"
@@ -18,20 +16,28 @@
 #include "document/RecordBuilders.h"
 #include "document/ParamSlots.h"
 #include "document/Records.h"
+#include "graphics/MathSub.h"
 #include "imaging/GazouDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "plus/CharDlg.h"
+#include "plus/ObjEditDlg.h"
+#include "plus/PlusDlg.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
+#include "view/ViewMenuTables.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -55,18 +61,22 @@ void Settle(int ms = 150)
 CMainFrame* Frame() { return theApp.m_pMainWnd; }
 CCorvinView* View() { return theApp.m_pView; }
 
-// A left click on the canvas at document point pt, as the user makes it.
-void ClickCanvas(POINT pt)
+// A left click on the widget at the point, as the user makes it.
+void Click(QWidget* target, const QPointF& local)
 {
-    const POINT client = View()->CanvasToClient(pt);
-    QWidget* target = View()->viewport();
-    const QPointF local(client.x, client.y);
     const QPointF global = target->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
     Settle();
+}
+
+// A left click on the canvas at document point pt.
+void ClickCanvas(POINT pt)
+{
+    const POINT client = View()->CanvasToClient(pt);
+    Click(View()->viewport(), QPointF(client.x, client.y));
 }
 
 void ClickObject(int nIndex)
@@ -97,6 +107,15 @@ QImage CanvasPart(RECT rc)
     return all.copy(QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).intersected(all.rect()));
 }
 
+// The property pane of the selection, the window made tall so that more groups show.
+QImage PropertiesPane()
+{
+    Frame()->resize(1200, 1000);
+    const QImage image = Grab(Frame()->GetPropertiesPane());
+    Frame()->resize(1200, 780);
+    return image;
+}
+
 QImage SettingsDialog()
 {
     CKansetDlg dialog(Frame());
@@ -121,10 +140,7 @@ const std::vector<Shot>& SampleDocumentShots()
         {"ribbon-other", [] { return RibbonWithCategory(3); }},
         {"properties", [] {
              ClickObject(4); // the star
-             Frame()->resize(1200, 1000);
-             const QImage image = Grab(Frame()->GetPropertiesPane());
-             Frame()->resize(1200, 780);
-             return image;
+             return PropertiesPane();
          }},
         {"selection", [] {
              ClickObject(2);
@@ -230,6 +246,35 @@ const std::vector<Shot>& DecoratedTextShots()
     return shots;
 }
 
+// The slot of a decorated text's bend (わん曲率).
+constexpr int kDecoBendSlot = 26;
+
+// The selected decorated text made smaller and bent, so that its handles and all three
+// rotation circles show, with room round its box for the circles.
+QImage SelectedDecoratedText()
+{
+    const int n = theApp.m_docHeader.nObjectCount - 1;
+    ObjectRecord& o = theApp.m_pObjects[n];
+    o.nFontSize = 48;
+    o.anParam[kDecoBendSlot] = 30;
+    DecoText().Make3DText(n);
+    View()->RedrawNow();
+    RECT rc{};
+    CMathSub::GetBoundRect(rc, theApp.m_pObjectWork[n].ptBox, 4);
+    const int margin = 60;
+    return CanvasPart({rc.left - margin, rc.top - margin, rc.right + margin, rc.bottom + margin});
+}
+
+// The decorated text's popup menu as the right button opens it.
+QImage DecoratedTextPopup()
+{
+    std::unique_ptr<QMenu> menu = View()->BuildContextMenu(POPUP_DECO_TEXT);
+    menu->adjustSize();
+    return menu->grab().toImage();
+}
+
+// One embroidered decorated text, selected by a click: the colour tab, its handles, its
+// popup and its property pane.
 const std::vector<Shot>& ColourCategoryShots()
 {
     static const std::vector<Shot> shots = {
@@ -238,6 +283,9 @@ const std::vector<Shot>& ColourCategoryShots()
              ClickObject(theApp.m_docHeader.nObjectCount - 1); // the tab follows a click
              return ColourCategory();
          }},
+        {"decotext-handles", [] { return SelectedDecoratedText(); }},
+        {"decotext-popup", [] { return DecoratedTextPopup(); }},
+        {"properties-decotext", [] { return PropertiesPane(); }},
     };
     return shots;
 }
@@ -269,10 +317,49 @@ QImage PlusObjectNodes()
     return CanvasPart({20, 20, 560, 400});
 }
 
+QImage PlusLibrary()
+{
+    CPlusDlg dialog(Frame());
+    dialog.show();
+    const QImage image = Grab(&dialog);
+    dialog.hide();
+    return image;
+}
+
+// The editor on a copy of a built-in template, its block chosen by a click in the middle
+// of it, as the user chooses it: the frame's handles and the rotation ring show.
+QImage PlusEditor(int nPlus)
+{
+    CObjEditDlg dialog(Frame());
+    dialog.LoadFromPlusObject(theApp.m_pPlusObjects[nPlus]);
+    if (!dialog.OnInitDialog())
+        return QImage();
+    dialog.resize(900, 1000);
+    dialog.show();
+    Settle(300);
+    Click(&dialog, dialog.m_rcCanvas.topLeft() + dialog.GetBlockRect(0).center());
+    const QImage image = Grab(&dialog);
+    dialog.hide();
+    return image;
+}
+
+QImage CharacterDialog()
+{
+    CCharDlg dialog(Frame());
+    dialog.show();
+    dialog.TextEdit()->setText(QStringLiteral("夢"));
+    const QImage image = Grab(&dialog);
+    dialog.hide();
+    return image;
+}
+
 const std::vector<Shot>& PlusObjectShots()
 {
     static const std::vector<Shot> shots = {
         {"plus-nodes", [] { return PlusObjectNodes(); }},
+        {"plus-library", [] { return PlusLibrary(); }},
+        {"plus-editor", [] { return PlusEditor(31); }}, // three hearts
+        {"plus-char", [] { return CharacterDialog(); }},
     };
     return shots;
 }
