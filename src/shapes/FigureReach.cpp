@@ -23,11 +23,20 @@ bool IsRandomFill(const FillSpec& fill)
     return fill.nFillKind == FILL_LIGHT_RANDOM || fill.nFillKind == FILL_DARK_RANDOM;
 }
 
-// The fills of the record that draw nothing from the random sequence, and no ornament
-// (ornaments can be plus objects, whose blocks draw from it).
+// The random line styles draw a colour from the sequence for each of their passes.
+bool IsRandomLine(int nLineStyle)
+{
+    return nLineStyle == LINE_DARK_RANDOM || nLineStyle == LINE_LIGHT_RANDOM;
+}
+
+// The fills and lines of the record that draw nothing from the random sequence, and no
+// ornament (ornaments can be plus objects, whose blocks draw from it).
 bool DrawsNoRandomColour(const ObjectRecord& o)
 {
-    if (o.bPattern || IsRandomFill(o.fillFace) || IsRandomFill(o.fillPattern))
+    if (o.bPattern || IsRandomFill(o.fillFace) || IsRandomFill(o.fillPattern) || IsRandomLine(o.nLineStyle))
+        return false;
+    if (o.nKind == OBJ_ARC && std::any_of(std::begin(o.aArcEnd), std::end(o.aArcEnd),
+                                          [](const ArcEnd& e) { return IsRandomLine(e.nLineStyle); }))
         return false;
     return std::none_of(std::begin(o.aEdge), std::end(o.aEdge),
                         [](const EdgeRecord& e) { return e.bPattern || IsRandomFill(e.fill); });

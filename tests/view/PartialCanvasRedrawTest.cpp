@@ -2,7 +2,7 @@
 // whatever the zoom and the scroll position: figures beyond the buffer may be left out,
 // but no pixel changes, no work record differs from a paint of the whole canvas and the
 // random sequence ends where such a paint leaves it.
-#include "ViewFixture.h"
+#include "DecoViewFixture.h"
 
 #include "../../bench/CanvasScene.h"
 
@@ -23,11 +23,62 @@ struct Paint {
     int nextRandom = 0;
 };
 
-class PartialCanvasRedrawTest : public ViewFixture {
+// A view whose back buffer is compared with a paint of every figure at the same place.
+class BufferComparison : public DecoViewFixture {
+protected:
+    // One paint of the back buffer at the scroll position, the random sequence seeded
+    // the same way before every paint.
+    Paint PaintAt(int x, int y)
+    {
+        m_view->horizontalScrollBar()->setValue(x);
+        m_view->verticalScrollBar()->setValue(y);
+        CrtSrand(4711);
+        Paint paint;
+        paint.image = Back().copy();
+        paint.nextRandom = CrtRand();
+        const ObjectWork* works = theApp.m_pObjectWork;
+        paint.works.assign(works, works + theApp.m_docHeader.nObjectCount);
+        return paint;
+    }
+
+    // The same area painted on a pixmap, where every figure is drawn: what the buffer
+    // showed before figures off it were left out.
+    QImage EveryFigure(QSize size)
+    {
+        QPixmap pixmap(size);
+        const POINT s = m_view->GetScrollPosition();
+        QPainter p(&pixmap);
+        p.translate(-s.x, -s.y);
+        p.setBackgroundMode(Qt::TransparentMode);
+        RenderOptions options;
+        options.bOutput = FALSE;
+        CrtSrand(4711);
+        RenderDocument(&p, options, CanvasTextures());
+        // The view's margins beyond the canvas go over whatever reached into them.
+        const QSize canvas = ZoomedCanvas();
+        p.fillRect(QRect(canvas.width(), s.y, size.width(), size.height()), Qt::white);
+        p.fillRect(QRect(s.x, canvas.height(), size.width(), size.height()), Qt::white);
+        p.end();
+        return pixmap.toImage();
+    }
+
+    // The pixels in which two images of one size differ.
+    static int Differing(const QImage& a, const QImage& b)
+    {
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                differing += PixelAt(a, x, y) != PixelAt(b, x, y);
+        }
+        return differing;
+    }
+};
+
+class PartialCanvasRedrawTest : public BufferComparison {
 protected:
     void SetUp() override
     {
-        ViewFixture::SetUp();
+        BufferComparison::SetUp();
         bench_canvas::MakeDocument();
         // Random fills, light and dark, on nodes spread over the canvas: every paint
         // draws their colours from the one sequence, in table order.
@@ -47,21 +98,6 @@ protected:
                 o.aArcEnd[0] = ArcEnd{ARCEND_ARROW, 20, 12, RGB(200, 0, 0), 0, 2, 0};
             }
         }
-    }
-
-    // One paint of the back buffer at the scroll position, the random sequence seeded
-    // the same way before every paint.
-    Paint PaintAt(int x, int y)
-    {
-        m_view->horizontalScrollBar()->setValue(x);
-        m_view->verticalScrollBar()->setValue(y);
-        CrtSrand(4711);
-        Paint paint;
-        paint.image = Back().copy();
-        paint.nextRandom = CrtRand();
-        const ObjectWork* works = theApp.m_pObjectWork;
-        paint.works.assign(works, works + theApp.m_docHeader.nObjectCount);
-        return paint;
     }
 
     // A scroll position whose buffer starts 4 pixels right of the outline (or path) of
@@ -86,27 +122,6 @@ protected:
         EXPECT_GE(whole.image.width(), static_cast<int>(1000 * zoom));
         EXPECT_GE(whole.image.height(), static_cast<int>(500 * zoom));
         return whole;
-    }
-
-    // The same area painted on a pixmap, where every figure is drawn: what the buffer
-    // showed before figures off it were left out.
-    QImage EveryFigure(QSize size)
-    {
-        QPixmap pixmap(size);
-        const POINT s = m_view->GetScrollPosition();
-        QPainter p(&pixmap);
-        p.translate(-s.x, -s.y);
-        p.setBackgroundMode(Qt::TransparentMode);
-        RenderOptions options;
-        options.bOutput = FALSE;
-        CrtSrand(4711);
-        RenderDocument(&p, options, CanvasTextures());
-        // The view's margins beyond the canvas go over whatever reached into them.
-        const QSize canvas = ZoomedCanvas();
-        p.fillRect(QRect(canvas.width(), s.y, size.width(), size.height()), Qt::white);
-        p.fillRect(QRect(s.x, canvas.height(), size.width(), size.height()), Qt::white);
-        p.end();
-        return pixmap.toImage();
     }
 };
 
@@ -135,16 +150,222 @@ TEST_F(PartialCanvasRedrawTest, SmallBufferShowsWhatEveryFigureShows)
         SCOPED_TRACE(testing::Message() << "zoom " << zoom << " at " << s.x << ", " << s.y);
         ASSERT_LT(part.image.width(), 320);
         const QImage expected = EveryFigure(part.image.size());
-        int differing = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x)
-                differing += PixelAt(part.image, x, y) != PixelAt(expected, x, y);
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(Differing(part.image, expected), 0);
         EXPECT_EQ(part.nextRandom, whole.nextRandom);
         ASSERT_EQ(part.works.size(), whole.works.size());
         for (size_t i = 0; i < whole.works.size(); ++i)
             EXPECT_EQ(std::memcmp(&part.works[i], &whole.works[i], sizeof(ObjectWork)), 0) << "object " << i;
+    }
+}
+
+// Figures that reach past their box, one at a time with a few neighbours, in a canvas
+// large enough for a small buffer to sit on any side of them at every zoom.
+class FigureNearBufferTest : public BufferComparison {
+protected:
+    void SetUp() override
+    {
+        BufferComparison::SetUp();
+        theApp.m_docHeader.nCanvasWidth = 2000;
+        theApp.m_docHeader.nCanvasHeight = 1200;
+    }
+
+    // A node with a solid face and a dark line of the width, centred on the canvas.
+    static int Node(int nShape, int halfW, int halfH, int nLineWidth)
+    {
+        const int i = AddNode(nShape, kCx, kCy, halfW, halfH);
+        AsInserted(i);
+        Rec(i).fillFace.nFillKind = FILL_SOLID;
+        Rec(i).fillFace.crFill = RGB(120, 200, 90);
+        Rec(i).crLine = RGB(30, 30, 120);
+        Rec(i).nLineWidth = nLineWidth;
+        return i;
+    }
+
+    // A free straight arc across the canvas's centre with the line width and both ends.
+    static int Arc(int nLineWidth, const ArcEnd& end)
+    {
+        const int i = AddArc(ARC_STRAIGHT, POINT{kCx - 60, kCy - 10}, POINT{kCx + 60, kCy + 10});
+        Rec(i).crLine = RGB(30, 30, 120);
+        Rec(i).nLineWidth = nLineWidth;
+        Rec(i).aArcEnd[0] = end;
+        Rec(i).aArcEnd[1] = end;
+        return i;
+    }
+
+    // The box of the record's centre and half sizes (an arc: of its two ends), zoomed.
+    static QRect ZoomedBox(int i)
+    {
+        const ObjectRecord& o = Rec(i);
+        const float z = theApp.m_docHeader.fZoom;
+        QRect box = (o.nKind == OBJ_ARC)
+                        ? QRect(QPoint(o.aptEnd[0].x, o.aptEnd[0].y), QPoint(o.aptEnd[1].x, o.aptEnd[1].y)).normalized()
+                        : QRect(QPoint(o.xCenter - o.nHalfWidth, o.yCenter - o.nHalfHeight),
+                                QPoint(o.xCenter + o.nHalfWidth, o.yCenter + o.nHalfHeight));
+        return QRect(QPoint(static_cast<int>(box.left() * z), static_cast<int>(box.top() * z)),
+                     QPoint(static_cast<int>(box.right() * z), static_cast<int>(box.bottom() * z)));
+    }
+
+    // The scroll position that puts a buffer of the size on one side of the box (0 right,
+    // 1 left, 2 below, 3 above), gap pixels clear of it, across its middle.
+    static QPoint BesideBox(const QRect& box, QSize buffer, int side, int gap)
+    {
+        const int midX = box.center().x() - buffer.width() / 2;
+        const int midY = box.center().y() - buffer.height() / 2;
+        switch (side) {
+        case 0: return {box.right() + 1 + gap, midY};
+        case 1: return {box.left() - gap - buffer.width(), midY};
+        case 2: return {midX, box.bottom() + 1 + gap};
+        default: return {midX, box.top() - gap - buffer.height()};
+        }
+    }
+
+    static constexpr int kCx = 1000;
+    static constexpr int kCy = 600;
+};
+
+// Every figure whose box lies just outside a small buffer shows there what a paint of
+// every figure shows, at each zoom, on each side and at several distances; the random
+// sequence and the work records end as after that paint.
+TEST_F(FigureNearBufferTest, ReachPastTheBoxShowsAsInAPaintOfEveryFigure)
+{
+    struct Case {
+        const char* name;
+        int (*make)(); // the figure whose box the buffer keeps clear of
+    };
+    const Case cases[] = {
+        {"thick line", [] { return Node(SHAPE_RECT, 40, 30, 40); }},
+        {"thick mitred star", [] {
+             const int i = Node(SHAPE_STAR, 40, 40, 24);
+             Rec(i).nLineJoin = LINEJOIN_MITER;
+             return i;
+         }},
+        {"thick mitred arrow", [] {
+             const int i = Node(SHAPE_ARROW, 50, 20, 20);
+             Rec(i).nLineJoin = LINEJOIN_MITER;
+             return i;
+         }},
+        {"thick double line", [] {
+             const int i = Node(SHAPE_ELLIPSE, 40, 30, 30);
+             Rec(i).nLineStyle = LINE_TRIPLE;
+             return i;
+         }},
+        {"shadow far right and down", [] {
+             const int i = Node(SHAPE_ELLIPSE, 30, 20, 2);
+             Rec(i).crShadow = RGB(60, 60, 60);
+             Rec(i).nShadowDx = 45;
+             Rec(i).nShadowDy = 35;
+             Rec(i).nShadowSize = 8;
+             return i;
+         }},
+        {"shadow far left and up", [] {
+             const int i = Node(SHAPE_POLYGON, 30, 20, 2);
+             Rec(i).crShadow = RGB(60, 60, 60);
+             Rec(i).nShadowDx = -40;
+             Rec(i).nShadowDy = -30;
+             Rec(i).nShadowSize = 0;
+             return i;
+         }},
+        {"arrow heads", [] { return Arc(6, ArcEnd{ARCEND_ARROW, 30, 24, RGB(200, 0, 0), RGB(0, 0, 90), 4, 0}); }},
+        {"circle ends", [] { return Arc(3, ArcEnd{ARCEND_CIRCLE, 28, 28, RGB(0, 160, 0), RGB(0, 0, 90), 6, 0}); }},
+        {"square ends on a thick arc", [] {
+             return Arc(25, ArcEnd{ARCEND_RECT, 20, 20, RGB(0, 160, 0), RGB(0, 0, 90), 8, 0});
+         }},
+        {"curved arc", [] {
+             const int i = AddArc(ARC_CURVE1, POINT{kCx - 60, kCy}, POINT{kCx + 60, kCy + 2});
+             Rec(i).nLineWidth = 12;
+             return i;
+         }},
+        {"turned figure", [] {
+             const int i = Node(SHAPE_RECT, 60, 6, 4);
+             Rec(i).dAngle = 0.7;
+             return i;
+         }},
+        {"turned shadowed double arrow", [] {
+             const int i = Node(SHAPE_DOUBLE_ARROW, 60, 15, 6);
+             Rec(i).dAngle = 2.2;
+             Rec(i).crShadow = RGB(60, 60, 60);
+             Rec(i).nShadowDx = 20;
+             Rec(i).nShadowDy = -20;
+             Rec(i).nShadowSize = 4;
+             return i;
+         }},
+        {"text wider than its box", [] {
+             const int i = Node(SHAPE_RECT, 10, 8, 1);
+             SetText(i, QStringLiteral("とても長いテキストが箱からはみ出す"));
+             Rec(i).bWordWrap = FALSE;
+             Rec(i).nFontSize = 20;
+             return i;
+         }},
+        {"turned text", [] {
+             const int i = Node(SHAPE_ELLIPSE, 15, 10, 1);
+             SetText(i, QStringLiteral("回転したテキスト"));
+             Rec(i).bWordWrap = FALSE;
+             Rec(i).bTextRotate = TRUE;
+             Rec(i).dAngle = 1.1;
+             return i;
+         }},
+        {"decorated text", [] { return AddDecoText(kCx, kCy, QStringLiteral("AB")); }},
+        {"image with a frame", [] {
+             QImage image(60, 40, QImage::Format_RGB32);
+             image.fill(qRgb(200, 100, 0));
+             const int i = AddBlankNode(SHAPE_IMAGE, kCx, kCy, 30, 20);
+             Rec(i).pPicture = theApp.m_pictures.Add(Picture::FromImage(image));
+             Rec(i).crLine = RGB(0, 0, 120);
+             Rec(i).nLineWidth = 30;
+             Rec(i).crShadow = RGB(60, 60, 60);
+             Rec(i).nShadowDx = 25;
+             Rec(i).nShadowDy = 25;
+             return i;
+         }},
+        {"random line colours before and after", [] {
+             // The figure off the buffer draws its line's colours from the sequence; a
+             // wide ring over every buffer beside it draws its own after it.
+             const int i = Node(SHAPE_RECT, 40, 30, 3);
+             Rec(i).nLineStyle = LINE_LIGHT_RANDOM;
+             const int ring = Node(SHAPE_ELLIPSE, 200, 150, 300);
+             Rec(ring).fillFace.nFillKind = FILL_NONE;
+             Rec(ring).nLineStyle = LINE_DARK_RANDOM;
+             return i;
+         }},
+        {"random arc line", [] {
+             const int i = Arc(4, ArcEnd{ARCEND_ARROW, 10, 8, RGB(200, 0, 0), RGB(0, 0, 90), 1, 0});
+             Rec(i).nLineStyle = LINE_LIGHT_RANDOM;
+             const int ring = Node(SHAPE_ELLIPSE, 200, 150, 300);
+             Rec(ring).fillFace.nFillKind = FILL_NONE;
+             Rec(ring).nLineStyle = LINE_DARK_RANDOM;
+             return i;
+         }},
+    };
+    const float zooms[] = {0.5f, 1.0f, 2.0f, 4.0f};
+    const int gaps[] = {1, 5, 11, 23, 47, 95};
+    for (const Case& c : cases) {
+        FreshDocument();
+        theApp.m_docHeader.nCanvasWidth = 2000;
+        theApp.m_docHeader.nCanvasHeight = 1200;
+        const int probed = c.make();
+        for (const float zoom : zooms) {
+            m_view->SetZoom(zoom);
+            Resize(150, 130);
+            const QSize buffer = Back().size();
+            const QRect box = ZoomedBox(probed);
+            for (int side = 0; side < 4; ++side) {
+                for (const int gap : gaps) {
+                    const QPoint at = BesideBox(box, buffer, side, gap);
+                    const Paint part = PaintAt(at.x(), at.y());
+                    SCOPED_TRACE(testing::Message() << c.name << ", zoom " << zoom << ", side " << side << ", gap "
+                                                    << gap);
+                    const POINT s = m_view->GetScrollPosition();
+                    ASSERT_EQ(QPoint(s.x, s.y), at); // not held back by the scroll range
+                    const QImage expected = EveryFigure(buffer);
+                    const int nextRandom = CrtRand();
+                    EXPECT_EQ(Differing(part.image, expected), 0);
+                    EXPECT_EQ(part.nextRandom, nextRandom);
+                    for (size_t i = 0; i < part.works.size(); ++i)
+                        EXPECT_EQ(std::memcmp(&part.works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0)
+                            << "object " << i;
+                }
+            }
+        }
     }
 }
 
