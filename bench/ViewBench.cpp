@@ -4,9 +4,15 @@
 // once (the layout is kept between paints); the redraw places and draws them.
 // At zoom 1 the whole 1000 x 500 canvas shows; at zoom 2 the view shows part of the
 // 2000 x 1000 canvas but still draws every object.
+// A scroll step: the view scrolled 40 pixels down or back up and painted, as a scroll
+// bar or the wheel moves it.
 #include "BenchCanvas.h"
 
 #include "view/CorvinView.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -26,6 +32,28 @@ void BM_ViewRedraw(benchmark::State& state)
     theApp.m_docHeader.nObjectCount = 0;
 }
 BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
+
+void BM_ViewScrollStep(benchmark::State& state)
+{
+    CCorvinView view;
+    ShowBenchView(view);
+    bench_canvas::MakeDocument();
+    view.OnInitialUpdate();
+    view.SetZoom(static_cast<float>(state.range(0)));
+    QImage client(view.viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&client);
+    view.OnDraw(&painter); // lays the texts out once
+    QScrollBar* bar = view.verticalScrollBar();
+    int step = 40;
+    for (auto _ : state) {
+        bar->setValue(bar->value() + step);
+        view.OnDraw(&painter);
+        step = -step;
+        benchmark::DoNotOptimize(client.constBits());
+    }
+    theApp.m_docHeader.nObjectCount = 0;
+}
+BENCHMARK(BM_ViewScrollStep)->Unit(benchmark::kMillisecond)->Arg(2)->Arg(4);
 
 } // namespace
 
