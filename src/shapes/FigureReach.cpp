@@ -106,16 +106,61 @@ void Include(QRect& bound, const POINT& p)
     bound |= QRect(p.x, p.y, 1, 1);
 }
 
+bool IsPlainNode(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE && IsPlainShape(o.nShape) && !DrawsSidesApart(o);
+}
+
+bool IsPlainArc(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_ARC && IsPlainArcKind(o.nArcKind);
+}
+
+// A figure whose drawing is known through and through (see the header).
+bool IsKnownFigure(const ObjectRecord& o)
+{
+    return (IsPlainNode(o) || IsPlainArc(o)) && DrawsNoRandomColour(o);
+}
+
+// Fills that paint the same colour everywhere; gradations and textures are laid out from
+// the window's corner.
+bool IsCanvasFill(const FillSpec& fill)
+{
+    return fill.nFillKind == FILL_NONE || fill.nFillKind == FILL_SOLID;
+}
+
+// Solid lines: a dash pattern starts afresh where the image cuts the line, and the styles
+// of several passes read the pixel under a white line for the colour between them.
+bool IsSolidLine(int nLineStyle)
+{
+    return nLineStyle == LINE_SOLID;
+}
+
 } // namespace
+
+bool DrawsAlikeAnywhere(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    // Every arc starts the random sequence afresh from its id: what it draws from it is
+    // the same on every paint.
+    if (!(IsPlainNode(o) || o.nKind == OBJ_ARC) || !DrawsNoRandomColour(o))
+        return false;
+    if (o.crShadow != CLR_NONE_VALUE || !IsCanvasFill(o.fillFace) || !IsSolidLine(o.nLineStyle))
+        return false;
+    if (o.bTextSeparate && !IsSolidLine(o.nTextRectLineStyle))
+        return false;
+    return o.nKind != OBJ_ARC || std::all_of(std::begin(o.aArcEnd), std::end(o.aArcEnd), [](const ArcEnd& e) {
+               return IsSolidLine(e.nLineStyle);
+           });
+}
 
 std::optional<QRect> FigureReach(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
-    const bool node = o.nKind == OBJ_NODE && IsPlainShape(o.nShape) && !DrawsSidesApart(o);
-    const bool arc = o.nKind == OBJ_ARC && IsPlainArcKind(o.nArcKind);
-    if (!(node || arc) || !DrawsNoRandomColour(o))
+    if (!IsKnownFigure(o))
         return std::nullopt;
+    const bool arc = o.nKind == OBJ_ARC;
     const int margin = MarginOf(o);
     if (margin < 0)
         return std::nullopt;
@@ -129,7 +174,7 @@ std::optional<QRect> FigureReach(int i)
         }
         Include(bound, p);
     }
-    if (node) {
+    if (!arc) {
         for (const POINT& p : w.ptBox)
             Include(bound, p);
     } else {

@@ -15,3 +15,11 @@ std::optional<QRect> FigureReach(int i);
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.
 void SkipFigureDraws(int i);
+
+// TRUE when object i, its texts included, draws the same pixels at the same canvas place
+// wherever the paint's image lies: a node of a shape with a reach or any arc, with no
+// ornament, no gradation or texture (laid out from the window's corner), solid lines only
+// (a dash pattern starts afresh where the image cuts the line, a white line of several
+// passes reads the pixel under it), no shadow (blurred within the image), nothing from the
+// random sequence.
+bool DrawsAlikeAnywhere(int i);

@@ -17,15 +17,37 @@
 
 namespace {
 
-class ScrollCopyTest : public DecoViewFixture {
+// The canvas document as the benchmarks draw it (a grid, dotted lines: drawn afresh on
+// every scroll) or one whose pixels the view moves (parameter TRUE).
+class ScrollCopyTest : public DecoViewFixture, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
         DecoViewFixture::SetUp();
-        bench_canvas::MakeDocument();
+        MakeTestDocument();
         m_view->SetZoom(2.0f);
         Resize(420, 300);
         Client();
+    }
+
+    // The canvas document with the grid hidden and every line solid: the view moves the
+    // pixels that stay on screen.
+    static void MakeMovableDocument()
+    {
+        bench_canvas::MakeDocument();
+        theApp.m_docHeader.nGrid = 0;
+        for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
+            Rec(i).nLineStyle = LINE_SOLID;
+    }
+
+    virtual bool Movable() const { return GetParam(); }
+
+    void MakeTestDocument() const
+    {
+        if (Movable())
+            MakeMovableDocument();
+        else
+            bench_canvas::MakeDocument();
     }
 
     // The buffer as the paint after the step leaves it equals a paint of the whole buffer
@@ -117,12 +139,12 @@ protected:
     }
 };
 
-TEST_F(ScrollCopyTest, EveryScrollStepShowsWhatAFullPaintShows)
+TEST_P(ScrollCopyTest, EveryScrollStepShowsWhatAFullPaintShows)
 {
     ScrollEveryWay();
 }
 
-TEST_F(ScrollCopyTest, SelectionMarksScrollWithTheCanvas)
+TEST_P(ScrollCopyTest, SelectionMarksScrollWithTheCanvas)
 {
     Work(10).bSelected = TRUE;
     Work(11).bSelected = TRUE;
@@ -131,7 +153,7 @@ TEST_F(ScrollCopyTest, SelectionMarksScrollWithTheCanvas)
     ScrollEveryWay();
 }
 
-TEST_F(ScrollCopyTest, NothingStaleAfterEditsZoomsAndResizes)
+TEST_P(ScrollCopyTest, NothingStaleAfterEditsZoomsAndResizes)
 {
     QScrollBar* h = m_view->horizontalScrollBar();
     QScrollBar* v = m_view->verticalScrollBar();
@@ -170,7 +192,7 @@ TEST_F(ScrollCopyTest, NothingStaleAfterEditsZoomsAndResizes)
 
 // Drawings that follow the window, that read the pixels under them or that draw from the
 // random sequence: the view draws them afresh on every scroll.
-TEST_F(ScrollCopyTest, DrawingsThatDoNotFollowTheCanvasAreDrawnAfresh)
+TEST_P(ScrollCopyTest, DrawingsThatDoNotFollowTheCanvasAreDrawnAfresh)
 {
     struct Case {
         const char* name;
@@ -222,6 +244,12 @@ TEST_F(ScrollCopyTest, DrawingsThatDoNotFollowTheCanvasAreDrawnAfresh)
                  node(i + 1).nLineStyle = LINE_DARK_RANDOM;
              }
          }},
+        {"grid", [] { theApp.m_docHeader.nGrid = 1; }},
+        {"grid of centre lines", [] { theApp.m_docHeader.nGrid = 5; }},
+        {"dotted and dashed lines", [&] {
+             for (int i = 0; i < 1000; i += 3)
+                 node(i).nLineStyle = 1 + i % 4;
+         }},
         {"decorated texts", [] {
              theApp.m_docHeader.nObjectCount -= 6; // room in the table
              for (int k = 0; k < 6; ++k)
@@ -231,7 +259,7 @@ TEST_F(ScrollCopyTest, DrawingsThatDoNotFollowTheCanvasAreDrawnAfresh)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshDocument();
-        bench_canvas::MakeDocument();
+        MakeTestDocument();
         c.make();
         m_view->SetZoom(2.0f);
         m_view->horizontalScrollBar()->setValue(0);
@@ -239,6 +267,25 @@ TEST_F(ScrollCopyTest, DrawingsThatDoNotFollowTheCanvasAreDrawnAfresh)
         Client();
         ScrollEveryWay(3);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(BenchmarkedAndMovable, ScrollCopyTest, testing::Bool());
+
+class ScrollCopyMovableTest : public ScrollCopyTest {
+protected:
+    bool Movable() const override { return true; }
+};
+
+// The part that stays on screen is moved, not drawn again: a mark put into the buffer
+// moves with the scroll.
+TEST_F(ScrollCopyMovableTest, ThePartThatStaysIsMoved)
+{
+    QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+    buffer.setPixel(100, 100, qRgb(1, 2, 3));
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + 30);
+    m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + 20);
+    Client();
+    EXPECT_EQ(PixelAt(m_view->BackBuffer(), 70, 80), RGB(1, 2, 3));
 }
 
 } // namespace
