@@ -276,9 +276,9 @@ protected:
     bool Movable() const override { return true; }
 };
 
-// The part that stays on screen is moved, not drawn again: a mark put into the buffer
+// What stays on screen is moved, not drawn again: a mark put into the buffer
 // moves with the scroll.
-TEST_F(ScrollCopyMovableTest, ThePartThatStaysIsMoved)
+TEST_F(ScrollCopyMovableTest, PixelsStillOnScreenAreMoved)
 {
     QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
     buffer.setPixel(100, 100, qRgb(1, 2, 3));
