@@ -141,9 +141,10 @@ bool IsSolidLine(int nLineStyle)
 bool DrawsAlikeAnywhere(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
-    // Every arc starts the random sequence afresh from its id: what it draws from it is
-    // the same on every paint.
-    if (!(IsPlainNode(o) || o.nKind == OBJ_ARC) || !DrawsNoRandomColour(o))
+    // An arc starts the random sequence afresh from its id: what it draws from it is the
+    // same on every paint. Waves move their handles, the same on every paint too.
+    const bool arc = IsPlainArc(o) || (o.nKind == OBJ_ARC && o.nArcKind == ARC_WAVE);
+    if (!(IsPlainNode(o) || arc) || !DrawsNoRandomColour(o))
         return false;
     if (o.crShadow != CLR_NONE_VALUE || !IsCanvasFill(o.fillFace) || !IsSolidLine(o.nLineStyle))
         return false;

@@ -17,7 +17,7 @@ std::optional<QRect> FigureReach(int i);
 void SkipFigureDraws(int i);
 
 // TRUE when object i, its texts included, draws the same pixels at the same canvas place
-// wherever the paint's image lies: a node of a shape with a reach or any arc, with no
+// wherever the paint's image lies: a node or arc with a reach, or a wave, with no
 // ornament, no gradation or texture (laid out from the window's corner), solid lines only
 // (a dash pattern starts afresh where the image cuts the line, a white line of several
 // passes reads the pixel under it), no shadow (blurred within the image), nothing from the
