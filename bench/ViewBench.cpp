@@ -4,9 +4,17 @@
 // once (the layout is kept between paints); the redraw places and draws them.
 // At zoom 1 the whole 1000 x 500 canvas shows; at zoom 2 the view shows part of the
 // 2000 x 1000 canvas but still draws every object.
+// A scroll step: the view scrolled 40 pixels down or back up and painted, as a scroll
+// bar or the wheel moves it; argument 1: the document as above (its grid and dotted
+// lines are drawn afresh on every scroll), 0: with the grid hidden and every line solid
+// (the view moves the pixels that stay on screen).
 #include "BenchCanvas.h"
 
 #include "view/CorvinView.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -26,6 +34,33 @@ void BM_ViewRedraw(benchmark::State& state)
     theApp.m_docHeader.nObjectCount = 0;
 }
 BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
+
+void BM_ViewScrollStep(benchmark::State& state)
+{
+    CCorvinView view;
+    ShowBenchView(view);
+    bench_canvas::MakeDocument();
+    if (state.range(1) == 0) {
+        theApp.m_docHeader.nGrid = 0;
+        for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
+            theApp.m_pObjects[i].nLineStyle = LINE_SOLID;
+    }
+    view.OnInitialUpdate();
+    view.SetZoom(static_cast<float>(state.range(0)));
+    QImage client(view.viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&client);
+    view.OnDraw(&painter); // lays the texts out once
+    QScrollBar* bar = view.verticalScrollBar();
+    int step = 40;
+    for (auto _ : state) {
+        bar->setValue(bar->value() + step);
+        view.OnDraw(&painter);
+        step = -step;
+        benchmark::DoNotOptimize(client.constBits());
+    }
+    theApp.m_docHeader.nObjectCount = 0;
+}
+BENCHMARK(BM_ViewScrollStep)->Unit(benchmark::kMillisecond)->ArgsProduct({{2, 4}, {0, 1}});
 
 } // namespace
 

@@ -10,14 +10,17 @@
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
 #include "platform/ScreenDepth.h"
+#include "shapes/FigureReach.h"
 #include "shapes/ObjectText.h"
 #include "shapes/ShapeObjects.h"
 
 #include <QLine>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QVector>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -256,6 +259,27 @@ void DrawGridOverObjects(QPainter* pDC, const RenderOptions& options)
 
 namespace {
 DecoTextDrawer s_decoTextDrawer = nullptr;
+// The area of the paint's image a figure has to reach to show; none when the paint goes
+// elsewhere (a printer, a preview), where every figure is drawn.
+std::optional<QRect> ImageArea(QPainter* pDC)
+{
+    if (!pDC->device() || pDC->device()->devType() != QInternal::Image)
+        return std::nullopt;
+    return DeviceAreaInPainter(pDC);
+}
+
+// FALSE for a figure that cannot touch the area: nothing of it is drawn. The screen's
+// marks (selection, the text edited in place, connection points offered) come with their
+// figure, which is drawn.
+bool FigureShows(int i, const std::optional<QRect>& area, const NodeViewState& paint)
+{
+    if (!area || Doc().m_pObjectWork[i].bSelected || i == paint.nEditIndex || i == paint.anAttachObject[0]
+        || i == paint.anAttachObject[1])
+        return true;
+    const std::optional<QRect> reach = FigureReach(i);
+    return !reach || reach->intersects(*area);
+}
+
 } // namespace
 
 void InstallDecoTextDrawer(DecoTextDrawer drawer)
@@ -282,10 +306,19 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
     CCanvasHost* marks = options.bOutput ? nullptr : &Host();
 
     ComputeObjects(pDC, count);
+    // Figures off the image are left out, leaving the random sequence and the work
+    // records as their drawing would; texts are drawn as ever (drawing one records where
+    // it went).
+    const std::optional<QRect> area = ImageArea(pDC);
     for (int i = 0; i < count; ++i) {
         const ObjectRecord& o = objects[i];
         ObjectWork& w = works[i];
-        if (o.nKind == OBJ_NODE) {
+        const bool figure = (o.nKind != OBJ_NODE && o.nKind != OBJ_ARC) || FigureShows(i, area, paint);
+        if (!figure) {
+            SkipFigureDraws(i);
+            if (o.nKind == OBJ_NODE)
+                NameVisualCorners(o, w);
+        } else if (o.nKind == OBJ_NODE) {
             if (shapes.m_nodeSub.DrawNode(pDC, i, options.bOutput) && marks)
                 marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterFigure);
             NameVisualCorners(o, w);

@@ -13,6 +13,7 @@
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
 #include "shapes/NodePainters.h"
+#include "shapes/RectHandles.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -109,13 +110,12 @@ BOOL CNodeSub::MakeRectOutline(int i, const POINT aptQuad[4], POINT* aptOut)
     return TRUE;
 }
 
-BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
+void PlaceRectHandles(int i, POINT (&p)[25])
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     ObjectWork& w = Doc().m_pObjectWork[i];
     const POINT* q = w.ptBox;
     const int r = o.anParam[PARAM_CORNER_RATE];
-    POINT p[25];
     CMathSub::MakeRoundRectPoints(q, r, o.aEdge[0].nDent, o.aEdge[1].nDent, o.aEdge[2].nDent, o.aEdge[3].nDent, p);
 
     // The corner-rate handle sits on the top side's line: on the arc's end for round
@@ -124,6 +124,14 @@ BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
     for (int k = 0; k < 4; ++k)
         w.ptHandle[1 + k] = CMathSub::GetCenterPoint(p[6 * k + 4], p[6 * k + 5]);
     w.ptHandle[5] = {-1, -1};
+}
+
+BOOL CNodeSub::DrawRectNode(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const POINT* q = Doc().m_pObjectWork[i].ptBox;
+    POINT p[25];
+    PlaceRectHandles(i, p);
 
     if (!DrawFigureBody(pDC, i, p, 25, TRUE, 25, FIGURE_BEZIER25) && o.crLine != CLR_NONE_VALUE) {
         if (o.aEdge[0].bDraw && o.aEdge[1].bDraw && o.aEdge[2].bDraw && o.aEdge[3].bDraw) {

@@ -713,6 +713,19 @@ protected:
 private:
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
     bool EnsureBackBuffer();
+    // Brings the back buffer up to date: drawn again when out of date, moved and its
+    // uncovered strips drawn when only the scroll position changed.
+    void UpdateBackBuffer();
+    // Moves the back buffer's pixels to the scroll position s and draws the strips that
+    // come into view; FALSE (nothing done) when a paint of the whole buffer is needed.
+    bool ScrollBackBuffer(POINT s);
+    // Draws the canvas into the image as the view shows it with the image's top left at
+    // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
+    // canvas. bKeepBackdrop: a plain background is kept for the next paint of the image.
+    void PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop);
+    // TRUE when the whole paint draws the same pixels at each canvas place wherever the
+    // buffer lies, so that pixels still on screen after a scroll can be kept.
+    bool PaintFollowsCanvas() const;
     // Applies a total size to the scroll bars.
     void ApplyScrollRange();
     void ScrollTo(int x, int y);
@@ -792,6 +805,8 @@ private:
     bool m_bCreated = false;
     CDocumentBase* m_pDocument = nullptr;
     bool m_bBackDirty = true;
+    // The scroll position the back buffer was drawn at.
+    POINT m_ptBackScroll{0, 0};
     // The background and grid under the objects as last drawn into the back buffer, and
     // what they were drawn for: buffer size, scroll position, zoomed canvas size,
     // background kind and colour, frame colour, grid mode, screen depth.

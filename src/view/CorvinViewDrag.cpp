@@ -25,8 +25,7 @@ void CCorvinView::RestoreSaveUnder(QPainter* /*pDC*/)
 
 void CCorvinView::SaveUnder(const RECT& rc)
 {
-    if (m_bBackDirty)
-        RenderBackBuffer();
+    UpdateBackBuffer();
     m_rcSaveUnder = rc;
     const QRect area = QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)).normalized();
     if (m_saveUnder.isNull() || area.isEmpty())

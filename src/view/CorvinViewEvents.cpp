@@ -30,7 +30,7 @@ void CCorvinView::scrollContentsBy(int /*dx*/, int /*dy*/)
     if (m_nHoverObject > -1)
         StopHoverAnimation();
     FollowScrollWithEditor();
-    m_bBackDirty = true;
+    // The back buffer is brought to the new position by the paint (UpdateBackBuffer).
     viewport()->update();
 }
 

@@ -244,17 +244,19 @@ void CCorvinView::wheelEvent(QWheelEvent* event)
         event->accept();
         return;
     }
-    // The scroll goes on with the default handling, the console hidden meanwhile.
+    // The scroll goes on with the default handling, the console hidden meanwhile. The
+    // console is drawn over the back buffer: the canvas itself needs no new paint.
     const BOOL bConsole = m_bConsoleShown;
-    if (bConsole) {
-        m_bConsoleShown = FALSE;
-        RedrawNow();
-    }
+    const auto showConsole = [this](BOOL bShown) {
+        m_bConsoleShown = bShown;
+        if (viewport()->isVisible())
+            viewport()->repaint();
+    };
+    if (bConsole)
+        showConsole(FALSE);
     QAbstractScrollArea::wheelEvent(event);
-    if (bConsole) {
-        m_bConsoleShown = TRUE;
-        RedrawNow();
-    }
+    if (bConsole)
+        showConsole(TRUE);
 }
 
 namespace {

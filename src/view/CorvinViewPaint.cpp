@@ -1,7 +1,8 @@
-// Canvas painting: every paint draws the whole document from scratch into the back
-// buffer with the document renderer (background, grid, every object with its text), the
-// view's marks over each object as it is drawn, and the white margins beyond the canvas;
-// the back buffer is copied to the window and the zoom console and the overlay go over
+// Canvas painting: a paint draws the whole document from scratch into the back buffer
+// with the document renderer (background, grid, every object with its text), the view's
+// marks over each object as it is drawn, and the white margins beyond the canvas; after a
+// scroll alone the pixels still on screen are moved and only the uncovered strips drawn.
+// The back buffer is copied to the window and the zoom console and the overlay go over
 // the copy.
 #include "view/CorvinView.h"
 
@@ -12,21 +13,22 @@
 #include "platform/FloatToInt.h"
 #include "platform/ScreenDepth.h"
 #include "shapes/DocumentRenderer.h"
+#include "shapes/FigureReach.h"
 #include "shapes/ShapeObjects.h"
 #include "view/SelectionMarks.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 // ---- The paint ------------------------------------------------------------------------------
 
 void CCorvinView::OnDraw(QPainter* pDC)
 {
-    if (!EnsureBackBuffer())
+    UpdateBackBuffer();
+    if (m_backBuffer.isNull())
         return;
-    if (m_bBackDirty)
-        RenderBackBuffer();
     pDC->drawImage(0, 0, m_backBuffer);
 
     if (m_bConsoleShown) {
@@ -60,11 +62,111 @@ void CCorvinView::RenderBackBuffer()
 {
     if (!EnsureBackBuffer())
         return;
+    const POINT s = GetScrollPosition();
+    PaintCanvasArea(m_backBuffer, s, true);
+    m_ptBackScroll = s;
+    m_bBackDirty = false;
+}
+
+void CCorvinView::UpdateBackBuffer()
+{
+    if (!EnsureBackBuffer())
+        return;
+    const POINT s = GetScrollPosition();
+    if (!m_bBackDirty && s == m_ptBackScroll)
+        return;
+    if (m_bBackDirty || !ScrollBackBuffer(s))
+        RenderBackBuffer();
+}
+
+namespace {
+
+// A background of one colour: drawn once and kept, and the same wherever the buffer lies
+// (a gradation, a texture or a random colour is drawn every time).
+bool IsPlainBackground(const DocHeader& h)
+{
+    return h.nBkKind != 2 && h.nBkKind != 3 && h.nBkKind != 4 && !TextureCache::IsTextureFill(h.nBkKind);
+}
+
+// Moves the pixels of a 32-bit image by (dx, dy); what is uncovered keeps its pixels.
+void MovePixels(QImage& image, int dx, int dy)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const int columns = w - std::abs(dx);
+    if (columns <= 0 || std::abs(dy) >= h)
+        return;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const size_t bytes = static_cast<size_t>(columns) * 4;
+    const int from = std::max(0, -dx);
+    const int to = std::max(0, dx);
+    const auto move = [&](int y) {
+        std::memmove(bits + (y + dy) * stride + to * 4, bits + y * stride + from * 4, bytes);
+    };
+    // Rows go in the order that reads each before it is written over.
+    if (dy <= 0) {
+        for (int y = -dy; y < h; ++y)
+            move(y);
+    } else {
+        for (int y = h - 1 - dy; y >= 0; --y)
+            move(y);
+    }
+}
+
+} // namespace
+
+bool CCorvinView::ScrollBackBuffer(POINT s)
+{
+    const int dx = s.x - m_ptBackScroll.x;
+    const int dy = s.y - m_ptBackScroll.y;
+    const int w = m_backBuffer.width();
+    const int h = m_backBuffer.height();
+    if (std::abs(dx) >= w || std::abs(dy) >= h || m_backBuffer.depth() != 32 || !PaintFollowsCanvas())
+        return false;
+    MovePixels(m_backBuffer, -dx, -dy);
+    // The columns uncovered at the side, then the rows uncovered above or below the rest.
+    QRect strips[2];
+    if (dx != 0)
+        strips[0] = QRect(dx > 0 ? w - dx : 0, 0, std::abs(dx), h);
+    if (dy != 0)
+        strips[1] = QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
+    for (const QRect& strip : strips) {
+        if (strip.isEmpty())
+            continue;
+        QImage area(strip.size(), m_backBuffer.format());
+        if (area.isNull())
+            return false;
+        PaintCanvasArea(area, POINT{s.x + strip.x(), s.y + strip.y()}, false);
+        for (int y = 0; y < strip.height(); ++y)
+            std::memcpy(m_backBuffer.scanLine(strip.y() + y) + strip.x() * 4, area.constScanLine(y),
+                        static_cast<size_t>(strip.width()) * 4);
+    }
+    m_ptBackScroll = s;
+    return true;
+}
+
+bool CCorvinView::PaintFollowsCanvas() const
+{
+    // The grid's dotted and dashed lines start their pattern afresh where the buffer cuts
+    // them: a grid is drawn afresh with the rest.
+    const DocHeader& h = Doc().m_docHeader;
+    if (!IsPlainBackground(h) || h.nGrid >= 1)
+        return false;
+    for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
+        if (!DrawsAlikeAnywhere(i))
+            return false;
+    }
+    return true;
+}
+
+void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop)
+{
     const DocHeader& h = Doc().m_docHeader;
     const QSize canvas = ZoomedCanvas();
-    const POINT s = GetScrollPosition();
-    const int w = m_backBuffer.width();
-    const int hgt = m_backBuffer.height();
+    const POINT s = origin;
+    const int w = image.width();
+    const int hgt = image.height();
     const RenderOptions options = ScreenOptions();
 
     // The background and a grid under the objects follow from the header, the zoom, the
@@ -72,7 +174,7 @@ void CCorvinView::RenderBackBuffer()
     // and copied while those stay the same (a gradation or texture is drawn every time,
     // and so is a random colour, which draws from the random sequence).
     const bool gridBehind = GridUnderObjects(options);
-    const bool plain = h.nBkKind != 2 && h.nBkKind != 3 && h.nBkKind != 4 && !TextureCache::IsTextureFill(h.nBkKind);
+    const bool plain = IsPlainBackground(h);
     const BackdropKey key{w,
                           hgt,
                           s.x,
@@ -84,22 +186,21 @@ void CCorvinView::RenderBackBuffer()
                           static_cast<int>(h.crFrame),
                           gridBehind ? h.nGrid : -1,
                           ScreenColorDepth()};
-    const bool reuse = plain && key == m_backdropKey && m_backdrop.size() == m_backBuffer.size()
-                       && m_backdrop.format() == m_backBuffer.format()
-                       && m_backdrop.bytesPerLine() == m_backBuffer.bytesPerLine();
+    const bool reuse = bKeepBackdrop && plain && key == m_backdropKey && m_backdrop.size() == image.size()
+                       && m_backdrop.format() == image.format() && m_backdrop.bytesPerLine() == image.bytesPerLine();
     if (reuse)
-        std::memcpy(m_backBuffer.bits(), m_backdrop.constBits(), static_cast<size_t>(m_backBuffer.sizeInBytes()));
+        std::memcpy(image.bits(), m_backdrop.constBits(), static_cast<size_t>(image.sizeInBytes()));
 
-    QPainter p(&m_backBuffer);
+    QPainter p(&image);
     p.translate(-s.x, -s.y);
     p.setBackgroundMode(Qt::TransparentMode);
 
     if (!reuse) {
         DrawDocumentBackdrop(&p, options, m_apTexture);
-        if (plain) {
-            m_backdrop = m_backBuffer.copy();
+        if (bKeepBackdrop && plain) {
+            m_backdrop = image.copy();
             m_backdropKey = key;
-        } else {
+        } else if (bKeepBackdrop) {
             m_backdrop = QImage();
         }
     }
@@ -114,7 +215,6 @@ void CCorvinView::RenderBackBuffer()
         p.fillRect(QRect(std::max(right, 0), 0, w - std::max(right, 0), hgt), Qt::white);
     if (bottom < hgt)
         p.fillRect(QRect(0, std::max(bottom, 0), w, hgt - std::max(bottom, 0)), Qt::white);
-    m_bBackDirty = false;
 }
 
 BOOL CCorvinView::OnEraseBkgnd()

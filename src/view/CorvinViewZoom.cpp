@@ -104,7 +104,6 @@ void CCorvinView::ScrollTo(int x, int y)
 {
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
-    m_bBackDirty = true;
 }
 
 void CCorvinView::UpdateZoomConsole()

@@ -1,0 +1,25 @@
+// How far the figure of a node or an arc can reach in zoomed canvas pixels, so that a
+// paint can leave out the figures that miss its buffer. Only figures whose drawing is
+// known through and through have a reach: for any other the answer is "unknown" and the
+// figure is drawn.
+#pragma once
+
+#include <QRect>
+#include <optional>
+
+// A rectangle that holds every pixel the figure of object i can touch (line, shadow, end
+// decorations included), or nothing when that is not known. The outlines and arc paths of
+// the paint must have been computed. The texts of the object are not part of it.
+std::optional<QRect> FigureReach(int i);
+
+// Leaves the random sequence as drawing the figure of object i would leave it; for an
+// object that has a reach (FigureReach) and whose figure is not drawn.
+void SkipFigureDraws(int i);
+
+// TRUE when object i, its texts included, draws the same pixels at the same canvas place
+// wherever the paint's image lies: a node or arc with a reach, or a wave, with no
+// ornament, no gradation or texture (laid out from the window's corner), solid lines only
+// (a dash pattern starts afresh where the image cuts the line, a white line of several
+// passes reads the pixel under it), no shadow (blurred within the image), nothing from the
+// random sequence.
+bool DrawsAlikeAnywhere(int i);

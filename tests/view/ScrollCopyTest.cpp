@@ -1,0 +1,291 @@
+// Scrolling the view keeps the part of the back buffer that stays on screen and draws
+// only what comes into view: after every scroll step (wheel, scroll bar, keys) the buffer
+// holds what a paint of the whole buffer at the new place holds, also after edits, zoom
+// changes and resizes, and for documents whose drawing follows the window rather than the
+// canvas.
+#include "DecoViewFixture.h"
+
+#include "../../bench/CanvasScene.h"
+
+#include "graphics/Colors.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The canvas document as the benchmarks draw it (a grid, dotted lines: drawn afresh on
+// every scroll) or one whose pixels the view moves (parameter TRUE).
+class ScrollCopyTest : public DecoViewFixture, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        DecoViewFixture::SetUp();
+        MakeTestDocument();
+        m_view->SetZoom(2.0f);
+        Resize(420, 300);
+        Client();
+    }
+
+    // The canvas document with the grid hidden and every line solid: the view moves the
+    // pixels that stay on screen.
+    static void MakeMovableDocument()
+    {
+        bench_canvas::MakeDocument();
+        theApp.m_docHeader.nGrid = 0;
+        for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
+            Rec(i).nLineStyle = LINE_SOLID;
+    }
+
+    virtual bool Movable() const { return GetParam(); }
+
+    void MakeTestDocument() const
+    {
+        if (Movable())
+            MakeMovableDocument();
+        else
+            bench_canvas::MakeDocument();
+    }
+
+    // The buffer as the paint after the step leaves it equals a paint of the whole buffer
+    // at the same place.
+    void ExpectAsFullPaint(const char* step)
+    {
+        SCOPED_TRACE(step);
+        Client();
+        const QImage shown = m_view->BackBuffer().copy();
+        const POINT s = m_view->GetScrollPosition();
+        const QImage full = Back().copy();
+        ASSERT_EQ(shown.size(), full.size());
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y) {
+            for (int x = 0; x < full.width(); ++x)
+                differing += PixelAt(shown, x, y) != PixelAt(full, x, y);
+        }
+        EXPECT_EQ(differing, 0) << "at " << s.x << ", " << s.y;
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_view.get(), key, modifiers);
+    }
+
+    QPoint Middle() const { return m_view->viewport()->rect().center(); }
+
+    struct Step {
+        const char* name;
+        std::function<void(CCorvinView&)> scroll;
+    };
+
+    // Scroll steps of every kind: wheel, wheel across, scroll bars, keys; small ones and
+    // ones that leave nothing of the buffer on screen, into the margins and back.
+    static const std::vector<Step>& EveryStep()
+    {
+        const auto wheel = [](int delta, Qt::KeyboardModifiers keys) {
+            return [delta, keys](CCorvinView& view) {
+                const QPoint c = view.viewport()->rect().center();
+                QWheelEvent event(QPointF(c), QPointF(view.viewport()->mapToGlobal(c)), QPoint(), QPoint(0, delta),
+                                  Qt::NoButton, keys, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(view.viewport(), &event);
+            };
+        };
+        const auto bar = [](int dx, int dy) {
+            return [dx, dy](CCorvinView& view) {
+                view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + dx);
+                view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + dy);
+            };
+        };
+        const auto action = [](bool bHorizontal, QAbstractSlider::SliderAction a) {
+            return [bHorizontal, a](CCorvinView& view) {
+                (bHorizontal ? view.horizontalScrollBar() : view.verticalScrollBar())->triggerAction(a);
+            };
+        };
+        const auto key = [](Qt::Key k) { return [k](CCorvinView& view) { QTest::keyClick(&view, k); }; };
+        static const std::vector<Step> steps = {
+            {"wheel down", wheel(-120, Qt::NoModifier)},
+            {"bar dragged right and down", bar(37, 53)},
+            {"wheel across", wheel(-120, Qt::ShiftModifier)},
+            {"wheel down two notches", wheel(-240, Qt::NoModifier)},
+            {"wheel up", wheel(120, Qt::NoModifier)},
+            {"bar step right", action(true, QAbstractSlider::SliderSingleStepAdd)},
+            {"bar step down", action(false, QAbstractSlider::SliderSingleStepAdd)},
+            {"bar dragged left and up", bar(-101, -7)},
+            {"bar page right", action(true, QAbstractSlider::SliderPageStepAdd)},
+            {"page down key", key(Qt::Key_PageDown)},
+            {"page up key", key(Qt::Key_PageUp)},
+            {"to the far corner", [](CCorvinView& view) {
+                 view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+                 view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() - 3);
+             }},
+            {"into the margin below the canvas", action(false, QAbstractSlider::SliderToMaximum)},
+            {"back to the start", [](CCorvinView& view) {
+                 view.horizontalScrollBar()->setValue(0);
+                 view.verticalScrollBar()->setValue(0);
+             }},
+        };
+        return steps;
+    }
+
+    // The first count steps, each followed by the comparison.
+    void ScrollEveryWay(size_t count = EveryStep().size())
+    {
+        for (size_t k = 0; k < count; ++k) {
+            EveryStep()[k].scroll(*m_view);
+            ExpectAsFullPaint(EveryStep()[k].name);
+        }
+    }
+};
+
+TEST_P(ScrollCopyTest, EveryScrollStepShowsWhatAFullPaintShows)
+{
+    ScrollEveryWay();
+}
+
+TEST_P(ScrollCopyTest, SelectionMarksScrollWithTheCanvas)
+{
+    Work(10).bSelected = TRUE;
+    Work(11).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = 10;
+    m_view->RedrawNow();
+    ScrollEveryWay();
+}
+
+TEST_P(ScrollCopyTest, NothingStaleAfterEditsZoomsAndResizes)
+{
+    QScrollBar* h = m_view->horizontalScrollBar();
+    QScrollBar* v = m_view->verticalScrollBar();
+    // An object nudged by the keys, then the view scrolled.
+    h->setValue(Rec(10).xCenter * 2 - 200);
+    v->setValue(Rec(10).yCenter * 2 - 150);
+    Client();
+    Work(10).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = 10;
+    m_view->RedrawNow();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    v->setValue(v->value() + 30);
+    ExpectAsFullPaint("scrolled after a nudge");
+    Key(Qt::Key_Delete);
+    h->setValue(h->value() - 25);
+    ExpectAsFullPaint("scrolled after a delete");
+    // A zoom by the wheel, then scrolled.
+    Wheel(Middle(), 120, Qt::ControlModifier);
+    v->setValue(v->value() + 20);
+    ExpectAsFullPaint("scrolled after a zoom");
+    m_view->SetZoom(1.0f);
+    Resize(300, 200);
+    Client();
+    m_view->SetZoom(4.0f);
+    h->setValue(h->value() + 45);
+    ExpectAsFullPaint("scrolled after a zoom to 4");
+    Resize(360, 260);
+    v->setValue(v->value() + 11);
+    ExpectAsFullPaint("scrolled after a resize");
+    Resize(250, 330);
+    Client();
+    h->setValue(h->value() - 9);
+    ExpectAsFullPaint("scrolled after a resize and a paint");
+}
+
+// Drawings that follow the window, that read the pixels under them or that draw from the
+// random sequence: the view draws them afresh on every scroll.
+TEST_P(ScrollCopyTest, DrawingsThatDoNotFollowTheCanvasAreDrawnAfresh)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const auto node = [](int i) -> ObjectRecord& { return Rec(i); };
+    const Case cases[] = {
+        {"gradation fill", [&] {
+             for (int i = 0; i < 1000; i += 7) {
+                 if (node(i).nKind == OBJ_NODE) {
+                     node(i).fillFace.nFillKind = FILL_GRADATION;
+                     node(i).fillFace.nGradePattern = 3;
+                     for (int k = 0; k < 17; ++k)
+                         node(i).fillFace.crGrade[k] = RGB(15 * k, 255 - 15 * k, 90);
+                 }
+             }
+         }},
+        {"texture fill", [&] {
+             for (int i = 0; i < 1000; i += 7) {
+                 if (node(i).nKind == OBJ_NODE)
+                     node(i).fillFace.nFillKind = FILL_TEXTURE + 2;
+             }
+         }},
+        {"texture background", [] { theApp.m_docHeader.nBkKind = FILL_TEXTURE + 3; }},
+        {"gradation background", [] {
+             theApp.m_docHeader.nBkKind = 2;
+             theApp.m_docHeader.nBkGradePattern = 1;
+             for (int k = 0; k < 17; ++k)
+                 theApp.m_docHeader.crBkGrade[k] = RGB(200, 10 * k, 255 - 10 * k);
+         }},
+        {"shadows", [&] {
+             for (int i = 0; i < 1000; i += 3) {
+                 node(i).crShadow = RGB(80, 80, 80);
+                 node(i).nShadowDx = 7;
+                 node(i).nShadowDy = 5;
+                 node(i).nShadowSize = 4;
+             }
+         }},
+        {"white double lines", [&] {
+             for (int i = 0; i < 1000; i += 2) {
+                 node(i).crLine = RGB(255, 255, 255);
+                 node(i).nLineStyle = LINE_DOUBLE;
+                 node(i).nLineWidth = 6;
+             }
+         }},
+        {"random fills and lines", [&] {
+             for (int i = 0; i < 1000; i += 5) {
+                 node(i).fillFace.nFillKind = FILL_LIGHT_RANDOM;
+                 node(i + 1).nLineStyle = LINE_DARK_RANDOM;
+             }
+         }},
+        {"grid", [] { theApp.m_docHeader.nGrid = 1; }},
+        {"grid of centre lines", [] { theApp.m_docHeader.nGrid = 5; }},
+        {"dotted and dashed lines", [&] {
+             for (int i = 0; i < 1000; i += 3)
+                 node(i).nLineStyle = 1 + i % 4;
+         }},
+        {"decorated texts", [] {
+             theApp.m_docHeader.nObjectCount -= 6; // room in the table
+             for (int k = 0; k < 6; ++k)
+                 AddDecoText(150 + 140 * k, 120 + 50 * k, QStringLiteral("ロゴ"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDocument();
+        MakeTestDocument();
+        c.make();
+        m_view->SetZoom(2.0f);
+        m_view->horizontalScrollBar()->setValue(0);
+        m_view->verticalScrollBar()->setValue(0);
+        Client();
+        ScrollEveryWay(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BenchmarkedAndMovable, ScrollCopyTest, testing::Bool());
+
+class ScrollCopyMovableTest : public ScrollCopyTest {
+protected:
+    bool Movable() const override { return true; }
+};
+
+// What stays on screen is moved, not drawn again: a mark put into the buffer
+// moves with the scroll.
+TEST_F(ScrollCopyMovableTest, PixelsStillOnScreenAreMoved)
+{
+    QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+    buffer.setPixel(100, 100, qRgb(1, 2, 3));
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + 30);
+    m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + 20);
+    Client();
+    EXPECT_EQ(PixelAt(m_view->BackBuffer(), 70, 80), RGB(1, 2, 3));
+}
+
+} // namespace
