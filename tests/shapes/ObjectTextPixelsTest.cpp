@@ -7,6 +7,7 @@
 #include "ImageHash.h"
 
 #include "document/Records.h"
+#include "graphics/ShapedText.h"
 #include "platform/Sjis.h"
 #include "shapes/ObjectText.h"
 
@@ -227,6 +228,25 @@ TEST_F(ObjectTextPixelsTest, UndoingEveryChangeDrawsTheFirstPictureAgain)
     theApp.m_docHeader.fZoom = 1.0f;
     InvalidateTextLayouts();
     EXPECT_EQ(ImageHash(Render(96)), first);
+}
+
+// A turned text typed into draws a new line on every keystroke, and a document can hold
+// any number of texts: the shaped lines kept stay within their limit.
+TEST_F(ObjectTextPixelsTest, KeptShapesStayWithinTheirLimitWhileTyping)
+{
+    const int i = TextNode(60, 40, 50, 30, QString());
+    Rec(i).bTextRotate = TRUE;
+    Rec(i).dAngle = 0.7;
+    QImage image(120, 80, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int k = 0; k <= ShapedTextLimit() + 50; ++k) {
+        SetText(i, QString::number(k));
+        Work(i).nTextLines = 0;
+        ASSERT_TRUE(MeasureObjectText(&painter, i));
+        DrawTextRects(&painter, i);
+    }
+    EXPECT_GT(ShapedTextCount(), 0);
+    EXPECT_LE(ShapedTextCount(), ShapedTextLimit());
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+// A kept layout draws what drawText draws: both shape the text into the same runs and
+// hand each run to the painter at the same point; the layout only keeps its runs instead
+// of shaping them again. They part in two places, which drawText is left to draw: it keeps
+// the baseline's y as given where a layout takes its position in 1/64 pixel steps, and it
+// places underlines and strike-out lines its own way.
+#include "graphics/ShapedText.h"
+
+#include <QCache>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kLimit = 4096;
+
+struct ShapedKey {
+    QFont font;
+    int dpi;
+    Qt::LayoutDirection direction;
+    QString text;
+    bool operator==(const ShapedKey& other) const
+    {
+        return dpi == other.dpi && direction == other.direction && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const ShapedKey& key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.font, key.dpi, static_cast<int>(key.direction), key.text);
+}
+
+// Kept while the fonts stay as they are: a font installed or removed can change the face
+// a text is shaped with.
+QCache<ShapedKey, QTextLayout>& Cache()
+{
+    static QCache<ShapedKey, QTextLayout> cache(kLimit);
+    static const bool watched = [] {
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { Cache().clear(); });
+        return true;
+    }();
+    (void)watched;
+    return cache;
+}
+
+// The text laid out on one line in the painter's font, or null when it takes more.
+QTextLayout* ShapedLayout(QPainter* pDC, const QString& text)
+{
+    const QPaintDevice* device = pDC->device();
+    ShapedKey key{pDC->font(), device ? device->logicalDpiY() : 0, pDC->layoutDirection(), text};
+    QCache<ShapedKey, QTextLayout>& cache = Cache();
+    if (QTextLayout* found = cache.object(key))
+        return found;
+    auto layout = std::make_unique<QTextLayout>(text, key.font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(key.direction);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setLineWidth(1.0e6);
+    layout->endLayout();
+    if (layout->lineCount() != 1 || layout->lineAt(0).textLength() != text.size())
+        return nullptr;
+    QTextLayout* kept = layout.release();
+    cache.insert(std::move(key), kept);
+    return kept;
+}
+
+// Texts a layout would place or break differently from drawText: control characters
+// (tabs, line ends) and the line and paragraph separators.
+bool HasBreaks(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void DrawShapedText(QPainter* pDC, const QPointF& baseline, const QString& text)
+{
+    const QFont& font = pDC->font();
+    const double steps = baseline.y() * 64.0;
+    if (text.isEmpty() || pDC->pen().style() == Qt::NoPen || font.underline() || font.strikeOut() || font.overline()
+        || steps != std::floor(steps) || HasBreaks(text)) {
+        pDC->drawText(baseline, text);
+        return;
+    }
+    const QTextLayout* layout = ShapedLayout(pDC, text);
+    if (!layout) {
+        pDC->drawText(baseline, text);
+        return;
+    }
+    // The layout's position is the top of its line; its baseline lies its ascent below.
+    layout->draw(pDC, QPointF(baseline.x(), baseline.y() - layout->lineAt(0).ascent()));
+}
+
+int ShapedTextCount()
+{
+    return static_cast<int>(Cache().size());
+}
+
+int ShapedTextLimit()
+{
+    return kLimit;
+}
