@@ -1,8 +1,9 @@
 // A kept layout draws what drawText draws: both shape the text into the same runs and
 // hand each run to the painter at the same point; the layout only keeps its runs instead
-// of shaping them again. They part in two places, which drawText is left to draw: it keeps
-// the baseline's y as given where a layout takes its position in 1/64 pixel steps, and it
-// places underlines and strike-out lines its own way.
+// of shaping them again. They differ in two places, which drawText is left to draw: it
+// keeps the baseline's y as given where a layout takes its position in 1/64 pixel steps,
+// and it places underlines and strike-out lines its own way. Only pictures are drawn
+// from kept layouts: a printer or a file format of its own is handed every text as before.
 #include "graphics/ShapedText.h"
 
 #include <QCache>
@@ -21,17 +22,19 @@ constexpr int kLimit = 4096;
 struct ShapedKey {
     QFont font;
     int dpi;
+    qreal pixelRatio;
     Qt::LayoutDirection direction;
     QString text;
     bool operator==(const ShapedKey& other) const
     {
-        return dpi == other.dpi && direction == other.direction && text == other.text && font == other.font;
+        return dpi == other.dpi && pixelRatio == other.pixelRatio && direction == other.direction
+               && text == other.text && font == other.font;
     }
 };
 
 size_t qHash(const ShapedKey& key, size_t seed = 0) noexcept
 {
-    return qHashMulti(seed, key.font, key.dpi, static_cast<int>(key.direction), key.text);
+    return qHashMulti(seed, key.font, key.dpi, key.pixelRatio, static_cast<int>(key.direction), key.text);
 }
 
 // Kept while the fonts stay as they are: a font installed or removed can change the face
@@ -48,11 +51,11 @@ QCache<ShapedKey, QTextLayout>& Cache()
     return cache;
 }
 
-// The text laid out on one line in the painter's font, or null when it takes more.
-QTextLayout* ShapedLayout(QPainter* pDC, const QString& text)
+// The text laid out on one line in the painter's font for its picture, or null when it
+// takes more than one line.
+QTextLayout* ShapedLayout(QPainter* pDC, const QPaintDevice* device, const QString& text)
 {
-    const QPaintDevice* device = pDC->device();
-    ShapedKey key{pDC->font(), device ? device->logicalDpiY() : 0, pDC->layoutDirection(), text};
+    ShapedKey key{pDC->font(), device->logicalDpiY(), device->devicePixelRatio(), pDC->layoutDirection(), text};
     QCache<ShapedKey, QTextLayout>& cache = Cache();
     if (QTextLayout* found = cache.object(key))
         return found;
@@ -89,14 +92,15 @@ bool HasBreaks(const QString& text)
 
 void DrawShapedText(QPainter* pDC, const QPointF& baseline, const QString& text)
 {
+    const QPaintDevice* device = pDC->device();
     const QFont& font = pDC->font();
     const double steps = baseline.y() * 64.0;
-    if (text.isEmpty() || pDC->pen().style() == Qt::NoPen || font.underline() || font.strikeOut() || font.overline()
-        || steps != std::floor(steps) || HasBreaks(text)) {
+    if (!device || device->devType() != QInternal::Image || text.isEmpty() || pDC->pen().style() == Qt::NoPen
+        || font.underline() || font.strikeOut() || font.overline() || steps != std::floor(steps) || HasBreaks(text)) {
         pDC->drawText(baseline, text);
         return;
     }
-    const QTextLayout* layout = ShapedLayout(pDC, text);
+    const QTextLayout* layout = ShapedLayout(pDC, device, text);
     if (!layout) {
         pDC->drawText(baseline, text);
         return;

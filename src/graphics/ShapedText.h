@@ -8,10 +8,10 @@ class QPointF;
 class QString;
 
 // Draws text with the start of its baseline at `baseline`, pixel for pixel as
-// pDC->drawText(baseline, text) draws it. The shaped text is kept for the painter's font,
-// its device's resolution and its layout direction; underlined or struck-out fonts and
-// baselines between two 1/64 pixel steps are drawn by drawText itself, since their
-// pixels would not be the same.
+// pDC->drawText(baseline, text) draws it. On a picture the shaped text is kept for the
+// painter's font, the picture's resolution and pixel ratio and the layout direction;
+// other devices, underlined or struck-out fonts and baselines between two 1/64 pixel
+// steps are drawn by drawText itself, since their output would not be the same.
 void DrawShapedText(QPainter* pDC, const QPointF& baseline, const QString& text);
 
 // How many shaped texts are kept: never more than ShapedTextLimit(), whatever the
