@@ -17,7 +17,14 @@
 
 namespace {
 
+// The kept texts' budget: a line costs one for every 32 characters begun, so that
+// neither many single glyphs nor fewer long lines take more than a few megabytes.
 constexpr int kLimit = 4096;
+
+int CostOf(const QString& text)
+{
+    return 1 + static_cast<int>(text.size() / 32);
+}
 
 struct ShapedKey {
     QFont font;
@@ -73,7 +80,8 @@ QTextLayout* ShapedLayout(QPainter* pDC, const QPaintDevice* device, const QStri
     if (layout->lineCount() != 1 || layout->lineAt(0).textLength() != text.size())
         return nullptr;
     QTextLayout* kept = layout.release();
-    cache.insert(std::move(key), kept);
+    const int cost = CostOf(text);
+    cache.insert(std::move(key), kept, cost);
     return kept;
 }
 

@@ -14,7 +14,7 @@ class QString;
 // steps are drawn by drawText itself, since their output would not be the same.
 void DrawShapedText(QPainter* pDC, const QPointF& baseline, const QString& text);
 
-// How many shaped texts are kept: never more than ShapedTextLimit(), whatever the
-// document or the typing, the least recently drawn going first.
+// How many shaped texts are kept: never more than ShapedTextLimit(), fewer the longer
+// they are, whatever the document or the typing; the least recently drawn go first.
 int ShapedTextCount();
 int ShapedTextLimit();
