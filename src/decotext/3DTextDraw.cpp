@@ -165,20 +165,35 @@ BOOL C3DText::DrawLetterShadowOf(const QImage& drawn, int nObject, QPainter* pDC
     const int size = std::clamp(o.nShadowSize, 50, 150);
     const int sw = static_cast<int>(int64_t{cx} * size / 100);
     const int sh = static_cast<int>(int64_t{cy} * size / 100);
-    if (sw < 1 || sh < 1 || !m_work2.Create(QImage::Format_RGB32, sw, sh))
+    if (sw < 1 || sh < 1)
         return FALSE;
     const double zoom = Doc().m_docHeader.fZoom;
     const int xs = Placed(int64_t{x} + TruncToInt(o.nShadowDx * zoom) - (sw - cx) / 2);
     const int ys = Placed(int64_t{y} + TruncToInt(o.nShadowDy * zoom) - (sh - cy) / 2);
+    const COLORREF key = DropShadow::BackdropColour(o.crShadow);
+    const int blur = o.anParam[PARAM_SHADOW_BLUR];
+
+    // Unblurred, the shadow is its colour wherever the letters are not white (never drawn
+    // in the backdrop key), painted in place where the painter allows; a shadow as large
+    // as the letters is read from the drawn picture itself.
+    if (blur == 0) {
+        if ((o.crShadow & 0xFFFFFF) == (key & 0xFFFFFF))
+            return TRUE;
+        const bool sameSize = sw == cx && sh == cy && cx <= drawn.width() && cy <= drawn.height();
+        if (sameSize && KeyedFill(pDC, xs, ys, sw, sh, drawn, 0, 0, kWhite, o.crShadow))
+            return TRUE;
+    }
+    if (!m_work2.Create(QImage::Format_RGB32, sw, sh))
+        return FALSE;
     m_work2.DC()->setCompositionMode(QPainter::CompositionMode_Source);
     m_work2.DC()->drawImage(QRect(0, 0, sw, sh), drawn, QRect(0, 0, cx, cy));
+    if (blur == 0 && KeyedFill(pDC, xs, ys, sw, sh, *m_work2.Bitmap(), 0, 0, kWhite, o.crShadow))
+        return TRUE;
 
-    const COLORREF key = DropShadow::BackdropColour(o.crShadow);
     const DibBuffer picture = DibBuffer::FromImage(*m_work2.Bitmap(), 32);
     DibBuffer mask;
     if (!CFilter::ReplaceAllColors(picture, mask, kWhite, key, o.crShadow))
         return FALSE;
-    const int blur = o.anParam[PARAM_SHADOW_BLUR];
     if (blur == 0) {
         KeyedCopy(pDC, xs, ys, sw, sh, mask.ToImage(), 0, 0, key);
         return TRUE;

@@ -23,39 +23,73 @@ QImage* DirectTarget(QPainter* pDC, int& dx, int& dy)
     return image;
 }
 
-} // namespace
-
-void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int sx, int sy, COLORREF crKey)
+// The w x h block of src at (sx, sy) cut to the part inside src; (x, y), where its
+// corner lands, moved with the cut. Empty when nothing of it lies inside.
+QRect BlockInside(const QImage& src, int& x, int& y, int w, int h, int sx, int sy)
 {
-    // Only the part of the block that lies inside the source is copied.
     const int left = std::max(sx, 0);
     const int top = std::max(sy, 0);
     const int right = std::min(sx + w, src.width());
     const int bottom = std::min(sy + h, src.height());
     if (right <= left || bottom <= top)
-        return;
+        return {};
     x += left - sx;
     y += top - sy;
-    const QImage block = src.copy(left, top, right - left, bottom - top).convertToFormat(QImage::Format_RGB32);
-    const QRgb key = qRgb(GetRValue(crKey), GetGValue(crKey), GetBValue(crKey)) & 0xFFFFFF;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// Hands write(out, in, count) each row of the block of 32-bit src that lands on the
+// target with its corner at (x, y) in the target's pixels, cut to the target.
+template <typename Write>
+void ForEachLandingRow(QImage& target, int x, int y, const QImage& src, const QRect& block, Write write)
+{
+    const int x0 = std::max(x, 0);
+    const int y0 = std::max(y, 0);
+    const int x1 = std::min(x + block.width(), target.width());
+    const int y1 = std::min(y + block.height(), target.height());
+    for (int ty = y0; ty < y1; ++ty) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(block.top() + ty - y)) + block.left() + x0 - x;
+        write(reinterpret_cast<QRgb*>(target.scanLine(ty)) + x0, in, x1 - x0);
+    }
+}
+
+QRgb RgbOf(COLORREF colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)) & 0xFFFFFF;
+}
+
+// A source that can be read in place while the target is written: 32-bit pixels with no
+// alpha, and not the target's own pixels.
+bool ReadableInPlace(const QImage& src, const QImage& target)
+{
+    return src.format() == QImage::Format_RGB32 && src.constBits() != target.constBits();
+}
+
+} // namespace
+
+void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int sx, int sy, COLORREF crKey)
+{
+    // Only the part of the block that lies inside the source is copied.
+    const QRect inside = BlockInside(src, x, y, w, h, sx, sy);
+    if (inside.isEmpty())
+        return;
+    const QRgb key = RgbOf(crKey);
+    const auto copyUnlessKey = [key](QRgb* out, const QRgb* in, int count) {
+        for (int k = 0; k < count; ++k) {
+            if ((in[k] & 0xFFFFFF) != key)
+                out[k] = in[k] | 0xFF000000;
+        }
+    };
 
     int dx = 0, dy = 0;
-    if (QImage* target = DirectTarget(pDC, dx, dy)) {
-        // The block clipped to the target, in the target's pixels.
-        const int x0 = std::max(x + dx, 0);
-        const int y0 = std::max(y + dy, 0);
-        const int x1 = std::min(x + dx + block.width(), target->width());
-        const int y1 = std::min(y + dy + block.height(), target->height());
-        for (int ty = y0; ty < y1; ++ty) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(block.constScanLine(ty - y - dy));
-            QRgb* out = reinterpret_cast<QRgb*>(target->scanLine(ty));
-            const int shift = x + dx;
-            for (int tx = x0; tx < x1; ++tx) {
-                const QRgb pixel = in[tx - shift];
-                if ((pixel & 0xFFFFFF) != key)
-                    out[tx] = pixel | 0xFF000000;
-            }
-        }
+    QImage* target = DirectTarget(pDC, dx, dy);
+    if (target && ReadableInPlace(src, *target)) {
+        ForEachLandingRow(*target, x + dx, y + dy, src, inside, copyUnlessKey);
+        return;
+    }
+    const QImage block = src.copy(inside).convertToFormat(QImage::Format_RGB32);
+    if (target) {
+        ForEachLandingRow(*target, x + dx, y + dy, block, block.rect(), copyUnlessKey);
         return;
     }
 
@@ -71,6 +105,27 @@ void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int
     pDC->setCompositionMode(QPainter::CompositionMode_SourceOver);
     pDC->drawImage(x, y, masked);
     pDC->setCompositionMode(mode);
+}
+
+BOOL KeyedFill(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int sx, int sy, COLORREF crKey,
+               COLORREF crFill)
+{
+    int dx = 0, dy = 0;
+    QImage* target = DirectTarget(pDC, dx, dy);
+    if (!target || !ReadableInPlace(src, *target))
+        return FALSE;
+    const QRect inside = BlockInside(src, x, y, w, h, sx, sy);
+    if (inside.isEmpty())
+        return TRUE;
+    const QRgb key = RgbOf(crKey);
+    const QRgb fill = RgbOf(crFill) | 0xFF000000;
+    ForEachLandingRow(*target, x + dx, y + dy, src, inside, [key, fill](QRgb* out, const QRgb* in, int count) {
+        for (int k = 0; k < count; ++k) {
+            if ((in[k] & 0xFFFFFF) != key)
+                out[k] = fill;
+        }
+    });
+    return TRUE;
 }
 
 void CopyFromDevice(QPainter* pDC, int x, int y, QImage& out)

@@ -1,5 +1,6 @@
 // Block copies between painters and images as the platform's bit-block transfers do
-// them: a keyed copy that leaves out every pixel of exactly the key colour, and a read
+// them: a keyed copy that leaves out every pixel of exactly the key colour, a keyed fill
+// that paints one colour where a block is not the key, and a read
 // of the pixels a painter's image holds under a rectangle (the back buffer, never the
 // screen).
 #pragma once
@@ -14,6 +15,13 @@ class QPainter;
 // Copies the w x h block of src at (sx, sy) to (x, y) on the painter; pixels whose red,
 // green and blue equal crKey stay as they were on the painter's device.
 void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int sx, int sy, COLORREF crKey);
+
+// Paints crFill at (x, y) on the painter wherever the w x h block of src at (sx, sy) is
+// not crKey: what KeyedCopy draws of the block once every pixel other than crKey was made
+// crFill, without making that picture. Only where the painter writes its image in place
+// and src has 32-bit pixels of its own; FALSE, with nothing drawn, elsewhere.
+BOOL KeyedFill(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int sx, int sy, COLORREF crKey,
+               COLORREF crFill);
 
 // Fills the w x h image out with what the painter's device holds at (x, y) in the
 // painter's coordinates; pixels outside the device, or a device that is not an image,

@@ -17,6 +17,7 @@
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
+#include "graphics/ShapedText.h"
 #include "graphics/StyledLine.h"
 #include "graphics/TextExtent.h"
 #include "graphics/Zoom.h"
@@ -292,7 +293,7 @@ void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
         const int advance = ColumnAdvance(metrics, font, glyph);
         const char16_t code = ch.unicode();
         if (!IsFullWidth(code) || LiesAlongColumn(code)) {
-            pDC->drawText(x, ascent, glyph);
+            DrawShapedText(pDC, QPointF(x, ascent), glyph);
         } else {
             // Upright in its cell: turned back a quarter turn about the cell's centre.
             pDC->save();
@@ -307,7 +308,7 @@ void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
                 dx += advance * 0.1;
                 dy -= height * 0.1;
             }
-            pDC->drawText(QPointF(dx, dy), glyph);
+            DrawShapedText(pDC, QPointF(dx, dy), glyph);
             pDC->restore();
         }
         x += advance;
@@ -437,7 +438,7 @@ void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
     if (IsVertical(o))
         DrawColumn(pDC, drawn, metrics);
     else
-        pDC->drawText(0, metrics.ascent(), drawn);
+        DrawShapedText(pDC, QPointF(0, metrics.ascent()), drawn);
     pDC->restore();
 }
 

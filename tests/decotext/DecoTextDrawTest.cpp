@@ -41,6 +41,20 @@ QImage Canvas()
     return canvas;
 }
 
+// A picture of w x h in seeded random colours, white where `white` says.
+template <typename White>
+QImage Seeded(int w, int h, White white)
+{
+    QImage seeded(w, h, QImage::Format_RGB32);
+    uint32_t state = 7;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            state = state * 1664525u + 1013904223u;
+            seeded.setPixel(x, y, white(x, y) ? 0xFFFFFFFFu : 0xFF000000u | (state >> 9));
+        }
+    return seeded;
+}
+
 TEST_F(DecoTextDrawTest, WithoutAPictureNothingIsDrawn)
 {
     const int n = AddDecoText(3, QStringLiteral("A"));
@@ -157,13 +171,7 @@ TEST_F(DecoTextDrawTest, TurnedDrawsKeepEveryPixel)
         {1.0f, 270.0, false, 0xf9d756782c5ed44a}, {2.0f, 333.0, false, 0xee976793762f02bf},
         {1.0f, 30.0, true, 0x9f883b3b3cefc051},   {2.0f, 30.0, true, 0xfa7b5995f3592eb8},
     };
-    QImage seeded(121, 47, QImage::Format_RGB32);
-    uint32_t state = 7;
-    for (int y = 0; y < seeded.height(); ++y)
-        for (int x = 0; x < seeded.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            seeded.setPixel(x, y, (x + y) % 9 == 0 ? 0xFFFFFFFFu : 0xFF000000u | (state >> 9));
-        }
+    const QImage seeded = Seeded(121, 47, [](int x, int y) { return (x + y) % 9 == 0; });
     for (const Case& c : cases) {
         const int n = AddDecoText(3, QStringLiteral("A"));
         GivePicture(n, seeded);
@@ -180,6 +188,65 @@ TEST_F(DecoTextDrawTest, TurnedDrawsKeepEveryPixel)
         std::snprintf(text, sizeof text, "0x%016" PRIx64, ImageHash(canvas));
         EXPECT_EQ(ImageHash(canvas), c.hash) << "zoom " << c.zoom << ", " << c.degrees << " degrees"
                                              << (c.shadow ? ", shadow: " : ": ") << text;
+    }
+}
+
+// The letters' shadow under the letters, the whole canvas held: sizes below, at and above
+// the letters, with and without blur, in colours whose backdrop is white or black, near
+// the canvas edges and through a shifted or a clipped painter. Held as hashes taken
+// before the shadow was made cheaper.
+TEST_F(DecoTextDrawTest, LetterShadowsKeepEveryPixel)
+{
+    struct Case {
+        const char* what;
+        float zoom;
+        double degrees;
+        int size, blur;
+        COLORREF colour;
+        POINT centre;
+        QPoint shift;
+        bool clipped;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {"as large as the letters", 1.0f, 0.0, 100, 0, 0x808080, {500, 250}, {}, false, 0x6c9f7d57015f0baf},
+        {"turned, zoom 2", 2.0f, 30.0, 100, 0, 0x808080, {300, 150}, {}, false, 0x32ccf18a317e2516},
+        {"half the size", 1.0f, 45.0, 50, 0, 0x00A0FF, {500, 250}, {}, false, 0x169788f94d107b36},
+        {"below half the size", 1.0f, 10.0, 20, 0, 0x00A0FF, {500, 250}, {}, false, 0x71a48fe5a3ab4110},
+        {"larger", 2.0f, 200.0, 137, 0, 0x404000, {300, 150}, {}, false, 0x8156ea16af66ec17},
+        {"white", 1.0f, 90.0, 100, 0, 0xFFFFFF, {500, 250}, {}, false, 0x51f5a8ee63078aa2},
+        {"black", 1.0f, 0.0, 100, 0, 0x000000, {500, 250}, {}, false, 0x55d04d61c648f52f},
+        {"with a black backdrop", 1.0f, 300.0, 100, 0, 0xF0B000, {500, 250}, {}, false, 0xc989a19d13c420b5},
+        {"blurred", 1.0f, 30.0, 100, 3, 0x808080, {500, 250}, {}, false, 0x849a763935ac4e38},
+        {"blurred and larger", 2.0f, 30.0, 120, 1, 0x2020C0, {300, 150}, {}, false, 0xf7af504351cc8c94},
+        {"off the top left", 1.0f, 0.0, 100, 0, 0x808080, {20, 10}, {}, false, 0xe9b0e2060f95fd1b},
+        {"off the bottom right", 2.0f, 60.0, 100, 0, 0x808080, {690, 345}, {}, false, 0xff5a6a0394c39089},
+        {"through a shifted painter", 1.0f, 30.0, 100, 0, 0x808080, {500, 250}, {-37, 21}, false, 0x8c45f29328dbbc0c},
+        {"through a clipped painter", 1.0f, 30.0, 100, 0, 0x808080, {500, 250}, {}, true, 0xc31e2b73e52129ec},
+    };
+    const QImage letters = Seeded(121, 47, [](int x, int y) { return (x / 7 + y / 5) % 3 == 0; });
+    for (const Case& c : cases) {
+        const int n = AddDecoText(3, QStringLiteral("A"));
+        GivePicture(n, letters);
+        Rec(n).xCenter = c.centre.x;
+        Rec(n).yCenter = c.centre.y;
+        Rec(n).crShadow = c.colour;
+        Rec(n).nShadowSize = c.size;
+        Rec(n).anParam[PARAM_SHADOW_BLUR] = c.blur;
+        Rec(n).nShadowDx = -9;
+        Rec(n).nShadowDy = 6;
+        Rec(n).dAngle = c.degrees * 3.14159265358979 / 180.0;
+        theApp.m_docHeader.fZoom = c.zoom;
+        QImage canvas = Canvas();
+        QPainter painter(&canvas);
+        painter.translate(c.shift);
+        if (c.clipped)
+            painter.setClipRect(QRect(380, 180, 300, 120));
+        ASSERT_TRUE(DecoText().Draw3DText(&painter, n, TRUE)) << c.what;
+        painter.end();
+        char text[32];
+        std::snprintf(text, sizeof text, "0x%016" PRIx64, ImageHash(canvas));
+        EXPECT_EQ(ImageHash(canvas), c.hash) << c.what << ": " << text;
     }
 }
 

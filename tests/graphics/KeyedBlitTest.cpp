@@ -1,0 +1,128 @@
+// The keyed copy and fill: what they write in place onto an image against what the
+// painter's own image drawing gives, for blocks cut by the source and by the target.
+#include "graphics/Blit.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kKey = 0xFFFFFF;
+
+// 30 x 20 pixels of their own colours, every third one the white key.
+QImage Letters()
+{
+    QImage image(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, (x + 2 * y) % 3 == 0 ? qRgb(255, 255, 255) : qRgb(8 * x, 12 * y, 90));
+    return image;
+}
+
+QImage Canvas()
+{
+    QImage canvas(64, 48, QImage::Format_RGB32);
+    canvas.fill(qRgb(200, 210, 220));
+    return canvas;
+}
+
+// The letters with every pixel that is not the key made the colour.
+QImage Recoloured(const QImage& letters, QRgb colour)
+{
+    QImage out = letters;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if ((out.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                out.setPixel(x, y, colour);
+    return out;
+}
+
+struct Block {
+    const char* what;
+    int x, y, w, h, sx, sy;
+    QPoint shift;
+};
+
+const Block kBlocks[] = {
+    {"whole, inside", 10, 8, 30, 20, 0, 0, {}},
+    {"a part", 5, 5, 12, 9, 7, 4, {}},
+    {"wider than the source", 3, 2, 50, 40, -4, -3, {}},
+    {"off the target's top left", -11, -6, 30, 20, 0, 0, {}},
+    {"off the target's bottom right", 50, 40, 30, 20, 0, 0, {}},
+    {"through a shifted painter", 10, 8, 30, 20, 2, 1, {-13, 9}},
+    {"nothing of the source", 10, 8, 10, 10, 31, 0, {}},
+};
+
+// In place, the copy writes what the painter draws of the masked block where it cannot
+// write in place (a clip over the whole canvas stops that).
+TEST(KeyedBlit, CopyInPlaceDrawsWhatThePainterDraws)
+{
+    const QImage letters = Letters();
+    for (const Block& b : kBlocks) {
+        QImage inPlace = Canvas();
+        QImage painted = Canvas();
+        {
+            QPainter p(&inPlace);
+            p.translate(b.shift);
+            KeyedCopy(&p, b.x, b.y, b.w, b.h, letters, b.sx, b.sy, kKey);
+        }
+        {
+            QPainter p(&painted);
+            p.translate(b.shift);
+            p.setClipRect(QRect(-100, -100, 300, 300));
+            KeyedCopy(&p, b.x, b.y, b.w, b.h, letters, b.sx, b.sy, kKey);
+        }
+        EXPECT_EQ(inPlace, painted) << b.what;
+    }
+}
+
+// The fill draws what the copy draws of the letters once every one of their pixels that
+// is not the key was made the fill colour; where it cannot write in place it draws nothing.
+TEST(KeyedBlit, FillDrawsWhatTheCopyDrawsOfTheRecolouredBlock)
+{
+    const QImage letters = Letters();
+    const QImage recoloured = Recoloured(letters, qRgb(0x30, 0x20, 0x10));
+    for (const Block& b : kBlocks) {
+        QImage filled = Canvas();
+        QImage copied = Canvas();
+        {
+            QPainter p(&filled);
+            p.translate(b.shift);
+            EXPECT_TRUE(KeyedFill(&p, b.x, b.y, b.w, b.h, letters, b.sx, b.sy, kKey, 0x102030)) << b.what;
+        }
+        {
+            QPainter p(&copied);
+            p.translate(b.shift);
+            KeyedCopy(&p, b.x, b.y, b.w, b.h, recoloured, b.sx, b.sy, kKey);
+        }
+        EXPECT_EQ(filled, copied) << b.what;
+    }
+
+    QImage canvas = Canvas();
+    QPainter clipped(&canvas);
+    clipped.setClipRect(QRect(0, 0, 64, 48));
+    EXPECT_FALSE(KeyedFill(&clipped, 10, 8, 30, 20, letters, 0, 0, kKey, 0x102030));
+    clipped.end();
+    EXPECT_EQ(canvas, Canvas());
+}
+
+// A block read from the very image the painter writes is copied as it was before the
+// copy began.
+TEST(KeyedBlit, CopyOntoItsOwnSourceReadsTheSourceAsItWas)
+{
+    QImage canvas = Letters();
+    const QImage before = canvas;
+    QImage expected = Letters();
+    {
+        QPainter p(&expected);
+        KeyedCopy(&p, 3, 2, 30, 20, before, 0, 0, kKey);
+    }
+    {
+        QPainter p(&canvas);
+        KeyedCopy(&p, 3, 2, 30, 20, canvas, 0, 0, kKey);
+    }
+    EXPECT_EQ(canvas, expected);
+}
+
+} // namespace
