@@ -396,6 +396,23 @@ private:
     std::vector<uint64_t> m_reciprocals;
 };
 
+bool RadialSelected(const uint8_t* maskBits, const Geometry& g, int x, int y)
+{
+    return maskBits == nullptr || IsSelected(maskBits + g.Offset(x, y), g.bitsPerPixel);
+}
+
+// The mean of what a pixel gathered; a pixel that gathered nothing keeps its colour.
+template <int Bits>
+void WriteRadialMean(const MeanDivider& divide, const RadialTotals& t, uint8_t* pixel)
+{
+    if (t.count == 0)
+        return;
+    int c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = divide(t.sum[k], t.count);
+    WriteChannels(pixel, Bits, c);
+}
+
 // Calls totals(x, y, t) for every selected pixel and writes the mean of what it gathered.
 template <int Bits, typename PixelTotals>
 void WriteRadialMeans(const Geometry& g, const uint8_t* maskBits, int length, uint8_t* out, PixelTotals&& totals)
@@ -403,16 +420,11 @@ void WriteRadialMeans(const Geometry& g, const uint8_t* maskBits, int length, ui
     const MeanDivider divide(length);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
-            if (maskBits != nullptr && !IsSelected(maskBits + g.Offset(x, y), Bits))
+            if (!RadialSelected(maskBits, g, x, y))
                 continue;
             RadialTotals t;
             totals(x, y, t);
-            if (t.count == 0)
-                continue;
-            int c[3];
-            for (int k = 0; k < 3; ++k)
-                c[k] = divide(t.sum[k], t.count);
-            WriteChannels(out + g.Offset(x, y), Bits, c);
+            WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
         }
 }
 
@@ -454,7 +466,9 @@ void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* mask
             farthest = std::max(farthest, TruncatedDistance(x - cx, y - cy));
     RayRatios ratios(length, farthest);
     const PackedSums* const stored = blocks.Blocks();
-    const auto width = static_cast<size_t>(g.width);
+    const int64_t width = g.width;
+    // Where the centre's block would be stored: the points' offsets from it index the blocks.
+    const ptrdiff_t centreIndex = static_cast<ptrdiff_t>(cy * width + cx);
     WriteRadialMeans<Bits>(g, maskBits, length, out, [&](int x, int y, RadialTotals& t) {
         const int64_t dx = int64_t{x} - cx, dy = int64_t{y} - cy;
         const int d = TruncatedDistance(dx, dy);
@@ -472,19 +486,85 @@ void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* mask
         for (int first = 0; first < n; first += kBlocksPerWord) {
             const int end = std::min(n, first + kBlocksPerWord);
             PackedSums w = 0;
-            for (int k = first; k < end; ++k) {
-                const int sx = cx + static_cast<int>(fx * f[k]), sy = cy + static_cast<int>(fy * f[k]);
-                w += stored[static_cast<size_t>(sy) * width + static_cast<size_t>(sx)];
-            }
+            for (int k = first; k < end; ++k)
+                w += stored[centreIndex + static_cast<int64_t>(fy * f[k]) * width + static_cast<int64_t>(fx * f[k])];
             t.Add(w);
         }
     });
+}
+
+// The stored blocks at centre + sign * offsets[k], k < n, kBlocksPerWord words at a time.
+template <int Sign>
+void GatherBlocks(const PackedSums* centre, const ptrdiff_t* offsets, int n, RadialTotals& t)
+{
+    for (int first = 0; first < n; first += kBlocksPerWord) {
+        const int end = std::min(n, first + kBlocksPerWord);
+        PackedSums w = 0;
+        for (int k = first; k < end; ++k)
+            w += centre[Sign * offsets[k]];
+        t.Add(w);
+    }
+}
+
+// With the centre inside the picture the four pixels centre + (+-a, +-b) share their
+// distance and, up to sign, their points, since truncation toward zero and the products
+// are odd: the offsets of the points are worked out once for the four. With ta and tb the
+// truncated products of a and b, plus = ta + tb * width serves (+a, +b) and, negated,
+// (-a, -b); minus = ta - tb * width serves (+a, -b) and, negated, (-a, +b). The points of
+// a pixel lie between it and the centre, so inside the picture.
+template <int Bits>
+void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
+                             uint8_t* out)
+{
+    const Geometry g = blocks.Shape();
+    const int reachX = std::max(cx, g.width - 1 - cx), reachY = std::max(cy, g.height - 1 - cy);
+    RayRatios ratios(length, TruncatedDistance(reachX, reachY));
+    const MeanDivider divide(length);
+    const PackedSums* const centre = blocks.Blocks() + static_cast<ptrdiff_t>(cy) * g.width + cx;
+    const auto most = static_cast<size_t>(ratios.Samples(TruncatedDistance(reachX, reachY)));
+    std::vector<ptrdiff_t> plus(most), minus(most);
+    struct Quarter {
+        int sx, sy;
+    };
+    static constexpr Quarter kQuarters[4] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    for (int b = 0; b <= reachY; ++b)
+        for (int a = 0; a <= reachX; ++a) {
+            const int d = TruncatedDistance(a, b);
+            const int n = ratios.Samples(d);
+            if (n == 0)
+                continue;
+            const double* const f = ratios.For(d);
+            for (int k = 0; k < n; ++k) {
+                const auto ta = static_cast<ptrdiff_t>(a * f[k]), tb = static_cast<ptrdiff_t>(b * f[k]);
+                plus[static_cast<size_t>(k)] = ta + tb * g.width;
+                minus[static_cast<size_t>(k)] = ta - tb * g.width;
+            }
+            for (const Quarter& q : kQuarters) {
+                // On an axis the mirrored pixel is the same pixel.
+                if ((q.sx < 0 && a == 0) || (q.sy < 0 && b == 0))
+                    continue;
+                const int x = cx + q.sx * a, y = cy + q.sy * b;
+                if (!g.Inside(x, y) || !RadialSelected(maskBits, g, x, y))
+                    continue;
+                const ptrdiff_t* offsets = q.sx == q.sy ? plus.data() : minus.data();
+                RadialTotals t;
+                if (q.sx > 0)
+                    GatherBlocks<1>(centre, offsets, n, t);
+                else
+                    GatherBlocks<-1>(centre, offsets, n, t);
+                WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
+            }
+        }
 }
 
 template <int Bits>
 void RadialMeans(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy, uint8_t* out)
 {
     const Geometry g = blocks.Shape();
+    if (g.Inside(cx, cy)) {
+        RadialMeansCentreInside(blocks, maskBits, length, cx, cy, out);
+        return;
+    }
     if (CentreIsNear(g, cx, cy)) {
         RadialMeansNearCentre(blocks, maskBits, length, cx, cy, out);
         return;
