@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -266,7 +267,9 @@ template <int Bits>
 class RadialBlocks {
 public:
     explicit RadialBlocks(const DibBuffer& source)
-        : m_g(source), m_bits(source.Bits()), m_blocks(static_cast<size_t>(m_g.width) * m_g.height)
+        // Every word is written by the pass along the rows before it is read: no clearing.
+        : m_g(source), m_bits(source.Bits()),
+          m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_g.width) * m_g.height))
     {
         const int w = m_g.width;
         for (int y = 0; y < m_g.height; ++y) {
@@ -292,7 +295,7 @@ public:
     }
 
     const Geometry& Shape() const { return m_g; }
-    const PackedSums* Blocks() const { return m_blocks.data(); }
+    const PackedSums* Blocks() const { return m_blocks.get(); }
 
     // The block around any point: the stored one inside the picture, the pixels of the
     // picture around it for a point at most one pixel outside, nothing further off.
@@ -320,7 +323,7 @@ private:
 
     Geometry m_g;
     const uint8_t* m_bits;
-    std::vector<PackedSums> m_blocks;
+    std::unique_ptr<PackedSums[]> m_blocks;
 };
 
 // The ratios f_k of one distance, in double as the products take them. Distances up to
@@ -396,9 +399,10 @@ private:
     std::vector<uint64_t> m_reciprocals;
 };
 
+template <int Bits>
 bool RadialSelected(const uint8_t* maskBits, const Geometry& g, int x, int y)
 {
-    return maskBits == nullptr || IsSelected(maskBits + g.Offset(x, y), g.bitsPerPixel);
+    return maskBits == nullptr || IsSelected(maskBits + g.Offset(x, y), Bits);
 }
 
 // The mean of what a pixel gathered; a pixel that gathered nothing keeps its colour.
@@ -420,7 +424,7 @@ void WriteRadialMeans(const Geometry& g, const uint8_t* maskBits, int length, ui
     const MeanDivider divide(length);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
-            if (!RadialSelected(maskBits, g, x, y))
+            if (!RadialSelected<Bits>(maskBits, g, x, y))
                 continue;
             RadialTotals t;
             totals(x, y, t);
@@ -544,7 +548,7 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
                 if ((q.sx < 0 && a == 0) || (q.sy < 0 && b == 0))
                     continue;
                 const int x = cx + q.sx * a, y = cy + q.sy * b;
-                if (!g.Inside(x, y) || !RadialSelected(maskBits, g, x, y))
+                if (!g.Inside(x, y) || !RadialSelected<Bits>(maskBits, g, x, y))
                     continue;
                 const ptrdiff_t* offsets = q.sx == q.sy ? plus.data() : minus.data();
                 RadialTotals t;
