@@ -267,30 +267,23 @@ template <int Bits>
 class RadialBlocks {
 public:
     explicit RadialBlocks(const DibBuffer& source)
-        // Every word is written by the pass along the rows before it is read: no clearing.
+        // Every word is written once, from the row sums above, at and below it: no clearing.
         : m_g(source), m_bits(source.Bits()),
           m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_g.width) * m_g.height))
     {
-        const int w = m_g.width;
+        const auto w = static_cast<size_t>(m_g.width);
+        std::vector<PackedSums> above(w, 0), middle(w), below(w, 0);
+        RowSums(0, middle.data());
         for (int y = 0; y < m_g.height; ++y) {
+            if (y + 1 < m_g.height)
+                RowSums(y + 1, below.data());
+            else
+                std::fill(below.begin(), below.end(), 0);
             PackedSums* row = &m_blocks[static_cast<size_t>(y) * w];
-            PackedSums left = 0, here = Pixel(0, y);
-            for (int x = 0; x < w; ++x) {
-                const PackedSums right = x + 1 < w ? Pixel(x + 1, y) : 0;
-                row[x] = left + here + right;
-                left = here;
-                here = right;
-            }
-        }
-        std::vector<PackedSums> above(static_cast<size_t>(w), 0), middle(static_cast<size_t>(w));
-        for (int y = 0; y < m_g.height; ++y) {
-            PackedSums* row = &m_blocks[static_cast<size_t>(y) * w];
-            const PackedSums* below = y + 1 < m_g.height ? row + w : nullptr;
-            for (int x = 0; x < w; ++x) {
-                middle[x] = row[x];
-                row[x] = above[x] + middle[x] + (below != nullptr ? below[x] : 0);
-            }
+            for (size_t x = 0; x < w; ++x)
+                row[x] = above[x] + middle[x] + below[x];
             std::swap(above, middle);
+            std::swap(middle, below);
         }
     }
 
@@ -313,6 +306,18 @@ public:
     }
 
 private:
+    // Each pixel of row y with its neighbours to the sides.
+    void RowSums(int y, PackedSums* sums) const
+    {
+        PackedSums left = 0, here = Pixel(0, y);
+        for (int x = 0; x < m_g.width; ++x) {
+            const PackedSums right = x + 1 < m_g.width ? Pixel(x + 1, y) : 0;
+            sums[x] = left + here + right;
+            left = here;
+            here = right;
+        }
+    }
+
     PackedSums Pixel(int x, int y) const
     {
         int c[3];
