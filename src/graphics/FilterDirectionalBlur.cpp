@@ -6,9 +6,12 @@
 #include "graphics/FilterSupport.h"
 #include "graphics/MathSub.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -227,6 +230,363 @@ void WithDepth(int bitsPerPixel, Fn&& fn)
         fn(std::integral_constant<int, 32>{});
 }
 
+
+// ---- The radial blur -------------------------------------------------------------------
+//
+// A pixel at distance d (truncated) from the centre averages, for k = 0 .. min(length, d) - 1,
+// the 3 x 3 blocks around the points centre + trunc((pixel - centre) * f_k) with
+// f_k = (d - k) / d rounded to single precision (the product in double), the block pixels
+// that lie inside the picture each counted once; the mean is truncated. A centre pixel
+// and a pixel whose points all miss the picture keep their colour.
+
+// Three channel sums and a pixel count in one word: 18 bits for each sum and 10 for the
+// count. A block adds at most 9 x 255 to a sum and 9 to the count, so 113 blocks fit in
+// every field (113 x 2295 < 2^18, 113 x 9 < 2^10) and words add as four numbers at once.
+using PackedSums = uint64_t;
+constexpr int kSumBits = 18;
+constexpr PackedSums kSumMask = (PackedSums{1} << kSumBits) - 1;
+constexpr PackedSums kOnePixel = PackedSums{1} << (3 * kSumBits);
+constexpr int kBlocksPerWord = 113;
+
+// Channel sums (in the order ReadChannels gives them) and the pixel count of many blocks.
+struct RadialTotals {
+    int64_t sum[3] = {0, 0, 0};
+    int64_t count = 0;
+
+    void Add(PackedSums w)
+    {
+        for (int k = 0; k < 3; ++k)
+            sum[k] += static_cast<int64_t>((w >> (k * kSumBits)) & kSumMask);
+        count += static_cast<int64_t>(w >> (3 * kSumBits));
+    }
+};
+
+// The block of every pixel, packed, worked out once: a pass along the rows sums each pixel
+// with its neighbours to the sides, a pass down the columns sums three of those.
+template <int Bits>
+class RadialBlocks {
+public:
+    explicit RadialBlocks(const DibBuffer& source)
+        // Every word is written once, from the row sums above, at and below it: no clearing.
+        : m_g(source), m_bits(source.Bits()),
+          m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_g.width) * m_g.height))
+    {
+        const auto w = static_cast<size_t>(m_g.width);
+        std::vector<PackedSums> above(w, 0), middle(w), below(w, 0);
+        RowSums(0, middle.data());
+        for (int y = 0; y < m_g.height; ++y) {
+            if (y + 1 < m_g.height)
+                RowSums(y + 1, below.data());
+            else
+                std::fill(below.begin(), below.end(), 0);
+            PackedSums* row = &m_blocks[static_cast<size_t>(y) * w];
+            for (size_t x = 0; x < w; ++x)
+                row[x] = above[x] + middle[x] + below[x];
+            std::swap(above, middle);
+            std::swap(middle, below);
+        }
+    }
+
+    const Geometry& Shape() const { return m_g; }
+    const PackedSums* Blocks() const { return m_blocks.get(); }
+
+    // The block around any point: the stored one inside the picture, the pixels of the
+    // picture around it for a point at most one pixel outside, nothing further off.
+    void AddAround(int64_t x, int64_t y, RadialTotals& t) const
+    {
+        if (x >= 0 && x < m_g.width && y >= 0 && y < m_g.height) {
+            t.Add(m_blocks[static_cast<size_t>(y) * m_g.width + static_cast<size_t>(x)]);
+            return;
+        }
+        if (x < -1 || x > m_g.width || y < -1 || y > m_g.height)
+            return;
+        for (int64_t by = std::max<int64_t>(y - 1, 0); by <= std::min<int64_t>(y + 1, m_g.height - 1); ++by)
+            for (int64_t bx = std::max<int64_t>(x - 1, 0); bx <= std::min<int64_t>(x + 1, m_g.width - 1); ++bx)
+                t.Add(Pixel(static_cast<int>(bx), static_cast<int>(by)));
+    }
+
+private:
+    // Each pixel of row y with its neighbours to the sides.
+    void RowSums(int y, PackedSums* sums) const
+    {
+        PackedSums left = 0, here = Pixel(0, y);
+        for (int x = 0; x < m_g.width; ++x) {
+            const PackedSums right = x + 1 < m_g.width ? Pixel(x + 1, y) : 0;
+            sums[x] = left + here + right;
+            left = here;
+            here = right;
+        }
+    }
+
+    PackedSums Pixel(int x, int y) const
+    {
+        int c[3];
+        ReadChannels(m_bits + m_g.Offset(x, y), Bits, c);
+        return static_cast<PackedSums>(c[0]) | static_cast<PackedSums>(c[1]) << kSumBits |
+               static_cast<PackedSums>(c[2]) << (2 * kSumBits) | kOnePixel;
+    }
+
+    Geometry m_g;
+    const uint8_t* m_bits;
+    std::unique_ptr<PackedSums[]> m_blocks;
+};
+
+// The ratios f_k of one distance, in double as the products take them. Distances up to
+// the farthest corner get a table of their own when it stays small; past that the ratios
+// of the last distance asked for are kept, since neighbouring pixels mostly share it.
+class RayRatios {
+public:
+    RayRatios(int length, int64_t farthest) : m_length(length)
+    {
+        static constexpr int64_t kTableEntries = int64_t{1} << 20;
+        if (farthest * std::clamp<int64_t>(length, 0, farthest) > kTableEntries)
+            return;
+        m_start.resize(static_cast<size_t>(farthest) + 2, 0);
+        for (int64_t d = 1; d <= farthest; ++d)
+            m_start[static_cast<size_t>(d) + 1] = m_start[static_cast<size_t>(d)] + Samples(static_cast<int>(d));
+        m_table.resize(m_start.back());
+        for (int64_t d = 1; d <= farthest; ++d)
+            Fill(static_cast<int>(d), m_table.data() + m_start[static_cast<size_t>(d)]);
+    }
+
+    int Samples(int d) const { return std::max(0, std::min(m_length, d)); }
+
+    const double* For(int d)
+    {
+        if (static_cast<size_t>(d) + 1 < m_start.size())
+            return m_table.data() + m_start[static_cast<size_t>(d)];
+        if (d != m_last) {
+            m_scratch.resize(static_cast<size_t>(Samples(d)));
+            Fill(d, m_scratch.data());
+            m_last = d;
+        }
+        return m_scratch.data();
+    }
+
+private:
+    void Fill(int d, double* f) const
+    {
+        const int n = Samples(d);
+        for (int k = 0; k < n; ++k)
+            f[k] = static_cast<double>(static_cast<float>(d - k) / static_cast<float>(d));
+    }
+
+    int m_length;
+    std::vector<size_t> m_start;
+    std::vector<double> m_table;
+    std::vector<double> m_scratch;
+    int m_last = -1;
+};
+
+
+// The truncated mean of a channel sum over a pixel count. Each pixel adds at most 255 to a
+// sum, so for counts below 4096 the sum times the count is below 2^32: the product with
+// the reciprocal rounded up (2^32 + e) / count, e < count, then exceeds sum / count by
+// sum * e / (count * 2^32) < 1 / count, which cannot reach the next integer. Larger
+// counts divide.
+class MeanDivider {
+public:
+    explicit MeanDivider(int length)
+        : m_reciprocals(static_cast<size_t>(std::clamp<int64_t>(int64_t{9} * length, 0, kLargestCount)) + 1, 0)
+    {
+        for (size_t c = 1; c < m_reciprocals.size(); ++c)
+            m_reciprocals[c] = ((uint64_t{1} << 32) + c - 1) / c;
+    }
+    int operator()(int64_t sum, int64_t count) const
+    {
+        if (static_cast<size_t>(count) < m_reciprocals.size())
+            return static_cast<int>((static_cast<uint64_t>(sum) * m_reciprocals[static_cast<size_t>(count)]) >> 32);
+        return static_cast<int>(sum / count);
+    }
+
+private:
+    static constexpr int64_t kLargestCount = 4095;
+    std::vector<uint64_t> m_reciprocals;
+};
+
+template <int Bits>
+bool RadialSelected(const uint8_t* maskBits, const Geometry& g, int x, int y)
+{
+    return maskBits == nullptr || IsSelected(maskBits + g.Offset(x, y), Bits);
+}
+
+// The mean of what a pixel gathered; a pixel that gathered nothing keeps its colour.
+template <int Bits>
+void WriteRadialMean(const MeanDivider& divide, const RadialTotals& t, uint8_t* pixel)
+{
+    if (t.count == 0)
+        return;
+    int c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = divide(t.sum[k], t.count);
+    WriteChannels(pixel, Bits, c);
+}
+
+// Calls totals(x, y, t) for every selected pixel and writes the mean of what it gathered.
+template <int Bits, typename PixelTotals>
+void WriteRadialMeans(const Geometry& g, const uint8_t* maskBits, int length, uint8_t* out, PixelTotals&& totals)
+{
+    const MeanDivider divide(length);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            if (!RadialSelected<Bits>(maskBits, g, x, y))
+                continue;
+            RadialTotals t;
+            totals(x, y, t);
+            WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
+        }
+}
+
+// While every pixel is within 2^22 of the centre along both axes (and the picture is no
+// larger) the distance and the points need none of the clamps of CMathSub: the squares
+// and their sum are exact in int64 and in double, the distance stays below the reach
+// (2^24), the single-precision ratio takes d - k and d exactly, the product is at most
+// the pixel's offset so it converts without saturating, and the point, lying between the
+// centre and the pixel, stays within the reach. The plain arithmetic below is then the
+// same numbers as GetLength and GetPointAtKnownLength.
+constexpr int64_t kNearCentre = int64_t{1} << 22;
+
+bool CentreIsNear(const Geometry& g, int centreX, int centreY)
+{
+    const auto near = [](int64_t c, int size) {
+        return size <= kNearCentre && c >= int64_t{size} - 1 - kNearCentre && c <= kNearCentre;
+    };
+    return near(centreX, g.width) && near(centreY, g.height);
+}
+
+int TruncatedDistance(int64_t dx, int64_t dy)
+{
+    return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
+
+// The points of one pixel step from the pixel itself (f_0 = 1) towards the centre: the
+// ratios fall with k (a division by the same d, then rounding, keeps the order), so each
+// coordinate moves one way only and every point lies in the box between the pixel and
+// the last point. When that point is inside the picture, all are, and their stored
+// blocks add as whole words, kBlocksPerWord at a time.
+template <int Bits>
+void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
+                           uint8_t* out)
+{
+    const Geometry g = blocks.Shape();
+    int farthest = 0;
+    for (const int64_t x : {int64_t{0}, int64_t{g.width} - 1})
+        for (const int64_t y : {int64_t{0}, int64_t{g.height} - 1})
+            farthest = std::max(farthest, TruncatedDistance(x - cx, y - cy));
+    RayRatios ratios(length, farthest);
+    const PackedSums* const stored = blocks.Blocks();
+    const int64_t width = g.width;
+    // Where the centre's block would be stored: the points' offsets from it index the blocks.
+    const ptrdiff_t centreIndex = static_cast<ptrdiff_t>(cy * width + cx);
+    WriteRadialMeans<Bits>(g, maskBits, length, out, [&](int x, int y, RadialTotals& t) {
+        const int64_t dx = int64_t{x} - cx, dy = int64_t{y} - cy;
+        const int d = TruncatedDistance(dx, dy);
+        const int n = ratios.Samples(d);
+        if (n == 0)
+            return;
+        const double* const f = ratios.For(d);
+        const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
+        const int lastX = cx + static_cast<int>(fx * f[n - 1]), lastY = cy + static_cast<int>(fy * f[n - 1]);
+        if (!g.Inside(lastX, lastY)) {
+            for (int k = 0; k < n; ++k)
+                blocks.AddAround(cx + static_cast<int>(fx * f[k]), cy + static_cast<int>(fy * f[k]), t);
+            return;
+        }
+        for (int first = 0; first < n; first += kBlocksPerWord) {
+            const int end = std::min(n, first + kBlocksPerWord);
+            PackedSums w = 0;
+            for (int k = first; k < end; ++k)
+                w += stored[centreIndex + static_cast<int64_t>(fy * f[k]) * width + static_cast<int64_t>(fx * f[k])];
+            t.Add(w);
+        }
+    });
+}
+
+// The stored blocks at centre + sign * offsets[k], k < n, kBlocksPerWord words at a time.
+template <int Sign>
+void GatherBlocks(const PackedSums* centre, const ptrdiff_t* offsets, int n, RadialTotals& t)
+{
+    for (int first = 0; first < n; first += kBlocksPerWord) {
+        const int end = std::min(n, first + kBlocksPerWord);
+        PackedSums w = 0;
+        for (int k = first; k < end; ++k)
+            w += centre[Sign * offsets[k]];
+        t.Add(w);
+    }
+}
+
+// With the centre inside the picture the four pixels centre + (+-a, +-b) share their
+// distance and, up to sign, their points, since truncation toward zero and the products
+// are odd: the offsets of the points are worked out once for the four. With ta and tb the
+// truncated products of a and b, plus = ta + tb * width serves (+a, +b) and, negated,
+// (-a, -b); minus = ta - tb * width serves (+a, -b) and, negated, (-a, +b). The points of
+// a pixel lie between it and the centre, so inside the picture.
+template <int Bits>
+void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
+                             uint8_t* out)
+{
+    const Geometry g = blocks.Shape();
+    const int reachX = std::max(cx, g.width - 1 - cx), reachY = std::max(cy, g.height - 1 - cy);
+    RayRatios ratios(length, TruncatedDistance(reachX, reachY));
+    const MeanDivider divide(length);
+    const PackedSums* const centre = blocks.Blocks() + static_cast<ptrdiff_t>(cy) * g.width + cx;
+    const auto most = static_cast<size_t>(ratios.Samples(TruncatedDistance(reachX, reachY)));
+    std::vector<ptrdiff_t> plus(most), minus(most);
+    struct Quarter {
+        int sx, sy;
+    };
+    static constexpr Quarter kQuarters[4] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    for (int b = 0; b <= reachY; ++b)
+        for (int a = 0; a <= reachX; ++a) {
+            const int d = TruncatedDistance(a, b);
+            const int n = ratios.Samples(d);
+            if (n == 0)
+                continue;
+            const double* const f = ratios.For(d);
+            for (int k = 0; k < n; ++k) {
+                const auto ta = static_cast<ptrdiff_t>(a * f[k]), tb = static_cast<ptrdiff_t>(b * f[k]);
+                plus[static_cast<size_t>(k)] = ta + tb * g.width;
+                minus[static_cast<size_t>(k)] = ta - tb * g.width;
+            }
+            for (const Quarter& q : kQuarters) {
+                // On an axis the mirrored pixel is the same pixel.
+                if ((q.sx < 0 && a == 0) || (q.sy < 0 && b == 0))
+                    continue;
+                const int x = cx + q.sx * a, y = cy + q.sy * b;
+                if (!g.Inside(x, y) || !RadialSelected<Bits>(maskBits, g, x, y))
+                    continue;
+                const ptrdiff_t* offsets = q.sx == q.sy ? plus.data() : minus.data();
+                RadialTotals t;
+                if (q.sx > 0)
+                    GatherBlocks<1>(centre, offsets, n, t);
+                else
+                    GatherBlocks<-1>(centre, offsets, n, t);
+                WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
+            }
+        }
+}
+
+template <int Bits>
+void RadialMeans(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy, uint8_t* out)
+{
+    const Geometry g = blocks.Shape();
+    if (g.Inside(cx, cy)) {
+        RadialMeansCentreInside(blocks, maskBits, length, cx, cy, out);
+        return;
+    }
+    if (CentreIsNear(g, cx, cy)) {
+        RadialMeansNearCentre(blocks, maskBits, length, cx, cy, out);
+        return;
+    }
+    WriteRadialMeans<Bits>(g, maskBits, length, out, [&](int x, int y, RadialTotals& t) {
+        const int d = CMathSub::GetLength(x, y, cx, cy);
+        for (int k = 0; k < length && k < d; ++k) {
+            const POINT s = CMathSub::GetPointAtKnownLength(d - k, d, cx, cy, x, y);
+            blocks.AddAround(s.x, s.y, t);
+        }
+    });
+}
+
 } // namespace
 
 BOOL CFilter::MotionBlur(const DibBuffer* mask, DibBuffer& destination, BOOL useMask,
@@ -285,68 +645,11 @@ BOOL CFilter::RadialBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
     if (!MaskUsable(source, useMask, mask))
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
-        const Geometry g(source);
-        // Every sample adds the 3 x 3 block around a point: the block sums (and the number
-        // of their pixels inside the image) are worked out once per pixel.
-        struct Block {
-            uint16_t sum[3];
-            uint16_t count;
-        };
-        std::vector<Block> blocks(static_cast<size_t>(g.width) * g.height);
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x) {
-                Block b{{0, 0, 0}, 0};
-                for (int by = std::max(y - 1, 0); by <= std::min(y + 1, g.height - 1); ++by)
-                    for (int bx = std::max(x - 1, 0); bx <= std::min(x + 1, g.width - 1); ++bx) {
-                        int c[3];
-                        ReadChannels(source.Bits() + g.Offset(bx, by), g.bitsPerPixel, c);
-                        for (int k = 0; k < 3; ++k)
-                            b.sum[k] = static_cast<uint16_t>(b.sum[k] + c[k]);
-                        ++b.count;
-                    }
-                blocks[static_cast<size_t>(y) * g.width + x] = b;
-            }
-        // A point just outside the image still has block pixels inside it.
-        auto addBlock = [&](int x, int y, int64_t sum[3], int64_t& count) {
-            const int cx = Clamp(x, 0, g.width - 1), cy = Clamp(y, 0, g.height - 1);
-            if (std::llabs(static_cast<int64_t>(cx) - x) > 1 || std::llabs(static_cast<int64_t>(cy) - y) > 1)
-                return;
-            if (cx == x && cy == y) {
-                const Block& b = blocks[static_cast<size_t>(y) * g.width + x];
-                for (int k = 0; k < 3; ++k)
-                    sum[k] += b.sum[k];
-                count += b.count;
-                return;
-            }
-            for (int by = std::max(y - 1, 0); by <= std::min(y + 1, g.height - 1); ++by)
-                for (int bx = std::max(x - 1, 0); bx <= std::min(x + 1, g.width - 1); ++bx) {
-                    int c[3];
-                    ReadChannels(source.Bits() + g.Offset(bx, by), g.bitsPerPixel, c);
-                    for (int k = 0; k < 3; ++k)
-                        sum[k] += c[k];
-                    ++count;
-                }
-        };
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                if (useMask && !IsSelected(mask->Bits() + g.Offset(x, y), g.bitsPerPixel))
-                    continue;
-                const int d = CMathSub::GetLength(x, y, centreX, centreY);
-                if (d == 0)
-                    continue;
-                int64_t sum[3] = {0, 0, 0};
-                int64_t count = 0;
-                for (int k = 0; k < length && k < d; ++k) {
-                    const POINT s = CMathSub::GetPointAtKnownLength(d - k, d, centreX, centreY, x, y);
-                    addBlock(s.x, s.y, sum, count);
-                }
-                if (count == 0)
-                    continue;
-                int c[3];
-                for (int k = 0; k < 3; ++k)
-                    c[k] = static_cast<int>(sum[k] / count);
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, c);
-            }
-        }
+        WithDepth(source.BitsPerPixel(), [&](auto depth) {
+            constexpr int Bits = decltype(depth)::value;
+            const RadialBlocks<Bits> blocks(source);
+            const uint8_t* const maskBits = useMask ? mask->Bits() : nullptr;
+            RadialMeans(blocks, maskBits, length, centreX, centreY, out);
+        });
     });
 }

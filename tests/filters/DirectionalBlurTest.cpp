@@ -149,6 +149,27 @@ TEST(RadialBlurTest, SamplesStepTowardsTheCentre)
     EXPECT_EQ(out.Pixel(1, 0), BlockMean(image, 1, 0));
 }
 
+// A pixel of a grey 24-bit image after the radial blur, worked out point by point: the
+// blocks around centre + trunc((pixel - centre) * f), f = (d - k) / d in single precision,
+// their pixels inside the image counted; the centre keeps its colour.
+uint32_t RadialReference(const DibBuffer& image, int length, int cx, int cy, int x, int y)
+{
+    const int d = static_cast<int>(std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy)));
+    int sum = 0, count = 0;
+    for (int k = 0; k < length && k < d; ++k) {
+        const float f = static_cast<float>(d - k) / static_cast<float>(d);
+        const int sx = cx + static_cast<int>((x - cx) * static_cast<double>(f));
+        const int sy = cy + static_cast<int>((y - cy) * static_cast<double>(f));
+        for (int by = sy - 1; by <= sy + 1; ++by)
+            for (int bx = sx - 1; bx <= sx + 1; ++bx)
+                if (bx >= 0 && by >= 0 && bx < image.Width() && by < image.Height()) {
+                    sum += BlueOf(image.Pixel(bx, by));
+                    ++count;
+                }
+    }
+    return count == 0 ? image.Pixel(x, y) : Grey24(sum / count);
+}
+
 TEST(RadialBlurTest, CentreOffTheImageFollowsTheRule)
 {
     // Samples run towards a centre left of and above the image; blocks of points just
@@ -157,22 +178,38 @@ TEST(RadialBlurTest, CentreOffTheImageFollowsTheRule)
     const int cx = -3, cy = -2, length = 5;
     DibBuffer out;
     ASSERT_TRUE(CFilter::RadialBlur(image, FALSE, nullptr, out, length, cx, cy));
-    EXPECT_TRUE(AllPixels(out, [&](int x, int y) {
-        const int d = static_cast<int>(std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy)));
-        int sum = 0, count = 0;
-        for (int k = 0; k < length && k < d; ++k) {
-            const float f = static_cast<float>(d - k) / static_cast<float>(d);
-            const int sx = cx + static_cast<int>((x - cx) * static_cast<double>(f));
-            const int sy = cy + static_cast<int>((y - cy) * static_cast<double>(f));
-            for (int by = sy - 1; by <= sy + 1; ++by)
-                for (int bx = sx - 1; bx <= sx + 1; ++bx)
-                    if (bx >= 0 && by >= 0 && bx < 12 && by < 9) {
-                        sum += BlueOf(image.Pixel(bx, by));
-                        ++count;
-                    }
+    EXPECT_TRUE(AllPixels(out, [&](int x, int y) { return RadialReference(image, length, cx, cy, x, y); }));
+}
+
+// The blur shares the work of pixels mirrored about a centre inside the image and steps
+// whole words of block sums: every centre in and around a small image, with lengths
+// shorter and longer than its distances, gives the pixels worked out one by one.
+TEST(RadialBlurTest, EveryCentreInAndAroundTheImageGivesThePointByPointMeans)
+{
+    const DibBuffer image = Painted(11, 8, 24, [](int x, int y) { return Grey24((x * 53 + y * 29 + x * y) % 256); });
+    for (int cy = -3; cy <= 10; ++cy)
+        for (int cx = -3; cx <= 13; ++cx)
+            for (int length : {1, 3, 8, 40}) {
+                DibBuffer out;
+                ASSERT_TRUE(CFilter::RadialBlur(image, FALSE, nullptr, out, length, cx, cy));
+                EXPECT_TRUE(AllPixels(out, [&](int x, int y) { return RadialReference(image, length, cx, cy, x, y); }))
+                    << "centre " << cx << "," << cy << " length " << length;
+            }
+}
+
+// Rays longer than the blocks one word of sums holds (113): white fills every sum to the
+// top, a pattern shows a block lost or counted twice where the words meet.
+TEST(RadialBlurTest, RaysOfMoreBlocksThanOneWordHoldsGiveThePointByPointMeans)
+{
+    const DibBuffer images[] = {Painted(150, 3, 24, [](int, int) { return Grey24(255); }),
+                                Painted(150, 3, 24, [](int x, int y) { return Grey24((x * 53 + y * 29) % 256); })};
+    for (const DibBuffer& image : images)
+        for (const int cx : {0, 149, -2}) {
+            DibBuffer out;
+            ASSERT_TRUE(CFilter::RadialBlur(image, FALSE, nullptr, out, 130, cx, 1));
+            EXPECT_TRUE(AllPixels(out, [&](int x, int y) { return RadialReference(image, 130, cx, 1, x, y); }))
+                << "centre " << cx;
         }
-        return Grey24(sum / count);
-    }));
 }
 
 TEST(RadialBlurTest, SixteenBitsAverageIndicesAndTheMaskLimits)

@@ -260,6 +260,34 @@ void AddMotionBlurCases(std::vector<Case>& cases)
                          }});
 }
 
+// The radial blur with centres inside, on the edges and corners, just outside and far
+// outside the picture, every length the dialog allows at its ends (1 and 100) and some
+// between, lengths of no samples, masks on and off, and pictures of odd sizes.
+void AddRadialBlurCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    const POINT centres[] = {{18, 14}, {0, 0}, {36, 28}, {36, 10}, {10, 0}, {-1, 5},
+                             {37, 29}, {-40, 70}, {200, -3}, {1 << 30, 5}, {-7, -(1 << 29)}};
+    for (const POINT& c : centres)
+        for (int length : {1, 2, 10, 100, 0, -3})
+            for (BOOL masked : {FALSE, TRUE})
+                cases.push_back({"RadialBlur " + std::to_string(length) + " at " + std::to_string(c.x) + "," +
+                                     std::to_string(c.y) + (masked ? " masked" : ""),
+                                 [=](I i, O o) {
+                                     return CFilter::RadialBlur(i.scene, masked, &i.selection, o, length, c.x, c.y);
+                                 }});
+    const int sizes[][2] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {7, 5}};
+    const POINT smallCentres[] = {{0, 0}, {1, 2}, {6, 4}, {-2, 3}, {4, 12}};
+    for (const auto& s : sizes)
+        for (const POINT& c : smallCentres)
+            cases.push_back({"RadialBlur " + std::to_string(s[0]) + "x" + std::to_string(s[1]) + " at " +
+                                 std::to_string(c.x) + "," + std::to_string(c.y),
+                             [s, c](I i, O o) {
+                                 return CFilter::RadialBlur(Corner(i.scene, s[0], s[1]), FALSE, nullptr, o, 10, c.x, c.y);
+                             }});
+}
+
 std::vector<Case> Cases()
 {
     using I = const Inputs&;
@@ -351,6 +379,7 @@ std::vector<Case> Cases()
                          }});
     AddToneCases(cases);
     AddMotionBlurCases(cases);
+    AddRadialBlurCases(cases);
     for (int n : {1, 2, 17, 33, 70})
         cases.push_back({"Transpose " + std::to_string(n), [n](I i, O o) {
                              return CFilter::Transpose(Noise(n, n, i.scene.BitsPerPixel(), 5), o);
@@ -944,6 +973,163 @@ const std::vector<Expected> kExpected = {
     {"GradedMotionBlur 9x1", {0xc738957bb6657fbbull, 0xf8d2767c19584253ull, 0x70f29ff5434f54a3ull}},
     {"GradedMotionBlur 2x3", {0x1262316ecb5b3a49ull, 0xa1d6e98ef4171232ull, 0xd011c3d58007c190ull}},
     {"GradedMotionBlur 7x5", {0xfceefe72dd922da0ull, 0x93c16c611817e137ull, 0x53bd648f69fb5e47ull}},
+    {"RadialBlur 1 at 18,14", {0xa567ea660e75a6dfull, 0xa1e716d4e6e1999eull, 0x4d268fff5b140aedull}},
+    {"RadialBlur 1 at 18,14 masked", {0x3962b6ea90c6f812ull, 0x11e45a2416964a0dull, 0x7d6969d5aea53ac0ull}},
+    {"RadialBlur 2 at 18,14", {0xc752bcd651a4273aull, 0xa41c081436dad09bull, 0x6beb75d58b38978eull}},
+    {"RadialBlur 2 at 18,14 masked", {0xc175a3ab0aca5219ull, 0x7b5b613a61ecc105ull, 0xd538ec5a690e038eull}},
+    {"RadialBlur 10 at 18,14", {0xc540eb3464696020ull, 0xbc1d443c5a0e88e4ull, 0x48592ac00a736455ull}},
+    {"RadialBlur 10 at 18,14 masked", {0xa64ecf108db339ffull, 0x2696d1b44a3ba874ull, 0x8826d6e1773565c3ull}},
+    {"RadialBlur 100 at 18,14", {0x8ba99e92a66ab676ull, 0xa3f24b0b66e1e7a5ull, 0x081444784411739eull}},
+    {"RadialBlur 100 at 18,14 masked", {0xa0ec2913019d9fecull, 0xdcad54d230ac0587ull, 0x401661740663a12cull}},
+    {"RadialBlur 0 at 18,14", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 18,14 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 18,14", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 18,14 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at 0,0", {0xae52f8297dd9c195ull, 0x3a7e06313f78dd9aull, 0x112c899924b1ae41ull}},
+    {"RadialBlur 1 at 0,0 masked", {0xe9812e9082dae288ull, 0xfd6d2aefb0f58a29ull, 0xfdb171c5c7680950ull}},
+    {"RadialBlur 2 at 0,0", {0x1251a25be984404cull, 0xe830f296be05a111ull, 0x5c351fe4afccc8f4ull}},
+    {"RadialBlur 2 at 0,0 masked", {0x9b259a56a7c3adbdull, 0xe2502fe7ae4af753ull, 0x9229bd2ebf288fb8ull}},
+    {"RadialBlur 10 at 0,0", {0xc2c9205f814ed3c7ull, 0x175bc529bb9b6a48ull, 0x66211265015ae14full}},
+    {"RadialBlur 10 at 0,0 masked", {0xf9045f9544a0992eull, 0xd47704e5dd469d65ull, 0xe798d6a3b4d6abecull}},
+    {"RadialBlur 100 at 0,0", {0x8c233cad6497839bull, 0xe5f88c9a76f58317ull, 0x772ec4b1a06a97e0ull}},
+    {"RadialBlur 100 at 0,0 masked", {0x7df8cb6a45782f9cull, 0x3e7dd5b17b170112ull, 0xe4c65fece16dd047ull}},
+    {"RadialBlur 0 at 0,0", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 0,0 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 0,0", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 0,0 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at 36,28", {0x5ba19ae4eec1ae9aull, 0xaf43f37faa71c5c6ull, 0x1f73b4e7312e4ff9ull}},
+    {"RadialBlur 1 at 36,28 masked", {0xd45e295c76571797ull, 0xb2751af9f10f9e39ull, 0x8bb2b5d6808b69d0ull}},
+    {"RadialBlur 2 at 36,28", {0xc6b278c1904a995eull, 0x9994dfde04f2ff04ull, 0x543aec69533cfd8dull}},
+    {"RadialBlur 2 at 36,28 masked", {0x565a1cb94515ea1dull, 0x5d919d70a1b2454full, 0x12649cbf305b2fe8ull}},
+    {"RadialBlur 10 at 36,28", {0xfdd6c6a5065d8c23ull, 0x53172f49ea8f3b74ull, 0x6abbf64d29fb95dfull}},
+    {"RadialBlur 10 at 36,28 masked", {0xaba62774ad3b6ca2ull, 0x3b7ac95852065720ull, 0x2c86403c90abe2a7ull}},
+    {"RadialBlur 100 at 36,28", {0xf6c32bd82b65347eull, 0x123b3487ec209bdaull, 0xbd094c97e3b05b8bull}},
+    {"RadialBlur 100 at 36,28 masked", {0xd8062a26b913c175ull, 0x7be1ecf8128cff7full, 0x94f5ce3e1dd4f78eull}},
+    {"RadialBlur 0 at 36,28", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 36,28 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 36,28", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 36,28 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at 36,10", {0xb22ee5748782b2a0ull, 0x0f8f90bf7594dd01ull, 0xab4010ef81850922ull}},
+    {"RadialBlur 1 at 36,10 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at 36,10", {0x8bf5e2614d1363c4ull, 0x52d0b6f8bc30b847ull, 0x27a93f46bc4cbdc0ull}},
+    {"RadialBlur 2 at 36,10 masked", {0x6fd568aef4b09614ull, 0xc3149ef11d3d7b9bull, 0x3b255c63161383d6ull}},
+    {"RadialBlur 10 at 36,10", {0x4b8bec4a325b4281ull, 0xac89288de5dabb66ull, 0x2c3d01b19da2441bull}},
+    {"RadialBlur 10 at 36,10 masked", {0x7d5f41c365c82bddull, 0x92b68785842e3c81ull, 0x99685ce3a96e865cull}},
+    {"RadialBlur 100 at 36,10", {0x6bfc0085b0da9ae8ull, 0x1a692a4542cfa25aull, 0x6f1fef5d26328cd3ull}},
+    {"RadialBlur 100 at 36,10 masked", {0xc87380fd4906ca33ull, 0x628a75e1852ee9daull, 0x43e00b72b1e96f93ull}},
+    {"RadialBlur 0 at 36,10", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 36,10 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 36,10", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 36,10 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at 10,0", {0xfe9332d3c26ed515ull, 0x231e493463dc7bd9ull, 0xfde49e2d9816696aull}},
+    {"RadialBlur 1 at 10,0 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at 10,0", {0x312f92e3df10647dull, 0x9ace03f6ed0a0d32ull, 0x95dba4a9ffda0a69ull}},
+    {"RadialBlur 2 at 10,0 masked", {0xa0c43bb3a636f39bull, 0x79a7daf8d13e07a4ull, 0x6f1b46c482bd8641ull}},
+    {"RadialBlur 10 at 10,0", {0x09881339c51085e4ull, 0xa2f74b98c47097f1ull, 0x3438124ff2146276ull}},
+    {"RadialBlur 10 at 10,0 masked", {0x236f54b12c3ad27dull, 0xaafb21155980e441ull, 0xb6da89f4381b83e6ull}},
+    {"RadialBlur 100 at 10,0", {0x15a8df20024f2e9full, 0x3df13a59b9be70e0ull, 0x559434524812adf1ull}},
+    {"RadialBlur 100 at 10,0 masked", {0xe46946f07aa35913ull, 0xfc4a4f145c8bb35bull, 0x7e77f219df9a28faull}},
+    {"RadialBlur 0 at 10,0", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 10,0 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 10,0", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 10,0 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at -1,5", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 1 at -1,5 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at -1,5", {0xa3c3cebefcfa210bull, 0x1b5fa85f49c9de99ull, 0xe5c22bfdae23183eull}},
+    {"RadialBlur 2 at -1,5 masked", {0x73a97c3b2dc1cb45ull, 0xb5b929279aa53066ull, 0xca720e56a35085a3ull}},
+    {"RadialBlur 10 at -1,5", {0xf11d10e790ac617cull, 0xfecd324310fc6809ull, 0xd54e74737c95cb18ull}},
+    {"RadialBlur 10 at -1,5 masked", {0x44714e29f9898145ull, 0x63df81926b03a9dfull, 0xc1da5ae67d5a8306ull}},
+    {"RadialBlur 100 at -1,5", {0x828a0a5f33f501c1ull, 0x18c8707d0cb1c408ull, 0x689c33bc4fabf8abull}},
+    {"RadialBlur 100 at -1,5 masked", {0xa9afd17ee800ff24ull, 0x556f0cd8df6b8463ull, 0xeff440199aefbfa2ull}},
+    {"RadialBlur 0 at -1,5", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at -1,5 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at -1,5", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at -1,5 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at 37,29", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 1 at 37,29 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at 37,29", {0x86093ade0f6bb201ull, 0x0c18a123f0951d5eull, 0x4eb6c3e6ae5f7327ull}},
+    {"RadialBlur 2 at 37,29 masked", {0x5d7b97f34511dc47ull, 0xcc53ef8ab65a5209ull, 0xc9ae32614bd1aa30ull}},
+    {"RadialBlur 10 at 37,29", {0xe0fec9130a780e81ull, 0xaa97d64970931d9bull, 0x6f6a23751af8682aull}},
+    {"RadialBlur 10 at 37,29 masked", {0x828eb1cd2b66a6a0ull, 0xc4cba3f57d8f1126ull, 0x44ee6caa9f23b4b9ull}},
+    {"RadialBlur 100 at 37,29", {0x745804f35171b19eull, 0x2d33f816e42ea24full, 0xc2148e48950c92bcull}},
+    {"RadialBlur 100 at 37,29 masked", {0xb1cb4f83fcfdb55eull, 0x1163186533e9441full, 0x13accbe99b10ae04ull}},
+    {"RadialBlur 0 at 37,29", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 37,29 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 37,29", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 37,29 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at -40,70", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 1 at -40,70 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at -40,70", {0x44e487665bd5d3dfull, 0x7d90b3df2104ab7eull, 0x47246b142d02cc31ull}},
+    {"RadialBlur 2 at -40,70 masked", {0x1bd707377518ffa9ull, 0xac706e4d5f652069ull, 0xf2c338b64b8fcfe6ull}},
+    {"RadialBlur 10 at -40,70", {0x80b86f750911b934ull, 0x384d48c0d180db62ull, 0x768ab5edf48c0089ull}},
+    {"RadialBlur 10 at -40,70 masked", {0x1ba03c869211c4eeull, 0x6937ad8e99fef1b6ull, 0x76a022f1f32c1615ull}},
+    {"RadialBlur 100 at -40,70", {0x19e37ffff22827eeull, 0xda860b1d6ebd8fffull, 0x3f8c0aa7d1ed3c88ull}},
+    {"RadialBlur 100 at -40,70 masked", {0x1d00c0bf25af34fcull, 0xe159afdabdd6b18aull, 0x4544fafd87ff7e3bull}},
+    {"RadialBlur 0 at -40,70", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at -40,70 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at -40,70", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at -40,70 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at 200,-3", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 1 at 200,-3 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at 200,-3", {0x33282177f066dad2ull, 0xca51eeb9cba68f26ull, 0xd8d9b1a328b3b999ull}},
+    {"RadialBlur 2 at 200,-3 masked", {0x3cdb495c49f36392ull, 0xeabc4e38b72b467cull, 0xfb8c4630b3f2f991ull}},
+    {"RadialBlur 10 at 200,-3", {0x1ff7511867c44f62ull, 0x58a33b80bed57b2cull, 0x7e3d79909a7e1807ull}},
+    {"RadialBlur 10 at 200,-3 masked", {0x258a26ac09727430ull, 0xbf2d2e9e0d76c65bull, 0x2a253eb87e496734ull}},
+    {"RadialBlur 100 at 200,-3", {0x12f0702f172cbfbaull, 0x7dc292f526892a8bull, 0x0fabf2012cb84fe2ull}},
+    {"RadialBlur 100 at 200,-3 masked", {0x0d569ca45b4ac9beull, 0x16b052386ae403a7ull, 0x324e8b40136fb364ull}},
+    {"RadialBlur 0 at 200,-3", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 200,-3 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 200,-3", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 200,-3 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at 1073741824,5", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 1 at 1073741824,5 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at 1073741824,5", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 2 at 1073741824,5 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 10 at 1073741824,5", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 10 at 1073741824,5 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 100 at 1073741824,5", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 100 at 1073741824,5 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 0 at 1073741824,5", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at 1073741824,5 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 1073741824,5", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at 1073741824,5 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1 at -7,-536870912", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 1 at -7,-536870912 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 2 at -7,-536870912", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 2 at -7,-536870912 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 10 at -7,-536870912", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 10 at -7,-536870912 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 100 at -7,-536870912", {0x5a1cede4eda7dd2cull, 0xcecde3b703528a35ull, 0xdbe868afc3814836ull}},
+    {"RadialBlur 100 at -7,-536870912 masked", {0xd312465c75430915ull, 0xa6101f3dc2debbc6ull, 0x244f2192ff0a3093ull}},
+    {"RadialBlur 0 at -7,-536870912", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 0 at -7,-536870912 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at -7,-536870912", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur -3 at -7,-536870912 masked", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"RadialBlur 1x1 at 0,0", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"RadialBlur 1x1 at 1,2", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"RadialBlur 1x1 at 6,4", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"RadialBlur 1x1 at -2,3", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"RadialBlur 1x1 at 4,12", {0x9add5f01c5aa77adull, 0x45c3a1bbbf5abcc8ull, 0x45c3a1bbbf5abcc8ull}},
+    {"RadialBlur 1x9 at 0,0", {0xa65f4f72f14729edull, 0xc3980dfcb4890a65ull, 0x96943ffedb9824c0ull}},
+    {"RadialBlur 1x9 at 1,2", {0xd1e5bda3a4b8c9f8ull, 0x126f289de9708ea7ull, 0x3983b2cc900f7d52ull}},
+    {"RadialBlur 1x9 at 6,4", {0xe2cfde83f46b727dull, 0x169c5c7b00c600dfull, 0xcfb6c30f8deb169eull}},
+    {"RadialBlur 1x9 at -2,3", {0xcb3693e1a2b9a252ull, 0x160c32d412832989ull, 0xac963e7de68c88c8ull}},
+    {"RadialBlur 1x9 at 4,12", {0xd58c4bca22387ff8ull, 0x0685a8424f4f3580ull, 0xaa7b7b4d114ecb6dull}},
+    {"RadialBlur 9x1 at 0,0", {0xed98d31c6ecabbb8ull, 0x5da8a8e585807909ull, 0x7d9a58497b6a96fbull}},
+    {"RadialBlur 9x1 at 1,2", {0x36477f8d8e7ecea5ull, 0x626a54883744be8eull, 0x88cbb9f088f08cdcull}},
+    {"RadialBlur 9x1 at 6,4", {0xa55042bd0acdb187ull, 0xde628dc12f4b42e8ull, 0xcf17aad45ee5e226ull}},
+    {"RadialBlur 9x1 at -2,3", {0xa305cae51d35a8ebull, 0x456a06c36e0bb41cull, 0x4fd3fa4f60711446ull}},
+    {"RadialBlur 9x1 at 4,12", {0x1b1cb2aad739926eull, 0xb8316fdeae41c262ull, 0xb520a705d1bb1f7eull}},
+    {"RadialBlur 2x3 at 0,0", {0x6804d83c97893bceull, 0x579f33767aeab53cull, 0x3aa7cc5c44e27d96ull}},
+    {"RadialBlur 2x3 at 1,2", {0x5156c392a5abf18full, 0x37e059037b39e417ull, 0x47f590b36ae1469dull}},
+    {"RadialBlur 2x3 at 6,4", {0x0e5560e9e81f0117ull, 0x142ea89fc35f0648ull, 0xa828281df34100dcull}},
+    {"RadialBlur 2x3 at -2,3", {0x3b54fef932048793ull, 0xd910a5959da65728ull, 0x8a6b6fdf196dc820ull}},
+    {"RadialBlur 2x3 at 4,12", {0xd9773cb052fc2f3full, 0xd8f1c3085fe42ab8ull, 0x71b4b5290ebb728eull}},
+    {"RadialBlur 7x5 at 0,0", {0xe620470bfee0b091ull, 0x4c8c5fa92089d573ull, 0xf4d2e8c12d9897a1ull}},
+    {"RadialBlur 7x5 at 1,2", {0xf3bfbbccb8adee2aull, 0x98d765e654cf5149ull, 0x8edd84f2f3c2c9cfull}},
+    {"RadialBlur 7x5 at 6,4", {0xde86d358e8e561b9ull, 0x9c10ab87c8eaf820ull, 0x9d32911efe38012aull}},
+    {"RadialBlur 7x5 at -2,3", {0xc0b22e08391d5c86ull, 0x9e33355e602ac98bull, 0xd247be15a32f9cf7ull}},
+    {"RadialBlur 7x5 at 4,12", {0x0fea6da5ebc7d779ull, 0xbffeff26831d3235ull, 0x01a4a5b95a11a367ull}},
     {"Transpose 1", {0x9b182101c5ddbc71ull, 0xf1548c4fc8e085ccull, 0xf1548b4fc8e08419ull}},
     {"Transpose 2", {0xde6e5b0664360fc6ull, 0x8dd01ca5f5052774ull, 0xf737b2982db614c6ull}},
     {"Transpose 17", {0x794fe8b8deefe4d2ull, 0x8348d394c8ec2690ull, 0x3ee7c864e6c2f587ull}},
