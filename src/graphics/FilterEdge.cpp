@@ -141,31 +141,158 @@ void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
     }
 }
 
-// Row sums of the edge kernel's four separable parts (u, sign(u), 1 and h - |u| along
-// the row), n rows kept in a ring.
-struct EdgeRows {
-    std::vector<int> ramp, sign, box, tent;
-    EdgeRows(size_t rowLength, int n)
-        : ramp(rowLength * n), sign(rowLength * n), box(rowLength * n), tent(rowLength * n)
+// Edge detection. The kernel of MakeEdgeKernel is u + sign(u) (h - |v|) at column offset u
+// and row offset v, and the vertical gradient takes its transpose, so each gradient is a
+// sum of two separable products: gx = (ramp u across) x (box down) + (sign u across) x
+// (tent h - |v| down), gy = (box across) x (ramp v down) + (tent across) x (sign v down).
+// Cells off the image weigh nothing, so they count as zero levels, and every window sum
+// slides by what enters and leaves it: a constant amount of work per pixel whatever the
+// window. Integer sums, so the order does not change a value.
+
+// The four column sums of each pixel's window (box, tent, ramp and sign down the column),
+// one row after the other. Per channel it keeps the plain and the tent-weighted sums of
+// the rows above the pixel's row and of those below it; the levels of the last n + 1
+// rows stay in a ring.
+class EdgeColumns {
+public:
+    EdgeColumns(const DibBuffer& source, int n)
+        : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
+          m_rowLength(static_cast<size_t>(m_g.width) * 3), m_ring(m_rowLength * m_ringRows), m_zero(m_rowLength),
+          m_aboveSum(m_rowLength), m_aboveTent(m_rowLength), m_belowSum(m_rowLength), m_belowTent(m_rowLength)
+    {
+        for (int v = 1; v <= m_last; ++v) {
+            const int* l = Levels(v);
+            for (size_t i = 0; i < m_rowLength; ++i) {
+                m_belowSum[i] += l[i];
+                m_belowTent[i] += (m_h - v) * l[i];
+            }
+        }
+    }
+
+    // The sums of row y (which must follow the previous call's row), then the window
+    // moves down one row.
+    void Next(int y, int* box, int* tent, int* ramp, int* sign)
+    {
+        const int* leaving = Levels(y - m_h);
+        const int* centre = Levels(y);
+        const int* below = Levels(y + 1);
+        const int* entering = Levels(y + m_last + 1);
+        const int h = m_h, turn = h - m_last;
+        for (size_t i = 0; i < m_rowLength; ++i) {
+            const int su = m_aboveSum[i], tu = m_aboveTent[i], sd = m_belowSum[i], td = m_belowTent[i];
+            const int c = centre[i], out = leaving[i], next = below[i], in = entering[i];
+            box[i] = su + c + sd;
+            tent[i] = h * c + tu + td;
+            ramp[i] = (h * sd - td) + (tu - h * su);
+            sign[i] = sd - su;
+            m_aboveSum[i] = su + c - out;
+            m_aboveTent[i] = tu - su + out + (h - 1) * c;
+            m_belowSum[i] = sd - next + in;
+            m_belowTent[i] = td + sd - h * next + turn * in;
+        }
+    }
+
+private:
+    // The 8-bit levels of row r, zero off the image; rows are read in order as first asked.
+    const int* Levels(int r)
+    {
+        if (r < 0 || r >= m_g.height)
+            return m_zero.data();
+        for (; m_rowsRead <= r; ++m_rowsRead) {
+            int* target = &m_ring[static_cast<size_t>(m_rowsRead % m_ringRows) * m_rowLength];
+            const uint8_t* src = m_source.ScanLine(m_rowsRead);
+            if (m_g.Is16()) {
+                for (int x = 0; x < m_g.width; ++x)
+                    ReadLevels(src + static_cast<size_t>(x) * 2, 16, target + static_cast<size_t>(x) * 3);
+            } else {
+                const int step = m_g.bytesPerPixel;
+                for (int x = 0; x < m_g.width; ++x, src += step)
+                    for (int k = 0; k < 3; ++k)
+                        target[x * 3 + k] = src[k];
+            }
+        }
+        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_rowLength];
+    }
+
+    const DibBuffer& m_source;
+    const Geometry m_g;
+    const int m_h, m_last, m_ringRows;
+    const size_t m_rowLength;
+    std::vector<int> m_ring, m_zero;
+    std::vector<int> m_aboveSum, m_aboveTent, m_belowSum, m_belowTent;
+    int m_rowsRead = 0;
+};
+
+// The column sums of one row with h zero pixels before it and the rest of the window
+// after it, so that every window along the row lies inside the arrays.
+struct EdgeRow {
+    std::vector<int> box, tent, ramp, sign;
+    EdgeRow(int width, int n)
+        : box(static_cast<size_t>(width + n) * 3), tent(box.size()), ramp(box.size()), sign(box.size())
     {
     }
 };
 
-// The output level of each channel from its two gradients.
-void FinishEdge(const int gx[3], const int gy[3], int direction, int bitsPerPixel, uint8_t* pixel)
+// Both gradients of every pixel of a row from its column sums: gx from ramp and sign
+// across, gy from box and tent across, each slid along the row by the pixels that enter
+// and leave the window (p = x + h is pixel x in the padded arrays).
+void EdgeGradients(const EdgeRow& row, int width, int n, int* gx, int* gy)
 {
-    int result[3];
-    for (int k = 0; k < 3; ++k) {
-        int value;
-        if (direction == 1)
-            value = gx[k] + 128;
-        else if (direction == 2)
-            value = gy[k] + 128;
-        else
-            value = TruncToInt((std::abs(gx[k]) + std::abs(gy[k])) * 0.5);
-        result[k] = Clamp(value, 0, 255);
+    const int h = (n - 1) / 2, last = n - 1 - h;
+    const int *B = row.box.data(), *T = row.tent.data(), *R = row.ramp.data(), *S = row.sign.data();
+    int boxB[3] = {0, 0, 0}, g[3] = {0, 0, 0}, t[3] = {0, 0, 0}, d[3] = {0, 0, 0};
+    for (int p = 0; p < n; ++p) {
+        const int u = p - h, s = u > 0 ? 1 : (u < 0 ? -1 : 0);
+        for (int k = 0; k < 3; ++k) {
+            const int i = p * 3 + k;
+            boxB[k] += B[i];
+            g[k] += u * B[i] + s * T[i];
+            t[k] += R[i] + (h - std::abs(u)) * S[i];
+            d[k] += s * S[i];
+        }
     }
-    WriteLevels(pixel, bitsPerPixel, result);
+    const int enterWeight = last + 1, turn = h - last;
+    for (int x = 0; x < width; ++x) {
+        const size_t out = static_cast<size_t>(x) * 3, in = out + static_cast<size_t>(n) * 3,
+                     c = out + static_cast<size_t>(h) * 3, c1 = c + 3;
+        for (int k = 0; k < 3; ++k) {
+            gx[out + k] = g[k];
+            gy[out + k] = t[k];
+            boxB[k] += B[in + k] - B[out + k];
+            g[k] += h * B[out + k] + enterWeight * B[in + k] - boxB[k] + T[in + k] + T[out + k] - T[c + k] -
+                    T[c1 + k];
+            t[k] += R[in + k] - R[out + k] + turn * S[in + k] + S[out + k] - S[c + k] + d[k];
+            d[k] += S[in + k] + S[out + k] - S[c + k] - S[c1 + k];
+        }
+    }
+}
+
+// The output levels of a row from its gradients: one gradient around mid grey, or half
+// the sum of their sizes.
+template <typename Level>
+void FinishEdgeRow(const int* gx, const int* gy, const Geometry& g, uint8_t* pixel, Level level)
+{
+    if (g.Is16()) {
+        for (int x = 0; x < g.width; ++x, pixel += 2, gx += 3, gy += 3) {
+            const int result[3] = {level(gx[0], gy[0]), level(gx[1], gy[1]), level(gx[2], gy[2])};
+            WriteLevels(pixel, 16, result);
+        }
+        return;
+    }
+    const int step = g.bytesPerPixel;
+    for (int x = 0; x < g.width; ++x, pixel += step, gx += 3, gy += 3)
+        for (int k = 0; k < 3; ++k)
+            pixel[k] = static_cast<uint8_t>(level(gx[k], gy[k]));
+}
+
+void FinishEdge(const int* gx, const int* gy, int direction, const Geometry& g, uint8_t* pixel)
+{
+    if (direction == 1)
+        FinishEdgeRow(gx, gy, g, pixel, [](int x, int) { return Clamp(x + 128, 0, 255); });
+    else if (direction == 2)
+        FinishEdgeRow(gx, gy, g, pixel, [](int, int y) { return Clamp(y + 128, 0, 255); });
+    else // half the sum, truncated: a shift, as the sum is never negative
+        FinishEdgeRow(gx, gy, g, pixel, [](int x, int y) { return std::min((std::abs(x) + std::abs(y)) >> 1, 255); });
 }
 
 // Emboss of one channel: the sum of the two signed samples and mid grey, stretched away
@@ -271,58 +398,14 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        // The kernel of MakeEdgeKernel is u + sign(u) (h - |v|) at column offset u and row
-        // offset v, so each gradient splits into a pass along the rows and one down the
-        // columns; integer sums in any order give the same values. Cells off the image
-        // weigh nothing, as in a clipped window.
-        const int h = (n - 1) / 2;
-        const int first = -h, last = n - 1 - h;
-        const size_t rowLength = static_cast<size_t>(g.width) * 3;
-        EdgeRows rows(rowLength, n);
-        std::vector<int> levels(rowLength);
-        int rowsDone = 0;
-        auto rowPass = [&](int y) {
-            const uint8_t* src = source.ScanLine(y);
-            for (int x = 0; x < g.width; ++x)
-                ReadLevels(src + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, &levels[x * 3]);
-            const size_t at = static_cast<size_t>(y % n) * rowLength;
-            for (int x = 0; x < g.width; ++x) {
-                int ramp[3] = {0, 0, 0}, sign[3] = {0, 0, 0}, box[3] = {0, 0, 0}, tent[3] = {0, 0, 0};
-                const int u1 = std::min(last, g.width - 1 - x);
-                for (int u = std::max(first, -x); u <= u1; ++u) {
-                    const int* l = &levels[static_cast<size_t>(x + u) * 3];
-                    const int s = u > 0 ? 1 : (u < 0 ? -1 : 0), t = h - std::abs(u);
-                    for (int k = 0; k < 3; ++k) {
-                        ramp[k] += u * l[k];
-                        sign[k] += s * l[k];
-                        box[k] += l[k];
-                        tent[k] += t * l[k];
-                    }
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const size_t i = at + static_cast<size_t>(x) * 3 + k;
-                    rows.ramp[i] = ramp[k], rows.sign[i] = sign[k], rows.box[i] = box[k], rows.tent[i] = tent[k];
-                }
-            }
-        };
+        EdgeColumns columns(source, n);
+        EdgeRow row(g.width, n);
+        const size_t at = static_cast<size_t>((n - 1) / 2) * 3, rowLength = static_cast<size_t>(g.width) * 3;
         std::vector<int> gx(rowLength), gy(rowLength);
         for (int y = 0; y < g.height; ++y) {
-            const int v0 = std::max(first, -y), v1 = std::min(last, g.height - 1 - y);
-            for (; rowsDone <= y + v1; ++rowsDone)
-                rowPass(rowsDone);
-            std::fill(gx.begin(), gx.end(), 0);
-            std::fill(gy.begin(), gy.end(), 0);
-            for (int v = v0; v <= v1; ++v) {
-                const size_t at = static_cast<size_t>((y + v) % n) * rowLength;
-                const int s = v > 0 ? 1 : (v < 0 ? -1 : 0), t = h - std::abs(v);
-                for (size_t i = 0; i < rowLength; ++i) {
-                    gx[i] += rows.ramp[at + i] + t * rows.sign[at + i];
-                    gy[i] += v * rows.box[at + i] + s * rows.tent[at + i];
-                }
-            }
-            for (int x = 0; x < g.width; ++x)
-                FinishEdge(&gx[static_cast<size_t>(x) * 3], &gy[static_cast<size_t>(x) * 3], direction,
-                           g.bitsPerPixel, out + g.Offset(x, y));
+            columns.Next(y, &row.box[at], &row.tent[at], &row.ramp[at], &row.sign[at]);
+            EdgeGradients(row, g.width, n, gx.data(), gy.data());
+            FinishEdge(gx.data(), gy.data(), direction, g, out + static_cast<size_t>(y) * g.stride);
         }
     });
 }
