@@ -6,6 +6,7 @@
 #include "graphics/FilterSupport.h"
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace filter_support;
 
@@ -149,6 +150,21 @@ void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
 // slides by what enters and leaves it: a constant amount of work per pixel whatever the
 // window. Integer sums, so the order does not change a value.
 
+// Each pixel takes four lanes, blue, green, red and an idle one, so that the passes along
+// a row move all channels of a pixel at once.
+constexpr int kLanes = 4;
+
+// The four lanes of a pixel as one value, added and multiplied lane by lane.
+typedef int32_t Lanes __attribute__((vector_size(kLanes * sizeof(int32_t))));
+
+Lanes Load(const int* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+void Store(int* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
 // The four column sums of each pixel's window (box, tent, ramp and sign down the column),
 // one row after the other. Per channel it keeps the plain and the tent-weighted sums of
 // the rows above the pixel's row and of those below it; the levels of the last n + 1
@@ -157,7 +173,7 @@ class EdgeColumns {
 public:
     EdgeColumns(const DibBuffer& source, int n)
         : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
-          m_rowLength(static_cast<size_t>(m_g.width) * 3), m_ring(m_rowLength * m_ringRows), m_zero(m_rowLength),
+          m_rowLength(static_cast<size_t>(m_g.width) * kLanes), m_ring(m_rowLength * m_ringRows), m_zero(m_rowLength),
           m_aboveSum(m_rowLength), m_aboveTent(m_rowLength), m_belowSum(m_rowLength), m_belowTent(m_rowLength)
     {
         for (int v = 1; v <= m_last; ++v) {
@@ -203,12 +219,12 @@ private:
             const uint8_t* src = m_source.ScanLine(m_rowsRead);
             if (m_g.Is16()) {
                 for (int x = 0; x < m_g.width; ++x)
-                    ReadLevels(src + static_cast<size_t>(x) * 2, 16, target + static_cast<size_t>(x) * 3);
+                    ReadLevels(src + static_cast<size_t>(x) * 2, 16, target + static_cast<size_t>(x) * kLanes);
             } else {
                 const int step = m_g.bytesPerPixel;
                 for (int x = 0; x < m_g.width; ++x, src += step)
                     for (int k = 0; k < 3; ++k)
-                        target[x * 3 + k] = src[k];
+                        target[x * kLanes + k] = src[k];
             }
         }
         return &m_ring[static_cast<size_t>(r % m_ringRows) * m_rowLength];
@@ -228,7 +244,7 @@ private:
 struct EdgeRow {
     std::vector<int> box, tent, ramp, sign;
     EdgeRow(int width, int n)
-        : box(static_cast<size_t>(width + n) * 3), tent(box.size()), ramp(box.size()), sign(box.size())
+        : box(static_cast<size_t>(width + n) * kLanes), tent(box.size()), ramp(box.size()), sign(box.size())
     {
     }
 };
@@ -240,30 +256,24 @@ void EdgeGradients(const EdgeRow& row, int width, int n, int* gx, int* gy)
 {
     const int h = (n - 1) / 2, last = n - 1 - h;
     const int *B = row.box.data(), *T = row.tent.data(), *R = row.ramp.data(), *S = row.sign.data();
-    int boxB[3] = {0, 0, 0}, g[3] = {0, 0, 0}, t[3] = {0, 0, 0}, d[3] = {0, 0, 0};
+    Lanes boxB = {}, g = {}, t = {}, d = {};
     for (int p = 0; p < n; ++p) {
-        const int u = p - h, s = u > 0 ? 1 : (u < 0 ? -1 : 0);
-        for (int k = 0; k < 3; ++k) {
-            const int i = p * 3 + k;
-            boxB[k] += B[i];
-            g[k] += u * B[i] + s * T[i];
-            t[k] += R[i] + (h - std::abs(u)) * S[i];
-            d[k] += s * S[i];
-        }
+        const int u = p - h, s = u > 0 ? 1 : (u < 0 ? -1 : 0), i = p * kLanes;
+        boxB += Load(B + i);
+        g += u * Load(B + i) + s * Load(T + i);
+        t += Load(R + i) + (h - std::abs(u)) * Load(S + i);
+        d += s * Load(S + i);
     }
     const int enterWeight = last + 1, turn = h - last;
-    for (int x = 0; x < width; ++x) {
-        const size_t out = static_cast<size_t>(x) * 3, in = out + static_cast<size_t>(n) * 3,
-                     c = out + static_cast<size_t>(h) * 3, c1 = c + 3;
-        for (int k = 0; k < 3; ++k) {
-            gx[out + k] = g[k];
-            gy[out + k] = t[k];
-            boxB[k] += B[in + k] - B[out + k];
-            g[k] += h * B[out + k] + enterWeight * B[in + k] - boxB[k] + T[in + k] + T[out + k] - T[c + k] -
-                    T[c1 + k];
-            t[k] += R[in + k] - R[out + k] + turn * S[in + k] + S[out + k] - S[c + k] + d[k];
-            d[k] += S[in + k] + S[out + k] - S[c + k] - S[c1 + k];
-        }
+    const size_t in = static_cast<size_t>(n) * kLanes, c = static_cast<size_t>(h) * kLanes, c1 = c + kLanes;
+    for (int x = 0; x < width; ++x, B += kLanes, T += kLanes, R += kLanes, S += kLanes, gx += kLanes, gy += kLanes) {
+        Store(gx, g);
+        Store(gy, t);
+        const Lanes bIn = Load(B + in), bOut = Load(B), sIn = Load(S + in), sOut = Load(S), sC = Load(S + c);
+        boxB += bIn - bOut;
+        g += h * bOut + enterWeight * bIn - boxB + Load(T + in) + Load(T) - Load(T + c) - Load(T + c1);
+        t += Load(R + in) - Load(R) + turn * sIn + sOut - sC + d;
+        d += sIn + sOut - sC - Load(S + c1);
     }
 }
 
@@ -273,14 +283,14 @@ template <typename Level>
 void FinishEdgeRow(const int* gx, const int* gy, const Geometry& g, uint8_t* pixel, Level level)
 {
     if (g.Is16()) {
-        for (int x = 0; x < g.width; ++x, pixel += 2, gx += 3, gy += 3) {
+        for (int x = 0; x < g.width; ++x, pixel += 2, gx += kLanes, gy += kLanes) {
             const int result[3] = {level(gx[0], gy[0]), level(gx[1], gy[1]), level(gx[2], gy[2])};
             WriteLevels(pixel, 16, result);
         }
         return;
     }
     const int step = g.bytesPerPixel;
-    for (int x = 0; x < g.width; ++x, pixel += step, gx += 3, gy += 3)
+    for (int x = 0; x < g.width; ++x, pixel += step, gx += kLanes, gy += kLanes)
         for (int k = 0; k < 3; ++k)
             pixel[k] = static_cast<uint8_t>(level(gx[k], gy[k]));
 }
@@ -400,7 +410,7 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
         const Geometry g(source);
         EdgeColumns columns(source, n);
         EdgeRow row(g.width, n);
-        const size_t at = static_cast<size_t>((n - 1) / 2) * 3, rowLength = static_cast<size_t>(g.width) * 3;
+        const size_t at = static_cast<size_t>((n - 1) / 2) * kLanes, rowLength = static_cast<size_t>(g.width) * kLanes;
         std::vector<int> gx(rowLength), gy(rowLength);
         for (int y = 0; y < g.height; ++y) {
             columns.Next(y, &row.box[at], &row.tent[at], &row.ramp[at], &row.sign[at]);
