@@ -6,7 +6,6 @@
 #include "graphics/FilterSupport.h"
 
 #include <cstdlib>
-#include <cstring>
 
 using namespace filter_support;
 
@@ -150,159 +149,170 @@ void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
 // slides by what enters and leaves it: a constant amount of work per pixel whatever the
 // window. Integer sums, so the order does not change a value.
 
-// Each pixel takes four lanes, blue, green, red and an idle one, so that the passes along
-// a row move all channels of a pixel at once.
-constexpr int kLanes = 4;
+// Each pixel takes four lanes, blue, green, red and an idle one, added and multiplied lane
+// by lane, so that every pass moves all channels of a pixel at once.
+typedef int32_t Lanes __attribute__((vector_size(4 * sizeof(int32_t))));
 
-// The four lanes of a pixel as one value, added and multiplied lane by lane.
-typedef int32_t Lanes __attribute__((vector_size(kLanes * sizeof(int32_t))));
+// A row of levels, plain and times h.
+struct LevelCell {
+    Lanes level, scaled;
+};
 
-Lanes Load(const int* p)
-{
-    Lanes v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-void Store(int* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+// The window sums down one column of a row: box, h times box, tent, ramp and sign.
+struct ColumnCell {
+    Lanes box, scaledBox, tent, ramp, sign;
+};
 
-// The four column sums of each pixel's window (box, tent, ramp and sign down the column),
-// one row after the other. Per channel it keeps the plain and the tent-weighted sums of
-// the rows above the pixel's row and of those below it; the levels of the last n + 1
-// rows stay in a ring.
+// The column sums of each pixel's window down its column, one row after the other. Per
+// channel it keeps, for the rows above the pixel's row and for those below it, the plain
+// sum, h times it and the sum weighted by the distance to the pixel's row; each moves
+// down a row by adding and subtracting only, as the levels of the last n + 1 rows are
+// kept in a ring both plain and times h.
 class EdgeColumns {
 public:
     EdgeColumns(const DibBuffer& source, int n)
         : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
-          m_rowLength(static_cast<size_t>(m_g.width) * kLanes), m_ring(m_rowLength * m_ringRows), m_zero(m_rowLength),
-          m_aboveSum(m_rowLength), m_aboveTent(m_rowLength), m_belowSum(m_rowLength), m_belowTent(m_rowLength)
+          m_even(n % 2 == 0 ? -1 : 0), m_width(static_cast<size_t>(m_g.width)), m_ring(m_width * m_ringRows),
+          m_zero(m_width), m_sums(m_width)
     {
         for (int v = 1; v <= m_last; ++v) {
-            const int* l = Levels(v);
-            for (size_t i = 0; i < m_rowLength; ++i) {
-                m_belowSum[i] += l[i];
-                m_belowTent[i] += (m_h - v) * l[i];
+            const LevelCell* l = Levels(v);
+            for (size_t x = 0; x < m_width; ++x) {
+                m_sums[x].below += l[x].level;
+                m_sums[x].hBelow += l[x].scaled;
+                m_sums[x].distanceBelow += v * l[x].level;
             }
         }
     }
 
-    // The sums of row y (which must follow the previous call's row), then the window
-    // moves down one row.
-    void Next(int y, int* box, int* tent, int* ramp, int* sign)
+    // The sums of row y (which must follow the previous call's row) into cells, then the
+    // window moves down one row.
+    void Next(int y, ColumnCell* cells)
     {
-        const int* leaving = Levels(y - m_h);
-        const int* centre = Levels(y);
-        const int* below = Levels(y + 1);
-        const int* entering = Levels(y + m_last + 1);
-        const int h = m_h, turn = h - m_last;
-        for (size_t i = 0; i < m_rowLength; ++i) {
-            const int su = m_aboveSum[i], tu = m_aboveTent[i], sd = m_belowSum[i], td = m_belowTent[i];
-            const int c = centre[i], out = leaving[i], next = below[i], in = entering[i];
-            box[i] = su + c + sd;
-            tent[i] = h * c + tu + td;
-            ramp[i] = (h * sd - td) + (tu - h * su);
-            sign[i] = sd - su;
-            m_aboveSum[i] = su + c - out;
-            m_aboveTent[i] = tu - su + out + (h - 1) * c;
-            m_belowSum[i] = sd - next + in;
-            m_belowTent[i] = td + sd - h * next + turn * in;
+        const LevelCell *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
+                        *in = Levels(y + m_last + 1);
+        for (size_t x = 0; x < m_width; ++x) {
+            Sums& s = m_sums[x];
+            const Lanes c = centre[x].level, hb = s.hAbove + centre[x].scaled + s.hBelow;
+            cells[x] = {s.above + c + s.below, hb, hb - s.distanceAbove - s.distanceBelow,
+                        s.distanceBelow - s.distanceAbove, s.below - s.above};
+            // The rows above weigh one more each, the pixel's row joins them at 1 and the
+            // row at h leaves; below, each weighs one less and the row after the window
+            // joins at n - h.
+            s.above += c - out[x].level;
+            s.hAbove += centre[x].scaled - out[x].scaled;
+            s.distanceAbove += s.above - out[x].scaled;
+            const Lanes enter = in[x].level;
+            s.below += enter - next[x].level;
+            s.hBelow += in[x].scaled - next[x].scaled;
+            s.distanceBelow += in[x].scaled + enter + (enter & m_even) - next[x].level - s.below;
         }
     }
 
 private:
+    // The sums of the rows above and below: plain, times h and weighted by the distance.
+    struct Sums {
+        Lanes above, hAbove, distanceAbove, below, hBelow, distanceBelow;
+    };
+
     // The 8-bit levels of row r, zero off the image; rows are read in order as first asked.
-    const int* Levels(int r)
+    const LevelCell* Levels(int r)
     {
         if (r < 0 || r >= m_g.height)
             return m_zero.data();
-        for (; m_rowsRead <= r; ++m_rowsRead) {
-            int* target = &m_ring[static_cast<size_t>(m_rowsRead % m_ringRows) * m_rowLength];
-            const uint8_t* src = m_source.ScanLine(m_rowsRead);
-            if (m_g.Is16()) {
-                for (int x = 0; x < m_g.width; ++x)
-                    ReadLevels(src + static_cast<size_t>(x) * 2, 16, target + static_cast<size_t>(x) * kLanes);
-            } else {
-                const int step = m_g.bytesPerPixel;
-                for (int x = 0; x < m_g.width; ++x, src += step)
-                    for (int k = 0; k < 3; ++k)
-                        target[x * kLanes + k] = src[k];
-            }
+        for (; m_rowsRead <= r; ++m_rowsRead)
+            ReadRow(m_rowsRead);
+        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+    }
+    void ReadRow(int r)
+    {
+        LevelCell* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+        const uint8_t* src = m_source.ScanLine(r);
+        for (size_t x = 0; x < m_width; ++x, src += m_g.bytesPerPixel) {
+            int v[3];
+            if (m_g.Is16())
+                ReadLevels(src, 16, v);
+            else
+                v[0] = src[0], v[1] = src[1], v[2] = src[2];
+            target[x].level = Lanes{v[0], v[1], v[2], 0};
+            target[x].scaled = Lanes{m_h * v[0], m_h * v[1], m_h * v[2], 0};
         }
-        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_rowLength];
     }
 
     const DibBuffer& m_source;
     const Geometry m_g;
     const int m_h, m_last, m_ringRows;
-    const size_t m_rowLength;
-    std::vector<int> m_ring, m_zero;
-    std::vector<int> m_aboveSum, m_aboveTent, m_belowSum, m_belowTent;
+    const int m_even; // all bits set for an even window, whose last cell lies at h + 1
+    const size_t m_width;
+    std::vector<LevelCell> m_ring, m_zero;
+    std::vector<Sums> m_sums;
     int m_rowsRead = 0;
 };
 
-// The column sums of one row with h zero pixels before it and the rest of the window
-// after it, so that every window along the row lies inside the arrays.
-struct EdgeRow {
-    std::vector<int> box, tent, ramp, sign;
-    EdgeRow(int width, int n)
-        : box(static_cast<size_t>(width + n) * kLanes), tent(box.size()), ramp(box.size()), sign(box.size())
-    {
-    }
-};
-
-// Both gradients of every pixel of a row from its column sums: gx from ramp and sign
-// across, gy from box and tent across, each slid along the row by the pixels that enter
-// and leave the window (p = x + h is pixel x in the padded arrays).
-void EdgeGradients(const EdgeRow& row, int width, int n, int* gx, int* gy)
+// Both gradients of every pixel of a row from the column sums of the row (with h zero
+// cells before it and the rest of the window after it, so that every window along the
+// row lies inside): gx from ramp and sign across, gy from box and tent across, each slid
+// along the row by the cells that enter and leave the window (cell x + h is pixel x),
+// adding only.
+void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* gy)
 {
-    const int h = (n - 1) / 2, last = n - 1 - h;
-    const int *B = row.box.data(), *T = row.tent.data(), *R = row.ramp.data(), *S = row.sign.data();
+    const int h = (n - 1) / 2;
     Lanes boxB = {}, g = {}, t = {}, d = {};
     for (int p = 0; p < n; ++p) {
-        const int u = p - h, s = u > 0 ? 1 : (u < 0 ? -1 : 0), i = p * kLanes;
-        boxB += Load(B + i);
-        g += u * Load(B + i) + s * Load(T + i);
-        t += Load(R + i) + (h - std::abs(u)) * Load(S + i);
-        d += s * Load(S + i);
+        const ColumnCell& cell = cells[p];
+        const int u = p - h, s = u > 0 ? 1 : (u < 0 ? -1 : 0);
+        boxB += cell.box;
+        g += u * cell.box + s * cell.tent;
+        t += cell.ramp + (h - std::abs(u)) * cell.sign;
+        d += s * cell.sign;
     }
-    const int enterWeight = last + 1, turn = h - last;
-    const size_t in = static_cast<size_t>(n) * kLanes, c = static_cast<size_t>(h) * kLanes, c1 = c + kLanes;
-    for (int x = 0; x < width; ++x, B += kLanes, T += kLanes, R += kLanes, S += kLanes, gx += kLanes, gy += kLanes) {
-        Store(gx, g);
-        Store(gy, t);
-        const Lanes bIn = Load(B + in), bOut = Load(B), sIn = Load(S + in), sOut = Load(S), sC = Load(S + c);
-        boxB += bIn - bOut;
-        g += h * bOut + enterWeight * bIn - boxB + Load(T + in) + Load(T) - Load(T + c) - Load(T + c1);
-        t += Load(R + in) - Load(R) + turn * sIn + sOut - sC + d;
-        d += sIn + sOut - sC - Load(S + c1);
+    const int even = n % 2 == 0 ? -1 : 0;
+    for (int x = 0; x < width; ++x, ++cells) {
+        gx[x] = g;
+        gy[x] = t;
+        const ColumnCell &out = cells[0], &in = cells[n], &c = cells[h], &c1 = cells[h + 1];
+        // Every cell of the row's window moves one offset to the left: the ramp loses
+        // the box, the leaving cell took -h and the entering one n - h.
+        boxB += in.box - out.box;
+        g += out.scaledBox + in.scaledBox + in.box + (in.box & even) - boxB + in.tent + out.tent - c.tent - c1.tent;
+        t += in.ramp - out.ramp - (in.sign & even) + out.sign - c.sign + d;
+        d += in.sign + out.sign - c.sign - c1.sign;
     }
 }
 
 // The output levels of a row from its gradients: one gradient around mid grey, or half
 // the sum of their sizes.
 template <typename Level>
-void FinishEdgeRow(const int* gx, const int* gy, const Geometry& g, uint8_t* pixel, Level level)
+void FinishEdgeRow(const Lanes* gx, const Lanes* gy, const Geometry& g, uint8_t* pixel, Level level)
 {
-    if (g.Is16()) {
-        for (int x = 0; x < g.width; ++x, pixel += 2, gx += kLanes, gy += kLanes) {
-            const int result[3] = {level(gx[0], gy[0]), level(gx[1], gy[1]), level(gx[2], gy[2])};
-            WriteLevels(pixel, 16, result);
-        }
-        return;
-    }
     const int step = g.bytesPerPixel;
-    for (int x = 0; x < g.width; ++x, pixel += step, gx += kLanes, gy += kLanes)
-        for (int k = 0; k < 3; ++k)
-            pixel[k] = static_cast<uint8_t>(level(gx[k], gy[k]));
+    for (int x = 0; x < g.width; ++x, pixel += step) {
+        const Lanes v = level(gx[x], gy[x]);
+        if (g.Is16()) {
+            const int result[3] = {v[0], v[1], v[2]};
+            WriteLevels(pixel, 16, result);
+        } else {
+            for (int k = 0; k < 3; ++k)
+                pixel[k] = static_cast<uint8_t>(v[k]);
+        }
+    }
 }
 
-void FinishEdge(const int* gx, const int* gy, int direction, const Geometry& g, uint8_t* pixel)
+Lanes ClampLevel(Lanes v)
+{
+    v = v < 0 ? 0 : v;
+    return v > 255 ? 255 : v;
+}
+Lanes Size(Lanes v) { return v < 0 ? -v : v; }
+
+void FinishEdge(const Lanes* gx, const Lanes* gy, int direction, const Geometry& g, uint8_t* pixel)
 {
     if (direction == 1)
-        FinishEdgeRow(gx, gy, g, pixel, [](int x, int) { return Clamp(x + 128, 0, 255); });
+        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes) { return ClampLevel(x + 128); });
     else if (direction == 2)
-        FinishEdgeRow(gx, gy, g, pixel, [](int, int y) { return Clamp(y + 128, 0, 255); });
+        FinishEdgeRow(gx, gy, g, pixel, [](Lanes, Lanes y) { return ClampLevel(y + 128); });
     else // half the sum, truncated: a shift, as the sum is never negative
-        FinishEdgeRow(gx, gy, g, pixel, [](int x, int y) { return std::min((std::abs(x) + std::abs(y)) >> 1, 255); });
+        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes y) { return ClampLevel((Size(x) + Size(y)) >> 1); });
 }
 
 // Emboss of one channel: the sum of the two signed samples and mid grey, stretched away
@@ -409,12 +419,11 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
         EdgeColumns columns(source, n);
-        EdgeRow row(g.width, n);
-        const size_t at = static_cast<size_t>((n - 1) / 2) * kLanes, rowLength = static_cast<size_t>(g.width) * kLanes;
-        std::vector<int> gx(rowLength), gy(rowLength);
+        std::vector<ColumnCell> cells(static_cast<size_t>(g.width) + n);
+        std::vector<Lanes> gx(g.width), gy(g.width);
         for (int y = 0; y < g.height; ++y) {
-            columns.Next(y, &row.box[at], &row.tent[at], &row.ramp[at], &row.sign[at]);
-            EdgeGradients(row, g.width, n, gx.data(), gy.data());
+            columns.Next(y, &cells[(n - 1) / 2]);
+            EdgeGradients(cells.data(), g.width, n, gx.data(), gy.data());
             FinishEdge(gx.data(), gy.data(), direction, g, out + static_cast<size_t>(y) * g.stride);
         }
     });
