@@ -285,16 +285,19 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* 
 template <typename Level>
 void FinishEdgeRow(const Lanes* gx, const Lanes* gy, const Geometry& g, uint8_t* pixel, Level level)
 {
+    if (g.Is16()) {
+        for (int x = 0; x < g.width; ++x, pixel += 2) {
+            const Lanes v = level(gx[x], gy[x]);
+            const int result[3] = {v[0], v[1], v[2]};
+            WriteLevels(pixel, 16, result);
+        }
+        return;
+    }
     const int step = g.bytesPerPixel;
     for (int x = 0; x < g.width; ++x, pixel += step) {
         const Lanes v = level(gx[x], gy[x]);
-        if (g.Is16()) {
-            const int result[3] = {v[0], v[1], v[2]};
-            WriteLevels(pixel, 16, result);
-        } else {
-            for (int k = 0; k < 3; ++k)
-                pixel[k] = static_cast<uint8_t>(v[k]);
-        }
+        for (int k = 0; k < 3; ++k)
+            pixel[k] = static_cast<uint8_t>(v[k]);
     }
 }
 
