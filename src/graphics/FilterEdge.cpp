@@ -228,14 +228,23 @@ private:
     {
         LevelCell* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
         const uint8_t* src = m_source.ScanLine(r);
-        for (size_t x = 0; x < m_width; ++x, src += m_g.bytesPerPixel) {
-            int v[3];
-            if (m_g.Is16())
-                ReadLevels(src, 16, v);
-            else
-                v[0] = src[0], v[1] = src[1], v[2] = src[2];
-            target[x].level = Lanes{v[0], v[1], v[2], 0};
-            target[x].scaled = Lanes{m_h * v[0], m_h * v[1], m_h * v[2], 0};
+        const int h = m_h;
+        const auto put = [&](size_t x, const int v[3]) {
+            target[x] = {Lanes{v[0], v[1], v[2], 0}, Lanes{h * v[0], h * v[1], h * v[2], 0}};
+        };
+        if (m_g.Is16()) {
+            for (size_t x = 0; x < m_width; ++x) {
+                int v[3];
+                ReadLevels(src + x * 2, 16, v);
+                put(x, v);
+            }
+            return;
+        }
+        const size_t step = static_cast<size_t>(m_g.bytesPerPixel);
+        for (size_t x = 0; x < m_width; ++x) {
+            const uint8_t* p = src + x * step;
+            const int v[3] = {p[0], p[1], p[2]};
+            put(x, v);
         }
     }
 
