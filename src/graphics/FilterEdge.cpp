@@ -141,31 +141,190 @@ void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
     }
 }
 
-// Row sums of the edge kernel's four separable parts (u, sign(u), 1 and h - |u| along
-// the row), n rows kept in a ring.
-struct EdgeRows {
-    std::vector<int> ramp, sign, box, tent;
-    EdgeRows(size_t rowLength, int n)
-        : ramp(rowLength * n), sign(rowLength * n), box(rowLength * n), tent(rowLength * n)
-    {
-    }
+// Edge detection. The kernel of MakeEdgeKernel is u + sign(u) (h - |v|) at column offset u
+// and row offset v, and the vertical gradient takes its transpose, so each gradient is a
+// sum of two separable products: gx = (ramp u across) x (box down) + (sign u across) x
+// (tent h - |v| down), gy = (box across) x (ramp v down) + (tent across) x (sign v down).
+// Cells off the image weigh nothing, so they count as zero levels, and every window sum
+// slides by what enters and leaves it: a constant amount of work per pixel whatever the
+// window. Integer sums, so the order does not change a value.
+
+// Each pixel takes four lanes, blue, green, red and an idle one, added and multiplied lane
+// by lane, so that every pass moves all channels of a pixel at once.
+typedef int32_t Lanes __attribute__((vector_size(4 * sizeof(int32_t))));
+
+// A row of levels, plain and times h.
+struct LevelCell {
+    Lanes level, scaled;
 };
 
-// The output level of each channel from its two gradients.
-void FinishEdge(const int gx[3], const int gy[3], int direction, int bitsPerPixel, uint8_t* pixel)
-{
-    int result[3];
-    for (int k = 0; k < 3; ++k) {
-        int value;
-        if (direction == 1)
-            value = gx[k] + 128;
-        else if (direction == 2)
-            value = gy[k] + 128;
-        else
-            value = TruncToInt((std::abs(gx[k]) + std::abs(gy[k])) * 0.5);
-        result[k] = Clamp(value, 0, 255);
+// The window sums down one column of a row: box, h times box, tent, ramp and sign.
+struct ColumnCell {
+    Lanes box, scaledBox, tent, ramp, sign;
+};
+
+// The column sums of each pixel's window down its column, one row after the other. Per
+// channel it keeps, for the rows above the pixel's row and for those below it, the plain
+// sum, h times it and the sum weighted by the distance to the pixel's row; each moves
+// down a row by adding and subtracting only, as the levels of the last n + 1 rows are
+// kept in a ring both plain and times h.
+class EdgeColumns {
+public:
+    EdgeColumns(const DibBuffer& source, int n)
+        : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
+          m_even(n % 2 == 0 ? -1 : 0), m_width(static_cast<size_t>(m_g.width)), m_ring(m_width * m_ringRows),
+          m_zero(m_width), m_sums(m_width)
+    {
+        for (int v = 1; v <= m_last; ++v) {
+            const LevelCell* l = Levels(v);
+            for (size_t x = 0; x < m_width; ++x) {
+                m_sums[x].below += l[x].level;
+                m_sums[x].hBelow += l[x].scaled;
+                m_sums[x].distanceBelow += v * l[x].level;
+            }
+        }
     }
-    WriteLevels(pixel, bitsPerPixel, result);
+
+    // The sums of row y (which must follow the previous call's row) into cells, then the
+    // window moves down one row.
+    void Next(int y, ColumnCell* cells)
+    {
+        const LevelCell *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
+                        *in = Levels(y + m_last + 1);
+        for (size_t x = 0; x < m_width; ++x) {
+            Sums& s = m_sums[x];
+            const Lanes c = centre[x].level, hb = s.hAbove + centre[x].scaled + s.hBelow;
+            cells[x] = {s.above + c + s.below, hb, hb - s.distanceAbove - s.distanceBelow,
+                        s.distanceBelow - s.distanceAbove, s.below - s.above};
+            // The rows above weigh one more each, the pixel's row joins them at 1 and the
+            // row at h leaves; below, each weighs one less and the row after the window
+            // joins at n - h.
+            s.above += c - out[x].level;
+            s.hAbove += centre[x].scaled - out[x].scaled;
+            s.distanceAbove += s.above - out[x].scaled;
+            const Lanes enter = in[x].level;
+            s.below += enter - next[x].level;
+            s.hBelow += in[x].scaled - next[x].scaled;
+            s.distanceBelow += in[x].scaled + enter + (enter & m_even) - next[x].level - s.below;
+        }
+    }
+
+private:
+    // The sums of the rows above and below: plain, times h and weighted by the distance.
+    struct Sums {
+        Lanes above, hAbove, distanceAbove, below, hBelow, distanceBelow;
+    };
+
+    // The 8-bit levels of row r, zero off the image; rows are read in order as first asked.
+    const LevelCell* Levels(int r)
+    {
+        if (r < 0 || r >= m_g.height)
+            return m_zero.data();
+        for (; m_rowsRead <= r; ++m_rowsRead)
+            ReadRow(m_rowsRead);
+        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+    }
+    void ReadRow(int r)
+    {
+        LevelCell* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+        const uint8_t* src = m_source.ScanLine(r);
+        const int h = m_h;
+        const auto put = [&](size_t x, const int v[3]) {
+            target[x] = {Lanes{v[0], v[1], v[2], 0}, Lanes{h * v[0], h * v[1], h * v[2], 0}};
+        };
+        if (m_g.Is16()) {
+            for (size_t x = 0; x < m_width; ++x) {
+                int v[3];
+                ReadLevels(src + x * 2, 16, v);
+                put(x, v);
+            }
+            return;
+        }
+        const size_t step = static_cast<size_t>(m_g.bytesPerPixel);
+        for (size_t x = 0; x < m_width; ++x) {
+            const uint8_t* p = src + x * step;
+            const int v[3] = {p[0], p[1], p[2]};
+            put(x, v);
+        }
+    }
+
+    const DibBuffer& m_source;
+    const Geometry m_g;
+    const int m_h, m_last, m_ringRows;
+    const int m_even; // all bits set for an even window, whose last cell lies at h + 1
+    const size_t m_width;
+    std::vector<LevelCell> m_ring, m_zero;
+    std::vector<Sums> m_sums;
+    int m_rowsRead = 0;
+};
+
+// Both gradients of every pixel of a row from the column sums of the row (with h zero
+// cells before it and the rest of the window after it, so that every window along the
+// row lies inside): gx from ramp and sign across, gy from box and tent across, each slid
+// along the row by the cells that enter and leave the window (cell x + h is pixel x),
+// adding only.
+void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* gy)
+{
+    const int h = (n - 1) / 2;
+    Lanes boxB = {}, g = {}, t = {}, d = {};
+    for (int p = 0; p < n; ++p) {
+        const ColumnCell& cell = cells[p];
+        const int u = p - h, s = u > 0 ? 1 : (u < 0 ? -1 : 0);
+        boxB += cell.box;
+        g += u * cell.box + s * cell.tent;
+        t += cell.ramp + (h - std::abs(u)) * cell.sign;
+        d += s * cell.sign;
+    }
+    const int even = n % 2 == 0 ? -1 : 0;
+    for (int x = 0; x < width; ++x, ++cells) {
+        gx[x] = g;
+        gy[x] = t;
+        const ColumnCell &out = cells[0], &in = cells[n], &c = cells[h], &c1 = cells[h + 1];
+        // Every cell of the row's window moves one offset to the left: the ramp loses
+        // the box, the leaving cell took -h and the entering one n - h.
+        boxB += in.box - out.box;
+        g += out.scaledBox + in.scaledBox + in.box + (in.box & even) - boxB + in.tent + out.tent - c.tent - c1.tent;
+        t += in.ramp - out.ramp - (in.sign & even) + out.sign - c.sign + d;
+        d += in.sign + out.sign - c.sign - c1.sign;
+    }
+}
+
+// The output levels of a row from its gradients: one gradient around mid grey, or half
+// the sum of their sizes.
+template <typename Level>
+void FinishEdgeRow(const Lanes* gx, const Lanes* gy, const Geometry& g, uint8_t* pixel, Level level)
+{
+    if (g.Is16()) {
+        for (int x = 0; x < g.width; ++x, pixel += 2) {
+            const Lanes v = level(gx[x], gy[x]);
+            const int result[3] = {v[0], v[1], v[2]};
+            WriteLevels(pixel, 16, result);
+        }
+        return;
+    }
+    const int step = g.bytesPerPixel;
+    for (int x = 0; x < g.width; ++x, pixel += step) {
+        const Lanes v = level(gx[x], gy[x]);
+        for (int k = 0; k < 3; ++k)
+            pixel[k] = static_cast<uint8_t>(v[k]);
+    }
+}
+
+Lanes ClampLevel(Lanes v)
+{
+    v = v < 0 ? 0 : v;
+    return v > 255 ? 255 : v;
+}
+Lanes Size(Lanes v) { return v < 0 ? -v : v; }
+
+void FinishEdge(const Lanes* gx, const Lanes* gy, int direction, const Geometry& g, uint8_t* pixel)
+{
+    if (direction == 1)
+        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes) { return ClampLevel(x + 128); });
+    else if (direction == 2)
+        FinishEdgeRow(gx, gy, g, pixel, [](Lanes, Lanes y) { return ClampLevel(y + 128); });
+    else // half the sum, truncated: a shift, as the sum is never negative
+        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes y) { return ClampLevel((Size(x) + Size(y)) >> 1); });
 }
 
 // Emboss of one channel: the sum of the two signed samples and mid grey, stretched away
@@ -271,58 +430,13 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        // The kernel of MakeEdgeKernel is u + sign(u) (h - |v|) at column offset u and row
-        // offset v, so each gradient splits into a pass along the rows and one down the
-        // columns; integer sums in any order give the same values. Cells off the image
-        // weigh nothing, as in a clipped window.
-        const int h = (n - 1) / 2;
-        const int first = -h, last = n - 1 - h;
-        const size_t rowLength = static_cast<size_t>(g.width) * 3;
-        EdgeRows rows(rowLength, n);
-        std::vector<int> levels(rowLength);
-        int rowsDone = 0;
-        auto rowPass = [&](int y) {
-            const uint8_t* src = source.ScanLine(y);
-            for (int x = 0; x < g.width; ++x)
-                ReadLevels(src + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, &levels[x * 3]);
-            const size_t at = static_cast<size_t>(y % n) * rowLength;
-            for (int x = 0; x < g.width; ++x) {
-                int ramp[3] = {0, 0, 0}, sign[3] = {0, 0, 0}, box[3] = {0, 0, 0}, tent[3] = {0, 0, 0};
-                const int u1 = std::min(last, g.width - 1 - x);
-                for (int u = std::max(first, -x); u <= u1; ++u) {
-                    const int* l = &levels[static_cast<size_t>(x + u) * 3];
-                    const int s = u > 0 ? 1 : (u < 0 ? -1 : 0), t = h - std::abs(u);
-                    for (int k = 0; k < 3; ++k) {
-                        ramp[k] += u * l[k];
-                        sign[k] += s * l[k];
-                        box[k] += l[k];
-                        tent[k] += t * l[k];
-                    }
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const size_t i = at + static_cast<size_t>(x) * 3 + k;
-                    rows.ramp[i] = ramp[k], rows.sign[i] = sign[k], rows.box[i] = box[k], rows.tent[i] = tent[k];
-                }
-            }
-        };
-        std::vector<int> gx(rowLength), gy(rowLength);
+        EdgeColumns columns(source, n);
+        std::vector<ColumnCell> cells(static_cast<size_t>(g.width) + n);
+        std::vector<Lanes> gx(g.width), gy(g.width);
         for (int y = 0; y < g.height; ++y) {
-            const int v0 = std::max(first, -y), v1 = std::min(last, g.height - 1 - y);
-            for (; rowsDone <= y + v1; ++rowsDone)
-                rowPass(rowsDone);
-            std::fill(gx.begin(), gx.end(), 0);
-            std::fill(gy.begin(), gy.end(), 0);
-            for (int v = v0; v <= v1; ++v) {
-                const size_t at = static_cast<size_t>((y + v) % n) * rowLength;
-                const int s = v > 0 ? 1 : (v < 0 ? -1 : 0), t = h - std::abs(v);
-                for (size_t i = 0; i < rowLength; ++i) {
-                    gx[i] += rows.ramp[at + i] + t * rows.sign[at + i];
-                    gy[i] += v * rows.box[at + i] + s * rows.tent[at + i];
-                }
-            }
-            for (int x = 0; x < g.width; ++x)
-                FinishEdge(&gx[static_cast<size_t>(x) * 3], &gy[static_cast<size_t>(x) * 3], direction,
-                           g.bitsPerPixel, out + g.Offset(x, y));
+            columns.Next(y, &cells[(n - 1) / 2]);
+            EdgeGradients(cells.data(), g.width, n, gx.data(), gy.data());
+            FinishEdge(gx.data(), gy.data(), direction, g, out + static_cast<size_t>(y) * g.stride);
         }
     });
 }

@@ -172,6 +172,28 @@ void AddNeighbourhoodCases(std::vector<Case>& cases)
                                  }});
 }
 
+// Edge detection on pictures smaller than the window in one or both directions (a single
+// pixel, a row, a column), with even windows whose extra cell lies after the pixel, and on
+// full-range noise so both gradients pass the clamp at either end; windows outside 1..21
+// and a direction past the named ones.
+void AddEdgeCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    const int sizes[][3] = {{6, 4, 9}, {6, 4, 21}, {1, 1, 3}, {1, 9, 5}, {9, 1, 5}, {2, 3, 4}, {5, 2, 6}};
+    for (const auto& s : sizes)
+        for (int direction = 0; direction <= 2; ++direction)
+            cases.push_back({"EdgeDetect small " + std::to_string(s[0]) + "x" + std::to_string(s[1]) + " window " +
+                                 std::to_string(s[2]) + " direction " + std::to_string(direction),
+                             [s, direction](I i, O o) {
+                                 return CFilter::EdgeDetect(Corner(i.scene, s[0], s[1]), o, s[2], direction);
+                             }});
+    for (int n : {2, 3, 6, 11, 21, 0, -4, 40})
+        for (int direction = 0; direction <= 3; ++direction)
+            cases.push_back({"EdgeDetect noise window " + std::to_string(n) + " direction " + std::to_string(direction),
+                             [n, direction](I i, O o) { return CFilter::EdgeDetect(i.second, o, n, direction); }});
+}
+
 // Bulge and pinch around centres inside, on each edge, outside and far off (past the
 // drawing reach, and so far that a float ratio moves the point by less than a pixel), at
 // strengths from none to beyond any distance, keeping the source or not.
@@ -384,6 +406,7 @@ std::vector<Case> Cases()
         cases.push_back({"Transpose " + std::to_string(n), [n](I i, O o) {
                              return CFilter::Transpose(Noise(n, n, i.scene.BitsPerPixel(), 5), o);
                          }});
+    AddEdgeCases(cases);
     return cases;
 }
 
@@ -1135,6 +1158,59 @@ const std::vector<Expected> kExpected = {
     {"Transpose 17", {0x794fe8b8deefe4d2ull, 0x8348d394c8ec2690ull, 0x3ee7c864e6c2f587ull}},
     {"Transpose 33", {0x9830c1dccf0f1779ull, 0x5aa2553acdbc6e18ull, 0x4e959f6773f1bd01ull}},
     {"Transpose 70", {0xb6b70711ad1a0e4aull, 0x866f595e2d8cf9daull, 0x904be932bc177b20ull}},
+    {"EdgeDetect small 6x4 window 9 direction 0", {0x4b8f4115510e1593ull, 0xe2254111bbaa3f1bull, 0x72016d4b0612af84ull}},
+    {"EdgeDetect small 6x4 window 9 direction 1", {0x41092dac47b1c48bull, 0x26214e7ba08b7633ull, 0x23e4e78994b900a4ull}},
+    {"EdgeDetect small 6x4 window 9 direction 2", {0x3358c2ffcb6ea52bull, 0x7adde384dd58ffdfull, 0x2cd93b7661f26d14ull}},
+    {"EdgeDetect small 6x4 window 21 direction 0", {0x4b8f4115510e1593ull, 0xe2254111bbaa3f1bull, 0x72016d4b0612af84ull}},
+    {"EdgeDetect small 6x4 window 21 direction 1", {0x41092dac47b1c48bull, 0x26214e7ba08b7633ull, 0x23e4e78994b900a4ull}},
+    {"EdgeDetect small 6x4 window 21 direction 2", {0x3358c2ffcb6ea52bull, 0x7adde384dd58ffdfull, 0x2cd93b7661f26d14ull}},
+    {"EdgeDetect small 1x1 window 3 direction 0", {0x9a681301c548b8fbull, 0x315546a186a23133ull, 0x315546a186a23133ull}},
+    {"EdgeDetect small 1x1 window 3 direction 1", {0x9a9ff701c57618d7ull, 0x8709c276de51a9b3ull, 0x8709c276de51a9b3ull}},
+    {"EdgeDetect small 1x1 window 3 direction 2", {0x9a9ff701c57618d7ull, 0x8709c276de51a9b3ull, 0x8709c276de51a9b3ull}},
+    {"EdgeDetect small 1x9 window 5 direction 0", {0x846904ab14ac94f2ull, 0x0e2c0bd34583bef1ull, 0xd5009848c9f6c5c0ull}},
+    {"EdgeDetect small 1x9 window 5 direction 1", {0x99734fc24ace5c17ull, 0x124d0e347a2d3c33ull, 0x27b6f9e0cb07ec12ull}},
+    {"EdgeDetect small 1x9 window 5 direction 2", {0x903fe3da7486e6a8ull, 0x172ce15e94d4b91full, 0x993bb8e05eac21e2ull}},
+    {"EdgeDetect small 9x1 window 5 direction 0", {0x15a8e284bcfa09b5ull, 0x3c31551bd4282aa7ull, 0x67eccd812354905bull}},
+    {"EdgeDetect small 9x1 window 5 direction 1", {0x8c946997f8876bfbull, 0x6ec916b9d334d36full, 0xbecdda0f0d6ab9b5ull}},
+    {"EdgeDetect small 9x1 window 5 direction 2", {0x997b4fca4ace5c17ull, 0x204d879b452e1ad3ull, 0x8ccf4e7509219223ull}},
+    {"EdgeDetect small 2x3 window 4 direction 0", {0x23fc02bb1136bba3ull, 0x144e8698ac798ee8ull, 0x7874127f9b810e5eull}},
+    {"EdgeDetect small 2x3 window 4 direction 1", {0xdbaabafdc7307965ull, 0xce15efa3cee0a94cull, 0x0461e1f292007e6eull}},
+    {"EdgeDetect small 2x3 window 4 direction 2", {0x594b375e7aebf221ull, 0x6dc71f8c55250e01ull, 0x5e534f9f69447c69ull}},
+    {"EdgeDetect small 5x2 window 6 direction 0", {0xdb44d0873b037e3full, 0xabc49fdc266d396cull, 0xdf1ea5b0e562cc57ull}},
+    {"EdgeDetect small 5x2 window 6 direction 1", {0x92e89dce197247c1ull, 0xe5c12f31b2ba5609ull, 0xb216b0bb1c69bb76ull}},
+    {"EdgeDetect small 5x2 window 6 direction 2", {0xefa6fe870a647f91ull, 0x535c034adcc4059aull, 0xc73d1848a4a2c80dull}},
+    {"EdgeDetect noise window 2 direction 0", {0xe3cd744893ce7f36ull, 0x5d2ff5f042377d31ull, 0x828aee8f0e9596c6ull}},
+    {"EdgeDetect noise window 2 direction 1", {0x6b8ef27737e9aa88ull, 0x775bf00dc60ad0cbull, 0xa3526a4c2030ff02ull}},
+    {"EdgeDetect noise window 2 direction 2", {0xded109fd68d85ff6ull, 0x0d0447d9c689a8acull, 0xefc5406b69bc4f55ull}},
+    {"EdgeDetect noise window 2 direction 3", {0xe3cd744893ce7f36ull, 0x5d2ff5f042377d31ull, 0x828aee8f0e9596c6ull}},
+    {"EdgeDetect noise window 3 direction 0", {0xc08120860ba3ae64ull, 0x9a4eaaabe657cd78ull, 0x251b859f9c45fe3dull}},
+    {"EdgeDetect noise window 3 direction 1", {0x5aff1f07b4454385ull, 0x1f3dabf02cb7d330ull, 0x059373091b9e870dull}},
+    {"EdgeDetect noise window 3 direction 2", {0xaaa3913bc34cbb71ull, 0x2f8ab7200c873c2cull, 0xf934e1edbfeee6b1ull}},
+    {"EdgeDetect noise window 3 direction 3", {0xc08120860ba3ae64ull, 0x9a4eaaabe657cd78ull, 0x251b859f9c45fe3dull}},
+    {"EdgeDetect noise window 6 direction 0", {0xd0fd88389ae58f26ull, 0x6f43d35979d58715ull, 0x5cf2f5ed3c72b6f2ull}},
+    {"EdgeDetect noise window 6 direction 1", {0x0e74d6a5bad15117ull, 0x2a3bbbb0ae28e56cull, 0xc0c544be0783fb81ull}},
+    {"EdgeDetect noise window 6 direction 2", {0xbee14c59059627bfull, 0xee19848842ee5e46ull, 0x28db62ff710fe8c3ull}},
+    {"EdgeDetect noise window 6 direction 3", {0xd0fd88389ae58f26ull, 0x6f43d35979d58715ull, 0x5cf2f5ed3c72b6f2ull}},
+    {"EdgeDetect noise window 11 direction 0", {0x4bf85415bed9e797ull, 0xd5847a4db3196db3ull, 0x8446080fc2080436ull}},
+    {"EdgeDetect noise window 11 direction 1", {0x44ace24b565e0d7eull, 0x9e38a803bff83d1dull, 0x44e5098f0ed318a8ull}},
+    {"EdgeDetect noise window 11 direction 2", {0xee3b6609e7fd0e4eull, 0x5c866851db691de6ull, 0x7cab173848395007ull}},
+    {"EdgeDetect noise window 11 direction 3", {0x4bf85415bed9e797ull, 0xd5847a4db3196db3ull, 0x8446080fc2080436ull}},
+    {"EdgeDetect noise window 21 direction 0", {0x38a936fa799fd191ull, 0x8abda97c43feac45ull, 0x58df5e7fcebb7f0cull}},
+    {"EdgeDetect noise window 21 direction 1", {0xbe38c7df5664495eull, 0x1cd6601f1d71a2ceull, 0x50e409579d9b60b5ull}},
+    {"EdgeDetect noise window 21 direction 2", {0x373c53dbcf1c3c91ull, 0xffe768a39d462e4dull, 0x3201658f1bebe91aull}},
+    {"EdgeDetect noise window 21 direction 3", {0x38a936fa799fd191ull, 0x8abda97c43feac45ull, 0x58df5e7fcebb7f0cull}},
+    {"EdgeDetect noise window 0 direction 0", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0x3754b2918330cbf2ull}},
+    {"EdgeDetect noise window 0 direction 1", {0xb0a5f71e571a6057ull, 0x38eb7d937fb15543ull, 0x71b3c77a2e789b72ull}},
+    {"EdgeDetect noise window 0 direction 2", {0xb0a5f71e571a6057ull, 0x38eb7d937fb15543ull, 0x71b3c77a2e789b72ull}},
+    {"EdgeDetect noise window 0 direction 3", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0x3754b2918330cbf2ull}},
+    {"EdgeDetect noise window -4 direction 0", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0x3754b2918330cbf2ull}},
+    {"EdgeDetect noise window -4 direction 1", {0xb0a5f71e571a6057ull, 0x38eb7d937fb15543ull, 0x71b3c77a2e789b72ull}},
+    {"EdgeDetect noise window -4 direction 2", {0xb0a5f71e571a6057ull, 0x38eb7d937fb15543ull, 0x71b3c77a2e789b72ull}},
+    {"EdgeDetect noise window -4 direction 3", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0x3754b2918330cbf2ull}},
+    {"EdgeDetect noise window 40 direction 0", {0x38a936fa799fd191ull, 0x8abda97c43feac45ull, 0x58df5e7fcebb7f0cull}},
+    {"EdgeDetect noise window 40 direction 1", {0xbe38c7df5664495eull, 0x1cd6601f1d71a2ceull, 0x50e409579d9b60b5ull}},
+    {"EdgeDetect noise window 40 direction 2", {0x373c53dbcf1c3c91ull, 0xffe768a39d462e4dull, 0x3201658f1bebe91aull}},
+    {"EdgeDetect noise window 40 direction 3", {0x38a936fa799fd191ull, 0x8abda97c43feac45ull, 0x58df5e7fcebb7f0cull}},
 };
 
 TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
