@@ -214,8 +214,8 @@ void AddRippleCases(std::vector<Case>& cases)
 // Crystal pitches from one pixel up past the picture (the dialog's ends are 5 and 50),
 // on the scene and on odd, thin and tiny pictures. Whole-pixel Manhattan distances put
 // many pixels at equal distance from two seeds, so the lower-numbered seed's win on a
-// tie shows in every case; on the thin pictures some pixels are no nearer than width
-// plus height to any seed and go to the first seed.
+// tie shows in every case. On the last four pictures some pixels are no nearer than
+// width plus height to any seed and so go to the first seed.
 void AddCrystalCases(std::vector<Case>& cases)
 {
     using I = const Inputs&;
@@ -226,7 +226,8 @@ void AddCrystalCases(std::vector<Case>& cases)
         int width, height, size;
     };
     const Picture pictures[] = {{1, 1, 1},  {1, 9, 2},  {9, 1, 2},   {2, 3, -3},   {13, 7, 1},   {131, 97, 1},
-                                {131, 97, 5}, {131, 97, 50}, {61, 2, 50}, {2, 61, 50}, {113, 3, 50}, {200, 150, 2}};
+                                {131, 97, 5}, {131, 97, 50}, {61, 2, 50}, {2, 61, 50}, {113, 3, 50}, {200, 150, 2},
+                                {1, 10, 5},  {19, 3, 10}, {31, 2, 20},  {5, 49, 40}};
     for (const Picture& p : pictures)
         cases.push_back({"Crystal " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " + std::to_string(p.size),
                          [p](I i, O o) {
@@ -995,6 +996,10 @@ const std::vector<Expected> kExpected = {
     {"Crystal 2x61 50", {0x55f4ce05dd16d07bull, 0x5f5dffd5027ff123ull, 0xfb13bfd76e63ce1eull}},
     {"Crystal 113x3 50", {0xb809f9f28c60b11dull, 0x1d2acd4e3789fe05ull, 0x81ae8e6dc8632af6ull}},
     {"Crystal 200x150 2", {0xde6338a0c6684f57ull, 0xbbc1dd7fd80cc46eull, 0x195b116455a258efull}},
+    {"Crystal 1x10 5", {0xc64196a75f1728bbull, 0x5d1de10946b5f213ull, 0x48a315d378831a25ull}},
+    {"Crystal 19x3 10", {0x641396b5ccef538eull, 0xeda07c2d0ee1a86eull, 0x9d36d2e98204f130ull}},
+    {"Crystal 31x2 20", {0x039fd0daaf887180ull, 0x160c81cb4d0358c1ull, 0x47dde6621a9cd545ull}},
+    {"Crystal 5x49 40", {0xceb007d0e71d75a0ull, 0x5ba09f1abb39ff2full, 0x9803caf178f89ce0ull}},
 };
 
 TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
