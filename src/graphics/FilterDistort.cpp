@@ -396,7 +396,8 @@ private:
 
     // Of the seeds that can win somewhere in the block, one whose nearest point of the
     // block is farther than some other seed's farthest point never wins there (nor ties),
-    // and neither does one never nearer than the limit. What is left is split into
+    // and neither does one never nearer than the limit, nor one that another seed beats
+    // or ties with a lower number at every pixel of the block. What is left is split into
     // quarters until one seed holds a whole block or the block is small; those pixels
     // compare the seeds left in seed order, which gives the same choice as comparing
     // every seed.
@@ -412,6 +413,7 @@ private:
             if (nearest <= reach && nearest < m_limit)
                 kept[n++] = seeds[k];
         }
+        n = DropBeaten(block, kept, n);
         const int width = block.right - block.left + 1, height = block.bottom - block.top + 1;
         if (n == 1 && block.Farthest(kept[0]) < m_limit) {
             for (int y = block.top; y <= block.bottom; ++y)
@@ -427,6 +429,33 @@ private:
         } else {
             ComparePixels(block, kept, n, owner);
         }
+    }
+
+    // Keeps, in order, the seeds no other seed beats (or ties with a lower number) at
+    // every pixel of the block. Being beaten so is transitive and never circular, so a
+    // seed beaten only by seeds that are dropped too is still beaten by one that stays.
+    static int DropBeaten(const Block& block, Seed* seeds, int n)
+    {
+        // The most by which t is farther than s along one axis: the difference of two
+        // distances along a line runs one way only, so an end of the range holds it.
+        const auto most = [](int64_t t, int64_t s, int low, int high) {
+            return std::max(Apart(t, low) - Apart(s, low), Apart(t, high) - Apart(s, high));
+        };
+        bool beaten[25] = {};
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n && !beaten[i]; ++j) {
+                if (j == i)
+                    continue;
+                const int64_t worst = most(seeds[j].x, seeds[i].x, block.left, block.right) +
+                                      most(seeds[j].y, seeds[i].y, block.top, block.bottom);
+                beaten[i] = worst < 0 || (worst == 0 && seeds[j].index < seeds[i].index);
+            }
+        }
+        int kept = 0;
+        for (int i = 0; i < n; ++i)
+            if (!beaten[i])
+                seeds[kept++] = seeds[i];
+        return kept;
     }
 
     void ComparePixels(const Block& block, const Seed* seeds, int n, const OwnerRows& owner) const
