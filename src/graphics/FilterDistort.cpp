@@ -413,12 +413,14 @@ private:
             if (nearest <= reach && nearest < m_limit)
                 kept[n++] = seeds[k];
         }
-        n = DropBeaten(block, kept, n);
         const int width = block.right - block.left + 1, height = block.bottom - block.top + 1;
+        const bool small = static_cast<int64_t>(width) * height <= 16;
+        if (n > 1 && !small) // on a few pixels comparing costs less than looking for more to drop
+            n = DropBeaten(block, kept, n);
         if (n == 1 && block.Farthest(kept[0]) < m_limit) {
             for (int y = block.top; y <= block.bottom; ++y)
                 std::fill_n(owner.Row(y) + block.left, width, kept[0].index);
-        } else if (n > 1 && static_cast<int64_t>(width) * height > 16) {
+        } else if (n > 1 && !small) {
             const int midX = block.left + (width - 1) / 2, midY = block.top + (height - 1) / 2;
             const Block quarters[4] = {{block.left, block.top, midX, midY}, {midX + 1, block.top, block.right, midY},
                                        {block.left, midY + 1, midX, block.bottom},
@@ -436,18 +438,24 @@ private:
     // seed beaten only by seeds that are dropped too is still beaten by one that stays.
     static int DropBeaten(const Block& block, Seed* seeds, int n)
     {
-        // The most by which t is farther than s along one axis: the difference of two
-        // distances along a line runs one way only, so an end of the range holds it.
-        const auto most = [](int64_t t, int64_t s, int low, int high) {
-            return std::max(Apart(t, low) - Apart(s, low), Apart(t, high) - Apart(s, high));
-        };
+        // The distance along one axis to the two ends of the block. The difference of two
+        // such distances runs one way only along the axis, so its largest value over the
+        // block is at one of the ends.
+        int64_t toLeft[25], toRight[25], toTop[25], toBottom[25];
+        for (int i = 0; i < n; ++i) {
+            toLeft[i] = Apart(seeds[i].x, block.left);
+            toRight[i] = Apart(seeds[i].x, block.right);
+            toTop[i] = Apart(seeds[i].y, block.top);
+            toBottom[i] = Apart(seeds[i].y, block.bottom);
+        }
         bool beaten[25] = {};
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n && !beaten[i]; ++j) {
                 if (j == i)
                     continue;
-                const int64_t worst = most(seeds[j].x, seeds[i].x, block.left, block.right) +
-                                      most(seeds[j].y, seeds[i].y, block.top, block.bottom);
+                // The most by which seed j is farther than seed i anywhere in the block.
+                const int64_t worst = std::max(toLeft[j] - toLeft[i], toRight[j] - toRight[i]) +
+                                      std::max(toTop[j] - toTop[i], toBottom[j] - toBottom[i]);
                 beaten[i] = worst < 0 || (worst == 0 && seeds[j].index < seeds[i].index);
             }
         }
