@@ -369,12 +369,25 @@ private:
     // Pixels from left to right and top to bottom, both ends included.
     struct Block {
         int left, top, right, bottom;
-        int64_t Nearest(const Seed& s) const { return Gap(s.x, left, right) + Gap(s.y, top, bottom); }
-        int64_t Farthest(const Seed& s) const
+    };
+
+    // A seed's distances along each axis to the two ends of a block.
+    struct Ends {
+        int64_t left, right, top, bottom;
+
+        Ends() = default;
+        Ends(const Seed& s, const Block& b)
+            : left(Apart(s.x, b.left)), right(Apart(s.x, b.right)), top(Apart(s.y, b.top)),
+              bottom(Apart(s.y, b.bottom))
         {
-            return std::max(Apart(s.x, left), Apart(s.x, right)) + std::max(Apart(s.y, top), Apart(s.y, bottom));
         }
-        static int64_t Gap(int64_t s, int low, int high) { return s < low ? low - s : (s > high ? s - high : 0); }
+        int64_t Farthest() const { return std::max(left, right) + std::max(top, bottom); }
+        // Outside the block the two distances along an axis differ by the block's extent;
+        // inside they add up to it.
+        int64_t Nearest(const Block& b) const
+        {
+            return (left + right - (b.right - b.left)) / 2 + (top + bottom - (b.bottom - b.top)) / 2;
+        }
     };
 
     // A pixel's own square holds a seed at most 2a - 2 away, and a seed three or more
@@ -403,21 +416,27 @@ private:
     // every seed.
     void FillBlock(const Block& block, const Seed* seeds, int count, const OwnerRows& owner) const
     {
+        Ends ends[25];
         int64_t reach = INT64_MAX; // the smallest farthest distance
-        for (int k = 0; k < count; ++k)
-            reach = std::min(reach, block.Farthest(seeds[k]));
+        for (int k = 0; k < count; ++k) {
+            ends[k] = Ends(seeds[k], block);
+            reach = std::min(reach, ends[k].Farthest());
+        }
         Seed kept[25];
+        Ends keptEnds[25];
         int n = 0;
         for (int k = 0; k < count; ++k) {
-            const int64_t nearest = block.Nearest(seeds[k]);
-            if (nearest <= reach && nearest < m_limit)
+            const int64_t nearest = ends[k].Nearest(block);
+            if (nearest <= reach && nearest < m_limit) {
+                keptEnds[n] = ends[k];
                 kept[n++] = seeds[k];
+            }
         }
         const int width = block.right - block.left + 1, height = block.bottom - block.top + 1;
         const bool small = static_cast<int64_t>(width) * height <= 16;
         if (n > 1 && !small) // on a few pixels comparing costs less than looking for more to drop
-            n = DropBeaten(block, kept, n);
-        if (n == 1 && block.Farthest(kept[0]) < m_limit) {
+            n = DropBeaten(kept, keptEnds, n);
+        if (n == 1 && keptEnds[0].Farthest() < m_limit) {
             for (int y = block.top; y <= block.bottom; ++y)
                 std::fill_n(owner.Row(y) + block.left, width, kept[0].index);
         } else if (n > 1 && !small) {
@@ -436,33 +455,28 @@ private:
     // Keeps, in order, the seeds no other seed beats (or ties with a lower number) at
     // every pixel of the block. Being beaten so is transitive and never circular, so a
     // seed beaten only by seeds that are dropped too is still beaten by one that stays.
-    static int DropBeaten(const Block& block, Seed* seeds, int n)
+    static int DropBeaten(Seed* seeds, Ends* ends, int n)
     {
-        // The distance along one axis to the two ends of the block. The difference of two
-        // such distances runs one way only along the axis, so its largest value over the
-        // block is at one of the ends.
-        int64_t toLeft[25], toRight[25], toTop[25], toBottom[25];
-        for (int i = 0; i < n; ++i) {
-            toLeft[i] = Apart(seeds[i].x, block.left);
-            toRight[i] = Apart(seeds[i].x, block.right);
-            toTop[i] = Apart(seeds[i].y, block.top);
-            toBottom[i] = Apart(seeds[i].y, block.bottom);
-        }
         bool beaten[25] = {};
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n && !beaten[i]; ++j) {
                 if (j == i)
                     continue;
-                // The most by which seed j is farther than seed i anywhere in the block.
-                const int64_t worst = std::max(toLeft[j] - toLeft[i], toRight[j] - toRight[i]) +
-                                      std::max(toTop[j] - toTop[i], toBottom[j] - toBottom[i]);
+                // The most by which seed j is farther than seed i anywhere in the block:
+                // the difference of two distances runs one way only along an axis, so
+                // its largest value over the block is at one of the ends.
+                const int64_t worst = std::max(ends[j].left - ends[i].left, ends[j].right - ends[i].right) +
+                                      std::max(ends[j].top - ends[i].top, ends[j].bottom - ends[i].bottom);
                 beaten[i] = worst < 0 || (worst == 0 && seeds[j].index < seeds[i].index);
             }
         }
         int kept = 0;
-        for (int i = 0; i < n; ++i)
-            if (!beaten[i])
+        for (int i = 0; i < n; ++i) {
+            if (!beaten[i]) {
+                ends[kept] = ends[i];
                 seeds[kept++] = seeds[i];
+            }
+        }
         return kept;
     }
 
