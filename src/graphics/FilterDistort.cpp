@@ -8,9 +8,11 @@
 #include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 using namespace filter_support;
 
@@ -309,6 +311,202 @@ private:
     std::vector<uint64_t> m_inverse; // per sample count
 };
 
+// The crystal filter's cells: one seed at a random place in each square of the pitch
+// grid, drawn row by row from the generator reseeded with the pitch, and each pixel
+// belonging to the seed at the smallest Manhattan distance, the lower number on a tie.
+// A pixel no nearer than width plus height to any seed goes to seed 0.
+class CrystalCells {
+    static int64_t Apart(int64_t a, int64_t b) { return a < b ? b - a : a - b; }
+
+public:
+    CrystalCells(int pitch, int width, int height)
+        : m_pitch(pitch), m_width(width), m_height(height), m_rows(height / pitch + 1),
+          m_columns(width / pitch + 1), m_limit(static_cast<int64_t>(width) + height)
+    {
+        CrtSrand(static_cast<uint32_t>(pitch));
+        m_seeds.reserve(static_cast<size_t>(m_rows) * m_columns);
+        for (int r = 0; r < m_rows; ++r) {
+            const int64_t y = static_cast<int64_t>(r) * pitch + CrtRand() % pitch;
+            for (int c = 0; c < m_columns; ++c)
+                m_seeds.push_back({static_cast<int64_t>(c) * pitch + CrtRand() % pitch, y, r * m_columns + c});
+        }
+    }
+
+    size_t SeedCount() const { return m_seeds.size(); }
+
+    int Rows() const { return m_rows; }
+    int Columns() const { return m_columns; }
+    // Grid rows that hold pixels, and the pixel rows of the tallest.
+    int Bands() const { return static_cast<int>((static_cast<int64_t>(m_height) + m_pitch - 1) / m_pitch); }
+    int BandHeight() const { return std::min(m_pitch, m_height); }
+    // A pixel's own square holds a seed at most 2a - 2 away; when that is below width
+    // plus height, every pixel belongs to a seed at most two grid rows from its own (see
+    // FillSquare); otherwise a pixel may fall to seed 0 from anywhere.
+    bool SeedsStayNear() const { return 2 * static_cast<int64_t>(m_pitch) - 2 < m_limit; }
+
+    // The seed of every pixel of grid row r, row by row from band[0], worked out square
+    // by square.
+    void FillBand(int r, int* band) const
+    {
+        const OwnerRows target{band, r * m_pitch, m_width};
+        for (int64_t left = 0, c = 0; left < m_width; left += m_pitch, ++c)
+            FillSquare(r, static_cast<int>(c), target);
+    }
+
+private:
+    struct Seed {
+        int64_t x, y;
+        int index;
+    };
+
+    // Where the seeds of a run of pixel rows go.
+    struct OwnerRows {
+        int* first;
+        int top, width;
+        int* Row(int y) const { return first + static_cast<ptrdiff_t>(y - top) * width; }
+    };
+
+    // Pixels from left to right and top to bottom, both ends included.
+    struct Block {
+        int left, top, right, bottom;
+    };
+
+    // A seed's distances along each axis to the two ends of a block.
+    struct Ends {
+        int64_t left, right, top, bottom;
+
+        Ends() = default;
+        Ends(const Seed& s, const Block& b)
+            : left(Apart(s.x, b.left)), right(Apart(s.x, b.right)), top(Apart(s.y, b.top)),
+              bottom(Apart(s.y, b.bottom))
+        {
+        }
+        int64_t Farthest() const { return std::max(left, right) + std::max(top, bottom); }
+        // Outside the block the two distances along an axis differ by the block's extent;
+        // inside they add up to it.
+        int64_t Nearest(const Block& b) const
+        {
+            return (left + right - (b.right - b.left)) / 2 + (top + bottom - (b.bottom - b.top)) / 2;
+        }
+    };
+
+    // A pixel's own square holds a seed at most 2a - 2 away, and a seed three or more
+    // squares off in either direction is at least 2a + 1 away, so only the 5 x 5 squares
+    // around it can hold the winner; taken in seed order.
+    void FillSquare(int r0, int c0, const OwnerRows& owner) const
+    {
+        const int left = c0 * m_pitch, top = r0 * m_pitch;
+        const Block square{left, top,
+                           static_cast<int>(std::min<int64_t>(static_cast<int64_t>(left) + m_pitch, m_width)) - 1,
+                           static_cast<int>(std::min<int64_t>(static_cast<int64_t>(top) + m_pitch, m_height)) - 1};
+        Seed window[25];
+        int count = 0;
+        for (int r = std::max(r0 - 2, 0); r <= std::min(r0 + 2, m_rows - 1); ++r)
+            for (int c = std::max(c0 - 2, 0); c <= std::min(c0 + 2, m_columns - 1); ++c)
+                window[count++] = m_seeds[static_cast<size_t>(r) * m_columns + c];
+        FillBlock(square, window, count, owner);
+    }
+
+    // Of the seeds that can win somewhere in the block, one whose nearest point of the
+    // block is farther than some other seed's farthest point never wins there (nor ties),
+    // and neither does one never nearer than the limit, nor one that another seed beats
+    // or ties with a lower number at every pixel of the block. What is left is split into
+    // quarters until one seed holds a whole block or the block is small; those pixels
+    // compare the seeds left in seed order, which gives the same choice as comparing
+    // every seed.
+    void FillBlock(const Block& block, const Seed* seeds, int count, const OwnerRows& owner) const
+    {
+        Ends ends[25];
+        int64_t reach = INT64_MAX; // the smallest farthest distance
+        for (int k = 0; k < count; ++k) {
+            ends[k] = Ends(seeds[k], block);
+            reach = std::min(reach, ends[k].Farthest());
+        }
+        Seed kept[25];
+        Ends keptEnds[25];
+        int n = 0;
+        for (int k = 0; k < count; ++k) {
+            const int64_t nearest = ends[k].Nearest(block);
+            if (nearest <= reach && nearest < m_limit) {
+                keptEnds[n] = ends[k];
+                kept[n++] = seeds[k];
+            }
+        }
+        const int width = block.right - block.left + 1, height = block.bottom - block.top + 1;
+        const bool small = static_cast<int64_t>(width) * height <= 16;
+        if (n > 1 && !small) // on a few pixels comparing costs less than looking for more to drop
+            n = DropBeaten(kept, keptEnds, n);
+        if (n == 1 && keptEnds[0].Farthest() < m_limit) {
+            for (int y = block.top; y <= block.bottom; ++y)
+                std::fill_n(owner.Row(y) + block.left, width, kept[0].index);
+        } else if (n > 1 && !small) {
+            const int midX = block.left + (width - 1) / 2, midY = block.top + (height - 1) / 2;
+            const Block quarters[4] = {{block.left, block.top, midX, midY}, {midX + 1, block.top, block.right, midY},
+                                       {block.left, midY + 1, midX, block.bottom},
+                                       {midX + 1, midY + 1, block.right, block.bottom}};
+            for (const Block& q : quarters)
+                if (q.left <= q.right && q.top <= q.bottom)
+                    FillBlock(q, kept, n, owner);
+        } else {
+            ComparePixels(block, kept, n, owner);
+        }
+    }
+
+    // Keeps, in order, the seeds no other seed beats (or ties with a lower number) at
+    // every pixel of the block. Being beaten so is transitive and never circular, so a
+    // seed beaten only by seeds that are dropped too is still beaten by one that stays.
+    static int DropBeaten(Seed* seeds, Ends* ends, int n)
+    {
+        bool beaten[25] = {};
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n && !beaten[i]; ++j) {
+                if (j == i)
+                    continue;
+                // The most by which seed j is farther than seed i anywhere in the block:
+                // the difference of two distances runs one way only along an axis, so
+                // its largest value over the block is at one of the ends.
+                const int64_t worst = std::max(ends[j].left - ends[i].left, ends[j].right - ends[i].right) +
+                                      std::max(ends[j].top - ends[i].top, ends[j].bottom - ends[i].bottom);
+                beaten[i] = worst < 0 || (worst == 0 && seeds[j].index < seeds[i].index);
+            }
+        }
+        int kept = 0;
+        for (int i = 0; i < n; ++i) {
+            if (!beaten[i]) {
+                ends[kept] = ends[i];
+                seeds[kept++] = seeds[i];
+            }
+        }
+        return kept;
+    }
+
+    void ComparePixels(const Block& block, const Seed* seeds, int n, const OwnerRows& owner) const
+    {
+        int64_t rise[25];
+        for (int y = block.top; y <= block.bottom; ++y) {
+            for (int k = 0; k < n; ++k)
+                rise[k] = Apart(seeds[k].y, y);
+            int* row = owner.Row(y);
+            for (int x = block.left; x <= block.right; ++x) {
+                int64_t best = m_limit;
+                int bestSeed = 0;
+                for (int k = 0; k < n; ++k) {
+                    const int64_t d = rise[k] + Apart(seeds[k].x, x);
+                    if (d < best) {
+                        best = d;
+                        bestSeed = seeds[k].index;
+                    }
+                }
+                row[x] = bestSeed;
+            }
+        }
+    }
+
+    int m_pitch, m_width, m_height, m_rows, m_columns;
+    int64_t m_limit;
+    std::vector<Seed> m_seeds;
+};
+
 } // namespace
 
 BOOL CFilter::Mosaic(const DibBuffer& source, DibBuffer& destination, int blockSize)
@@ -341,53 +539,44 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
     const int a = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(size) + 5, 1, INT32_MAX));
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        CrtSrand(static_cast<uint32_t>(a));
-        const int rows = g.height / a + 1;
-        const int columns = g.width / a + 1;
-        struct Seed {
-            int64_t x, y;
+        const CrystalCells cells(a, g.width, g.height);
+        // Seeds are pooled band by band of the grid and a band is written once every seed
+        // it can belong to is complete, so only a few bands of owners are kept at a time
+        // (all of them when a pixel may fall to seed 0 from anywhere).
+        const int bands = cells.Bands();
+        const int ring = cells.SeedsStayNear() ? std::min(bands, 5) : bands;
+        const size_t bandSize = static_cast<size_t>(cells.BandHeight()) * g.width;
+        std::vector<int> owners(bandSize * ring);
+        std::vector<Pool> pools(cells.SeedCount());
+        std::vector<std::array<int, 3>> means(pools.size());
+        int meanRows = 0;
+        const auto pixelRows = [&](int band) {
+            return std::pair{band * a, static_cast<int>(std::min<int64_t>(static_cast<int64_t>(band) * a + a, g.height))};
         };
-        std::vector<Seed> seeds;
-        seeds.reserve(static_cast<size_t>(rows) * columns);
-        for (int r = 0; r < rows; ++r) {
-            const int64_t y = static_cast<int64_t>(r) * a + CrtRand() % a;
-            for (int c = 0; c < columns; ++c)
-                seeds.push_back({static_cast<int64_t>(c) * a + CrtRand() % a, y});
-        }
-
-        // Each pixel belongs to the seed at the smallest Manhattan distance, the lower
-        // number on a tie. A pixel's own grid cell holds a seed at most 2a - 2 away, and a
-        // seed three or more cells off in either direction is at least 2a + 1 away, so only
-        // the 5 x 5 cells around the pixel can hold the winner. Searching them in seed
-        // order gives the same choice as searching every seed.
-        std::vector<int> cellOf(static_cast<size_t>(g.width) * g.height);
-        std::vector<Pool> pools(seeds.size());
-        for (int y = 0; y < g.height; ++y) {
-            const int r0 = y / a;
-            for (int x = 0; x < g.width; ++x) {
-                const int c0 = x / a;
-                int64_t best = static_cast<int64_t>(g.width) + g.height;
-                int bestSeed = 0;
-                for (int r = std::max(r0 - 2, 0); r <= std::min(r0 + 2, rows - 1); ++r) {
-                    for (int c = std::max(c0 - 2, 0); c <= std::min(c0 + 2, columns - 1); ++c) {
-                        const int index = r * columns + c;
-                        const int64_t d = std::llabs(seeds[index].y - y) + std::llabs(seeds[index].x - x);
-                        if (d < best) {
-                            best = d;
-                            bestSeed = index;
-                        }
-                    }
-                }
-                cellOf[static_cast<size_t>(y) * g.width + x] = bestSeed;
-                pools[bestSeed].Add(source.Bits() + g.Offset(x, y), g.bitsPerPixel);
+        for (int b = 0; b < bands + ring - 1; ++b) {
+            if (b < bands) {
+                int* band = owners.data() + bandSize * (b % ring);
+                cells.FillBand(b, band);
+                const auto [top, end] = pixelRows(b);
+                for (int y = top; y < end; ++y, band += g.width)
+                    for (int x = 0; x < g.width; ++x)
+                        pools[band[x]].Add(source.Bits() + g.Offset(x, y), g.bitsPerPixel);
             }
-        }
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                int mean[3];
-                pools[cellOf[static_cast<size_t>(y) * g.width + x]].Mean(g.bitsPerPixel, mean);
-                WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, mean);
-            }
+            const int w = b - (ring - 1);
+            if (w < 0)
+                continue;
+            // Seeds two grid rows below the band written are complete, all of them once
+            // every band is pooled. A seed without pixels has no mean.
+            const int ready = b >= bands - 1 ? cells.Rows() : std::min(w + 3, cells.Rows());
+            for (size_t k = static_cast<size_t>(meanRows) * cells.Columns(); k < static_cast<size_t>(ready) * cells.Columns(); ++k)
+                if (pools[k].count > 0)
+                    pools[k].Mean(g.bitsPerPixel, means[k].data());
+            meanRows = std::max(meanRows, ready);
+            const int* band = owners.data() + bandSize * (w % ring);
+            const auto [top, end] = pixelRows(w);
+            for (int y = top; y < end; ++y, band += g.width)
+                for (int x = 0; x < g.width; ++x)
+                    WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, means[band[x]].data());
         }
     });
 }

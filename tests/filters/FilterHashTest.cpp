@@ -233,6 +233,30 @@ void AddRippleCases(std::vector<Case>& cases)
                          }});
 }
 
+// Crystal pitches from one pixel up past the picture (the dialog's ends are 5 and 50),
+// on the scene and on odd, thin and tiny pictures. Whole-pixel Manhattan distances put
+// many pixels at equal distance from two seeds, so the lower-numbered seed's win on a
+// tie shows in every case. On the last four pictures some pixels are no nearer than
+// width plus height to any seed and so go to the first seed.
+void AddCrystalCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    for (int size : {-100, -3, 0, 1, 2, 5, 24, 32, 50, 1 << 30})
+        cases.push_back({"Crystal " + std::to_string(size), [size](I i, O o) { return CFilter::Crystal(size, i.scene, o); }});
+    struct Picture {
+        int width, height, size;
+    };
+    const Picture pictures[] = {{1, 1, 1},  {1, 9, 2},  {9, 1, 2},   {2, 3, -3},   {13, 7, 1},   {131, 97, 1},
+                                {131, 97, 5}, {131, 97, 50}, {61, 2, 50}, {2, 61, 50}, {113, 3, 50}, {200, 150, 2},
+                                {1, 10, 5},  {19, 3, 10}, {31, 2, 20},  {5, 49, 40}};
+    for (const Picture& p : pictures)
+        cases.push_back({"Crystal " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " + std::to_string(p.size),
+                         [p](I i, O o) {
+                             return CFilter::Crystal(p.size, Noise(p.width, p.height, i.scene.BitsPerPixel(), 31), o);
+                         }});
+}
+
 // Brightness at the ends of the slider and beyond it, and the other tone filters over
 // every colour.
 void AddToneCases(std::vector<Case>& cases)
@@ -407,6 +431,7 @@ std::vector<Case> Cases()
                              return CFilter::Transpose(Noise(n, n, i.scene.BitsPerPixel(), 5), o);
                          }});
     AddEdgeCases(cases);
+    AddCrystalCases(cases);
     return cases;
 }
 
@@ -1211,6 +1236,32 @@ const std::vector<Expected> kExpected = {
     {"EdgeDetect noise window 40 direction 1", {0xbe38c7df5664495eull, 0x1cd6601f1d71a2ceull, 0x50e409579d9b60b5ull}},
     {"EdgeDetect noise window 40 direction 2", {0x373c53dbcf1c3c91ull, 0xffe768a39d462e4dull, 0x3201658f1bebe91aull}},
     {"EdgeDetect noise window 40 direction 3", {0x38a936fa799fd191ull, 0x8abda97c43feac45ull, 0x58df5e7fcebb7f0cull}},
+    {"Crystal -100", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
+    {"Crystal -3", {0xc7b5a7e3b7c1f664ull, 0x414b752c6ee6382cull, 0xa42eca1c11db8aedull}},
+    {"Crystal 0", {0x4df36e984f78c536ull, 0x15f9a23613e796c4ull, 0xe6582003e8c6092full}},
+    {"Crystal 1", {0x247aaa874f640e11ull, 0xe0a71fa5252dc680ull, 0x49833bed2e1f574full}},
+    {"Crystal 2", {0x47c5857efa54a8d6ull, 0x0c761e74937fd152ull, 0x436d72331af9456bull}},
+    {"Crystal 5", {0x466a525bd0d3f3a1ull, 0x1cfa2e4077d73c21ull, 0x65d933b72d6d55e4ull}},
+    {"Crystal 24", {0x1df2c3348c8589d2ull, 0x94dccd15982a4a54ull, 0xf6869eb1d449389full}},
+    {"Crystal 32", {0x93245c69cb885d95ull, 0x2c1ac07ad0011af8ull, 0x217addeb2acbc67bull}},
+    {"Crystal 50", {0x93245c69cb885d95ull, 0x2c1ac07ad0011af8ull, 0x217addeb2acbc67bull}},
+    {"Crystal 1073741824", {0x93245c69cb885d95ull, 0x2c1ac07ad0011af8ull, 0x217addeb2acbc67bull}},
+    {"Crystal 1x1 1", {0x99e93601c4db798aull, 0xd8e87a6416d1a28aull, 0xd8e8756416d19a0bull}},
+    {"Crystal 1x9 2", {0xeefbb7391ca2f61bull, 0x5dd6dc37e14d5af7ull, 0xd4f16e97f9a20c14ull}},
+    {"Crystal 9x1 2", {0xc21268676c0fdaf1ull, 0x1de93924f146711dull, 0x8edbc9c225176e82ull}},
+    {"Crystal 2x3 -3", {0x1afd132ea760b8bbull, 0xb85aa914bb0ca31full, 0xb42a900442eddb99ull}},
+    {"Crystal 13x7 1", {0x128b2c55347fdee8ull, 0x4cf3dc504782ad39ull, 0x1098faa80821f3f1ull}},
+    {"Crystal 131x97 1", {0x961c11672e90367full, 0xefad941f395b8cd5ull, 0xfa026590bef21785ull}},
+    {"Crystal 131x97 5", {0x1e0dd12b9339cf26ull, 0x39899aa79805a050ull, 0x808816f7d29c5236ull}},
+    {"Crystal 131x97 50", {0xa2a64a557f406d3dull, 0x402ba1c8020b50a5ull, 0x04fdf5db9a1a413full}},
+    {"Crystal 61x2 50", {0x55cbce3add16d07bull, 0xf723e1800045fc53ull, 0xfb2cbfe86e63ce1eull}},
+    {"Crystal 2x61 50", {0x55f4ce05dd16d07bull, 0x5f5dffd5027ff123ull, 0xfb13bfd76e63ce1eull}},
+    {"Crystal 113x3 50", {0xb809f9f28c60b11dull, 0x1d2acd4e3789fe05ull, 0x81ae8e6dc8632af6ull}},
+    {"Crystal 200x150 2", {0xde6338a0c6684f57ull, 0xbbc1dd7fd80cc46eull, 0x195b116455a258efull}},
+    {"Crystal 1x10 5", {0xc64196a75f1728bbull, 0x5d1de10946b5f213ull, 0x48a315d378831a25ull}},
+    {"Crystal 19x3 10", {0x641396b5ccef538eull, 0xeda07c2d0ee1a86eull, 0x9d36d2e98204f130ull}},
+    {"Crystal 31x2 20", {0x039fd0daaf887180ull, 0x160c81cb4d0358c1ull, 0x47dde6621a9cd545ull}},
+    {"Crystal 5x49 40", {0xceb007d0e71d75a0ull, 0x5ba09f1abb39ff2full, 0x9803caf178f89ce0ull}},
 };
 
 TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
