@@ -12,36 +12,34 @@ namespace {
 
 constexpr int kSide = 1024;
 
+// A kSide x kSide picture whose pixel at (x, y) is made from the next number of a seeded
+// generator.
+template <typename PixelOf>
+DibBuffer Seeded(uint32_t state, PixelOf pixelOf)
+{
+    DibBuffer b(kSide, kSide, 32);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            state = state * 1664525u + 1013904223u;
+            b.SetPixel(x, y, pixelOf(x, y, state));
+        }
+    return b;
+}
+
+// Smooth shapes with some noise, so colour tests and edges have work.
 const DibBuffer& Picture()
 {
-    static const DibBuffer image = [] {
-        DibBuffer b(kSide, kSide, 32);
-        uint32_t state = 12345;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
-                state = state * 1664525u + 1013904223u;
-                // Smooth shapes with some noise, so colour tests and edges have work.
-                const uint32_t base = static_cast<uint32_t>(((x / 64 + y / 64) % 2) * 0x606060);
-                b.SetPixel(x, y, base + ((state >> 8) & 0x1F1F1F));
-            }
-        return b;
-    }();
+    static const DibBuffer image = Seeded(12345, [](int x, int y, uint32_t state) {
+        const uint32_t base = static_cast<uint32_t>(((x / 64 + y / 64) % 2) * 0x606060);
+        return base + ((state >> 8) & 0x1F1F1F);
+    });
     return image;
 }
 
 // Noise over the whole range, for the second image of the blend modes.
 const DibBuffer& SecondPicture()
 {
-    static const DibBuffer image = [] {
-        DibBuffer b(kSide, kSide, 32);
-        uint32_t state = 777;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
-                state = state * 1664525u + 1013904223u;
-                b.SetPixel(x, y, state >> 8);
-            }
-        return b;
-    }();
+    static const DibBuffer image = Seeded(777, [](int, int, uint32_t state) { return state >> 8; });
     return image;
 }
 
