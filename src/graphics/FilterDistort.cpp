@@ -411,9 +411,9 @@ private:
     // block is farther than some other seed's farthest point never wins there (nor ties),
     // and neither does one never nearer than the limit, nor one that another seed beats
     // or ties with a lower number at every pixel of the block. What is left is split into
-    // quarters until one seed holds a whole block or the block is small; those pixels
-    // compare the seeds left in seed order, which gives the same choice as comparing
-    // every seed.
+    // quarters until one seed holds a whole block, the block is small or (every pixel
+    // having a winner nearer than the limit) few seeds are left; those pixels compare
+    // the seeds left in seed order, which gives the same choice as comparing every seed.
     void FillBlock(const Block& block, const Seed* seeds, int count, const OwnerRows& owner) const
     {
         Ends ends[25];
@@ -439,7 +439,7 @@ private:
         if (n == 1 && keptEnds[0].Farthest() < m_limit) {
             for (int y = block.top; y <= block.bottom; ++y)
                 std::fill_n(owner.Row(y) + block.left, width, kept[0].index);
-        } else if (n > 1 && !small) {
+        } else if (n > 1 && !small && !(SeedsStayNear() && n <= kRunSeeds)) {
             const int midX = block.left + (width - 1) / 2, midY = block.top + (height - 1) / 2;
             const Block quarters[4] = {{block.left, block.top, midX, midY}, {midX + 1, block.top, block.right, midY},
                                        {block.left, midY + 1, midX, block.bottom},
@@ -487,6 +487,10 @@ private:
             for (int k = 0; k < n; ++k)
                 rise[k] = Apart(seeds[k].y, y);
             int* row = owner.Row(y);
+            if (SeedsStayNear()) {
+                FillRuns(block.left, block.right, seeds, rise, n, row);
+                continue;
+            }
             for (int x = block.left; x <= block.right; ++x) {
                 int64_t best = m_limit;
                 int bestSeed = 0;
@@ -502,6 +506,51 @@ private:
         }
     }
 
+    // Pixels left to right of one row, when the seeds given always hold the pixel's
+    // winner and it is nearer than the limit: the winner of a pixel keeps the pixels
+    // after it until the first where another seed beats it (or ties with a lower
+    // number), found from the distances at once instead of pixel by pixel.
+    static void FillRuns(int left, int right, const Seed* seeds, const int64_t* rise, int n, int* row)
+    {
+        for (int64_t x = left; x <= right;) {
+            int w = 0;
+            int64_t best = rise[0] + Apart(seeds[0].x, x);
+            for (int k = 1; k < n; ++k) {
+                const int64_t d = rise[k] + Apart(seeds[k].x, x);
+                if (d < best) {
+                    best = d;
+                    w = k;
+                }
+            }
+            const int64_t end = std::min<int64_t>(right, RunEnd(seeds, rise, n, w));
+            std::fill(row + x, row + end + 1, seeds[w].index);
+            x = end + 1;
+        }
+    }
+
+    // The last pixel from a pixel won by seed w on that w still wins. Another seed k's
+    // distance less w's only falls with x where k lies to the right of w (by 2 a pixel
+    // between the two, not at all outside them), so k takes over at the first pixel where
+    // that difference drops to 0 (k numbered lower) or below.
+    static int64_t RunEnd(const Seed* seeds, const int64_t* rise, int n, int w)
+    {
+        int64_t end = INT64_MAX;
+        for (int k = 0; k < n; ++k) {
+            if (seeds[k].x <= seeds[w].x)
+                continue;
+            const int64_t rise0 = rise[k] - rise[w];
+            const int64_t below = k < w ? 0 : -1; // the difference at which k wins
+            if (rise0 - (seeds[k].x - seeds[w].x) > below)
+                continue;
+            const int64_t twice = rise0 + seeds[k].x + seeds[w].x - below; // w wins left of twice / 2
+            end = std::min(end, (twice + 1) / 2 - 1);
+        }
+        return end;
+    }
+
+    // Up to this many seeds, finding where each row changes owner costs less than
+    // splitting the block further (measured in bench/FilterBench).
+    static constexpr int kRunSeeds = 5;
     int m_pitch, m_width, m_height, m_rows, m_columns;
     int64_t m_limit;
     std::vector<Seed> m_seeds;
