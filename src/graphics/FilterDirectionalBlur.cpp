@@ -515,12 +515,38 @@ void GatherBlocks(const PackedSums* centre, const ptrdiff_t* offsets, int n, Rad
     }
 }
 
+// The totals of the four pixels centre + (+-a, +-b), in the order (+a, +b), (-a, -b),
+// (+a, -b), (-a, +b).
+using QuarterTotals = std::array<RadialTotals, 4>;
+
+// The four mirrored pixels centre + (+-a, +-b) at once, from the ratios f of their
+// distance: their loads interleave and each point is worked out once for the four. The
+// products are at most a and b, so they truncate in 32 bits.
+inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t width, const double* f, int a, int b, int n,
+                             QuarterTotals& totals)
+{
+    for (int first = 0; first < n; first += kBlocksPerWord) {
+        const int end = std::min(n, first + kBlocksPerWord);
+        PackedSums w[4] = {0, 0, 0, 0};
+        for (int k = first; k < end; ++k) {
+            const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * width;
+            w[0] += centre[ta + tb];
+            w[1] += centre[-ta - tb];
+            w[2] += centre[ta - tb];
+            w[3] += centre[tb - ta];
+        }
+        for (size_t i = 0; i < 4; ++i)
+            totals[i].Add(w[i]);
+    }
+}
+
 // With the centre inside the picture the four pixels centre + (+-a, +-b) share their
 // distance and, up to sign, their points, since truncation toward zero and the products
 // are odd: the offsets of the points are worked out once for the four. With ta and tb the
 // truncated products of a and b, plus = ta + tb * width serves (+a, +b) and, negated,
 // (-a, -b); minus = ta - tb * width serves (+a, -b) and, negated, (-a, +b). The points of
-// a pixel lie between it and the centre, so inside the picture.
+// a pixel lie between it and the centre, so inside the picture. Where all four pixels lie
+// inside, they gather together; on the axes and past the nearer edges one at a time.
 template <int Bits>
 void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
                              uint8_t* out)
@@ -536,34 +562,48 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
         int sx, sy;
     };
     static constexpr Quarter kQuarters[4] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-    for (int b = 0; b <= reachY; ++b)
-        for (int a = 0; a <= reachX; ++a) {
-            const int d = TruncatedDistance(a, b);
-            const int n = ratios.Samples(d);
-            if (n == 0)
-                continue;
-            const double* const f = ratios.For(d);
-            for (int k = 0; k < n; ++k) {
-                const auto ta = static_cast<ptrdiff_t>(a * f[k]), tb = static_cast<ptrdiff_t>(b * f[k]);
-                plus[static_cast<size_t>(k)] = ta + tb * g.width;
-                minus[static_cast<size_t>(k)] = ta - tb * g.width;
+    // Within these of the centre all four mirrored pixels lie inside the picture.
+    const int nearX = std::min(cx, g.width - 1 - cx), nearY = std::min(cy, g.height - 1 - cy);
+    const auto meansAt = [&](int a, int b) {
+        const int d = TruncatedDistance(a, b);
+        const int n = ratios.Samples(d);
+        if (n == 0)
+            return;
+        const double* const f = ratios.For(d);
+        if (a > 0 && b > 0 && a <= nearX && b <= nearY) {
+            QuarterTotals totals;
+            GatherFourBlocks(centre, g.width, f, a, b, n, totals);
+            for (size_t i = 0; i < 4; ++i) {
+                const int x = cx + kQuarters[i].sx * a, y = cy + kQuarters[i].sy * b;
+                if (RadialSelected<Bits>(maskBits, g, x, y))
+                    WriteRadialMean<Bits>(divide, totals[i], out + g.Offset(x, y));
             }
-            for (const Quarter& q : kQuarters) {
-                // On an axis the mirrored pixel is the same pixel.
-                if ((q.sx < 0 && a == 0) || (q.sy < 0 && b == 0))
-                    continue;
-                const int x = cx + q.sx * a, y = cy + q.sy * b;
-                if (!g.Inside(x, y) || !RadialSelected<Bits>(maskBits, g, x, y))
-                    continue;
-                const ptrdiff_t* offsets = q.sx == q.sy ? plus.data() : minus.data();
-                RadialTotals t;
-                if (q.sx > 0)
-                    GatherBlocks<1>(centre, offsets, n, t);
-                else
-                    GatherBlocks<-1>(centre, offsets, n, t);
-                WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
-            }
+            return;
         }
+        for (int k = 0; k < n; ++k) {
+            const auto ta = static_cast<ptrdiff_t>(a * f[k]), tb = static_cast<ptrdiff_t>(b * f[k]);
+            plus[static_cast<size_t>(k)] = ta + tb * g.width;
+            minus[static_cast<size_t>(k)] = ta - tb * g.width;
+        }
+        for (const Quarter& q : kQuarters) {
+            // On an axis the mirrored pixel is the same pixel.
+            if ((q.sx < 0 && a == 0) || (q.sy < 0 && b == 0))
+                continue;
+            const int x = cx + q.sx * a, y = cy + q.sy * b;
+            if (!g.Inside(x, y) || !RadialSelected<Bits>(maskBits, g, x, y))
+                continue;
+            const ptrdiff_t* offsets = q.sx == q.sy ? plus.data() : minus.data();
+            RadialTotals t;
+            if (q.sx > 0)
+                GatherBlocks<1>(centre, offsets, n, t);
+            else
+                GatherBlocks<-1>(centre, offsets, n, t);
+            WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
+        }
+    };
+    for (int b = 0; b <= reachY; ++b)
+        for (int a = 0; a <= reachX; ++a)
+            meansAt(a, b);
 }
 
 template <int Bits>

@@ -332,6 +332,15 @@ void AddRadialBlurCases(std::vector<Case>& cases)
                              [s, c](I i, O o) {
                                  return CFilter::RadialBlur(Corner(i.scene, s[0], s[1]), FALSE, nullptr, o, 10, c.x, c.y);
                              }});
+    // Rays longer than the packed sums hold at once (113 blocks), with the centre well inside
+    // and close to an edge.
+    const POINT farCentres[] = {{120, 100}, {3, 230}};
+    for (const POINT& c : farCentres)
+        cases.push_back({"RadialBlur 130 on 260x240 at " + std::to_string(c.x) + "," + std::to_string(c.y),
+                         [c](I i, O o) {
+                             return CFilter::RadialBlur(Noise(260, 240, i.scene.BitsPerPixel(), 17), FALSE, nullptr, o, 130,
+                                                        c.x, c.y);
+                         }});
 }
 
 std::vector<Case> Cases()
@@ -1178,6 +1187,8 @@ const std::vector<Expected> kExpected = {
     {"RadialBlur 7x5 at 6,4", {0xde86d358e8e561b9ull, 0x9c10ab87c8eaf820ull, 0x9d32911efe38012aull}},
     {"RadialBlur 7x5 at -2,3", {0xc0b22e08391d5c86ull, 0x9e33355e602ac98bull, 0xd247be15a32f9cf7ull}},
     {"RadialBlur 7x5 at 4,12", {0x0fea6da5ebc7d779ull, 0xbffeff26831d3235ull, 0x01a4a5b95a11a367ull}},
+    {"RadialBlur 130 on 260x240 at 120,100", {0x1bd68d9f787120d4ull, 0x2bad965499a4f4faull, 0x2c914cab341ee103ull}},
+    {"RadialBlur 130 on 260x240 at 3,230", {0x57880a7e02453058ull, 0x6a4aef5b269cb167ull, 0xbfa5489a213bc26cull}},
     {"Transpose 1", {0x9b182101c5ddbc71ull, 0xf1548c4fc8e085ccull, 0xf1548b4fc8e08419ull}},
     {"Transpose 2", {0xde6e5b0664360fc6ull, 0x8dd01ca5f5052774ull, 0xf737b2982db614c6ull}},
     {"Transpose 17", {0x794fe8b8deefe4d2ull, 0x8348d394c8ec2690ull, 0x3ee7c864e6c2f587ull}},
