@@ -304,6 +304,23 @@ void AddMotionBlurCases(std::vector<Case>& cases)
         cases.push_back({"GradedMotionBlur " + std::to_string(s[0]) + "x" + std::to_string(s[1]), [s](I i, O o) {
                              return CFilter::GradedMotionBlur(Corner(i.bands, s[0], s[1]), o, Corner(i.scene, s[0], s[1]));
                          }});
+    // Pictures large enough for long distances to leave pixels whose samples all lie
+    // inside, also past the count of the quick quotients (256), and the largest distances
+    // either way.
+    const int largeSizes[][2] = {{100, 90}, {600, 8}, {8, 600}};
+    for (int direction = 0; direction <= 9; ++direction) {
+        for (const auto& s : largeSizes)
+            for (int distance : {40, 300})
+                cases.push_back({"MotionBlur " + std::to_string(distance) + " on " + std::to_string(s[0]) + "x" +
+                                     std::to_string(s[1]) + " direction " + std::to_string(direction),
+                                 [=](I i, O o) {
+                                     return CFilter::MotionBlur(nullptr, o, FALSE, Noise(s[0], s[1], i.scene.BitsPerPixel(), 23),
+                                                                distance, direction);
+                                 }});
+        for (int distance : {INT32_MAX, INT32_MIN})
+            cases.push_back({"MotionBlur " + std::to_string(distance) + " direction " + std::to_string(direction),
+                             [=](I i, O o) { return CFilter::MotionBlur(nullptr, o, FALSE, i.scene, distance, direction); }});
+    }
 }
 
 // The radial blur with centres inside, on the edges and corners, just outside and far
@@ -1030,6 +1047,86 @@ const std::vector<Expected> kExpected = {
     {"GradedMotionBlur 9x1", {0xc738957bb6657fbbull, 0xf8d2767c19584253ull, 0x70f29ff5434f54a3ull}},
     {"GradedMotionBlur 2x3", {0x1262316ecb5b3a49ull, 0xa1d6e98ef4171232ull, 0xd011c3d58007c190ull}},
     {"GradedMotionBlur 7x5", {0xfceefe72dd922da0ull, 0x93c16c611817e137ull, 0x53bd648f69fb5e47ull}},
+    {"MotionBlur 40 on 100x90 direction 0", {0x8b9d94a221572466ull, 0x30c3a3a7e096e436ull, 0x507487c59d3e1c4bull}},
+    {"MotionBlur 300 on 100x90 direction 0", {0xe780a018d996f743ull, 0xae9ba3431dbdf323ull, 0xf05e3076dad5f868ull}},
+    {"MotionBlur 40 on 600x8 direction 0", {0x0ce91fc0af0a4583ull, 0x0c8e2aed6da16683ull, 0x135c6784f6685ed1ull}},
+    {"MotionBlur 300 on 600x8 direction 0", {0x0ce91fc0af0a4583ull, 0x0c8e2aed6da16683ull, 0x135c6784f6685ed1ull}},
+    {"MotionBlur 40 on 8x600 direction 0", {0x0eb91d90af0a4583ull, 0x0ede28bd6da16683ull, 0x110c65d4f6685ed1ull}},
+    {"MotionBlur 300 on 8x600 direction 0", {0x0eb91d90af0a4583ull, 0x0ede28bd6da16683ull, 0x110c65d4f6685ed1ull}},
+    {"MotionBlur 2147483647 direction 0", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -2147483648 direction 0", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 1", {0xcf4cb667c6fe6c06ull, 0xff3231d11c2ec1a3ull, 0x77e63b725ba000d6ull}},
+    {"MotionBlur 300 on 100x90 direction 1", {0xe780a018d996f743ull, 0xae9ba3431dbdf323ull, 0xf05e3076dad5f868ull}},
+    {"MotionBlur 40 on 600x8 direction 1", {0xda08c83ca8eca5dfull, 0x6280479c8098fea3ull, 0x1714d17ef6a7b0e7ull}},
+    {"MotionBlur 300 on 600x8 direction 1", {0xe6f76d22138945b9ull, 0xe132210d34376bdbull, 0x884618258f48ebb1ull}},
+    {"MotionBlur 40 on 8x600 direction 1", {0x7dd53c0c266b03bcull, 0xf4b656869edc9d89ull, 0x4a07ff657926fb1bull}},
+    {"MotionBlur 300 on 8x600 direction 1", {0x219b63485be21c85ull, 0x8126776689b5ed8bull, 0xa0901799da458759ull}},
+    {"MotionBlur 2147483647 direction 1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur -2147483648 direction 1", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 2", {0x9ac13a747de6e457ull, 0xbb38f29798d6d774ull, 0x95f2d7b1f3a22b51ull}},
+    {"MotionBlur 300 on 100x90 direction 2", {0x6260b661a6f6b793ull, 0x1f1097d9fb0a5441ull, 0xa50369c6e3439460ull}},
+    {"MotionBlur 40 on 600x8 direction 2", {0x660d886fbdf0164cull, 0x45b4ec5844edf28dull, 0x5c14156b73480c6dull}},
+    {"MotionBlur 300 on 600x8 direction 2", {0x660d886fbdf0164cull, 0x45b4ec5844edf28dull, 0x5c14156b73480c6dull}},
+    {"MotionBlur 40 on 8x600 direction 2", {0xa76567649476f890ull, 0x62bc0c4576a6c416ull, 0x86ae9e73ccd3ab7eull}},
+    {"MotionBlur 300 on 8x600 direction 2", {0x33188fe74d52ea5bull, 0x62bc0c4576a6c416ull, 0x86ae9e73ccd3ab7eull}},
+    {"MotionBlur 2147483647 direction 2", {0xed0595522f2a5df8ull, 0x0a15de9d146ccfe9ull, 0x67a85c734d19b386ull}},
+    {"MotionBlur -2147483648 direction 2", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 3", {0x353a96367e4fc56dull, 0x92d391c96df753b7ull, 0xe000ed1bed5caee4ull}},
+    {"MotionBlur 300 on 100x90 direction 3", {0x57f3ade0030f02d1ull, 0xf4246a6a6cc38325ull, 0x6d55a30c70cfb220ull}},
+    {"MotionBlur 40 on 600x8 direction 3", {0xbc91aa3ed5510196ull, 0xa3b47fb1050064b0ull, 0x558ebb30d1b9e604ull}},
+    {"MotionBlur 300 on 600x8 direction 3", {0xbc91aa3ed5510196ull, 0xa3b47fb1050064b0ull, 0x558ebb30d1b9e604ull}},
+    {"MotionBlur 40 on 8x600 direction 3", {0xc04c4a35dfb48352ull, 0xb9346572466818ddull, 0x7bbe140e021d961full}},
+    {"MotionBlur 300 on 8x600 direction 3", {0x69c540e317a9dfd7ull, 0xb9346572466818ddull, 0x7bbe140e021d961full}},
+    {"MotionBlur 2147483647 direction 3", {0xcb7584ef9f04266cull, 0x87f39a57e777a707ull, 0x0ff51127c2d9d3d0ull}},
+    {"MotionBlur -2147483648 direction 3", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 4", {0x89b60ebab825de36ull, 0x4c29d1fd544f9c9cull, 0xd0de4b590705085full}},
+    {"MotionBlur 300 on 100x90 direction 4", {0x6e0bc46e220e196eull, 0xd80210963ef681f0ull, 0x56a52ab32046d82dull}},
+    {"MotionBlur 40 on 600x8 direction 4", {0x3672e575162bc08eull, 0xf640d6a9c3d6a666ull, 0xf4b3471c5ecf2c2cull}},
+    {"MotionBlur 300 on 600x8 direction 4", {0x721dc70a65a91030ull, 0xf640d6a9c3d6a666ull, 0xf4b3471c5ecf2c2cull}},
+    {"MotionBlur 40 on 8x600 direction 4", {0xf4db4117538bc2dbull, 0xea03ce354318540bull, 0xc928533679a1a517ull}},
+    {"MotionBlur 300 on 8x600 direction 4", {0xf4db4117538bc2dbull, 0xea03ce354318540bull, 0xc928533679a1a517ull}},
+    {"MotionBlur 2147483647 direction 4", {0x671c018092184799ull, 0xc198fad21e4f1ec2ull, 0xd0901bced50d99ebull}},
+    {"MotionBlur -2147483648 direction 4", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 5", {0x8c1222d4450e62d1ull, 0x599063f9459e7537ull, 0x70b4d5390a2a6afaull}},
+    {"MotionBlur 300 on 100x90 direction 5", {0xdea9d2b84b242658ull, 0xc641dc75011357f1ull, 0x6c89aa6fbe19b366ull}},
+    {"MotionBlur 40 on 600x8 direction 5", {0xbee07569024624d4ull, 0x33cdb24aba866549ull, 0x727023485d37d0adull}},
+    {"MotionBlur 300 on 600x8 direction 5", {0x699a126f0a5e741dull, 0x33cdb24aba866549ull, 0x727023485d37d0adull}},
+    {"MotionBlur 40 on 8x600 direction 5", {0xd4c76651e47b6714ull, 0x4dfdb4d282b2c173ull, 0x2d760ab3db7bb8abull}},
+    {"MotionBlur 300 on 8x600 direction 5", {0xd4c76651e47b6714ull, 0x4dfdb4d282b2c173ull, 0x2d760ab3db7bb8abull}},
+    {"MotionBlur 2147483647 direction 5", {0x17f83a8a1f5014bdull, 0xdb5021af96f55688ull, 0x10caa8eef4f2b01dull}},
+    {"MotionBlur -2147483648 direction 5", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 6", {0xc83daec068658397ull, 0x7d0c5d7d90cc1beaull, 0xf98c538f62c0f227ull}},
+    {"MotionBlur 300 on 100x90 direction 6", {0xa2d8cfbebd714ba7ull, 0xe038068fabfd2f06ull, 0x3da8d36c2d2bddc3ull}},
+    {"MotionBlur 40 on 600x8 direction 6", {0x997c15dce442a7ecull, 0xbfa9d4197a16b224ull, 0xf662a0c6664920a4ull}},
+    {"MotionBlur 300 on 600x8 direction 6", {0x997c15dce442a7ecull, 0xbfa9d4197a16b224ull, 0xf662a0c6664920a4ull}},
+    {"MotionBlur 40 on 8x600 direction 6", {0xd1dfe3fb0ff97e4eull, 0x0e37614cfa4c06e9ull, 0x09d8c8207a5fa22full}},
+    {"MotionBlur 300 on 8x600 direction 6", {0xd1dfe3fb0ff97e4eull, 0x0e37614cfa4c06e9ull, 0x09d8c8207a5fa22full}},
+    {"MotionBlur 2147483647 direction 6", {0xa64c3a7aa289ca80ull, 0x08b583510b99f08dull, 0x35167753206429c8ull}},
+    {"MotionBlur -2147483648 direction 6", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 7", {0x1d8468a8ca6f0883ull, 0x4b989a29f1577580ull, 0x0a7669f520731469ull}},
+    {"MotionBlur 300 on 100x90 direction 7", {0xd359ae84a15b73d9ull, 0x1f558dd69ff11973ull, 0x50cdb355e962621eull}},
+    {"MotionBlur 40 on 600x8 direction 7", {0xee265ed0483e6d3bull, 0x8fd7d0eea33adbf8ull, 0xd6234a5e48be00a8ull}},
+    {"MotionBlur 300 on 600x8 direction 7", {0xee265ed0483e6d3bull, 0x8fd7d0eea33adbf8ull, 0xd6234a5e48be00a8ull}},
+    {"MotionBlur 40 on 8x600 direction 7", {0x18a92e3d8ada016aull, 0x8528d3d66296e010ull, 0x37211f3345097160ull}},
+    {"MotionBlur 300 on 8x600 direction 7", {0x18a92e3d8ada016aull, 0x8528d3d66296e010ull, 0x37211f3345097160ull}},
+    {"MotionBlur 2147483647 direction 7", {0x60ccb9344db6f527ull, 0x83fc1718813d5b22ull, 0xe9a71e3edc1fd05dull}},
+    {"MotionBlur -2147483648 direction 7", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 8", {0x4d65b57650335d00ull, 0x00adfd7fd3a3a5d1ull, 0x29867afcdd568724ull}},
+    {"MotionBlur 300 on 100x90 direction 8", {0xe5562d2ba8776169ull, 0x95604c92eeab0b36ull, 0xae3738d5a30dd8cfull}},
+    {"MotionBlur 40 on 600x8 direction 8", {0x10519e3715217f12ull, 0xc0b054fc78b5c8b0ull, 0x3bc0590a2dbf9522ull}},
+    {"MotionBlur 300 on 600x8 direction 8", {0x10519e3715217f12ull, 0xc0b054fc78b5c8b0ull, 0x3bc0590a2dbf9522ull}},
+    {"MotionBlur 40 on 8x600 direction 8", {0xffcc2e2bbeb21bd4ull, 0xa0612faee1da1644ull, 0xba47308fb13f343cull}},
+    {"MotionBlur 300 on 8x600 direction 8", {0xffcc2e2bbeb21bd4ull, 0xa0612faee1da1644ull, 0xba47308fb13f343cull}},
+    {"MotionBlur 2147483647 direction 8", {0x21e6c96de22afbfaull, 0x23db646b32552d3bull, 0x41ef89dcf8f27466ull}},
+    {"MotionBlur -2147483648 direction 8", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
+    {"MotionBlur 40 on 100x90 direction 9", {0xc686222563dbd480ull, 0x8a9b58ffef408bfbull, 0xe7f805c39ec30672ull}},
+    {"MotionBlur 300 on 100x90 direction 9", {0xa3359f97b2332afaull, 0xca1d15274a58273cull, 0x15fa463aff6adeb1ull}},
+    {"MotionBlur 40 on 600x8 direction 9", {0xd8d99ebcf5df9a39ull, 0x723dd524ed18f95full, 0xbb8c0bb020ba56d1ull}},
+    {"MotionBlur 300 on 600x8 direction 9", {0xd8d99ebcf5df9a39ull, 0x723dd524ed18f95full, 0xbb8c0bb020ba56d1ull}},
+    {"MotionBlur 40 on 8x600 direction 9", {0x8833f9afa4241053ull, 0x9fb742e6e3880e2full, 0x2075b2a852421a7dull}},
+    {"MotionBlur 300 on 8x600 direction 9", {0x8833f9afa4241053ull, 0x9fb742e6e3880e2full, 0x2075b2a852421a7dull}},
+    {"MotionBlur 2147483647 direction 9", {0xd1ecfb97151ea765ull, 0xaf0e91406a6cd7abull, 0xa4b9fd56abeb9ee6ull}},
+    {"MotionBlur -2147483648 direction 9", {0x5058cee27394117bull, 0xcd22faf3191da3c3ull, 0xacba44813a68f0ecull}},
     {"RadialBlur 1 at 18,14", {0xa567ea660e75a6dfull, 0xa1e716d4e6e1999eull, 0x4d268fff5b140aedull}},
     {"RadialBlur 1 at 18,14 masked", {0x3962b6ea90c6f812ull, 0x11e45a2416964a0dull, 0x7d6969d5aea53ac0ull}},
     {"RadialBlur 2 at 18,14", {0xc752bcd651a4273aull, 0xa41c081436dad09bull, 0x6beb75d58b38978eull}},
