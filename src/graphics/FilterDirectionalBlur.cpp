@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -111,36 +112,62 @@ private:
     int m_tops[3];
 };
 
-// The mean of the four points at distance a from (x, y): the corners of the square around
-// it, or with `cross` the points straight above, below and to the sides.
+// Word access for the straight loops over a row: pixels need not be aligned, so through
+// memcpy, which the compiler turns into plain loads and stores.
+template <typename Word>
+Word LoadWord(const uint8_t* p)
+{
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+template <typename Word>
+void StoreWord(uint8_t* p, Word w)
+{
+    std::memcpy(p, &w, sizeof w);
+}
+
+// Pixel i of out, for i < count, gets the mean of pixel i of a, b, c and d: per channel
+// the sum of the four shifted down by two (each sample lies within its channel's range).
+// The 32-bit fourth byte keeps what out holds. Straight loops, which the compiler
+// vectorises.
+template <int Bits>
+void MeanOfFourRun(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d, uint8_t* out, int count)
+{
+    if constexpr (Bits == 24) {
+        for (int i = 0; i < 3 * count; ++i)
+            out[i] = static_cast<uint8_t>((a[i] + b[i] + c[i] + d[i]) >> 2);
+    } else if constexpr (Bits == 32) {
+        for (int i = 0; i < count; ++i) {
+            const size_t at = static_cast<size_t>(i) * 4;
+            const uint32_t wa = LoadWord<uint32_t>(a + at), wb = LoadWord<uint32_t>(b + at);
+            const uint32_t wc = LoadWord<uint32_t>(c + at), wd = LoadWord<uint32_t>(d + at);
+            // Blue and red each in the low byte of a 16-bit half: four of them stay below
+            // 1024 and cannot carry into the other.
+            const uint32_t blueRed = (wa & 0x00FF00FFu) + (wb & 0x00FF00FFu) + (wc & 0x00FF00FFu) + (wd & 0x00FF00FFu);
+            const uint32_t green = ((wa >> 8) & 0xFFu) + ((wb >> 8) & 0xFFu) + ((wc >> 8) & 0xFFu) + ((wd >> 8) & 0xFFu);
+            const uint32_t fourth = LoadWord<uint32_t>(out + at) & 0xFF000000u;
+            StoreWord<uint32_t>(out + at, ((blueRed >> 2) & 0x00FF00FFu) | ((green >> 2) << 8) | fourth);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            const size_t at = static_cast<size_t>(i) * 2;
+            const uint32_t wa = LoadWord<uint16_t>(a + at), wb = LoadWord<uint16_t>(b + at);
+            const uint32_t wc = LoadWord<uint16_t>(c + at), wd = LoadWord<uint16_t>(d + at);
+            const uint32_t blue = (wa & 31) + (wb & 31) + (wc & 31) + (wd & 31);
+            const uint32_t green = ((wa >> 5) & 63) + ((wb >> 5) & 63) + ((wc >> 5) & 63) + ((wd >> 5) & 63);
+            const uint32_t red = (wa >> 11) + (wb >> 11) + (wc >> 11) + (wd >> 11);
+            StoreWord<uint16_t>(out + at, static_cast<uint16_t>(((red >> 2) << 11) | ((green >> 2) << 5) | (blue >> 2)));
+        }
+    }
+}
+
+// The mean of those of the four points at distance a from (x, y) that lie inside: the
+// corners of the square around it, or with `cross` the points straight above, below and
+// to the sides.
 template <int Bits>
 void FourPointMean(const Samples<Bits> samples, int x, int y, int64_t a, bool cross, uint8_t* pixel)
 {
-    const Geometry g = samples.Shape();
-    const int64_t r = a < 0 ? -a : a;
-    if (x >= r && x + r < g.width && y >= r && y + r < g.height) {
-        // All four inside: fixed byte steps from the pixel, and the mean of four samples
-        // (each within its channel's range) is the sum shifted down by two.
-        const uint8_t* p = samples.At(x, y);
-        const ptrdiff_t across = static_cast<ptrdiff_t>(r) * (Bits / 8);
-        const ptrdiff_t down = static_cast<ptrdiff_t>(r) * g.stride;
-        const ptrdiff_t steps[2][4] = {{-down - across, -down + across, down - across, down + across},
-                                       {-across, across, -down, down}};
-        int blue = 0, green = 0, red = 0;
-        for (const ptrdiff_t step : steps[cross ? 1 : 0]) {
-            int c[3];
-            ReadChannels(p + step, Bits, c);
-            blue += c[kBlue];
-            green += c[kGreen];
-            red += c[kRed];
-        }
-        int mean[3];
-        mean[kBlue] = blue >> 2;
-        mean[kGreen] = green >> 2;
-        mean[kRed] = red >> 2;
-        WriteChannels(pixel, Bits, mean);
-        return;
-    }
     Tally t;
     if (cross) {
         samples.AddIfInside(x - a, y, t);
@@ -156,6 +183,80 @@ void FourPointMean(const Samples<Bits> samples, int x, int y, int64_t a, bool cr
     samples.WriteMean(pixel, t);
 }
 
+// Four-point means of pixels first..end-1 of row y: where all four points lie inside, one
+// straight run with fixed byte steps from the pixel; FourPointMean towards the edges.
+template <int Bits>
+void FourPointRun(const Samples<Bits> samples, int y, int first, int end, int64_t a, bool cross, uint8_t* out)
+{
+    const Geometry g = samples.Shape();
+    const int64_t r = a < 0 ? -a : a;
+    int insideFirst = end, insideEnd = end;
+    if (y >= r && y + r < g.height) {
+        insideFirst = static_cast<int>(std::clamp<int64_t>(r, first, end));
+        insideEnd = static_cast<int>(std::clamp<int64_t>(g.width - r, insideFirst, end));
+    }
+    for (int x = first; x < insideFirst; ++x)
+        FourPointMean(samples, x, y, a, cross, out + samples.Offset(x, y));
+    if (insideFirst < insideEnd) {
+        const uint8_t* p = samples.At(insideFirst, y);
+        const ptrdiff_t across = static_cast<ptrdiff_t>(r) * (Bits / 8);
+        const ptrdiff_t down = static_cast<ptrdiff_t>(r) * g.stride;
+        uint8_t* pixel = out + samples.Offset(insideFirst, y);
+        if (cross)
+            MeanOfFourRun<Bits>(p - across, p + across, p - down, p + down, pixel, insideEnd - insideFirst);
+        else
+            MeanOfFourRun<Bits>(p - down - across, p - down + across, p + down - across, p + down + across, pixel,
+                                insideEnd - insideFirst);
+    }
+    for (int x = insideEnd; x < end; ++x)
+        FourPointMean(samples, x, y, a, cross, out + samples.Offset(x, y));
+}
+
+// Calls fn(first, end) for each run of selected pixels of row y, the whole row without
+// a mask.
+template <int Bits, typename Fn>
+void ForEachSelectedRun(const uint8_t* maskBits, const Geometry& g, int y, Fn&& fn)
+{
+    if (maskBits == nullptr) {
+        fn(0, g.width);
+        return;
+    }
+    const uint8_t* row = maskBits + g.Offset(0, y);
+    const auto selected = [row](int x) { return IsSelected(row + static_cast<size_t>(x) * (Bits / 8), Bits); };
+    int x = 0;
+    while (x < g.width) {
+        while (x < g.width && !selected(x))
+            ++x;
+        const int first = x;
+        while (x < g.width && selected(x))
+            ++x;
+        if (x > first)
+            fn(first, x);
+    }
+}
+
+// Calls fn(y, first, end, band) for each run of graded-mask pixels of one band along a
+// row; pixels of no band are passed over. Pixels of the same colour are of the same band.
+template <int Bits, typename Fn>
+void ForEachBandRun(const DibBuffer& gradedMask, const Geometry& g, Fn&& fn)
+{
+    const BandFinder bands(Bits);
+    for (int y = 0; y < g.height; ++y) {
+        const uint8_t* row = gradedMask.Bits() + g.Offset(0, y);
+        const auto at = [row](int x) { return row + static_cast<size_t>(x) * (Bits / 8); };
+        int x = 0;
+        while (x < g.width) {
+            const int first = x++;
+            const int band = bands.Find(at(first));
+            if (band < 0)
+                continue;
+            while (x < g.width && SameColour(at(x), at(first), Bits))
+                ++x;
+            fn(y, first, x, band);
+        }
+    }
+}
+
 // Step of the line samples of directions 2..9 ("上", "下", "左", "右", "左上", "右上",
 // "右下", "左下": the samples run away from the named side).
 bool LineStep(int direction, int& dx, int& dy)
@@ -169,55 +270,192 @@ bool LineStep(int direction, int& dx, int& dy)
     return true;
 }
 
-// Line samples: a pixel averages the source at itself and on along (dx, dy), `a` samples
-// at most. At 16 bits those that lie inside are taken: the window of a from the pixel,
-// which is the window of the next pixel on the line with this pixel added and the one
-// a steps on taken away. At 24 and 32 bits sample k is taken only while the pixel is at
-// least k inside every edge, whichever way the line runs: the same window away from the
-// edges, the shorter run summed on its own within a of them.
-//
-// The rows go from the end the lines run to, so the next pixel's window is in the row
-// worked out before.
-template <int Bits, typename Selected>
-void LineMeans(const Samples<Bits> samples, int a, int dx, int dy, const Selected& selected, uint8_t* out)
-{
-    const Geometry g = samples.Shape();
-    std::vector<Tally> windows(2 * static_cast<size_t>(g.width));
-    Tally* row = windows.data();
-    Tally* next = row + g.width; // the row at y + dy
-    const Tally none;
-    for (int step = 0; step < g.height; ++step) {
-        const int y = dy > 0 ? g.height - 1 - step : step;
-        // Along a row the next pixel's window is the one just worked out: it stays in
-        // `previous` rather than going through memory.
-        Tally previous;
-        for (int column = 0; column < g.width; ++column) {
-            const int x = dx > 0 ? g.width - 1 - column : column;
-            Tally window = a > 0 && g.Inside(x + dx, y + dy) ? (dy == 0 ? previous : next[x + dx]) : none;
-            if (a > 0) {
-                samples.Add(x, y, window);
-                const int64_t farX = x + int64_t{a} * dx, farY = y + int64_t{a} * dy;
-                if (farX >= 0 && farX < g.width && farY >= 0 && farY < g.height)
-                    samples.Take(static_cast<int>(farX), static_cast<int>(farY), window);
-            }
-            row[x] = window;
-            previous = window;
-            if (!selected(x, y))
-                continue;
-            const int edge = std::min(std::min(x, g.width - 1 - x), std::min(y, g.height - 1 - y));
-            if (Bits == 16 || edge + 1 >= a) {
-                samples.WriteMean(out + samples.Offset(x, y), window);
-                continue;
-            }
-            Tally run;
-            for (int k = 0; k <= edge; ++k)
-                samples.Add(x + k * dx, y + k * dy, run);
-            samples.WriteMean(out + samples.Offset(x, y), run);
+// Three channel planes (blue, green, red) of a row, `pad` zeros on either side, so that
+// the loops over a row read past its ends without tests.
+class ChannelPlanes {
+public:
+    ChannelPlanes(int width, int pad)
+        : m_pad(pad), m_span(static_cast<size_t>(width) + 2 * static_cast<size_t>(pad)), m_values(3 * m_span, 0)
+    {
+    }
+    int32_t* Plane(int channel) { return m_values.data() + static_cast<size_t>(channel) * m_span + m_pad; }
+    const int32_t* Plane(int channel) const { return m_values.data() + static_cast<size_t>(channel) * m_span + m_pad; }
+
+    // The channels of source row y; zeros for a row outside the picture.
+    template <int Bits>
+    void Unpack(const Samples<Bits>& samples, int y)
+    {
+        const Geometry g = samples.Shape();
+        int32_t* blue = Plane(kBlue);
+        int32_t* green = Plane(kGreen);
+        int32_t* red = Plane(kRed);
+        if (y < 0 || y >= g.height) {
+            std::fill(blue, blue + g.width, 0);
+            std::fill(green, green + g.width, 0);
+            std::fill(red, red + g.width, 0);
+            return;
         }
-        std::swap(row, next);
+        const uint8_t* row = samples.At(0, y);
+        for (int x = 0; x < g.width; ++x) {
+            if constexpr (Bits == 16) {
+                const uint32_t w = LoadWord<uint16_t>(row + static_cast<size_t>(x) * 2);
+                blue[x] = static_cast<int32_t>(w & 31);
+                green[x] = static_cast<int32_t>((w >> 5) & 63);
+                red[x] = static_cast<int32_t>(w >> 11);
+            } else if constexpr (Bits == 32) {
+                const uint32_t w = LoadWord<uint32_t>(row + static_cast<size_t>(x) * 4);
+                blue[x] = static_cast<int32_t>(w & 0xFF);
+                green[x] = static_cast<int32_t>((w >> 8) & 0xFF);
+                red[x] = static_cast<int32_t>((w >> 16) & 0xFF);
+            } else {
+                const uint8_t* p = row + static_cast<size_t>(x) * 3;
+                blue[x] = p[0];
+                green[x] = p[1];
+                red[x] = p[2];
+            }
+        }
+    }
+
+private:
+    int m_pad;
+    size_t m_span;
+    std::vector<int32_t> m_values;
+};
+
+// Pixel i of out, for i < n, gets the mean of the window sums at index i of the planes
+// over `count` samples, as Samples::WriteMean takes it: the quotient in single precision,
+// which for counts up to 256 is the integer quotient it takes there. Each sum lies
+// within count times its channel's largest value, so the clamp keeps it in range.
+template <int Bits>
+void WriteWindowMeans(const ChannelPlanes& windows, int first, int n, int count, uint8_t* out)
+{
+    int tops[3];
+    ChannelTops(Bits, tops);
+    const int32_t* blue = windows.Plane(kBlue) + first;
+    const int32_t* green = windows.Plane(kGreen) + first;
+    const int32_t* red = windows.Plane(kRed) + first;
+    const float divisor = static_cast<float>(count);
+    for (int i = 0; i < n; ++i) {
+        const int32_t b = std::min(static_cast<int32_t>(static_cast<float>(blue[i]) / divisor), tops[kBlue]);
+        const int32_t g = std::min(static_cast<int32_t>(static_cast<float>(green[i]) / divisor), tops[kGreen]);
+        const int32_t r = std::min(static_cast<int32_t>(static_cast<float>(red[i]) / divisor), tops[kRed]);
+        if constexpr (Bits == 16) {
+            StoreWord<uint16_t>(out + static_cast<size_t>(i) * 2, static_cast<uint16_t>((r << 11) | (g << 5) | b));
+        } else if constexpr (Bits == 32) {
+            uint8_t* p = out + static_cast<size_t>(i) * 4;
+            const uint32_t fourth = LoadWord<uint32_t>(p) & 0xFF000000u;
+            StoreWord<uint32_t>(p, static_cast<uint32_t>(b | (g << 8) | (r << 16)) | fourth);
+        } else {
+            uint8_t* p = out + static_cast<size_t>(i) * 3;
+            p[0] = static_cast<uint8_t>(b);
+            p[1] = static_cast<uint8_t>(g);
+            p[2] = static_cast<uint8_t>(r);
+        }
     }
 }
 
+// The mean of a pixel within a - 1 of an edge: at 16 bits its window over the samples
+// that lie inside, at 24 and 32 bits the samples up to its distance from the nearest edge.
+template <int Bits>
+void EdgeLineMean(const Samples<Bits> samples, const ChannelPlanes& windows, int a, int dx, int dy, int x, int y,
+                  uint8_t* out)
+{
+    const Geometry g = samples.Shape();
+    uint8_t* pixel = out + samples.Offset(x, y);
+    Tally t;
+    if (Bits == 16) {
+        int inside = a;
+        if (dx != 0)
+            inside = std::min(inside, dx > 0 ? g.width - x : x + 1);
+        if (dy != 0)
+            inside = std::min(inside, dy > 0 ? g.height - y : y + 1);
+        t.blue = windows.Plane(kBlue)[x];
+        t.green = windows.Plane(kGreen)[x];
+        t.red = windows.Plane(kRed)[x];
+        t.count = inside;
+    } else {
+        const int edge = std::min(std::min(x, g.width - 1 - x), std::min(y, g.height - 1 - y));
+        for (int k = 0; k <= edge; ++k)
+            samples.Add(x + k * dx, y + k * dy, t);
+    }
+    samples.WriteMean(pixel, t);
+}
+
+// The means of the selected pixels of row y from the windows of the row.
+template <int Bits>
+void LineRowMeans(const Samples<Bits> samples, const ChannelPlanes& windows, int a, int dx, int dy, int y,
+                  const uint8_t* maskBits, uint8_t* out)
+{
+    const Geometry g = samples.Shape();
+    // The pixels that take all a samples: at 16 bits those with a samples inside, at 24
+    // and 32 bits those at least a - 1 inside every edge.
+    int fullFirst = 0, fullEnd = g.width;
+    if (Bits == 16) {
+        if (dx > 0)
+            fullEnd = g.width - a + 1;
+        else if (dx < 0)
+            fullFirst = a - 1;
+        if (dy != 0 && (dy > 0 ? g.height - y : y + 1) < a)
+            fullEnd = 0;
+    } else {
+        fullFirst = a - 1;
+        fullEnd = std::min(y, g.height - 1 - y) + 1 >= a ? g.width - a + 1 : 0;
+    }
+    ForEachSelectedRun<Bits>(maskBits, g, y, [&](int first, int end) {
+        const int from = std::clamp(fullFirst, first, end);
+        const int to = std::clamp(fullEnd, from, end);
+        for (int x = first; x < from; ++x)
+            EdgeLineMean(samples, windows, a, dx, dy, x, y, out);
+        if (from < to)
+            WriteWindowMeans<Bits>(windows, from, to - from, a, out + samples.Offset(from, y));
+        for (int x = to; x < end; ++x)
+            EdgeLineMean(samples, windows, a, dx, dy, x, y, out);
+    });
+}
+
+// Line samples: a pixel averages the source at itself and on along (dx, dy), `a` samples
+// at most (a > 0). At 16 bits those that lie inside are taken: the window of a from the
+// pixel, which is the window of the next pixel on the line with this pixel added and the
+// one a steps on taken away. At 24 and 32 bits sample k is taken only while the pixel is
+// at least k inside every edge, whichever way the line runs: the same window away from
+// the edges, the shorter run summed on its own within a of them.
+//
+// The windows of a row are worked out at once, in channel planes: the rows go from the
+// end the lines run to, so the next pixel's windows are those of the row before (or,
+// along a row, of the pixel before). Where all a samples of a pixel are taken, its mean
+// comes from one straight loop; the others one by one as before.
+template <int Bits>
+void LineMeans(const Samples<Bits> samples, int64_t distance, int dx, int dy, const uint8_t* maskBits, uint8_t* out)
+{
+    const Geometry g = samples.Shape();
+    // No line holds more samples than the longer side: a longer distance takes the same.
+    const int a = static_cast<int>(std::min<int64_t>(distance, std::max(g.width, g.height) + 1));
+    ChannelPlanes here(g.width, a), far(g.width, a), windows(g.width, 1), next(g.width, 1);
+    for (int step = 0; step < g.height; ++step) {
+        const int y = dy > 0 ? g.height - 1 - step : step;
+        here.Unpack(samples, y);
+        if (dy != 0)
+            far.Unpack(samples, y + a * dy);
+        const ChannelPlanes& farRow = dy != 0 ? far : here;
+        for (int c = 0; c < 3; ++c) {
+            const int32_t* pixel = here.Plane(c);
+            const int32_t* taken = farRow.Plane(c) + a * dx;
+            int32_t* window = windows.Plane(c);
+            if (dy != 0) {
+                const int32_t* before = next.Plane(c) + dx;
+                for (int x = 0; x < g.width; ++x)
+                    window[x] = before[x] + pixel[x] - taken[x];
+            } else {
+                for (int column = 0; column < g.width; ++column) {
+                    const int x = dx > 0 ? g.width - 1 - column : column;
+                    window[x] = window[x + dx] + pixel[x] - taken[x];
+                }
+            }
+        }
+        LineRowMeans(samples, windows, a, dx, dy, y, maskBits, out);
+        std::swap(windows, next);
+    }
+}
 // Calls fn with the depth of the picture as a type (16, 24 or 32).
 template <typename Fn>
 void WithDepth(int bitsPerPixel, Fn&& fn)
@@ -642,24 +880,21 @@ BOOL CFilter::MotionBlur(const DibBuffer* mask, DibBuffer& destination, BOOL use
             const Samples<Bits> samples(source);
             const Geometry g = samples.Shape();
             const uint8_t* const maskBits = useMask ? mask->Bits() : nullptr;
-            const auto selected = [maskBits, samples](int x, int y) {
-                return maskBits == nullptr || IsSelected(maskBits + samples.Offset(x, y), Bits);
-            };
             int dx = 0, dy = 0;
-            if (LineStep(direction, dx, dy)) {
-                LineMeans(samples, distance, dx, dy, selected, out);
+            if (distance > 0 && LineStep(direction, dx, dy)) {
+                LineMeans(samples, distance, dx, dy, maskBits, out);
                 return;
             }
+            // Corners or cross; no samples for other directions, nor for lines of no length.
             for (int y = 0; y < g.height; ++y)
-                for (int x = 0; x < g.width; ++x) {
-                    if (!selected(x, y))
-                        continue;
-                    uint8_t* pixel = out + samples.Offset(x, y);
-                    if (direction == 0 || direction == 1)
-                        FourPointMean(samples, x, y, distance, direction == 1, pixel);
-                    else
-                        samples.WriteMean(pixel, Tally{});
-                }
+                ForEachSelectedRun<Bits>(maskBits, g, y, [&](int first, int end) {
+                    if (direction == 0 || direction == 1) {
+                        FourPointRun(samples, y, first, end, distance, direction == 1, out);
+                        return;
+                    }
+                    for (int x = first; x < end; ++x)
+                        samples.WriteMean(out + samples.Offset(x, y), Tally{});
+                });
         });
     });
 }
@@ -671,9 +906,10 @@ BOOL CFilter::GradedMotionBlur(const DibBuffer& gradedMask, DibBuffer& destinati
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
         WithDepth(source.BitsPerPixel(), [&](auto depth) {
-            const Samples<decltype(depth)::value> samples(source);
-            ForEachBandPixel(gradedMask, samples.Shape(), [&](int x, int y, int band) {
-                FourPointMean(samples, x, y, kCornerDistance[band], false, out + samples.Offset(x, y));
+            constexpr int Bits = decltype(depth)::value;
+            const Samples<Bits> samples(source);
+            ForEachBandRun<Bits>(gradedMask, samples.Shape(), [&](int y, int first, int end, int band) {
+                FourPointRun(samples, y, first, end, kCornerDistance[band], false, out);
             });
         });
     });
