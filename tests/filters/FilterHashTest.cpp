@@ -304,17 +304,19 @@ void AddMotionBlurCases(std::vector<Case>& cases)
         cases.push_back({"GradedMotionBlur " + std::to_string(s[0]) + "x" + std::to_string(s[1]), [s](I i, O o) {
                              return CFilter::GradedMotionBlur(Corner(i.bands, s[0], s[1]), o, Corner(i.scene, s[0], s[1]));
                          }});
-    // A mask of long gaps and short runs, also a pixel wide, so that whole stretches of a
-    // row are passed over.
-    for (int direction = 0; direction <= 9; ++direction)
-        cases.push_back({"MotionBlur 3 sparse mask direction " + std::to_string(direction), [direction](I i, O o) {
-                             const int bpp = i.scene.BitsPerPixel();
-                             const DibBuffer mask = Painted(37, 29, bpp, [&](int x, int y) {
-                                 const int place = (x + 2 * y) % 23;
-                                 return place < 4 || place == 9 ? (bpp == 16 ? 0xF800u : 0xFF0000u) : 0x00FF00u;
-                             });
-                             return CFilter::MotionBlur(&mask, o, TRUE, i.scene, 3, direction);
-                         }});
+    // Masks of gaps shorter and longer than 16 pixels between short runs, also a pixel
+    // wide, so that whole stretches of a row are passed over.
+    for (int period : {23, 40})
+        for (int direction = 0; direction <= 9; ++direction)
+            cases.push_back({"MotionBlur 3 sparse mask " + std::to_string(period) + " direction " + std::to_string(direction),
+                             [period, direction](I i, O o) {
+                                 const int bpp = i.scene.BitsPerPixel();
+                                 const DibBuffer mask = Painted(37, 29, bpp, [&](int x, int y) {
+                                     const int place = (x + 2 * y) % period;
+                                     return place < 4 || place == 9 ? (bpp == 16 ? 0xF800u : 0xFF0000u) : 0x00FF00u;
+                                 });
+                                 return CFilter::MotionBlur(&mask, o, TRUE, i.scene, 3, direction);
+                             }});
     // Pictures large enough for long distances to leave pixels whose samples all lie
     // inside, also past the count of the quick quotients (256), and the largest distances
     // either way.
@@ -1058,16 +1060,26 @@ const std::vector<Expected> kExpected = {
     {"GradedMotionBlur 9x1", {0xc738957bb6657fbbull, 0xf8d2767c19584253ull, 0x70f29ff5434f54a3ull}},
     {"GradedMotionBlur 2x3", {0x1262316ecb5b3a49ull, 0xa1d6e98ef4171232ull, 0xd011c3d58007c190ull}},
     {"GradedMotionBlur 7x5", {0xfceefe72dd922da0ull, 0x93c16c611817e137ull, 0x53bd648f69fb5e47ull}},
-    {"MotionBlur 3 sparse mask direction 0", {0x244d21194ab32fbaull, 0x7394b99ea522b35cull, 0x48d76dfc42c37599ull}},
-    {"MotionBlur 3 sparse mask direction 1", {0xc4b6b01df0f90660ull, 0x9e356fdf31a4cd47ull, 0x4f2c4ca197b1058eull}},
-    {"MotionBlur 3 sparse mask direction 2", {0x6b4c106d0e97f2bbull, 0x447ae71022069817ull, 0x664efec6adcff290ull}},
-    {"MotionBlur 3 sparse mask direction 3", {0x7675960517de7f7dull, 0x5b4f390eb56ac3b4ull, 0x1c1ab451fbb31953ull}},
-    {"MotionBlur 3 sparse mask direction 4", {0x109e355e359e5d71ull, 0x8d3fbe3cdc19f16full, 0x66fb754dcaabef8cull}},
-    {"MotionBlur 3 sparse mask direction 5", {0x020b0045171244beull, 0x08935cdefccfb14full, 0x9a063939a6b64a96ull}},
-    {"MotionBlur 3 sparse mask direction 6", {0xab25aef36c869ab0ull, 0x180c22622dd6d30dull, 0xeac32ea5aa4ffad2ull}},
-    {"MotionBlur 3 sparse mask direction 7", {0xfe67190455664e1bull, 0xb9dd52a5924f106eull, 0xfd5657b94e1ff2adull}},
-    {"MotionBlur 3 sparse mask direction 8", {0x4abeb6dea249a5a3ull, 0x4a713480f7a7790bull, 0xe91a1d8e650826e0ull}},
-    {"MotionBlur 3 sparse mask direction 9", {0x38f3cfbcd669b5f7ull, 0x9e5ef049ff25dc71ull, 0x7e90bc8dda0dddceull}},
+    {"MotionBlur 3 sparse mask 23 direction 0", {0x244d21194ab32fbaull, 0x7394b99ea522b35cull, 0x48d76dfc42c37599ull}},
+    {"MotionBlur 3 sparse mask 23 direction 1", {0xc4b6b01df0f90660ull, 0x9e356fdf31a4cd47ull, 0x4f2c4ca197b1058eull}},
+    {"MotionBlur 3 sparse mask 23 direction 2", {0x6b4c106d0e97f2bbull, 0x447ae71022069817ull, 0x664efec6adcff290ull}},
+    {"MotionBlur 3 sparse mask 23 direction 3", {0x7675960517de7f7dull, 0x5b4f390eb56ac3b4ull, 0x1c1ab451fbb31953ull}},
+    {"MotionBlur 3 sparse mask 23 direction 4", {0x109e355e359e5d71ull, 0x8d3fbe3cdc19f16full, 0x66fb754dcaabef8cull}},
+    {"MotionBlur 3 sparse mask 23 direction 5", {0x020b0045171244beull, 0x08935cdefccfb14full, 0x9a063939a6b64a96ull}},
+    {"MotionBlur 3 sparse mask 23 direction 6", {0xab25aef36c869ab0ull, 0x180c22622dd6d30dull, 0xeac32ea5aa4ffad2ull}},
+    {"MotionBlur 3 sparse mask 23 direction 7", {0xfe67190455664e1bull, 0xb9dd52a5924f106eull, 0xfd5657b94e1ff2adull}},
+    {"MotionBlur 3 sparse mask 23 direction 8", {0x4abeb6dea249a5a3ull, 0x4a713480f7a7790bull, 0xe91a1d8e650826e0ull}},
+    {"MotionBlur 3 sparse mask 23 direction 9", {0x38f3cfbcd669b5f7ull, 0x9e5ef049ff25dc71ull, 0x7e90bc8dda0dddceull}},
+    {"MotionBlur 3 sparse mask 40 direction 0", {0x3aa3b97d67d092adull, 0x9b139eb6e6cfba86ull, 0x54c6079fa663d163ull}},
+    {"MotionBlur 3 sparse mask 40 direction 1", {0x8839ef43a1c120e0ull, 0x29a2c9ec2c8df700ull, 0x5f64f207db04a205ull}},
+    {"MotionBlur 3 sparse mask 40 direction 2", {0x7415a837bdd5a558ull, 0x4e2235df27d012e8ull, 0x4ed954368a0f1d73ull}},
+    {"MotionBlur 3 sparse mask 40 direction 3", {0xf44c1fcf018af77cull, 0xb7e99a6fbd7d7444ull, 0x8e7d1dd29c701c79ull}},
+    {"MotionBlur 3 sparse mask 40 direction 4", {0xe8879cf8343392b7ull, 0x5063f768e3f0d604ull, 0xd1f858b420bf24cbull}},
+    {"MotionBlur 3 sparse mask 40 direction 5", {0xeb7326325b30d98dull, 0xad76b81b1e09327aull, 0xd52d340516242bd3ull}},
+    {"MotionBlur 3 sparse mask 40 direction 6", {0xacc6535e4d8aa330ull, 0x9805f218c1e3c63aull, 0x3836c2e6c65f6db9ull}},
+    {"MotionBlur 3 sparse mask 40 direction 7", {0x82f7bcdb1271d403ull, 0x715cb505cde05d48ull, 0x64e42893595adf13ull}},
+    {"MotionBlur 3 sparse mask 40 direction 8", {0x60920482b1dfc68eull, 0x1111e169540855abull, 0x79d2588973ecde7cull}},
+    {"MotionBlur 3 sparse mask 40 direction 9", {0x70180bb53dd37b54ull, 0xbd318a49ba63d2bbull, 0xf6125c53cb9a4144ull}},
     {"MotionBlur 40 on 100x90 direction 0", {0x8b9d94a221572466ull, 0x30c3a3a7e096e436ull, 0x507487c59d3e1c4bull}},
     {"MotionBlur 300 on 100x90 direction 0", {0xe780a018d996f743ull, 0xae9ba3431dbdf323ull, 0xf05e3076dad5f868ull}},
     {"MotionBlur 40 on 600x8 direction 0", {0x0ce91fc0af0a4583ull, 0x0c8e2aed6da16683ull, 0x135c6784f6685ed1ull}},
