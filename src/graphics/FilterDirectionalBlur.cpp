@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -112,19 +113,29 @@ private:
     int m_tops[3];
 };
 
-// Word access for the straight loops over a row: pixels need not be aligned, so through
-// memcpy, which the compiler turns into plain loads and stores.
+// Little-endian words for the straight loops over a row: pixels need not be aligned, so
+// through memcpy, which the compiler turns into plain loads and stores.
 template <typename Word>
 Word LoadWord(const uint8_t* p)
 {
-    Word w;
-    std::memcpy(&w, p, sizeof w);
+    Word w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, sizeof w);
+    } else {
+        for (size_t i = 0; i < sizeof w; ++i)
+            w = static_cast<Word>(w | static_cast<Word>(p[i]) << (8 * i));
+    }
     return w;
 }
 template <typename Word>
 void StoreWord(uint8_t* p, Word w)
 {
-    std::memcpy(p, &w, sizeof w);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &w, sizeof w);
+    } else {
+        for (size_t i = 0; i < sizeof w; ++i)
+            p[i] = static_cast<uint8_t>(w >> (8 * i));
+    }
 }
 
 // Pixel i of out, for i < count, gets the mean of pixel i of a, b, c and d: per channel
@@ -212,6 +223,31 @@ void FourPointRun(const Samples<Bits> samples, int y, int first, int end, int64_
         FourPointMean(samples, x, y, a, cross, out + samples.Offset(x, y));
 }
 
+// IsSelected for mask pixel x of a row, in one compare of its word.
+template <int Bits>
+bool SelectedAt(const uint8_t* row, int x)
+{
+    if constexpr (Bits == 32)
+        return (LoadWord<uint32_t>(row + static_cast<size_t>(x) * 4) & 0xFFFFFFu) == 0xFF0000u;
+    else if constexpr (Bits == 16)
+        return LoadWord<uint16_t>(row + static_cast<size_t>(x) * 2) == 0xF800u;
+    else
+        return IsSelected(row + static_cast<size_t>(x) * 3, Bits);
+}
+
+// Long stretches of a mask row are passed over a block at a time: the count of selected
+// pixels in a block is one straight loop.
+constexpr int kMaskBlock = 16;
+
+template <int Bits>
+int SelectedInBlock(const uint8_t* row, int x)
+{
+    int count = 0;
+    for (int i = 0; i < kMaskBlock; ++i)
+        count += SelectedAt<Bits>(row, x + i) ? 1 : 0;
+    return count;
+}
+
 // Calls fn(first, end) for each run of selected pixels of row y, the whole row without
 // a mask.
 template <int Bits, typename Fn>
@@ -222,14 +258,19 @@ void ForEachSelectedRun(const uint8_t* maskBits, const Geometry& g, int y, Fn&& 
         return;
     }
     const uint8_t* row = maskBits + g.Offset(0, y);
-    const auto selected = [row](int x) { return IsSelected(row + static_cast<size_t>(x) * (Bits / 8), Bits); };
+    // Moves x on over pixels whose selection is `selected`.
+    const auto skip = [&](int& x, bool selected) {
+        const int whole = selected ? kMaskBlock : 0;
+        while (x + kMaskBlock <= g.width && SelectedInBlock<Bits>(row, x) == whole)
+            x += kMaskBlock;
+        while (x < g.width && SelectedAt<Bits>(row, x) == selected)
+            ++x;
+    };
     int x = 0;
     while (x < g.width) {
-        while (x < g.width && !selected(x))
-            ++x;
+        skip(x, false);
         const int first = x;
-        while (x < g.width && selected(x))
-            ++x;
+        skip(x, true);
         if (x > first)
             fn(first, x);
     }
@@ -446,9 +487,12 @@ void LineMeans(const Samples<Bits> samples, int64_t distance, int dx, int dy, co
                 for (int x = 0; x < g.width; ++x)
                     window[x] = before[x] + pixel[x] - taken[x];
             } else {
+                // The running sum stays in a register rather than going through memory.
+                int32_t sum = 0;
                 for (int column = 0; column < g.width; ++column) {
                     const int x = dx > 0 ? g.width - 1 - column : column;
-                    window[x] = window[x + dx] + pixel[x] - taken[x];
+                    sum += pixel[x] - taken[x];
+                    window[x] = sum;
                 }
             }
         }
