@@ -363,23 +363,20 @@ private:
     std::vector<int32_t> m_values;
 };
 
-// Pixel i of out, for i < n, gets the mean of the window sums at index i of the planes
-// over `count` samples, as Samples::WriteMean takes it: the quotient in single precision,
-// which for counts up to 256 is the integer quotient it takes there. Each sum lies
-// within count times its channel's largest value, so the clamp keeps it in range.
-template <int Bits>
-void WriteWindowMeans(const ChannelPlanes& windows, int first, int n, int count, uint8_t* out)
+// Pixel i of out, for i < n, gets the means of the window sums at index i of the planes,
+// each the quotient of its sum, clamped to its channel's range.
+template <int Bits, typename Quotient>
+void WriteMeansWith(const ChannelPlanes& windows, int first, int n, Quotient quotient, uint8_t* out)
 {
     int tops[3];
     ChannelTops(Bits, tops);
     const int32_t* blue = windows.Plane(kBlue) + first;
     const int32_t* green = windows.Plane(kGreen) + first;
     const int32_t* red = windows.Plane(kRed) + first;
-    const float divisor = static_cast<float>(count);
     for (int i = 0; i < n; ++i) {
-        const int32_t b = std::min(static_cast<int32_t>(static_cast<float>(blue[i]) / divisor), tops[kBlue]);
-        const int32_t g = std::min(static_cast<int32_t>(static_cast<float>(green[i]) / divisor), tops[kGreen]);
-        const int32_t r = std::min(static_cast<int32_t>(static_cast<float>(red[i]) / divisor), tops[kRed]);
+        const int32_t b = std::min(quotient(blue[i]), tops[kBlue]);
+        const int32_t g = std::min(quotient(green[i]), tops[kGreen]);
+        const int32_t r = std::min(quotient(red[i]), tops[kRed]);
         if constexpr (Bits == 16) {
             StoreWord<uint16_t>(out + static_cast<size_t>(i) * 2, static_cast<uint16_t>((r << 11) | (g << 5) | b));
         } else if constexpr (Bits == 32) {
@@ -393,6 +390,30 @@ void WriteWindowMeans(const ChannelPlanes& windows, int first, int n, int count,
             p[2] = static_cast<uint8_t>(r);
         }
     }
+}
+
+// The means of windows of `count` samples, as Samples::WriteMean takes them: the quotient
+// in single precision, which for counts up to 256 is the integer quotient. Each sum lies
+// within count times its channel's largest value (so below 2^16 there), and the clamp
+// keeps the quotient in range.
+template <int Bits>
+void WriteWindowMeans(const ChannelPlanes& windows, int first, int n, int count, uint8_t* out)
+{
+    if (count <= 256) {
+        // (sum + 1/2) / count lies at least 1/512 from an integer, and the product with
+        // the rounded reciprocal (both roundings under 2^-24 of the value, the value
+        // under 256) within 2^-15 of it: truncated it is the integer quotient, without a
+        // division.
+        const float reciprocal = 1.0f / static_cast<float>(count);
+        WriteMeansWith<Bits>(windows, first, n, [reciprocal](int32_t sum) {
+            return static_cast<int32_t>((static_cast<float>(sum) + 0.5f) * reciprocal);
+        }, out);
+        return;
+    }
+    const float divisor = static_cast<float>(count);
+    WriteMeansWith<Bits>(windows, first, n, [divisor](int32_t sum) {
+        return static_cast<int32_t>(static_cast<float>(sum) / divisor);
+    }, out);
 }
 
 // The mean of a pixel within a - 1 of an edge: at 16 bits its window over the samples
@@ -454,6 +475,29 @@ void LineRowMeans(const Samples<Bits> samples, const ChannelPlanes& windows, int
     });
 }
 
+// The windows along a row of lines running (dx, 0): the window of a pixel is that of the
+// next one with the pixel added and the one a steps on taken away. The three running sums
+// stay in registers, and being apart they go on side by side.
+void RunningRowSums(const ChannelPlanes& here, int a, int dx, int width, ChannelPlanes& windows)
+{
+    const int32_t* pixel[3];
+    const int32_t* taken[3];
+    int32_t* window[3];
+    for (int c = 0; c < 3; ++c) {
+        pixel[c] = here.Plane(c);
+        taken[c] = here.Plane(c) + a * dx;
+        window[c] = windows.Plane(c);
+    }
+    int32_t sums[3] = {0, 0, 0};
+    for (int column = 0; column < width; ++column) {
+        const int x = dx > 0 ? width - 1 - column : column;
+        for (int c = 0; c < 3; ++c) {
+            sums[c] += pixel[c][x] - taken[c][x];
+            window[c][x] = sums[c];
+        }
+    }
+}
+
 // Line samples: a pixel averages the source at itself and on along (dx, dy), `a` samples
 // at most (a > 0). At 16 bits those that lie inside are taken: the window of a from the
 // pixel, which is the window of the next pixel on the line with this pixel added and the
@@ -477,24 +521,17 @@ void LineMeans(const Samples<Bits> samples, int64_t distance, int dx, int dy, co
         here.Unpack(samples, y);
         if (dy != 0)
             far.Unpack(samples, y + a * dy);
-        const ChannelPlanes& farRow = dy != 0 ? far : here;
-        for (int c = 0; c < 3; ++c) {
-            const int32_t* pixel = here.Plane(c);
-            const int32_t* taken = farRow.Plane(c) + a * dx;
-            int32_t* window = windows.Plane(c);
-            if (dy != 0) {
+        if (dy != 0) {
+            for (int c = 0; c < 3; ++c) {
                 const int32_t* before = next.Plane(c) + dx;
+                const int32_t* pixel = here.Plane(c);
+                const int32_t* taken = far.Plane(c) + a * dx;
+                int32_t* window = windows.Plane(c);
                 for (int x = 0; x < g.width; ++x)
                     window[x] = before[x] + pixel[x] - taken[x];
-            } else {
-                // The running sum stays in a register rather than going through memory.
-                int32_t sum = 0;
-                for (int column = 0; column < g.width; ++column) {
-                    const int x = dx > 0 ? g.width - 1 - column : column;
-                    sum += pixel[x] - taken[x];
-                    window[x] = sum;
-                }
             }
+        } else {
+            RunningRowSums(here, a, dx, g.width, windows);
         }
         LineRowMeans(samples, windows, a, dx, dy, y, maskBits, out);
         std::swap(windows, next);
