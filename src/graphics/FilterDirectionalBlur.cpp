@@ -311,6 +311,21 @@ bool LineStep(int direction, int& dx, int& dy)
     return true;
 }
 
+// Channel c (kBlue, kGreen or kRed) of pixel x of a row.
+template <int Bits>
+int32_t PixelChannel(const uint8_t* row, int x, int c)
+{
+    if constexpr (Bits == 16) {
+        const uint32_t w = LoadWord<uint16_t>(row + static_cast<size_t>(x) * 2);
+        const int place = c == kBlue ? 0 : (c == kGreen ? 5 : 11);
+        return static_cast<int32_t>((w >> place) & (c == kGreen ? 63u : 31u));
+    } else if constexpr (Bits == 32) {
+        return static_cast<int32_t>((LoadWord<uint32_t>(row + static_cast<size_t>(x) * 4) >> (8 * c)) & 0xFF);
+    } else {
+        return row[static_cast<size_t>(x) * 3 + static_cast<size_t>(c)];
+    }
+}
+
 // Three channel planes (blue, green, red) of a row, `pad` zeros on either side, so that
 // the loops over a row read past its ends without tests.
 class ChannelPlanes {
@@ -322,38 +337,16 @@ public:
     int32_t* Plane(int channel) { return m_values.data() + static_cast<size_t>(channel) * m_span + m_pad; }
     const int32_t* Plane(int channel) const { return m_values.data() + static_cast<size_t>(channel) * m_span + m_pad; }
 
-    // The channels of source row y; zeros for a row outside the picture.
+    // The channels of source row y.
     template <int Bits>
     void Unpack(const Samples<Bits>& samples, int y)
     {
-        const Geometry g = samples.Shape();
-        int32_t* blue = Plane(kBlue);
-        int32_t* green = Plane(kGreen);
-        int32_t* red = Plane(kRed);
-        if (y < 0 || y >= g.height) {
-            std::fill(blue, blue + g.width, 0);
-            std::fill(green, green + g.width, 0);
-            std::fill(red, red + g.width, 0);
-            return;
-        }
+        const int width = samples.Shape().width;
         const uint8_t* row = samples.At(0, y);
-        for (int x = 0; x < g.width; ++x) {
-            if constexpr (Bits == 16) {
-                const uint32_t w = LoadWord<uint16_t>(row + static_cast<size_t>(x) * 2);
-                blue[x] = static_cast<int32_t>(w & 31);
-                green[x] = static_cast<int32_t>((w >> 5) & 63);
-                red[x] = static_cast<int32_t>(w >> 11);
-            } else if constexpr (Bits == 32) {
-                const uint32_t w = LoadWord<uint32_t>(row + static_cast<size_t>(x) * 4);
-                blue[x] = static_cast<int32_t>(w & 0xFF);
-                green[x] = static_cast<int32_t>((w >> 8) & 0xFF);
-                red[x] = static_cast<int32_t>((w >> 16) & 0xFF);
-            } else {
-                const uint8_t* p = row + static_cast<size_t>(x) * 3;
-                blue[x] = p[0];
-                green[x] = p[1];
-                red[x] = p[2];
-            }
+        for (int c = 0; c < 3; ++c) {
+            int32_t* plane = Plane(c);
+            for (int x = 0; x < width; ++x)
+                plane[x] = PixelChannel<Bits>(row, x, c);
         }
     }
 
@@ -498,6 +491,46 @@ void RunningRowSums(const ChannelPlanes& here, int a, int dx, int width, Channel
     }
 }
 
+// Windows of row pixels first..end-1 (see StepRowWindows), the pixel `shift` on in the
+// far row taken away when there is one. A straight loop per channel from the source bytes.
+template <int Bits, bool Take>
+void StepWindows(const uint8_t* row, const uint8_t* farRow, int shift, const ChannelPlanes& next, int dx,
+                 ChannelPlanes& windows, int first, int end)
+{
+    for (int c = 0; c < 3; ++c) {
+        const int32_t* before = next.Plane(c) + dx;
+        int32_t* window = windows.Plane(c);
+        for (int x = first; x < end; ++x) {
+            int32_t sum = before[x] + PixelChannel<Bits>(row, x, c);
+            if constexpr (Take)
+                sum -= PixelChannel<Bits>(farRow, x + shift, c);
+            window[x] = sum;
+        }
+    }
+}
+
+// The windows of row y of lines running (dx, dy) with dy not 0: those of the row worked
+// out before (`next`, at y + dy) one pixel on, with the pixels of this row added and
+// those a steps on taken away where they lie inside.
+template <int Bits>
+void StepRowWindows(const Samples<Bits>& samples, const ChannelPlanes& next, int a, int dx, int dy, int y,
+                    ChannelPlanes& windows)
+{
+    const Geometry g = samples.Shape();
+    const int farY = y + a * dy;
+    const int shift = a * dx;
+    int takeFirst = 0, takeEnd = 0;
+    if (farY >= 0 && farY < g.height) {
+        takeFirst = std::clamp(-shift, 0, g.width);
+        takeEnd = std::clamp(g.width - shift, takeFirst, g.width);
+    }
+    const uint8_t* row = samples.At(0, y);
+    StepWindows<Bits, false>(row, nullptr, 0, next, dx, windows, 0, takeFirst);
+    if (takeFirst < takeEnd)
+        StepWindows<Bits, true>(row, samples.At(0, farY), shift, next, dx, windows, takeFirst, takeEnd);
+    StepWindows<Bits, false>(row, nullptr, 0, next, dx, windows, takeEnd, g.width);
+}
+
 // Line samples: a pixel averages the source at itself and on along (dx, dy), `a` samples
 // at most (a > 0). At 16 bits those that lie inside are taken: the window of a from the
 // pixel, which is the window of the next pixel on the line with this pixel added and the
@@ -515,22 +548,13 @@ void LineMeans(const Samples<Bits> samples, int64_t distance, int dx, int dy, co
     const Geometry g = samples.Shape();
     // No line holds more samples than the longer side: a longer distance takes the same.
     const int a = static_cast<int>(std::min<int64_t>(distance, std::max(g.width, g.height) + 1));
-    ChannelPlanes here(g.width, a), far(g.width, a), windows(g.width, 1), next(g.width, 1);
+    ChannelPlanes here(g.width, a), windows(g.width, 1), next(g.width, 1);
     for (int step = 0; step < g.height; ++step) {
         const int y = dy > 0 ? g.height - 1 - step : step;
-        here.Unpack(samples, y);
-        if (dy != 0)
-            far.Unpack(samples, y + a * dy);
         if (dy != 0) {
-            for (int c = 0; c < 3; ++c) {
-                const int32_t* before = next.Plane(c) + dx;
-                const int32_t* pixel = here.Plane(c);
-                const int32_t* taken = far.Plane(c) + a * dx;
-                int32_t* window = windows.Plane(c);
-                for (int x = 0; x < g.width; ++x)
-                    window[x] = before[x] + pixel[x] - taken[x];
-            }
+            StepRowWindows(samples, next, a, dx, dy, y, windows);
         } else {
+            here.Unpack(samples, y);
             RunningRowSums(here, a, dx, g.width, windows);
         }
         LineRowMeans(samples, windows, a, dx, dy, y, maskBits, out);
