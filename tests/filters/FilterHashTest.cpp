@@ -317,6 +317,15 @@ void AddMotionBlurCases(std::vector<Case>& cases)
                                  });
                                  return CFilter::MotionBlur(&mask, o, TRUE, i.scene, 3, direction);
                              }});
+    // Runs and gaps longer than 32 pixels on a wider picture.
+    for (int direction = 0; direction <= 9; ++direction)
+        cases.push_back({"MotionBlur 5 on 100x90 in wide stripes direction " + std::to_string(direction), [direction](I i, O o) {
+                             const int bpp = i.scene.BitsPerPixel();
+                             const DibBuffer mask = Painted(100, 90, bpp, [&](int x, int y) {
+                                 return ((x + y) / 37) % 2 == 0 ? (bpp == 16 ? 0xF800u : 0xFF0000u) : 0x0000FFu;
+                             });
+                             return CFilter::MotionBlur(&mask, o, TRUE, Noise(100, 90, bpp, 23), 5, direction);
+                         }});
     // Pictures large enough for long distances to leave pixels whose samples all lie
     // inside, also past the count of the quick quotients (256), and the largest distances
     // either way.
@@ -1080,6 +1089,16 @@ const std::vector<Expected> kExpected = {
     {"MotionBlur 3 sparse mask 40 direction 7", {0x82f7bcdb1271d403ull, 0x715cb505cde05d48ull, 0x64e42893595adf13ull}},
     {"MotionBlur 3 sparse mask 40 direction 8", {0x60920482b1dfc68eull, 0x1111e169540855abull, 0x79d2588973ecde7cull}},
     {"MotionBlur 3 sparse mask 40 direction 9", {0x70180bb53dd37b54ull, 0xbd318a49ba63d2bbull, 0xf6125c53cb9a4144ull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 0", {0xbd93b1ab480baa7eull, 0x16ad653aa72d5a8eull, 0x69e33d45311a2247ull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 1", {0x08cb358ace158818ull, 0xf6276d2be407ccceull, 0x6f8c92cf404bed69ull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 2", {0x300ed1f87ebe6d04ull, 0xcf026b10769a7427ull, 0xb37344d71182cd3eull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 3", {0x01914226fdb75539ull, 0x6c9b4fca939c2aceull, 0x1a34f55adef4451full}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 4", {0xd4a46eabd3b10bd6ull, 0xf68b8ef210dee181ull, 0x6caad0fe93b75792ull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 5", {0x9d72a9f1cceaccdbull, 0x6cd3f4615ff9523bull, 0xcf307d1f9b1c3f40ull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 6", {0x9aec248723aa4c33ull, 0x8a610838f8b25d6eull, 0x8138dc9702e48f0dull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 7", {0x67ac88164dc5dbc3ull, 0x9788c2c5fab4803aull, 0x8feb3a87e213fcb5ull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 8", {0x2b742d45b0b85dfbull, 0x6a26a4be500fe1deull, 0x13735cf0eaec7c67ull}},
+    {"MotionBlur 5 on 100x90 in wide stripes direction 9", {0x63582c3dca7f39c7ull, 0x4088b982db98ff04ull, 0x8d5afe631e3fc087ull}},
     {"MotionBlur 40 on 100x90 direction 0", {0x8b9d94a221572466ull, 0x30c3a3a7e096e436ull, 0x507487c59d3e1c4bull}},
     {"MotionBlur 300 on 100x90 direction 0", {0xe780a018d996f743ull, 0xae9ba3431dbdf323ull, 0xf05e3076dad5f868ull}},
     {"MotionBlur 40 on 600x8 direction 0", {0x0ce91fc0af0a4583ull, 0x0c8e2aed6da16683ull, 0x135c6784f6685ed1ull}},
