@@ -232,19 +232,20 @@ bool SelectedAt(const uint8_t* row, int x)
     else if constexpr (Bits == 16)
         return LoadWord<uint16_t>(row + static_cast<size_t>(x) * 2) == 0xF800u;
     else
-        return IsSelected(row + static_cast<size_t>(x) * 3, Bits);
+        return (row[static_cast<size_t>(x) * 3] | row[static_cast<size_t>(x) * 3 + 1] |
+                (row[static_cast<size_t>(x) * 3 + 2] ^ 0xFF)) == 0;
 }
 
 // Long stretches of a mask row are passed over a block at a time: the count of selected
 // pixels in a block is one straight loop.
-constexpr int kMaskBlock = 16;
+constexpr int kMaskBlock = 32;
 
 template <int Bits>
-int SelectedInBlock(const uint8_t* row, int x)
+int SelectedCount(const uint8_t* row, int x, int n)
 {
     int count = 0;
-    for (int i = 0; i < kMaskBlock; ++i)
-        count += SelectedAt<Bits>(row, x + i) ? 1 : 0;
+    for (int i = 0; i < n; ++i)
+        count += static_cast<int>(SelectedAt<Bits>(row, x + i));
     return count;
 }
 
@@ -260,9 +261,12 @@ void ForEachSelectedRun(const uint8_t* maskBits, const Geometry& g, int y, Fn&& 
     const uint8_t* row = maskBits + g.Offset(0, y);
     // Moves x on over pixels whose selection is `selected`.
     const auto skip = [&](int& x, bool selected) {
-        const int whole = selected ? kMaskBlock : 0;
-        while (x + kMaskBlock <= g.width && SelectedInBlock<Bits>(row, x) == whole)
-            x += kMaskBlock;
+        while (x < g.width) {
+            const int n = std::min(kMaskBlock, g.width - x);
+            if (SelectedCount<Bits>(row, x, n) != (selected ? n : 0))
+                break;
+            x += n;
+        }
         while (x < g.width && SelectedAt<Bits>(row, x) == selected)
             ++x;
     };
