@@ -360,8 +360,8 @@ private:
     std::vector<int32_t> m_values;
 };
 
-// Pixel i of out, for i < n, gets the means of the window sums at index i of the planes,
-// each the quotient of its sum, clamped to its channel's range.
+// Pixel i of out, for i < n, gets the means of the window sums at index i of the planes:
+// quotient(sum, top) for each channel, top its largest value.
 template <int Bits, typename Quotient>
 void WriteMeansWith(const ChannelPlanes& windows, int first, int n, Quotient quotient, uint8_t* out)
 {
@@ -371,9 +371,9 @@ void WriteMeansWith(const ChannelPlanes& windows, int first, int n, Quotient quo
     const int32_t* green = windows.Plane(kGreen) + first;
     const int32_t* red = windows.Plane(kRed) + first;
     for (int i = 0; i < n; ++i) {
-        const int32_t b = std::min(quotient(blue[i]), tops[kBlue]);
-        const int32_t g = std::min(quotient(green[i]), tops[kGreen]);
-        const int32_t r = std::min(quotient(red[i]), tops[kRed]);
+        const int32_t b = quotient(blue[i], tops[kBlue]);
+        const int32_t g = quotient(green[i], tops[kGreen]);
+        const int32_t r = quotient(red[i], tops[kRed]);
         if constexpr (Bits == 16) {
             StoreWord<uint16_t>(out + static_cast<size_t>(i) * 2, static_cast<uint16_t>((r << 11) | (g << 5) | b));
         } else if constexpr (Bits == 32) {
@@ -391,8 +391,8 @@ void WriteMeansWith(const ChannelPlanes& windows, int first, int n, Quotient quo
 
 // The means of windows of `count` samples, as Samples::WriteMean takes them: the quotient
 // in single precision, which for counts up to 256 is the integer quotient. Each sum lies
-// within count times its channel's largest value (so below 2^16 there), and the clamp
-// keeps the quotient in range.
+// within count times its channel's largest value (so below 2^16 there), and so does the
+// integer quotient; the one in single precision is clamped.
 template <int Bits>
 void WriteWindowMeans(const ChannelPlanes& windows, int first, int n, int count, uint8_t* out)
 {
@@ -402,14 +402,14 @@ void WriteWindowMeans(const ChannelPlanes& windows, int first, int n, int count,
         // under 256) within 2^-15 of it: truncated it is the integer quotient, without a
         // division.
         const float reciprocal = 1.0f / static_cast<float>(count);
-        WriteMeansWith<Bits>(windows, first, n, [reciprocal](int32_t sum) {
+        WriteMeansWith<Bits>(windows, first, n, [reciprocal](int32_t sum, int32_t) {
             return static_cast<int32_t>((static_cast<float>(sum) + 0.5f) * reciprocal);
         }, out);
         return;
     }
     const float divisor = static_cast<float>(count);
-    WriteMeansWith<Bits>(windows, first, n, [divisor](int32_t sum) {
-        return static_cast<int32_t>(static_cast<float>(sum) / divisor);
+    WriteMeansWith<Bits>(windows, first, n, [divisor](int32_t sum, int32_t top) {
+        return std::min(static_cast<int32_t>(static_cast<float>(sum) / divisor), top);
     }, out);
 }
 
