@@ -413,31 +413,36 @@ void WriteWindowMeans(const ChannelPlanes& windows, int first, int n, int count,
     }, out);
 }
 
-// The mean of a pixel within a - 1 of an edge: at 16 bits its window over the samples
-// that lie inside, at 24 and 32 bits the samples up to its distance from the nearest edge.
+// The means of pixels first..end-1 of row y, all within a - 1 of an edge: at 16 bits
+// their windows over the samples that lie inside, at 24 and 32 bits the samples up to
+// their distance from the nearest edge.
 template <int Bits>
-void EdgeLineMean(const Samples<Bits> samples, const ChannelPlanes& windows, int a, int dx, int dy, int x, int y,
-                  uint8_t* out)
+void EdgeLineMeans(const Samples<Bits>& samples, const ChannelPlanes& windows, int a, int dx, int dy, int y,
+                   int first, int end, uint8_t* out)
 {
     const Geometry g = samples.Shape();
-    uint8_t* pixel = out + samples.Offset(x, y);
-    Tally t;
-    if (Bits == 16) {
-        int inside = a;
-        if (dx != 0)
-            inside = std::min(inside, dx > 0 ? g.width - x : x + 1);
-        if (dy != 0)
-            inside = std::min(inside, dy > 0 ? g.height - y : y + 1);
-        t.blue = windows.Plane(kBlue)[x];
-        t.green = windows.Plane(kGreen)[x];
-        t.red = windows.Plane(kRed)[x];
-        t.count = inside;
-    } else {
-        const int edge = std::min(std::min(x, g.width - 1 - x), std::min(y, g.height - 1 - y));
-        for (int k = 0; k <= edge; ++k)
-            samples.Add(x + k * dx, y + k * dy, t);
+    const ptrdiff_t step = static_cast<ptrdiff_t>(dx) * (Bits / 8) + static_cast<ptrdiff_t>(dy) * g.stride;
+    for (int x = first; x < end; ++x) {
+        Tally t;
+        if (Bits == 16) {
+            int inside = a;
+            if (dx != 0)
+                inside = std::min(inside, dx > 0 ? g.width - x : x + 1);
+            if (dy != 0)
+                inside = std::min(inside, dy > 0 ? g.height - y : y + 1);
+            t.blue = windows.Plane(kBlue)[x];
+            t.green = windows.Plane(kGreen)[x];
+            t.red = windows.Plane(kRed)[x];
+            t.count = inside;
+        } else {
+            const int edge = std::min(std::min(x, g.width - 1 - x), std::min(y, g.height - 1 - y));
+            const uint8_t* sample = samples.At(x, y);
+            for (int k = 0; k < edge; ++k, sample += step)
+                samples.Add(sample, t);
+            samples.Add(sample, t);
+        }
+        samples.WriteMean(out + samples.Offset(x, y), t);
     }
-    samples.WriteMean(pixel, t);
 }
 
 // The means of the selected pixels of row y from the windows of the row.
@@ -463,12 +468,10 @@ void LineRowMeans(const Samples<Bits> samples, const ChannelPlanes& windows, int
     ForEachSelectedRun<Bits>(maskBits, g, y, [&](int first, int end) {
         const int from = std::clamp(fullFirst, first, end);
         const int to = std::clamp(fullEnd, from, end);
-        for (int x = first; x < from; ++x)
-            EdgeLineMean(samples, windows, a, dx, dy, x, y, out);
+        EdgeLineMeans(samples, windows, a, dx, dy, y, first, from, out);
         if (from < to)
             WriteWindowMeans<Bits>(windows, from, to - from, a, out + samples.Offset(from, y));
-        for (int x = to; x < end; ++x)
-            EdgeLineMean(samples, windows, a, dx, dy, x, y, out);
+        EdgeLineMeans(samples, windows, a, dx, dy, y, to, end, out);
     });
 }
 
