@@ -548,14 +548,15 @@ void StepRowWindows(const Samples<Bits>& samples, const ChannelPlanes& next, int
 // The windows of a row are worked out at once, in channel planes: the rows go from the
 // end the lines run to, so the next pixel's windows are those of the row before (or,
 // along a row, of the pixel before). Where all a samples of a pixel are taken, its mean
-// comes from one straight loop; the others one by one as before.
+// comes from one straight loop; the others one by one.
 template <int Bits>
 void LineMeans(const Samples<Bits> samples, int64_t distance, int dx, int dy, const uint8_t* maskBits, uint8_t* out)
 {
     const Geometry g = samples.Shape();
     // No line holds more samples than the longer side: a longer distance takes the same.
     const int a = static_cast<int>(std::min<int64_t>(distance, std::max(g.width, g.height) + 1));
-    ChannelPlanes here(g.width, a), windows(g.width, 1), next(g.width, 1);
+    // Along rows the pixels of a row are read from planes padded by a on either side.
+    ChannelPlanes here(g.width, dy == 0 ? a : 0), windows(g.width, 1), next(g.width, 1);
     for (int step = 0; step < g.height; ++step) {
         const int y = dy > 0 ? g.height - 1 - step : step;
         if (dy != 0) {
