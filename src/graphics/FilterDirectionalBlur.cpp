@@ -477,7 +477,7 @@ void LineRowMeans(const Samples<Bits> samples, const ChannelPlanes& windows, int
 
 // The windows along a row of lines running (dx, 0): the window of a pixel is that of the
 // next one with the pixel added and the one a steps on taken away. The three running sums
-// stay in registers, and being apart they go on side by side.
+// stay in registers, and as none waits on another they go on side by side.
 void RunningRowSums(const ChannelPlanes& here, int a, int dx, int width, ChannelPlanes& windows)
 {
     const int32_t* pixel[3];
