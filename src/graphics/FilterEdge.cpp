@@ -6,6 +6,7 @@
 #include "graphics/FilterSupport.h"
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace filter_support;
 
@@ -152,6 +153,9 @@ void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
 // Each pixel takes four lanes, blue, green, red and an idle one, added and multiplied lane
 // by lane, so that every pass moves all channels of a pixel at once.
 typedef int32_t Lanes __attribute__((vector_size(4 * sizeof(int32_t))));
+// The same bits as eight 16-bit halves, and the four bytes of a pixel.
+typedef uint16_t Halves __attribute__((vector_size(8 * sizeof(uint16_t))));
+typedef uint8_t Bytes __attribute__((vector_size(4)));
 
 // A row of levels, plain and times h.
 struct LevelCell {
@@ -172,7 +176,8 @@ class EdgeColumns {
 public:
     EdgeColumns(const DibBuffer& source, int n)
         : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
-          m_even(n % 2 == 0 ? -1 : 0), m_width(static_cast<size_t>(m_g.width)), m_ring(m_width * m_ringRows),
+          m_even(n % 2 == 0 ? -1 : 0), m_width(static_cast<size_t>(m_g.width)),
+          m_hHalves(Halves{} + static_cast<uint16_t>(m_h)), m_ring(m_width * m_ringRows),
           m_zero(m_width), m_sums(m_width)
     {
         for (int v = 1; v <= m_last; ++v) {
@@ -228,31 +233,36 @@ private:
     {
         LevelCell* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
         const uint8_t* src = m_source.ScanLine(r);
-        const int h = m_h;
-        const auto put = [&](size_t x, const int v[3]) {
-            target[x] = {Lanes{v[0], v[1], v[2], 0}, Lanes{h * v[0], h * v[1], h * v[2], 0}};
-        };
-        if (m_g.Is16()) {
+        if (m_g.bytesPerPixel == 4) {
+            // The fourth byte is masked off: the idle lane stays zero.
+            const Lanes colour = {-1, -1, -1, 0};
             for (size_t x = 0; x < m_width; ++x) {
-                int v[3];
-                ReadLevels(src + x * 2, 16, v);
-                put(x, v);
+                Bytes b;
+                std::memcpy(&b, src + x * 4, sizeof b);
+                const Lanes v = __builtin_convertvector(b, Lanes) & colour;
+                target[x] = {v, Scaled(v)};
             }
             return;
         }
-        const size_t step = static_cast<size_t>(m_g.bytesPerPixel);
         for (size_t x = 0; x < m_width; ++x) {
-            const uint8_t* p = src + x * step;
-            const int v[3] = {p[0], p[1], p[2]};
-            put(x, v);
+            int v[3];
+            ReadLevels(src + x * m_g.bytesPerPixel, m_g.bitsPerPixel, v);
+            const Lanes l = {v[0], v[1], v[2], 0};
+            target[x] = {l, Scaled(l)};
         }
     }
+
+    // h times levels. A level times h is at most 255 x 10, so it fits in the low half of
+    // its lane, and multiplying the halves of the lanes is the product (the high halves
+    // are zero and stay zero).
+    Lanes Scaled(Lanes levels) const { return reinterpret_cast<Lanes>(reinterpret_cast<Halves>(levels) * m_hHalves); }
 
     const DibBuffer& m_source;
     const Geometry m_g;
     const int m_h, m_last, m_ringRows;
     const int m_even; // all bits set for an even window, whose last cell lies at h + 1
     const size_t m_width;
+    const Halves m_hHalves;
     std::vector<LevelCell> m_ring, m_zero;
     std::vector<Sums> m_sums;
     int m_rowsRead = 0;
@@ -263,7 +273,7 @@ private:
 // row lies inside): gx from ramp and sign across, gy from box and tent across, each slid
 // along the row by the cells that enter and leave the window (cell x + h is pixel x),
 // adding only.
-void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* gy)
+void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32_t* gy)
 {
     const int h = (n - 1) / 2;
     Lanes boxB = {}, g = {}, t = {}, d = {};
@@ -277,8 +287,8 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* 
     }
     const int even = n % 2 == 0 ? -1 : 0;
     for (int x = 0; x < width; ++x, ++cells) {
-        gx[x] = g;
-        gy[x] = t;
+        std::memcpy(gx + static_cast<size_t>(x) * 4, &g, sizeof g);
+        std::memcpy(gy + static_cast<size_t>(x) * 4, &t, sizeof t);
         const ColumnCell &out = cells[0], &in = cells[n], &c = cells[h], &c1 = cells[h + 1];
         // Every cell of the row's window moves one offset to the left: the ramp loses
         // the box, the leaving cell took -h and the entering one n - h.
@@ -289,42 +299,45 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* 
     }
 }
 
-// The output levels of a row from its gradients: one gradient around mid grey, or half
-// the sum of their sizes.
+// The output levels of a row from its gradients (four lanes a pixel, flat): one gradient
+// around mid grey, or half the sum of their sizes. At 32 bits a flat loop over the bytes
+// that keeps every fourth, which the compiler turns into vector code.
 template <typename Level>
-void FinishEdgeRow(const Lanes* gx, const Lanes* gy, const Geometry& g, uint8_t* pixel, Level level)
+void FinishEdgeRow(const int32_t* gx, const int32_t* gy, const Geometry& g, uint8_t* pixel, Level level)
 {
-    if (g.Is16()) {
-        for (int x = 0; x < g.width; ++x, pixel += 2) {
-            const Lanes v = level(gx[x], gy[x]);
-            const int result[3] = {v[0], v[1], v[2]};
-            WriteLevels(pixel, 16, result);
+    const size_t width = static_cast<size_t>(g.width);
+    if (g.bytesPerPixel == 4) {
+        // A row of bytes fits an int (the stride does).
+        const int count = g.width * 4;
+        for (int i = 0; i < count; ++i) {
+            const uint8_t kept = pixel[i], made = static_cast<uint8_t>(level(gx[i], gy[i]));
+            pixel[i] = i % 4 == 3 ? kept : made;
         }
         return;
     }
-    const int step = g.bytesPerPixel;
-    for (int x = 0; x < g.width; ++x, pixel += step) {
-        const Lanes v = level(gx[x], gy[x]);
-        for (int k = 0; k < 3; ++k)
-            pixel[k] = static_cast<uint8_t>(v[k]);
+    for (size_t x = 0; x < width; ++x, pixel += g.bytesPerPixel) {
+        const int result[3] = {level(gx[x * 4], gy[x * 4]), level(gx[x * 4 + 1], gy[x * 4 + 1]),
+                               level(gx[x * 4 + 2], gy[x * 4 + 2])};
+        if (g.Is16())
+            WriteLevels(pixel, 16, result);
+        else
+            WriteChannels(pixel, 24, result);
     }
 }
 
-Lanes ClampLevel(Lanes v)
-{
-    v = v < 0 ? 0 : v;
-    return v > 255 ? 255 : v;
-}
-Lanes Size(Lanes v) { return v < 0 ? -v : v; }
+int ClampLevel(int v) { return std::min(std::max(v, 0), 255); }
 
-void FinishEdge(const Lanes* gx, const Lanes* gy, int direction, const Geometry& g, uint8_t* pixel)
+void FinishEdge(const int32_t* gx, const int32_t* gy, int direction, const Geometry& g, uint8_t* pixel)
 {
     if (direction == 1)
-        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes) { return ClampLevel(x + 128); });
+        FinishEdgeRow(gx, gy, g, pixel, [](int x, int) { return ClampLevel(x + 128); });
     else if (direction == 2)
-        FinishEdgeRow(gx, gy, g, pixel, [](Lanes, Lanes y) { return ClampLevel(y + 128); });
+        FinishEdgeRow(gx, gy, g, pixel, [](int, int y) { return ClampLevel(y + 128); });
     else // half the sum, truncated: a shift, as the sum is never negative
-        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes y) { return ClampLevel((Size(x) + Size(y)) >> 1); });
+        FinishEdgeRow(gx, gy, g, pixel, [](int x, int y) {
+            const int sum = (x < 0 ? -x : x) + (y < 0 ? -y : y);
+            return std::min(sum >> 1, 255);
+        });
 }
 
 // Emboss of one channel: the sum of the two signed samples and mid grey, stretched away
@@ -432,7 +445,7 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
         const Geometry g(source);
         EdgeColumns columns(source, n);
         std::vector<ColumnCell> cells(static_cast<size_t>(g.width) + n);
-        std::vector<Lanes> gx(g.width), gy(g.width);
+        std::vector<int32_t> gx(static_cast<size_t>(g.width) * 4), gy(gx.size());
         for (int y = 0; y < g.height; ++y) {
             columns.Next(y, &cells[(n - 1) / 2]);
             EdgeGradients(cells.data(), g.width, n, gx.data(), gy.data());
