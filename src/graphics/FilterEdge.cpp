@@ -157,21 +157,20 @@ typedef int32_t Lanes __attribute__((vector_size(4 * sizeof(int32_t))));
 typedef uint16_t Halves __attribute__((vector_size(8 * sizeof(uint16_t))));
 typedef uint8_t Bytes __attribute__((vector_size(4)));
 
-// A row of levels, plain and times h.
-struct LevelCell {
-    Lanes level, scaled;
-};
+// h times lanes that lie in 0..65535 with their product: each lane's low half times h is
+// the product, in the low half (unsigned halves wrap by rule), and the high half, zero,
+// stays zero. Levels times h reach 255 x 10, boxes of a column 21 x 255 x 10 = 53550.
+Lanes TimesH(Lanes v, Halves h) { return reinterpret_cast<Lanes>(reinterpret_cast<Halves>(v) * h); }
 
-// The window sums down one column of a row: box, h times box, tent, ramp and sign.
+// The window sums down one column of a row: box, tent, ramp and sign.
 struct ColumnCell {
-    Lanes box, scaledBox, tent, ramp, sign;
+    Lanes box, tent, ramp, sign;
 };
 
 // The column sums of each pixel's window down its column, one row after the other. Per
 // channel it keeps, for the rows above the pixel's row and for those below it, the plain
-// sum, h times it and the sum weighted by the distance to the pixel's row; each moves
-// down a row by adding and subtracting only, as the levels of the last n + 1 rows are
-// kept in a ring both plain and times h.
+// sum and the sum weighted by the distance to the pixel's row; each moves down a row by
+// the levels that enter and leave, kept for the last n + 1 rows in a ring.
 class EdgeColumns {
 public:
     EdgeColumns(const DibBuffer& source, int n)
@@ -181,11 +180,10 @@ public:
           m_zero(m_width), m_sums(m_width)
     {
         for (int v = 1; v <= m_last; ++v) {
-            const LevelCell* l = Levels(v);
+            const Lanes* l = Levels(v);
             for (size_t x = 0; x < m_width; ++x) {
-                m_sums[x].below += l[x].level;
-                m_sums[x].hBelow += l[x].scaled;
-                m_sums[x].distanceBelow += v * l[x].level;
+                m_sums[x].below += l[x];
+                m_sums[x].distanceBelow += v * l[x];
             }
         }
     }
@@ -194,34 +192,32 @@ public:
     // window moves down one row.
     void Next(int y, ColumnCell* cells)
     {
-        const LevelCell *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
-                        *in = Levels(y + m_last + 1);
+        const Lanes *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
+                    *in = Levels(y + m_last + 1);
         for (size_t x = 0; x < m_width; ++x) {
             Sums& s = m_sums[x];
-            const Lanes c = centre[x].level, hb = s.hAbove + centre[x].scaled + s.hBelow;
-            cells[x] = {s.above + c + s.below, hb, hb - s.distanceAbove - s.distanceBelow,
+            const Lanes c = centre[x], box = s.above + c + s.below;
+            cells[x] = {box, TimesH(box, m_hHalves) - s.distanceAbove - s.distanceBelow,
                         s.distanceBelow - s.distanceAbove, s.below - s.above};
             // The rows above weigh one more each, the pixel's row joins them at 1 and the
             // row at h leaves; below, each weighs one less and the row after the window
             // joins at n - h.
-            s.above += c - out[x].level;
-            s.hAbove += centre[x].scaled - out[x].scaled;
-            s.distanceAbove += s.above - out[x].scaled;
-            const Lanes enter = in[x].level;
-            s.below += enter - next[x].level;
-            s.hBelow += in[x].scaled - next[x].scaled;
-            s.distanceBelow += in[x].scaled + enter + (enter & m_even) - next[x].level - s.below;
+            const Lanes leave = out[x], enter = in[x];
+            s.above += c - leave;
+            s.distanceAbove += s.above - TimesH(leave, m_hHalves);
+            s.below += enter - next[x];
+            s.distanceBelow += TimesH(enter, m_hHalves) + enter + (enter & m_even) - next[x] - s.below;
         }
     }
 
 private:
-    // The sums of the rows above and below: plain, times h and weighted by the distance.
+    // The sums of the rows above and below: plain and weighted by the distance.
     struct Sums {
-        Lanes above, hAbove, distanceAbove, below, hBelow, distanceBelow;
+        Lanes above, distanceAbove, below, distanceBelow;
     };
 
     // The 8-bit levels of row r, zero off the image; rows are read in order as first asked.
-    const LevelCell* Levels(int r)
+    const Lanes* Levels(int r)
     {
         if (r < 0 || r >= m_g.height)
             return m_zero.data();
@@ -231,7 +227,7 @@ private:
     }
     void ReadRow(int r)
     {
-        LevelCell* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+        Lanes* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
         const uint8_t* src = m_source.ScanLine(r);
         if (m_g.bytesPerPixel == 4) {
             // The fourth byte is masked off: the idle lane stays zero.
@@ -239,23 +235,16 @@ private:
             for (size_t x = 0; x < m_width; ++x) {
                 Bytes b;
                 std::memcpy(&b, src + x * 4, sizeof b);
-                const Lanes v = __builtin_convertvector(b, Lanes) & colour;
-                target[x] = {v, Scaled(v)};
+                target[x] = __builtin_convertvector(b, Lanes) & colour;
             }
             return;
         }
         for (size_t x = 0; x < m_width; ++x) {
             int v[3];
             ReadLevels(src + x * m_g.bytesPerPixel, m_g.bitsPerPixel, v);
-            const Lanes l = {v[0], v[1], v[2], 0};
-            target[x] = {l, Scaled(l)};
+            target[x] = Lanes{v[0], v[1], v[2], 0};
         }
     }
-
-    // h times levels. A level times h is at most 255 x 10, so it fits in the low half of
-    // its lane, and multiplying the halves of the lanes is the product (the high halves
-    // are zero and stay zero).
-    Lanes Scaled(Lanes levels) const { return reinterpret_cast<Lanes>(reinterpret_cast<Halves>(levels) * m_hHalves); }
 
     const DibBuffer& m_source;
     const Geometry m_g;
@@ -263,7 +252,7 @@ private:
     const int m_even; // all bits set for an even window, whose last cell lies at h + 1
     const size_t m_width;
     const Halves m_hHalves;
-    std::vector<LevelCell> m_ring, m_zero;
+    std::vector<Lanes> m_ring, m_zero;
     std::vector<Sums> m_sums;
     int m_rowsRead = 0;
 };
@@ -286,6 +275,7 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32
         d += s * cell.sign;
     }
     const int even = n % 2 == 0 ? -1 : 0;
+    const Halves hHalves = Halves{} + static_cast<uint16_t>(h);
     for (int x = 0; x < width; ++x, ++cells) {
         std::memcpy(gx + static_cast<size_t>(x) * 4, &g, sizeof g);
         std::memcpy(gy + static_cast<size_t>(x) * 4, &t, sizeof t);
@@ -293,7 +283,7 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32
         // Every cell of the row's window moves one offset to the left: the ramp loses
         // the box, the leaving cell took -h and the entering one n - h.
         boxB += in.box - out.box;
-        g += out.scaledBox + in.scaledBox + in.box + (in.box & even) - boxB + in.tent + out.tent - c.tent - c1.tent;
+        g += TimesH(out.box, hHalves) + TimesH(in.box, hHalves) + in.box + (in.box & even) - boxB + in.tent + out.tent - c.tent - c1.tent;
         t += in.ramp - out.ramp - (in.sign & even) + out.sign - c.sign + d;
         d += in.sign + out.sign - c.sign - c1.sign;
     }
