@@ -153,14 +153,20 @@ void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
 // Each pixel takes four lanes, blue, green, red and an idle one, added and multiplied lane
 // by lane, so that every pass moves all channels of a pixel at once.
 typedef int32_t Lanes __attribute__((vector_size(4 * sizeof(int32_t))));
-// The same bits as eight 16-bit halves, and the four bytes of a pixel.
+// The same bits as eight 16-bit halves.
 typedef uint16_t Halves __attribute__((vector_size(8 * sizeof(uint16_t))));
-typedef uint8_t Bytes __attribute__((vector_size(4)));
 
 // h times lanes that lie in 0..65535 with their product: each lane's low half times h is
 // the product, in the low half (unsigned halves wrap by rule), and the high half, zero,
 // stays zero. Levels times h reach 255 x 10, boxes of a column 21 x 255 x 10 = 53550.
 Lanes TimesH(Lanes v, Halves h) { return reinterpret_cast<Lanes>(reinterpret_cast<Halves>(v) * h); }
+
+Lanes LoadLanes(const int32_t* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
 
 // The window sums down one column of a row: box, tent, ramp and sign.
 struct ColumnCell {
@@ -176,14 +182,14 @@ public:
     EdgeColumns(const DibBuffer& source, int n)
         : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
           m_even(n % 2 == 0 ? -1 : 0), m_width(static_cast<size_t>(m_g.width)),
-          m_hHalves(Halves{} + static_cast<uint16_t>(m_h)), m_ring(m_width * m_ringRows),
-          m_zero(m_width), m_sums(m_width)
+          m_hHalves(Halves{} + static_cast<uint16_t>(m_h)), m_ring(m_width * 4 * m_ringRows),
+          m_zero(m_width * 4), m_sums(m_width)
     {
         for (int v = 1; v <= m_last; ++v) {
-            const Lanes* l = Levels(v);
+            const int32_t* l = Levels(v);
             for (size_t x = 0; x < m_width; ++x) {
-                m_sums[x].below += l[x];
-                m_sums[x].distanceBelow += v * l[x];
+                m_sums[x].below += LoadLanes(l + x * 4);
+                m_sums[x].distanceBelow += v * LoadLanes(l + x * 4);
             }
         }
     }
@@ -192,21 +198,22 @@ public:
     // window moves down one row.
     void Next(int y, ColumnCell* cells)
     {
-        const Lanes *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
-                    *in = Levels(y + m_last + 1);
+        const int32_t *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
+                      *in = Levels(y + m_last + 1);
         for (size_t x = 0; x < m_width; ++x) {
             Sums& s = m_sums[x];
-            const Lanes c = centre[x], box = s.above + c + s.below;
+            const Lanes c = LoadLanes(centre + x * 4), box = s.above + c + s.below;
             cells[x] = {box, TimesH(box, m_hHalves) - s.distanceAbove - s.distanceBelow,
                         s.distanceBelow - s.distanceAbove, s.below - s.above};
             // The rows above weigh one more each, the pixel's row joins them at 1 and the
             // row at h leaves; below, each weighs one less and the row after the window
             // joins at n - h.
-            const Lanes leave = out[x], enter = in[x];
+            const Lanes leave = LoadLanes(out + x * 4), enter = LoadLanes(in + x * 4),
+                        following = LoadLanes(next + x * 4);
             s.above += c - leave;
             s.distanceAbove += s.above - TimesH(leave, m_hHalves);
-            s.below += enter - next[x];
-            s.distanceBelow += TimesH(enter, m_hHalves) + enter + (enter & m_even) - next[x] - s.below;
+            s.below += enter - following;
+            s.distanceBelow += TimesH(enter, m_hHalves) + enter + (enter & m_even) - following - s.below;
         }
     }
 
@@ -216,33 +223,34 @@ private:
         Lanes above, distanceAbove, below, distanceBelow;
     };
 
-    // The 8-bit levels of row r, zero off the image; rows are read in order as first asked.
-    const Lanes* Levels(int r)
+    // The 8-bit levels of row r, four lanes a pixel, zero off the image; rows are read in
+    // order as first asked.
+    const int32_t* Levels(int r)
     {
         if (r < 0 || r >= m_g.height)
             return m_zero.data();
         for (; m_rowsRead <= r; ++m_rowsRead)
             ReadRow(m_rowsRead);
-        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_width * 4];
     }
     void ReadRow(int r)
     {
-        Lanes* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+        int32_t* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width * 4];
         const uint8_t* src = m_source.ScanLine(r);
         if (m_g.bytesPerPixel == 4) {
-            // The fourth byte is masked off: the idle lane stays zero.
-            const Lanes colour = {-1, -1, -1, 0};
-            for (size_t x = 0; x < m_width; ++x) {
-                Bytes b;
-                std::memcpy(&b, src + x * 4, sizeof b);
-                target[x] = __builtin_convertvector(b, Lanes) & colour;
+            // The fourth byte is left out: the idle lane stays zero. A row of bytes fits an
+            // int (the stride does).
+            const int count = m_g.width * 4;
+            for (int i = 0; i < count; ++i) {
+                const int level = src[i];
+                target[i] = i % 4 == 3 ? 0 : level;
             }
             return;
         }
         for (size_t x = 0; x < m_width; ++x) {
             int v[3];
             ReadLevels(src + x * m_g.bytesPerPixel, m_g.bitsPerPixel, v);
-            target[x] = Lanes{v[0], v[1], v[2], 0};
+            std::copy(v, v + 3, target + x * 4);
         }
     }
 
@@ -252,7 +260,7 @@ private:
     const int m_even; // all bits set for an even window, whose last cell lies at h + 1
     const size_t m_width;
     const Halves m_hHalves;
-    std::vector<Lanes> m_ring, m_zero;
+    std::vector<int32_t> m_ring, m_zero;
     std::vector<Sums> m_sums;
     int m_rowsRead = 0;
 };
