@@ -168,61 +168,63 @@ Lanes LoadLanes(const int32_t* p)
     return v;
 }
 
-// The window sums down one column of a row: box, tent, ramp and sign.
+// The window sums down one column of a row, each channel on its own: box, tent, ramp and
+// sign, and the levels weighted by their distance to the pixel's row (h times the box
+// less the tent).
 struct ColumnCell {
-    Lanes box, tent, ramp, sign;
+    Lanes box, tent, ramp, sign, distance;
 };
 
-// The column sums of each pixel's window down its column, one row after the other. Per
-// channel it keeps, for the rows above the pixel's row and for those below it, the plain
-// sum and the sum weighted by the distance to the pixel's row; each moves down a row by
-// the levels that enter and leave, kept for the last n + 1 rows in a ring.
+// The column sums of each pixel's window down its column, one row after the other, kept
+// in cells[0, width). Each moves down a row by the levels that enter and leave it, kept
+// for the last n + 1 rows in a ring.
 class EdgeColumns {
 public:
-    EdgeColumns(const DibBuffer& source, int n)
+    // The sums of row 0.
+    EdgeColumns(const DibBuffer& source, int n, ColumnCell* cells)
         : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
-          m_even(n % 2 == 0 ? -1 : 0), m_width(static_cast<size_t>(m_g.width)),
-          m_hHalves(Halves{} + static_cast<uint16_t>(m_h)), m_ring(m_width * 4 * m_ringRows),
-          m_zero(m_width * 4), m_sums(m_width)
+          m_width(static_cast<size_t>(m_g.width)), m_hHalves(Halves{} + static_cast<uint16_t>(m_h)),
+          m_enterHalves(Halves{} + static_cast<uint16_t>(m_last + 1)), m_ring(m_width * 4 * m_ringRows),
+          m_zero(m_width * 4), m_cells(cells)
     {
-        for (int v = 1; v <= m_last; ++v) {
+        for (int v = 0; v <= m_last; ++v) {
             const int32_t* l = Levels(v);
             for (size_t x = 0; x < m_width; ++x) {
-                m_sums[x].below += LoadLanes(l + x * 4);
-                m_sums[x].distanceBelow += v * LoadLanes(l + x * 4);
+                ColumnCell& k = m_cells[x];
+                const Lanes level = LoadLanes(l + x * 4);
+                k.box += level;
+                k.sign += v > 0 ? level : Lanes{};
+                k.ramp += v * level;
+                k.distance += v * level;
             }
         }
+        for (size_t x = 0; x < m_width; ++x)
+            m_cells[x].tent = TimesH(m_cells[x].box, m_hHalves) - m_cells[x].distance;
     }
 
-    // The sums of row y (which must follow the previous call's row) into cells, then the
-    // window moves down one row.
-    void Next(int y, ColumnCell* cells)
+    // Moves the sums of every column from row y down to row y + 1: the row at -h leaves
+    // and the one at n - h enters; the rows above weigh one more each, the pixel's row
+    // joins them at 1, and those below weigh one less each.
+    void Advance(int y)
     {
         const int32_t *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
                       *in = Levels(y + m_last + 1);
         for (size_t x = 0; x < m_width; ++x) {
-            Sums& s = m_sums[x];
-            const Lanes c = LoadLanes(centre + x * 4), box = s.above + c + s.below;
-            cells[x] = {box, TimesH(box, m_hHalves) - s.distanceAbove - s.distanceBelow,
-                        s.distanceBelow - s.distanceAbove, s.below - s.above};
-            // The rows above weigh one more each, the pixel's row joins them at 1 and the
-            // row at h leaves; below, each weighs one less and the row after the window
-            // joins at n - h.
-            const Lanes leave = LoadLanes(out + x * 4), enter = LoadLanes(in + x * 4),
-                        following = LoadLanes(next + x * 4);
-            s.above += c - leave;
-            s.distanceAbove += s.above - TimesH(leave, m_hHalves);
-            s.below += enter - following;
-            s.distanceBelow += TimesH(enter, m_hHalves) + enter + (enter & m_even) - following - s.below;
+            ColumnCell& k = m_cells[x];
+            const Lanes leave = LoadLanes(out + x * 4), c = LoadLanes(centre + x * 4),
+                        following = LoadLanes(next + x * 4), enter = LoadLanes(in + x * 4);
+            const Lanes hLeave = TimesH(leave, m_hHalves), weighedEnter = TimesH(enter, m_enterHalves);
+            const Lanes box = k.box + enter - leave, sign = k.sign + enter + leave - following - c;
+            const Lanes distance = k.distance - sign - hLeave + weighedEnter - following;
+            k.ramp += weighedEnter + hLeave - box;
+            k.box = box;
+            k.sign = sign;
+            k.distance = distance;
+            k.tent = TimesH(box, m_hHalves) - distance;
         }
     }
 
 private:
-    // The sums of the rows above and below: plain and weighted by the distance.
-    struct Sums {
-        Lanes above, distanceAbove, below, distanceBelow;
-    };
-
     // The 8-bit levels of row r, four lanes a pixel, zero off the image; rows are read in
     // order as first asked.
     const int32_t* Levels(int r)
@@ -257,11 +259,10 @@ private:
     const DibBuffer& m_source;
     const Geometry m_g;
     const int m_h, m_last, m_ringRows;
-    const int m_even; // all bits set for an even window, whose last cell lies at h + 1
     const size_t m_width;
-    const Halves m_hHalves;
+    const Halves m_hHalves, m_enterHalves;
     std::vector<int32_t> m_ring, m_zero;
-    std::vector<Sums> m_sums;
+    ColumnCell* m_cells;
     int m_rowsRead = 0;
 };
 
@@ -283,7 +284,7 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32
         d += s * cell.sign;
     }
     const int even = n % 2 == 0 ? -1 : 0;
-    const Halves hHalves = Halves{} + static_cast<uint16_t>(h);
+    const Halves hHalves = Halves{} + static_cast<uint16_t>(h), enterHalves = Halves{} + static_cast<uint16_t>(n - h);
     for (int x = 0; x < width; ++x, ++cells) {
         std::memcpy(gx + static_cast<size_t>(x) * 4, &g, sizeof g);
         std::memcpy(gy + static_cast<size_t>(x) * 4, &t, sizeof t);
@@ -291,7 +292,7 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32
         // Every cell of the row's window moves one offset to the left: the ramp loses
         // the box, the leaving cell took -h and the entering one n - h.
         boxB += in.box - out.box;
-        g += TimesH(out.box, hHalves) + TimesH(in.box, hHalves) + in.box + (in.box & even) - boxB + in.tent + out.tent - c.tent - c1.tent;
+        g += TimesH(out.box, hHalves) + TimesH(in.box, enterHalves) - boxB + in.tent + out.tent - c.tent - c1.tent;
         t += in.ramp - out.ramp - (in.sign & even) + out.sign - c.sign + d;
         d += in.sign + out.sign - c.sign - c1.sign;
     }
@@ -441,11 +442,12 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        EdgeColumns columns(source, n);
         std::vector<ColumnCell> cells(static_cast<size_t>(g.width) + n);
+        EdgeColumns columns(source, n, &cells[(n - 1) / 2]);
         std::vector<int32_t> gx(static_cast<size_t>(g.width) * 4), gy(gx.size());
         for (int y = 0; y < g.height; ++y) {
-            columns.Next(y, &cells[(n - 1) / 2]);
+            if (y > 0)
+                columns.Advance(y - 1);
             EdgeGradients(cells.data(), g.width, n, gx.data(), gy.data());
             FinishEdge(gx.data(), gy.data(), direction, g, out + static_cast<size_t>(y) * g.stride);
         }
