@@ -272,6 +272,7 @@ private:
 // row lies inside): gx from ramp and sign across, gy from box and tent across, each slid
 // along the row by the cells that enter and leave the window (cell x + h is pixel x),
 // adding only.
+template <bool Even>
 void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32_t* gy)
 {
     const int h = (n - 1) / 2;
@@ -284,19 +285,29 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32
         t += cell.ramp + (h - std::abs(u)) * cell.sign;
         d += s * cell.sign;
     }
-    const int even = n % 2 == 0 ? -1 : 0;
     const Halves hHalves = Halves{} + static_cast<uint16_t>(h), enterHalves = Halves{} + static_cast<uint16_t>(n - h);
     for (int x = 0; x < width; ++x, ++cells) {
         std::memcpy(gx + static_cast<size_t>(x) * 4, &g, sizeof g);
         std::memcpy(gy + static_cast<size_t>(x) * 4, &t, sizeof t);
         const ColumnCell &out = cells[0], &in = cells[n], &c = cells[h], &c1 = cells[h + 1];
         // Every cell of the row's window moves one offset to the left: the ramp loses
-        // the box, the leaving cell took -h and the entering one n - h.
+        // the box, the leaving cell took -h and the entering one n - h; in an even
+        // window the entering cell lies at h + 1 and its tent weight is -1.
         boxB += in.box - out.box;
         g += TimesH(out.box, hHalves) + TimesH(in.box, enterHalves) - boxB + in.tent + out.tent - c.tent - c1.tent;
-        t += in.ramp - out.ramp - (in.sign & even) + out.sign - c.sign + d;
+        t += in.ramp - out.ramp + out.sign - c.sign + d;
+        if constexpr (Even)
+            t -= in.sign;
         d += in.sign + out.sign - c.sign - c1.sign;
     }
+}
+
+void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32_t* gy)
+{
+    if (n % 2 == 0)
+        EdgeGradients<true>(cells, width, n, gx, gy);
+    else
+        EdgeGradients<false>(cells, width, n, gx, gy);
 }
 
 // The output levels of a row from its gradients (four lanes a pixel, flat): one gradient
