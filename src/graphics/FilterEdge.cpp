@@ -157,10 +157,12 @@ typedef int32_t Lanes __attribute__((vector_size(4 * sizeof(int32_t))));
 // The same bits as eight 16-bit halves.
 typedef uint16_t Halves __attribute__((vector_size(8 * sizeof(uint16_t))));
 
-// h times lanes that lie in 0..65535 with their product: each lane's low half times h is
-// the product, in the low half (unsigned halves wrap by rule), and the high half, zero,
-// stays zero. Levels times h reach 255 x 10, boxes of a column 21 x 255 x 10 = 53550.
-Lanes TimesH(Lanes v, Halves h) { return reinterpret_cast<Lanes>(reinterpret_cast<Halves>(v) * h); }
+// Lanes times a small weight (h, or n - h for a cell entering a window), where the lanes
+// and their products lie in 0..65535: each lane's low half times the weight is the
+// product, in the low half (unsigned halves wrap by rule), and the high half, zero,
+// stays zero. The weights reach 11, so levels times one reach 255 x 11 and the boxes of
+// a column 21 x 255 x 11 = 58905.
+Lanes Weighted(Lanes v, Halves weight) { return reinterpret_cast<Lanes>(reinterpret_cast<Halves>(v) * weight); }
 
 Lanes LoadLanes(const int32_t* p)
 {
@@ -200,7 +202,7 @@ public:
             }
         }
         for (size_t x = 0; x < m_width; ++x)
-            m_cells[x].tent = TimesH(m_cells[x].box, m_hHalves) - m_cells[x].distance;
+            m_cells[x].tent = Weighted(m_cells[x].box, m_hHalves) - m_cells[x].distance;
     }
 
     // Moves the sums of every column from row y down to row y + 1: the row at -h leaves
@@ -214,14 +216,14 @@ public:
             ColumnCell& k = m_cells[x];
             const Lanes leave = LoadLanes(out + x * 4), c = LoadLanes(centre + x * 4),
                         following = LoadLanes(next + x * 4), enter = LoadLanes(in + x * 4);
-            const Lanes hLeave = TimesH(leave, m_hHalves), weighedEnter = TimesH(enter, m_enterHalves);
+            const Lanes hLeave = Weighted(leave, m_hHalves), enterWeighted = Weighted(enter, m_enterHalves);
             const Lanes box = k.box + enter - leave, sign = k.sign + enter + leave - following - c;
-            const Lanes distance = k.distance - sign - hLeave + weighedEnter - following;
-            k.ramp += weighedEnter + hLeave - box;
+            const Lanes distance = k.distance - sign - hLeave + enterWeighted - following;
+            k.ramp += enterWeighted + hLeave - box;
             k.box = box;
             k.sign = sign;
             k.distance = distance;
-            k.tent = TimesH(box, m_hHalves) - distance;
+            k.tent = Weighted(box, m_hHalves) - distance;
         }
     }
 
@@ -270,8 +272,7 @@ private:
 // Both gradients of every pixel of a row from the column sums of the row (with h zero
 // cells before it and the rest of the window after it, so that every window along the
 // row lies inside): gx from ramp and sign across, gy from box and tent across, each slid
-// along the row by the cells that enter and leave the window (cell x + h is pixel x),
-// adding only.
+// along the row by the cells that enter and leave the window (cell x + h is pixel x).
 template <bool Even>
 void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32_t* gy)
 {
@@ -294,7 +295,7 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32
         // the box, the leaving cell took -h and the entering one n - h; in an even
         // window the entering cell lies at h + 1 and its tent weight is -1.
         boxB += in.box - out.box;
-        g += TimesH(out.box, hHalves) + TimesH(in.box, enterHalves) - boxB + in.tent + out.tent - c.tent - c1.tent;
+        g += Weighted(out.box, hHalves) + Weighted(in.box, enterHalves) - boxB + in.tent + out.tent - c.tent - c1.tent;
         t += in.ramp - out.ramp + out.sign - c.sign + d;
         if constexpr (Even)
             t -= in.sign;
