@@ -5,7 +5,9 @@
 
 #include "graphics/FilterSupport.h"
 
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 using namespace filter_support;
 
@@ -152,118 +154,127 @@ void MeanWindows(const DibBuffer& source, int n, uint8_t* out)
 // Each pixel takes four lanes, blue, green, red and an idle one, added and multiplied lane
 // by lane, so that every pass moves all channels of a pixel at once.
 typedef int32_t Lanes __attribute__((vector_size(4 * sizeof(int32_t))));
+// The same bits as eight 16-bit halves.
+typedef uint16_t Halves __attribute__((vector_size(8 * sizeof(uint16_t))));
 
-// A row of levels, plain and times h.
-struct LevelCell {
-    Lanes level, scaled;
-};
+// Lanes times a small weight (h, or n - h for a cell entering a window), where the lanes
+// and their products lie in 0..65535: each lane's low half times the weight is the
+// product, in the low half (unsigned halves wrap by rule), and the high half, zero,
+// stays zero. The weights reach 11, so levels times one reach 255 x 11 and the boxes of
+// a column 21 x 255 x 11 = 58905.
+Lanes Weighted(Lanes v, Halves weight) { return reinterpret_cast<Lanes>(reinterpret_cast<Halves>(v) * weight); }
 
-// The window sums down one column of a row: box, h times box, tent, ramp and sign.
+Lanes LoadLanes(const int32_t* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The window sums down one column of a row, each channel on its own: box, tent, ramp and
+// sign, and the levels weighted by their distance to the pixel's row (h times the box
+// less the tent).
 struct ColumnCell {
-    Lanes box, scaledBox, tent, ramp, sign;
+    Lanes box, tent, ramp, sign, distance;
 };
 
-// The column sums of each pixel's window down its column, one row after the other. Per
-// channel it keeps, for the rows above the pixel's row and for those below it, the plain
-// sum, h times it and the sum weighted by the distance to the pixel's row; each moves
-// down a row by adding and subtracting only, as the levels of the last n + 1 rows are
-// kept in a ring both plain and times h.
+// The column sums of each pixel's window down its column, one row after the other, kept
+// in cells[0, width). Each moves down a row by the levels that enter and leave it, kept
+// for the last n + 1 rows in a ring.
 class EdgeColumns {
 public:
-    EdgeColumns(const DibBuffer& source, int n)
+    // The sums of row 0.
+    EdgeColumns(const DibBuffer& source, int n, ColumnCell* cells)
         : m_source(source), m_g(source), m_h((n - 1) / 2), m_last(n - 1 - m_h), m_ringRows(n + 1),
-          m_even(n % 2 == 0 ? -1 : 0), m_width(static_cast<size_t>(m_g.width)), m_ring(m_width * m_ringRows),
-          m_zero(m_width), m_sums(m_width)
+          m_width(static_cast<size_t>(m_g.width)), m_hHalves(Halves{} + static_cast<uint16_t>(m_h)),
+          m_enterHalves(Halves{} + static_cast<uint16_t>(m_last + 1)), m_ring(m_width * 4 * m_ringRows),
+          m_zero(m_width * 4), m_cells(cells)
     {
-        for (int v = 1; v <= m_last; ++v) {
-            const LevelCell* l = Levels(v);
+        for (int v = 0; v <= m_last; ++v) {
+            const int32_t* l = Levels(v);
             for (size_t x = 0; x < m_width; ++x) {
-                m_sums[x].below += l[x].level;
-                m_sums[x].hBelow += l[x].scaled;
-                m_sums[x].distanceBelow += v * l[x].level;
+                ColumnCell& k = m_cells[x];
+                const Lanes level = LoadLanes(l + x * 4);
+                k.box += level;
+                k.sign += v > 0 ? level : Lanes{};
+                k.ramp += v * level;
+                k.distance += v * level;
             }
         }
+        for (size_t x = 0; x < m_width; ++x)
+            m_cells[x].tent = Weighted(m_cells[x].box, m_hHalves) - m_cells[x].distance;
     }
 
-    // The sums of row y (which must follow the previous call's row) into cells, then the
-    // window moves down one row.
-    void Next(int y, ColumnCell* cells)
+    // Moves the sums of every column from row y down to row y + 1: the row at -h leaves
+    // and the one at n - h enters; the rows above weigh one more each, the pixel's row
+    // joins them at 1, and those below weigh one less each.
+    void Advance(int y)
     {
-        const LevelCell *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
-                        *in = Levels(y + m_last + 1);
+        const int32_t *out = Levels(y - m_h), *centre = Levels(y), *next = Levels(y + 1),
+                      *in = Levels(y + m_last + 1);
         for (size_t x = 0; x < m_width; ++x) {
-            Sums& s = m_sums[x];
-            const Lanes c = centre[x].level, hb = s.hAbove + centre[x].scaled + s.hBelow;
-            cells[x] = {s.above + c + s.below, hb, hb - s.distanceAbove - s.distanceBelow,
-                        s.distanceBelow - s.distanceAbove, s.below - s.above};
-            // The rows above weigh one more each, the pixel's row joins them at 1 and the
-            // row at h leaves; below, each weighs one less and the row after the window
-            // joins at n - h.
-            s.above += c - out[x].level;
-            s.hAbove += centre[x].scaled - out[x].scaled;
-            s.distanceAbove += s.above - out[x].scaled;
-            const Lanes enter = in[x].level;
-            s.below += enter - next[x].level;
-            s.hBelow += in[x].scaled - next[x].scaled;
-            s.distanceBelow += in[x].scaled + enter + (enter & m_even) - next[x].level - s.below;
+            ColumnCell& k = m_cells[x];
+            const Lanes leave = LoadLanes(out + x * 4), c = LoadLanes(centre + x * 4),
+                        following = LoadLanes(next + x * 4), enter = LoadLanes(in + x * 4);
+            const Lanes hLeave = Weighted(leave, m_hHalves), enterWeighted = Weighted(enter, m_enterHalves);
+            const Lanes box = k.box + enter - leave, sign = k.sign + enter + leave - following - c;
+            const Lanes distance = k.distance - sign - hLeave + enterWeighted - following;
+            k.ramp += enterWeighted + hLeave - box;
+            k.box = box;
+            k.sign = sign;
+            k.distance = distance;
+            k.tent = Weighted(box, m_hHalves) - distance;
         }
     }
 
 private:
-    // The sums of the rows above and below: plain, times h and weighted by the distance.
-    struct Sums {
-        Lanes above, hAbove, distanceAbove, below, hBelow, distanceBelow;
-    };
-
-    // The 8-bit levels of row r, zero off the image; rows are read in order as first asked.
-    const LevelCell* Levels(int r)
+    // The 8-bit levels of row r, four lanes a pixel, zero off the image; rows are read in
+    // order as first asked.
+    const int32_t* Levels(int r)
     {
         if (r < 0 || r >= m_g.height)
             return m_zero.data();
         for (; m_rowsRead <= r; ++m_rowsRead)
             ReadRow(m_rowsRead);
-        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+        return &m_ring[static_cast<size_t>(r % m_ringRows) * m_width * 4];
     }
     void ReadRow(int r)
     {
-        LevelCell* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width];
+        int32_t* target = &m_ring[static_cast<size_t>(r % m_ringRows) * m_width * 4];
         const uint8_t* src = m_source.ScanLine(r);
-        const int h = m_h;
-        const auto put = [&](size_t x, const int v[3]) {
-            target[x] = {Lanes{v[0], v[1], v[2], 0}, Lanes{h * v[0], h * v[1], h * v[2], 0}};
-        };
-        if (m_g.Is16()) {
-            for (size_t x = 0; x < m_width; ++x) {
-                int v[3];
-                ReadLevels(src + x * 2, 16, v);
-                put(x, v);
+        if (m_g.bytesPerPixel == 4) {
+            // The fourth byte is left out: the idle lane stays zero. A row of bytes fits an
+            // int (the stride does).
+            const int count = m_g.width * 4;
+            for (int i = 0; i < count; ++i) {
+                const int level = src[i];
+                target[i] = i % 4 == 3 ? 0 : level;
             }
             return;
         }
-        const size_t step = static_cast<size_t>(m_g.bytesPerPixel);
         for (size_t x = 0; x < m_width; ++x) {
-            const uint8_t* p = src + x * step;
-            const int v[3] = {p[0], p[1], p[2]};
-            put(x, v);
+            int v[3];
+            ReadLevels(src + x * m_g.bytesPerPixel, m_g.bitsPerPixel, v);
+            std::copy(v, v + 3, target + x * 4);
         }
     }
 
     const DibBuffer& m_source;
     const Geometry m_g;
     const int m_h, m_last, m_ringRows;
-    const int m_even; // all bits set for an even window, whose last cell lies at h + 1
     const size_t m_width;
-    std::vector<LevelCell> m_ring, m_zero;
-    std::vector<Sums> m_sums;
+    const Halves m_hHalves, m_enterHalves;
+    std::vector<int32_t> m_ring, m_zero;
+    ColumnCell* m_cells;
     int m_rowsRead = 0;
 };
 
 // Both gradients of every pixel of a row from the column sums of the row (with h zero
 // cells before it and the rest of the window after it, so that every window along the
 // row lies inside): gx from ramp and sign across, gy from box and tent across, each slid
-// along the row by the cells that enter and leave the window (cell x + h is pixel x),
-// adding only.
-void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* gy)
+// along the row by the cells that enter and leave the window (cell x + h is pixel x).
+template <bool Even>
+void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32_t* gy)
 {
     const int h = (n - 1) / 2;
     Lanes boxB = {}, g = {}, t = {}, d = {};
@@ -275,56 +286,73 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, Lanes* gx, Lanes* 
         t += cell.ramp + (h - std::abs(u)) * cell.sign;
         d += s * cell.sign;
     }
-    const int even = n % 2 == 0 ? -1 : 0;
+    const Halves hHalves = Halves{} + static_cast<uint16_t>(h), enterHalves = Halves{} + static_cast<uint16_t>(n - h);
     for (int x = 0; x < width; ++x, ++cells) {
-        gx[x] = g;
-        gy[x] = t;
+        std::memcpy(gx + static_cast<size_t>(x) * 4, &g, sizeof g);
+        std::memcpy(gy + static_cast<size_t>(x) * 4, &t, sizeof t);
         const ColumnCell &out = cells[0], &in = cells[n], &c = cells[h], &c1 = cells[h + 1];
         // Every cell of the row's window moves one offset to the left: the ramp loses
-        // the box, the leaving cell took -h and the entering one n - h.
+        // the box, the leaving cell took -h and the entering one n - h; in an even
+        // window the entering cell lies at h + 1 and its tent weight is -1.
         boxB += in.box - out.box;
-        g += out.scaledBox + in.scaledBox + in.box + (in.box & even) - boxB + in.tent + out.tent - c.tent - c1.tent;
-        t += in.ramp - out.ramp - (in.sign & even) + out.sign - c.sign + d;
+        g += Weighted(out.box, hHalves) + Weighted(in.box, enterHalves) - boxB + in.tent + out.tent - c.tent - c1.tent;
+        t += in.ramp - out.ramp + out.sign - c.sign + d;
+        if constexpr (Even)
+            t -= in.sign;
         d += in.sign + out.sign - c.sign - c1.sign;
     }
 }
 
-// The output levels of a row from its gradients: one gradient around mid grey, or half
-// the sum of their sizes.
-template <typename Level>
-void FinishEdgeRow(const Lanes* gx, const Lanes* gy, const Geometry& g, uint8_t* pixel, Level level)
+void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32_t* gy)
 {
-    if (g.Is16()) {
-        for (int x = 0; x < g.width; ++x, pixel += 2) {
-            const Lanes v = level(gx[x], gy[x]);
-            const int result[3] = {v[0], v[1], v[2]};
-            WriteLevels(pixel, 16, result);
+    if (n % 2 == 0)
+        EdgeGradients<true>(cells, width, n, gx, gy);
+    else
+        EdgeGradients<false>(cells, width, n, gx, gy);
+}
+
+// The output levels of a row from its gradients (four lanes a pixel, flat): one gradient
+// around mid grey, or half the sum of their sizes. At 32 bits on a little-endian machine
+// each pixel is one word, blue in its low byte, made whole with the fourth byte kept: a
+// loop over words the compiler turns into vector code.
+template <typename Level>
+void FinishEdgeRow(const int32_t* gx, const int32_t* gy, const Geometry& g, uint8_t* pixel, Level level)
+{
+    const size_t width = static_cast<size_t>(g.width);
+    if (g.bytesPerPixel == 4 && std::endian::native == std::endian::little) {
+        for (size_t x = 0; x < width; ++x) {
+            const int32_t *dx = gx + x * 4, *dy = gy + x * 4;
+            uint32_t word;
+            std::memcpy(&word, pixel + x * 4, sizeof word);
+            word = (word & 0xFF000000u) | static_cast<uint32_t>(level(dx[0], dy[0])) |
+                   static_cast<uint32_t>(level(dx[1], dy[1])) << 8 | static_cast<uint32_t>(level(dx[2], dy[2])) << 16;
+            std::memcpy(pixel + x * 4, &word, sizeof word);
         }
         return;
     }
-    const int step = g.bytesPerPixel;
-    for (int x = 0; x < g.width; ++x, pixel += step) {
-        const Lanes v = level(gx[x], gy[x]);
-        for (int k = 0; k < 3; ++k)
-            pixel[k] = static_cast<uint8_t>(v[k]);
+    for (size_t x = 0; x < width; ++x, pixel += g.bytesPerPixel) {
+        const int result[3] = {level(gx[x * 4], gy[x * 4]), level(gx[x * 4 + 1], gy[x * 4 + 1]),
+                               level(gx[x * 4 + 2], gy[x * 4 + 2])};
+        if (g.Is16())
+            WriteLevels(pixel, 16, result);
+        else
+            WriteChannels(pixel, 24, result);
     }
 }
 
-Lanes ClampLevel(Lanes v)
-{
-    v = v < 0 ? 0 : v;
-    return v > 255 ? 255 : v;
-}
-Lanes Size(Lanes v) { return v < 0 ? -v : v; }
+int ClampLevel(int v) { return std::min(std::max(v, 0), 255); }
 
-void FinishEdge(const Lanes* gx, const Lanes* gy, int direction, const Geometry& g, uint8_t* pixel)
+void FinishEdge(const int32_t* gx, const int32_t* gy, int direction, const Geometry& g, uint8_t* pixel)
 {
     if (direction == 1)
-        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes) { return ClampLevel(x + 128); });
+        FinishEdgeRow(gx, gy, g, pixel, [](int x, int) { return ClampLevel(x + 128); });
     else if (direction == 2)
-        FinishEdgeRow(gx, gy, g, pixel, [](Lanes, Lanes y) { return ClampLevel(y + 128); });
+        FinishEdgeRow(gx, gy, g, pixel, [](int, int y) { return ClampLevel(y + 128); });
     else // half the sum, truncated: a shift, as the sum is never negative
-        FinishEdgeRow(gx, gy, g, pixel, [](Lanes x, Lanes y) { return ClampLevel((Size(x) + Size(y)) >> 1); });
+        FinishEdgeRow(gx, gy, g, pixel, [](int x, int y) {
+            const int sum = (x < 0 ? -x : x) + (y < 0 ? -y : y);
+            return std::min(sum >> 1, 255);
+        });
 }
 
 // Emboss of one channel: the sum of the two signed samples and mid grey, stretched away
@@ -430,11 +458,12 @@ BOOL CFilter::EdgeDetect(const DibBuffer& source, DibBuffer& destination, int n,
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        EdgeColumns columns(source, n);
         std::vector<ColumnCell> cells(static_cast<size_t>(g.width) + n);
-        std::vector<Lanes> gx(g.width), gy(g.width);
+        EdgeColumns columns(source, n, &cells[(n - 1) / 2]);
+        std::vector<int32_t> gx(static_cast<size_t>(g.width) * 4), gy(gx.size());
         for (int y = 0; y < g.height; ++y) {
-            columns.Next(y, &cells[(n - 1) / 2]);
+            if (y > 0)
+                columns.Advance(y - 1);
             EdgeGradients(cells.data(), g.width, n, gx.data(), gy.data());
             FinishEdge(gx.data(), gy.data(), direction, g, out + static_cast<size_t>(y) * g.stride);
         }
