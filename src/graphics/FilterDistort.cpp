@@ -408,6 +408,35 @@ private:
     std::vector<uint64_t> m_keys; // one row's
 };
 
+// Adds each pixel of a row to the pool of its owner. Neighbours mostly share an owner,
+// so a run is summed apart and added to its pool at its end, instead of each pixel
+// waiting for the last one's sums to be stored.
+void PoolRow(const int* owners, const uint8_t* pixels, const Geometry& g, Pool* pools)
+{
+    int64_t sum[3] = {0, 0, 0};
+    int owner = owners[0], start = 0;
+    const auto flush = [&](int end) {
+        Pool& pool = pools[owner];
+        for (int k = 0; k < 3; ++k) {
+            pool.sum[k] += sum[k];
+            sum[k] = 0;
+        }
+        pool.count += end - start;
+        start = end;
+    };
+    for (int x = 0; x < g.width; ++x, pixels += g.bytesPerPixel) {
+        if (owners[x] != owner) {
+            flush(x);
+            owner = owners[x];
+        }
+        int c[3];
+        ReadChannels(pixels, g.bitsPerPixel, c);
+        for (int k = 0; k < 3; ++k)
+            sum[k] += c[k];
+    }
+    flush(g.width);
+}
+
 } // namespace
 
 BOOL CFilter::Mosaic(const DibBuffer& source, DibBuffer& destination, int blockSize)
@@ -460,8 +489,7 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
                 cells.FillBand(b, band);
                 const auto [top, end] = pixelRows(b);
                 for (int y = top; y < end; ++y, band += g.width)
-                    for (int x = 0; x < g.width; ++x)
-                        pools[band[x]].Add(source.Bits() + g.Offset(x, y), g.bitsPerPixel);
+                    PoolRow(band, source.Bits() + g.Offset(0, y), g, pools.data());
             }
             const int w = b - (ring - 1);
             if (w < 0)
