@@ -322,7 +322,7 @@ public:
     CrystalCells(int pitch, int width, int height)
         : m_pitch(pitch), m_width(width), m_height(height), m_rows(height / pitch + 1),
           m_columns(width / pitch + 1), m_limit(static_cast<int64_t>(width) + height),
-          m_keys(static_cast<size_t>(width))
+          m_keys(static_cast<size_t>(width) * kRowsAtOnce)
     {
         CrtSrand(static_cast<uint32_t>(pitch));
         m_seeds.reserve(static_cast<size_t>(m_rows) * m_columns);
@@ -354,8 +354,11 @@ public:
         const size_t end = static_cast<size_t>(near ? std::min(r + 3, m_rows) : m_rows) * m_columns;
         const int top = r * m_pitch;
         const int bottom = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(top) + m_pitch, m_height));
-        for (int y = top; y < bottom; ++y, band += m_width)
-            FillRow(y, m_seeds.data() + first, m_seeds.data() + end, band);
+        int y = top;
+        for (; y + kRowsAtOnce <= bottom; y += kRowsAtOnce, band += static_cast<size_t>(kRowsAtOnce) * m_width)
+            FillRows<kRowsAtOnce>(y, m_seeds.data() + first, m_seeds.data() + end, band);
+        for (; y < bottom; ++y, band += m_width)
+            FillRows<1>(y, m_seeds.data() + first, m_seeds.data() + end, band);
     }
 
 private:
@@ -365,47 +368,59 @@ private:
     };
 
     // A seed's distance above and its number below, so that of two seeds at a pixel the
-    // winner has the smaller key, and one pixel farther adds kStep. Distances stay below
-    // the limit, width plus height, which is below 2^32.
+    // winner has the smaller key, and one pixel farther adds kStep. No key is above that
+    // of the limit, width plus height, which is below 2^32 - 1, so one step more stays
+    // within 64 bits.
     static uint64_t Key(int64_t distance, int index)
     {
         return static_cast<uint64_t>(distance) << 32 | static_cast<uint32_t>(index);
     }
     static constexpr uint64_t kStep = uint64_t{1} << 32;
 
-    // The winner of each pixel of row y among the seeds given (which hold every pixel's
-    // winner), from one sweep each way instead of comparing the seeds at every pixel. A
-    // seed enters the row at its own column (at the last, a pixel farther per column
-    // beyond it); the sweep to the right then holds at each pixel the best key of the
-    // seeds at or left of it, and the sweep back the best of all. Each key met is a
+    // The winner of each pixel of rows y to y + n - 1 among the seeds given (which hold
+    // every pixel's winner), from one sweep each way instead of comparing the seeds at
+    // every pixel. A seed enters a row at its own column (at the last, a pixel farther per
+    // column beyond it); the sweep to the right then holds at each pixel the best key of
+    // the seeds at or left of it, and the sweep back the best of all. Each key met is a
     // seed's distance at the pixel or more, and the winner's own arrives, so the smallest
     // is the winner's. Starting from seed 0 at the limit gives seed 0 where no seed is
     // nearer; a seed no nearer than the limit where it enters is never nearer in the row.
-    void FillRow(int64_t y, const Seed* first, const Seed* end, int* row)
+    // The rows are swept side by side, each pixel's keys together, so that each step
+    // need not wait for the one before.
+    template <int n>
+    void FillRows(int64_t y, const Seed* first, const Seed* end, int* rows)
     {
         uint64_t* keys = m_keys.data();
         const int64_t last = m_width - 1;
-        std::fill_n(keys, m_width, Key(m_limit, 0));
+        std::fill_n(keys, static_cast<size_t>(m_width) * n, Key(m_limit, 0));
         for (const Seed* s = first; s != end; ++s) {
             const int64_t x = std::min(s->x, last);
-            const int64_t distance = Apart(s->y, y) + (s->x - x);
-            if (distance < m_limit)
-                keys[x] = std::min(keys[x], Key(distance, s->index));
+            for (int j = 0; j < n; ++j) {
+                const int64_t distance = Apart(s->y, y + j) + (s->x - x);
+                uint64_t& key = keys[x * n + j];
+                if (distance < m_limit)
+                    key = std::min(key, Key(distance, s->index));
+            }
         }
         for (int64_t x = 1; x <= last; ++x)
-            keys[x] = std::min(keys[x], keys[x - 1] + kStep);
-        uint64_t best = keys[last];
-        row[last] = static_cast<int>(static_cast<uint32_t>(best));
-        for (int64_t x = last - 1; x >= 0; --x) {
-            best = std::min(keys[x], best + kStep);
-            row[x] = static_cast<int>(static_cast<uint32_t>(best));
-        }
+            for (int j = 0; j < n; ++j)
+                keys[x * n + j] = std::min(keys[x * n + j], keys[(x - 1) * n + j] + kStep);
+        uint64_t best[n];
+        for (int j = 0; j < n; ++j)
+            best[j] = Key(m_limit, 0);
+        for (int64_t x = last; x >= 0; --x)
+            for (int j = 0; j < n; ++j) {
+                best[j] = std::min(keys[x * n + j], best[j] + kStep);
+                rows[j * static_cast<int64_t>(m_width) + x] = static_cast<int>(static_cast<uint32_t>(best[j]));
+            }
     }
 
+    // Rows swept side by side (measured in bench/FilterBench).
+    static constexpr int kRowsAtOnce = 4;
     int m_pitch, m_width, m_height, m_rows, m_columns;
     int64_t m_limit;
     std::vector<Seed> m_seeds;
-    std::vector<uint64_t> m_keys; // one row's
+    std::vector<uint64_t> m_keys; // of the rows swept together
 };
 
 // Adds each pixel of a row to the pool of its owner. Neighbours mostly share an owner,
