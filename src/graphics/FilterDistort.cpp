@@ -423,33 +423,45 @@ private:
     std::vector<uint64_t> m_keys; // of the rows swept together
 };
 
+// The sums of a row's pixels from its start to the end of a run of pixels with one owner.
+struct RunSums {
+    int64_t sum[3];
+    int end, owner;
+};
+
 // Adds each pixel of a row to the pool of its owner. Neighbours mostly share an owner,
-// so a run is summed apart and added to its pool at its end, instead of each pixel
-// waiting for the last one's sums to be stored.
-void PoolRow(const int* owners, const uint8_t* pixels, const Geometry& g, Pool* pools)
+// so the row is summed from its start and the sums noted at every pixel, kept where
+// the owner changes after it; each run then adds the difference to its pool, instead
+// of each pixel waiting for the last one's sums to be stored or a guess at where a run
+// ends. runs has room for a run per pixel.
+void PoolRow(const int* owners, const uint8_t* pixels, const Geometry& g, Pool* pools, RunSums* runs)
 {
     int64_t sum[3] = {0, 0, 0};
-    int owner = owners[0], start = 0;
-    const auto flush = [&](int end) {
-        Pool& pool = pools[owner];
-        for (int k = 0; k < 3; ++k) {
-            pool.sum[k] += sum[k];
-            sum[k] = 0;
-        }
-        pool.count += end - start;
-        start = end;
-    };
-    for (int x = 0; x < g.width; ++x, pixels += g.bytesPerPixel) {
-        if (owners[x] != owner) {
-            flush(x);
-            owner = owners[x];
-        }
+    int n = 0;
+    const auto add = [&](int x, bool ends) {
         int c[3];
-        ReadChannels(pixels, g.bitsPerPixel, c);
+        ReadChannels(pixels + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, c);
+        RunSums& run = runs[n];
         for (int k = 0; k < 3; ++k)
-            sum[k] += c[k];
+            run.sum[k] = sum[k] += c[k];
+        run.end = x + 1;
+        run.owner = owners[x];
+        n += ends;
+    };
+    for (int x = 0; x + 1 < g.width; ++x)
+        add(x, owners[x + 1] != owners[x]);
+    add(g.width - 1, true);
+    int64_t before[3] = {0, 0, 0};
+    int start = 0;
+    for (int i = 0; i < n; ++i) {
+        Pool& pool = pools[runs[i].owner];
+        for (int k = 0; k < 3; ++k) {
+            pool.sum[k] += runs[i].sum[k] - before[k];
+            before[k] = runs[i].sum[k];
+        }
+        pool.count += runs[i].end - start;
+        start = runs[i].end;
     }
-    flush(g.width);
 }
 
 } // namespace
@@ -493,6 +505,7 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
         const size_t bandSize = static_cast<size_t>(cells.BandHeight()) * g.width;
         std::vector<int> owners(bandSize * ring);
         std::vector<Pool> pools(cells.SeedCount());
+        std::vector<RunSums> runs(static_cast<size_t>(g.width));
         std::vector<std::array<int, 3>> means(pools.size());
         int meanRows = 0;
         const auto pixelRows = [&](int band) {
@@ -504,7 +517,7 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
                 cells.FillBand(b, band);
                 const auto [top, end] = pixelRows(b);
                 for (int y = top; y < end; ++y, band += g.width)
-                    PoolRow(band, source.Bits() + g.Offset(0, y), g, pools.data());
+                    PoolRow(band, source.Bits() + g.Offset(0, y), g, pools.data(), runs.data());
             }
             const int w = b - (ring - 1);
             if (w < 0)
