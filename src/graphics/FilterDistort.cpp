@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -464,6 +466,20 @@ void PoolRow(const int* owners, const uint8_t* pixels, const Geometry& g, Pool* 
     }
 }
 
+// Writes each pixel of a row in the colour of its owner, given as the bytes the pixel
+// stores (the 32-bit fourth byte stays that of the pixel written).
+void PaintRow(const int* owners, const std::array<uint8_t, 4>* colours, uint8_t* row, const Geometry& g)
+{
+    const auto paint = [&](auto bytes) {
+        for (int x = 0; x < g.width; ++x, row += g.bytesPerPixel)
+            std::memcpy(row, colours[owners[x]].data(), bytes);
+    };
+    if (g.Is16())
+        paint(std::integral_constant<size_t, 2>());
+    else
+        paint(std::integral_constant<size_t, 3>());
+}
+
 } // namespace
 
 BOOL CFilter::Mosaic(const DibBuffer& source, DibBuffer& destination, int blockSize)
@@ -506,7 +522,7 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
         std::vector<int> owners(bandSize * ring);
         std::vector<Pool> pools(cells.SeedCount());
         std::vector<RunSums> runs(static_cast<size_t>(g.width));
-        std::vector<std::array<int, 3>> means(pools.size());
+        std::vector<std::array<uint8_t, 4>> colours(pools.size());
         int meanRows = 0;
         const auto pixelRows = [&](int band) {
             return std::pair{band * a, static_cast<int>(std::min<int64_t>(static_cast<int64_t>(band) * a + a, g.height))};
@@ -525,15 +541,18 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
             // Seeds two grid rows below the band written are complete, all of them once
             // every band is pooled. A seed without pixels has no mean.
             const int ready = b >= bands - 1 ? cells.Rows() : std::min(w + 3, cells.Rows());
-            for (size_t k = static_cast<size_t>(meanRows) * cells.Columns(); k < static_cast<size_t>(ready) * cells.Columns(); ++k)
-                if (pools[k].count > 0)
-                    pools[k].Mean(g.bitsPerPixel, means[k].data());
+            for (size_t k = static_cast<size_t>(meanRows) * cells.Columns(); k < static_cast<size_t>(ready) * cells.Columns(); ++k) {
+                if (pools[k].count > 0) {
+                    int mean[3];
+                    pools[k].Mean(g.bitsPerPixel, mean);
+                    WriteChannels(colours[k].data(), g.bitsPerPixel, mean);
+                }
+            }
             meanRows = std::max(meanRows, ready);
             const int* band = owners.data() + bandSize * (w % ring);
             const auto [top, end] = pixelRows(w);
             for (int y = top; y < end; ++y, band += g.width)
-                for (int x = 0; x < g.width; ++x)
-                    WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, means[band[x]].data());
+                PaintRow(band, colours.data(), out + g.Offset(0, y), g);
         }
     });
 }
