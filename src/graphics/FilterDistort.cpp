@@ -324,7 +324,7 @@ public:
     CrystalCells(int pitch, int width, int height)
         : m_pitch(pitch), m_width(width), m_height(height), m_rows(height / pitch + 1),
           m_columns(width / pitch + 1), m_limit(static_cast<int64_t>(width) + height),
-          m_keys(static_cast<size_t>(width) * kRowsAtOnce)
+          m_reach(std::min(2 * static_cast<int64_t>(pitch) - 1, m_limit)), m_keys(static_cast<size_t>(width) * kRowsAtOnce)
     {
         CrtSrand(static_cast<uint32_t>(pitch));
         m_seeds.reserve(static_cast<size_t>(m_rows) * m_columns);
@@ -352,15 +352,15 @@ public:
     void FillBand(int r, int* band)
     {
         const bool near = SeedsStayNear();
-        const size_t first = static_cast<size_t>(near ? std::max(r - 2, 0) : 0) * m_columns;
-        const size_t end = static_cast<size_t>(near ? std::min(r + 3, m_rows) : m_rows) * m_columns;
+        const int first = near ? std::max(r - 2, 0) : 0;
+        const int end = near ? std::min(r + 3, m_rows) : m_rows;
         const int top = r * m_pitch;
         const int bottom = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(top) + m_pitch, m_height));
         int y = top;
         for (; y + kRowsAtOnce <= bottom; y += kRowsAtOnce, band += static_cast<size_t>(kRowsAtOnce) * m_width)
-            FillRows<kRowsAtOnce>(y, m_seeds.data() + first, m_seeds.data() + end, band);
+            FillRows<kRowsAtOnce>(y, first, end, band);
         for (; y < bottom; ++y, band += m_width)
-            FillRows<1>(y, m_seeds.data() + first, m_seeds.data() + end, band);
+            FillRows<1>(y, first, end, band);
     }
 
 private:
@@ -379,8 +379,8 @@ private:
     }
     static constexpr uint64_t kStep = uint64_t{1} << 32;
 
-    // The winner of each pixel of rows y to y + n - 1 among the seeds given (which hold
-    // every pixel's winner), from one sweep each way instead of comparing the seeds at
+    // The winner of each pixel of rows y to y + n - 1 among the seeds of grid rows first
+    // to end - 1 (which hold every pixel's winner), from one sweep each way instead of comparing the seeds at
     // every pixel. A seed enters a row at its own column (at the last, a pixel farther per
     // column beyond it); the sweep to the right then holds at each pixel the best key of
     // the seeds at or left of it, and the sweep back the best of all. Each key met is a
@@ -390,20 +390,12 @@ private:
     // The rows are swept side by side, each pixel's keys together, so that each step
     // need not wait for the one before.
     template <int n>
-    void FillRows(int64_t y, const Seed* first, const Seed* end, int* rows)
+    void FillRows(int64_t y, int first, int end, int* rows)
     {
         uint64_t* keys = m_keys.data();
         const int64_t last = m_width - 1;
         std::fill_n(keys, static_cast<size_t>(m_width) * n, Key(m_limit, 0));
-        for (const Seed* s = first; s != end; ++s) {
-            const int64_t x = std::min(s->x, last);
-            for (int j = 0; j < n; ++j) {
-                const int64_t distance = Apart(s->y, y + j) + (s->x - x);
-                uint64_t& key = keys[x * n + j];
-                if (distance < m_limit)
-                    key = std::min(key, Key(distance, s->index));
-            }
-        }
+        EnterSeeds<n>(y, first, end, keys);
         for (int64_t x = 1; x <= last; ++x)
             for (int j = 0; j < n; ++j)
                 keys[x * n + j] = std::min(keys[x * n + j], keys[(x - 1) * n + j] + kStep);
@@ -417,10 +409,46 @@ private:
             }
     }
 
+    // Enters the seeds of grid rows first to end - 1 into the keys of rows y to y + n - 1
+    // at their columns, the keys of seeds no nearer than the limit at the limit. A grid
+    // row whose seeds are all no nearer than the reach to every one of the rows wins no
+    // pixel of them and is passed over.
+    template <int n>
+    void EnterSeeds(int64_t y, int first, int end, uint64_t* keys) const
+    {
+        const int64_t last = m_width - 1;
+        for (int r = first; r < end; ++r) {
+            const Seed* seeds = m_seeds.data() + static_cast<size_t>(r) * m_columns;
+            uint64_t rises[n]; // the keys of seed 0 at the distance of each row
+            int64_t nearest = INT64_MAX;
+            for (int j = 0; j < n; ++j) {
+                const int64_t rise = Apart(seeds[0].y, y + j);
+                nearest = std::min(nearest, rise);
+                rises[j] = Key(std::min(rise, m_limit), 0);
+            }
+            if (nearest >= m_reach)
+                continue;
+            // The seeds of every column but the last lie within the picture.
+            for (int c = 0; c + 1 < m_columns; ++c) {
+                uint64_t* at = keys + seeds[c].x * n;
+                for (int j = 0; j < n; ++j)
+                    at[j] = std::min(at[j], rises[j] | static_cast<uint32_t>(seeds[c].index));
+            }
+            const Seed& s = seeds[m_columns - 1];
+            const int64_t x = std::min(s.x, last);
+            for (int j = 0; j < n; ++j)
+                keys[x * n + j] = std::min(keys[x * n + j], Key(std::min(Apart(s.y, y + j) + (s.x - x), m_limit), s.index));
+        }
+    }
+
     // Rows swept side by side (measured in bench/FilterBench).
     static constexpr int kRowsAtOnce = 4;
     int m_pitch, m_width, m_height, m_rows, m_columns;
     int64_t m_limit;
+    // A seed this far from a pixel or farther never wins it: the pixel's own square
+    // holds a seed at most 2a - 2 away, and seed 0 takes the pixels no nearer than the
+    // limit to any seed.
+    int64_t m_reach;
     std::vector<Seed> m_seeds;
     std::vector<uint64_t> m_keys; // of the rows swept together
 };
