@@ -324,7 +324,8 @@ public:
     CrystalCells(int pitch, int width, int height)
         : m_pitch(pitch), m_width(width), m_height(height), m_rows(height / pitch + 1),
           m_columns(width / pitch + 1), m_limit(static_cast<int64_t>(width) + height),
-          m_reach(std::min(2 * static_cast<int64_t>(pitch) - 1, m_limit)), m_keys(static_cast<size_t>(width) * kRowsAtOnce)
+          m_reach(std::min(2 * static_cast<int64_t>(pitch) - 1, m_limit)),
+          m_keys(static_cast<size_t>(width) * kRowsAtOnce)
     {
         CrtSrand(static_cast<uint32_t>(pitch));
         m_seeds.reserve(static_cast<size_t>(m_rows) * m_columns);
@@ -370,9 +371,9 @@ private:
     };
 
     // A seed's distance above and its number below, so that of two seeds at a pixel the
-    // winner has the smaller key, and one pixel farther adds kStep. No key is above that
-    // of the limit, width plus height, which is below 2^32 - 1, so one step more stays
-    // within 64 bits.
+    // winner has the smaller key, and one pixel farther adds kStep. No distance in a key
+    // is above the limit, width plus height, which is below 2^32 - 1, so one step more
+    // stays within 64 bits.
     static uint64_t Key(int64_t distance, int index)
     {
         return static_cast<uint64_t>(distance) << 32 | static_cast<uint32_t>(index);
@@ -380,15 +381,14 @@ private:
     static constexpr uint64_t kStep = uint64_t{1} << 32;
 
     // The winner of each pixel of rows y to y + n - 1 among the seeds of grid rows first
-    // to end - 1 (which hold every pixel's winner), from one sweep each way instead of comparing the seeds at
-    // every pixel. A seed enters a row at its own column (at the last, a pixel farther per
-    // column beyond it); the sweep to the right then holds at each pixel the best key of
-    // the seeds at or left of it, and the sweep back the best of all. Each key met is a
-    // seed's distance at the pixel or more, and the winner's own arrives, so the smallest
-    // is the winner's. Starting from seed 0 at the limit gives seed 0 where no seed is
-    // nearer; a seed no nearer than the limit where it enters is never nearer in the row.
-    // The rows are swept side by side, each pixel's keys together, so that each step
-    // need not wait for the one before.
+    // to end - 1 (which hold every pixel's winner), from one sweep each way instead of
+    // comparing the seeds at every pixel. A seed enters a row at its own column (at the
+    // last, a pixel farther per column beyond it); the sweep to the right then holds at
+    // each pixel the best key of the seeds at or left of it, and the sweep back the best
+    // of all. Each key met is a seed's distance at the pixel or more, and the winner's
+    // own arrives, so the smallest is the winner's. Starting every pixel from seed 0 at
+    // the limit gives seed 0 where no seed is nearer. The rows are swept side by side,
+    // each pixel's keys together, so that each step need not wait for the one before.
     template <int n>
     void FillRows(int64_t y, int first, int end, int* rows)
     {
@@ -436,8 +436,10 @@ private:
             }
             const Seed& s = seeds[m_columns - 1];
             const int64_t x = std::min(s.x, last);
-            for (int j = 0; j < n; ++j)
-                keys[x * n + j] = std::min(keys[x * n + j], Key(std::min(Apart(s.y, y + j) + (s.x - x), m_limit), s.index));
+            for (int j = 0; j < n; ++j) {
+                const int64_t distance = std::min(Apart(s.y, y + j) + (s.x - x), m_limit);
+                keys[x * n + j] = std::min(keys[x * n + j], Key(distance, s.index));
+            }
         }
     }
 
