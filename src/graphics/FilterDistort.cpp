@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -321,7 +323,9 @@ class CrystalCells {
 public:
     CrystalCells(int pitch, int width, int height)
         : m_pitch(pitch), m_width(width), m_height(height), m_rows(height / pitch + 1),
-          m_columns(width / pitch + 1), m_limit(static_cast<int64_t>(width) + height)
+          m_columns(width / pitch + 1), m_limit(static_cast<int64_t>(width) + height),
+          m_reach(std::min(2 * static_cast<int64_t>(pitch) - 1, m_limit)),
+          m_keys(static_cast<size_t>(width) * kRowsAtOnce)
     {
         CrtSrand(static_cast<uint32_t>(pitch));
         m_seeds.reserve(static_cast<size_t>(m_rows) * m_columns);
@@ -339,18 +343,25 @@ public:
     // Grid rows that hold pixels, and the pixel rows of the tallest.
     int Bands() const { return static_cast<int>((static_cast<int64_t>(m_height) + m_pitch - 1) / m_pitch); }
     int BandHeight() const { return std::min(m_pitch, m_height); }
-    // A pixel's own square holds a seed at most 2a - 2 away; when that is below width
-    // plus height, every pixel belongs to a seed at most two grid rows from its own (see
-    // FillSquare); otherwise a pixel may fall to seed 0 from anywhere.
+    // A pixel's own square holds a seed at most 2a - 2 away, and a seed three or more
+    // grid rows off is at least 2a + 1 away; when 2a - 2 is below width plus height, every
+    // pixel belongs to a seed at most two grid rows from its own; otherwise a pixel may
+    // fall to seed 0 from anywhere.
     bool SeedsStayNear() const { return 2 * static_cast<int64_t>(m_pitch) - 2 < m_limit; }
 
-    // The seed of every pixel of grid row r, row by row from band[0], worked out square
-    // by square.
-    void FillBand(int r, int* band) const
+    // The seed of every pixel of grid row r, row by row from band[0].
+    void FillBand(int r, int* band)
     {
-        const OwnerRows target{band, r * m_pitch, m_width};
-        for (int64_t left = 0, c = 0; left < m_width; left += m_pitch, ++c)
-            FillSquare(r, static_cast<int>(c), target);
+        const bool near = SeedsStayNear();
+        const int first = near ? std::max(r - 2, 0) : 0;
+        const int end = near ? std::min(r + 3, m_rows) : m_rows;
+        const int top = r * m_pitch;
+        const int bottom = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(top) + m_pitch, m_height));
+        int y = top;
+        for (; y + kRowsAtOnce <= bottom; y += kRowsAtOnce, band += static_cast<size_t>(kRowsAtOnce) * m_width)
+            FillRows<kRowsAtOnce>(y, first, end, band);
+        for (; y < bottom; ++y, band += m_width)
+            FillRows<1>(y, first, end, band);
     }
 
 private:
@@ -359,202 +370,145 @@ private:
         int index;
     };
 
-    // Where the seeds of a run of pixel rows go.
-    struct OwnerRows {
-        int* first;
-        int top, width;
-        int* Row(int y) const { return first + static_cast<ptrdiff_t>(y - top) * width; }
-    };
-
-    // Pixels from left to right and top to bottom, both ends included.
-    struct Block {
-        int left, top, right, bottom;
-    };
-
-    // A seed's distances along each axis to the two ends of a block.
-    struct Ends {
-        int64_t left, right, top, bottom;
-
-        Ends() = default;
-        Ends(const Seed& s, const Block& b)
-            : left(Apart(s.x, b.left)), right(Apart(s.x, b.right)), top(Apart(s.y, b.top)),
-              bottom(Apart(s.y, b.bottom))
-        {
-        }
-        int64_t Farthest() const { return std::max(left, right) + std::max(top, bottom); }
-        // Outside the block the two distances along an axis differ by the block's extent;
-        // inside they add up to it.
-        int64_t Nearest(const Block& b) const
-        {
-            return (left + right - (b.right - b.left)) / 2 + (top + bottom - (b.bottom - b.top)) / 2;
-        }
-    };
-
-    // A pixel's own square holds a seed at most 2a - 2 away, and a seed three or more
-    // squares off in either direction is at least 2a + 1 away, so only the 5 x 5 squares
-    // around it can hold the winner; taken in seed order.
-    void FillSquare(int r0, int c0, const OwnerRows& owner) const
+    // A seed's distance above and its number below, so that of two seeds at a pixel the
+    // winner has the smaller key, and one pixel farther adds kStep. No distance in a key
+    // is above the limit, width plus height, which is below 2^32 - 1, so one step more
+    // stays within 64 bits.
+    static uint64_t Key(int64_t distance, int index)
     {
-        const int left = c0 * m_pitch, top = r0 * m_pitch;
-        const Block square{left, top,
-                           static_cast<int>(std::min<int64_t>(static_cast<int64_t>(left) + m_pitch, m_width)) - 1,
-                           static_cast<int>(std::min<int64_t>(static_cast<int64_t>(top) + m_pitch, m_height)) - 1};
-        Seed window[25];
-        int count = 0;
-        for (int r = std::max(r0 - 2, 0); r <= std::min(r0 + 2, m_rows - 1); ++r)
-            for (int c = std::max(c0 - 2, 0); c <= std::min(c0 + 2, m_columns - 1); ++c)
-                window[count++] = m_seeds[static_cast<size_t>(r) * m_columns + c];
-        FillBlock(square, window, count, owner);
+        return static_cast<uint64_t>(distance) << 32 | static_cast<uint32_t>(index);
+    }
+    static constexpr uint64_t kStep = uint64_t{1} << 32;
+
+    // The winner of each pixel of rows y to y + n - 1 among the seeds of grid rows first
+    // to end - 1 (which hold every pixel's winner), from one sweep each way instead of
+    // comparing the seeds at every pixel. A seed enters a row at its own column (at the
+    // last, a pixel farther per column beyond it); the sweep to the right then holds at
+    // each pixel the best key of the seeds at or left of it, and the sweep back the best
+    // of all. Each key met is a seed's distance at the pixel or more, and the winner's
+    // own arrives, so the smallest is the winner's. Starting every pixel from seed 0 at
+    // the limit gives seed 0 where no seed is nearer. The rows are swept side by side,
+    // each pixel's keys together, so that each step need not wait for the one before.
+    template <int n>
+    void FillRows(int64_t y, int first, int end, int* rows)
+    {
+        uint64_t* keys = m_keys.data();
+        const int64_t last = m_width - 1;
+        std::fill_n(keys, static_cast<size_t>(m_width) * n, Key(m_limit, 0));
+        EnterSeeds<n>(y, first, end, keys);
+        for (int64_t x = 1; x <= last; ++x)
+            for (int j = 0; j < n; ++j)
+                keys[x * n + j] = std::min(keys[x * n + j], keys[(x - 1) * n + j] + kStep);
+        uint64_t best[n];
+        for (int j = 0; j < n; ++j)
+            best[j] = Key(m_limit, 0);
+        for (int64_t x = last; x >= 0; --x)
+            for (int j = 0; j < n; ++j) {
+                best[j] = std::min(keys[x * n + j], best[j] + kStep);
+                rows[j * static_cast<int64_t>(m_width) + x] = static_cast<int>(static_cast<uint32_t>(best[j]));
+            }
     }
 
-    // Of the seeds that can win somewhere in the block, one whose nearest point of the
-    // block is farther than some other seed's farthest point never wins there (nor ties),
-    // and neither does one never nearer than the limit, nor one that another seed beats
-    // or ties with a lower number at every pixel of the block. What is left is split into
-    // quarters until one seed holds a whole block, the block is small or (every pixel
-    // having a winner nearer than the limit) few seeds are left; those pixels compare
-    // the seeds left in seed order, which gives the same choice as comparing every seed.
-    void FillBlock(const Block& block, const Seed* seeds, int count, const OwnerRows& owner) const
+    // Enters the seeds of grid rows first to end - 1 into the keys of rows y to y + n - 1
+    // at their columns, the keys of seeds no nearer than the limit at the limit. A grid
+    // row whose seeds are all no nearer than the reach to every one of the rows wins no
+    // pixel of them and is passed over.
+    template <int n>
+    void EnterSeeds(int64_t y, int first, int end, uint64_t* keys) const
     {
-        Ends ends[25];
-        int64_t reach = INT64_MAX; // the smallest farthest distance
-        for (int k = 0; k < count; ++k) {
-            ends[k] = Ends(seeds[k], block);
-            reach = std::min(reach, ends[k].Farthest());
-        }
-        Seed kept[25];
-        Ends keptEnds[25];
-        int n = 0;
-        for (int k = 0; k < count; ++k) {
-            const int64_t nearest = ends[k].Nearest(block);
-            if (nearest <= reach && nearest < m_limit) {
-                keptEnds[n] = ends[k];
-                kept[n++] = seeds[k];
+        const int64_t last = m_width - 1;
+        for (int r = first; r < end; ++r) {
+            const Seed* seeds = m_seeds.data() + static_cast<size_t>(r) * m_columns;
+            uint64_t rises[n]; // the keys of seed 0 at the distance of each row
+            int64_t nearest = INT64_MAX;
+            for (int j = 0; j < n; ++j) {
+                const int64_t rise = Apart(seeds[0].y, y + j);
+                nearest = std::min(nearest, rise);
+                rises[j] = Key(std::min(rise, m_limit), 0);
             }
-        }
-        const int width = block.right - block.left + 1, height = block.bottom - block.top + 1;
-        const bool small = static_cast<int64_t>(width) * height <= 16;
-        if (n > 1 && !small) // on a few pixels comparing costs less than looking for more to drop
-            n = DropBeaten(kept, keptEnds, n);
-        if (n == 1 && keptEnds[0].Farthest() < m_limit) {
-            for (int y = block.top; y <= block.bottom; ++y)
-                std::fill_n(owner.Row(y) + block.left, width, kept[0].index);
-        } else if (n > 1 && !small && !(SeedsStayNear() && n <= kRunSeeds)) {
-            const int midX = block.left + (width - 1) / 2, midY = block.top + (height - 1) / 2;
-            const Block quarters[4] = {{block.left, block.top, midX, midY}, {midX + 1, block.top, block.right, midY},
-                                       {block.left, midY + 1, midX, block.bottom},
-                                       {midX + 1, midY + 1, block.right, block.bottom}};
-            for (const Block& q : quarters)
-                if (q.left <= q.right && q.top <= q.bottom)
-                    FillBlock(q, kept, n, owner);
-        } else {
-            ComparePixels(block, kept, n, owner);
-        }
-    }
-
-    // Keeps, in order, the seeds no other seed beats (or ties with a lower number) at
-    // every pixel of the block. Being beaten so is transitive and never circular, so a
-    // seed beaten only by seeds that are dropped too is still beaten by one that stays.
-    static int DropBeaten(Seed* seeds, Ends* ends, int n)
-    {
-        bool beaten[25] = {};
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n && !beaten[i]; ++j) {
-                if (j == i)
-                    continue;
-                // The most by which seed j is farther than seed i anywhere in the block:
-                // the difference of two distances runs one way only along an axis, so
-                // its largest value over the block is at one of the ends.
-                const int64_t worst = std::max(ends[j].left - ends[i].left, ends[j].right - ends[i].right) +
-                                      std::max(ends[j].top - ends[i].top, ends[j].bottom - ends[i].bottom);
-                beaten[i] = worst < 0 || (worst == 0 && seeds[j].index < seeds[i].index);
-            }
-        }
-        int kept = 0;
-        for (int i = 0; i < n; ++i) {
-            if (!beaten[i]) {
-                ends[kept] = ends[i];
-                seeds[kept++] = seeds[i];
-            }
-        }
-        return kept;
-    }
-
-    void ComparePixels(const Block& block, const Seed* seeds, int n, const OwnerRows& owner) const
-    {
-        int64_t rise[25];
-        for (int y = block.top; y <= block.bottom; ++y) {
-            for (int k = 0; k < n; ++k)
-                rise[k] = Apart(seeds[k].y, y);
-            int* row = owner.Row(y);
-            if (SeedsStayNear()) {
-                FillRuns(block.left, block.right, seeds, rise, n, row);
+            if (nearest >= m_reach)
                 continue;
+            // The seeds of every column but the last lie within the picture.
+            for (int c = 0; c + 1 < m_columns; ++c) {
+                uint64_t* at = keys + seeds[c].x * n;
+                for (int j = 0; j < n; ++j)
+                    at[j] = std::min(at[j], rises[j] | static_cast<uint32_t>(seeds[c].index));
             }
-            for (int x = block.left; x <= block.right; ++x) {
-                int64_t best = m_limit;
-                int bestSeed = 0;
-                for (int k = 0; k < n; ++k) {
-                    const int64_t d = rise[k] + Apart(seeds[k].x, x);
-                    if (d < best) {
-                        best = d;
-                        bestSeed = seeds[k].index;
-                    }
-                }
-                row[x] = bestSeed;
+            const Seed& s = seeds[m_columns - 1];
+            const int64_t x = std::min(s.x, last);
+            for (int j = 0; j < n; ++j) {
+                const int64_t distance = std::min(Apart(s.y, y + j) + (s.x - x), m_limit);
+                keys[x * n + j] = std::min(keys[x * n + j], Key(distance, s.index));
             }
         }
     }
 
-    // Pixels left to right of one row, when the seeds given always hold the pixel's
-    // winner and it is nearer than the limit: the winner of a pixel keeps the pixels
-    // after it until the first where another seed beats it (or ties with a lower
-    // number), found from the distances at once instead of pixel by pixel.
-    static void FillRuns(int left, int right, const Seed* seeds, const int64_t* rise, int n, int* row)
-    {
-        for (int64_t x = left; x <= right;) {
-            int w = 0;
-            int64_t best = rise[0] + Apart(seeds[0].x, x);
-            for (int k = 1; k < n; ++k) {
-                const int64_t d = rise[k] + Apart(seeds[k].x, x);
-                if (d < best) {
-                    best = d;
-                    w = k;
-                }
-            }
-            const int64_t end = std::min<int64_t>(right, RunEnd(seeds, rise, n, w));
-            std::fill(row + x, row + end + 1, seeds[w].index);
-            x = end + 1;
-        }
-    }
-
-    // The last pixel from a pixel won by seed w on that w still wins. Another seed k's
-    // distance less w's only falls with x where k lies to the right of w (by 2 a pixel
-    // between the two, not at all outside them), so k takes over at the first pixel where
-    // that difference drops to 0 (k numbered lower) or below.
-    static int64_t RunEnd(const Seed* seeds, const int64_t* rise, int n, int w)
-    {
-        int64_t end = INT64_MAX;
-        for (int k = 0; k < n; ++k) {
-            if (seeds[k].x <= seeds[w].x)
-                continue;
-            const int64_t rise0 = rise[k] - rise[w];
-            const int64_t below = k < w ? 0 : -1; // the difference at which k wins
-            if (rise0 - (seeds[k].x - seeds[w].x) > below)
-                continue;
-            const int64_t twice = rise0 + seeds[k].x + seeds[w].x - below; // w wins left of twice / 2
-            end = std::min(end, (twice + 1) / 2 - 1);
-        }
-        return end;
-    }
-
-    // Up to this many seeds, finding where each row changes owner costs less than
-    // splitting the block further (measured in bench/FilterBench).
-    static constexpr int kRunSeeds = 5;
+    // Rows swept side by side (measured in bench/FilterBench).
+    static constexpr int kRowsAtOnce = 4;
     int m_pitch, m_width, m_height, m_rows, m_columns;
     int64_t m_limit;
+    // A seed this far from a pixel or farther never wins it: the pixel's own square
+    // holds a seed at most 2a - 2 away, and seed 0 takes the pixels no nearer than the
+    // limit to any seed.
+    int64_t m_reach;
     std::vector<Seed> m_seeds;
+    std::vector<uint64_t> m_keys; // of the rows swept together
 };
+
+// The sums of a row's pixels from its start to the end of a run of pixels with one owner.
+struct RunSums {
+    int64_t sum[3];
+    int end, owner;
+};
+
+// Adds each pixel of a row to the pool of its owner. Neighbours mostly share an owner,
+// so the row is summed from its start and the sums noted at every pixel, kept where
+// the owner changes after it; each run then adds the difference to its pool, instead
+// of each pixel waiting for the last one's sums to be stored or a guess at where a run
+// ends. runs has room for a run per pixel.
+void PoolRow(const int* owners, const uint8_t* pixels, const Geometry& g, Pool* pools, RunSums* runs)
+{
+    int64_t sum[3] = {0, 0, 0};
+    int n = 0;
+    const auto add = [&](int x, bool ends) {
+        int c[3];
+        ReadChannels(pixels + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, c);
+        RunSums& run = runs[n];
+        for (int k = 0; k < 3; ++k)
+            run.sum[k] = sum[k] += c[k];
+        run.end = x + 1;
+        run.owner = owners[x];
+        n += ends;
+    };
+    for (int x = 0; x + 1 < g.width; ++x)
+        add(x, owners[x + 1] != owners[x]);
+    add(g.width - 1, true);
+    int64_t before[3] = {0, 0, 0};
+    int start = 0;
+    for (int i = 0; i < n; ++i) {
+        Pool& pool = pools[runs[i].owner];
+        for (int k = 0; k < 3; ++k) {
+            pool.sum[k] += runs[i].sum[k] - before[k];
+            before[k] = runs[i].sum[k];
+        }
+        pool.count += runs[i].end - start;
+        start = runs[i].end;
+    }
+}
+
+// Writes each pixel of a row in the colour of its owner, given as the bytes the pixel
+// stores (the 32-bit fourth byte stays that of the pixel written).
+void PaintRow(const int* owners, const std::array<uint8_t, 4>* colours, uint8_t* row, const Geometry& g)
+{
+    const auto paint = [&](auto bytes) {
+        for (int x = 0; x < g.width; ++x, row += g.bytesPerPixel)
+            std::memcpy(row, colours[owners[x]].data(), bytes);
+    };
+    if (g.Is16())
+        paint(std::integral_constant<size_t, 2>());
+    else
+        paint(std::integral_constant<size_t, 3>());
+}
 
 } // namespace
 
@@ -588,7 +542,7 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
     const int a = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(size) + 5, 1, INT32_MAX));
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        const CrystalCells cells(a, g.width, g.height);
+        CrystalCells cells(a, g.width, g.height);
         // Seeds are pooled band by band of the grid and a band is written once every seed
         // it can belong to is complete, so only a few bands of owners are kept at a time
         // (all of them when a pixel may fall to seed 0 from anywhere).
@@ -597,7 +551,8 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
         const size_t bandSize = static_cast<size_t>(cells.BandHeight()) * g.width;
         std::vector<int> owners(bandSize * ring);
         std::vector<Pool> pools(cells.SeedCount());
-        std::vector<std::array<int, 3>> means(pools.size());
+        std::vector<RunSums> runs(static_cast<size_t>(g.width));
+        std::vector<std::array<uint8_t, 4>> colours(pools.size());
         int meanRows = 0;
         const auto pixelRows = [&](int band) {
             return std::pair{band * a, static_cast<int>(std::min<int64_t>(static_cast<int64_t>(band) * a + a, g.height))};
@@ -608,8 +563,7 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
                 cells.FillBand(b, band);
                 const auto [top, end] = pixelRows(b);
                 for (int y = top; y < end; ++y, band += g.width)
-                    for (int x = 0; x < g.width; ++x)
-                        pools[band[x]].Add(source.Bits() + g.Offset(x, y), g.bitsPerPixel);
+                    PoolRow(band, source.Bits() + g.Offset(0, y), g, pools.data(), runs.data());
             }
             const int w = b - (ring - 1);
             if (w < 0)
@@ -617,15 +571,18 @@ BOOL CFilter::Crystal(int size, const DibBuffer& source, DibBuffer& destination)
             // Seeds two grid rows below the band written are complete, all of them once
             // every band is pooled. A seed without pixels has no mean.
             const int ready = b >= bands - 1 ? cells.Rows() : std::min(w + 3, cells.Rows());
-            for (size_t k = static_cast<size_t>(meanRows) * cells.Columns(); k < static_cast<size_t>(ready) * cells.Columns(); ++k)
-                if (pools[k].count > 0)
-                    pools[k].Mean(g.bitsPerPixel, means[k].data());
+            for (size_t k = static_cast<size_t>(meanRows) * cells.Columns(); k < static_cast<size_t>(ready) * cells.Columns(); ++k) {
+                if (pools[k].count > 0) {
+                    int mean[3];
+                    pools[k].Mean(g.bitsPerPixel, mean);
+                    WriteChannels(colours[k].data(), g.bitsPerPixel, mean);
+                }
+            }
             meanRows = std::max(meanRows, ready);
             const int* band = owners.data() + bandSize * (w % ring);
             const auto [top, end] = pixelRows(w);
             for (int y = top; y < end; ++y, band += g.width)
-                for (int x = 0; x < g.width; ++x)
-                    WriteChannels(out + g.Offset(x, y), g.bitsPerPixel, means[band[x]].data());
+                PaintRow(band, colours.data(), out + g.Offset(0, y), g);
         }
     });
 }
