@@ -73,9 +73,41 @@ struct RippleWave {
             for (int k = 0; k < 3; ++k)
                 shades[static_cast<size_t>(r) * 3 + k] = TruncToInt(std::abs(r - half) * shadeFactor[k]);
         }
+        if (bitsPerPixel != 16)
+            MakeShadedTables();
     }
     // The length along the ray of a pixel at length d, its remainder r.
     int Along(int d, int r) const { return SaturateInt(static_cast<int64_t>(d) + offsets[static_cast<size_t>(r)]); }
+    // A channel value less a shade, clamped to 0 .. top (in 64 bits: a shade may be
+    // anything an int holds).
+    static int Shaded(int v, int shade, int top)
+    {
+        return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(v) - shade, 0, top));
+    }
+
+    // At 24 and 32 bits every channel takes the same shade: per remainder, where the 256
+    // shaded byte values of its shade begin (one table per shade that occurs; a shade
+    // of 256 or more either way gives the same values as 256).
+    std::vector<uint8_t> shaded;
+    std::vector<int> shadedAt;
+
+private:
+    void MakeShadedTables()
+    {
+        std::array<int, 513> table; // by shade + 256
+        table.fill(-1);
+        shadedAt.resize(static_cast<size_t>(period));
+        for (size_t r = 0; r < shadedAt.size(); ++r) {
+            const int shade = std::clamp(shades[r * 3], -256, 256);
+            int& at = table[static_cast<size_t>(shade + 256)];
+            if (at < 0) {
+                at = static_cast<int>(shaded.size());
+                for (int v = 0; v < 256; ++v)
+                    shaded.push_back(static_cast<uint8_t>(Shaded(v, shade, 255)));
+            }
+            shadedAt[r] = at;
+        }
+    }
 };
 
 // The source pixel at (x, y), or null off the image.
@@ -327,56 +359,93 @@ public:
     }
 
 private:
-    // A centre whose lengths are followed along the row as RowLength follows them (the
-    // squares of d and d + 1 kept at hand), and whose points along the ray are found as
-    // RowLength::RayPoint finds them, with the same bounds on the products; the length
-    // decides the rest from the table.
+    // A centre whose lengths are followed along the row as RowLength follows them, and
+    // whose points along the ray are found as RowLength::RayPoint finds them, with the
+    // same bounds on the products. The pixels k columns left and right of the centre
+    // have the same length and the same point but for the sign of its column offset
+    // (the product changes sign exactly and truncates toward zero), so the offsets are
+    // worked out once per k for both sides.
     template <int kBits>
     void AddTrackedCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave,
                           const RippleSteps& steps, POINT c, int y)
     {
-        const int64_t cx = c.x, cy = c.y;
-        const double acrossY = static_cast<double>(y) - static_cast<double>(c.y);
-        double acrossX = -static_cast<double>(c.x);
-        // The squared length, the truncated length d and the squares of d and d + 1.
-        int64_t squared = cx * cx + (y - cy) * (y - cy);
-        int64_t d = CMathSub::GetLength(c.x, c.y, 0, y);
-        int64_t below = d * d, above = (d + 1) * (d + 1);
-        int64_t rise = 1 - 2 * cx; // of the squared length to the next pixel
-        const uint8_t* bits = source.Bits();
-        const int* shades = wave.shades.data();
-        const int tops[3] = {wave.tops[0], wave.tops[1], wave.tops[2]};
-        const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
-        const size_t stride = static_cast<size_t>(g.stride), bytes = static_cast<size_t>(g.bytesPerPixel);
-        int64_t* sums = m_sums.data();
-        int* samples = m_samples.data();
-        for (int x = 0; x < g.width; ++x, acrossX += 1.0) {
-            if (x > 0) {
-                squared += rise;
-                rise += 2;
-                if (squared >= above) {
-                    below = above;
+        if (g.width == 0)
+            return;
+        // The columns of the row on each side: x = c.x + k from the centre on, and
+        // x = c.x - k left of it.
+        const int64_t cx = c.x, right = std::max<int64_t>(cx, 0), left = std::min<int64_t>(cx - 1, g.width - 1);
+        const int64_t kLo = right <= g.width - 1 ? right - cx : cx - left;
+        const int64_t kHi = std::max(g.width - 1 - cx, cx);
+        FindOffsets(steps, c, y, kLo, kHi);
+        if (right <= g.width - 1)
+            SampleSide<kBits, 1>(source, g, wave, c, right, g.width - 1, kLo);
+        if (left >= 0)
+            SampleSide<kBits, -1>(source, g, wave, c, 0, left, kLo);
+    }
+    // The offsets of the points along the ray from the centre for k = kLo .. kHi columns
+    // from it on row y; off the picture where the pixel takes no sample.
+    void FindOffsets(const RippleSteps& steps, POINT c, int y, int64_t kLo, int64_t kHi)
+    {
+        m_offsets.resize(static_cast<size_t>(kHi - kLo + 1));
+        const int64_t dy = static_cast<int64_t>(y) - c.y;
+        const double acrossY = static_cast<double>(dy);
+        // The squared length, the length (the truncated double square root, as GetLength
+        // takes it) and the square of the next length; k only grows, so the length never
+        // falls.
+        int64_t squared = kLo * kLo + dy * dy;
+        int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
+        int64_t above = (d + 1) * (d + 1);
+        for (int64_t k = kLo; k <= kHi; ++k) {
+            if (k > kLo) {
+                squared += 2 * k - 1;
+                if (squared >= above)
                     above += 2 * ++d + 1;
-                } else if (squared < below) {
-                    above = below;
-                    below -= 2 * d-- - 1;
-                }
             }
             const RippleStep s = steps.At(d);
-            if (s.r < 0)
+            RippleOffset& o = m_offsets[static_cast<size_t>(k - kLo)];
+            if (s.r < 0) {
+                o = {0, kOffPicture, 0};
                 continue;
-            const int64_t sx = cx + static_cast<int64_t>(acrossX * s.ratio);
-            const int64_t sy = cy + static_cast<int64_t>(acrossY * s.ratio);
+            }
+            o = {Offset(static_cast<double>(k) * s.ratio), Offset(acrossY * s.ratio), s.r};
+        }
+    }
+    // The samples of the pixels first .. last of the row on one side of the centre.
+    template <int kBits, int kSide>
+    void SampleSide(const DibBuffer& source, const Geometry& g, const RippleWave& wave, POINT c, int64_t first,
+                    int64_t last, int64_t kLo)
+    {
+        const uint8_t* bits = source.Bits();
+        const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
+        const size_t stride = static_cast<size_t>(g.stride), bytes = static_cast<size_t>(g.bytesPerPixel);
+        for (int64_t x = first; x <= last; ++x) {
+            const RippleOffset* offset = &m_offsets[static_cast<size_t>(kSide * (x - c.x) - kLo)];
+            const int64_t sx = c.x + kSide * static_cast<int64_t>(offset->across);
+            const int64_t sy = c.y + static_cast<int64_t>(offset->down);
             if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
                 continue;
-            int v[3];
-            ReadChannels(bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes, kBits, v);
-            const int* shade = shades + 3 * s.r;
-            int64_t* sum = &sums[static_cast<size_t>(x) * 3];
-            for (int k = 0; k < 3; ++k)
-                sum[k] += std::min(std::max(v[k] - shade[k], 0), tops[k]);
-            ++samples[x];
+            const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes;
+            int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            if constexpr (kBits == 16) {
+                int v[3];
+                ReadChannels(from, kBits, v);
+                const int* shade = &wave.shades[static_cast<size_t>(offset->r) * 3];
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
+            } else {
+                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(wave.shadedAt[static_cast<size_t>(offset->r)])];
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += shaded[from[k]];
+            }
+            ++m_samples[static_cast<size_t>(x)];
         }
+    }
+    // A tracked centre and picture lie within 2^22 of the origin: a point further off than
+    // 2^30 is off the picture, and is held at that distance.
+    static constexpr int32_t kOffPicture = int32_t{1} << 30;
+    static int32_t Offset(double product)
+    {
+        return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(product), -kOffPicture, kOffPicture));
     }
     // A centre so far off that each length is taken afresh, and each point along the ray
     // as GetPointAtKnownLength places it.
@@ -407,13 +476,19 @@ private:
         const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
         int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
         for (int k = 0; k < 3; ++k)
-            sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
+            sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
         ++m_samples[static_cast<size_t>(x)];
     }
+
+    // Where the pixels k columns from a centre sample, k from its least on the row.
+    struct RippleOffset {
+        int32_t across, down, r;
+    };
 
     std::vector<int64_t> m_sums;
     std::vector<int> m_samples;
     std::vector<uint64_t> m_inverse; // per sample count
+    std::vector<RippleOffset> m_offsets;
 };
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch
