@@ -75,10 +75,41 @@ struct RippleWave {
             for (int k = 0; k < 3; ++k)
                 shades[static_cast<size_t>(r) * 3 + k] = TruncToInt(std::abs(r - half) * shadeFactor[k]);
         }
+        if (bitsPerPixel != 16)
+            MakeShadedTables();
     }
     // The length along the ray of a pixel at length d, its remainder r.
     int Along(int d, int r) const { return SaturateInt(static_cast<int64_t>(d) + offsets[static_cast<size_t>(r)]); }
-    int Along(int d) const { return Along(d, d % period); }
+    // A channel value less a shade, clamped to 0 .. top (in 64 bits: a shade may be
+    // anything an int holds).
+    static int Shaded(int v, int shade, int top)
+    {
+        return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(v) - shade, 0, top));
+    }
+
+    // At 24 and 32 bits every channel takes the same shade: per remainder, where the 256
+    // shaded byte values of its shade begin (one table per shade that occurs; a shade
+    // of 256 or more either way gives the same values as 256).
+    std::vector<uint8_t> shaded;
+    std::vector<int> shadedAt;
+
+private:
+    void MakeShadedTables()
+    {
+        std::array<int, 513> table; // by shade + 256
+        table.fill(-1);
+        shadedAt.resize(static_cast<size_t>(period));
+        for (size_t r = 0; r < shadedAt.size(); ++r) {
+            const int shade = std::clamp(shades[r * 3], -256, 256);
+            int& at = table[static_cast<size_t>(shade + 256)];
+            if (at < 0) {
+                at = static_cast<int>(shaded.size());
+                for (int v = 0; v < 256; ++v)
+                    shaded.push_back(static_cast<uint8_t>(Shaded(v, shade, 255)));
+            }
+            shadedAt[r] = at;
+        }
+    }
 };
 
 // The source pixel at (x, y), or null off the image.
@@ -89,14 +120,16 @@ inline const uint8_t* PixelAt(const DibBuffer& source, const Geometry& g, int64_
     return source.Bits() + g.Offset(static_cast<int>(x), static_cast<int>(y));
 }
 
-// The ratio of the length along a ray to the pixel's length d from its start, in float as
-// GetPointAtKnownLength takes it, where the length along follows from d alone. The
-// lengths from the nearest to the farthest pixel of the image, seen from the tracked
-// starts (within a limit), have it in a table, so each is divided once, not per pixel.
-class RayRatios {
-public:
-    template <typename Along>
-    RayRatios(const Geometry& g, const POINT* starts, int count, Along along)
+// The lengths from the nearest to the farthest pixel of the image seen from the starts
+// within a limit, as far as the pixels will look them up: the span a table by length
+// covers, so that each entry is worked out once instead of per pixel.
+struct LengthSpan {
+    static constexpr int64_t kLimit = int64_t{1} << 20;
+
+    int first = 1;
+    size_t size = 0;
+
+    LengthSpan(const Geometry& g, const POINT* starts, int count)
     {
         int64_t nearest = INT32_MAX, farthest = 0;
         for (int i = 0; i < count; ++i) {
@@ -113,23 +146,39 @@ public:
             return;
         // No more entries than the pixels will look up.
         const int64_t lookups = std::min(static_cast<int64_t>(g.width) * g.height, kLimit) * count;
-        m_first = static_cast<int>(std::max<int64_t>(nearest, 1));
-        m_ratio.resize(static_cast<size_t>(std::min({farthest - m_first + 1, kLimit, lookups})));
+        first = static_cast<int>(std::max<int64_t>(nearest, 1));
+        size = static_cast<size_t>(std::min({farthest - first + 1, kLimit, lookups}));
+    }
+    // The entry of length d, or -1 past the span.
+    ptrdiff_t Index(int64_t d) const
+    {
+        const size_t i = static_cast<size_t>(d - first);
+        return i < size ? static_cast<ptrdiff_t>(i) : -1;
+    }
+};
+
+// The ratio of the length along a ray to the pixel's length d from its start, in float as
+// GetPointAtKnownLength takes it, where the length along follows from d alone; the
+// lengths of the span have it in a table.
+class RayRatios {
+public:
+    template <typename Along>
+    RayRatios(const Geometry& g, const POINT* starts, int count, Along along) : m_span(g, starts, count)
+    {
+        m_ratio.resize(m_span.size);
         for (size_t i = 0; i < m_ratio.size(); ++i)
-            m_ratio[i] = Divide(along(m_first + static_cast<int>(i)), m_first + static_cast<int>(i));
+            m_ratio[i] = Divide(along(m_span.first + static_cast<int>(i)), m_span.first + static_cast<int>(i));
     }
     float At(int along, int d) const
     {
-        const size_t i = static_cast<size_t>(static_cast<int64_t>(d) - m_first);
-        return i < m_ratio.size() ? m_ratio[i] : Divide(along, d);
+        const ptrdiff_t i = m_span.Index(d);
+        return i >= 0 ? m_ratio[static_cast<size_t>(i)] : Divide(along, d);
     }
 
 private:
-    static constexpr int64_t kLimit = int64_t{1} << 20;
-
     static float Divide(int along, int d) { return static_cast<float>(along) / static_cast<float>(d); }
 
-    int m_first = 1;
+    LengthSpan m_span;
     std::vector<float> m_ratio;
 };
 
@@ -145,13 +194,18 @@ public:
     int d = 0;
     bool tracked = false;
 
+    static bool Tracks(POINT c, const Geometry& g)
+    {
+        return std::llabs(c.x) <= kTrackedLimit && std::llabs(c.y) <= kTrackedLimit && g.width <= kTrackedLimit &&
+               g.height <= kTrackedLimit;
+    }
+
     void StartRow(POINT c, int y, const Geometry& g)
     {
         m_centre = c;
         m_y = y;
         m_acrossY = static_cast<double>(y) - static_cast<double>(c.y);
-        tracked = std::llabs(c.x) <= kTrackedLimit && std::llabs(c.y) <= kTrackedLimit &&
-                  g.width <= kTrackedLimit && g.height <= kTrackedLimit;
+        tracked = Tracks(c, g);
         d = CMathSub::GetLength(c.x, c.y, 0, y);
         const int64_t dx = -static_cast<int64_t>(c.x);
         const int64_t dy = static_cast<int64_t>(y) - c.y;
@@ -206,28 +260,47 @@ private:
     int64_t m_squared = 0;
 };
 
-// The length of a pixel from one ripple centre and its remainder by the wavelength,
-// followed along a row; the remainder moves with a tracked length.
-struct RippleDistance {
-    RowLength length;
-    int r = 0;
+// What a pixel at length d from a ripple centre samples: the ratio of the length along
+// the ray to d (0 where the length along is 0, which puts the point on the centre, as
+// the centre itself does) and the remainder r of d by the wavelength, or no sample (r -1)
+// past the reach or a whole number of wavelengths away from the centre. The lengths of
+// the span have it in a table.
+struct RippleStep {
+    double ratio; // a float, held as a double for the products
+    int r;
+};
 
-    void StartRow(POINT c, int y, const Geometry& g, int period)
+class RippleSteps {
+public:
+    RippleSteps(const Geometry& g, const POINT* centres, int count, const RippleWave& wave, int reach)
+        : m_wave(wave), m_reach(reach), m_span(g, centres, count)
     {
-        length.StartRow(c, y, g);
-        r = length.d % period;
+        m_steps.resize(m_span.size);
+        for (size_t i = 0; i < m_steps.size(); ++i)
+            m_steps[i] = Make(m_span.first + static_cast<int>(i));
     }
-    // From pixel x - 1 to pixel x of the row.
-    void Step(int x, int period)
+    RippleStep At(int64_t d) const
     {
-        const int moved = length.Step(x);
-        if (!length.tracked)
-            r = length.d % period;
-        else if (moved > 0 && ++r == period)
-            r = 0;
-        else if (moved < 0 && --r < 0)
-            r = period - 1;
+        const ptrdiff_t i = m_span.Index(d);
+        return i >= 0 ? m_steps[static_cast<size_t>(i)] : Make(static_cast<int>(d));
     }
+    // The length along the ray of a sampled pixel at length d, its step s.
+    int Along(int d, const RippleStep& s) const { return s.r == 0 ? 0 : m_wave.Along(d, s.r); }
+
+private:
+    RippleStep Make(int d) const
+    {
+        const int r = d % m_wave.period;
+        if (d > m_reach || (r == 0 && d != 0))
+            return {0.0, -1};
+        const int along = r == 0 ? 0 : m_wave.Along(d, r);
+        return {along == 0 ? 0.0 : static_cast<double>(static_cast<float>(along) / static_cast<float>(d)), r};
+    }
+
+    const RippleWave& m_wave;
+    int m_reach;
+    LengthSpan m_span;
+    std::vector<RippleStep> m_steps;
 };
 
 // The samples a row of a ripple gathers from its centres: per pixel the sums of the
@@ -252,36 +325,16 @@ public:
         std::fill(m_sums.begin(), m_sums.end(), 0);
         std::fill(m_samples.begin(), m_samples.end(), 0);
     }
-    // The samples of one centre for row y, from the pixels within reach of it.
-    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RayRatios& ratios,
-                   POINT c, int y, int reach)
+    // The samples of one centre for row y.
+    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
+                   POINT c, int y)
     {
-        RippleDistance distance;
-        distance.StartRow(c, y, g, wave.period);
-        for (int x = 0; x < g.width; ++x) {
-            if (x > 0)
-                distance.Step(x, wave.period);
-            const int d = distance.length.d;
-            if (d > reach)
-                continue;
-            const int r = distance.r;
-            // r is 0 at d = 0 alone, the centre itself; otherwise d is the pixel's length
-            // from the centre, as the point along the ray needs.
-            if (r == 0 && d != 0)
-                continue;
-            const int along = r == 0 ? 0 : wave.Along(d, r);
-            const uint8_t* from = along == 0 ? PixelAt(source, g, c.x, c.y)
-                                             : distance.length.RayPoint(source, g, x, along, ratios);
-            if (from == nullptr)
-                continue;
-            int v[3];
-            ReadChannels(from, g.bitsPerPixel, v);
-            const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
-            int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
-            for (int k = 0; k < 3; ++k)
-                sum[k] += Clamp(v[k] - shade[k], 0, wave.tops[k]);
-            ++m_samples[static_cast<size_t>(x)];
-        }
+        if (!RowLength::Tracks(c, g))
+            AddFarCentre(source, g, wave, steps, c, y);
+        else if (g.Is16())
+            AddTrackedCentre<16>(source, g, wave, steps, c, y);
+        else
+            AddTrackedCentre<24>(source, g, wave, steps, c, y);
     }
     // The mean of each pixel that has samples; the others keep their colour.
     void WriteMeans(const Geometry& g, bool narrowSums, uint8_t* row) const
@@ -308,9 +361,136 @@ public:
     }
 
 private:
+    // A centre whose lengths are followed along the row as RowLength follows them, and
+    // whose points along the ray are found as RowLength::RayPoint finds them, with the
+    // same bounds on the products. The pixels k columns left and right of the centre
+    // have the same length and the same point but for the sign of its column offset
+    // (the product changes sign exactly and truncates toward zero), so the offsets are
+    // worked out once per k for both sides.
+    template <int kBits>
+    void AddTrackedCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave,
+                          const RippleSteps& steps, POINT c, int y)
+    {
+        if (g.width == 0)
+            return;
+        // The columns of the row on each side: x = c.x + k from the centre on, and
+        // x = c.x - k left of it.
+        const int64_t cx = c.x, right = std::max<int64_t>(cx, 0), left = std::min<int64_t>(cx - 1, g.width - 1);
+        const int64_t kLo = right <= g.width - 1 ? right - cx : cx - left;
+        const int64_t kHi = std::max(g.width - 1 - cx, cx);
+        FindOffsets(steps, c, y, kLo, kHi);
+        if (right <= g.width - 1)
+            SampleSide<kBits, 1>(source, g, wave, c, right, g.width - 1, kLo);
+        if (left >= 0)
+            SampleSide<kBits, -1>(source, g, wave, c, 0, left, kLo);
+    }
+    // The offsets of the points along the ray from the centre for k = kLo .. kHi columns
+    // from it on row y; off the picture where the pixel takes no sample.
+    void FindOffsets(const RippleSteps& steps, POINT c, int y, int64_t kLo, int64_t kHi)
+    {
+        m_offsets.resize(static_cast<size_t>(kHi - kLo + 1));
+        const int64_t dy = static_cast<int64_t>(y) - c.y;
+        const double acrossY = static_cast<double>(dy);
+        // The squared length, the length (the truncated double square root, as GetLength
+        // takes it) and the square of the next length; k only grows, so the length never
+        // falls.
+        int64_t squared = kLo * kLo + dy * dy;
+        int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
+        int64_t above = (d + 1) * (d + 1);
+        for (int64_t k = kLo; k <= kHi; ++k) {
+            if (k > kLo) {
+                squared += 2 * k - 1;
+                if (squared >= above)
+                    above += 2 * ++d + 1;
+            }
+            const RippleStep s = steps.At(d);
+            RippleOffset& o = m_offsets[static_cast<size_t>(k - kLo)];
+            if (s.r < 0) {
+                o = {0, kOffPicture, 0};
+                continue;
+            }
+            o = {Offset(static_cast<double>(k) * s.ratio), Offset(acrossY * s.ratio), s.r};
+        }
+    }
+    // The samples of the pixels first .. last of the row on one side of the centre.
+    template <int kBits, int kSide>
+    void SampleSide(const DibBuffer& source, const Geometry& g, const RippleWave& wave, POINT c, int64_t first,
+                    int64_t last, int64_t kLo)
+    {
+        const uint8_t* bits = source.Bits();
+        const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
+        const size_t stride = static_cast<size_t>(g.stride), bytes = static_cast<size_t>(g.bytesPerPixel);
+        for (int64_t x = first; x <= last; ++x) {
+            const RippleOffset* offset = &m_offsets[static_cast<size_t>(kSide * (x - c.x) - kLo)];
+            const int64_t sx = c.x + kSide * static_cast<int64_t>(offset->across);
+            const int64_t sy = c.y + static_cast<int64_t>(offset->down);
+            if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
+                continue;
+            const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes;
+            int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            if constexpr (kBits == 16) {
+                int v[3];
+                ReadChannels(from, kBits, v);
+                const int* shade = &wave.shades[static_cast<size_t>(offset->r) * 3];
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
+            } else {
+                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(wave.shadedAt[static_cast<size_t>(offset->r)])];
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += shaded[from[k]];
+            }
+            ++m_samples[static_cast<size_t>(x)];
+        }
+    }
+    // A tracked centre and picture lie within 2^22 of the origin: a point further off than
+    // 2^30 is off the picture, and is held at that distance.
+    static constexpr int32_t kOffPicture = int32_t{1} << 30;
+    static int32_t Offset(double product)
+    {
+        return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(product), -kOffPicture, kOffPicture));
+    }
+    // A centre so far off that each length is taken afresh, and each point along the ray
+    // as GetPointAtKnownLength places it.
+    void AddFarCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
+                      POINT c, int y)
+    {
+        for (int x = 0; x < g.width; ++x) {
+            const int d = CMathSub::GetLength(c.x, c.y, x, y);
+            const RippleStep s = steps.At(d);
+            if (s.r < 0)
+                continue;
+            const int along = steps.Along(d, s);
+            const uint8_t* from = nullptr;
+            if (along == 0) {
+                from = PixelAt(source, g, c.x, c.y);
+            } else {
+                const POINT p = CMathSub::GetPointAtKnownLength(along, d, c.x, c.y, x, y);
+                from = PixelAt(source, g, p.x, p.y);
+            }
+            if (from != nullptr)
+                AddSample(x, from, g, wave, s.r);
+        }
+    }
+    void AddSample(int x, const uint8_t* from, const Geometry& g, const RippleWave& wave, int r)
+    {
+        int v[3];
+        ReadChannels(from, g.bitsPerPixel, v);
+        const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
+        int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+        for (int k = 0; k < 3; ++k)
+            sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
+        ++m_samples[static_cast<size_t>(x)];
+    }
+
+    // Where the pixels k columns from a centre sample, k from its least on the row.
+    struct RippleOffset {
+        int32_t across, down, r;
+    };
+
     std::vector<int64_t> m_sums;
     std::vector<int> m_samples;
     std::vector<uint64_t> m_inverse; // per sample count
+    std::vector<RippleOffset> m_offsets;
 };
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch
@@ -652,12 +832,12 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         const bool unlimited = reach >= 500;
         // Each sum holds at most count channel values of at most 255, never negative.
         const bool narrowSums = count <= (1 << 23);
-        const RayRatios ratios(g, centres, count, [&](int d) { return wave.Along(d); });
+        const RippleSteps steps(g, centres, count, wave, unlimited ? INT32_MAX : reach);
         RippleRow row(g.width, count);
         for (int y = 0; y < g.height; ++y) {
             row.Clear();
             for (int i = 0; i < count; ++i)
-                row.AddCentre(source, g, wave, ratios, centres[i], y, unlimited ? INT32_MAX : reach);
+                row.AddCentre(source, g, wave, steps, centres[i], y);
             row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
         }
     });

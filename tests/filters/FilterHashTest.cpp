@@ -231,6 +231,18 @@ void AddRippleCases(std::vector<Case>& cases)
         cases.push_back({"Ripple", [wavelength](I i, O o) {
                              return CFilter::Ripple(o, i.scene, 600, wavelength, 20, farCentres, 2);
                          }});
+    // Centres followed along the row whose lengths miss the table of ratios: one past the
+    // table's limit, and one whose lengths lie beyond the entries the pixels leave room for.
+    static const POINT pastTable[1] = {{1500000, 14}};
+    static const POINT pastEntries[2] = {{18, 14}, {-900000, 20}};
+    for (int wavelength : {23, -40}) {
+        cases.push_back({"Ripple past the table " + std::to_string(wavelength), [wavelength](I i, O o) {
+                             return CFilter::Ripple(o, i.scene, 600, wavelength, 20, pastTable, 1);
+                         }});
+        cases.push_back({"Ripple past the entries " + std::to_string(wavelength), [wavelength](I i, O o) {
+                             return CFilter::Ripple(o, i.scene, 600, wavelength, -35, pastEntries, 2);
+                         }});
+    }
 }
 
 // Crystal pitches from one pixel up past the picture (the dialog's ends are 5 and 50),
@@ -811,6 +823,10 @@ const std::vector<Expected> kExpected = {
     {"Ripple", {0xee0a285b5bc96f35ull, 0xbbe9ceb595f394b4ull, 0x799825ea4f155b13ull}},
     {"Ripple", {0x16a7c50211436772ull, 0x44c2cb35075ded22ull, 0x65a662f50739aa7dull}},
     {"Ripple", {0xf05f05f192fecf11ull, 0xc5d168e104811d62ull, 0xb509b7dda6275685ull}},
+    {"Ripple past the table 23", {0x6950caa2231f731eull, 0xe6241501e10d3a2cull, 0x7af4e1f8051a9343ull}},
+    {"Ripple past the entries 23", {0x0b747fca7765530full, 0xa801c8d30f1c31c6ull, 0xa705e3938fecdefbull}},
+    {"Ripple past the table -40", {0xda77e835fed5723full, 0x01396511f1020403ull, 0xe413370beb9dd152ull}},
+    {"Ripple past the entries -40", {0x56cfdbd32712107dull, 0x8e7ff82ec2ce87cfull, 0xc6b9ee683964cc0aull}},
     {"BlendBitmaps", {0xcea4e13db1938bd3ull, 0x9a59675e7333f8c9ull, 0x4c7f65fdae156cf6ull}},
     {"BlendBitmaps", {0x22f3fae5899f6a97ull, 0xad3f64c8e8ff21beull, 0xb368664d84b32099ull}},
     {"BlendBitmaps", {0xd3eab67e5f5476f0ull, 0xa0990021410edbbcull, 0x99cd42378ea67da9ull}},
