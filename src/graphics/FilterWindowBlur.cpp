@@ -8,10 +8,15 @@
 #include "graphics/Filter.h"
 
 #include "graphics/FilterSupport.h"
+#include "graphics/WindowQuotient.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace filter_support;
 
@@ -75,18 +80,16 @@ private:
     std::vector<uint32_t> m_sums;
 };
 
-// sum / count for the sums of a window of at most 441 cells of values up to 255, by
-// multiplication: with m = ceil(2^40 / count), sum x m / 2^40 exceeds sum / count by
-// less than 2^17 x 2^9 / (count x 2^40), far too little to reach the next integer.
+// sum / count for any window (see WindowQuotient for the range it is exact in).
 uint32_t DivideWindowSum(uint32_t sum, int count)
 {
     static const auto table = [] {
-        std::array<uint64_t, 442> m{};
-        for (uint64_t c = 1; c < m.size(); ++c)
-            m[c] = ((uint64_t{1} << 40) + c - 1) / c;
-        return m;
+        std::array<float, kMaxWindowCells + 1> r{};
+        for (int c = 1; c <= kMaxWindowCells; ++c)
+            r[static_cast<size_t>(c)] = WindowReciprocal(c);
+        return r;
     }();
-    return static_cast<uint32_t>((static_cast<uint64_t>(sum) * table[count]) >> 40);
+    return WindowQuotient(sum, table[static_cast<size_t>(count)]);
 }
 
 // Window sums of a fixed size, row by row: the column sums of the rows in the window
@@ -119,11 +122,17 @@ public:
             Exchange(-1, m_y0);
     }
 
-    // Calls visit(x, sums of blue, green, red, cell count) for every pixel of the row.
-    template <typename Visit>
-    void ForEachInRow(Visit&& visit) const
+    // Rows of the image in the window of the current row.
+    int Rows() const { return m_y1 - m_y0; }
+
+    // Slides the window along the current row. Pixels whose window the left or right edge
+    // cuts go to border(x, sums of blue, green, red, cell count) one by one; the sums of
+    // the pixels in between, whose windows all hold n x Rows() cells, are stored to
+    // inside (kLanes per pixel, from x * kLanes on). Returns that run of pixels.
+    template <typename Border>
+    std::pair<int, int> SlideRow(uint32_t* inside, Border&& border) const
     {
-        const int rows = m_y1 - m_y0;
+        const int rows = Rows();
         const uint32_t* columns = m_columns.data();
         uint32_t running[kLanes] = {};
         auto add = [&](int column) {
@@ -144,23 +153,25 @@ public:
         int x = 0;
         // Left border: the window grows to the right, nothing leaves on the left.
         for (; x < m_width && x - m_h < 0; ++x) {
-            visit(x, static_cast<const uint32_t*>(running), cells(x));
+            border(x, static_cast<const uint32_t*>(running), cells(x));
             if (x + 1 - m_h + m_n - 1 < m_width)
                 add(x + 1 - m_h + m_n - 1);
         }
-        // Inside: one column enters and one leaves per step, the count stays.
-        const int inside = m_n * rows;
-        for (; x + 1 - m_h + m_n - 1 < m_width; ++x) {
-            visit(x, static_cast<const uint32_t*>(running), inside);
-            add(x + 1 - m_h + m_n - 1);
-            remove(x - m_h);
-        }
+        // Inside: one column enters and one leaves per step.
+        const int from = x;
+        const int to = std::max(m_width - m_n + m_h, from);
+        if (to > from)
+            SlideInside(columns + static_cast<size_t>(from - m_h + m_n) * kLanes,
+                        columns + static_cast<size_t>(from - m_h) * kLanes,
+                        inside + static_cast<size_t>(from) * kLanes, to - from, running);
+        x = to;
         // Right border: columns only leave.
         for (; x < m_width; ++x) {
-            visit(x, static_cast<const uint32_t*>(running), cells(x));
+            border(x, static_cast<const uint32_t*>(running), cells(x));
             if (x - m_h >= 0)
                 remove(x - m_h);
         }
+        return {from, to};
     }
 
     // The window sums of one pixel of the current row; returns the cell count.
@@ -175,6 +186,26 @@ public:
     }
 
 private:
+    // Stores the running sums of `count` pixels in turn, each step adding the entering
+    // column and taking away the leaving one. All lanes are stored, then all stepped, on
+    // sums held apart from the arrays, so that the compiler moves a pixel's lanes together.
+    static void SlideInside(const uint32_t* entering, const uint32_t* leaving, uint32_t* here, int count,
+                            uint32_t running[kLanes])
+    {
+        uint32_t sums[kLanes];
+        std::copy(running, running + kLanes, sums);
+        for (int i = 0; i < count; ++i) {
+            for (int k = 0; k < kLanes; ++k)
+                here[k] = sums[k];
+            for (int k = 0; k < kLanes; ++k)
+                sums[k] += entering[k] - leaving[k];
+            here += kLanes;
+            entering += kLanes;
+            leaving += kLanes;
+        }
+        std::copy(sums, sums + kLanes, running);
+    }
+
     // Adds row `in` to the column sums and takes row `out` away (-1: none).
     void Exchange(int in, int out)
     {
@@ -231,24 +262,37 @@ void WithPixelSize(int bytesPerPixel, Body&& body)
     }
 }
 
-// The 16-bit window rule on stored components: mean + 1, 1 below 3, capped at the top.
-int StoredRule(int storedSum, int count, int storedTop)
+// The 16-bit window rule on stored components (index + 1), from the truncated mean of
+// the stored values: mean + 1, 1 when below 3, capped at the top.
+int StoredFromMean(int storedMean, int storedTop)
 {
-    int v = storedSum / count + 1;
+    int v = storedMean + 1;
     if (v < 3)
         v = 1;
     return std::min(v, storedTop);
 }
 
+int StoredRule(int storedSum, int count, int storedTop)
+{
+    return StoredFromMean(storedSum / count, storedTop);
+}
+
+// The rule on indices: the stored values are one more per cell, so their mean is one
+// more than the quotient of the index sum.
+int IndexRule(uint32_t indexQuotient, int storedTop)
+{
+    return StoredFromMean(static_cast<int>(indexQuotient) + 1, storedTop) - 1;
+}
+
+constexpr int kStoredTops[3] = {32, 64, 32};
+
 // The window rule of the depth from a window's sums, written into the output pixel.
 inline void WriteWindowMean(const uint32_t sum[3], int count, int bitsPerPixel, uint8_t* pixel)
 {
     if (bitsPerPixel == 16) {
-        // Sums of indices; the stored values are one more per cell.
-        static const int storedTops[3] = {32, 64, 32};
         int c[3];
         for (int k = 0; k < 3; ++k)
-            c[k] = StoredRule(static_cast<int>(sum[k]) + count, count, storedTops[k]) - 1;
+            c[k] = IndexRule(DivideWindowSum(sum[k], count), kStoredTops[k]);
         WriteChannels(pixel, 16, c);
     } else {
         // Means of bytes lie within 0..255.
@@ -265,6 +309,85 @@ void WriteWindowMean(const ChannelSums& sums, const Geometry& g, int x, int y, i
     const int count = sums.Window(x, y, n, sum);
     if (count > 0)
         WriteWindowMean(sum, count, g.bitsPerPixel, out + g.Offset(x, y));
+}
+
+// The means of the pixels from..to - 1 of a row, whose window sums (laid out as the
+// sliding window stores them) all come from one cell count, written over the output row.
+// At 24 and 32 bits a flat loop over the bytes; at 32 bits it takes the fourth lane's
+// sums too, and the fourth bytes are then put back from the source row in whole words.
+template <int BytesPerPixel>
+void WriteInsideMeans(const uint32_t* sums, int from, int to, int count, const uint8_t* original,
+                      uint8_t* row)
+{
+    const float reciprocal = WindowReciprocal(count);
+    if constexpr (BytesPerPixel == 2) {
+        for (int x = from; x < to; ++x) {
+            int c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = IndexRule(WindowQuotient(sums[x * 3 + k], reciprocal), kStoredTops[k]);
+            WriteChannels(row + x * 2, 16, c);
+        }
+    } else {
+        for (int i = from * BytesPerPixel; i < to * BytesPerPixel; ++i)
+            row[i] = static_cast<uint8_t>(WindowQuotient(sums[i], reciprocal));
+        if constexpr (BytesPerPixel == 4) {
+            // The three colour bytes of a pixel as a word in memory order.
+            constexpr uint32_t kColour = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+            for (int x = from; x < to; ++x) {
+                uint32_t mean, kept;
+                std::memcpy(&mean, row + x * 4, 4);
+                std::memcpy(&kept, original + x * 4, 4);
+                mean = (mean & kColour) | (kept & ~kColour);
+                std::memcpy(row + x * 4, &mean, 4);
+            }
+        }
+    }
+}
+
+// IsSelectedIgnoringGreen for every pixel from..to - 1 of a mask row, as one pass the
+// compiler can vectorise.
+template <int BytesPerPixel>
+bool AllSelected(const uint8_t* maskRow, int from, int to)
+{
+    unsigned missing = 0;
+    for (int x = from; x < to; ++x) {
+        const uint8_t* m = maskRow + x * BytesPerPixel;
+        if constexpr (BytesPerPixel == 2)
+            missing |= m[0] | (m[1] ^ 0xF8u);
+        else
+            missing |= m[0] | (m[2] ^ 0xFFu);
+    }
+    return missing == 0;
+}
+
+// The smoothing, row by row: border pixels one by one, the pixels between them written
+// all at once; on a row the mask selects only in part, the unselected ones are then put
+// back from the source.
+template <int BytesPerPixel>
+void SmoothRows(const DibBuffer& source, const DibBuffer* mask, int n, uint8_t* out)
+{
+    const Geometry g(source);
+    SlidingWindow<BytesPerPixel> window(source, n);
+    std::vector<uint32_t> inside(static_cast<size_t>(g.width) * SlidingWindow<BytesPerPixel>::kLanes);
+    for (int y = 0; y < g.height; ++y) {
+        window.MoveToRow(y);
+        uint8_t* row = out + static_cast<size_t>(y) * g.stride;
+        const uint8_t* maskRow = mask ? mask->ScanLine(y) : nullptr;
+        auto selected = [&](int x) {
+            return !maskRow || IsSelectedIgnoringGreen(maskRow + x * BytesPerPixel, g.bitsPerPixel);
+        };
+        const auto [from, to] = window.SlideRow(inside.data(), [&](int x, const uint32_t* sum, int count) {
+            if (selected(x))
+                WriteWindowMean(sum, count, BytesPerPixel * 8, row + x * BytesPerPixel);
+        });
+        const uint8_t* original = source.ScanLine(y);
+        WriteInsideMeans<BytesPerPixel>(inside.data(), from, to, n * window.Rows(), original, row);
+        if (maskRow && !AllSelected<BytesPerPixel>(maskRow, from, to)) {
+            for (int x = from; x < to; ++x)
+                if (!selected(x))
+                    CopyColour(row + x * BytesPerPixel, original + x * BytesPerPixel, g.bitsPerPixel);
+        }
+    }
 }
 
 // The halving of a run from its two end values, for steps 2, 4 and 8: each new value is
@@ -392,7 +515,6 @@ void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected
     const Geometry g(source);
     StoredPlane plane(source);
     std::vector<int> offsets(static_cast<size_t>(n) * n);
-    const int storedTops[3] = {32, 64, 32};
     for (int y = 0; y < g.height; ++y) {
         for (int x = 0; x < g.width; ++x) {
             if (!grid.Exact(x, y) || !selected(x, y))
@@ -410,7 +532,7 @@ void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected
             }
             int* st = plane.At(x, y);
             for (int k = 0; k < 3; ++k)
-                st[k] = StoredRule(sum[k], count, storedTops[k]);
+                st[k] = StoredRule(sum[k], count, kStoredTops[k]);
             if (grid.ClosesCell(x, y))
                 FillCell(plane, x, y, grid.step);
         }
@@ -433,17 +555,26 @@ void BoxBlurBytes(const DibBuffer& source, int n, const BoxGrid& grid, Selected&
     const Geometry g(source);
     SlidingWindow<BytesPerPixel> window(source, n);
     BytePlane<BytesPerPixel> plane(out, g.stride);
+    constexpr int kLanes = SlidingWindow<BytesPerPixel>::kLanes;
+    std::vector<uint32_t> sums(static_cast<size_t>(g.width) * kLanes);
+    std::vector<int> counts(static_cast<size_t>(g.width));
     for (int y = 0; y < g.height; ++y) {
         window.MoveToRow(y);
         uint8_t* row = out + static_cast<size_t>(y) * g.stride;
         if ((y & (grid.step - 1)) == 0 || y > grid.lastY) {
-            window.ForEachInRow([&](int x, const uint32_t* sum, int count) {
+            const auto [from, to] = window.SlideRow(sums.data(), [&](int x, const uint32_t* sum, int count) {
+                std::copy(sum, sum + kLanes, sums.data() + static_cast<size_t>(x) * kLanes);
+                counts[static_cast<size_t>(x)] = count;
+            });
+            for (int x = 0; x < g.width; ++x) {
                 if (!grid.Exact(x, y) || !selected(x, y))
-                    return;
-                WriteWindowMean(sum, count, BytesPerPixel * 8, row + x * BytesPerPixel);
+                    continue;
+                const int count = x >= from && x < to ? n * window.Rows() : counts[static_cast<size_t>(x)];
+                WriteWindowMean(sums.data() + static_cast<size_t>(x) * kLanes, count, BytesPerPixel * 8,
+                                row + x * BytesPerPixel);
                 if (grid.ClosesCell(x, y))
                     FillCell(plane, x, y, grid.step);
-            });
+            }
         } else {
             for (int x = grid.lastX + 1; x < g.width; ++x) {
                 if (!selected(x, y))
@@ -465,20 +596,8 @@ BOOL CFilter::SmoothBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
         return FALSE;
     n = ClampWindow(n);
     return RunFilter(source, destination, [&](uint8_t* out) {
-        const Geometry g(source);
-        WithPixelSize(g.bytesPerPixel, [&](auto size) {
-            constexpr int kBytes = decltype(size)::value;
-            SlidingWindow<kBytes> window(source, n);
-            for (int y = 0; y < g.height; ++y) {
-                window.MoveToRow(y);
-                uint8_t* row = out + static_cast<size_t>(y) * g.stride;
-                const uint8_t* maskRow = useMask ? mask->ScanLine(y) : nullptr;
-                window.ForEachInRow([&](int x, const uint32_t* sum, int count) {
-                    if (maskRow && !IsSelectedIgnoringGreen(maskRow + x * kBytes, g.bitsPerPixel))
-                        return;
-                    WriteWindowMean(sum, count, kBytes * 8, row + x * kBytes);
-                });
-            }
+        WithPixelSize(source.BytesPerPixel(), [&](auto size) {
+            SmoothRows<decltype(size)::value>(source, useMask ? mask : nullptr, n, out);
         });
     });
 }

@@ -2,6 +2,8 @@
 // blur's grid of exact values with halving in between, and the graded windows.
 #include "FilterTestSupport.h"
 
+#include "graphics/WindowQuotient.h"
+
 namespace {
 
 // The window mean of the rule, cell by cell, for grey 24-bit images.
@@ -181,6 +183,22 @@ TEST(WindowBlurTest, MaskLimitsSmoothingToRedPixels)
         EXPECT_TRUE(AllPixels(masked, [&](int x, int y) {
             return x >= 2 && y < 3 ? all.Pixel(x, y) : image.Pixel(x, y);
         })) << bpp;
+    }
+}
+
+// The blurs divide a whole row of window sums by one reciprocal; every sum a window of
+// bytes can reach, for every cell count a window can have, must give the quotient.
+TEST(WindowBlurTest, ReciprocalGivesTheQuotientOfEveryWindowSum)
+{
+    using filter_support::WindowQuotient;
+    using filter_support::WindowReciprocal;
+    for (int count = 1; count <= filter_support::kMaxWindowCells; ++count) {
+        const float reciprocal = WindowReciprocal(count);
+        const uint32_t top = 255u * static_cast<uint32_t>(count);
+        uint32_t wrong = 0;
+        for (uint32_t sum = 0; sum <= top; ++sum)
+            wrong += WindowQuotient(sum, reciprocal) != sum / static_cast<uint32_t>(count) ? 1u : 0u;
+        ASSERT_EQ(wrong, 0u) << "count " << count;
     }
 }
 
