@@ -97,7 +97,8 @@ uint32_t DivideWindowSum(uint32_t sum, int count)
 // them. Only sums, so the results are those of adding the cells one by one. Specialised
 // on the pixel size: at 24 and 32 bits a column sum is kept per byte (the fourth byte's
 // is summed but never used), so moving the window down is one flat loop over the rows'
-// bytes that the compiler can vectorise.
+// bytes that the compiler can vectorise. A column sum of at most 21 bytes stays below
+// 2^16 and is kept in 16 bits, twice as many to a vector.
 template <int BytesPerPixel>
 class SlidingWindow {
 public:
@@ -133,7 +134,7 @@ public:
     std::pair<int, int> SlideRow(uint32_t* inside, Border&& border) const
     {
         const int rows = Rows();
-        const uint32_t* columns = m_columns.data();
+        const uint16_t* columns = m_columns.data();
         uint32_t running[kLanes] = {};
         auto add = [&](int column) {
             for (int k = 0; k < kLanes; ++k)
@@ -187,21 +188,26 @@ public:
 
 private:
     // Stores the running sums of `count` pixels in turn, each step adding the entering
-    // column and taking away the leaving one. All lanes are stored, then all stepped, on
-    // sums held apart from the arrays, so that the compiler moves a pixel's lanes together.
-    static void SlideInside(const uint32_t* entering, const uint32_t* leaving, uint32_t* here, int count,
+    // column and taking away the leaving one. The steps are worked out first in one flat
+    // loop, then added up in place lane by lane on sums held apart from the arrays, so
+    // that the compiler moves a pixel's lanes together.
+    static void SlideInside(const uint16_t* entering, const uint16_t* leaving, uint32_t* here, int count,
                             uint32_t running[kLanes])
     {
+        const int lanes = count * kLanes;
+        for (int i = 0; i < lanes; ++i)
+            here[i] = static_cast<uint32_t>(entering[i]) - leaving[i];
         uint32_t sums[kLanes];
         std::copy(running, running + kLanes, sums);
         for (int i = 0; i < count; ++i) {
+            uint32_t* at = here + static_cast<size_t>(i) * kLanes;
+            uint32_t step[kLanes];
             for (int k = 0; k < kLanes; ++k)
-                here[k] = sums[k];
+                step[k] = at[k];
             for (int k = 0; k < kLanes; ++k)
-                sums[k] += entering[k] - leaving[k];
-            here += kLanes;
-            entering += kLanes;
-            leaving += kLanes;
+                at[k] = sums[k];
+            for (int k = 0; k < kLanes; ++k)
+                sums[k] += step[k];
         }
         std::copy(sums, sums + kLanes, running);
     }
@@ -209,17 +215,17 @@ private:
     // Adds row `in` to the column sums and takes row `out` away (-1: none).
     void Exchange(int in, int out)
     {
-        uint32_t* columns = m_columns.data();
+        uint16_t* columns = m_columns.data();
         if constexpr (BytesPerPixel == 2) {
             for (int x = 0; x < m_width; ++x) {
                 for (int row : {in, out}) {
                     if (row < 0)
                         continue;
                     const uint8_t* p = m_image.ScanLine(row) + x * 2;
-                    const uint32_t w = static_cast<uint32_t>(p[0] | (p[1] << 8));
-                    const uint32_t c[3] = {w & 31, (w >> 5) & 63, w >> 11};
+                    const int w = p[0] | (p[1] << 8);
+                    const int c[3] = {w & 31, (w >> 5) & 63, w >> 11};
                     for (int k = 0; k < 3; ++k)
-                        columns[x * 3 + k] += row == in ? c[k] : 0u - c[k];
+                        columns[x * 3 + k] = static_cast<uint16_t>(columns[x * 3 + k] + (row == in ? c[k] : -c[k]));
                 }
             }
         } else {
@@ -228,15 +234,15 @@ private:
                 const uint8_t* a = m_image.ScanLine(in);
                 const uint8_t* b = m_image.ScanLine(out);
                 for (int i = 0; i < count; ++i)
-                    columns[i] += static_cast<uint32_t>(a[i]) - static_cast<uint32_t>(b[i]);
+                    columns[i] = static_cast<uint16_t>(columns[i] + a[i] - b[i]);
             } else if (in >= 0) {
                 const uint8_t* a = m_image.ScanLine(in);
                 for (int i = 0; i < count; ++i)
-                    columns[i] += a[i];
+                    columns[i] = static_cast<uint16_t>(columns[i] + a[i]);
             } else {
                 const uint8_t* b = m_image.ScanLine(out);
                 for (int i = 0; i < count; ++i)
-                    columns[i] -= b[i];
+                    columns[i] = static_cast<uint16_t>(columns[i] - b[i]);
             }
         }
     }
@@ -248,7 +254,7 @@ private:
     int m_h;
     int m_y0 = 0;
     int m_y1 = 0;
-    std::vector<uint32_t> m_columns;
+    std::vector<uint16_t> m_columns;
 };
 
 // Calls body(std::integral_constant<int, bytes per pixel>) for the image's depth.
@@ -345,17 +351,29 @@ void WriteInsideMeans(const uint32_t* sums, int from, int to, int count, const u
 }
 
 // IsSelectedIgnoringGreen for every pixel from..to - 1 of a mask row, as one pass the
-// compiler can vectorise.
+// compiler can vectorise; at 32 bits on whole words.
 template <int BytesPerPixel>
 bool AllSelected(const uint8_t* maskRow, int from, int to)
 {
-    unsigned missing = 0;
-    for (int x = from; x < to; ++x) {
-        const uint8_t* m = maskRow + x * BytesPerPixel;
-        if constexpr (BytesPerPixel == 2)
-            missing |= m[0] | (m[1] ^ 0xF8u);
-        else
-            missing |= m[0] | (m[2] ^ 0xFFu);
+    uint32_t missing = 0;
+    if constexpr (BytesPerPixel == 4) {
+        // The first and third bytes of a pixel, and the selecting red in the third.
+        constexpr bool kLittle = std::endian::native == std::endian::little;
+        constexpr uint32_t kTested = kLittle ? 0x00FF00FFu : 0xFF00FF00u;
+        constexpr uint32_t kRed = kLittle ? 0x00FF0000u : 0x0000FF00u;
+        for (int x = from; x < to; ++x) {
+            uint32_t word;
+            std::memcpy(&word, maskRow + x * 4, 4);
+            missing |= (word & kTested) ^ kRed;
+        }
+    } else {
+        for (int x = from; x < to; ++x) {
+            const uint8_t* m = maskRow + x * BytesPerPixel;
+            if constexpr (BytesPerPixel == 2)
+                missing |= m[0] | (m[1] ^ 0xF8u);
+            else
+                missing |= m[0] | (m[2] ^ 0xFFu);
+        }
     }
     return missing == 0;
 }
