@@ -409,12 +409,13 @@ void SmoothRows(const DibBuffer& source, const DibBuffer* mask, int n, uint8_t* 
 }
 
 // The halving of a run from its two end values, for steps 2, 4 and 8: each new value is
-// the truncated mean of its two nearest known neighbours.
-inline void HalveSteps(int* v, int s)
+// the truncated mean of its two nearest known neighbours (all values are positive).
+template <int Step, typename Value>
+void HalveSteps(Value* v)
 {
-    if (s == 2) {
+    if constexpr (Step == 2) {
         v[1] = (v[0] + v[2]) / 2;
-    } else if (s == 4) {
+    } else if constexpr (Step == 4) {
         v[2] = (v[0] + v[4]) / 2;
         v[1] = (v[0] + v[2]) / 2;
         v[3] = (v[2] + v[4]) / 2;
@@ -434,16 +435,17 @@ template <int BytesPerPixel>
 class BytePlane {
 public:
     BytePlane(uint8_t* out, int stride) : m_out(out), m_stride(stride) {}
-    void FillRun(int x, int y, int dx, int dy, int s)
+    template <int Step>
+    void FillRun(int x, int y, int dx, int dy)
     {
         uint8_t* first = m_out + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * BytesPerPixel;
         const ptrdiff_t step = static_cast<ptrdiff_t>(dy) * m_stride + dx * BytesPerPixel;
         for (int k = 0; k < 3; ++k) {
-            int v[9];
+            unsigned v[Step + 1];
             v[0] = first[k];
-            v[s] = first[s * step + k];
-            HalveSteps(v, s);
-            for (int i = 1; i < s; ++i)
+            v[Step] = first[Step * step + k];
+            HalveSteps<Step>(v);
+            for (int i = 1; i < Step; ++i)
                 first[i * step + k] = static_cast<uint8_t>(v[i]);
         }
     }
@@ -471,14 +473,15 @@ public:
     }
     int* At(int x, int y) { return &m_values[(static_cast<size_t>(y) * m_width + x) * 3]; }
     const int* Cell(int index) const { return &m_values[static_cast<size_t>(index) * 3]; }
-    void FillRun(int x, int y, int dx, int dy, int s)
+    template <int Step>
+    void FillRun(int x, int y, int dx, int dy)
     {
         for (int k = 0; k < 3; ++k) {
-            int v[9];
+            int v[Step + 1];
             v[0] = At(x, y)[k];
-            v[s] = At(x + s * dx, y + s * dy)[k];
-            HalveSteps(v, s);
-            for (int i = 1; i < s; ++i)
+            v[Step] = At(x + Step * dx, y + Step * dy)[k];
+            HalveSteps<Step>(v);
+            for (int i = 1; i < Step; ++i)
                 At(x + i * dx, y + i * dy)[k] = v[i];
         }
     }
@@ -512,21 +515,50 @@ struct BoxGrid {
 
 // Fills the grid cell whose bottom-right corner is (x, y): the column run above it, the
 // row run left of it, then the rows between from their two end values.
-template <typename Plane>
-void FillCell(Plane& plane, int x, int y, int s)
+template <int Step, typename Plane>
+void FillCell(Plane& plane, int x, int y)
 {
     if (y > 0)
-        plane.FillRun(x, y - s, 0, 1, s);
+        plane.template FillRun<Step>(x, y - Step, 0, 1);
     if (x > 0)
-        plane.FillRun(x - s, y, 1, 0, s);
+        plane.template FillRun<Step>(x - Step, y, 1, 0);
     if (x > 0 && y > 0)
-        for (int r = y - s + 1; r < y; ++r)
-            plane.FillRun(x - s, r, 1, 0, s);
+        for (int r = y - Step + 1; r < y; ++r)
+            plane.template FillRun<Step>(x - Step, r, 1, 0);
+}
+
+// FillCell for the grid points of row y (x = 0, Step, ... below gridTo) whose flag in
+// closing is set, in an order that gives the same bytes: a cell's runs read only its
+// corners and the column runs on its left and right edges, and write only between them,
+// so all column runs come first and then the row runs, row by row. Writing whole columns
+// before reading them back keeps the reads of a run clear of the writes just before it.
+template <int Step, typename Plane>
+void FillCells(Plane& plane, const char* closing, int gridTo, int y)
+{
+    if (y > 0)
+        for (int x = 0; x < gridTo; x += Step)
+            if (closing[x / Step])
+                plane.template FillRun<Step>(x, y - Step, 0, 1);
+    for (int r = y > 0 ? y - Step + 1 : y; r <= y; ++r)
+        for (int x = Step; x < gridTo; x += Step)
+            if (closing[x / Step])
+                plane.template FillRun<Step>(x - Step, r, 1, 0);
+}
+
+// Calls body(std::integral_constant<int, step>) for the box blur's grid step.
+template <typename Body>
+void WithStep(int step, Body&& body)
+{
+    switch (step) {
+    case 2: body(std::integral_constant<int, 2>{}); break;
+    case 4: body(std::integral_constant<int, 4>{}); break;
+    default: body(std::integral_constant<int, 8>{}); break;
+    }
 }
 
 // 16 bits work in place on the stored components: windows of later pixels see the exact
 // and interpolated values already written above and to the left of them.
-template <typename Selected>
+template <int Step, typename Selected>
 void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected&& selected,
                    uint8_t* out)
 {
@@ -552,7 +584,7 @@ void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected
             for (int k = 0; k < 3; ++k)
                 st[k] = StoredRule(sum[k], count, kStoredTops[k]);
             if (grid.ClosesCell(x, y))
-                FillCell(plane, x, y, grid.step);
+                FillCell<Step>(plane, x, y);
         }
     }
     for (int y = 0; y < g.height; ++y)
@@ -566,7 +598,7 @@ void BoxBlurStored(const DibBuffer& source, int n, const BoxGrid& grid, Selected
 // 24/32 bits: exact values are window means of the source; the halving works on the
 // output bytes. Whole rows of window sums are slid only on grid rows and below the last
 // one; other rows need them only beyond the last grid column.
-template <int BytesPerPixel, typename Selected>
+template <int BytesPerPixel, int Step, typename Selected>
 void BoxBlurBytes(const DibBuffer& source, int n, const BoxGrid& grid, Selected&& selected,
                   uint8_t* out)
 {
@@ -576,6 +608,7 @@ void BoxBlurBytes(const DibBuffer& source, int n, const BoxGrid& grid, Selected&
     constexpr int kLanes = SlidingWindow<BytesPerPixel>::kLanes;
     std::vector<uint32_t> sums(static_cast<size_t>(g.width) * kLanes);
     std::vector<int> counts(static_cast<size_t>(g.width));
+    std::vector<char> closing(static_cast<size_t>(g.width / Step + 1));
     for (int y = 0; y < g.height; ++y) {
         window.MoveToRow(y);
         uint8_t* row = out + static_cast<size_t>(y) * g.stride;
@@ -584,15 +617,25 @@ void BoxBlurBytes(const DibBuffer& source, int n, const BoxGrid& grid, Selected&
                 std::copy(sum, sum + kLanes, sums.data() + static_cast<size_t>(x) * kLanes);
                 counts[static_cast<size_t>(x)] = count;
             });
-            for (int x = 0; x < g.width; ++x) {
-                if (!grid.Exact(x, y) || !selected(x, y))
-                    continue;
-                const int count = x >= from && x < to ? n * window.Rows() : counts[static_cast<size_t>(x)];
-                WriteWindowMean(sums.data() + static_cast<size_t>(x) * kLanes, count, BytesPerPixel * 8,
-                                row + x * BytesPerPixel);
-                if (grid.ClosesCell(x, y))
-                    FillCell(plane, x, y, grid.step);
-            }
+            const int inside = n * window.Rows();
+            auto exact = [&](int x) {
+                const bool chosen = selected(x, y);
+                if (chosen) {
+                    const int count = x >= from && x < to ? inside : counts[static_cast<size_t>(x)];
+                    WriteWindowMean(sums.data() + static_cast<size_t>(x) * kLanes, count, BytesPerPixel * 8,
+                                    row + x * BytesPerPixel);
+                }
+                return chosen;
+            };
+            // Below the last grid row every pixel is exact; on a grid row the grid columns
+            // and every pixel beyond the last one.
+            const int gridTo = y > grid.lastY ? 0 : grid.lastX + 1;
+            for (int x = 0; x < gridTo; x += Step)
+                closing[static_cast<size_t>(x / Step)] = exact(x) && grid.ClosesCell(x, y);
+            for (int x = gridTo; x < g.width; ++x)
+                exact(x);
+            if (gridTo > 0)
+                FillCells<Step>(plane, closing.data(), gridTo, y);
         } else {
             for (int x = grid.lastX + 1; x < g.width; ++x) {
                 if (!selected(x, y))
@@ -646,11 +689,14 @@ BOOL CFilter::BoxBlur(DibBuffer& destination, BOOL useMask, const DibBuffer& sou
         auto selected = [&](int x, int y) {
             return !useMask || IsSelectedIgnoringGreen(mask->Bits() + g.Offset(x, y), g.bitsPerPixel);
         };
-        if (g.Is16())
-            BoxBlurStored(source, n, grid, selected, out);
-        else
-            WithPixelSize(g.bytesPerPixel, [&](auto size) {
-                BoxBlurBytes<decltype(size)::value>(source, n, grid, selected, out);
-            });
+        WithStep(grid.step, [&](auto step) {
+            constexpr int kStep = decltype(step)::value;
+            if (g.Is16())
+                BoxBlurStored<kStep>(source, n, grid, selected, out);
+            else
+                WithPixelSize(g.bytesPerPixel, [&](auto size) {
+                    BoxBlurBytes<decltype(size)::value, kStep>(source, n, grid, selected, out);
+                });
+        });
     });
 }
