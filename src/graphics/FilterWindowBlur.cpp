@@ -409,28 +409,40 @@ void SmoothRows(const DibBuffer& source, const DibBuffer* mask, int n, uint8_t* 
 }
 
 // The halving of a run from its two end values, for steps 2, 4 and 8: each new value is
-// the truncated mean of its two nearest known neighbours (all values are positive).
-template <int Step, typename Value>
-void HalveSteps(Value* v)
+// mean(its two nearest known neighbours).
+template <int Step, typename Value, typename Mean>
+void HalveSteps(Value* v, Mean mean)
 {
     if constexpr (Step == 2) {
-        v[1] = (v[0] + v[2]) / 2;
+        v[1] = mean(v[0], v[2]);
     } else if constexpr (Step == 4) {
-        v[2] = (v[0] + v[4]) / 2;
-        v[1] = (v[0] + v[2]) / 2;
-        v[3] = (v[2] + v[4]) / 2;
+        v[2] = mean(v[0], v[4]);
+        v[1] = mean(v[0], v[2]);
+        v[3] = mean(v[2], v[4]);
     } else {
-        v[4] = (v[0] + v[8]) / 2;
-        v[2] = (v[0] + v[4]) / 2;
-        v[6] = (v[4] + v[8]) / 2;
-        v[1] = (v[0] + v[2]) / 2;
-        v[3] = (v[2] + v[4]) / 2;
-        v[5] = (v[4] + v[6]) / 2;
-        v[7] = (v[6] + v[8]) / 2;
+        v[4] = mean(v[0], v[8]);
+        v[2] = mean(v[0], v[4]);
+        v[6] = mean(v[4], v[8]);
+        v[1] = mean(v[0], v[2]);
+        v[3] = mean(v[2], v[4]);
+        v[5] = mean(v[4], v[6]);
+        v[7] = mean(v[6], v[8]);
     }
 }
 
+// The truncated mean of two positive values.
+inline int HalfSum(int a, int b) { return (a + b) / 2; }
+
+// The truncated mean of each of the four bytes of two words at once: a + b is
+// 2 (a & b) + (a ^ b) byte by byte, and the mask keeps each byte's halved difference
+// from taking the lowest bit of the byte above.
+inline uint32_t ByteMeans(uint32_t a, uint32_t b)
+{
+    return (a & b) + (((a ^ b) >> 1) & 0x7F7F7F7Fu);
+}
+
 // The output bytes as the box blur interpolates them (blue, green, red of each pixel).
+// At 32 bits a pixel is halved as one word, its fourth byte kept.
 template <int BytesPerPixel>
 class BytePlane {
 public:
@@ -440,13 +452,28 @@ public:
     {
         uint8_t* first = m_out + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * BytesPerPixel;
         const ptrdiff_t step = static_cast<ptrdiff_t>(dy) * m_stride + dx * BytesPerPixel;
-        for (int k = 0; k < 3; ++k) {
-            unsigned v[Step + 1];
-            v[0] = first[k];
-            v[Step] = first[Step * step + k];
-            HalveSteps<Step>(v);
-            for (int i = 1; i < Step; ++i)
-                first[i * step + k] = static_cast<uint8_t>(v[i]);
+        if constexpr (BytesPerPixel == 4) {
+            // The three colour bytes of a pixel as a word in memory order.
+            constexpr uint32_t kColour = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+            uint32_t v[Step + 1];
+            std::memcpy(&v[0], first, 4);
+            std::memcpy(&v[Step], first + Step * step, 4);
+            HalveSteps<Step>(v, ByteMeans);
+            for (int i = 1; i < Step; ++i) {
+                uint32_t kept;
+                std::memcpy(&kept, first + i * step, 4);
+                const uint32_t word = (v[i] & kColour) | (kept & ~kColour);
+                std::memcpy(first + i * step, &word, 4);
+            }
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                int v[Step + 1];
+                v[0] = first[k];
+                v[Step] = first[Step * step + k];
+                HalveSteps<Step>(v, HalfSum);
+                for (int i = 1; i < Step; ++i)
+                    first[i * step + k] = static_cast<uint8_t>(v[i]);
+            }
         }
     }
 
@@ -480,7 +507,7 @@ public:
             int v[Step + 1];
             v[0] = At(x, y)[k];
             v[Step] = At(x + Step * dx, y + Step * dy)[k];
-            HalveSteps<Step>(v);
+            HalveSteps<Step>(v, HalfSum);
             for (int i = 1; i < Step; ++i)
                 At(x + i * dx, y + i * dy)[k] = v[i];
         }
