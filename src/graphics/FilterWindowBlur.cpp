@@ -451,7 +451,23 @@ public:
     void FillRun(int x, int y, int dx, int dy)
     {
         uint8_t* first = m_out + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * BytesPerPixel;
-        const ptrdiff_t step = static_cast<ptrdiff_t>(dy) * m_stride + dx * BytesPerPixel;
+        HalveRun<Step>(first, static_cast<ptrdiff_t>(dy) * m_stride + dx * BytesPerPixel);
+    }
+    // The row runs of `cells` cells side by side from the left edge of row y, in one
+    // loop the compiler can vectorise.
+    template <int Step>
+    void FillRowRuns(int y, int cells)
+    {
+        uint8_t* row = m_out + static_cast<size_t>(y) * m_stride;
+        for (int j = 0; j < cells; ++j)
+            HalveRun<Step>(row + static_cast<size_t>(j) * Step * BytesPerPixel, BytesPerPixel);
+    }
+
+private:
+    // The run from the pixel at first to the one Step pixels on, pixels `step` bytes apart.
+    template <int Step>
+    static void HalveRun(uint8_t* first, ptrdiff_t step)
+    {
         if constexpr (BytesPerPixel == 4) {
             // The three colour bytes of a pixel as a word in memory order.
             constexpr uint32_t kColour = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
@@ -477,7 +493,6 @@ public:
         }
     }
 
-private:
     uint8_t* m_out;
     int m_stride;
 };
@@ -566,10 +581,18 @@ void FillCells(Plane& plane, const char* closing, int gridTo, int y)
         for (int x = 0; x < gridTo; x += Step)
             if (closing[x / Step])
                 plane.template FillRun<Step>(x, y - Step, 0, 1);
-    for (int r = y > 0 ? y - Step + 1 : y; r <= y; ++r)
+    // Where every cell of the row closes (the whole row selected), the rows at once.
+    const int cells = (gridTo - 1) / Step;
+    const bool all = std::all_of(closing + 1, closing + cells + 1, [](char c) { return c != 0; });
+    for (int r = y > 0 ? y - Step + 1 : y; r <= y; ++r) {
+        if (all) {
+            plane.template FillRowRuns<Step>(r, cells);
+            continue;
+        }
         for (int x = Step; x < gridTo; x += Step)
             if (closing[x / Step])
                 plane.template FillRun<Step>(x - Step, r, 1, 0);
+    }
 }
 
 // Calls body(std::integral_constant<int, step>) for the box blur's grid step.
