@@ -403,11 +403,15 @@ void AddWindowBlurCases(std::vector<Case>& cases)
                                  return CFilter::BoxBlur(o, masked, Noise(203, 31, bpp, 41), &mask, n);
                              }});
         }
-    cases.push_back({"GradedSmoothBlur wide", [](I i, O o) {
-                         const int bpp = i.scene.BitsPerPixel();
-                         const DibBuffer bands = Painted(203, 31, bpp, [&](int x, int y) { return i.bands.Pixel(x % 37, y % 29); });
-                         return CFilter::GradedSmoothBlur(Noise(203, 31, bpp, 43), bands, o);
-                     }});
+    // Wide, and tall enough that the windows' rows run far down the picture.
+    const int gradedSizes[][2] = {{203, 31}, {41, 97}};
+    for (const auto& s : gradedSizes)
+        cases.push_back({s[0] == 203 ? "GradedSmoothBlur wide" : "GradedSmoothBlur tall", [s](I i, O o) {
+                             const int bpp = i.scene.BitsPerPixel();
+                             const DibBuffer bands =
+                                 Painted(s[0], s[1], bpp, [&](int x, int y) { return i.bands.Pixel(x % 37, y % 29); });
+                             return CFilter::GradedSmoothBlur(Noise(s[0], s[1], bpp, 43), bands, o);
+                         }});
 }
 
 std::vector<Case> Cases()
@@ -1541,6 +1545,7 @@ const std::vector<Expected> kExpected = {
     {"SmoothBlur wide 21 masked", {0x93e616515ee493daull, 0xfa7104f67bc93fbbull, 0xf9f8e620cdfeeb2dull}},
     {"BoxBlur wide 21 masked", {0x527f7ec8ebac15f3ull, 0x06fe3f4ec4824518ull, 0x3243bb59c9a9c854ull}},
     {"GradedSmoothBlur wide", {0xf3d2820791235c43ull, 0x5fc0cf42ba5f00b6ull, 0x0e5c944aafdbde43ull}},
+    {"GradedSmoothBlur tall", {0x7b367362da76439aull, 0x9cfeac3c627d57e4ull, 0xb06b1b25b368d0c5ull}},
 };
 
 TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)
