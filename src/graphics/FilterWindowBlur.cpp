@@ -24,33 +24,20 @@ namespace {
 
 // Summed-area table of the three channels of an image, so a window sum costs four
 // look-ups whatever its size. The sums wrap around modulo 2^32; a window sum is far
-// below that, so the differences come out exact.
+// below that, so the differences come out exact. Only the table rows a window can reach
+// from the current image row are kept, in a ring, and added as windows first reach them:
+// rows are visited top to bottom.
 class ChannelSums {
 public:
     explicit ChannelSums(const DibBuffer& image)
-        : m_geometry(image), m_columns(image.Width() + 1),
-          m_sums(static_cast<size_t>(m_columns) * (image.Height() + 1) * 3, 0u)
+        : m_image(image), m_geometry(image), m_stride((static_cast<size_t>(image.Width()) + 1) * 3),
+          m_rows(m_stride * kRing, 0u)
     {
-        const Geometry& g = m_geometry;
-        for (int y = 0; y < g.height; ++y) {
-            uint32_t rowSum[3] = {0, 0, 0};
-            const uint8_t* row = image.ScanLine(y);
-            for (int x = 0; x < g.width; ++x) {
-                int c[3];
-                ReadChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, c);
-                const uint32_t* above = At(x + 1, y);
-                uint32_t* here = At(x + 1, y + 1);
-                for (int k = 0; k < 3; ++k) {
-                    rowSum[k] += static_cast<uint32_t>(c[k]);
-                    here[k] = above[k] + rowSum[k];
-                }
-            }
-        }
     }
 
-    // Sums of the window of size n around (x, y), clipped to the image; returns the
-    // number of cells used.
-    int Window(int x, int y, int n, uint32_t sum[3]) const
+    // Sums of the window of size n (at most 21) around (x, y), clipped to the image;
+    // returns the number of cells used.
+    int Window(int x, int y, int n, uint32_t sum[3])
     {
         const int h = (n - 1) / 2;
         const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, m_geometry.width);
@@ -59,37 +46,60 @@ public:
             sum[0] = sum[1] = sum[2] = 0;
             return 0;
         }
-        const uint32_t* a = At(x0, y0);
-        const uint32_t* b = At(x1, y0);
-        const uint32_t* c = At(x0, y1);
-        const uint32_t* d = At(x1, y1);
+        while (m_built < y1)
+            AddRow();
+        const uint32_t* top = Row(y0);
+        const uint32_t* bottom = Row(y1);
         for (int k = 0; k < 3; ++k)
-            sum[k] = d[k] - b[k] - c[k] + a[k];
+            sum[k] = bottom[x1 * 3 + k] - bottom[x0 * 3 + k] - top[x1 * 3 + k] + top[x0 * 3 + k];
         return (x1 - x0) * (y1 - y0);
     }
 
 private:
-    const uint32_t* At(int x, int y) const
-    {
-        return &m_sums[(static_cast<size_t>(y) * m_columns + x) * 3];
-    }
-    uint32_t* At(int x, int y) { return &m_sums[(static_cast<size_t>(y) * m_columns + x) * 3]; }
+    // Table rows kept: more than a window spans from its top row to the row below its
+    // bottom (22), with room for the rows added ahead of the current one.
+    static constexpr int kRing = 32;
 
+    uint32_t* Row(int r) { return &m_rows[static_cast<size_t>(r % kRing) * m_stride]; }
+
+    // Table row m_built + 1: the one above plus the running sums of image row m_built.
+    void AddRow()
+    {
+        const Geometry& g = m_geometry;
+        const uint32_t* above = Row(m_built);
+        uint32_t* here = Row(m_built + 1);
+        const uint8_t* row = m_image.ScanLine(m_built);
+        uint32_t rowSum[3] = {0, 0, 0};
+        for (int x = 0; x < g.width; ++x) {
+            int c[3];
+            ReadChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, c);
+            for (int k = 0; k < 3; ++k) {
+                rowSum[k] += static_cast<uint32_t>(c[k]);
+                here[(x + 1) * 3 + k] = above[(x + 1) * 3 + k] + rowSum[k];
+            }
+        }
+        ++m_built;
+    }
+
+    const DibBuffer& m_image;
     Geometry m_geometry;
-    int m_columns;
-    std::vector<uint32_t> m_sums;
+    size_t m_stride;
+    std::vector<uint32_t> m_rows;
+    int m_built = 0;
 };
 
+// The reciprocals of every window's cell count.
+const std::array<float, kMaxWindowCells + 1> kReciprocals = [] {
+    std::array<float, kMaxWindowCells + 1> r{};
+    for (int c = 1; c <= kMaxWindowCells; ++c)
+        r[static_cast<size_t>(c)] = WindowReciprocal(c);
+    return r;
+}();
+
 // sum / count for any window (see WindowQuotient for the range it is exact in).
-uint32_t DivideWindowSum(uint32_t sum, int count)
+inline uint32_t DivideWindowSum(uint32_t sum, int count)
 {
-    static const auto table = [] {
-        std::array<float, kMaxWindowCells + 1> r{};
-        for (int c = 1; c <= kMaxWindowCells; ++c)
-            r[static_cast<size_t>(c)] = WindowReciprocal(c);
-        return r;
-    }();
-    return WindowQuotient(sum, table[static_cast<size_t>(count)]);
+    return WindowQuotient(sum, kReciprocals[static_cast<size_t>(count)]);
 }
 
 // Window sums of a fixed size, row by row: the column sums of the rows in the window
@@ -308,7 +318,7 @@ inline void WriteWindowMean(const uint32_t sum[3], int count, int bitsPerPixel, 
     }
 }
 
-void WriteWindowMean(const ChannelSums& sums, const Geometry& g, int x, int y, int n,
+void WriteWindowMean(ChannelSums& sums, const Geometry& g, int x, int y, int n,
                      uint8_t* out)
 {
     uint32_t sum[3];
@@ -720,7 +730,7 @@ BOOL CFilter::GradedSmoothBlur(const DibBuffer& source, const DibBuffer& gradedM
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
         const Geometry g(source);
-        const ChannelSums sums(source);
+        ChannelSums sums(source);
         ForEachBandPixel(gradedMask, g, [&](int x, int y, int band) {
             WriteWindowMean(sums, g, x, y, 3 + 2 * band, out);
         });
