@@ -199,8 +199,8 @@ public:
 private:
     // Stores the running sums of `count` pixels in turn, each step adding the entering
     // column and taking away the leaving one. The steps are worked out first in one flat
-    // loop, then added up in place lane by lane on sums held apart from the arrays, so
-    // that the compiler moves a pixel's lanes together.
+    // loop, then added up in place lane by lane on sums kept in locals, so that the
+    // compiler moves a pixel's lanes together.
     static void SlideInside(const uint16_t* entering, const uint16_t* leaving, uint32_t* here, int count,
                             uint32_t running[kLanes])
     {
@@ -474,7 +474,7 @@ public:
     }
 
 private:
-    // The run from the pixel at first to the one Step pixels on, pixels `step` bytes apart.
+    // The run from the pixel at first to the one Step pixels on, `step` bytes from pixel to pixel.
     template <int Step>
     static void HalveRun(uint8_t* first, ptrdiff_t step)
     {
