@@ -24,9 +24,8 @@ namespace {
 
 // Summed-area table of the three channels of an image, so a window sum costs four
 // look-ups whatever its size. The sums wrap around modulo 2^32; a window sum is far
-// below that, so the differences come out exact. Only the table rows a window can reach
-// from the current image row are kept, in a ring, and added as windows first reach them:
-// rows are visited top to bottom.
+// below that, so the differences come out exact. Only the table rows the windows of the
+// current image row can reach are kept, in a ring; rows are visited top to bottom.
 class ChannelSums {
 public:
     explicit ChannelSums(const DibBuffer& image)
@@ -35,39 +34,29 @@ public:
     {
     }
 
-    // Sums of the window of size n (at most 21) around (x, y), clipped to the image;
-    // returns the number of cells used.
-    int Window(int x, int y, int n, uint32_t sum[3])
+    // Adds the table rows that windows of up to 21 rows around image row y reach.
+    void ReachRow(int y)
     {
-        const int h = (n - 1) / 2;
-        const int x0 = std::max(x - h, 0), x1 = std::min(x - h + n, m_geometry.width);
-        const int y0 = std::max(y - h, 0), y1 = std::min(y - h + n, m_geometry.height);
-        if (x0 >= x1 || y0 >= y1) {
-            sum[0] = sum[1] = sum[2] = 0;
-            return 0;
-        }
-        while (m_built < y1)
+        const int last = std::min(y + 11, m_geometry.height);
+        while (m_built < last)
             AddRow();
-        const uint32_t* top = Row(y0);
-        const uint32_t* bottom = Row(y1);
-        for (int k = 0; k < 3; ++k)
-            sum[k] = bottom[x1 * 3 + k] - bottom[x0 * 3 + k] - top[x1 * 3 + k] + top[x0 * 3 + k];
-        return (x1 - x0) * (y1 - y0);
     }
 
-private:
-    // Table rows kept: more than a window spans from its top row to the row below its
-    // bottom (22), with room for the rows added ahead of the current one.
-    static constexpr int kRing = 32;
+    // Table row r: the sums of the image above row r and left of each column, three
+    // lanes per column.
+    const uint32_t* Row(int r) const { return &m_rows[(static_cast<size_t>(r) % kRing) * m_stride]; }
 
-    uint32_t* Row(int r) { return &m_rows[static_cast<size_t>(r % kRing) * m_stride]; }
+private:
+    // More rows than a window spans from its top row to the row below its bottom (22),
+    // with room for the rows added ahead of the current one.
+    static constexpr size_t kRing = 32;
 
     // Table row m_built + 1: the one above plus the running sums of image row m_built.
     void AddRow()
     {
         const Geometry& g = m_geometry;
         const uint32_t* above = Row(m_built);
-        uint32_t* here = Row(m_built + 1);
+        uint32_t* here = &m_rows[(static_cast<size_t>(m_built + 1) % kRing) * m_stride];
         const uint8_t* row = m_image.ScanLine(m_built);
         uint32_t rowSum[3] = {0, 0, 0};
         for (int x = 0; x < g.width; ++x) {
@@ -88,18 +77,18 @@ private:
     int m_built = 0;
 };
 
-// The reciprocals of every window's cell count.
-const std::array<float, kMaxWindowCells + 1> kReciprocals = [] {
-    std::array<float, kMaxWindowCells + 1> r{};
+// The multipliers of every window's cell count.
+constexpr auto kMultipliers = [] {
+    std::array<uint32_t, kMaxWindowCells + 1> m{};
     for (int c = 1; c <= kMaxWindowCells; ++c)
-        r[static_cast<size_t>(c)] = WindowReciprocal(c);
-    return r;
+        m[static_cast<size_t>(c)] = WindowMultiplier(c);
+    return m;
 }();
 
 // sum / count for any window (see WindowQuotient for the range it is exact in).
 inline uint32_t DivideWindowSum(uint32_t sum, int count)
 {
-    return WindowQuotient(sum, kReciprocals[static_cast<size_t>(count)]);
+    return WindowQuotient(sum, kMultipliers[static_cast<size_t>(count)]);
 }
 
 // Window sums of a fixed size, row by row: the column sums of the rows in the window
@@ -318,13 +307,48 @@ inline void WriteWindowMean(const uint32_t sum[3], int count, int bitsPerPixel, 
     }
 }
 
-void WriteWindowMean(ChannelSums& sums, const Geometry& g, int x, int y, int n,
-                     uint8_t* out)
+// The graded smoothing, row by row: the window of a pixel of band b is 3 + 2b wide. The
+// table rows of each band's window are looked up once a row; a pixel then only clips its
+// columns.
+void GradedRows(const DibBuffer& source, const DibBuffer& gradedMask, uint8_t* out)
 {
-    uint32_t sum[3];
-    const int count = sums.Window(x, y, n, sum);
-    if (count > 0)
-        WriteWindowMean(sum, count, g.bitsPerPixel, out + g.Offset(x, y));
+    const Geometry g(source);
+    ChannelSums sums(source);
+    const BandFinder bands(g.bitsPerPixel);
+    struct BandRows {
+        const uint32_t* top;
+        const uint32_t* bottom;
+        int rows;
+    };
+    std::array<BandRows, 10> windows{};
+    for (int y = 0; y < g.height; ++y) {
+        sums.ReachRow(y);
+        for (int band = 0; band < 10; ++band) {
+            const int y0 = std::max(y - 1 - band, 0), y1 = std::min(y + 2 + band, g.height);
+            windows[static_cast<size_t>(band)] = {sums.Row(y0), sums.Row(y1), y1 - y0};
+        }
+        const uint8_t* maskRow = gradedMask.ScanLine(y);
+        uint8_t* row = out + static_cast<size_t>(y) * g.stride;
+        for (int x = 0; x < g.width; ++x) {
+            const int band = bands.Find(maskRow + static_cast<size_t>(x) * g.bytesPerPixel);
+            if (band < 0)
+                continue;
+            const int x0 = std::max(x - 1 - band, 0), x1 = std::min(x + 2 + band, g.width);
+            const BandRows& w = windows[static_cast<size_t>(band)];
+            uint32_t sum[3];
+            for (int k = 0; k < 3; ++k)
+                sum[k] = w.bottom[x1 * 3 + k] - w.bottom[x0 * 3 + k] - w.top[x1 * 3 + k] + w.top[x0 * 3 + k];
+            WriteWindowMean(sum, (x1 - x0) * w.rows, g.bitsPerPixel, row + static_cast<size_t>(x) * g.bytesPerPixel);
+        }
+    }
+}
+
+// A 32-bit pixel read as a word in memory order: the colour bytes of `colour` with the
+// fourth byte of `kept`.
+constexpr uint32_t KeepFourthByte(uint32_t colour, uint32_t kept)
+{
+    constexpr uint32_t kColourBytes = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+    return (colour & kColourBytes) | (kept & ~kColourBytes);
 }
 
 // The means of the pixels from..to - 1 of a row, whose window sums (laid out as the
@@ -347,13 +371,11 @@ void WriteInsideMeans(const uint32_t* sums, int from, int to, int count, const u
         for (int i = from * BytesPerPixel; i < to * BytesPerPixel; ++i)
             row[i] = static_cast<uint8_t>(WindowQuotient(sums[i], reciprocal));
         if constexpr (BytesPerPixel == 4) {
-            // The three colour bytes of a pixel as a word in memory order.
-            constexpr uint32_t kColour = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
             for (int x = from; x < to; ++x) {
                 uint32_t mean, kept;
                 std::memcpy(&mean, row + x * 4, 4);
                 std::memcpy(&kept, original + x * 4, 4);
-                mean = (mean & kColour) | (kept & ~kColour);
+                mean = KeepFourthByte(mean, kept);
                 std::memcpy(row + x * 4, &mean, 4);
             }
         }
@@ -479,8 +501,6 @@ private:
     static void HalveRun(uint8_t* first, ptrdiff_t step)
     {
         if constexpr (BytesPerPixel == 4) {
-            // The three colour bytes of a pixel as a word in memory order.
-            constexpr uint32_t kColour = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
             uint32_t v[Step + 1];
             std::memcpy(&v[0], first, 4);
             std::memcpy(&v[Step], first + Step * step, 4);
@@ -488,7 +508,7 @@ private:
             for (int i = 1; i < Step; ++i) {
                 uint32_t kept;
                 std::memcpy(&kept, first + i * step, 4);
-                const uint32_t word = (v[i] & kColour) | (kept & ~kColour);
+                const uint32_t word = KeepFourthByte(v[i], kept);
                 std::memcpy(first + i * step, &word, 4);
             }
         } else {
@@ -729,11 +749,7 @@ BOOL CFilter::GradedSmoothBlur(const DibBuffer& source, const DibBuffer& gradedM
     if (!Fits(source, gradedMask))
         return FALSE;
     return RunFilter(source, destination, [&](uint8_t* out) {
-        const Geometry g(source);
-        ChannelSums sums(source);
-        ForEachBandPixel(gradedMask, g, [&](int x, int y, int band) {
-            WriteWindowMean(sums, g, x, y, 3 + 2 * band, out);
-        });
+        GradedRows(source, gradedMask, out);
     });
 }
 
