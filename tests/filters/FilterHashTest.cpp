@@ -394,6 +394,77 @@ void AddRadialBlurCases(std::vector<Case>& cases)
                          }});
 }
 
+// The window blurs on full-range noise at every kind of window (even, odd, the smallest,
+// the largest, outside 1..21) and every grid step of the box blur, with and without the
+// mask; on pictures narrower or lower than the window and just wider than a grid cell;
+// and on a picture wide enough for long runs between the borders, with a mask whose rows
+// are wholly selected, wholly unselected and mixed.
+void AddWindowBlurCases(std::vector<Case>& cases)
+{
+    using I = const Inputs&;
+    using O = DibBuffer&;
+    for (int n : {1, 2, 3, 4, 6, 8, 9, 12, 15, 16, 20, 21, 0, 40})
+        for (BOOL masked : {FALSE, TRUE}) {
+            const std::string suffix = " " + std::to_string(n) + (masked ? " masked" : "");
+            cases.push_back({"SmoothBlur noise" + suffix, [n, masked](I i, O o) {
+                                 return CFilter::SmoothBlur(i.second, masked, &i.selection, o, n);
+                             }});
+            cases.push_back({"BoxBlur noise" + suffix, [n, masked](I i, O o) {
+                                 return CFilter::BoxBlur(o, masked, i.second, &i.selection, n);
+                             }});
+        }
+    const int sizes[][2] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {6, 4}, {8, 8}, {9, 9}, {17, 9}, {9, 17}, {23, 5}};
+    for (const auto& s : sizes)
+        for (int n : {3, 9, 21})
+            for (BOOL masked : {FALSE, TRUE}) {
+                const std::string suffix = " " + std::to_string(s[0]) + "x" + std::to_string(s[1]) + " window " +
+                                           std::to_string(n) + (masked ? " masked" : "");
+                cases.push_back({"SmoothBlur" + suffix, [s, n, masked](I i, O o) {
+                                     const DibBuffer mask = Corner(i.selection, s[0], s[1]);
+                                     return CFilter::SmoothBlur(Corner(i.second, s[0], s[1]), masked, &mask, o, n);
+                                 }});
+                cases.push_back({"BoxBlur" + suffix, [s, n, masked](I i, O o) {
+                                     const DibBuffer mask = Corner(i.selection, s[0], s[1]);
+                                     return CFilter::BoxBlur(o, masked, Corner(i.second, s[0], s[1]), &mask, n);
+                                 }});
+            }
+    for (const auto& s : sizes)
+        cases.push_back({"GradedSmoothBlur " + std::to_string(s[0]) + "x" + std::to_string(s[1]), [s](I i, O o) {
+                             return CFilter::GradedSmoothBlur(Corner(i.second, s[0], s[1]), Corner(i.bands, s[0], s[1]), o);
+                         }});
+    cases.push_back({"GradedSmoothBlur noise", [](I i, O o) { return CFilter::GradedSmoothBlur(i.second, i.bands, o); }});
+    // Rows 0-9 selected, 10-19 not, then a band of selected pixels in each row.
+    const auto wideMask = [](int bitsPerPixel) {
+        const uint32_t red = bitsPerPixel == 16 ? 0xF800u : 0xFF0000u;
+        return Painted(203, 31, bitsPerPixel, [red](int x, int y) {
+            return (y < 10 || (y >= 20 && x % 37 < 20)) ? red : 0x00FF00u;
+        });
+    };
+    for (int n : {3, 7, 21})
+        for (BOOL masked : {FALSE, TRUE}) {
+            const std::string suffix = " wide " + std::to_string(n) + (masked ? " masked" : "");
+            cases.push_back({"SmoothBlur" + suffix, [n, masked, wideMask](I i, O o) {
+                                 const int bpp = i.scene.BitsPerPixel();
+                                 const DibBuffer mask = wideMask(bpp);
+                                 return CFilter::SmoothBlur(Noise(203, 31, bpp, 41), masked, &mask, o, n);
+                             }});
+            cases.push_back({"BoxBlur" + suffix, [n, masked, wideMask](I i, O o) {
+                                 const int bpp = i.scene.BitsPerPixel();
+                                 const DibBuffer mask = wideMask(bpp);
+                                 return CFilter::BoxBlur(o, masked, Noise(203, 31, bpp, 41), &mask, n);
+                             }});
+        }
+    // Wide, and tall enough that the windows' rows run far down the picture.
+    const int gradedSizes[][2] = {{203, 31}, {41, 97}};
+    for (const auto& s : gradedSizes)
+        cases.push_back({s[0] == 203 ? "GradedSmoothBlur wide" : "GradedSmoothBlur tall", [s](I i, O o) {
+                             const int bpp = i.scene.BitsPerPixel();
+                             const DibBuffer bands =
+                                 Painted(s[0], s[1], bpp, [&](int x, int y) { return i.bands.Pixel(x % 37, y % 29); });
+                             return CFilter::GradedSmoothBlur(Noise(s[0], s[1], bpp, 43), bands, o);
+                         }});
+}
+
 std::vector<Case> Cases()
 {
     using I = const Inputs&;
@@ -492,6 +563,7 @@ std::vector<Case> Cases()
                          }});
     AddEdgeCases(cases);
     AddCrystalCases(cases);
+    AddWindowBlurCases(cases);
     return cases;
 }
 
@@ -1438,6 +1510,207 @@ const std::vector<Expected> kExpected = {
     {"Crystal 19x3 10", {0x641396b5ccef538eull, 0xeda07c2d0ee1a86eull, 0x9d36d2e98204f130ull}},
     {"Crystal 31x2 20", {0x039fd0daaf887180ull, 0x160c81cb4d0358c1ull, 0x47dde6621a9cd545ull}},
     {"Crystal 5x49 40", {0xceb007d0e71d75a0ull, 0x5ba09f1abb39ff2full, 0x9803caf178f89ce0ull}},
+    {"SmoothBlur noise 1", {0x4f2f74c57ab4fd66ull, 0xdc3704a2711a6989ull, 0x8e281e6dcda1b354ull}},
+    {"BoxBlur noise 1", {0x659e890a06711338ull, 0xa0253f749208b5bdull, 0xa6b0769c8751c07cull}},
+    {"SmoothBlur noise 1 masked", {0x0254543961744b04ull, 0xdc3704a2711a6989ull, 0x8e281e6dcda1b354ull}},
+    {"BoxBlur noise 1 masked", {0x4c99c76afd591b20ull, 0x23ca1a4136cd31d0ull, 0x4a25979eb496b617ull}},
+    {"SmoothBlur noise 2", {0x7b0566b4cc511589ull, 0x0d983bd66e90c746ull, 0xc9ee7d7dc0871761ull}},
+    {"BoxBlur noise 2", {0xb61ccd8da1e4cd74ull, 0x1f08ce838fcddcf2ull, 0x721eba3fa0b5fd31ull}},
+    {"SmoothBlur noise 2 masked", {0xa6fdc5a15133d3d7ull, 0x62605a8091fd48caull, 0x74afc1cb3e3122e5ull}},
+    {"BoxBlur noise 2 masked", {0x9961888e1a325b95ull, 0x399728aa09ef4020ull, 0xc63724c1d7d13f69ull}},
+    {"SmoothBlur noise 3", {0xff91a77b3a03720full, 0xec0af0177269dbefull, 0xfd98cfa0befc6d42ull}},
+    {"BoxBlur noise 3", {0x414fcb364b9993baull, 0x1562e5b1ebf52d66ull, 0xb2df6f4635538481ull}},
+    {"SmoothBlur noise 3 masked", {0x5871aeae0013486full, 0x8d6c65a340aba8eaull, 0xdbb0189287602ca7ull}},
+    {"BoxBlur noise 3 masked", {0x0a8cb966d4c4c11eull, 0x0110a309f3a21198ull, 0xfaf53bd68f4d9607ull}},
+    {"SmoothBlur noise 4", {0x638cec0778f05862ull, 0x62860ac6aa4fd73bull, 0x3b841ce05c797e82ull}},
+    {"BoxBlur noise 4", {0x95431225eb217f3dull, 0xa1413409356e73f5ull, 0x8b78dd3060267592ull}},
+    {"SmoothBlur noise 4 masked", {0x2580ca503d81d842ull, 0x1664585a05267f0full, 0xd971ab25a0fa4f42ull}},
+    {"BoxBlur noise 4 masked", {0xc36516d428f7bd8dull, 0x14ef617401f57fb2ull, 0x88beb9f4fc6f8f4dull}},
+    {"SmoothBlur noise 6", {0x1bd435ba0afc1f1bull, 0x26cae68a1c0e1623ull, 0xa2646ce4599cef12ull}},
+    {"BoxBlur noise 6", {0x93ecd5f0d9c0afe0ull, 0xa724097d54dbcf6cull, 0xd7e9e339d1540929ull}},
+    {"SmoothBlur noise 6 masked", {0x8bc702ef39519c30ull, 0x3cfb7e7f95489839ull, 0xebfe2b15a527b2d6ull}},
+    {"BoxBlur noise 6 masked", {0xcf1e4052a45259a0ull, 0x0ae2c538fca3de2eull, 0x408940a8e1866fe5ull}},
+    {"SmoothBlur noise 8", {0xf3f6968c6f510bceull, 0x04e052cd1641eb27ull, 0x790f40ddf1c4cef6ull}},
+    {"BoxBlur noise 8", {0x79fef1ad13f57d1bull, 0x61066a008f95c077ull, 0x81edcbce61d786ccull}},
+    {"SmoothBlur noise 8 masked", {0x6d99482d35370880ull, 0xb28c2369a8355e98ull, 0x1d7e2ae1c321e1b7ull}},
+    {"BoxBlur noise 8 masked", {0x725827959cf8cf60ull, 0x69b679f13646cb72ull, 0x0d5e350b358dd329ull}},
+    {"SmoothBlur noise 9", {0xc909e40d6210b3a6ull, 0xd66496c9e7783a63ull, 0xa735411982d76a06ull}},
+    {"BoxBlur noise 9", {0xd35c3c187abb9425ull, 0xfebcf5ced2714f69ull, 0x610a16d2f37b55aeull}},
+    {"SmoothBlur noise 9 masked", {0x6b4e2ec2e7181740ull, 0xb3be359d0587d193ull, 0xb82e982ff07e760cull}},
+    {"BoxBlur noise 9 masked", {0x5c39f68c0f4eed0dull, 0xf7b21b2054c88afaull, 0x307b259fc3d64225ull}},
+    {"SmoothBlur noise 12", {0xc3cff98b49741db7ull, 0xeef01135e8a36cbeull, 0x358294122a299a9bull}},
+    {"BoxBlur noise 12", {0x9e04ab9ad7602de9ull, 0x883516146ec6c1c5ull, 0x883efdc0433339d6ull}},
+    {"SmoothBlur noise 12 masked", {0x333203eef3b07db6ull, 0xbd5f2abc978b8b6bull, 0xd6bd616710df5642ull}},
+    {"BoxBlur noise 12 masked", {0x4255730d1afb0932ull, 0x24755db6a2d249aaull, 0xd5d8c00b9e73104bull}},
+    {"SmoothBlur noise 15", {0x22d7f1ec3be82c77ull, 0xb0e4d1d98d747c1full, 0xac1635c8f8860ec2ull}},
+    {"BoxBlur noise 15", {0x469a62268a1704efull, 0x3729f2e39945bf1dull, 0xf7c6ae2937a1d270ull}},
+    {"SmoothBlur noise 15 masked", {0xdb5949cb71c4cd1cull, 0x24ce22f540a1f852ull, 0xcf39dab1d8cfc57dull}},
+    {"BoxBlur noise 15 masked", {0x9020695625dd08d6ull, 0x706cd157f451dd63ull, 0x44a283d10328efa4ull}},
+    {"SmoothBlur noise 16", {0x69aefcf01d118a06ull, 0x09c107423080f691ull, 0xd05a7f38b56cdbf0ull}},
+    {"BoxBlur noise 16", {0xbe461319fc1c554full, 0x7c5f3eba2d038f0eull, 0x2507cac2971e449dull}},
+    {"SmoothBlur noise 16 masked", {0xc976dc8f8eb72e82ull, 0x038c6184362df074ull, 0x13da8bc9e138cd5bull}},
+    {"BoxBlur noise 16 masked", {0x84a5b17e06a9cfb8ull, 0x0ba382bc3038e611ull, 0x1ae40cd1ddabbae8ull}},
+    {"SmoothBlur noise 20", {0xd6bd453a148de8feull, 0x9383f134434f862bull, 0xd200140ef4a7b388ull}},
+    {"BoxBlur noise 20", {0xdbf07f14863c546aull, 0xb70026a398662bb0ull, 0xe549cd7211610a0bull}},
+    {"SmoothBlur noise 20 masked", {0xd33c1af4c77f3f96ull, 0x505fafdbc643030eull, 0xe772c2a67f447077ull}},
+    {"BoxBlur noise 20 masked", {0x96e1cddba654cf21ull, 0xe844e8f7a9f63e82ull, 0x10e137704c71ca59ull}},
+    {"SmoothBlur noise 21", {0x715106f90b01605cull, 0x538607fc2f6fe5fdull, 0x5b3934c17e3d6ae2ull}},
+    {"BoxBlur noise 21", {0xc1c158c0dca4217cull, 0xd5fafbfe1eea2ae5ull, 0xe9b491f7542ce088ull}},
+    {"SmoothBlur noise 21 masked", {0xb20af406d663fc3full, 0xf5306cabf64b6311ull, 0xae0fa851a3d0af18ull}},
+    {"BoxBlur noise 21 masked", {0x4f20aa6a7877b65cull, 0xfbbf741b6879adbcull, 0xd995b37030a582a5ull}},
+    {"SmoothBlur noise 0", {0x4f2f74c57ab4fd66ull, 0xdc3704a2711a6989ull, 0x8e281e6dcda1b354ull}},
+    {"BoxBlur noise 0", {0x659e890a06711338ull, 0xa0253f749208b5bdull, 0xa6b0769c8751c07cull}},
+    {"SmoothBlur noise 0 masked", {0x0254543961744b04ull, 0xdc3704a2711a6989ull, 0x8e281e6dcda1b354ull}},
+    {"BoxBlur noise 0 masked", {0x4c99c76afd591b20ull, 0x23ca1a4136cd31d0ull, 0x4a25979eb496b617ull}},
+    {"SmoothBlur noise 40", {0x715106f90b01605cull, 0x538607fc2f6fe5fdull, 0x5b3934c17e3d6ae2ull}},
+    {"BoxBlur noise 40", {0xc1c158c0dca4217cull, 0xd5fafbfe1eea2ae5ull, 0xe9b491f7542ce088ull}},
+    {"SmoothBlur noise 40 masked", {0xb20af406d663fc3full, 0xf5306cabf64b6311ull, 0xae0fa851a3d0af18ull}},
+    {"BoxBlur noise 40 masked", {0x4f20aa6a7877b65cull, 0xfbbf741b6879adbcull, 0xd995b37030a582a5ull}},
+    {"SmoothBlur 1x1 window 3", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"BoxBlur 1x1 window 3", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"SmoothBlur 1x1 window 3 masked", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"BoxBlur 1x1 window 3 masked", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"SmoothBlur 1x1 window 9", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"BoxBlur 1x1 window 9", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"SmoothBlur 1x1 window 9 masked", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"BoxBlur 1x1 window 9 masked", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"SmoothBlur 1x1 window 21", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"BoxBlur 1x1 window 21", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"SmoothBlur 1x1 window 21 masked", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"BoxBlur 1x1 window 21 masked", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"SmoothBlur 1x9 window 3", {0x90a34683f446ddb1ull, 0x8be29de972be5992ull, 0x78d715dd62d796b5ull}},
+    {"BoxBlur 1x9 window 3", {0x6c306d03a0d96bb4ull, 0xeacec22af27ec5e0ull, 0x38082ced21984b2full}},
+    {"SmoothBlur 1x9 window 3 masked", {0x90a34683f446ddb1ull, 0x8be29de972be5992ull, 0x78d715dd62d796b5ull}},
+    {"BoxBlur 1x9 window 3 masked", {0x6c306d03a0d96bb4ull, 0xeacec22af27ec5e0ull, 0x38082ced21984b2full}},
+    {"SmoothBlur 1x9 window 9", {0xf31fabc877723476ull, 0xb262fa4b1f3daf90ull, 0x44c18013c3bcb3cfull}},
+    {"BoxBlur 1x9 window 9", {0x6917219cc32e4289ull, 0xa47969c12d72634aull, 0x4c5ae7387f0e2475ull}},
+    {"SmoothBlur 1x9 window 9 masked", {0xf31fabc877723476ull, 0xb262fa4b1f3daf90ull, 0x44c18013c3bcb3cfull}},
+    {"BoxBlur 1x9 window 9 masked", {0x6917219cc32e4289ull, 0xa47969c12d72634aull, 0x4c5ae7387f0e2475ull}},
+    {"SmoothBlur 1x9 window 21", {0x24ac50ac4f0278c2ull, 0xe517e30982a4d30dull, 0x44c474e8318cf61eull}},
+    {"BoxBlur 1x9 window 21", {0xdb941ad1d90d86aaull, 0xe517e30982a4d30dull, 0x44c474e8318cf61eull}},
+    {"SmoothBlur 1x9 window 21 masked", {0x24ac50ac4f0278c2ull, 0xe517e30982a4d30dull, 0x44c474e8318cf61eull}},
+    {"BoxBlur 1x9 window 21 masked", {0xdb941ad1d90d86aaull, 0xe517e30982a4d30dull, 0x44c474e8318cf61eull}},
+    {"SmoothBlur 9x1 window 3", {0xae3bc105a6f6346aull, 0x9aa264734e9ea521ull, 0x57903fcdf57710deull}},
+    {"BoxBlur 9x1 window 3", {0xb9b6deee6708fa1full, 0x182bb2504820d123ull, 0xe2930ca56ecbf10cull}},
+    {"SmoothBlur 9x1 window 3 masked", {0xae3bc105a6f6346aull, 0x9aa264734e9ea521ull, 0x57903fcdf57710deull}},
+    {"BoxBlur 9x1 window 3 masked", {0xb9b6deee6708fa1full, 0x182bb2504820d123ull, 0xe2930ca56ecbf10cull}},
+    {"SmoothBlur 9x1 window 9", {0xa324fecff4695687ull, 0x310896a77230b2d4ull, 0xe22e69200b2a2913ull}},
+    {"BoxBlur 9x1 window 9", {0x6126da8054725e0cull, 0x39ddd8407e2bd483ull, 0xa72df77262cff6a4ull}},
+    {"SmoothBlur 9x1 window 9 masked", {0xa324fecff4695687ull, 0x310896a77230b2d4ull, 0xe22e69200b2a2913ull}},
+    {"BoxBlur 9x1 window 9 masked", {0x6126da8054725e0cull, 0x39ddd8407e2bd483ull, 0xa72df77262cff6a4ull}},
+    {"SmoothBlur 9x1 window 21", {0xbd7086024790b238ull, 0x55b20303709400feull, 0x5bcbe9feb716fd7full}},
+    {"BoxBlur 9x1 window 21", {0xbd98600247a50387ull, 0x55b20303709400feull, 0x5bcbe9feb716fd7full}},
+    {"SmoothBlur 9x1 window 21 masked", {0xbd7086024790b238ull, 0x55b20303709400feull, 0x5bcbe9feb716fd7full}},
+    {"BoxBlur 9x1 window 21 masked", {0xbd98600247a50387ull, 0x55b20303709400feull, 0x5bcbe9feb716fd7full}},
+    {"SmoothBlur 2x3 window 3", {0x71eb5ff7855b281full, 0x84285420fedaed89ull, 0x63a3477a9cdaf467ull}},
+    {"BoxBlur 2x3 window 3", {0x6bd6a61185f19a36ull, 0xec686791b2dc8203ull, 0x92891b1d77ba0c3dull}},
+    {"SmoothBlur 2x3 window 3 masked", {0x71eb5ff7855b281full, 0x84285420fedaed89ull, 0x63a3477a9cdaf467ull}},
+    {"BoxBlur 2x3 window 3 masked", {0x6bd6a61185f19a36ull, 0xec686791b2dc8203ull, 0x92891b1d77ba0c3dull}},
+    {"SmoothBlur 2x3 window 9", {0x011a6e5450d49567ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"BoxBlur 2x3 window 9", {0xabbec75d22ef7624ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"SmoothBlur 2x3 window 9 masked", {0x011a6e5450d49567ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"BoxBlur 2x3 window 9 masked", {0xabbec75d22ef7624ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"SmoothBlur 2x3 window 21", {0x011a6e5450d49567ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"BoxBlur 2x3 window 21", {0xabbec75d22ef7624ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"SmoothBlur 2x3 window 21 masked", {0x011a6e5450d49567ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"BoxBlur 2x3 window 21 masked", {0xabbec75d22ef7624ull, 0x0a9a7b0f27eed6e3ull, 0xb2dabee99d61dbb7ull}},
+    {"SmoothBlur 6x4 window 3", {0x75e8bbbf44420b7bull, 0x4ffc37a5255d2638ull, 0xbea15b98f84b6d30ull}},
+    {"BoxBlur 6x4 window 3", {0xca875ef3c6f39c4dull, 0xfb7896c7aec7a9a8ull, 0x2316ca50aa3fa660ull}},
+    {"SmoothBlur 6x4 window 3 masked", {0x75e8bbbf44420b7bull, 0x4ffc37a5255d2638ull, 0xbea15b98f84b6d30ull}},
+    {"BoxBlur 6x4 window 3 masked", {0xca875ef3c6f39c4dull, 0xfb7896c7aec7a9a8ull, 0x2316ca50aa3fa660ull}},
+    {"SmoothBlur 6x4 window 9", {0xe5a4730a29afe1c3ull, 0xdd0320c1184f5e03ull, 0xe5eb35c81a025857ull}},
+    {"BoxBlur 6x4 window 9", {0xbf437696a7aa64f7ull, 0x362fab4a699f49c4ull, 0xc2a84b63a938d2fcull}},
+    {"SmoothBlur 6x4 window 9 masked", {0xe5a4730a29afe1c3ull, 0xdd0320c1184f5e03ull, 0xe5eb35c81a025857ull}},
+    {"BoxBlur 6x4 window 9 masked", {0xbf437696a7aa64f7ull, 0x362fab4a699f49c4ull, 0xc2a84b63a938d2fcull}},
+    {"SmoothBlur 6x4 window 21", {0x9cc25f19cf303d03ull, 0x2a4ca342c6e61b03ull, 0x0764bc463b1ee1afull}},
+    {"BoxBlur 6x4 window 21", {0xee893f0c89028789ull, 0x2a4ca342c6e61b03ull, 0x0764bc463b1ee1afull}},
+    {"SmoothBlur 6x4 window 21 masked", {0x9cc25f19cf303d03ull, 0x2a4ca342c6e61b03ull, 0x0764bc463b1ee1afull}},
+    {"BoxBlur 6x4 window 21 masked", {0xee893f0c89028789ull, 0x2a4ca342c6e61b03ull, 0x0764bc463b1ee1afull}},
+    {"SmoothBlur 8x8 window 3", {0x782513f9c3a5e964ull, 0x317c30e517ea089bull, 0xec136adf517f2d40ull}},
+    {"BoxBlur 8x8 window 3", {0x637bc729dc1a391aull, 0x6642947cef3cbc0eull, 0x81b9085bf24b391full}},
+    {"SmoothBlur 8x8 window 3 masked", {0x782513f9c3a5e964ull, 0x317c30e517ea089bull, 0xec136adf517f2d40ull}},
+    {"BoxBlur 8x8 window 3 masked", {0x637bc729dc1a391aull, 0x6642947cef3cbc0eull, 0x81b9085bf24b391full}},
+    {"SmoothBlur 8x8 window 9", {0xca057bc34e4a7d9aull, 0x786059166f2ae434ull, 0xd272048a81d6d20dull}},
+    {"BoxBlur 8x8 window 9", {0x31813a5297d51ccfull, 0xfb95130bce94cc78ull, 0x6889768804e471d5ull}},
+    {"SmoothBlur 8x8 window 9 masked", {0xca057bc34e4a7d9aull, 0x786059166f2ae434ull, 0xd272048a81d6d20dull}},
+    {"BoxBlur 8x8 window 9 masked", {0x31813a5297d51ccfull, 0xfb95130bce94cc78ull, 0x6889768804e471d5ull}},
+    {"SmoothBlur 8x8 window 21", {0x6e71c26dc517a883ull, 0x891c6dd5a2915b83ull, 0xaad7f384e462da1cull}},
+    {"BoxBlur 8x8 window 21", {0x0aee2e7b86941d2bull, 0x891c6dd5a2915b83ull, 0xaad7f384e462da1cull}},
+    {"SmoothBlur 8x8 window 21 masked", {0x6e71c26dc517a883ull, 0x891c6dd5a2915b83ull, 0xaad7f384e462da1cull}},
+    {"BoxBlur 8x8 window 21 masked", {0x0aee2e7b86941d2bull, 0x891c6dd5a2915b83ull, 0xaad7f384e462da1cull}},
+    {"SmoothBlur 9x9 window 3", {0x2c627f58f6049ba7ull, 0x965c0c8d262402e6ull, 0xe0718c6debc9cbe1ull}},
+    {"BoxBlur 9x9 window 3", {0xd57957aa3ab2dc20ull, 0xfd934fe30ecd869eull, 0x9f46e1e45041ff51ull}},
+    {"SmoothBlur 9x9 window 3 masked", {0x2c627f58f6049ba7ull, 0x965c0c8d262402e6ull, 0xe0718c6debc9cbe1ull}},
+    {"BoxBlur 9x9 window 3 masked", {0xd57957aa3ab2dc20ull, 0xfd934fe30ecd869eull, 0x9f46e1e45041ff51ull}},
+    {"SmoothBlur 9x9 window 9", {0x8291ab359cfda653ull, 0x49a2dbd0d59517c8ull, 0x5b4261e0916ef9bfull}},
+    {"BoxBlur 9x9 window 9", {0x7314be6ffc950dfeull, 0x021e6eb134077379ull, 0x7bdb75d78181fb70ull}},
+    {"SmoothBlur 9x9 window 9 masked", {0x8291ab359cfda653ull, 0x49a2dbd0d59517c8ull, 0x5b4261e0916ef9bfull}},
+    {"BoxBlur 9x9 window 9 masked", {0x7314be6ffc950dfeull, 0x021e6eb134077379ull, 0x7bdb75d78181fb70ull}},
+    {"SmoothBlur 9x9 window 21", {0xe1b692cf6ab9c997ull, 0x07abe06a9fb5dea6ull, 0x340e4f82dcfea723ull}},
+    {"BoxBlur 9x9 window 21", {0xe1b524cf6ab6d8d6ull, 0x07abe06a9fb5dea6ull, 0x340e4f82dcfea723ull}},
+    {"SmoothBlur 9x9 window 21 masked", {0xe1b692cf6ab9c997ull, 0x07abe06a9fb5dea6ull, 0x340e4f82dcfea723ull}},
+    {"BoxBlur 9x9 window 21 masked", {0xe1b524cf6ab6d8d6ull, 0x07abe06a9fb5dea6ull, 0x340e4f82dcfea723ull}},
+    {"SmoothBlur 17x9 window 3", {0x4009f9c1f135106dull, 0x91e1bd169b27ab0eull, 0x94c89a57dffd97ddull}},
+    {"BoxBlur 17x9 window 3", {0x5e04cff079fc4d9bull, 0x77cdb3ba02e2ded7ull, 0xf877e727624aa41eull}},
+    {"SmoothBlur 17x9 window 3 masked", {0x2277348813c6f99bull, 0xbd063a371fd9c91eull, 0xfd85d14d8fa4ef95ull}},
+    {"BoxBlur 17x9 window 3 masked", {0x8c3a996ffe0dfff0ull, 0x8383e39fc89a1c4eull, 0x3ffaa6b105564461ull}},
+    {"SmoothBlur 17x9 window 9", {0x83e315b043406c62ull, 0x27b4f3082684f9d3ull, 0x73d542a0646aa6b8ull}},
+    {"BoxBlur 17x9 window 9", {0xa9b87636b97c6065ull, 0x5d4424b921fbce7bull, 0x17780da115aeef9eull}},
+    {"SmoothBlur 17x9 window 9 masked", {0xddcea914ba735d16ull, 0x0f8a618fdafd2066ull, 0x33f6706446c4f1cfull}},
+    {"BoxBlur 17x9 window 9 masked", {0x5eafb7f85ce6c9cfull, 0xa3f830196ea238f8ull, 0x3ff737204abe796full}},
+    {"SmoothBlur 17x9 window 21", {0x5f46ee9f50ed6e26ull, 0x0a4174fdc0000760ull, 0xb262dbd4d8454fbbull}},
+    {"BoxBlur 17x9 window 21", {0x6722276fecf48116ull, 0x67d59a72c34aadbaull, 0x9052a5ab9681e8d1ull}},
+    {"SmoothBlur 17x9 window 21 masked", {0x988bbebdc9f761c4ull, 0xb7e7ba62cd819f07ull, 0x70d6334b118209e4ull}},
+    {"BoxBlur 17x9 window 21 masked", {0x3b2c3b55b9ec6452ull, 0xfb5b5df4e19303b9ull, 0x4aebfaba34267b62ull}},
+    {"SmoothBlur 9x17 window 3", {0x9ee35c5206e78dc2ull, 0xa50b9d66fd59f76eull, 0x5cb8bebebdcdf1c1ull}},
+    {"BoxBlur 9x17 window 3", {0x948cb5bf7f0d3868ull, 0xc5139665c5b5248eull, 0xf31cf20c6894c677ull}},
+    {"SmoothBlur 9x17 window 3 masked", {0xc5203c8cffb398baull, 0x03f476cf2f052893ull, 0x8b13122a7c491442ull}},
+    {"BoxBlur 9x17 window 3 masked", {0xc2cd9e32003d4f0full, 0x4480ecdf8ec31b1cull, 0xb9c2f2c983118007ull}},
+    {"SmoothBlur 9x17 window 9", {0xb53c82eb3e60f39aull, 0xae56d0f2c0e68e6dull, 0x88ae77cade46c128ull}},
+    {"BoxBlur 9x17 window 9", {0x12f5bfac258c54fbull, 0xc07524aee40da075ull, 0x04a09bf57142e80aull}},
+    {"SmoothBlur 9x17 window 9 masked", {0x0ec589b8afd94c15ull, 0xc90b75cb6989004cull, 0x472602c41d143517ull}},
+    {"BoxBlur 9x17 window 9 masked", {0xfa2517f0ba6a6510ull, 0xd8793aaae65d6d1bull, 0xa402eaa0e23aac24ull}},
+    {"SmoothBlur 9x17 window 21", {0x5faf50191f878adeull, 0xa26baf3ff57d7644ull, 0xe4a0bdcefdbb0151ull}},
+    {"BoxBlur 9x17 window 21", {0xd269179aec50cc77ull, 0x38d658927175e65bull, 0x2619152851a387feull}},
+    {"SmoothBlur 9x17 window 21 masked", {0x08b3c0534be5b76full, 0xd9ee82f6dc997df9ull, 0x9edd69f1563247f2ull}},
+    {"BoxBlur 9x17 window 21 masked", {0x29971713745735b5ull, 0x7d989dcd62a48675ull, 0x723c0e5577a912aaull}},
+    {"SmoothBlur 23x5 window 3", {0xe206955560d6b02dull, 0x2956a089391bd8c3ull, 0x26df09405930bd86ull}},
+    {"BoxBlur 23x5 window 3", {0x0d0705b52c04f857ull, 0x46402385531066b4ull, 0x753c6174ee20e893ull}},
+    {"SmoothBlur 23x5 window 3 masked", {0xb3ab0dca2233f72aull, 0x3c83c144256b4a35ull, 0xeeb149dcd9ab8976ull}},
+    {"BoxBlur 23x5 window 3 masked", {0x44589075831183ceull, 0xc216ce69dbb44c15ull, 0x2f62d430554e659cull}},
+    {"SmoothBlur 23x5 window 9", {0xd37f4fb5cc2aec39ull, 0x1ee7de1d0ac2287bull, 0xc2b6b9f506996002ull}},
+    {"BoxBlur 23x5 window 9", {0x4e0a1ba291f0ef43ull, 0x03c48fc5c89cc3e3ull, 0x2d898777ab118f94ull}},
+    {"SmoothBlur 23x5 window 9 masked", {0x8e08ee5051f61035ull, 0xe9387842574f0fb3ull, 0x989ea725b16c4b76ull}},
+    {"BoxBlur 23x5 window 9 masked", {0x49a92ee602e1a173ull, 0xf386846840ec9a50ull, 0x1034e407c504dccbull}},
+    {"SmoothBlur 23x5 window 21", {0x8a67fd6d3cc35fb7ull, 0x859f7905a4788299ull, 0x547e1755c5696346ull}},
+    {"BoxBlur 23x5 window 21", {0x8c699f7eed2b51fdull, 0x05048430e5a54974ull, 0xd35047c650d20fc7ull}},
+    {"SmoothBlur 23x5 window 21 masked", {0xb3e14dc606bfdf4eull, 0x36beff44278e0751ull, 0x9f1145b0093d224eull}},
+    {"BoxBlur 23x5 window 21 masked", {0x67e5c061aac77510ull, 0x65db7c8e4253eb82ull, 0xc559a6af5e73e5b1ull}},
+    {"GradedSmoothBlur 1x1", {0x9bd5aa01c67d986dull, 0x29376a18412cb738ull, 0x29376218412ca9a0ull}},
+    {"GradedSmoothBlur 1x9", {0x0d6778fdacd0c1b5ull, 0x891b476503269420ull, 0x428087304bd56123ull}},
+    {"GradedSmoothBlur 9x1", {0x45cfd293e3aa20f2ull, 0xcd71633f3b7b6153ull, 0xb09a5df6ed07a0f0ull}},
+    {"GradedSmoothBlur 2x3", {0x71eb5ff7855b281full, 0x84285420fedaed89ull, 0x63a3477a9cdaf467ull}},
+    {"GradedSmoothBlur 6x4", {0xaf8b9fb11cc64102ull, 0x1332d28c04cec955ull, 0xd152cf2d59f31959ull}},
+    {"GradedSmoothBlur 8x8", {0xc933e3758c6c965cull, 0x186fe9cab033f5afull, 0x086aead3f6a33dd4ull}},
+    {"GradedSmoothBlur 9x9", {0x4e32f13baddf2d64ull, 0xf4e9d5929debcea1ull, 0xe0fb5b47fb17d2fcull}},
+    {"GradedSmoothBlur 17x9", {0x24020a778c245fb6ull, 0x02070efbe363fac0ull, 0x1b865f6362a9bd45ull}},
+    {"GradedSmoothBlur 9x17", {0xa03764b3abb5f433ull, 0xe200405caa8e3d05ull, 0x344f8526ed44eb8aull}},
+    {"GradedSmoothBlur 23x5", {0xcfeff2bc84cf1289ull, 0xd4733c1cbf987de7ull, 0xda2708286071e710ull}},
+    {"GradedSmoothBlur noise", {0x698e4dba7129f5d3ull, 0xf5986473c33138a7ull, 0x21547b08f3707942ull}},
+    {"SmoothBlur wide 3", {0xe848b61052818940ull, 0x481d4907c320b94bull, 0x18f37b35649a0d31ull}},
+    {"BoxBlur wide 3", {0x47e9bf6ec18a1c56ull, 0x393216f84dbe36eeull, 0x5fc9f5b576da81e0ull}},
+    {"SmoothBlur wide 3 masked", {0x74afe2261c5c860dull, 0x56c6babffce72848ull, 0x86858d384c3e4326ull}},
+    {"BoxBlur wide 3 masked", {0x0b3b831051daf633ull, 0xb5b44fc247f48011ull, 0x189d17e3a3e3bca1ull}},
+    {"SmoothBlur wide 7", {0xfbd9de2c088b5825ull, 0x0e81589d6f1ab555ull, 0x808dc688ffc40c93ull}},
+    {"BoxBlur wide 7", {0xc054ab13af70a3c1ull, 0x95f8564c0828c01dull, 0x6a06b734e02fdc69ull}},
+    {"SmoothBlur wide 7 masked", {0xcc7c2f9ce3f42e08ull, 0x6681132ed566e013ull, 0x65b78e8f5bff322full}},
+    {"BoxBlur wide 7 masked", {0x5a84cb7c71402832ull, 0x18e712559e630182ull, 0x9de99a4e8157de96ull}},
+    {"SmoothBlur wide 21", {0x3d104ff1b5f699c2ull, 0x67a791917f419b15ull, 0x72a7671b0ad05823ull}},
+    {"BoxBlur wide 21", {0x6bbf765c4215c29full, 0xe3b7e7151ca22562ull, 0xfacd172af1702ad6ull}},
+    {"SmoothBlur wide 21 masked", {0x93e616515ee493daull, 0xfa7104f67bc93fbbull, 0xf9f8e620cdfeeb2dull}},
+    {"BoxBlur wide 21 masked", {0x527f7ec8ebac15f3ull, 0x06fe3f4ec4824518ull, 0x3243bb59c9a9c854ull}},
+    {"GradedSmoothBlur wide", {0xf3d2820791235c43ull, 0x5fc0cf42ba5f00b6ull, 0x0e5c944aafdbde43ull}},
+    {"GradedSmoothBlur tall", {0x7b367362da76439aull, 0x9cfeac3c627d57e4ull, 0xb06b1b25b368d0c5ull}},
 };
 
 TEST(FilterHashTest, EveryFilterKeepsItsExactOutput)

@@ -2,6 +2,8 @@
 // blur's grid of exact values with halving in between, and the graded windows.
 #include "FilterTestSupport.h"
 
+#include "graphics/WindowQuotient.h"
+
 namespace {
 
 // The window mean of the rule, cell by cell, for grey 24-bit images.
@@ -184,7 +186,27 @@ TEST(WindowBlurTest, MaskLimitsSmoothingToRedPixels)
     }
 }
 
-// A 3 x 3 grey picture: 0 0 0 / 0 90 0 / 0 0 180.
+// The blurs divide window sums by multiplying, one window at a time with an integer
+// multiplier and whole rows with a float reciprocal; every sum a window of bytes can
+// reach, for every cell count a window can have, must give the quotient both ways.
+TEST(WindowBlurTest, MultipliersGiveTheQuotientOfEveryWindowSum)
+{
+    using filter_support::WindowQuotient;
+    for (int count = 1; count <= filter_support::kMaxWindowCells; ++count) {
+        const uint32_t multiplier = filter_support::WindowMultiplier(count);
+        const float reciprocal = filter_support::WindowReciprocal(count);
+        const uint32_t top = 255u * static_cast<uint32_t>(count);
+        uint32_t wrongByInteger = 0, wrongByFloat = 0;
+        for (uint32_t sum = 0; sum <= top; ++sum) {
+            const uint32_t quotient = sum / static_cast<uint32_t>(count);
+            wrongByInteger += WindowQuotient(sum, multiplier) != quotient ? 1u : 0u;
+            wrongByFloat += WindowQuotient(sum, reciprocal) != quotient ? 1u : 0u;
+        }
+        ASSERT_EQ(wrongByInteger, 0u) << "count " << count;
+        ASSERT_EQ(wrongByFloat, 0u) << "count " << count;
+    }
+}
+
 DibBuffer Corner3x3(int bpp)
 {
     const int values[3][3] = {{0, 0, 0}, {0, 90, 0}, {0, 0, 180}};
