@@ -422,6 +422,19 @@ void WriteRadialMean(const MeanDivider& divide, const RadialTotals& t, uint8_t* 
     WriteChannels(pixel, Bits, c);
 }
 
+// The mean of one packed word, as WriteRadialMean gives it for the totals of that word.
+template <int Bits>
+void WritePackedMean(const MeanDivider& divide, PackedSums w, uint8_t* pixel)
+{
+    const auto count = static_cast<int64_t>(w >> (3 * kSumBits));
+    if (count == 0)
+        return;
+    int c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = divide(static_cast<int64_t>((w >> (k * kSumBits)) & kSumMask), count);
+    WriteChannels(pixel, Bits, c);
+}
+
 // Calls totals(x, y, t) for every selected pixel and writes the mean of what it gathered.
 template <int Bits, typename PixelTotals>
 void WriteRadialMeans(const Geometry& g, const uint8_t* maskBits, int length, uint8_t* out, PixelTotals&& totals)
@@ -453,6 +466,14 @@ bool CentreIsNear(const Geometry& g, int centreX, int centreY)
     };
     return near(centreX, g.width) && near(centreY, g.height);
 }
+
+// Below this the squares of distances are exact in double and the truncated square root
+// is the integer square root m (m * m <= s < (m + 1) * (m + 1)): the correctly rounded
+// sqrt(s) lies in [m, m + 1), and is below m + 1 by more than
+// (m + 1) - sqrt((m + 1)^2 - 1) > 1 / (2 (m + 1)) >= 2^-27 as m + 1 <= 2^26, while the
+// doubles just below m + 1 are at most 2^-27 apart: one lies between sqrt(s) and m + 1, so
+// the rounding stays below m + 1; m is a double, so it cannot round below m either.
+constexpr int64_t kExactSquares = int64_t{1} << 52;
 
 int TruncatedDistance(int64_t dx, int64_t dy)
 {
@@ -540,6 +561,46 @@ inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t width, const do
     }
 }
 
+// The four mirrored pixels centre + (+-a, +-b), a = 1 .. last, all inside the picture, of
+// a ray length that one word holds (n <= kBlocksPerWord): their words, in the order of
+// QuarterTotals, go to words[i][a]. The distance is followed along the row as an integer
+// square root, which it equals (see TruncatedDistance).
+inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t width, RayRatios& ratios, int b, int last,
+                             const std::array<PackedSums*, 4>& words)
+{
+    const int64_t bSquared = int64_t{b} * b;
+    int64_t d = b;
+    for (int a = 1; a <= last; ++a) {
+        const int64_t square = int64_t{a} * a + bSquared;
+        while ((d + 1) * (d + 1) <= square)
+            ++d;
+        const int n = ratios.Samples(static_cast<int>(d));
+        PackedSums w[4] = {0, 0, 0, 0};
+        if (n > 0) {
+            const double* const f = ratios.For(static_cast<int>(d));
+            for (int k = 0; k < n; ++k) {
+                const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * width;
+                w[0] += centre[ta + tb];
+                w[1] += centre[-ta - tb];
+                w[2] += centre[ta - tb];
+                w[3] += centre[tb - ta];
+            }
+        }
+        for (size_t i = 0; i < 4; ++i)
+            words[i][a] = w[i];
+    }
+}
+
+// The means of words[a], a = 1 .. last, to the selected pixels at + a * step (bytes).
+template <int Bits>
+void WriteQuarterRow(const MeanDivider& divide, const PackedSums* words, int last, ptrdiff_t step, uint8_t* at,
+                     const uint8_t* maskAt)
+{
+    for (int a = 1; a <= last; ++a)
+        if (maskAt == nullptr || IsSelected(maskAt + a * step, Bits))
+            WritePackedMean<Bits>(divide, words[a], at + a * step);
+}
+
 // With the centre inside the picture the four pixels centre + (+-a, +-b) share their
 // distance and, up to sign, their points, since truncation toward zero and the products
 // are odd: the offsets of the points are worked out once for the four. With ta and tb the
@@ -601,9 +662,28 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
             WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
         }
     };
-    for (int b = 0; b <= reachY; ++b)
-        for (int a = 0; a <= reachX; ++a)
+    // Rows whose inner run a = 1 .. nearX gathers a word per pixel, a row at a time.
+    const bool byRows = length <= kBlocksPerWord && nearX > 0 &&
+                        int64_t{reachX} * reachX + int64_t{reachY} * reachY < kExactSquares;
+    std::vector<PackedSums> rowWords(byRows ? 4 * (static_cast<size_t>(nearX) + 1) : 0);
+    const std::array<PackedSums*, 4> words = {rowWords.data(), rowWords.data() + nearX + 1,
+                                              rowWords.data() + 2 * (nearX + 1), rowWords.data() + 3 * (nearX + 1)};
+    for (int b = 0; b <= reachY; ++b) {
+        int a = 0;
+        if (byRows && b > 0 && b <= nearY) {
+            GatherQuarterRow(centre, g.width, ratios, b, nearX, words);
+            for (size_t i = 0; i < 4; ++i) {
+                const Quarter q = kQuarters[i];
+                const size_t at = g.Offset(cx, cy + q.sy * b);
+                WriteQuarterRow<Bits>(divide, words[i], nearX, q.sx * g.bytesPerPixel, out + at,
+                                      maskBits == nullptr ? nullptr : maskBits + at);
+            }
+            meansAt(0, b);
+            a = nearX + 1;
+        }
+        for (; a <= reachX; ++a)
             meansAt(a, b);
+    }
 }
 
 template <int Bits>
