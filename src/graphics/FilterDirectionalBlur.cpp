@@ -571,19 +571,21 @@ inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t width, RayRatio
     const int64_t bSquared = int64_t{b} * b;
     int64_t d = b;
     for (int a = 1; a <= last; ++a) {
-        const int64_t square = int64_t{a} * a + bSquared;
-        while ((d + 1) * (d + 1) <= square)
-            ++d;
+        // One step along the row moves the pixel by 1, so the distance grows by less than 1
+        // and its truncation by 1 at most: no branch to mispredict.
+        d += (d + 1) * (d + 1) <= int64_t{a} * a + bSquared ? 1 : 0;
         const int n = ratios.Samples(static_cast<int>(d));
         PackedSums w[4] = {0, 0, 0, 0};
         if (n > 0) {
             const double* const f = ratios.For(static_cast<int>(d));
             for (int k = 0; k < n; ++k) {
                 const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * width;
-                w[0] += centre[ta + tb];
-                w[1] += centre[-ta - tb];
-                w[2] += centre[ta - tb];
-                w[3] += centre[tb - ta];
+                const PackedSums* const right = centre + ta;
+                const PackedSums* const left = centre - ta;
+                w[0] += right[tb];
+                w[1] += left[-tb];
+                w[2] += right[-tb];
+                w[3] += left[tb];
             }
         }
         for (size_t i = 0; i < 4; ++i)
