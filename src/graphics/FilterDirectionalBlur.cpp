@@ -273,10 +273,12 @@ public:
     {
         const auto w = static_cast<size_t>(m_g.width);
         std::vector<PackedSums> above(w, 0), middle(w), below(w, 0);
-        RowSums(0, middle.data());
+        // A row of pixels with an empty word on either side.
+        std::vector<PackedSums> pixels(w + 2, 0);
+        RowSums(0, pixels.data(), middle.data());
         for (int y = 0; y < m_g.height; ++y) {
             if (y + 1 < m_g.height)
-                RowSums(y + 1, below.data());
+                RowSums(y + 1, pixels.data(), below.data());
             else
                 std::fill(below.begin(), below.end(), 0);
             PackedSums* row = &m_blocks[static_cast<size_t>(y) * w];
@@ -306,22 +308,24 @@ public:
     }
 
 private:
-    // Each pixel of row y with its neighbours to the sides.
-    void RowSums(int y, PackedSums* sums) const
+    // Each pixel of row y with its neighbours to the sides; pixels holds the row packed
+    // from its second word, its first and last words stay empty. Straight loops, which
+    // the compiler turns into vector code.
+    void RowSums(int y, PackedSums* pixels, PackedSums* sums) const
     {
-        PackedSums left = 0, here = Pixel(0, y);
-        for (int x = 0; x < m_g.width; ++x) {
-            const PackedSums right = x + 1 < m_g.width ? Pixel(x + 1, y) : 0;
-            sums[x] = left + here + right;
-            left = here;
-            here = right;
-        }
+        const uint8_t* const row = m_bits + m_g.Offset(0, y);
+        for (int x = 0; x < m_g.width; ++x)
+            pixels[x + 1] = Pack(row + static_cast<ptrdiff_t>(x) * (Bits / 8));
+        for (int x = 0; x < m_g.width; ++x)
+            sums[x] = pixels[x] + pixels[x + 1] + pixels[x + 2];
     }
 
-    PackedSums Pixel(int x, int y) const
+    PackedSums Pixel(int x, int y) const { return Pack(m_bits + m_g.Offset(x, y)); }
+
+    static PackedSums Pack(const uint8_t* pixel)
     {
         int c[3];
-        ReadChannels(m_bits + m_g.Offset(x, y), Bits, c);
+        ReadChannels(pixel, Bits, c);
         return static_cast<PackedSums>(c[0]) | static_cast<PackedSums>(c[1]) << kSumBits |
                static_cast<PackedSums>(c[2]) << (2 * kSumBits) | kOnePixel;
     }
