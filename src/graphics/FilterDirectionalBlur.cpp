@@ -574,6 +574,12 @@ inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t width, RayRatio
 {
     const int64_t bSquared = int64_t{b} * b;
     int64_t d = b;
+    // The row pointers in registers: the compiler cannot tell that the words stored do not
+    // overwrite the array holding them.
+    PackedSums* const out0 = words[0];
+    PackedSums* const out1 = words[1];
+    PackedSums* const out2 = words[2];
+    PackedSums* const out3 = words[3];
     for (int a = 1; a <= last; ++a) {
         // One step along the row moves the pixel by 1, so the distance grows by less than 1
         // and its truncation by 1 at most: no branch to mispredict.
@@ -583,7 +589,8 @@ inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t width, RayRatio
         if (n > 0) {
             const double* const f = ratios.For(static_cast<int>(d));
             for (int k = 0; k < n; ++k) {
-                const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * width;
+                // The products lie in [0, a] and [0, b]: truncated to 64 bits as to int.
+                const ptrdiff_t ta = static_cast<int64_t>(a * f[k]), tb = static_cast<int64_t>(b * f[k]) * width;
                 const PackedSums* const right = centre + ta;
                 const PackedSums* const left = centre - ta;
                 w[0] += right[tb];
@@ -592,8 +599,10 @@ inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t width, RayRatio
                 w[3] += left[tb];
             }
         }
-        for (size_t i = 0; i < 4; ++i)
-            words[i][a] = w[i];
+        out0[a] = w[0];
+        out1[a] = w[1];
+        out2[a] = w[2];
+        out3[a] = w[3];
     }
 }
 
