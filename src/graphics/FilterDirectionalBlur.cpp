@@ -262,14 +262,17 @@ struct RadialTotals {
 };
 
 // The block of every pixel, packed, worked out once: a pass along the rows sums each pixel
-// with its neighbours to the sides, a pass down the columns sums three of those.
+// with its neighbours to the sides, a pass down the columns sums three of those. The rows
+// are stored a cache line further apart than their width: a ray gathers from several rows
+// at once, and at widths of a power of two the same column of every row would fall in the
+// same few cache sets. The words past the width are never read.
 template <int Bits>
 class RadialBlocks {
 public:
     explicit RadialBlocks(const DibBuffer& source)
         // Every word is written once, from the row sums above, at and below it: no clearing.
-        : m_g(source), m_bits(source.Bits()),
-          m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_g.width) * m_g.height))
+        : m_g(source), m_bits(source.Bits()), m_stride(static_cast<ptrdiff_t>(m_g.width) + kRowPadding),
+          m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_stride) * m_g.height))
     {
         const auto w = static_cast<size_t>(m_g.width);
         std::vector<PackedSums> above(w, 0), middle(w), below(w, 0);
@@ -281,7 +284,7 @@ public:
                 RowSums(y + 1, pixels.data(), below.data());
             else
                 std::fill(below.begin(), below.end(), 0);
-            PackedSums* row = &m_blocks[static_cast<size_t>(y) * w];
+            PackedSums* row = &m_blocks[static_cast<size_t>(y * m_stride)];
             for (size_t x = 0; x < w; ++x)
                 row[x] = above[x] + middle[x] + below[x];
             std::swap(above, middle);
@@ -291,13 +294,15 @@ public:
 
     const Geometry& Shape() const { return m_g; }
     const PackedSums* Blocks() const { return m_blocks.get(); }
+    // Words from one row to the next.
+    ptrdiff_t Stride() const { return m_stride; }
 
     // The block around any point: the stored one inside the picture, the pixels of the
     // picture around it for a point at most one pixel outside, nothing further off.
     void AddAround(int64_t x, int64_t y, RadialTotals& t) const
     {
         if (x >= 0 && x < m_g.width && y >= 0 && y < m_g.height) {
-            t.Add(m_blocks[static_cast<size_t>(y) * m_g.width + static_cast<size_t>(x)]);
+            t.Add(m_blocks[static_cast<size_t>(y * m_stride + x)]);
             return;
         }
         if (x < -1 || x > m_g.width || y < -1 || y > m_g.height)
@@ -330,8 +335,11 @@ private:
                static_cast<PackedSums>(c[2]) << (2 * kSumBits) | kOnePixel;
     }
 
+    static constexpr ptrdiff_t kRowPadding = 64 / sizeof(PackedSums);
+
     Geometry m_g;
     const uint8_t* m_bits;
+    ptrdiff_t m_stride;
     std::unique_ptr<PackedSums[]> m_blocks;
 };
 
@@ -500,9 +508,9 @@ void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* mask
             farthest = std::max(farthest, TruncatedDistance(x - cx, y - cy));
     RayRatios ratios(length, farthest);
     const PackedSums* const stored = blocks.Blocks();
-    const int64_t width = g.width;
+    const int64_t stride = blocks.Stride();
     // Where the centre's block would be stored: the points' offsets from it index the blocks.
-    const ptrdiff_t centreIndex = static_cast<ptrdiff_t>(cy * width + cx);
+    const ptrdiff_t centreIndex = static_cast<ptrdiff_t>(cy * stride + cx);
     WriteRadialMeans<Bits>(g, maskBits, length, out, [&](int x, int y, RadialTotals& t) {
         const int64_t dx = int64_t{x} - cx, dy = int64_t{y} - cy;
         const int d = TruncatedDistance(dx, dy);
@@ -521,7 +529,7 @@ void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* mask
             const int end = std::min(n, first + kBlocksPerWord);
             PackedSums w = 0;
             for (int k = first; k < end; ++k)
-                w += stored[centreIndex + static_cast<int64_t>(fy * f[k]) * width + static_cast<int64_t>(fx * f[k])];
+                w += stored[centreIndex + static_cast<int64_t>(fy * f[k]) * stride + static_cast<int64_t>(fx * f[k])];
             t.Add(w);
         }
     });
@@ -547,14 +555,14 @@ using QuarterTotals = std::array<RadialTotals, 4>;
 // The four mirrored pixels centre + (+-a, +-b) at once, from the ratios f of their
 // distance: their loads interleave and each point is worked out once for the four. The
 // products are at most a and b, so they truncate in 32 bits.
-inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t width, const double* f, int a, int b, int n,
+inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t stride, const double* f, int a, int b, int n,
                              QuarterTotals& totals)
 {
     for (int first = 0; first < n; first += kBlocksPerWord) {
         const int end = std::min(n, first + kBlocksPerWord);
         PackedSums w[4] = {0, 0, 0, 0};
         for (int k = first; k < end; ++k) {
-            const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * width;
+            const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * stride;
             w[0] += centre[ta + tb];
             w[1] += centre[-ta - tb];
             w[2] += centre[ta - tb];
@@ -569,7 +577,7 @@ inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t width, const do
 // a ray length that one word holds (n <= kBlocksPerWord): their words, in the order of
 // QuarterTotals, go to words[i][a]. The distance is followed along the row as an integer
 // square root, which it equals (see TruncatedDistance).
-inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t width, RayRatios& ratios, int b, int last,
+inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t stride, RayRatios& ratios, int b, int last,
                              const std::array<PackedSums*, 4>& words)
 {
     const int64_t bSquared = int64_t{b} * b;
@@ -590,7 +598,7 @@ inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t width, RayRatio
             const double* const f = ratios.For(static_cast<int>(d));
             for (int k = 0; k < n; ++k) {
                 // The products lie in [0, a] and [0, b]: truncated to 64 bits as to int.
-                const ptrdiff_t ta = static_cast<int64_t>(a * f[k]), tb = static_cast<int64_t>(b * f[k]) * width;
+                const ptrdiff_t ta = static_cast<int64_t>(a * f[k]), tb = static_cast<int64_t>(b * f[k]) * stride;
                 const PackedSums* const right = centre + ta;
                 const PackedSums* const left = centre - ta;
                 w[0] += right[tb];
@@ -619,8 +627,8 @@ void WriteQuarterRow(const MeanDivider& divide, const PackedSums* words, int las
 // With the centre inside the picture the four pixels centre + (+-a, +-b) share their
 // distance and, up to sign, their points, since truncation toward zero and the products
 // are odd: the offsets of the points are worked out once for the four. With ta and tb the
-// truncated products of a and b, plus = ta + tb * width serves (+a, +b) and, negated,
-// (-a, -b); minus = ta - tb * width serves (+a, -b) and, negated, (-a, +b). The points of
+// truncated products of a and b, plus = ta + tb * stride serves (+a, +b) and, negated,
+// (-a, -b); minus = ta - tb * stride serves (+a, -b) and, negated, (-a, +b). The points of
 // a pixel lie between it and the centre, so inside the picture. Where all four pixels lie
 // inside, they gather together; on the axes and past the nearer edges one at a time.
 template <int Bits>
@@ -631,7 +639,8 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
     const int reachX = std::max(cx, g.width - 1 - cx), reachY = std::max(cy, g.height - 1 - cy);
     RayRatios ratios(length, TruncatedDistance(reachX, reachY));
     const MeanDivider divide(length);
-    const PackedSums* const centre = blocks.Blocks() + static_cast<ptrdiff_t>(cy) * g.width + cx;
+    const ptrdiff_t stride = blocks.Stride();
+    const PackedSums* const centre = blocks.Blocks() + cy * stride + cx;
     const auto most = static_cast<size_t>(ratios.Samples(TruncatedDistance(reachX, reachY)));
     std::vector<ptrdiff_t> plus(most), minus(most);
     struct Quarter {
@@ -648,7 +657,7 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
         const double* const f = ratios.For(d);
         if (a > 0 && b > 0 && a <= nearX && b <= nearY) {
             QuarterTotals totals;
-            GatherFourBlocks(centre, g.width, f, a, b, n, totals);
+            GatherFourBlocks(centre, stride, f, a, b, n, totals);
             for (size_t i = 0; i < 4; ++i) {
                 const int x = cx + kQuarters[i].sx * a, y = cy + kQuarters[i].sy * b;
                 if (RadialSelected<Bits>(maskBits, g, x, y))
@@ -658,8 +667,8 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
         }
         for (int k = 0; k < n; ++k) {
             const auto ta = static_cast<ptrdiff_t>(a * f[k]), tb = static_cast<ptrdiff_t>(b * f[k]);
-            plus[static_cast<size_t>(k)] = ta + tb * g.width;
-            minus[static_cast<size_t>(k)] = ta - tb * g.width;
+            plus[static_cast<size_t>(k)] = ta + tb * stride;
+            minus[static_cast<size_t>(k)] = ta - tb * stride;
         }
         for (const Quarter& q : kQuarters) {
             // On an axis the mirrored pixel is the same pixel.
@@ -686,7 +695,7 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
     for (int b = 0; b <= reachY; ++b) {
         int a = 0;
         if (byRows && b > 0 && b <= nearY) {
-            GatherQuarterRow(centre, g.width, ratios, b, nearX, words);
+            GatherQuarterRow(centre, stride, ratios, b, nearX, words);
             for (size_t i = 0; i < 4; ++i) {
                 const Quarter q = kQuarters[i];
                 const size_t at = g.Offset(cx, cy + q.sy * b);
