@@ -262,10 +262,10 @@ struct RadialTotals {
 };
 
 // The block of every pixel, packed, worked out once: a pass along the rows sums each pixel
-// with its neighbours to the sides, a pass down the columns sums three of those. The rows
-// are stored a cache line further apart than their width: a ray gathers from several rows
-// at once, and at widths of a power of two the same column of every row would fall in the
-// same few cache sets. The words past the width are never read.
+// with its neighbours to the sides, a pass down the columns sums three of those. Each row
+// is stored one cache line longer than the picture is wide: a ray gathers from several
+// rows at once, and at widths of a power of two the same column of every row would fall in
+// the same few cache sets. The words past the width are never read.
 template <int Bits>
 class RadialBlocks {
 public:
