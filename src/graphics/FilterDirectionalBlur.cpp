@@ -269,27 +269,61 @@ struct RadialTotals {
 template <int Bits>
 class RadialBlocks {
 public:
+    // The words are written by a Builder, each once: no clearing.
     explicit RadialBlocks(const DibBuffer& source)
-        // Every word is written once, from the row sums above, at and below it: no clearing.
         : m_g(source), m_bits(source.Bits()), m_stride(static_cast<ptrdiff_t>(m_g.width) + kRowPadding),
           m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_stride) * m_g.height))
     {
-        const auto w = static_cast<size_t>(m_g.width);
-        std::vector<PackedSums> above(w, 0), middle(w), below(w, 0);
-        // A row of pixels with an empty word on either side.
-        std::vector<PackedSums> pixels(w + 2, 0);
-        RowSums(0, pixels.data(), middle.data());
-        for (int y = 0; y < m_g.height; ++y) {
-            if (y + 1 < m_g.height)
-                RowSums(y + 1, pixels.data(), below.data());
-            else
-                std::fill(below.begin(), below.end(), 0);
-            PackedSums* row = &m_blocks[static_cast<size_t>(y * m_stride)];
-            for (size_t x = 0; x < w; ++x)
-                row[x] = above[x] + middle[x] + below[x];
-            std::swap(above, middle);
-            std::swap(middle, below);
+    }
+
+    // Stores the blocks of the rows first, first + step, ... (step 1 or -1) one by one, in
+    // that order, from the row sums of the rows before, at and after each.
+    class Builder {
+    public:
+        Builder(RadialBlocks& blocks, int first, int step)
+            : m_blocks(blocks), m_y(first), m_step(step), m_before(Width()), m_here(Width()), m_after(Width()),
+              m_pixels(Width() + 2, 0)
+        {
+            Sums(first - step, m_before);
+            Sums(first, m_here);
+            Sums(first + step, m_after);
         }
+
+        void Next()
+        {
+            PackedSums* const row = &m_blocks.m_blocks[static_cast<size_t>(m_y * m_blocks.m_stride)];
+            for (size_t x = 0; x < m_here.size(); ++x)
+                row[x] = m_before[x] + m_here[x] + m_after[x];
+            m_y += m_step;
+            std::swap(m_before, m_here);
+            std::swap(m_here, m_after);
+            Sums(m_y + m_step, m_after);
+        }
+
+    private:
+        size_t Width() const { return static_cast<size_t>(m_blocks.m_g.width); }
+        // The row sums of row y, nothing for a row outside the picture.
+        void Sums(int y, std::vector<PackedSums>& sums)
+        {
+            if (y < 0 || y >= m_blocks.m_g.height)
+                std::fill(sums.begin(), sums.end(), 0);
+            else
+                m_blocks.RowSums(y, m_pixels.data(), sums.data());
+        }
+
+        RadialBlocks& m_blocks;
+        int m_y;
+        int m_step;
+        std::vector<PackedSums> m_before, m_here, m_after;
+        // A row of pixels with an empty word on either side.
+        std::vector<PackedSums> m_pixels;
+    };
+
+    void BuildAll()
+    {
+        Builder rows(*this, 0, 1);
+        for (int y = 0; y < m_g.height; ++y)
+            rows.Next();
     }
 
     const Geometry& Shape() const { return m_g; }
@@ -632,7 +666,7 @@ void WriteQuarterRow(const MeanDivider& divide, const PackedSums* words, int las
 // a pixel lie between it and the centre, so inside the picture. Where all four pixels lie
 // inside, they gather together; on the axes and past the nearer edges one at a time.
 template <int Bits>
-void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
+void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
                              uint8_t* out)
 {
     const Geometry g = blocks.Shape();
@@ -692,7 +726,15 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
     std::vector<PackedSums> rowWords(byRows ? 4 * (static_cast<size_t>(nearX) + 1) : 0);
     const std::array<PackedSums*, 4> words = {rowWords.data(), rowWords.data() + nearX + 1,
                                               rowWords.data() + 2 * (nearX + 1), rowWords.data() + 3 * (nearX + 1)};
+    // The points of a pixel lie in the rows from the centre's to its own, so the blocks of
+    // rows cy - b .. cy + b are stored just before the pixels of rows cy +- b need them,
+    // while still at hand.
+    typename RadialBlocks<Bits>::Builder rowsDown(blocks, cy, 1), rowsUp(blocks, cy - 1, -1);
     for (int b = 0; b <= reachY; ++b) {
+        if (cy + b < g.height)
+            rowsDown.Next();
+        if (b > 0 && cy - b >= 0)
+            rowsUp.Next();
         int a = 0;
         if (byRows && b > 0 && b <= nearY) {
             GatherQuarterRow(centre, stride, ratios, b, nearX, words);
@@ -711,13 +753,14 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
 }
 
 template <int Bits>
-void RadialMeans(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy, uint8_t* out)
+void RadialMeans(RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy, uint8_t* out)
 {
     const Geometry g = blocks.Shape();
     if (g.Inside(cx, cy)) {
         RadialMeansCentreInside(blocks, maskBits, length, cx, cy, out);
         return;
     }
+    blocks.BuildAll();
     if (CentreIsNear(g, cx, cy)) {
         RadialMeansNearCentre(blocks, maskBits, length, cx, cy, out);
         return;
@@ -791,7 +834,7 @@ BOOL CFilter::RadialBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
     return RunFilter(source, destination, [&](uint8_t* out) {
         WithDepth(source.BitsPerPixel(), [&](auto depth) {
             constexpr int Bits = decltype(depth)::value;
-            const RadialBlocks<Bits> blocks(source);
+            RadialBlocks<Bits> blocks(source);
             const uint8_t* const maskBits = useMask ? mask->Bits() : nullptr;
             RadialMeans(blocks, maskBits, length, centreX, centreY, out);
         });
