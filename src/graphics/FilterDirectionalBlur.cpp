@@ -613,40 +613,81 @@ struct RadialTotals {
 };
 
 // The block of every pixel, packed, worked out once: a pass along the rows sums each pixel
-// with its neighbours to the sides, a pass down the columns sums three of those.
+// with its neighbours to the sides, a pass down the columns sums three of those. Each row
+// is stored one cache line longer than the picture is wide: a ray gathers from several
+// rows at once, and at widths of a power of two the same column of every row would fall in
+// the same few cache sets. The words past the width are never read.
 template <int Bits>
 class RadialBlocks {
 public:
+    // The words are written by a Builder, each once: no clearing.
     explicit RadialBlocks(const DibBuffer& source)
-        // Every word is written once, from the row sums above, at and below it: no clearing.
-        : m_g(source), m_bits(source.Bits()),
-          m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_g.width) * m_g.height))
+        : m_g(source), m_bits(source.Bits()), m_stride(static_cast<ptrdiff_t>(m_g.width) + kRowPadding),
+          m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_stride) * m_g.height))
     {
-        const auto w = static_cast<size_t>(m_g.width);
-        std::vector<PackedSums> above(w, 0), middle(w), below(w, 0);
-        RowSums(0, middle.data());
-        for (int y = 0; y < m_g.height; ++y) {
-            if (y + 1 < m_g.height)
-                RowSums(y + 1, below.data());
-            else
-                std::fill(below.begin(), below.end(), 0);
-            PackedSums* row = &m_blocks[static_cast<size_t>(y) * w];
-            for (size_t x = 0; x < w; ++x)
-                row[x] = above[x] + middle[x] + below[x];
-            std::swap(above, middle);
-            std::swap(middle, below);
+    }
+
+    // Stores the blocks of the rows first, first + step, ... (step 1 or -1) one by one, in
+    // that order, from the row sums of the rows before, at and after each.
+    class Builder {
+    public:
+        Builder(RadialBlocks& blocks, int first, int step)
+            : m_blocks(blocks), m_y(first), m_step(step), m_before(Width()), m_here(Width()), m_after(Width()),
+              m_pixels(Width() + 2, 0)
+        {
+            Sums(first - step, m_before);
+            Sums(first, m_here);
+            Sums(first + step, m_after);
         }
+
+        void Next()
+        {
+            PackedSums* const row = &m_blocks.m_blocks[static_cast<size_t>(m_y * m_blocks.m_stride)];
+            for (size_t x = 0; x < m_here.size(); ++x)
+                row[x] = m_before[x] + m_here[x] + m_after[x];
+            m_y += m_step;
+            std::swap(m_before, m_here);
+            std::swap(m_here, m_after);
+            Sums(m_y + m_step, m_after);
+        }
+
+    private:
+        size_t Width() const { return static_cast<size_t>(m_blocks.m_g.width); }
+        // The row sums of row y, nothing for a row outside the picture.
+        void Sums(int y, std::vector<PackedSums>& sums)
+        {
+            if (y < 0 || y >= m_blocks.m_g.height)
+                std::fill(sums.begin(), sums.end(), 0);
+            else
+                m_blocks.RowSums(y, m_pixels.data(), sums.data());
+        }
+
+        RadialBlocks& m_blocks;
+        int m_y;
+        int m_step;
+        std::vector<PackedSums> m_before, m_here, m_after;
+        // A row of pixels with an empty word on either side.
+        std::vector<PackedSums> m_pixels;
+    };
+
+    void BuildAll()
+    {
+        Builder rows(*this, 0, 1);
+        for (int y = 0; y < m_g.height; ++y)
+            rows.Next();
     }
 
     const Geometry& Shape() const { return m_g; }
     const PackedSums* Blocks() const { return m_blocks.get(); }
+    // Words from one row to the next.
+    ptrdiff_t Stride() const { return m_stride; }
 
     // The block around any point: the stored one inside the picture, the pixels of the
     // picture around it for a point at most one pixel outside, nothing further off.
     void AddAround(int64_t x, int64_t y, RadialTotals& t) const
     {
         if (x >= 0 && x < m_g.width && y >= 0 && y < m_g.height) {
-            t.Add(m_blocks[static_cast<size_t>(y) * m_g.width + static_cast<size_t>(x)]);
+            t.Add(m_blocks[static_cast<size_t>(y * m_stride + x)]);
             return;
         }
         if (x < -1 || x > m_g.width || y < -1 || y > m_g.height)
@@ -657,28 +698,33 @@ public:
     }
 
 private:
-    // Each pixel of row y with its neighbours to the sides.
-    void RowSums(int y, PackedSums* sums) const
+    // Each pixel of row y with its neighbours to the sides; pixels holds the row packed
+    // from its second word, its first and last words stay empty. Straight loops, which
+    // the compiler turns into vector code.
+    void RowSums(int y, PackedSums* pixels, PackedSums* sums) const
     {
-        PackedSums left = 0, here = Pixel(0, y);
-        for (int x = 0; x < m_g.width; ++x) {
-            const PackedSums right = x + 1 < m_g.width ? Pixel(x + 1, y) : 0;
-            sums[x] = left + here + right;
-            left = here;
-            here = right;
-        }
+        const uint8_t* const row = m_bits + m_g.Offset(0, y);
+        for (int x = 0; x < m_g.width; ++x)
+            pixels[x + 1] = Pack(row + static_cast<ptrdiff_t>(x) * (Bits / 8));
+        for (int x = 0; x < m_g.width; ++x)
+            sums[x] = pixels[x] + pixels[x + 1] + pixels[x + 2];
     }
 
-    PackedSums Pixel(int x, int y) const
+    PackedSums Pixel(int x, int y) const { return Pack(m_bits + m_g.Offset(x, y)); }
+
+    static PackedSums Pack(const uint8_t* pixel)
     {
         int c[3];
-        ReadChannels(m_bits + m_g.Offset(x, y), Bits, c);
+        ReadChannels(pixel, Bits, c);
         return static_cast<PackedSums>(c[0]) | static_cast<PackedSums>(c[1]) << kSumBits |
                static_cast<PackedSums>(c[2]) << (2 * kSumBits) | kOnePixel;
     }
 
+    static constexpr ptrdiff_t kRowPadding = 64 / sizeof(PackedSums);
+
     Geometry m_g;
     const uint8_t* m_bits;
+    ptrdiff_t m_stride;
     std::unique_ptr<PackedSums[]> m_blocks;
 };
 
@@ -773,6 +819,19 @@ void WriteRadialMean(const MeanDivider& divide, const RadialTotals& t, uint8_t* 
     WriteChannels(pixel, Bits, c);
 }
 
+// The mean of one packed word, as WriteRadialMean gives it for the totals of that word.
+template <int Bits>
+void WritePackedMean(const MeanDivider& divide, PackedSums w, uint8_t* pixel)
+{
+    const auto count = static_cast<int64_t>(w >> (3 * kSumBits));
+    if (count == 0)
+        return;
+    int c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = divide(static_cast<int64_t>((w >> (k * kSumBits)) & kSumMask), count);
+    WriteChannels(pixel, Bits, c);
+}
+
 // Calls totals(x, y, t) for every selected pixel and writes the mean of what it gathered.
 template <int Bits, typename PixelTotals>
 void WriteRadialMeans(const Geometry& g, const uint8_t* maskBits, int length, uint8_t* out, PixelTotals&& totals)
@@ -805,6 +864,14 @@ bool CentreIsNear(const Geometry& g, int centreX, int centreY)
     return near(centreX, g.width) && near(centreY, g.height);
 }
 
+// Below this the squares of distances are exact in double and the truncated square root
+// is the integer square root m (m * m <= s < (m + 1) * (m + 1)): the correctly rounded
+// sqrt(s) lies in [m, m + 1), and is below m + 1 by more than
+// (m + 1) - sqrt((m + 1)^2 - 1) > 1 / (2 (m + 1)) >= 2^-27 as m + 1 <= 2^26, while the
+// doubles just below m + 1 are at most 2^-27 apart: one lies between sqrt(s) and m + 1, so
+// the rounding stays below m + 1; m is a double, so it cannot round below m either.
+constexpr int64_t kExactSquares = int64_t{1} << 52;
+
 int TruncatedDistance(int64_t dx, int64_t dy)
 {
     return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
@@ -826,9 +893,9 @@ void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* mask
             farthest = std::max(farthest, TruncatedDistance(x - cx, y - cy));
     RayRatios ratios(length, farthest);
     const PackedSums* const stored = blocks.Blocks();
-    const int64_t width = g.width;
+    const int64_t stride = blocks.Stride();
     // Where the centre's block would be stored: the points' offsets from it index the blocks.
-    const ptrdiff_t centreIndex = static_cast<ptrdiff_t>(cy * width + cx);
+    const ptrdiff_t centreIndex = static_cast<ptrdiff_t>(cy * stride + cx);
     WriteRadialMeans<Bits>(g, maskBits, length, out, [&](int x, int y, RadialTotals& t) {
         const int64_t dx = int64_t{x} - cx, dy = int64_t{y} - cy;
         const int d = TruncatedDistance(dx, dy);
@@ -847,7 +914,7 @@ void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* mask
             const int end = std::min(n, first + kBlocksPerWord);
             PackedSums w = 0;
             for (int k = first; k < end; ++k)
-                w += stored[centreIndex + static_cast<int64_t>(fy * f[k]) * width + static_cast<int64_t>(fx * f[k])];
+                w += stored[centreIndex + static_cast<int64_t>(fy * f[k]) * stride + static_cast<int64_t>(fx * f[k])];
             t.Add(w);
         }
     });
@@ -873,14 +940,14 @@ using QuarterTotals = std::array<RadialTotals, 4>;
 // The four mirrored pixels centre + (+-a, +-b) at once, from the ratios f of their
 // distance: their loads interleave and each point is worked out once for the four. The
 // products are at most a and b, so they truncate in 32 bits.
-inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t width, const double* f, int a, int b, int n,
+inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t stride, const double* f, int a, int b, int n,
                              QuarterTotals& totals)
 {
     for (int first = 0; first < n; first += kBlocksPerWord) {
         const int end = std::min(n, first + kBlocksPerWord);
         PackedSums w[4] = {0, 0, 0, 0};
         for (int k = first; k < end; ++k) {
-            const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * width;
+            const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * stride;
             w[0] += centre[ta + tb];
             w[1] += centre[-ta - tb];
             w[2] += centre[ta - tb];
@@ -891,22 +958,74 @@ inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t width, const do
     }
 }
 
+// The four mirrored pixels centre + (+-a, +-b), a = 1 .. last, all inside the picture, of
+// a ray length that one word holds (n <= kBlocksPerWord): their words, in the order of
+// QuarterTotals, go to words[i][a]. The distance is followed along the row as an integer
+// square root, which it equals (see TruncatedDistance).
+inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t stride, RayRatios& ratios, int b, int last,
+                             const std::array<PackedSums*, 4>& words)
+{
+    const int64_t bSquared = int64_t{b} * b;
+    int64_t d = b;
+    // The row pointers in registers: the compiler cannot tell that the words stored do not
+    // overwrite the array holding them.
+    PackedSums* const out0 = words[0];
+    PackedSums* const out1 = words[1];
+    PackedSums* const out2 = words[2];
+    PackedSums* const out3 = words[3];
+    for (int a = 1; a <= last; ++a) {
+        // One step along the row moves the pixel by 1, so the distance grows by less than 1
+        // and its truncation by 1 at most: no branch to mispredict.
+        d += (d + 1) * (d + 1) <= int64_t{a} * a + bSquared ? 1 : 0;
+        const int n = ratios.Samples(static_cast<int>(d));
+        PackedSums w[4] = {0, 0, 0, 0};
+        if (n > 0) {
+            const double* const f = ratios.For(static_cast<int>(d));
+            for (int k = 0; k < n; ++k) {
+                // The products lie in [0, a] and [0, b]: truncated to 64 bits as to int.
+                const ptrdiff_t ta = static_cast<int64_t>(a * f[k]), tb = static_cast<int64_t>(b * f[k]) * stride;
+                const PackedSums* const right = centre + ta;
+                const PackedSums* const left = centre - ta;
+                w[0] += right[tb];
+                w[1] += left[-tb];
+                w[2] += right[-tb];
+                w[3] += left[tb];
+            }
+        }
+        out0[a] = w[0];
+        out1[a] = w[1];
+        out2[a] = w[2];
+        out3[a] = w[3];
+    }
+}
+
+// The means of words[a], a = 1 .. last, to the selected pixels at + a * step (bytes).
+template <int Bits>
+void WriteQuarterRow(const MeanDivider& divide, const PackedSums* words, int last, ptrdiff_t step, uint8_t* at,
+                     const uint8_t* maskAt)
+{
+    for (int a = 1; a <= last; ++a)
+        if (maskAt == nullptr || IsSelected(maskAt + a * step, Bits))
+            WritePackedMean<Bits>(divide, words[a], at + a * step);
+}
+
 // With the centre inside the picture the four pixels centre + (+-a, +-b) share their
 // distance and, up to sign, their points, since truncation toward zero and the products
 // are odd: the offsets of the points are worked out once for the four. With ta and tb the
-// truncated products of a and b, plus = ta + tb * width serves (+a, +b) and, negated,
-// (-a, -b); minus = ta - tb * width serves (+a, -b) and, negated, (-a, +b). The points of
+// truncated products of a and b, plus = ta + tb * stride serves (+a, +b) and, negated,
+// (-a, -b); minus = ta - tb * stride serves (+a, -b) and, negated, (-a, +b). The points of
 // a pixel lie between it and the centre, so inside the picture. Where all four pixels lie
 // inside, they gather together; on the axes and past the nearer edges one at a time.
 template <int Bits>
-void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
+void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
                              uint8_t* out)
 {
     const Geometry g = blocks.Shape();
     const int reachX = std::max(cx, g.width - 1 - cx), reachY = std::max(cy, g.height - 1 - cy);
     RayRatios ratios(length, TruncatedDistance(reachX, reachY));
     const MeanDivider divide(length);
-    const PackedSums* const centre = blocks.Blocks() + static_cast<ptrdiff_t>(cy) * g.width + cx;
+    const ptrdiff_t stride = blocks.Stride();
+    const PackedSums* const centre = blocks.Blocks() + cy * stride + cx;
     const auto most = static_cast<size_t>(ratios.Samples(TruncatedDistance(reachX, reachY)));
     std::vector<ptrdiff_t> plus(most), minus(most);
     struct Quarter {
@@ -923,7 +1042,7 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
         const double* const f = ratios.For(d);
         if (a > 0 && b > 0 && a <= nearX && b <= nearY) {
             QuarterTotals totals;
-            GatherFourBlocks(centre, g.width, f, a, b, n, totals);
+            GatherFourBlocks(centre, stride, f, a, b, n, totals);
             for (size_t i = 0; i < 4; ++i) {
                 const int x = cx + kQuarters[i].sx * a, y = cy + kQuarters[i].sy * b;
                 if (RadialSelected<Bits>(maskBits, g, x, y))
@@ -933,8 +1052,8 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
         }
         for (int k = 0; k < n; ++k) {
             const auto ta = static_cast<ptrdiff_t>(a * f[k]), tb = static_cast<ptrdiff_t>(b * f[k]);
-            plus[static_cast<size_t>(k)] = ta + tb * g.width;
-            minus[static_cast<size_t>(k)] = ta - tb * g.width;
+            plus[static_cast<size_t>(k)] = ta + tb * stride;
+            minus[static_cast<size_t>(k)] = ta - tb * stride;
         }
         for (const Quarter& q : kQuarters) {
             // On an axis the mirrored pixel is the same pixel.
@@ -952,19 +1071,47 @@ void RadialMeansCentreInside(const RadialBlocks<Bits>& blocks, const uint8_t* ma
             WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
         }
     };
-    for (int b = 0; b <= reachY; ++b)
-        for (int a = 0; a <= reachX; ++a)
+    // Rows whose inner run a = 1 .. nearX gathers a word per pixel, a row at a time.
+    const bool byRows = length <= kBlocksPerWord && nearX > 0 &&
+                        int64_t{reachX} * reachX + int64_t{reachY} * reachY < kExactSquares;
+    std::vector<PackedSums> rowWords(byRows ? 4 * (static_cast<size_t>(nearX) + 1) : 0);
+    const std::array<PackedSums*, 4> words = {rowWords.data(), rowWords.data() + nearX + 1,
+                                              rowWords.data() + 2 * (nearX + 1), rowWords.data() + 3 * (nearX + 1)};
+    // The points of a pixel lie in the rows from the centre's to its own, so the blocks of
+    // rows cy - b .. cy + b are stored just before the pixels of rows cy +- b need them,
+    // while still at hand.
+    typename RadialBlocks<Bits>::Builder rowsDown(blocks, cy, 1), rowsUp(blocks, cy - 1, -1);
+    for (int b = 0; b <= reachY; ++b) {
+        if (cy + b < g.height)
+            rowsDown.Next();
+        if (b > 0 && cy - b >= 0)
+            rowsUp.Next();
+        int a = 0;
+        if (byRows && b > 0 && b <= nearY) {
+            GatherQuarterRow(centre, stride, ratios, b, nearX, words);
+            for (size_t i = 0; i < 4; ++i) {
+                const Quarter q = kQuarters[i];
+                const size_t at = g.Offset(cx, cy + q.sy * b);
+                WriteQuarterRow<Bits>(divide, words[i], nearX, q.sx * g.bytesPerPixel, out + at,
+                                      maskBits == nullptr ? nullptr : maskBits + at);
+            }
+            meansAt(0, b);
+            a = nearX + 1;
+        }
+        for (; a <= reachX; ++a)
             meansAt(a, b);
+    }
 }
 
 template <int Bits>
-void RadialMeans(const RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy, uint8_t* out)
+void RadialMeans(RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy, uint8_t* out)
 {
     const Geometry g = blocks.Shape();
     if (g.Inside(cx, cy)) {
         RadialMeansCentreInside(blocks, maskBits, length, cx, cy, out);
         return;
     }
+    blocks.BuildAll();
     if (CentreIsNear(g, cx, cy)) {
         RadialMeansNearCentre(blocks, maskBits, length, cx, cy, out);
         return;
@@ -1036,7 +1183,7 @@ BOOL CFilter::RadialBlur(const DibBuffer& source, BOOL useMask, const DibBuffer*
     return RunFilter(source, destination, [&](uint8_t* out) {
         WithDepth(source.BitsPerPixel(), [&](auto depth) {
             constexpr int Bits = decltype(depth)::value;
-            const RadialBlocks<Bits> blocks(source);
+            RadialBlocks<Bits> blocks(source);
             const uint8_t* const maskBits = useMask ? mask->Bits() : nullptr;
             RadialMeans(blocks, maskBits, length, centreX, centreY, out);
         });

@@ -212,6 +212,20 @@ TEST(RadialBlurTest, RaysOfMoreBlocksThanOneWordHoldsGiveThePointByPointMeans)
         }
 }
 
+// The radial blur follows distances along a row as integer square roots where the squares
+// stay below 2^52, trusting that the truncated sqrt gives the same there; the roots just
+// below a square are where rounding up would show.
+TEST(RadialBlurTest, TruncatedSquareRootIsTheIntegerSquareRootBelowTwoToThe52)
+{
+    const auto truncatedRoot = [](int64_t s) { return static_cast<int64_t>(std::sqrt(static_cast<double>(s))); };
+    constexpr int64_t kSpan = int64_t{1} << 20, kLast = int64_t{1} << 26;
+    for (const int64_t first : {int64_t{1}, kLast - kSpan})
+        for (int64_t m = first; m <= first + kSpan && m <= kLast; ++m) {
+            ASSERT_EQ(truncatedRoot(m * m - 1), m - 1) << m;
+            ASSERT_EQ(truncatedRoot(m * m), m) << m;
+        }
+}
+
 TEST(RadialBlurTest, SixteenBitsAverageIndicesAndTheMaskLimits)
 {
     const DibBuffer image = Painted(4, 4, 16, [](int x, int y) { return Word565(x * 8, y * 16, 31 - x); });
