@@ -612,18 +612,22 @@ struct RadialTotals {
     }
 };
 
+// Words from one stored row of blocks to the next. Each row is stored one cache line longer
+// than the picture is wide: a ray gathers from several rows at once, and at widths of a
+// power of two the same column of every row would fall in the same few cache sets. The
+// words past the width are never read.
+inline ptrdiff_t PaddedBlockRow(int width)
+{
+    return static_cast<ptrdiff_t>(width) + 64 / static_cast<ptrdiff_t>(sizeof(PackedSums));
+}
+
 // The block of every pixel, packed, worked out once: a pass along the rows sums each pixel
-// with its neighbours to the sides, a pass down the columns sums three of those. Each row
-// is stored one cache line longer than the picture is wide: a ray gathers from several
-// rows at once, and at widths of a power of two the same column of every row would fall in
-// the same few cache sets. The words past the width are never read.
+// with its neighbours to the sides, a pass down the columns sums three of those.
 template <int Bits>
 class RadialBlocks {
 public:
-    // The words are written by a Builder, each once: no clearing.
     explicit RadialBlocks(const DibBuffer& source)
-        : m_g(source), m_bits(source.Bits()), m_stride(static_cast<ptrdiff_t>(m_g.width) + kRowPadding),
-          m_blocks(std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_stride) * m_g.height))
+        : m_g(source), m_bits(source.Bits()), m_stride(PaddedBlockRow(m_g.width))
     {
     }
 
@@ -640,9 +644,9 @@ public:
             Sums(first + step, m_after);
         }
 
-        void Next()
+        // The blocks of the next row go to row[0 .. width - 1].
+        void Next(PackedSums* row)
         {
-            PackedSums* const row = &m_blocks.m_blocks[static_cast<size_t>(m_y * m_blocks.m_stride)];
             for (size_t x = 0; x < m_here.size(); ++x)
                 row[x] = m_before[x] + m_here[x] + m_after[x];
             m_y += m_step;
@@ -670,11 +674,13 @@ public:
         std::vector<PackedSums> m_pixels;
     };
 
+    // Stores the blocks of every row. The words are written each once: no clearing.
     void BuildAll()
     {
+        m_blocks = std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(m_stride) * m_g.height);
         Builder rows(*this, 0, 1);
         for (int y = 0; y < m_g.height; ++y)
-            rows.Next();
+            rows.Next(m_blocks.get() + y * m_stride);
     }
 
     const Geometry& Shape() const { return m_g; }
@@ -719,8 +725,6 @@ private:
         return static_cast<PackedSums>(c[0]) | static_cast<PackedSums>(c[1]) << kSumBits |
                static_cast<PackedSums>(c[2]) << (2 * kSumBits) | kOnePixel;
     }
-
-    static constexpr ptrdiff_t kRowPadding = 64 / sizeof(PackedSums);
 
     Geometry m_g;
     const uint8_t* m_bits;
@@ -920,15 +924,52 @@ void RadialMeansNearCentre(const RadialBlocks<Bits>& blocks, const uint8_t* mask
     });
 }
 
-// The stored blocks at centre + sign * offsets[k], k < n, kBlocksPerWord words at a time.
-template <int Sign>
-void GatherBlocks(const PackedSums* centre, const ptrdiff_t* offsets, int n, RadialTotals& t)
+// The stored blocks of the rows around a centre inside the picture. A pixel b rows from the
+// centre's has a distance d >= b, and for d < 2^24 its points lie in the rows b - length ..
+// b from the centre's: f_k, the quotient of the exact d - k and d correctly rounded, is at
+// least (d - k) / d * (1 - 2^-24), so b * f_k (exact in double) exceeds
+// b - k * b / d - b * 2^-24 > b - k - 1 >= b - length. While the pixels of rows cy +- b
+// gather, only the blocks of rows cy +- j, j = b - length .. b, are read: they are kept in
+// a ring of that many slots, slot j % slots holding row cy + j and after it row cy - j, and
+// stay in the caches where the whole array of blocks would not.
+class RadialRing {
+public:
+    // reach: the most rows of a pixel from the centre's; farthest: the largest distance.
+    RadialRing(int width, int cx, int length, int reach, int farthest)
+        : m_stride(PaddedBlockRow(width)), m_cx(cx), m_rowAt(static_cast<size_t>(reach) + 1)
+    {
+        constexpr int kExactInFloat = 1 << 24;
+        const int slotCount = farthest < kExactInFloat ? std::clamp(length, 0, reach) + 1 : reach + 1;
+        // Written by a Builder before they are read: no clearing.
+        m_words = std::make_unique_for_overwrite<PackedSums[]>(static_cast<size_t>(slotCount) * 2 * m_stride);
+        for (int j = 0; j <= reach; ++j)
+            m_rowAt[static_cast<size_t>(j)] = (j % slotCount) * 2 * m_stride;
+    }
+
+    // Where the blocks of rows cy + j and cy - j go.
+    PackedSums* RowBelow(int j) { return m_words.get() + m_rowAt[static_cast<size_t>(j)]; }
+    PackedSums* RowAbove(int j) { return RowBelow(j) + m_stride; }
+    // The centre's column in slot 0, in the rows below (cy + j) and above (cy - j): the
+    // block at (cx + t, cy +- j) is at Below() or Above() + t + RowAt()[j].
+    const PackedSums* Below() const { return m_words.get() + m_cx; }
+    const PackedSums* Above() const { return Below() + m_stride; }
+    const ptrdiff_t* RowAt() const { return m_rowAt.data(); }
+
+private:
+    ptrdiff_t m_stride;
+    int m_cx;
+    std::vector<ptrdiff_t> m_rowAt;
+    std::unique_ptr<PackedSums[]> m_words;
+};
+
+// The stored blocks at base + offsets[k], k < n, kBlocksPerWord words at a time.
+inline void GatherBlocks(const PackedSums* base, const ptrdiff_t* offsets, int n, RadialTotals& t)
 {
     for (int first = 0; first < n; first += kBlocksPerWord) {
         const int end = std::min(n, first + kBlocksPerWord);
         PackedSums w = 0;
         for (int k = first; k < end; ++k)
-            w += centre[Sign * offsets[k]];
+            w += base[offsets[k]];
         t.Add(w);
     }
 }
@@ -937,22 +978,32 @@ void GatherBlocks(const PackedSums* centre, const ptrdiff_t* offsets, int n, Rad
 // (+a, -b), (-a, +b).
 using QuarterTotals = std::array<RadialTotals, 4>;
 
-// The four mirrored pixels centre + (+-a, +-b) at once, from the ratios f of their
+// The words of the four mirrored pixels centre + (+-a, +-b), in the order of QuarterTotals,
+// over the points k = first .. end - 1 (at most kBlocksPerWord), from the ratios f of their
 // distance: their loads interleave and each point is worked out once for the four. The
-// products are at most a and b, so they truncate in 32 bits.
-inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t stride, const double* f, int a, int b, int n,
-                             QuarterTotals& totals)
+// products lie in [0, a] and [0, b], so they truncate in 64 bits as to int.
+inline std::array<PackedSums, 4> FourWords(const RadialRing& ring, const double* f, int a, int b, int first, int end)
+{
+    const PackedSums* const below = ring.Below();
+    const PackedSums* const above = ring.Above();
+    const ptrdiff_t* const rowAt = ring.RowAt();
+    PackedSums w0 = 0, w1 = 0, w2 = 0, w3 = 0;
+    for (int k = first; k < end; ++k) {
+        const ptrdiff_t ta = static_cast<int64_t>(a * f[k]);
+        const ptrdiff_t row = rowAt[static_cast<int64_t>(b * f[k])];
+        w0 += below[row + ta];
+        w1 += above[row - ta];
+        w2 += above[row + ta];
+        w3 += below[row - ta];
+    }
+    return {w0, w1, w2, w3};
+}
+
+// The four mirrored pixels centre + (+-a, +-b) of any ray length, all inside the picture.
+inline void GatherFourBlocks(const RadialRing& ring, const double* f, int a, int b, int n, QuarterTotals& totals)
 {
     for (int first = 0; first < n; first += kBlocksPerWord) {
-        const int end = std::min(n, first + kBlocksPerWord);
-        PackedSums w[4] = {0, 0, 0, 0};
-        for (int k = first; k < end; ++k) {
-            const ptrdiff_t ta = static_cast<int>(a * f[k]), tb = static_cast<int>(b * f[k]) * stride;
-            w[0] += centre[ta + tb];
-            w[1] += centre[-ta - tb];
-            w[2] += centre[ta - tb];
-            w[3] += centre[tb - ta];
-        }
+        const std::array<PackedSums, 4> w = FourWords(ring, f, a, b, first, std::min(n, first + kBlocksPerWord));
         for (size_t i = 0; i < 4; ++i)
             totals[i].Add(w[i]);
     }
@@ -962,7 +1013,7 @@ inline void GatherFourBlocks(const PackedSums* centre, ptrdiff_t stride, const d
 // a ray length that one word holds (n <= kBlocksPerWord): their words, in the order of
 // QuarterTotals, go to words[i][a]. The distance is followed along the row as an integer
 // square root, which it equals (see TruncatedDistance).
-inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t stride, RayRatios& ratios, int b, int last,
+inline void GatherQuarterRow(const RadialRing& ring, RayRatios& ratios, int b, int last,
                              const std::array<PackedSums*, 4>& words)
 {
     const int64_t bSquared = int64_t{b} * b;
@@ -978,20 +1029,9 @@ inline void GatherQuarterRow(const PackedSums* centre, ptrdiff_t stride, RayRati
         // and its truncation by 1 at most: no branch to mispredict.
         d += (d + 1) * (d + 1) <= int64_t{a} * a + bSquared ? 1 : 0;
         const int n = ratios.Samples(static_cast<int>(d));
-        PackedSums w[4] = {0, 0, 0, 0};
-        if (n > 0) {
-            const double* const f = ratios.For(static_cast<int>(d));
-            for (int k = 0; k < n; ++k) {
-                // The products lie in [0, a] and [0, b]: truncated to 64 bits as to int.
-                const ptrdiff_t ta = static_cast<int64_t>(a * f[k]), tb = static_cast<int64_t>(b * f[k]) * stride;
-                const PackedSums* const right = centre + ta;
-                const PackedSums* const left = centre - ta;
-                w[0] += right[tb];
-                w[1] += left[-tb];
-                w[2] += right[-tb];
-                w[3] += left[tb];
-            }
-        }
+        std::array<PackedSums, 4> w = {0, 0, 0, 0};
+        if (n > 0)
+            w = FourWords(ring, ratios.For(static_cast<int>(d)), a, b, 0, n);
         out0[a] = w[0];
         out1[a] = w[1];
         out2[a] = w[2];
@@ -1011,22 +1051,22 @@ void WriteQuarterRow(const MeanDivider& divide, const PackedSums* words, int las
 
 // With the centre inside the picture the four pixels centre + (+-a, +-b) share their
 // distance and, up to sign, their points, since truncation toward zero and the products
-// are odd: the offsets of the points are worked out once for the four. With ta and tb the
-// truncated products of a and b, plus = ta + tb * stride serves (+a, +b) and, negated,
-// (-a, -b); minus = ta - tb * stride serves (+a, -b) and, negated, (-a, +b). The points of
-// a pixel lie between it and the centre, so inside the picture. Where all four pixels lie
-// inside, they gather together; on the axes and past the nearer edges one at a time.
+// are odd: the points are worked out once for the four. With ta and tb the truncated
+// products of a and b, the blocks at ta and -ta of row tb below the centre's serve (+a, +b)
+// and (-a, +b), those of row tb above it (+a, -b) and (-a, -b). The points of a pixel lie
+// between it and the centre, so inside the picture. Where all four pixels lie inside, they
+// gather together; on the axes and past the nearer edges one at a time.
 template <int Bits>
 void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy,
                              uint8_t* out)
 {
     const Geometry g = blocks.Shape();
     const int reachX = std::max(cx, g.width - 1 - cx), reachY = std::max(cy, g.height - 1 - cy);
-    RayRatios ratios(length, TruncatedDistance(reachX, reachY));
+    const int farthest = TruncatedDistance(reachX, reachY);
+    RayRatios ratios(length, farthest);
     const MeanDivider divide(length);
-    const ptrdiff_t stride = blocks.Stride();
-    const PackedSums* const centre = blocks.Blocks() + cy * stride + cx;
-    const auto most = static_cast<size_t>(ratios.Samples(TruncatedDistance(reachX, reachY)));
+    RadialRing ring(g.width, cx, length, reachY, farthest);
+    const auto most = static_cast<size_t>(ratios.Samples(farthest));
     std::vector<ptrdiff_t> plus(most), minus(most);
     struct Quarter {
         int sx, sy;
@@ -1042,7 +1082,7 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
         const double* const f = ratios.For(d);
         if (a > 0 && b > 0 && a <= nearX && b <= nearY) {
             QuarterTotals totals;
-            GatherFourBlocks(centre, stride, f, a, b, n, totals);
+            GatherFourBlocks(ring, f, a, b, n, totals);
             for (size_t i = 0; i < 4; ++i) {
                 const int x = cx + kQuarters[i].sx * a, y = cy + kQuarters[i].sy * b;
                 if (RadialSelected<Bits>(maskBits, g, x, y))
@@ -1051,9 +1091,10 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
             return;
         }
         for (int k = 0; k < n; ++k) {
-            const auto ta = static_cast<ptrdiff_t>(a * f[k]), tb = static_cast<ptrdiff_t>(b * f[k]);
-            plus[static_cast<size_t>(k)] = ta + tb * stride;
-            minus[static_cast<size_t>(k)] = ta - tb * stride;
+            const auto ta = static_cast<ptrdiff_t>(a * f[k]);
+            const ptrdiff_t row = ring.RowAt()[static_cast<ptrdiff_t>(b * f[k])];
+            plus[static_cast<size_t>(k)] = row + ta;
+            minus[static_cast<size_t>(k)] = row - ta;
         }
         for (const Quarter& q : kQuarters) {
             // On an axis the mirrored pixel is the same pixel.
@@ -1062,12 +1103,8 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
             const int x = cx + q.sx * a, y = cy + q.sy * b;
             if (!g.Inside(x, y) || !RadialSelected<Bits>(maskBits, g, x, y))
                 continue;
-            const ptrdiff_t* offsets = q.sx == q.sy ? plus.data() : minus.data();
             RadialTotals t;
-            if (q.sx > 0)
-                GatherBlocks<1>(centre, offsets, n, t);
-            else
-                GatherBlocks<-1>(centre, offsets, n, t);
+            GatherBlocks(q.sy > 0 ? ring.Below() : ring.Above(), q.sx > 0 ? plus.data() : minus.data(), n, t);
             WriteRadialMean<Bits>(divide, t, out + g.Offset(x, y));
         }
     };
@@ -1078,17 +1115,16 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
     const std::array<PackedSums*, 4> words = {rowWords.data(), rowWords.data() + nearX + 1,
                                               rowWords.data() + 2 * (nearX + 1), rowWords.data() + 3 * (nearX + 1)};
     // The points of a pixel lie in the rows from the centre's to its own, so the blocks of
-    // rows cy - b .. cy + b are stored just before the pixels of rows cy +- b need them,
-    // while still at hand.
-    typename RadialBlocks<Bits>::Builder rowsDown(blocks, cy, 1), rowsUp(blocks, cy - 1, -1);
+    // rows cy +- b are stored just before the pixels of those rows need them.
+    typename RadialBlocks<Bits>::Builder rowsBelow(blocks, cy, 1), rowsAbove(blocks, cy, -1);
     for (int b = 0; b <= reachY; ++b) {
         if (cy + b < g.height)
-            rowsDown.Next();
-        if (b > 0 && cy - b >= 0)
-            rowsUp.Next();
+            rowsBelow.Next(ring.RowBelow(b));
+        if (cy - b >= 0)
+            rowsAbove.Next(ring.RowAbove(b));
         int a = 0;
         if (byRows && b > 0 && b <= nearY) {
-            GatherQuarterRow(centre, stride, ratios, b, nearX, words);
+            GatherQuarterRow(ring, ratios, b, nearX, words);
             for (size_t i = 0; i < 4; ++i) {
                 const Quarter q = kQuarters[i];
                 const size_t at = g.Offset(cx, cy + q.sy * b);
@@ -1102,7 +1138,6 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
             meansAt(a, b);
     }
 }
-
 template <int Bits>
 void RadialMeans(RadialBlocks<Bits>& blocks, const uint8_t* maskBits, int length, int cx, int cy, uint8_t* out)
 {
