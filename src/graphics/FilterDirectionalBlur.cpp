@@ -684,6 +684,7 @@ public:
     }
 
     const Geometry& Shape() const { return m_g; }
+    const uint8_t* Source() const { return m_bits; }
     const PackedSums* Blocks() const { return m_blocks.get(); }
     // Words from one row to the next.
     ptrdiff_t Stride() const { return m_stride; }
@@ -793,12 +794,25 @@ public:
         for (size_t c = 1; c < m_reciprocals.size(); ++c)
             m_reciprocals[c] = ((uint64_t{1} << 32) + c - 1) / c;
     }
-    int operator()(int64_t sum, int64_t count) const
-    {
-        if (static_cast<size_t>(count) < m_reciprocals.size())
-            return static_cast<int>((static_cast<uint64_t>(sum) * m_reciprocals[static_cast<size_t>(count)]) >> 32);
-        return static_cast<int>(sum / count);
-    }
+    // The same divisions from a copy of where the table lies, which the compiler keeps in
+    // registers: bytes written between two divisions could, as far as it can tell, have
+    // changed the vector itself.
+    class Table {
+    public:
+        Table(const uint64_t* reciprocals, size_t size) : m_reciprocals(reciprocals), m_size(size) {}
+        int operator()(int64_t sum, int64_t count) const
+        {
+            if (static_cast<size_t>(count) < m_size)
+                return static_cast<int>((static_cast<uint64_t>(sum) * m_reciprocals[static_cast<size_t>(count)]) >> 32);
+            return static_cast<int>(sum / count);
+        }
+
+    private:
+        const uint64_t* m_reciprocals;
+        size_t m_size;
+    };
+    Table Divisions() const { return {m_reciprocals.data(), m_reciprocals.size()}; }
+    int operator()(int64_t sum, int64_t count) const { return Divisions()(sum, count); }
 
 private:
     static constexpr int64_t kLargestCount = 4095;
@@ -825,7 +839,7 @@ void WriteRadialMean(const MeanDivider& divide, const RadialTotals& t, uint8_t* 
 
 // The mean of one packed word, as WriteRadialMean gives it for the totals of that word.
 template <int Bits>
-void WritePackedMean(const MeanDivider& divide, PackedSums w, uint8_t* pixel)
+void WritePackedMean(MeanDivider::Table divide, PackedSums w, uint8_t* pixel)
 {
     const auto count = static_cast<int64_t>(w >> (3 * kSumBits));
     if (count == 0)
@@ -1009,12 +1023,46 @@ inline void GatherFourBlocks(const RadialRing& ring, const double* f, int a, int
     }
 }
 
+// Asks the caches for whole rows of the picture, a cache line of each row at a time, spread
+// over the steps of other work: the rows the next rows of pixels read and write, while the
+// present ones gather. A row of a wide picture starts a new page, where the processor's
+// own look-ahead stops.
+class RowsAhead {
+public:
+    // Rows of rowBytes bytes, asked for over steps calls of Step.
+    RowsAhead(size_t rowBytes, int steps) : m_rowBytes(rowBytes), m_linesPerStep(kLine * std::max(steps, 1)) {}
+
+    void Read(const uint8_t* row) { m_read[m_reads++] = row; }
+    void Write(uint8_t* row) { m_write[m_writes++] = row; }
+
+    void Step()
+    {
+        m_credit += m_rowBytes;
+        for (; m_credit > 0 && m_next < m_rowBytes; m_next += kLine, m_credit -= m_linesPerStep) {
+            for (int i = 0; i < m_reads; ++i)
+                __builtin_prefetch(m_read[i] + m_next, 0);
+            for (int i = 0; i < m_writes; ++i)
+                __builtin_prefetch(m_write[i] + m_next, 1);
+        }
+    }
+
+private:
+    static constexpr size_t kLine = 64;
+    size_t m_rowBytes;
+    size_t m_linesPerStep;
+    size_t m_next = 0;
+    int64_t m_credit = 0;
+    std::array<const uint8_t*, 4> m_read{};
+    std::array<uint8_t*, 2> m_write{};
+    int m_reads = 0, m_writes = 0;
+};
+
 // The four mirrored pixels centre + (+-a, +-b), a = 1 .. last, all inside the picture, of
 // a ray length that one word holds (n <= kBlocksPerWord): their words, in the order of
 // QuarterTotals, go to words[i][a]. The distance is followed along the row as an integer
 // square root, which it equals (see TruncatedDistance).
 inline void GatherQuarterRow(const RadialRing& ring, RayRatios& ratios, int b, int last,
-                             const std::array<PackedSums*, 4>& words)
+                             const std::array<PackedSums*, 4>& words, RowsAhead ahead)
 {
     const int64_t bSquared = int64_t{b} * b;
     int64_t d = b;
@@ -1036,6 +1084,7 @@ inline void GatherQuarterRow(const RadialRing& ring, RayRatios& ratios, int b, i
         out1[a] = w[1];
         out2[a] = w[2];
         out3[a] = w[3];
+        ahead.Step();
     }
 }
 
@@ -1044,9 +1093,10 @@ template <int Bits>
 void WriteQuarterRow(const MeanDivider& divide, const PackedSums* words, int last, ptrdiff_t step, uint8_t* at,
                      const uint8_t* maskAt)
 {
+    const MeanDivider::Table divisions = divide.Divisions();
     for (int a = 1; a <= last; ++a)
         if (maskAt == nullptr || IsSelected(maskAt + a * step, Bits))
-            WritePackedMean<Bits>(divide, words[a], at + a * step);
+            WritePackedMean<Bits>(divisions, words[a], at + a * step);
 }
 
 // With the centre inside the picture the four pixels centre + (+-a, +-b) share their
@@ -1114,6 +1164,21 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
     std::vector<PackedSums> rowWords(byRows ? 4 * (static_cast<size_t>(nearX) + 1) : 0);
     const std::array<PackedSums*, 4> words = {rowWords.data(), rowWords.data() + nearX + 1,
                                               rowWords.data() + 2 * (nearX + 1), rowWords.data() + 3 * (nearX + 1)};
+    // While the pixels of rows cy +- b gather: the mask and pixels of rows cy +- (b + 1) and
+    // the source rows cy +- (b + 2), which the blocks of rows cy +- (b + 1) add.
+    const auto RowsAheadOf = [&](int b) {
+        RowsAhead ahead(static_cast<size_t>(g.width) * g.bytesPerPixel, nearX);
+        for (const int y : {cy + b + 1, cy - b - 1})
+            if (y >= 0 && y < g.height) {
+                if (maskBits != nullptr)
+                    ahead.Read(maskBits + g.Offset(0, y));
+                ahead.Write(out + g.Offset(0, y));
+            }
+        for (const int y : {cy + b + 2, cy - b - 2})
+            if (y >= 0 && y < g.height)
+                ahead.Read(blocks.Source() + g.Offset(0, y));
+        return ahead;
+    };
     // The points of a pixel lie in the rows from the centre's to its own, so the blocks of
     // rows cy +- b are stored just before the pixels of those rows need them.
     typename RadialBlocks<Bits>::Builder rowsBelow(blocks, cy, 1), rowsAbove(blocks, cy, -1);
@@ -1124,7 +1189,7 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
             rowsAbove.Next(ring.RowAbove(b));
         int a = 0;
         if (byRows && b > 0 && b <= nearY) {
-            GatherQuarterRow(ring, ratios, b, nearX, words);
+            GatherQuarterRow(ring, ratios, b, nearX, words, RowsAheadOf(b));
             for (size_t i = 0; i < 4; ++i) {
                 const Quarter q = kQuarters[i];
                 const size_t at = g.Offset(cx, cy + q.sy * b);
