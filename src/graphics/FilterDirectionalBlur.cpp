@@ -1164,9 +1164,10 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
     std::vector<PackedSums> rowWords(byRows ? 4 * (static_cast<size_t>(nearX) + 1) : 0);
     const std::array<PackedSums*, 4> words = {rowWords.data(), rowWords.data() + nearX + 1,
                                               rowWords.data() + 2 * (nearX + 1), rowWords.data() + 3 * (nearX + 1)};
-    // While the pixels of rows cy +- b gather: the mask and pixels of rows cy +- (b + 1) and
-    // the source rows cy +- (b + 2), which the blocks of rows cy +- (b + 1) add.
-    const auto RowsAheadOf = [&](int b) {
+    // While the pixels of rows cy +- b gather: the mask and pixels of rows cy +- (b + 1), and
+    // the source rows cy +- (b + 3), whose row sums the builders take as they store rows
+    // cy +- (b + 1).
+    const auto rowsAheadOf = [&](int b) {
         RowsAhead ahead(static_cast<size_t>(g.width) * g.bytesPerPixel, nearX);
         for (const int y : {cy + b + 1, cy - b - 1})
             if (y >= 0 && y < g.height) {
@@ -1174,7 +1175,7 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
                     ahead.Read(maskBits + g.Offset(0, y));
                 ahead.Write(out + g.Offset(0, y));
             }
-        for (const int y : {cy + b + 2, cy - b - 2})
+        for (const int y : {cy + b + 3, cy - b - 3})
             if (y >= 0 && y < g.height)
                 ahead.Read(blocks.Source() + g.Offset(0, y));
         return ahead;
@@ -1189,7 +1190,7 @@ void RadialMeansCentreInside(RadialBlocks<Bits>& blocks, const uint8_t* maskBits
             rowsAbove.Next(ring.RowAbove(b));
         int a = 0;
         if (byRows && b > 0 && b <= nearY) {
-            GatherQuarterRow(ring, ratios, b, nearX, words, RowsAheadOf(b));
+            GatherQuarterRow(ring, ratios, b, nearX, words, rowsAheadOf(b));
             for (size_t i = 0; i < 4; ++i) {
                 const Quarter q = kQuarters[i];
                 const size_t at = g.Offset(cx, cy + q.sy * b);
