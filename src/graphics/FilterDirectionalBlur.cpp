@@ -8,11 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -112,31 +110,6 @@ private:
     Geometry m_g;
     int m_tops[3];
 };
-
-// Little-endian words for the straight loops over a row: pixels need not be aligned, so
-// through memcpy, which the compiler turns into plain loads and stores.
-template <typename Word>
-Word LoadWord(const uint8_t* p)
-{
-    Word w = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&w, p, sizeof w);
-    } else {
-        for (size_t i = 0; i < sizeof w; ++i)
-            w = static_cast<Word>(w | static_cast<Word>(p[i]) << (8 * i));
-    }
-    return w;
-}
-template <typename Word>
-void StoreWord(uint8_t* p, Word w)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(p, &w, sizeof w);
-    } else {
-        for (size_t i = 0; i < sizeof w; ++i)
-            p[i] = static_cast<uint8_t>(w >> (8 * i));
-    }
-}
 
 // Pixel i of out, for i < count, gets the mean of pixel i of a, b, c and d: per channel
 // the sum of the four shifted down by two (each sample lies within its channel's range).

@@ -5,7 +5,6 @@
 
 #include "graphics/FilterSupport.h"
 
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -312,21 +311,21 @@ void EdgeGradients(const ColumnCell* cells, int width, int n, int32_t* gx, int32
 }
 
 // The output levels of a row from its gradients (four lanes a pixel, flat): one gradient
-// around mid grey, or half the sum of their sizes. At 32 bits on a little-endian machine
-// each pixel is one word, blue in its low byte, made whole with the fourth byte kept: a
-// loop over words the compiler turns into vector code.
+// around mid grey, or half the sum of their sizes. At 32 bits each pixel is one word, blue
+// in its low byte, made whole with the fourth byte kept: a loop over words the compiler
+// turns into vector code.
 template <typename Level>
 void FinishEdgeRow(const int32_t* gx, const int32_t* gy, const Geometry& g, uint8_t* pixel, Level level)
 {
     const size_t width = static_cast<size_t>(g.width);
-    if (g.bytesPerPixel == 4 && std::endian::native == std::endian::little) {
+    if (g.bytesPerPixel == 4) {
         for (size_t x = 0; x < width; ++x) {
             const int32_t *dx = gx + x * 4, *dy = gy + x * 4;
-            uint32_t word;
-            std::memcpy(&word, pixel + x * 4, sizeof word);
-            word = (word & 0xFF000000u) | static_cast<uint32_t>(level(dx[0], dy[0])) |
-                   static_cast<uint32_t>(level(dx[1], dy[1])) << 8 | static_cast<uint32_t>(level(dx[2], dy[2])) << 16;
-            std::memcpy(pixel + x * 4, &word, sizeof word);
+            const uint32_t word = (LoadWord<uint32_t>(pixel + x * 4) & 0xFF000000u) |
+                                  static_cast<uint32_t>(level(dx[0], dy[0])) |
+                                  static_cast<uint32_t>(level(dx[1], dy[1])) << 8 |
+                                  static_cast<uint32_t>(level(dx[2], dy[2])) << 16;
+            StoreWord<uint32_t>(pixel + x * 4, word);
         }
         return;
     }

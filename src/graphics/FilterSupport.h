@@ -10,13 +10,41 @@
 #include "platform/WinTypes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
 
 namespace filter_support {
+
+// Little-endian words for the straight loops over a row (a 32-bit pixel has blue in its low
+// byte whatever the machine): pixels need not be aligned, so through memcpy, which the
+// compiler turns into plain loads and stores.
+template <typename Word>
+Word LoadWord(const uint8_t* p)
+{
+    Word w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, sizeof w);
+    } else {
+        for (size_t i = 0; i < sizeof w; ++i)
+            w = static_cast<Word>(w | static_cast<Word>(p[i]) << (8 * i));
+    }
+    return w;
+}
+template <typename Word>
+void StoreWord(uint8_t* p, Word w)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &w, sizeof w);
+    } else {
+        for (size_t i = 0; i < sizeof w; ++i)
+            p[i] = static_cast<uint8_t>(w >> (8 * i));
+    }
+}
 
 enum { kBlue = 0, kGreen = 1, kRed = 2 };
 

@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -343,12 +341,11 @@ void GradedRows(const DibBuffer& source, const DibBuffer& gradedMask, uint8_t* o
     }
 }
 
-// A 32-bit pixel read as a word in memory order: the colour bytes of `colour` with the
-// fourth byte of `kept`.
+// A 32-bit pixel as LoadWord reads it: the colour bytes of `colour` with the fourth byte
+// of `kept`.
 constexpr uint32_t KeepFourthByte(uint32_t colour, uint32_t kept)
 {
-    constexpr uint32_t kColourBytes = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
-    return (colour & kColourBytes) | (kept & ~kColourBytes);
+    return (colour & 0x00FFFFFFu) | (kept & 0xFF000000u);
 }
 
 // The means of the pixels from..to - 1 of a row, whose window sums (laid out as the
@@ -372,11 +369,8 @@ void WriteInsideMeans(const uint32_t* sums, int from, int to, int count, const u
             row[i] = static_cast<uint8_t>(WindowQuotient(sums[i], reciprocal));
         if constexpr (BytesPerPixel == 4) {
             for (int x = from; x < to; ++x) {
-                uint32_t mean, kept;
-                std::memcpy(&mean, row + x * 4, 4);
-                std::memcpy(&kept, original + x * 4, 4);
-                mean = KeepFourthByte(mean, kept);
-                std::memcpy(row + x * 4, &mean, 4);
+                StoreWord<uint32_t>(row + x * 4, KeepFourthByte(LoadWord<uint32_t>(row + x * 4),
+                                                                LoadWord<uint32_t>(original + x * 4)));
             }
         }
     }
@@ -390,14 +384,8 @@ bool AllSelected(const uint8_t* maskRow, int from, int to)
     uint32_t missing = 0;
     if constexpr (BytesPerPixel == 4) {
         // The first and third bytes of a pixel, and the selecting red in the third.
-        constexpr bool kLittle = std::endian::native == std::endian::little;
-        constexpr uint32_t kTested = kLittle ? 0x00FF00FFu : 0xFF00FF00u;
-        constexpr uint32_t kRed = kLittle ? 0x00FF0000u : 0x0000FF00u;
-        for (int x = from; x < to; ++x) {
-            uint32_t word;
-            std::memcpy(&word, maskRow + x * 4, 4);
-            missing |= (word & kTested) ^ kRed;
-        }
+        for (int x = from; x < to; ++x)
+            missing |= (LoadWord<uint32_t>(maskRow + x * 4) & 0x00FF00FFu) ^ 0x00FF0000u;
     } else {
         for (int x = from; x < to; ++x) {
             const uint8_t* m = maskRow + x * BytesPerPixel;
@@ -502,15 +490,11 @@ private:
     {
         if constexpr (BytesPerPixel == 4) {
             uint32_t v[Step + 1];
-            std::memcpy(&v[0], first, 4);
-            std::memcpy(&v[Step], first + Step * step, 4);
+            v[0] = LoadWord<uint32_t>(first);
+            v[Step] = LoadWord<uint32_t>(first + Step * step);
             HalveSteps<Step>(v, ByteMeans);
-            for (int i = 1; i < Step; ++i) {
-                uint32_t kept;
-                std::memcpy(&kept, first + i * step, 4);
-                const uint32_t word = KeepFourthByte(v[i], kept);
-                std::memcpy(first + i * step, &word, 4);
-            }
+            for (int i = 1; i < Step; ++i)
+                StoreWord<uint32_t>(first + i * step, KeepFourthByte(v[i], LoadWord<uint32_t>(first + i * step)));
         } else {
             for (int k = 0; k < 3; ++k) {
                 int v[Step + 1];
