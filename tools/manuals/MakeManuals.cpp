@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -37,6 +38,28 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
     if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+// The manuals write a command's name as {{name}}, a menu path as {{ファイル ▸ 開く}}.
+const QRegularExpression& CommandMark()
+{
+    static const QRegularExpression mark(QStringLiteral(R"(\{\{([^{}]+)\}\})"));
+    return mark;
+}
+
+// The names marked in a source that the editor shows nowhere, so that a command renamed or
+// taken out of the ribbon or the menus fails the build until its manual follows.
+QStringList UnknownCommandNames(const QString& markdown, const QSet<QString>& names)
+{
+    QStringList unknown;
+    for (auto it = CommandMark().globalMatch(markdown); it.hasNext();) {
+        for (const QString& step : it.next().captured(1).split(QStringLiteral("▸"))) {
+            const QString name = step.simplified();
+            if (!names.contains(name) && !unknown.contains(name))
+                unknown << name;
+        }
+    }
+    return unknown;
 }
 
 int Fail(const QString& what)
@@ -75,9 +98,18 @@ int main(int argc, char** argv)
     }
 
     ShotImages shots;
-    const QString error = TakeScreenshots(work.path(), shots);
+    QSet<QString> commandNames;
+    const QString error = TakeScreenshots(work.path(), shots, commandNames);
     if (!error.isEmpty())
         return Fail(error);
+    for (size_t i = 0; i < std::size(MANUALS); ++i) {
+        const QStringList unknown = UnknownCommandNames(sources[i].markdown, commandNames);
+        if (!unknown.isEmpty()) {
+            return Fail(QStringLiteral("%1 names commands the ribbon and the menus do not have: %2")
+                            .arg(QLatin1String(MANUALS[i]), unknown.join(QStringLiteral(", "))));
+        }
+        sources[i].markdown.replace(CommandMark(), QStringLiteral("\\1"));
+    }
     if (argc > 3) {
         const QDir shotDir(QString::fromLocal8Bit(argv[3]));
         for (const auto& [name, image] : shots)

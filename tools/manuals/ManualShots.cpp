@@ -11,7 +11,10 @@
 #include "app/KansetDlg.h"
 #include "app/MainFrame.h"
 #include "app/RibbonBar.h"
+#include "app/RibbonButton.h"
 #include "app/RibbonCategory.h"
+#include "app/RibbonGallery.h"
+#include "app/RibbonPanel.h"
 #include "decotext/DecoFrame.h"
 #include "document/RecordBuilders.h"
 #include "document/ParamSlots.h"
@@ -30,12 +33,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -391,18 +397,68 @@ void InstallQuietAnswers()
     });
 }
 
-QString RunSession(const QStringList& arguments, const std::vector<Shot>& table, ShotImages& shots)
+// A name as the manuals write it: without the shortcut column, the mnemonic marks and the
+// line breaks of a large button's label.
+QString PlainName(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral(R"(\(&.\))"));
+    static const QRegularExpression shortcut(QStringLiteral(R"(\s*\((Ctrl\+[^)]*|ESC|F\d+)\)$)"));
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.remove(mnemonic);
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    text.remove(shortcut);
+    return text;
+}
+
+// Every name a user finds a command under: the ribbon's tabs, panels, buttons, gallery items
+// and slider labels, the items of the frame's menus and the rows of the canvas's popups.
+void CollectCommandNames(QSet<QString>& names)
+{
+    const auto add = [&names](const QString& text) {
+        const QString name = PlainName(text);
+        if (!name.isEmpty())
+            names.insert(name);
+    };
+    CMyRibbonBar* ribbon = Frame()->GetRibbon();
+    for (const CRibbonCategory* category : ribbon->findChildren<CRibbonCategory*>())
+        add(category->GetName());
+    for (const CRibbonPanel* panel : ribbon->findChildren<CRibbonPanel*>())
+        add(panel->GetName());
+    for (const QToolButton* button : ribbon->findChildren<QToolButton*>()) {
+        if (const auto* ribbonButton = qobject_cast<const CRibbonButton*>(button))
+            add(ribbonButton->GetLabel());
+        add(QString(button->text()).remove(QStringLiteral("▾")));
+        add(button->toolTip());
+    }
+    for (const CRibbonGallery* gallery : ribbon->findChildren<CRibbonGallery*>()) {
+        for (int i = 0; i < gallery->GetCount(); ++i)
+            add(gallery->GetItemToolTip(i));
+    }
+    for (const QLabel* label : ribbon->findChildren<QLabel*>())
+        add(label->text());
+    for (const QMenu* menu : Frame()->findChildren<QMenu*>())
+        add(menu->title());
+    for (const QAction* action : Frame()->findChildren<QAction*>())
+        add(action->text());
+    for (int popup = POPUP_VIEW; popup <= POPUP_DECO_TEXT; ++popup) {
+        for (const MenuRow& row : ViewPopupRows(popup)) {
+            if (row.text != nullptr)
+                add(QString::fromUtf8(row.text));
+        }
+    }
+}
+
+QString RunSession(const QStringList& arguments, const std::vector<Shot>& table, ShotImages& shots,
+                   QSet<QString>* commandNames)
 {
     if (!theApp.InitInstance(QStringList{QStringLiteral("tessaline")} + arguments))
         return QStringLiteral("the editor did not start");
     Frame()->resize(1200, 780);
     Frame()->show();
     Settle(400);
-    // The zoom console in the bottom right corner, where it covers no object.
-    const QSize client = View()->viewport()->size();
-    theApp.m_docHeader.xZoomConsole = client.width() - 80;
-    theApp.m_docHeader.yZoomConsole = client.height() - 80;
-    View()->RedrawNow();
+    if (commandNames != nullptr)
+        CollectCommandNames(*commandNames);
     QString error;
     for (const Shot& shot : table) {
         const QImage image = shot.take();
@@ -429,7 +485,7 @@ QString WriteSampleDocument(const QString& path)
 
 } // namespace
 
-QString TakeScreenshots(const QString& workDir, ShotImages& shots)
+QString TakeScreenshots(const QString& workDir, ShotImages& shots, QSet<QString>& commandNames)
 {
     InstallQuietAnswers();
     const QString sample = QDir(workDir).filePath(QStringLiteral("sample.tqz"));
@@ -445,7 +501,7 @@ QString TakeScreenshots(const QString& workDir, ShotImages& shots)
     QString error = WriteSampleDocument(sample);
     for (const auto& session : sessions) {
         if (error.isEmpty())
-            error = RunSession(session.arguments, session.table, shots);
+            error = RunSession(session.arguments, session.table, shots, &session == sessions ? &commandNames : nullptr);
     }
     SetMessageSink({});
     return error;
