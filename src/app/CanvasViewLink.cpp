@@ -10,6 +10,7 @@
 #include "app/RibbonBar.h"
 #include "app/RibbonSlider.h"
 #include "app/WindowHelpers.h"
+#include "decotext/3DText.h"
 #include "document/ParamSlots.h"
 #include "imaging/GazouDlg.h"
 #include "imaging/FileIO.h"
@@ -19,6 +20,7 @@
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPointer>
 
@@ -40,6 +42,7 @@ CCorvinView::HoverLink MakeHoverLink()
         const QWidget* help = theApp.m_pHelpDlg;
         return help && help->isVisible() && help->frameGeometry().contains(ptGlobal);
     };
+    link.fnSeed = [] { return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()); };
     return link;
 }
 
@@ -78,6 +81,17 @@ void FollowDecoText(int n)
     pRibbon->ShowContextCategories(ID_CONTEXT1);
 }
 
+// An insert the view finished (or Esc) returns to edit mode through the frame's tool
+// setter, which also takes the insert guide away and shows the arrow; without a frame
+// only the tool changes.
+void ReturnToEditMode()
+{
+    if (CFrameCommands* pCommands = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetCommands() : nullptr)
+        pCommands->SetInsertTool(TOOL_EDIT);
+    else
+        theApp.m_nInsertTool = TOOL_EDIT;
+}
+
 // The status bar's information text; a guide only while guides are on.
 void ShowViewInformation(const QString& text, bool bGuide)
 {
@@ -85,6 +99,15 @@ void ShowViewInformation(const QString& text, bool bGuide)
         return;
     if (CFrameCommands* pCommands = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetCommands() : nullptr)
         pCommands->ShowInformation(text);
+}
+
+// The image-processing dialog over the view's window. A guide that stood on the status
+// bar when it opened (the pointer was on the picture) tells nothing after it: it goes
+// with the dialog.
+void RunImageDialog(int nIndex, COLORREF crKey, QWidget* pOwner)
+{
+    RunGazouDlg(nIndex, crKey, pOwner);
+    ShowViewInformation(QString(), false);
 }
 
 // fn(view, arguments...) while the view lasts; nothing once it has gone.
@@ -142,7 +165,7 @@ void ConnectCanvasView(CCorvinView* pView)
     CCorvinDoc::s_fnCommitEdits = [pView] { pView->CommitInPlaceEdit(); };
     // The image popup's processing command opens a dialog of a layer above the view.
     CCorvinView::s_fnRunImageProcessing = [pView](int nIndex, COLORREF crKey) {
-        RunGazouDlg(nIndex, crKey, pView->window());
+        RunImageDialog(nIndex, crKey, pView->window());
     };
     CCorvinView::s_fnSaveImageObject = [pView](int nIndex) { CFileIO(pView->window()).SaveImageObject(nIndex); };
     CCorvinView::s_fnSaveDecoTextImage = [pView](const QString& strPath, const QString& strName) {
@@ -166,8 +189,7 @@ void ConnectCanvasView(CCorvinView* pView)
     QObject::connect(pView, &CCorvinView::statusBlanked, [] { UpdateStatusBar(TRUE); });
     QObject::connect(pView, &CCorvinView::informationText, &ShowViewInformation);
     QObject::connect(pView, &CCorvinView::decoTextGrabbed, &FollowDecoText);
-    // The band's insert ends the tool without the frame's tool setter.
-    QObject::connect(pView, &CCorvinView::insertToolDone, [] { theApp.m_nInsertTool = TOOL_EDIT; });
+    QObject::connect(pView, &CCorvinView::insertToolDone, &ReturnToEditMode);
     QObject::connect(pView, &CCorvinView::cursorPositionText, [](const QString& text) {
         if (theApp.m_pPaneCursor) {
             theApp.m_pPaneCursor->setText(text);
@@ -251,6 +273,8 @@ CommandWork CanvasViewWork(CCorvinView* pView)
         const bool bHeight = (nDimensions & CommandWork::MATCH_HEIGHT) != 0;
         v->MatchSize(bWidth, bWidth && bHeight);
     });
+    work.fnSetTextRectMode = OnView(pView, [](CCorvinView* v, bool bOn) { v->m_bTextRectSelected = bOn ? TRUE : FALSE; });
+    work.fnSetArrowCursor = OnView(pView, [](CCorvinView* v) { v->ShowArrow(); });
     work.fnInsertByMode = [view = QPointer<CCorvinView>(pView)](int x1, int y1, int x2, int y2) {
         return view && view->InsertByMode(x1, y1, x2, y2) != FALSE;
     };
@@ -258,10 +282,11 @@ CommandWork CanvasViewWork(CCorvinView* pView)
         return RunPlusLibrary(view, nSelected);
     };
     work.fnRunImageProcessing = OnView(pView, [](CCorvinView* v, int nIndex, COLORREF crKey) {
-        RunGazouDlg(nIndex, crKey, v->window());
+        RunImageDialog(nIndex, crKey, v->window());
     });
     InstallGazouHooks();
     InstallObjEditHooks();
+    work.fnMake3DText = [](int nIndex) { DecoText().Make3DText(nIndex); };
     work.fnInsert3DText = OnView(pView, [](CCorvinView* v, int nPreset) { v->Insert3DText(nPreset); });
     work.fnInsertFlare = OnView(pView, [](CCorvinView* v, int nFlare, int x, int y, int x2, int y2) {
         v->InsertFlare(nFlare, x, y, x2, y2);

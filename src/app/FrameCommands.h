@@ -119,6 +119,7 @@ public:
     void SetDocument(CDocumentBase* pDoc) { m_pDoc = pDoc; }
     // The other subsystems' work; what is left empty stays not built.
     void ConnectWork(CommandWork work) { m_work = std::move(work); }
+    const CommandWork& Work() const { return m_work; }
 
     // Runs the handler of a command; FALSE when the command is not the frame's (the
     // document's file commands, the visual styles and the shell's dialogs are CMainFrame's).

@@ -56,7 +56,11 @@ Qt::DropAction DropActionFor(const DropContent& content)
 {
     if (!content.link.isEmpty())
         return Qt::MoveAction;
-    if (!content.files.isEmpty() || content.bImage || content.bInsertTool)
+    // Files are all the canvas takes of a drag that has them: with no image among them
+    // (a document, a text file, a folder) the drop would do nothing, so it is refused.
+    if (!content.files.isEmpty())
+        return ImageFilesOfDrop(content.files, false).isEmpty() ? Qt::IgnoreAction : Qt::CopyAction;
+    if (content.bImage || content.bInsertTool)
         return Qt::CopyAction;
     if (content.bText)
         return Qt::MoveAction;

@@ -25,7 +25,8 @@ struct DropContent {
 DropContent ReadDropContent(const QMimeData* pData);
 
 // The drop action the pointer shows over the canvas: move for a link or text, copy for
-// files, a bitmap or the ribbon's marker, none for anything else.
+// files among which is an image, a bitmap or the ribbon's marker, none for anything else
+// (files with no image among them included).
 Qt::DropAction DropActionFor(const DropContent& content);
 
 // The dropped files that are images (GetImageFormat names a type; folders are skipped),

@@ -183,6 +183,7 @@ public:
         std::function<BOOL(int nFrame, int x1, int y1, int x2, int y2)> fnInsertDecoFrame;
     };
     void SetInsertLink(InsertLink link) { m_insertLink = std::move(link); }
+    const InsertLink& GetInsertLink() const { return m_insertLink; }
     // Creates what the current insert tool makes at the document rectangle (x1, y1) -
     // (x2, y2), or at the point (x1, y1) in its default size when x2 and y2 are -1: one
     // undo snapshot, the new object(s) selected, the view redrawn. TRUE when made.
@@ -274,6 +275,8 @@ public:
     // Esc: a drag in progress cancelled (the insert tool given up with it), nothing
     // selected.
     void CancelMode();
+    // The arrow over the canvas, as in edit mode with nothing under the pointer.
+    void ShowArrow();
     int m_nWheelRest = 0; // wheel units short of a whole notch
 
     // ---- The view's edit commands (CorvinViewEdit.cpp): arrangement, alignment,
@@ -386,6 +389,7 @@ public:
         std::function<uint32_t()> fnSeed;
     };
     void SetHoverLink(HoverLink link) { m_hoverLink = std::move(link); }
+    const HoverLink& GetHoverLink() const { return m_hoverLink; }
     // The pointer at the client point with no drag in edit mode: the cursor, the guide,
     // the canvas-edge tooltip and the animation (edit/HoverRules.h).
     void OnHover(unsigned nFlags, const QPoint& point);
@@ -536,6 +540,7 @@ public:
         std::function<QString()> fnAskChangeImageFile;
     };
     void SetDropLink(DropLink link) { m_dropLink = std::move(link); }
+    const DropLink& GetDropLink() const { return m_dropLink; }
     // A drop at the client point: an image link is downloaded and inserted (or replaces
     // the image node under the pointer), else dropped files, else a bitmap. The insert
     // point is forgotten afterwards whether the drop used it or not.
@@ -746,7 +751,6 @@ private:
     // ---- The steps of the mouse editing (CorvinViewMouse.cpp, CorvinViewMouseDrag.cpp,
     // CorvinViewPickColor.cpp): P a view point, C a client point
     POINT ViewPointOf(const QPoint& client) const;
-    void ShowArrow();
     void PressInPlaceEditor(POINT P);
     void StartBand(POINT P);
     BOOL PressZoomConsole(POINT P, POINT C);

@@ -85,7 +85,10 @@ BOOL CCorvinView::InsertWithImageTool(int x1, int y1, int x2, int y2)
         m_ptInsert = {0, 0}; // a later paste or drop must not land on the forgotten point
         return FALSE;
     }
-    return InsertImageFile(path, QFileInfo(path).suffix());
+    // The type named as a drop names it, so that a .jpg keeps its own bytes as a dropped
+    // one does; an extension the drops do not know is handed to the loader as it stands.
+    const QString format = GetImageFormat(path);
+    return InsertImageFile(path, format.isEmpty() ? QFileInfo(path).suffix() : format);
 }
 
 BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)

@@ -338,8 +338,10 @@ void CCorvinView::CancelMode()
     C3DText& deco = DecoText();
     const bool bDragging = m_bTextRectMove || m_bArcMove || m_bArcEndMove || m_bNodeMove || m_bBalloonTailDrag
         || m_bDecoTextMove;
-    // With nothing dragged an insert tool stays chosen (the frame takes its guide away).
+    // With nothing dragged Esc still leaves the insert tool: edit mode, nothing selected.
     if (!bDragging && deco.m_nDragPart == -1) {
+        if (CurrentInsertTool() > 0)
+            emit insertToolDone();
         if (HasMainSelection(Doc()))
             ClearSelection();
         return;

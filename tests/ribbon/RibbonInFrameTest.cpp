@@ -117,8 +117,8 @@ TEST_F(RibbonInFrameTest, TheInsertGuideLeavesWithTheInsertTool)
     };
     const Case cases[] = {
         {"edit mode", [&] { ribbon->FindButtons(1610).front()->click(); }, 0, false},
-        // Esc leaves the tool as it is: only the guide goes.
-        {"Esc", pressEsc, 31, false},
+        // Esc leaves the tool for edit mode, and the guide goes with it.
+        {"Esc", pressEsc, 0, false},
         // Another insert tool shows its own guide.
         {"another tool", [&] { ribbon->FindButton(1611)->click(); }, 1, true},
     };

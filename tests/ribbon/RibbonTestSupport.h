@@ -3,6 +3,8 @@
 #pragma once
 
 #include "DocumentTest.h"
+#include "HookSlots.h"
+#include "app/CanvasViewLink.h"
 #include "app/CommandIds.h"
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
@@ -15,8 +17,9 @@
 #include <utility>
 #include <vector>
 
-// Every piece of work the commands hand over is connected to a recorder, so that each
-// command counts as built; the view's own calls are recorded in place of the view.
+// The work the commands hand over is the editor's own (CanvasViewWork), each piece with a
+// recorder in its place, so that each command counts as built; the view's own calls are
+// recorded in place of the view.
 class RecordingCommands : public CFrameCommands {
 public:
     std::vector<int> rebuilt;        // fnMake3DText
@@ -56,7 +59,8 @@ protected:
     }
 
 private:
-    // The work with every step connected to this recorder.
+    // The editor's own work (without a view) with a recorder standing in for each step;
+    // a step the editor leaves unconnected fails the test that records it.
     CommandWork RecordingWork()
     {
         const auto step = [this](const char* name) {
@@ -65,48 +69,50 @@ private:
         const auto plainStep = [this](const char* name) {
             return [this, name] { steps.emplace_back(name, 0); };
         };
-        CommandWork work;
-        work.fnPushUndo = [this] {
+        CommandWork work = CanvasViewWork(nullptr);
+#define RECORD(slot, fn) StandIn(work.slot, fn, #slot)
+        RECORD(fnPushUndo, [this] {
             ++undoSnapshots;
             steps.emplace_back("PushUndo", 0);
-        };
-        work.fnUndoRedo = step("UndoRedo");
-        work.fnCancelMode = plainStep("CancelMode");
-        work.fnRotateSelection = step("RotateSelection");
-        work.fnReverseSelection = step("ReverseSelection");
-        work.fnAlignTextLeftTop = plainStep("AlignTextLeftTop");
-        work.fnSetTextOnly = plainStep("SetTextOnly");
-        work.fnCenterTextRect = plainStep("CenterTextRect");
-        work.fnMoveToFrontBack = [this](bool bFront) {
+        });
+        RECORD(fnUndoRedo, step("UndoRedo"));
+        RECORD(fnCancelMode, plainStep("CancelMode"));
+        RECORD(fnRotateSelection, step("RotateSelection"));
+        RECORD(fnReverseSelection, step("ReverseSelection"));
+        RECORD(fnAlignTextLeftTop, plainStep("AlignTextLeftTop"));
+        RECORD(fnSetTextOnly, plainStep("SetTextOnly"));
+        RECORD(fnCenterTextRect, plainStep("CenterTextRect"));
+        RECORD(fnMoveToFrontBack, [this](bool bFront) {
             steps.emplace_back("MoveToFrontBack", bFront);
             return movedInOrder;
-        };
-        work.fnSwapPositions = plainStep("SwapPositions");
-        work.fnStoreObjectDefaults = plainStep("StoreObjectDefaults");
-        work.fnStoreTextDefaults = plainStep("StoreTextDefaults");
-        work.fnAlignEdges = step("AlignEdges");
-        work.fnAlignCenters = step("AlignCenters");
-        work.fnDistributeEvenly = step("DistributeEvenly");
-        work.fnMatchSize = step("MatchSize");
-        work.fnSetTextRectMode = [this](bool bOn) { textRectMode = bOn; };
-        work.fnSetArrowCursor = [this] { ++arrowCursors; };
-        work.fnInsertByMode = [this](int x, int y, int x2, int y2) {
+        });
+        RECORD(fnSwapPositions, plainStep("SwapPositions"));
+        RECORD(fnStoreObjectDefaults, plainStep("StoreObjectDefaults"));
+        RECORD(fnStoreTextDefaults, plainStep("StoreTextDefaults"));
+        RECORD(fnAlignEdges, step("AlignEdges"));
+        RECORD(fnAlignCenters, step("AlignCenters"));
+        RECORD(fnDistributeEvenly, step("DistributeEvenly"));
+        RECORD(fnMatchSize, step("MatchSize"));
+        RECORD(fnSetTextRectMode, [this](bool bOn) { textRectMode = bOn; });
+        RECORD(fnSetArrowCursor, [this] { ++arrowCursors; });
+        RECORD(fnInsertByMode, [this](int x, int y, int x2, int y2) {
             inserts.push_back({theApp.m_nInsertTool, x, y, x2, y2});
             return true;
-        };
-        work.fnMake3DText = [this](int nIndex) { rebuilt.push_back(nIndex); };
-        work.fnInsert3DText = [this](int nPreset) { decoTexts.push_back(nPreset); };
-        work.fnInsertFlare = [this](int n, int x, int y, int x2, int y2) { flares.push_back({n, x, y, x2, y2}); };
-        work.fnRunPlusDialog = [this](int& nSelected) {
+        });
+        RECORD(fnMake3DText, [this](int nIndex) { rebuilt.push_back(nIndex); });
+        RECORD(fnInsert3DText, [this](int nPreset) { decoTexts.push_back(nPreset); });
+        RECORD(fnInsertFlare, [this](int n, int x, int y, int x2, int y2) { flares.push_back({n, x, y, x2, y2}); });
+        RECORD(fnRunPlusDialog, [this](int& nSelected) {
             nSelected = plusSelection;
             return plusAnswer;
-        };
-        work.fnSaveViewImage = plainStep("SaveViewImage");
-        work.fnRunPrintDialog = [this] {
+        });
+        RECORD(fnSaveViewImage, plainStep("SaveViewImage"));
+        RECORD(fnRunPrintDialog, [this] {
             ++printDialogs;
             textLinesSeenInPrint = theApp.m_pObjectWork[0].nTextLines;
-        };
-        work.fnRunImageProcessing = [this](int nIndex, COLORREF) { steps.emplace_back("ImageProcessing", nIndex); };
+        });
+        RECORD(fnRunImageProcessing, [this](int nIndex, COLORREF) { steps.emplace_back("ImageProcessing", nIndex); });
+#undef RECORD
         return work;
     }
 };

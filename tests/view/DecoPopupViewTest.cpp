@@ -2,6 +2,7 @@
 // its popup and each command is the menu's own action. Which texts change, which are
 // built again, and when the command takes no undo snapshot and leaves the document
 // unmodified.
+#include "HookSlots.h"
 #include "ViewFixture.h"
 
 #include "decotext/3DText.h"
@@ -235,11 +236,11 @@ TEST_F(DecoPopupView, SavingHandsTheBuiltPictureAndASafeNameOn)
 {
     QString savedPath, savedName;
     QSize savedSize;
-    CCorvinView::s_fnSaveDecoTextImage = [&](const QString& path, const QString& name) {
+    StandIn(CCorvinView::s_fnSaveDecoTextImage, [&](const QString& path, const QString& name) {
         savedPath = path;
         savedName = name;
         savedSize = QImageReader(path).size();
-    };
+    }, "s_fnSaveDecoTextImage");
     // 43 bytes: "ab/", a line break, then 19 double-byte characters; the 18th ends at
     // byte 41.
     SetText(m_a, QStringLiteral("ab/\r\n") + QString(19, QChar(0x3042)));

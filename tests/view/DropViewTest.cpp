@@ -3,6 +3,7 @@
 // HTTP server; replacing an image node's picture by a drop and by command 540.
 #include "LocalHttpServer.h"
 #include "ViewFixture.h"
+#include "HookSlots.h"
 
 #include "document/InsertTools.h"
 #include "graphics/PictureLoad.h"
@@ -249,12 +250,39 @@ TEST_F(DropViewTest, TextAndTheRibbonMarkerShowTheirCursorsButInsertNothing)
     EXPECT_EQ(m_view->m_ptInsert, (POINT{0, 0}));
 }
 
+TEST_F(DropViewTest, FilesWithNoImageAmongThemAreRefusedAtTheCursor)
+{
+    QDir(m_dir.path()).mkdir("pictures.png");
+    const QString document = WriteFile("logo.tqz", "TQZ");
+    const QString text = WriteFile("notes.txt", "hello");
+    const QString picture = SavePicture("one.png", 8, 8);
+    struct Case {
+        QStringList files;
+        Qt::DropAction action;
+    };
+    const Case cases[] = {
+        {{document}, Qt::IgnoreAction},
+        {{text}, Qt::IgnoreAction},
+        {{TempPath("pictures.png")}, Qt::IgnoreAction},
+        {{document, text, TempPath("pictures.png")}, Qt::IgnoreAction},
+        {{document, picture}, Qt::CopyAction},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.join(' ').toStdString());
+        auto data = Files(c.files);
+        EXPECT_EQ(DragOver(*data), c.action);
+        // A file manager adds the paths as text as well: still refused.
+        data->setText(c.files.join('\n'));
+        EXPECT_EQ(DragOver(*data), c.action);
+    }
+}
+
 TEST_F(DropViewTest, ChangeImageTakesASnapshotAndKeepsTheBoxOrNothingWhenCancelled)
 {
     DropImageNode(300, 200);
     QString chosen;
-    CCorvinView::DropLink link;
-    link.fnAskChangeImageFile = [&chosen] { return chosen; };
+    CCorvinView::DropLink link = m_view->GetDropLink();
+    StandIn(link.fnAskChangeImageFile, [&chosen] { return chosen; }, "fnAskChangeImageFile");
     m_view->SetDropLink(link);
 
     int before = Undos();

@@ -1,6 +1,7 @@
 // The hover animation on the view: started by the pointer resting on an object, painted
 // as an overlay over the comets' area only (the back buffer untouched), stopped by a
 // press, a key, a command and the pointer leaving; the canvas-edge tooltip.
+#include "HookSlots.h"
 #include "ViewFixture.h"
 
 #include "edit/HoverAnimation.h"
@@ -16,10 +17,10 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        CCorvinView::HoverLink link;
-        link.fnPlayAnime = [] { return 3; };
-        link.fnSpeedAnime = [] { return 4; };
-        link.fnSeed = [] { return 42u; };
+        CCorvinView::HoverLink link = m_view->GetHoverLink();
+        StandIn(link.fnPlayAnime, [] { return 3; }, "fnPlayAnime");
+        StandIn(link.fnSpeedAnime, [] { return 4; }, "fnSpeedAnime");
+        StandIn(link.fnSeed, [] { return 42u; }, "fnSeed");
         m_view->SetHoverLink(std::move(link));
         m_view->m_bConsoleShown = FALSE;
         // A filled rectangle, its outline computed by a paint.

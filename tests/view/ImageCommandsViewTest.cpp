@@ -1,5 +1,6 @@
 // The node and image popup commands on the view: their undo snapshots, the modified
 // flag, the question of the actual size, and the hooks that save and process a picture.
+#include "HookSlots.h"
 #include "ViewFixture.h"
 
 #include "document/DisplaySwitches.h"
@@ -69,8 +70,9 @@ TEST_F(ImageCommandsView, SaveAndProcessingGoToTheirHooksWithTheMainSelection)
 {
     std::vector<int> saved;
     std::vector<std::pair<int, COLORREF>> processed;
-    CCorvinView::s_fnSaveImageObject = [&](int n) { saved.push_back(n); };
-    CCorvinView::s_fnRunImageProcessing = [&](int n, COLORREF cr) { processed.emplace_back(n, cr); };
+    StandIn(CCorvinView::s_fnSaveImageObject, [&](int n) { saved.push_back(n); }, "s_fnSaveImageObject");
+    StandIn(CCorvinView::s_fnRunImageProcessing, [&](int n, COLORREF cr) { processed.emplace_back(n, cr); },
+            "s_fnRunImageProcessing");
     const int plain = NewNode(100, 100);
     const int i = ImageNode(300, 200, 40, 40);
     Rec(i).crTransparent = RGB(1, 2, 3);

@@ -2,6 +2,7 @@
 // the tools' objects, the image tool with its file, the group inserts and the frame's
 // ribbon drag and plus-object command.
 #include "DocumentTest.h"
+#include "HookSlots.h"
 
 #include "app/CanvasViewLink.h"
 #include "app/CommandIds.h"
@@ -10,7 +11,9 @@
 #include "platform/DocumentBase.h"
 #include "view/CorvinView.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 
@@ -46,19 +49,19 @@ protected:
         m_view.reset();
         DocumentTest::TearDown();
     }
-    // The insert tool the view reads, and the file the image tool's dialog "chooses".
+    // The editor's insert link, with the file the image tool's dialog "chooses" and the
+    // decoration frame recorded.
     void Link(const QString& chosenFile)
     {
-        CCorvinView::InsertLink link;
-        link.fnInsertTool = [] { return theApp.m_nInsertTool; };
-        link.fnAskImageFile = [this, chosenFile] {
+        CCorvinView::InsertLink link = m_view->GetInsertLink();
+        StandIn(link.fnAskImageFile, [this, chosenFile] {
             ++m_nAsked;
             return chosenFile;
-        };
-        link.fnInsertDecoFrame = [this](int nFrame, int x1, int y1, int x2, int y2) {
+        }, "fnAskImageFile");
+        StandIn(link.fnInsertDecoFrame, [this](int nFrame, int x1, int y1, int x2, int y2) {
             m_decoFrame = {nFrame, x1, y1, x2, y2};
             return TRUE;
-        };
+        }, "fnInsertDecoFrame");
         m_view->SetInsertLink(std::move(link));
     }
     BOOL InsertWith(int nTool, int x1, int y1, int x2 = -1, int y2 = -1)
@@ -203,6 +206,28 @@ TEST_F(InsertViewTest, TheImageToolChangesNothingWhenCancelledOrGivenABadFile)
     EXPECT_FALSE(m_document.IsModified());
 }
 
+TEST_F(InsertViewTest, TheImageToolKeepsAJpegFilesOwnBytesWhateverItsExtension)
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(qRgb(30, 140, 220));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(image.save(&buffer, "JPEG", 60));
+    for (const char* name : {"photo.jpg", "photo.JPG", "photo.jpeg"}) {
+        SCOPED_TRACE(name);
+        QFile file(TempPath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Link(file.fileName());
+        ASSERT_TRUE(InsertWith(TOOL_IMAGE, 300, 200));
+        const Picture* picture = theApp.GetPicture(theApp.m_pObjects[theApp.m_docHeader.nMainSel].pPicture);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Stream(), bytes);
+    }
+}
+
 TEST_F(InsertViewTest, DecorationFrameToolsGoToTheirOwnInsert)
 {
     EXPECT_TRUE(InsertWith(TOOL_DECO_FRAME_BASE + 4, 10, 20, 110, 120));
@@ -219,10 +244,10 @@ protected:
         InsertViewTest::SetUp();
         m_cmds = std::make_unique<CFrameCommands>();
         CommandWork work = CanvasViewWork(m_view.get());
-        work.fnRunPlusDialog = [](int& nSelected) {
+        StandIn(work.fnRunPlusDialog, [](int& nSelected) {
             nSelected = 1;
             return IDOK;
-        };
+        }, "fnRunPlusDialog");
         m_cmds->ConnectWork(std::move(work));
     }
     void TearDown() override

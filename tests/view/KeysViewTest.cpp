@@ -157,6 +157,19 @@ TEST_F(KeysView, EscDuringADragWithAnInsertToolReturnsToEditModeAndClearsTheSele
     EXPECT_FALSE(theApp.m_pObjectWork[a].bSelected);
 }
 
+TEST_F(KeysView, EscWithNothingDraggedLeavesTheInsertToolToo)
+{
+    const int a = NewNode(200, 200);
+    for (const bool bSelected : {true, false}) {
+        SCOPED_TRACE(bSelected);
+        Select(a, bSelected);
+        theApp.m_nInsertTool = TOOL_RECT;
+        CanvasViewWork(m_view.get()).fnCancelMode();
+        EXPECT_EQ(theApp.m_nInsertTool, TOOL_EDIT);
+        EXPECT_EQ(theApp.m_docHeader.nMainSel, -1);
+    }
+}
+
 TEST_F(KeysView, EscDuringANodeDragEndsTheDrag)
 {
     const int a = NewNode(200, 200);
