@@ -83,6 +83,9 @@ BOOL CInsatuDlg::AskPdfOutput(QPrinter& printer)
         dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         PrepareFileDialog(dialog);
+        // The last file printed to is offered again.
+        if (!printer.outputFileName().isEmpty())
+            dialog.selectFile(printer.outputFileName());
         path = RunFileDialog(dialog);
     }
     if (path.isEmpty())
@@ -116,7 +119,8 @@ BOOL CInsatuDlg::Print()
         ShowMessage(30001, this, QString(), MB_ICONERROR);
         return FALSE;
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !AskPdfOutput(printer))
+    const bool bSetupFile = !m_setup.strSetupFile.isEmpty() && printer.outputFileName() == m_setup.strSetupFile;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !bSetupFile && !AskPdfOutput(printer))
         return FALSE;
     printer.setDocName(QStringLiteral("Tessaline"));
     QPainter painter;
@@ -178,6 +182,7 @@ void CInsatuDlg::OnPrinterSetup()
     }
     if (!accepted)
         return;
+    m_setup.strSetupFile = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
     const int code = QPageSize::windowsId(printer->pageLayout().pageSize().id());
     m_setup.dmPaperSize = static_cast<int16_t>(code);
     m_setup.dmOrientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? int16_t(2) : int16_t(1);

@@ -90,23 +90,37 @@ unsigned KeyFlags(const QMouseEvent* event)
 
 } // namespace
 
+QPoint CCorvinView::PointerPoint(const QMouseEvent* event) const
+{
+    if (m_bPressHeld && event->globalPosition().toPoint() == m_ptPressScreen)
+        return m_ptPressClient;
+    return event->position().toPoint();
+}
+
 void CCorvinView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDown(KeyFlags(event), event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_bPressHeld = true;
+    m_ptPressScreen = event->globalPosition().toPoint();
+    m_ptPressClient = event->position().toPoint();
+    OnLButtonDown(KeyFlags(event), m_ptPressClient);
 }
 
 void CCorvinView::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(KeyFlags(event), event->position().toPoint());
+    OnMouseMove(KeyFlags(event), PointerPoint(event));
 }
 
 void CCorvinView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        OnLButtonUp(KeyFlags(event) | MK_LBUTTON, event->position().toPoint());
-    else if (event->button() == Qt::RightButton)
-        OnRButtonUp(KeyFlags(event), event->position().toPoint());
+    const QPoint point = PointerPoint(event);
+    if (event->button() == Qt::LeftButton) {
+        m_bPressHeld = false;
+        OnLButtonUp(KeyFlags(event) | MK_LBUTTON, point);
+    } else if (event->button() == Qt::RightButton) {
+        OnRButtonUp(KeyFlags(event), point);
+    }
 }
 
 void CCorvinView::mouseDoubleClickEvent(QMouseEvent* event)

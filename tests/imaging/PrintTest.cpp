@@ -434,3 +434,35 @@ TEST_F(PrintTest, PaperWithoutPrintableSizeGetsOnePageOfPaperAlone)
     EXPECT_EQ(PdfPages(), 1);
     EXPECT_EQ(m_messages.Count(), 0);
 }
+
+TEST_F(PrintTest, TheFileChosenInThePrinterSetupIsTheOneWritten)
+{
+    const QString chosen = TempPath(QStringLiteral("chosen.pdf"));
+    int asked = 0;
+    CInsatuDlg::s_fnAskPdfFile = [&](QWidget*) {
+        ++asked;
+        return QString();
+    };
+    CInsatuDlg::s_fnPrintSetup = [&](QWidget*, QPrinter& printer) {
+        printer.setOutputFileName(chosen);
+        return true;
+    };
+    CInsatuDlg dlg(m_setup);
+    dlg.show();
+    QTest::mouseClick(dlg.m_pSetup, Qt::LeftButton);
+    QTest::mouseClick(dlg.m_pPrint, Qt::LeftButton);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
+TEST_F(PrintTest, WithoutAFileFromTheSetupPrintingAsksForOne)
+{
+    CInsatuDlg::s_fnAskPdfFile = [&](QWidget*) { return m_pdf; };
+    m_setup.pPrinter->setOutputFileName(TempPath(QStringLiteral("earlier.pdf")));
+    CInsatuDlg dlg(m_setup);
+    dlg.show();
+    QTest::mouseClick(dlg.m_pPrint, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(m_pdf));
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("earlier.pdf"))));
+}
