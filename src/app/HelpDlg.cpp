@@ -3,6 +3,7 @@
 #include "app/AppIcons.h"
 #include "app/CorvinApp.h"
 #include "platform/Profile.h"
+#include "platform/WindowFit.h"
 
 #include <QGuiApplication>
 #include <QPdfDocument>
@@ -68,10 +69,8 @@ void CHelpDlg::OnInitDialog()
         move(x, y);
         if (sx != 0)
             resize(std::max(sx, m_minTrackSize.width()), std::max(sy, m_minTrackSize.height()));
-    } else if (parentWidget()) {
-        const QRect parent = parentWidget()->frameGeometry();
-        move(parent.center() - QPoint(width() / 2, height() / 2));
     }
+    FitWindowToScreen(this, sx != 0 || sy != 0 ? WindowPlace::Keep : WindowPlace::Centre);
 }
 
 bool CHelpDlg::Navigate(const QString& path, const QString& strName)

@@ -2,6 +2,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/WindowHelpers.h"
+#include "platform/WindowFit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -67,8 +68,10 @@ QWidget* CRecentDlg::GetDlgItem(int nID) const
 
 void CRecentDlg::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialised)
+    if (!m_bInitialised) {
         OnInitDialog();
+        FitWindowToScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

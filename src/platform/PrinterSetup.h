@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPrinter>
-#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -13,7 +12,4 @@ struct PrinterSetup {
     int16_t dmPaperSize = 0;    // paper code as the settings hold it (9 = A4), not checked
     int16_t dmOrientation = 1;  // 1 portrait, 2 landscape
     bool bPdfPrinter = false;   // no printer configured: output goes to a PDF file
-    // The PDF file the user named in the printer set-up: printing writes it without
-    // asking for a name again.
-    QString strSetupFile;
 };

@@ -17,6 +17,7 @@
 #include "plus/PlusReferences.h"
 #include "plus/PlusTemplates.h"
 #include "plus/PlusText.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -143,6 +144,7 @@ void CPlusDlg::OnInitDialog()
         m_nSelected = -1;
     }
     UpdateCountLabel();
+    FitWindowToScreen(this);
 }
 
 int CPlusDlg::DoModal()

@@ -711,13 +711,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The client point of a mouse event. While the left button is held, a pointer that has
-    // not moved on the screen since the press keeps the press's point, even when the frame
-    // moved the view under it (a ribbon tab appearing, say): a click never drags.
-    QPoint PointerPoint(const QMouseEvent* event) const;
-    QPoint m_ptPressScreen;
-    QPoint m_ptPressClient;
-    bool m_bPressHeld = false;
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
     bool EnsureBackBuffer();
     // Brings the back buffer up to date: drawn again when out of date, moved and its

@@ -88,35 +88,49 @@ unsigned KeyFlags(const QMouseEvent* event)
     return nFlags;
 }
 
-} // namespace
+// The left button's press as the pointer made it: on the screen and in the view. While the
+// button is held, a pointer that has not moved on the screen keeps the press's point, even
+// when the frame moved the view under it (a ribbon tab appearing, say): a click never drags.
+struct HeldPress {
+    const QWidget* pView = nullptr;
+    QPoint ptScreen;
+    QPoint ptClient;
+};
 
-QPoint CCorvinView::PointerPoint(const QMouseEvent* event) const
+HeldPress& Held()
 {
-    if (m_bPressHeld && event->globalPosition().toPoint() == m_ptPressScreen)
-        return m_ptPressClient;
+    static HeldPress s_held; // one pointer, one press at a time
+    return s_held;
+}
+
+QPoint PointerPoint(const QWidget* pView, const QMouseEvent* event)
+{
+    const HeldPress& held = Held();
+    if (held.pView == pView && event->globalPosition().toPoint() == held.ptScreen)
+        return held.ptClient;
     return event->position().toPoint();
 }
+
+} // namespace
 
 void CCorvinView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_bPressHeld = true;
-    m_ptPressScreen = event->globalPosition().toPoint();
-    m_ptPressClient = event->position().toPoint();
-    OnLButtonDown(KeyFlags(event), m_ptPressClient);
+    Held() = {this, event->globalPosition().toPoint(), event->position().toPoint()};
+    OnLButtonDown(KeyFlags(event), Held().ptClient);
 }
 
 void CCorvinView::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(KeyFlags(event), PointerPoint(event));
+    OnMouseMove(KeyFlags(event), PointerPoint(this, event));
 }
 
 void CCorvinView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint point = PointerPoint(event);
+    const QPoint point = PointerPoint(this, event);
     if (event->button() == Qt::LeftButton) {
-        m_bPressHeld = false;
+        Held() = {};
         OnLButtonUp(KeyFlags(event) | MK_LBUTTON, point);
     } else if (event->button() == Qt::RightButton) {
         OnRButtonUp(KeyFlags(event), point);

@@ -6,11 +6,13 @@
 #include "app/CommandIds.h"
 #include "app/RibbonBar.h"
 #include "app/RibbonGallery.h"
+#include "app/RibbonGalleryPalette.h"
 #include "app/RibbonSlider.h"
 #include "app/Resource.h"
 #include "platform/Sjis.h"
 #include "view/CorvinView.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -149,6 +151,23 @@ TEST_F(DecoTextInsertTest, AClickOnADecoratedTextMovesNothingAndTakesNoUndoStep)
         EXPECT_EQ(o.xCenter, xCenter);
         EXPECT_EQ(o.yCenter, yCenter);
         EXPECT_EQ(view->m_nUndoCount, nUndo);
+    }
+}
+
+TEST_F(DecoTextInsertTest, ThePaletteOpensWithinTheEditorsWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    QWidget* frame = theApp.m_pMainWnd;
+    for (const QRect& place : {QRect(20, 20, 700, 420), QRect(200, 150, 560, 330)}) {
+        frame->setGeometry(place);
+        QCoreApplication::processEvents();
+        m_gallery->ShowPalette();
+        QWidget* palette = m_gallery->GetPalette();
+        EXPECT_TRUE(palette->isVisible());
+        const QRect bounds = frame->geometry().intersected(frame->screen()->availableGeometry());
+        EXPECT_TRUE(bounds.contains(palette->geometry()))
+            << palette->x() << "," << palette->y() << " " << palette->width() << "x" << palette->height();
+        palette->hide();
     }
 }
 
