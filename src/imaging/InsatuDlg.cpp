@@ -333,9 +333,13 @@ void CInsatuDlg::RestoreWindowPlace()
     setMinimumSize(m_nMinTrackWidth, m_nMinTrackHeight);
     // Centred on the editor's window the first time, where it was left afterwards; on the
     // screen either way.
-    const bool bStored = Profile::GetInt(SECTION, QStringLiteral("PX"), INT_MIN) != INT_MIN;
+    // A place beyond the desktop (a screen since removed) counts as none.
+    const int px = Profile::GetInt(SECTION, QStringLiteral("PX"), INT_MIN);
+    const int py = Profile::GetInt(SECTION, QStringLiteral("PY"), INT_MIN);
+    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry() : QRect();
+    const bool bStored = px != INT_MIN && py != INT_MIN && px < desktop.right() && py < desktop.bottom();
     if (bStored) {
-        move(Profile::GetInt(SECTION, QStringLiteral("PX"), 0), Profile::GetInt(SECTION, QStringLiteral("PY"), 0));
+        move(px, py);
         resize(std::max(Profile::GetInt(SECTION, QStringLiteral("SX"), 640), m_nMinTrackWidth),
                std::max(Profile::GetInt(SECTION, QStringLiteral("SY"), 480), m_nMinTrackHeight));
     }

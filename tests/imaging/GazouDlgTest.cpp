@@ -407,8 +407,9 @@ TEST_F(GazouDlgTest, ASavedPlaceBeyondTheDesktopIsPulledBack)
     Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastSX"), 5);
     Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastSY"), 5);
     CGazouDlg& dlg = Open();
+    // Against the screen's right edge, inside it with room for the window's frame.
     const QRect desktop = dlg.screen()->availableGeometry();
-    EXPECT_EQ(dlg.x(), std::max(desktop.width() - dlg.minimumWidth(), 0));
+    EXPECT_EQ(dlg.x() + dlg.width(), desktop.right() + 1 - DEFAULT_WINDOW_FRAME.left() - DEFAULT_WINDOW_FRAME.right());
     EXPECT_EQ(dlg.y(), 0);
     EXPECT_EQ(dlg.size(), dlg.minimumSize()); // never smaller than at opening
 }
@@ -547,7 +548,10 @@ TEST_F(GazouDlgTest, FitsSmallScreensWithItsButtonsInViewAndShrinksEvenly)
     const QRect rc = FitWindowRect(QSize(1068, 778), dlg.minimumSize(), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768),
                                    DEFAULT_WINDOW_FRAME, WindowPlace::Centre);
     EXPECT_NEAR(static_cast<double>(rc.width()) / rc.height(), 1068.0 / 778.0, 0.01);
-    // Esc still only removes the selections.
+    // Esc still only removes the selections; the close box leaves as 中止 does.
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
+    dlg.close();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }

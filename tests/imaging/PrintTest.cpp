@@ -5,6 +5,7 @@
 
 #include "imaging/InsatuDlg.h"
 #include "platform/Profile.h"
+#include "platform/WindowFit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -145,7 +146,11 @@ TEST_F(PrintTest, StoredSettingsOpenTheDialog)
     EXPECT_TRUE(dlg.m_pShowMargins->isChecked());
     EXPECT_EQ(dlg.m_pMarginL->value(), 50);
     EXPECT_EQ(dlg.m_pPageTotal->text(), QString::fromUtf8("/ 1 ページ"));
-    EXPECT_EQ(dlg.size(), QSize(dlg.m_nMinTrackWidth, dlg.m_nMinTrackHeight));
+    // The stored place lies beyond the desktop: the dialog opens on the screen instead,
+    // no smaller than it may be made.
+    EXPECT_TRUE(AvailableScreenArea(&dlg).contains(QRect(dlg.pos(), dlg.size())));
+    EXPECT_GE(dlg.width(), dlg.m_nMinTrackWidth);
+    EXPECT_GE(dlg.height(), dlg.m_nMinTrackHeight);
 }
 
 TEST_F(PrintTest, PaperNames)
