@@ -76,10 +76,13 @@ void CRibbonGalleryPalette::Rebuild()
     const int width = gridHint.width() + scrollBar + frame;
     const int height = (rows > shownRows ? shownRows * rowHeight + 4 : gridHint.height()) + frame
         + (m_pGrip->isVisible() ? GRIP_HEIGHT : 0);
-    if (m_pGallery->IsMenuResizeVertOnly())
+    if (m_pGallery->IsMenuResizeVertOnly()) {
         setFixedWidth(width);
-    else
+    } else {
+        setMaximumWidth(QWIDGETSIZE_MAX);
         setMinimumWidth(width);
+    }
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resize(width, height);
 }
 
@@ -103,6 +106,13 @@ void CRibbonGalleryPalette::Popup(const QRect& rcAnchor)
         } else if (rc.height() > below) {
             rc.setHeight(std::max(below - 1, GRIP_HEIGHT * 4));
         }
+        // Wider than the window, it takes the window's width and its items scroll sideways.
+        if (rc.width() > bounds.width()) {
+            rc.setWidth(bounds.width());
+            setMinimumWidth(rc.width());
+            setMaximumWidth(rc.width());
+            m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
         if (rc.right() > bounds.right())
             rc.moveRight(bounds.right());
         if (rc.left() < bounds.left())
@@ -111,6 +121,10 @@ void CRibbonGalleryPalette::Popup(const QRect& rcAnchor)
     resize(rc.size());
     move(rc.topLeft());
     show();
+    // A platform that frames even popups puts the frame's corner where asked: the palette
+    // itself goes there instead.
+    if (geometry().topLeft() != rc.topLeft())
+        move(pos() + rc.topLeft() - geometry().topLeft());
 }
 
 bool CRibbonGalleryPalette::eventFilter(QObject* pWatched, QEvent* pEvent)

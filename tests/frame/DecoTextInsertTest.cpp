@@ -143,8 +143,9 @@ TEST_F(DecoTextInsertTest, AClickOnADecoratedTextMovesNothingAndTakesNoUndoStep)
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(c.x, c.y));
         between[i]();
         QCoreApplication::processEvents();
-        if (i == 0)
+        if (i == 0) {
             EXPECT_EQ(ribbon->height(), nRibbonHeight);
+        }
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->viewport()->mapFromGlobal(screenPoint));
         QCoreApplication::processEvents();
         EXPECT_TRUE(theApp.m_pObjectWork[0].bSelected);
@@ -158,15 +159,19 @@ TEST_F(DecoTextInsertTest, ThePaletteOpensWithinTheEditorsWindow)
 {
     ASSERT_NO_FATAL_FAILURE(StartEditor());
     QWidget* frame = theApp.m_pMainWnd;
-    for (const QRect& place : {QRect(20, 20, 700, 420), QRect(200, 150, 560, 330)}) {
+    // The whole screen, then its lower part only: the palette is shortened to the room.
+    const QRect screen = frame->screen()->availableGeometry();
+    const QRect lower(screen.x(), screen.y() + screen.height() / 3, screen.width(), screen.height() * 2 / 3);
+    for (const QRect& place : {screen, lower}) {
         frame->setGeometry(place);
         QCoreApplication::processEvents();
         m_gallery->ShowPalette();
         QWidget* palette = m_gallery->GetPalette();
         EXPECT_TRUE(palette->isVisible());
-        const QRect bounds = frame->geometry().intersected(frame->screen()->availableGeometry());
+        const QRect bounds = frame->geometry().intersected(screen);
         EXPECT_TRUE(bounds.contains(palette->geometry()))
-            << palette->x() << "," << palette->y() << " " << palette->width() << "x" << palette->height();
+            << palette->x() << "," << palette->y() << " " << palette->width() << "x" << palette->height() << " in "
+            << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
         palette->hide();
     }
 }
