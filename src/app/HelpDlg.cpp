@@ -3,11 +3,10 @@
 #include "app/AppIcons.h"
 #include "app/CorvinApp.h"
 #include "platform/Profile.h"
+#include "platform/WindowFit.h"
 
-#include <QGuiApplication>
 #include <QPdfDocument>
 #include <QPdfView>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -58,20 +57,14 @@ void CHelpDlg::OnInitDialog()
     const int sx = Profile::GetInt(SECTION, QStringLiteral("LastSX"), 0);
     const int sy = Profile::GetInt(SECTION, QStringLiteral("LastSY"), 0);
 
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-
     if (sx != 0 || sy != 0) {
-        // A place beyond the desktop's edge is brought back so that the window fits.
-        const int x = std::min(std::max(px, 0), desktop.width() - initial.width());
-        const int y = std::min(std::max(py, 0), desktop.height() - initial.height());
-        move(x, y);
+        move(px, py);
         if (sx != 0)
             resize(std::max(sx, m_minTrackSize.width()), std::max(sy, m_minTrackSize.height()));
-    } else if (parentWidget()) {
-        const QRect parent = parentWidget()->frameGeometry();
-        move(parent.center() - QPoint(width() / 2, height() / 2));
     }
+    // A place beyond the screen's edge is brought back, a size larger than the screen made
+    // to fit it.
+    FitWindowToScreen(this, sx != 0 || sy != 0 ? WindowPlace::Keep : WindowPlace::Centre);
 }
 
 bool CHelpDlg::Navigate(const QString& path, const QString& strName)

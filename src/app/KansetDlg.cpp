@@ -1,6 +1,7 @@
 #include "app/KansetDlg.h"
 
 #include "platform/BuddySpinBox.h"
+#include "platform/WindowFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -117,8 +118,10 @@ QWidget* CKansetDlg::GetDlgItem(int nID) const
 
 void CKansetDlg::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialised)
+    if (!m_bInitialised) {
         OnInitDialog();
+        FitWindowToScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

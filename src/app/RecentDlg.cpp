@@ -2,6 +2,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/WindowHelpers.h"
+#include "platform/WindowFit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +35,10 @@ CRecentDlg::CRecentDlg(QWidget* pParent) : QDialog(pParent)
     auto* deleteChecked = new QPushButton(QStringLiteral("チェックのある履歴を削除(&P)"), this);
     auto* deleteAll = new QPushButton(QStringLiteral("すべての履歴を削除(&A)"), this);
     auto* back = new QPushButton(QStringLiteral("戻る(&B)"), this);
+    // Enter only ever goes back: deleting history takes a click or the space bar.
+    deleteChecked->setAutoDefault(false);
+    deleteAll->setAutoDefault(false);
+    back->setDefault(true);
     connect(deleteChecked, &QPushButton::clicked, this, &CRecentDlg::OnDeleteChecked);
     connect(deleteAll, &QPushButton::clicked, this, &CRecentDlg::OnDeleteAll);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
@@ -63,8 +68,10 @@ QWidget* CRecentDlg::GetDlgItem(int nID) const
 
 void CRecentDlg::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialised)
+    if (!m_bInitialised) {
         OnInitDialog();
+        FitWindowToScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,6 +29,28 @@
 #include <algorithm>
 
 const char* const CMyRibbonBar::INSERT_TOOL_MIME = "application/x-tessaline-insert-tool";
+
+namespace {
+
+// A menu button looks pressed while its menu is open only: once the menu closes (its
+// command may have opened a window over the button meanwhile, so the button never saw
+// the pointer leave) it looks as the pointer's place now says.
+void ReleaseWhenMenuCloses(QToolButton* pButton)
+{
+    QMenu* menu = pButton->menu();
+    if (!menu)
+        return;
+    QObject::connect(menu, &QMenu::aboutToHide, pButton, [pButton] {
+        QTimer::singleShot(0, pButton, [pButton] {
+            pButton->setDown(false);
+            const bool bUnder = pButton->isVisible() && pButton->rect().contains(pButton->mapFromGlobal(QCursor::pos()));
+            pButton->setAttribute(Qt::WA_UnderMouse, bUnder);
+            pButton->update();
+        });
+    });
+}
+
+} // namespace
 
 namespace {
 
@@ -137,6 +160,7 @@ void CMyRibbonBar::BuildApplicationButton(QWidget* pTabRow)
     MakeAction(m_pAppMenu, ID_APP_EXIT, QStringLiteral("終了(&X)"));
     connect(m_pAppMenu, &QMenu::aboutToShow, this, &CMyRibbonBar::UpdateCommandUI);
     m_pAppButton->setMenu(m_pAppMenu);
+    ReleaseWhenMenuCloses(m_pAppButton);
     pTabRow->layout()->addWidget(m_pAppButton);
 }
 
@@ -307,6 +331,7 @@ void CMyRibbonBar::BuildTabRowButtons(QWidget* pTabRow)
                             {ID_HELP_PICT, QStringLiteral("画像処理")},
                             {0, QString()},
                             {ID_APP_ABOUT, QStringLiteral("バージョン情報(&A)")}}));
+    ReleaseWhenMenuCloses(help);
     row->addWidget(help);
 
     m_pMinimizeButton = new QToolButton(pTabRow);
@@ -355,6 +380,7 @@ CRibbonButton* CMyRibbonBar::AddLargeMenu(CRibbonPanel* pPanel, int nID, const Q
     CRibbonButton* button = AddLarge(pPanel, nID, strLabel);
     pMenu->setParent(button, pMenu->windowFlags());
     button->setMenu(pMenu);
+    ReleaseWhenMenuCloses(button);
     if (bSplit) {
         button->setPopupMode(QToolButton::MenuButtonPopup);
     } else {

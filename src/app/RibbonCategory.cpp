@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -66,47 +65,15 @@ void CRibbonCategory::AdaptToWidth(int nWidth)
 {
     for (CRibbonPanel* panel : m_panels)
         panel->SetCompact(false);
-    // A panel shows its labels or none of them: a panel with some columns labelled and
-    // some not reads as a fault. Panels give up their labels only while the labelled
-    // ones do not fit.
-    std::vector<std::pair<CRibbonPanel*, int>> gains = PanelGains();
-    int excess = RequiredWidth() - nWidth;
-    while (excess > 0 && !gains.empty()) {
-        const auto chosen = ChoosePanel(gains, excess);
-        chosen->first->SetCompact(true);
-        excess -= chosen->second;
-        gains.erase(chosen);
+    // Labels go column by column from the right end, where the panels lack the room, and
+    // only while the labelled columns do not fit: a narrower window takes more of them, a
+    // wider one gives them back in turn, and no panel loses labels it has room for.
+    for (auto it = m_panels.rbegin(); it != m_panels.rend() && RequiredWidth() > nWidth; ++it) {
+        CRibbonPanel* panel = *it;
+        for (int col = panel->GetColumnCount() - 1; col >= 0 && RequiredWidth() > nWidth; --col)
+            panel->SetColumnCompact(col, true);
     }
     InvalidateAll(m_pLayout);
-}
-
-std::vector<std::pair<CRibbonPanel*, int>> CRibbonCategory::PanelGains() const
-{
-    std::vector<std::pair<CRibbonPanel*, int>> gains;
-    for (CRibbonPanel* panel : m_panels) {
-        const int full = PanelWidth(panel);
-        panel->SetCompact(true);
-        const int gain = full - PanelWidth(panel);
-        panel->SetCompact(false);
-        if (gain > 0)
-            gains.emplace_back(panel, gain);
-    }
-    return gains;
-}
-
-std::vector<std::pair<CRibbonPanel*, int>>::iterator
-CRibbonCategory::ChoosePanel(std::vector<std::pair<CRibbonPanel*, int>>& gains, int nExcess)
-{
-    // The panel that gives back the least while still making the rest fit keeps the most
-    // labels; when none is enough alone, the one that gives back the most goes first.
-    auto best = gains.end();
-    for (auto it = gains.begin(); it != gains.end(); ++it)
-        if (it->second >= nExcess && (best == gains.end() || it->second < best->second))
-            best = it;
-    if (best != gains.end())
-        return best;
-    return std::max_element(gains.begin(), gains.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; });
 }
 
 QSize CRibbonCategory::minimumSizeHint() const

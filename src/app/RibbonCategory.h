@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <utility>
 #include <vector>
 
 class CRibbonPanel;
@@ -23,8 +22,8 @@ public:
     int GetPanelCount() const { return static_cast<int>(m_panels.size()); }
     CRibbonPanel* GetPanel(int nIndex) const;
 
-    // Drops the labels of the small buttons of whole panels, only while the labelled panels
-    // do not fit the width; restores them when there is room again.
+    // Drops the labels of the small buttons column by column from the right end, only
+    // while the labelled columns do not fit the width; restores them when there is room.
     void AdaptToWidth(int nWidth);
     // The width the panels need as they are now.
     int RequiredWidth() const;
@@ -35,11 +34,6 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    // What each panel gives back without its labels (panels that give back nothing left out).
-    std::vector<std::pair<CRibbonPanel*, int>> PanelGains() const;
-    static std::vector<std::pair<CRibbonPanel*, int>>::iterator
-    ChoosePanel(std::vector<std::pair<CRibbonPanel*, int>>& gains, int nExcess);
-
     QString m_strName;
     int m_nContextID;
     QHBoxLayout* m_pLayout;

@@ -76,27 +76,55 @@ void CRibbonGalleryPalette::Rebuild()
     const int width = gridHint.width() + scrollBar + frame;
     const int height = (rows > shownRows ? shownRows * rowHeight + 4 : gridHint.height()) + frame
         + (m_pGrip->isVisible() ? GRIP_HEIGHT : 0);
-    if (m_pGallery->IsMenuResizeVertOnly())
+    if (m_pGallery->IsMenuResizeVertOnly()) {
         setFixedWidth(width);
-    else
+    } else {
+        setMaximumWidth(QWIDGETSIZE_MAX);
         setMinimumWidth(width);
+    }
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resize(width, height);
 }
 
 void CRibbonGalleryPalette::Popup(const QRect& rcAnchor)
 {
+    // The palette opens within the editor's window (and its screen): below the gallery,
+    // above it when there is more room there, shortened to the room left (its items
+    // scroll), moved in from the window's sides.
+    QRect bounds;
+    if (const QScreen* screen = QGuiApplication::screenAt(rcAnchor.center()))
+        bounds = screen->availableGeometry();
+    if (const QWidget* frame = m_pGallery ? m_pGallery->window() : nullptr; frame && frame->isVisible())
+        bounds = bounds.isValid() ? bounds.intersected(frame->geometry()) : frame->geometry();
     QRect rc(rcAnchor.bottomLeft() + QPoint(0, 1), size());
-    if (const QScreen* screen = QGuiApplication::screenAt(rcAnchor.center())) {
-        const QRect avail = screen->availableGeometry();
-        if (rc.bottom() > avail.bottom() && rcAnchor.top() - rc.height() >= avail.top())
+    if (bounds.isValid()) {
+        const int below = bounds.bottom() - rcAnchor.bottom();
+        const int above = rcAnchor.top() - bounds.top();
+        if (rc.height() > below && above > below) {
+            rc.setHeight(std::min(rc.height(), above - 1));
             rc.moveBottom(rcAnchor.top() - 1);
-        if (rc.right() > avail.right())
-            rc.moveRight(avail.right());
-        if (rc.left() < avail.left())
-            rc.moveLeft(avail.left());
+        } else if (rc.height() > below) {
+            rc.setHeight(std::max(below - 1, GRIP_HEIGHT * 4));
+        }
+        // Wider than the window, it takes the window's width and its items scroll sideways.
+        if (rc.width() > bounds.width()) {
+            rc.setWidth(bounds.width());
+            setMinimumWidth(rc.width());
+            setMaximumWidth(rc.width());
+            m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
+        if (rc.right() > bounds.right())
+            rc.moveRight(bounds.right());
+        if (rc.left() < bounds.left())
+            rc.moveLeft(bounds.left());
     }
+    resize(rc.size());
     move(rc.topLeft());
     show();
+    // A platform that frames even popups puts the frame's corner where asked: the palette
+    // itself goes there instead.
+    if (geometry().topLeft() != rc.topLeft())
+        move(pos() + rc.topLeft() - geometry().topLeft());
 }
 
 bool CRibbonGalleryPalette::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -13,7 +13,8 @@ QToolButton#RibbonAppButton { background: @appButton@; color: #FFFFFF; border: n
 QToolButton#RibbonAppButton:hover, QToolButton#RibbonAppButton:pressed { background: @appButtonHover@; }
 QToolButton#RibbonAppButton::menu-indicator { image: none; width: 0px; }
 QToolButton#RibbonTab, QToolButton#RibbonContextTab {
-    color: @tabText@; background: transparent; border: none; padding: 4px 14px; margin-top: 3px; }
+    color: @tabText@; background: transparent; border: none; border-top: 3px solid transparent;
+    padding: 4px 14px; margin-top: 3px; }
 QToolButton#RibbonTab:hover { background: @tabHover@; }
 QToolButton#RibbonTab:checked { background: @page@; color: @checkedTabText@; }
 QToolButton#RibbonContextTab { color: @contextTabText@; border-top: 3px solid #F2B134; }

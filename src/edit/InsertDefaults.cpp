@@ -46,23 +46,6 @@ COLORREF DefaultLineColor(const ObjectRecord& o, const QString& section, bool bH
     return Profile::GetColor(section, "refLine", 0);
 }
 
-// The text rectangle: a tool's own place for its separated text, else the object's box
-// for the text tool and a 100 x 80 rectangle about the centre for every other object.
-RECT DefaultTextRect(const ObjectRecord& o, int cx, int cy, int nTool)
-{
-    const int h = o.nHalfWidth;
-    const int v = o.nHalfHeight;
-    int x = cx, y = cy, hw = 50, hh = 40;
-    switch (nTool) {
-    case TOOL_TEXT: hw = h; hh = v; break;
-    case TOOL_ANNOTATION: x = cx + h + 100; y = cy + v; break;
-    case TOOL_SCALE: x = cx + h - 25; y = cy - v - 20; break;
-    case TOOL_COMPASS: y = cy - v - 10; hw = 25; hh = 20; break;
-    default: break;
-    }
-    return RECT{x - hw, y - hh, x + hw, y + hh};
-}
-
 void InitTextFormat(ObjectRecord& o)
 {
     for (int k = 0; k < 4; ++k)
@@ -102,6 +85,23 @@ void InitTextRect(ObjectRecord& o, bool bHasText, int nTool)
 }
 
 } // namespace
+
+// The text rectangle: a tool's own place for its separated text, else the object's box
+// for the text tool and a 100 x 80 rectangle about the centre for every other object.
+RECT DefaultTextRect(const ObjectRecord& o, int cx, int cy, int nTool)
+{
+    const int h = o.nHalfWidth;
+    const int v = o.nHalfHeight;
+    int x = cx, y = cy, hw = 50, hh = 40;
+    switch (nTool) {
+    case TOOL_TEXT: hw = h; hh = v; break;
+    case TOOL_ANNOTATION: x = cx + h + 100; y = cy + v; break;
+    case TOOL_SCALE: x = cx + h - 25; y = cy - v - 20; break;
+    case TOOL_COMPASS: y = cy - v - 10; hw = 25; hh = 20; break;
+    default: break;
+    }
+    return RECT{x - hw, y - hh, x + hw, y + hh};
+}
 
 void InitFillAndShadow(ObjectRecord& o, bool bNodeWithText)
 {

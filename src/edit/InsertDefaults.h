@@ -22,6 +22,11 @@ void InitEdgeRecords(CDocTables& doc, int n);
 // start decoration and an arrow at its end only for the arrow line.
 void InitArcEnds(ObjectRecord& o, int nTool);
 
+// The text rectangle of a new object with its half sizes stored, about (cx, cy): a
+// tool's own place for its separated text, else the object's box for the text tool and a
+// 100 x 80 rectangle about the centre for every other object.
+RECT DefaultTextRect(const ObjectRecord& o, int cx, int cy, int nTool);
+
 // The line, angle, flags, text and text-rectangle defaults of object n ("NODE" for a
 // node, "ARC" for any other kind, and "TEXT"). text is Shift-JIS and cut to the record's
 // 300 bytes on a character boundary; (xCenter, yCenter) places the text rectangle, with

@@ -97,9 +97,8 @@ BOOL CGazouDlg::OnInitDialog()
     m_s.Read();
     ShowSettings();
     InstallKeyFilter();
-    adjustSize();
-    m_minSize = size();
-    setMinimumSize(m_minSize);
+    resize(NaturalSize());
+    m_minSize = minimumSizeHint();
     PlaceWindow();
     SetupPreview();
     m_bInitialised = true;

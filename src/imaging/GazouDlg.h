@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@
 
 class QTemporaryDir;
 class QLabel;
+class QScrollArea;
 class QSlider;
 
 // What the dialog asks of the application above it; the application installs these.
@@ -110,6 +112,9 @@ private:
     void InstallKeyFilter();
     void ShowSettings();
     void PlaceWindow();
+    // Lays the dialog out at the size that shows every control and the image at its usual
+    // size, then lets the control column and the image shrink: that size.
+    QSize NaturalSize();
     // Jobs and controls (GazouDlgJobs.cpp).
     void UpdateJobControls();
     void SetSliderRow(int nRow, const QString& left, int lo, int hi, int value);
@@ -159,6 +164,10 @@ private:
     QRect m_rcDisplay;
     QRect m_rcPreview;
     QSize m_minSize;
+    QScrollArea* m_pControlColumn = nullptr;
+    static constexpr QSize IMAGE_FRAME_NATURAL{480, 360};
+    static constexpr QSize IMAGE_FRAME_MIN{160, 120};
+    static constexpr QSize CONTROL_COLUMN_MIN{240, 160};
     bool m_bDragging = false;
     QPoint m_ptDragStart{-1, -1};
     QPoint m_ptDragEnd;

@@ -4,6 +4,7 @@
 
 #include "platform/BuddySpinBox.h"
 #include "platform/ColorPickButton.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -281,9 +283,20 @@ QWidget* CGazouDlg::BuildGradientPanel()
 
 void CGazouDlg::BuildControls()
 {
-    auto* top = new QHBoxLayout(this);
-    top->setContentsMargins(6, 6, 2, 2);
-    auto* left = new QVBoxLayout;
+    // The controls scroll in their own column, the image and its preview share the other
+    // and the three buttons stay below both: however small the screen makes the dialog,
+    // its buttons remain in view.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    auto* top = new QHBoxLayout;
+    page->addLayout(top, 1);
+    m_pControlColumn = new QScrollArea(this);
+    m_pControlColumn->setFrameShape(QFrame::NoFrame);
+    m_pControlColumn->setWidgetResizable(true);
+    m_pControlColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* controls = new QWidget(m_pControlColumn);
+    auto* left = new QVBoxLayout(controls);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(BuildToolRow());
 
     auto* selLine = new QHBoxLayout;
@@ -314,18 +327,30 @@ void CGazouDlg::BuildControls()
     selLine->addStretch();
     left->addLayout(selLine);
 
-    left->addWidget(new QLabel(QStringLiteral("[ プレビュー ]"), this));
-    auto* previewFrame = new QFrame(this);
-    previewFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    previewFrame->setFixedSize(240, 170);
-    previewFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Register(1009, previewFrame);
-    left->addWidget(previewFrame);
     left->addWidget(BuildJobPanel());
     left->addWidget(BuildOptionPanel());
     left->addWidget(BuildSliderRows());
     left->addWidget(BuildGradientPanel());
     left->addStretch();
+    m_pControlColumn->setWidget(controls);
+    top->addWidget(m_pControlColumn);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("[ 保存対象イメージ ]"), this));
+    auto* imageFrame = new QFrame(this);
+    imageFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    imageFrame->setMinimumSize(IMAGE_FRAME_MIN);
+    imageFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Register(1008, imageFrame);
+    right->addWidget(imageFrame, 1);
+    right->addWidget(new QLabel(QStringLiteral("[ プレビュー ]"), this));
+    auto* previewFrame = new QFrame(this);
+    previewFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    previewFrame->setFixedSize(240, 170);
+    previewFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Register(1009, previewFrame);
+    right->addWidget(previewFrame);
+    top->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
     const std::pair<int, const char*> bottom[] = {{1034, "処理実行(&Y)"}, {1, "保存して終了(&K)"}, {2, "中止(&C)"}};
@@ -336,22 +361,28 @@ void CGazouDlg::BuildControls()
         Register(bottom[i].first, button);
         buttons->addWidget(button);
     }
+    buttons->addStretch();
     static_cast<QPushButton*>(m_controls[1])->setDefault(true);
     connect(static_cast<QPushButton*>(m_controls[1034]), &QPushButton::clicked, this, &CGazouDlg::OnRun);
     connect(static_cast<QPushButton*>(m_controls[1]), &QPushButton::clicked, this, &CGazouDlg::OnOK);
     connect(static_cast<QPushButton*>(m_controls[2]), &QPushButton::clicked, this, &CGazouDlg::OnCancel);
-    left->addLayout(buttons);
-    top->addLayout(left);
+    page->addLayout(buttons);
+}
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("[ 保存対象イメージ ]"), this));
-    auto* imageFrame = new QFrame(this);
-    imageFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    imageFrame->setMinimumSize(480, 360);
-    imageFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Register(1008, imageFrame);
-    right->addWidget(imageFrame, 1);
-    top->addLayout(right, 1);
+QSize CGazouDlg::NaturalSize()
+{
+    // The size that shows every control without scrolling and the image at its usual
+    // size; the column may then be narrowed and shortened down to a few rows.
+    const QWidget* controls = m_pControlColumn->widget();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_pControlColumn->setMinimumSize(controls->sizeHint() + QSize(bar, 0));
+    GetDlgItem(1008)->setMinimumSize(IMAGE_FRAME_NATURAL);
+    adjustSize();
+    const QSize natural = size();
+    m_pControlColumn->setMinimumSize(CONTROL_COLUMN_MIN);
+    GetDlgItem(1008)->setMinimumSize(IMAGE_FRAME_MIN);
+    layout()->activate();
+    return natural;
 }
 
 void CGazouDlg::AddToolTips()
@@ -406,14 +437,12 @@ void CGazouDlg::PlaceWindow()
 {
     GazouPlacement placement;
     placement.Read();
-    const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
     if (placement.width == 0 && placement.height == 0) {
-        move(desktop.center() - QPoint(width() / 2, height() / 2));
+        FitWindowToScreen(this, WindowPlace::Centre);
         return;
     }
-    const int x = std::clamp(placement.x, 0, std::max(desktop.width() - m_minSize.width(), 0));
-    const int y = std::clamp(placement.y, 0, std::max(desktop.height() - m_minSize.height(), 0));
-    move(x, y);
+    move(placement.x, placement.y);
     if (placement.width != 0)
         resize(std::max(placement.width, m_minSize.width()), std::max(placement.height, m_minSize.height()));
+    FitWindowToScreen(this, WindowPlace::Keep);
 }

@@ -4,6 +4,7 @@
 #include "imaging/DialogUnits.h"
 #include "platform/BuddySpinBox.h"
 #include "platform/Profile.h"
+#include "platform/WindowFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <array>
+
+#include <climits>
 
 std::function<bool(QWidget*, QPrinter&)> CInsatuDlg::s_fnPrintSetup;
 std::function<QString(QWidget*)> CInsatuDlg::s_fnAskPdfFile;
@@ -324,18 +327,23 @@ void CInsatuDlg::ReadStoredRange()
 
 void CInsatuDlg::RestoreWindowPlace()
 {
-    // The size at opening is the least the dialog can be made.
-    m_nMinTrackWidth = width();
-    m_nMinTrackHeight = height();
+    // The dialog may be made as small as its controls allow: the preview shrinks.
+    m_nMinTrackWidth = minimumSizeHint().width();
+    m_nMinTrackHeight = minimumSizeHint().height();
     setMinimumSize(m_nMinTrackWidth, m_nMinTrackHeight);
-    const int px = Profile::GetInt(SECTION, QStringLiteral("PX"), 0);
-    const int py = Profile::GetInt(SECTION, QStringLiteral("PY"), 0);
+    // Centred on the editor's window the first time, where it was left afterwards; on the
+    // screen either way.
+    // A place beyond the desktop (a screen since removed) counts as none.
+    const int px = Profile::GetInt(SECTION, QStringLiteral("PX"), INT_MIN);
+    const int py = Profile::GetInt(SECTION, QStringLiteral("PY"), INT_MIN);
     const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry() : QRect();
-    if (px < desktop.width() && py < desktop.height()) {
+    const bool bStored = px != INT_MIN && py != INT_MIN && px < desktop.right() && py < desktop.bottom();
+    if (bStored) {
         move(px, py);
         resize(std::max(Profile::GetInt(SECTION, QStringLiteral("SX"), 640), m_nMinTrackWidth),
                std::max(Profile::GetInt(SECTION, QStringLiteral("SY"), 480), m_nMinTrackHeight));
     }
+    FitWindowToScreen(this, bStored ? WindowPlace::Keep : WindowPlace::Centre);
     if (Profile::GetInt(SECTION, QStringLiteral("Zoomed"), 0) == 1)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

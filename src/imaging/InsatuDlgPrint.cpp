@@ -71,6 +71,23 @@ BOOL CInsatuDlg::CalcPages()
     return TRUE;
 }
 
+namespace {
+
+// The PDF file the user named in the printer set-up, with the printer it was named for:
+// printing writes it without asking for a name again.
+struct SetupFile {
+    const QPrinter* pPrinter = nullptr;
+    QString strPath;
+};
+
+SetupFile& ChosenSetupFile()
+{
+    static SetupFile s_chosen;
+    return s_chosen;
+}
+
+} // namespace
+
 BOOL CInsatuDlg::AskPdfOutput(QPrinter& printer)
 {
     QString path;
@@ -80,9 +97,12 @@ BOOL CInsatuDlg::AskPdfOutput(QPrinter& printer)
         QFileDialog dialog(this, QString::fromUtf8("保存するファイルを指定"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+        dialog.setNameFilter(QStringLiteral("PDFファイル(*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         PrepareFileDialog(dialog);
+        // The last file printed to is offered again.
+        if (!printer.outputFileName().isEmpty())
+            dialog.selectFile(printer.outputFileName());
         path = RunFileDialog(dialog);
     }
     if (path.isEmpty())
@@ -116,7 +136,10 @@ BOOL CInsatuDlg::Print()
         ShowMessage(30001, this, QString(), MB_ICONERROR);
         return FALSE;
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !AskPdfOutput(printer))
+    const SetupFile& chosen = ChosenSetupFile();
+    const bool bSetupFile =
+        chosen.pPrinter == &printer && !chosen.strPath.isEmpty() && printer.outputFileName() == chosen.strPath;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !bSetupFile && !AskPdfOutput(printer))
         return FALSE;
     printer.setDocName(QStringLiteral("Tessaline"));
     QPainter painter;
@@ -178,6 +201,7 @@ void CInsatuDlg::OnPrinterSetup()
     }
     if (!accepted)
         return;
+    ChosenSetupFile() = {printer, printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString()};
     const int code = QPageSize::windowsId(printer->pageLayout().pageSize().id());
     m_setup.dmPaperSize = static_cast<int16_t>(code);
     m_setup.dmOrientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? int16_t(2) : int16_t(1);

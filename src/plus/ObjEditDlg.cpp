@@ -3,6 +3,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Sjis.h"
+#include "platform/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -79,6 +80,7 @@ BOOL CObjEditDlg::OnInitDialog()
     ReadSettings();
     ShowColors();
     InstallKeyFilter();
+    FitWindowToScreen(this);
     m_bInitialised = true;
     return TRUE;
 }

@@ -17,6 +17,7 @@
 #include "plus/PlusReferences.h"
 #include "plus/PlusTemplates.h"
 #include "plus/PlusText.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -130,6 +131,21 @@ void CPlusDlg::CreateControls()
     resize(client.width() + 2, client.height() + 2);
 }
 
+void CPlusDlg::KeepRightButtonsInView()
+{
+    // On a screen narrower than the dialog, the two buttons at the right end move in to stay
+    // in view and the count between the rows of buttons gives up the room they take.
+    const double f = DialogUnitFactor(font());
+    const QRect ok = DialogUnitRect(f, 340, 2, 58, 19);
+    const QRect close = DialogUnitRect(f, 398, 2, 46, 19);
+    const int shift = std::max(0, close.right() + 2 - width());
+    m_pOk->move(ok.x() - shift, ok.y());
+    m_pClose->move(close.x() - shift, close.y());
+    QRect count = DialogUnitRect(f, 296, 11, 43, 7);
+    count.setRight(std::min(count.right(), ok.x() - shift - 1));
+    m_pCount->setGeometry(count);
+}
+
 void CPlusDlg::OnInitDialog()
 {
     m_nMinTrackWidth = width();
@@ -143,6 +159,7 @@ void CPlusDlg::OnInitDialog()
         m_nSelected = -1;
     }
     UpdateCountLabel();
+    FitWindowToScreen(this);
 }
 
 int CPlusDlg::DoModal()
@@ -336,6 +353,7 @@ void CPlusDlg::mouseMoveEvent(QMouseEvent* pEvent)
 void CPlusDlg::resizeEvent(QResizeEvent* pEvent)
 {
     QDialog::resizeEvent(pEvent);
+    KeepRightButtonsInView();
     const int w = std::max(1, width() - m_nGridLeftDU - 2);
     const int h = std::max(1, height() - m_nGridTopDU - 2);
     m_rcGrid = QRect(m_nGridLeftDU, m_nGridTopDU, w, h);

@@ -96,6 +96,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The buttons at the right end of the top row kept within the dialog's width.
+    void KeepRightButtonsInView();
     void CreateControls();
     void OnInitDialog();
     // The count label, the grid and the document's modified flag after a change.

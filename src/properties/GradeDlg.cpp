@@ -6,6 +6,7 @@
 #include "properties/GradePictures.h"
 #include "properties/GradeSlotFile.h"
 #include "properties/GradeStops.h"
+#include "platform/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -75,8 +76,10 @@ void CGradeDlg::ConnectCommands()
 
 void CGradeDlg::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialised)
+    if (!m_bInitialised) {
         OnInitDialog();
+        FitWindowToScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

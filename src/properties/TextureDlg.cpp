@@ -10,6 +10,7 @@
 #include "platform/Profile.h"
 #include "shapes/DocumentRenderer.h"
 #include "view/ViewCursor.h"
+#include "platform/WindowFit.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -209,6 +210,7 @@ void CTextureDlg::OnInitDialog()
     m_nOrigKind = f.pKind ? *f.pKind : Doc().m_docHeader.nBkKind;
     m_bOrigRotate = f.pRotate ? *f.pRotate : 0;
     setMinimumSize(m_rcInitial.right, m_rcInitial.bottom);
+    FitWindowToScreen(this);
 }
 
 void CTextureDlg::OnFirstShow()

@@ -88,25 +88,53 @@ unsigned KeyFlags(const QMouseEvent* event)
     return nFlags;
 }
 
+// The left button's press as the pointer made it: on the screen and in the view. While the
+// button is held, a pointer that has not moved on the screen keeps the press's point, even
+// when the frame moved the view under it (a ribbon tab appearing, say): a click never drags.
+struct HeldPress {
+    const QWidget* pView = nullptr;
+    QPoint ptScreen;
+    QPoint ptClient;
+};
+
+HeldPress& Held()
+{
+    static HeldPress s_held; // one pointer, one press at a time
+    return s_held;
+}
+
+QPoint PointerPoint(const QWidget* pView, const QMouseEvent* event)
+{
+    const HeldPress& held = Held();
+    if (held.pView == pView && event->globalPosition().toPoint() == held.ptScreen)
+        return held.ptClient;
+    return event->position().toPoint();
+}
+
 } // namespace
 
 void CCorvinView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDown(KeyFlags(event), event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    Held() = {this, event->globalPosition().toPoint(), event->position().toPoint()};
+    OnLButtonDown(KeyFlags(event), Held().ptClient);
 }
 
 void CCorvinView::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(KeyFlags(event), event->position().toPoint());
+    OnMouseMove(KeyFlags(event), PointerPoint(this, event));
 }
 
 void CCorvinView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        OnLButtonUp(KeyFlags(event) | MK_LBUTTON, event->position().toPoint());
-    else if (event->button() == Qt::RightButton)
-        OnRButtonUp(KeyFlags(event), event->position().toPoint());
+    const QPoint point = PointerPoint(this, event);
+    if (event->button() == Qt::LeftButton) {
+        Held() = {};
+        OnLButtonUp(KeyFlags(event) | MK_LBUTTON, point);
+    } else if (event->button() == Qt::RightButton) {
+        OnRButtonUp(KeyFlags(event), point);
+    }
 }
 
 void CCorvinView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -11,6 +11,7 @@
 #include "platform/Profile.h"
 #include "view/CorvinView.h"
 #include "view/NodeDlgPictures.h"
+#include "platform/WindowFit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -282,6 +283,7 @@ void CNodeDlg::OnInitDialog()
     m_btnBackColor->SetColor(m_crBack);
     m_bDragging = FALSE;
     m_ptDragStart = QPoint(-1, -1);
+    FitWindowToScreen(this);
 }
 
 void CNodeDlg::ShrinkToNodeForm()
@@ -296,11 +298,7 @@ void CNodeDlg::ShrinkToNodeForm()
     setWindowTitle(QStringLiteral("ノードのプロパティ"));
     setFixedSize(width(), GetDlgItem(487)->y());
     setSizeGripEnabled(false);
-    // Centred over the window it belongs to, else on the screen.
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect area = owner ? owner->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid())
-        move(area.center() - rect().center());
+    FitWindowToScreen(this);
 }
 
 // ---- Size, position and tilt -------------------------------------------------------------

@@ -6,12 +6,16 @@
 #include "app/CommandIds.h"
 #include "app/RibbonBar.h"
 #include "app/RibbonGallery.h"
+#include "app/RibbonGalleryPalette.h"
 #include "app/RibbonSlider.h"
 #include "app/Resource.h"
 #include "platform/Sjis.h"
 #include "view/CorvinView.h"
 
+#include <QScreen>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +114,65 @@ TEST_F(DecoTextInsertTest, TheColourSlidersAndTheirResetsRebuildThePicture)
         theApp.m_pMainWnd->OnCommand(c.reset);
         EXPECT_EQ(o.anParam[c.param], 0);
         EXPECT_EQ(theApp.GetPicture(o.pPicture)->Image(), before);
+    }
+}
+
+// A press and a release at one point of the screen select a decorated text and leave it
+// where it is, whatever the frame lays out between them: the ribbon keeps its height when
+// the text's own tab appears, and a view moved under a still pointer moves nothing.
+TEST_F(DecoTextInsertTest, AClickOnADecoratedTextMovesNothingAndTakesNoUndoStep)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    CMyRibbonBar* ribbon = theApp.m_pMainWnd->GetRibbon();
+    CCorvinView* view = theApp.m_pView;
+    InsertPreset(0);
+    ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
+    const ObjectRecord& o = theApp.m_pObjects[0];
+    const int xCenter = o.xCenter, yCenter = o.yCenter;
+    const std::function<void()> between[] = {[] {}, [ribbon] { ribbon->SetMinimized(true); }};
+    for (size_t i = 0; i < std::size(between); ++i) {
+        SCOPED_TRACE(i);
+        ribbon->SetMinimized(false);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(theApp.m_pObjectWork[0].bSelected);
+        const int nRibbonHeight = ribbon->height();
+        const int nUndo = view->m_nUndoCount;
+        const POINT c = view->CanvasToClient(POINT{o.xCenter, o.yCenter});
+        const QPoint screenPoint = view->viewport()->mapToGlobal(QPoint(c.x, c.y));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(c.x, c.y));
+        between[i]();
+        QCoreApplication::processEvents();
+        if (i == 0) {
+            EXPECT_EQ(ribbon->height(), nRibbonHeight);
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->viewport()->mapFromGlobal(screenPoint));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(theApp.m_pObjectWork[0].bSelected);
+        EXPECT_EQ(o.xCenter, xCenter);
+        EXPECT_EQ(o.yCenter, yCenter);
+        EXPECT_EQ(view->m_nUndoCount, nUndo);
+    }
+}
+
+TEST_F(DecoTextInsertTest, ThePaletteOpensWithinTheEditorsWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    QWidget* frame = theApp.m_pMainWnd;
+    // The whole screen, then its lower part only: the palette is shortened to the room.
+    const QRect screen = frame->screen()->availableGeometry();
+    const QRect lower(screen.x(), screen.y() + screen.height() / 3, screen.width(), screen.height() * 2 / 3);
+    for (const QRect& place : {screen, lower}) {
+        frame->setGeometry(place);
+        QCoreApplication::processEvents();
+        m_gallery->ShowPalette();
+        QWidget* palette = m_gallery->GetPalette();
+        EXPECT_TRUE(palette->isVisible());
+        const QRect bounds = frame->geometry().intersected(screen);
+        EXPECT_TRUE(bounds.contains(palette->geometry()))
+            << palette->x() << "," << palette->y() << " " << palette->width() << "x" << palette->height() << " in "
+            << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
+        palette->hide();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/Resource.h"
 #include "app/WindowHelpers.h"
 #include "platform/Profile.h"
+#include "platform/WindowFit.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -92,6 +93,26 @@ TEST_F(FrameTest, DamagedManualIsReported)
     EXPECT_FALSE(theApp.m_pHelpDlg->isVisible());
 }
 
+namespace {
+
+// The viewer's client rectangle as placed before it is shown: its position is the corner of
+// the frame it is expected to get.
+QRect FramedPlace(const QWidget& dlg)
+{
+    return QRect(dlg.pos() + QPoint(DEFAULT_WINDOW_FRAME.left(), DEFAULT_WINDOW_FRAME.top()), dlg.size());
+}
+
+// Where a viewer wanting `wanted` at its stored place ends up on the screen.
+QRect ExpectedPlace(const QWidget& dlg, QSize wanted, const QRect& desk)
+{
+    const QRect stored(QPoint(Profile::GetInt("HelpDlg", "LastPX", 0), Profile::GetInt("HelpDlg", "LastPY", 0))
+                           + QPoint(DEFAULT_WINDOW_FRAME.left(), DEFAULT_WINDOW_FRAME.top()),
+                       wanted);
+    return FitWindowRect(wanted, dlg.minimumSize(), desk, stored, DEFAULT_WINDOW_FRAME, WindowPlace::Keep);
+}
+
+} // namespace
+
 TEST_F(FrameTest, ManualViewerPlaceIsBroughtBackOntoTheDesktop)
 {
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
@@ -99,26 +120,28 @@ TEST_F(FrameTest, ManualViewerPlaceIsBroughtBackOntoTheDesktop)
     Profile::WriteInt("HelpDlg", "LastPY", -40);
     Profile::WriteInt("HelpDlg", "LastSX", 900);
     Profile::WriteInt("HelpDlg", "LastSY", 700);
+    int shownWidth = 0;
     {
         CHelpDlg dlg(nullptr);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.MinTrackSize(), QSize(CHelpDlg::INITIAL_WIDTH, CHelpDlg::INITIAL_HEIGHT));
-        EXPECT_EQ(dlg.pos(), QPoint(desk.width() - CHelpDlg::INITIAL_WIDTH, 0));
-        EXPECT_EQ(dlg.size(), QSize(900, 700));
+        // Within the screen, frame included, however large it was stored or the screen is.
+        EXPECT_EQ(FramedPlace(dlg), ExpectedPlace(dlg, QSize(900, 700), desk));
         dlg.move(30, 40);
+        shownWidth = dlg.width();
     } // going stores the place
     EXPECT_EQ(Profile::GetInt("HelpDlg", "LastPX", -1), 30);
     EXPECT_EQ(Profile::GetInt("HelpDlg", "LastPY", -1), 40);
-    EXPECT_EQ(Profile::GetInt("HelpDlg", "LastSX", -1), 900);
+    EXPECT_EQ(Profile::GetInt("HelpDlg", "LastSX", -1), shownWidth);
 
     // A stored width of 0 keeps the dialog's own size.
     Profile::WriteInt("HelpDlg", "LastSX", 0);
     Profile::WriteInt("HelpDlg", "LastSY", 500);
     CHelpDlg dlg(nullptr);
     dlg.OnInitDialog();
-    EXPECT_EQ(dlg.size(), QSize(CHelpDlg::INITIAL_WIDTH, CHelpDlg::INITIAL_HEIGHT));
-    // Clamped to the desktop like any stored place (it may be narrower than the dialog).
-    EXPECT_EQ(dlg.pos(), QPoint(std::min(30, desk.width() - CHelpDlg::INITIAL_WIDTH), 40));
+    // Its own size and the stored place, brought onto the screen like any stored place.
+    EXPECT_EQ(FramedPlace(dlg), ExpectedPlace(dlg, QSize(CHelpDlg::INITIAL_WIDTH, CHelpDlg::INITIAL_HEIGHT), desk));
+    EXPECT_TRUE(desk.contains(QRect(dlg.pos(), dlg.size())));
 }
 
 TEST(AboutDialog, VersionHistoryNewestFirst)

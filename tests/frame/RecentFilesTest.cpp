@@ -6,6 +6,7 @@
 #include "platform/Profile.h"
 
 #include <QAction>
+#include <QTest>
 #include <QTableWidget>
 
 namespace {
@@ -116,4 +117,26 @@ TEST_F(FrameTest, RecentFileMenuListsTheEntries)
     QAction* second = frame->CommandAction(ID_FILE_MRU_FILE1 + 1);
     EXPECT_EQ(first->text(), QStringLiteral("&1 /docs/a&&b.tqz"));
     EXPECT_EQ(second->text(), QStringLiteral("&2 /docs/b.tqz"));
+}
+
+TEST_F(FrameTest, EnterInTheRecentDialogLeavesTheHistoryAndCloses)
+{
+    for (int i = 3; i >= 1; --i)
+        theApp.AddToRecentFileList(QStringLiteral("/docs/f%1.tqz").arg(i));
+    for (bool bTicked : {false, true}) {
+        SCOPED_TRACE(bTicked);
+        CRecentDlg dlg;
+        dlg.show();
+        QTableWidget* list = dlg.List();
+        if (bTicked)
+            list->item(1, 0)->setCheckState(Qt::Checked);
+        for (QWidget* focus : {static_cast<QWidget*>(list), dlg.GetDlgItem(1001), dlg.GetDlgItem(1011)}) {
+            dlg.show();
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+            EXPECT_EQ(Entries().size(), 3);
+        }
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_FALSE(dlg.isVisible());
+    }
 }

@@ -1,5 +1,6 @@
 #include "DocumentTest.h"
 #include "GazouTestSupport.h"
+#include "WindowFitCheck.h"
 
 #include "document/CanvasHost.h"
 #include "imaging/GazouDlg.h"
@@ -85,7 +86,9 @@ TEST_F(GazouDlgTest, OpensWithThePictureAtItsOwnSizeAndTheStoredSettings)
     EXPECT_FALSE(dlg.GetDlgItem(1019)->isEnabled());
     EXPECT_FALSE(dlg.GetDlgItem(1002)->isVisible()); // rectangle: no vertex count
     EXPECT_TRUE(static_cast<QAbstractButton*>(dlg.GetDlgItem(10501))->isChecked());
-    EXPECT_EQ(dlg.minimumSize(), dlg.size());
+    // It may be made smaller than it opens.
+    EXPECT_LT(dlg.minimumWidth(), dlg.width());
+    EXPECT_LT(dlg.minimumHeight(), dlg.height());
     EXPECT_TRUE(dlg.GetDlgItem(1034)->toolTip().startsWith(QStringLiteral("【処理実行】")));
     EXPECT_TRUE(SamePixels(dlg.WorkImage(), GradedDib(200, 100)));
 }
@@ -404,8 +407,9 @@ TEST_F(GazouDlgTest, ASavedPlaceBeyondTheDesktopIsPulledBack)
     Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastSX"), 5);
     Profile::WriteInt(QStringLiteral("GazouDlg"), QStringLiteral("LastSY"), 5);
     CGazouDlg& dlg = Open();
+    // Against the screen's right edge, inside it with room for the window's frame.
     const QRect desktop = dlg.screen()->availableGeometry();
-    EXPECT_EQ(dlg.x(), std::max(desktop.width() - dlg.minimumWidth(), 0));
+    EXPECT_EQ(dlg.x() + dlg.width(), desktop.right() + 1 - DEFAULT_WINDOW_FRAME.left() - DEFAULT_WINDOW_FRAME.right());
     EXPECT_EQ(dlg.y(), 0);
     EXPECT_EQ(dlg.size(), dlg.minimumSize()); // never smaller than at opening
 }
@@ -527,3 +531,27 @@ TEST_F(GazouDlgTest, AReplaceColourFromTheColourDialogSelectsTheJobAndPreviews)
 }
 
 } // namespace
+
+TEST_F(GazouDlgTest, FitsSmallScreensWithItsButtonsInViewAndShrinksEvenly)
+{
+    CGazouDlg& dlg = Open();
+    // Opened on the test screen (800 x 600), as the editor opens it.
+    EXPECT_TRUE(FitsWithEveryButton(&dlg, AvailableScreenArea(&dlg), true));
+    for (const QRect& screen : SMALL_SCREENS) {
+        SCOPED_TRACE(screen.width());
+        dlg.resize(1068, 778);
+        EXPECT_TRUE(FitsWithEveryButton(&dlg, screen));
+        for (int nID : {1034, 1, 2})
+            EXPECT_TRUE(dlg.GetDlgItem(nID)->isVisible());
+    }
+    // Its proportions kept while it shrinks.
+    const QRect rc = FitWindowRect(QSize(1068, 778), dlg.minimumSize(), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768),
+                                   DEFAULT_WINDOW_FRAME, WindowPlace::Centre);
+    EXPECT_NEAR(static_cast<double>(rc.width()) / rc.height(), 1068.0 / 778.0, 0.01);
+    // Esc still only removes the selections; the close box leaves as 中止 does.
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.close();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}

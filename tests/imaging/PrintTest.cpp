@@ -5,6 +5,7 @@
 
 #include "imaging/InsatuDlg.h"
 #include "platform/Profile.h"
+#include "platform/WindowFit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -145,7 +146,11 @@ TEST_F(PrintTest, StoredSettingsOpenTheDialog)
     EXPECT_TRUE(dlg.m_pShowMargins->isChecked());
     EXPECT_EQ(dlg.m_pMarginL->value(), 50);
     EXPECT_EQ(dlg.m_pPageTotal->text(), QString::fromUtf8("/ 1 ページ"));
-    EXPECT_EQ(dlg.size(), QSize(dlg.m_nMinTrackWidth, dlg.m_nMinTrackHeight));
+    // The stored place lies beyond the desktop: the dialog opens on the screen instead,
+    // no smaller than it may be made.
+    EXPECT_TRUE(AvailableScreenArea(&dlg).contains(QRect(dlg.pos(), dlg.size())));
+    EXPECT_GE(dlg.width(), dlg.m_nMinTrackWidth);
+    EXPECT_GE(dlg.height(), dlg.m_nMinTrackHeight);
 }
 
 TEST_F(PrintTest, PaperNames)
@@ -433,4 +438,36 @@ TEST_F(PrintTest, PaperWithoutPrintableSizeGetsOnePageOfPaperAlone)
     EXPECT_TRUE(empty.Print());
     EXPECT_EQ(PdfPages(), 1);
     EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(PrintTest, TheFileChosenInThePrinterSetupIsTheOneWritten)
+{
+    const QString chosen = TempPath(QStringLiteral("chosen.pdf"));
+    int asked = 0;
+    CInsatuDlg::s_fnAskPdfFile = [&](QWidget*) {
+        ++asked;
+        return QString();
+    };
+    CInsatuDlg::s_fnPrintSetup = [&](QWidget*, QPrinter& printer) {
+        printer.setOutputFileName(chosen);
+        return true;
+    };
+    CInsatuDlg dlg(m_setup);
+    dlg.show();
+    QTest::mouseClick(dlg.m_pSetup, Qt::LeftButton);
+    QTest::mouseClick(dlg.m_pPrint, Qt::LeftButton);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
+TEST_F(PrintTest, WithoutAFileFromTheSetupPrintingAsksForOne)
+{
+    CInsatuDlg::s_fnAskPdfFile = [&](QWidget*) { return m_pdf; };
+    m_setup.pPrinter->setOutputFileName(TempPath(QStringLiteral("earlier.pdf")));
+    CInsatuDlg dlg(m_setup);
+    dlg.show();
+    QTest::mouseClick(dlg.m_pPrint, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(m_pdf));
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("earlier.pdf"))));
 }

@@ -19,6 +19,10 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include <functional>
 
 namespace {
@@ -140,44 +144,68 @@ TEST_F(RibbonInFrameTest, TheInsertGuideLeavesWithTheInsertTool)
     EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("notice"));
 }
 
+// Every tab at 1600, 1280, 1024 and 900 pixels: labels go column by column from the
+// right end, only as many as the width needs, and a narrower window never shows a label
+// a wider one hid.
 TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoom)
 {
     CMyRibbonBar* ribbon = m_frame->GetRibbon();
     m_frame->show();
+    ribbon->ShowContextCategories(ID_CONTEXT1);
     struct Case {
         int nWidth;
         bool bSomeDropped; // a narrow window must drop labels somewhere
     };
-    const Case cases[] = {{1600, false}, {1280, false}, {900, true}};
+    const Case cases[] = {{1600, false}, {1280, false}, {1024, false}, {900, true}};
+    std::map<int, int> labelledBefore; // category -> labelled columns at the wider width
     for (const Case& c : cases) {
         m_frame->resize(c.nWidth, 800);
         int dropped = 0;
         for (int i = 0; i < ribbon->GetCategoryCount(); ++i) {
             CRibbonCategory* category = ribbon->GetCategory(i);
-            if (category->GetContextID() != 0)
-                continue;
-            ribbon->SetActiveCategory(category);
+            ASSERT_TRUE(ribbon->SetActiveCategory(category));
             QApplication::processEvents();
             const int width = category->width();
             SCOPED_TRACE(testing::Message() << "window " << c.nWidth << ", category " << i << ", width " << width);
-            EXPECT_LE(category->RequiredWidth(), width);
-            for (int k = 0; k < category->GetPanelCount(); ++k) {
-                CRibbonPanel* panel = category->GetPanel(k);
-                if (!panel->IsCompact())
-                    continue;
-                ++dropped;
-                // All of the panel's columns or none.
-                for (int col = 0; col < panel->GetColumnCount(); ++col)
-                    EXPECT_TRUE(panel->IsColumnCompact(col)) << "panel " << k << " column " << col;
-                // Its labels would not have fitted.
-                panel->SetCompact(false);
-                EXPECT_GT(category->RequiredWidth(), width) << "panel " << k;
-                panel->SetCompact(true);
+            // The columns in their order, left to right.
+            std::vector<std::pair<CRibbonPanel*, int>> columns;
+            for (int k = 0; k < category->GetPanelCount(); ++k)
+                for (int col = 0; col < category->GetPanel(k)->GetColumnCount(); ++col)
+                    columns.emplace_back(category->GetPanel(k), col);
+            const auto firstDropped = std::find_if(columns.begin(), columns.end(), [](const auto& column) {
+                return column.first->IsColumnCompact(column.second);
+            });
+            const int labelled = static_cast<int>(firstDropped - columns.begin());
+            // The labels fit, or none is left to drop.
+            if (labelled > 0) {
+                EXPECT_LE(category->RequiredWidth(), width);
             }
+            // Dropped from the right end only.
+            for (auto it = firstDropped; it != columns.end(); ++it)
+                EXPECT_TRUE(it->first->IsColumnCompact(it->second)) << "column " << it - columns.begin();
+            // None more than the width needs: the first dropped column would not have fitted.
+            if (firstDropped != columns.end()) {
+                ++dropped;
+                firstDropped->first->SetColumnCompact(firstDropped->second, false);
+                EXPECT_GT(category->RequiredWidth(), width);
+                firstDropped->first->SetColumnCompact(firstDropped->second, true);
+            }
+            if (labelledBefore.count(i)) {
+                EXPECT_LE(labelled, labelledBefore[i]);
+            }
+            labelledBefore[i] = labelled;
         }
         if (c.bSomeDropped) {
             EXPECT_GT(dropped, 0) << c.nWidth;
         }
+    }
+    // A wider window again: every label back.
+    m_frame->resize(3000, 800);
+    for (int i = 0; i < ribbon->GetCategoryCount(); ++i) {
+        ribbon->SetActiveCategory(ribbon->GetCategory(i));
+        QApplication::processEvents();
+        for (int k = 0; k < ribbon->GetCategory(i)->GetPanelCount(); ++k)
+            EXPECT_FALSE(ribbon->GetCategory(i)->GetPanel(k)->IsCompact()) << i << " " << k;
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
+#include "document/InsertTools.h"
 #include "document/Records.h"
+#include "edit/InsertDefaults.h"
 #include "platform/Sjis.h"
 #include "plus/PlusTemplates.h"
 #include "SampleRecords.h"
@@ -27,8 +29,11 @@ int AddNode(int nShape, int x, int y, int halfW, int halfH, COLORREF fill, const
 {
     const int i = theApp.m_docHeader.nObjectCount++;
     sample::MakeNode(i, nShape, x, y, halfW, halfH, fill, vertices);
+    ObjectRecord& o = theApp.m_pObjects[i];
+    // The text rectangle a node inserted in the editor gets: separating the text shows it there.
+    o.rcText = DefaultTextRect(o, x, y, TOOL_EDIT);
     if (text)
-        SetText(theApp.m_pObjects[i], text);
+        SetText(o, text);
     return i;
 }
 

@@ -1,0 +1,78 @@
+#include "platform/WindowFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+QRect FitWindowRect(QSize wanted, QSize minimum, const QRect& available, const QRect& anchor,
+                    const QMargins& frame, WindowPlace place)
+{
+    const QRect inner = available.marginsRemoved(frame);
+    const QSize room(std::max(inner.width(), 1), std::max(inner.height(), 1));
+    wanted = wanted.expandedTo(QSize(1, 1));
+    QSize size = wanted;
+    if (wanted.width() > room.width() || wanted.height() > room.height()) {
+        // Scaled evenly by the side that limits it.
+        const long long w = wanted.width(), h = wanted.height();
+        if (static_cast<long long>(room.width()) * h <= static_cast<long long>(room.height()) * w)
+            size = QSize(room.width(), static_cast<int>(h * room.width() / w));
+        else
+            size = QSize(static_cast<int>(w * room.height() / h), room.height());
+        size = size.expandedTo(minimum.boundedTo(room)).boundedTo(room);
+    }
+    QPoint topLeft = place == WindowPlace::Keep ? anchor.topLeft()
+                                                : anchor.center() - QPoint(size.width() / 2, size.height() / 2);
+    topLeft.setX(std::clamp(topLeft.x(), inner.left(), inner.left() + room.width() - size.width()));
+    topLeft.setY(std::clamp(topLeft.y(), inner.top(), inner.top() + room.height() - size.height()));
+    return QRect(topLeft, size);
+}
+
+QRect AvailableScreenArea(const QWidget* pWindow)
+{
+    const QWidget* parent = pWindow && pWindow->parentWidget() ? pWindow->parentWidget()->window() : nullptr;
+    QScreen* screen = parent ? parent->screen() : (pWindow ? pWindow->screen() : nullptr);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+namespace {
+
+// The frame the window manager put around the window, or the usual one before it is shown.
+QMargins FrameOf(const QWidget* pWindow)
+{
+    if (pWindow->isVisible() && pWindow->windowHandle())
+        return pWindow->windowHandle()->frameMargins();
+    return DEFAULT_WINDOW_FRAME;
+}
+
+} // namespace
+
+void FitWindowToArea(QWidget* pWindow, const QRect& available, WindowPlace place)
+{
+    if (!pWindow)
+        return;
+    const QMargins frame = FrameOf(pWindow);
+    const QSize room = available.marginsRemoved(frame).size().expandedTo(QSize(1, 1));
+    const QSize minimum = pWindow->minimumSize().boundedTo(room);
+    if (minimum != pWindow->minimumSize())
+        pWindow->setMinimumSize(minimum);
+    const QWidget* parent = pWindow->parentWidget() ? pWindow->parentWidget()->window() : nullptr;
+    // Where it stands: pos() is the frame's corner, shown or not.
+    const QRect here(pWindow->pos() + QPoint(frame.left(), frame.top()), pWindow->size());
+    const QRect anchor = place == WindowPlace::Keep ? here
+                         : parent && parent->isVisible() ? parent->geometry()
+                                                         : available;
+    const QRect rc = FitWindowRect(pWindow->size(), minimum, available, anchor, frame, place);
+    pWindow->resize(rc.size());
+    // A window's position is its frame's corner.
+    pWindow->move(rc.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void FitWindowToScreen(QWidget* pWindow, WindowPlace place)
+{
+    FitWindowToArea(pWindow, AvailableScreenArea(pWindow), place);
+}

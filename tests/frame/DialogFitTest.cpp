@@ -1,0 +1,122 @@
+// The editor's larger dialogs on small screens: opened over the editor, each fits the
+// screen it opens on and, fitted into screens of 1024 x 768 and 800 x 600, keeps every
+// button outside its scrolling parts in view. A small dialog opens centred on the editor.
+#include "FrameTestSupport.h"
+#include "WindowFitCheck.h"
+
+#include "app/KansetDlg.h"
+#include "app/RecentDlg.h"
+#include "imaging/InsatuDlg.h"
+#include "plus/ObjEditDlg.h"
+#include "plus/PlusDlg.h"
+#include "properties/GradeDlg.h"
+#include "properties/TextureDlg.h"
+#include "view/NodeDlg.h"
+
+#include <QPrinter>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Before a dialog is first shown its frame is not known: it is placed allowing for the
+// usual one, which the test screen does not draw.
+const int FRAME_SLACK = DEFAULT_WINDOW_FRAME.left() + DEFAULT_WINDOW_FRAME.top() + 2;
+
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>(QWidget*)> open;
+    // The gradation dialog's fixed layout is taller than an 800 x 600 screen leaves room
+    // for: it is checked on the larger screen only.
+    bool bLargerScreenOnly = false;
+};
+
+} // namespace
+
+TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = theApp.m_pMainWnd;
+    frame->setGeometry(40, 40, 720, 500);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    PutPlainNodes(1);
+    PrinterSetup setup;
+    setup.pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    setup.pPrinter->setOutputFormat(QPrinter::PdfFormat);
+    setup.dmPaperSize = 9;
+    setup.bPdfPrinter = true;
+    PlusObject plus{};
+    const DialogCase cases[] = {
+        {"print", [&](QWidget* p) {
+             auto d = std::make_unique<CInsatuDlg>(setup, p);
+             d->OnInitDialog();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"node", [](QWidget* p) {
+             auto d = std::make_unique<CNodeDlg>(theApp.m_pView, p);
+             d->m_nIndex = 0;
+             d->OnInitDialog();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"plus objects", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CPlusDlg>(p)); }},
+        {"plus-object editor", [&](QWidget* p) {
+             auto d = std::make_unique<CObjEditDlg>(p);
+             d->LoadFromPlusObject(plus);
+             d->OnInitDialog();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"texture", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CTextureDlg>(p)); }},
+        {"gradation", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CGradeDlg>(p)); }, true},
+        {"settings", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CKansetDlg>(p)); }},
+        {"recent files", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CRecentDlg>(p)); }},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dlg = c.open(frame);
+        dlg->show();
+        QCoreApplication::processEvents();
+        const QSize opened = dlg->size();
+        EXPECT_TRUE(FitsWithEveryButton(dlg.get(), AvailableScreenArea(dlg.get()), true));
+        for (const QRect& screen : SMALL_SCREENS) {
+            SCOPED_TRACE(screen.width());
+            if (c.bLargerScreenOnly && screen.width() < 1024)
+                continue;
+            dlg->resize(opened);
+            EXPECT_TRUE(FitsWithEveryButton(dlg.get(), screen));
+        }
+        dlg->hide();
+    }
+}
+
+TEST_F(FrameTest, APrintDialogWithNoStoredPlaceOpensCentredOnTheEditor)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = theApp.m_pMainWnd;
+    frame->setGeometry(60, 50, 700, 520);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    CKansetDlg settings(frame);
+    settings.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE((settings.geometry().center() - frame->geometry().center()).manhattanLength(), FRAME_SLACK);
+
+    PrinterSetup setup;
+    setup.pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    setup.pPrinter->setOutputFormat(QPrinter::PdfFormat);
+    setup.dmPaperSize = 9;
+    setup.bPdfPrinter = true;
+    CInsatuDlg print(setup, frame);
+    print.OnInitDialog();
+    print.show();
+    QCoreApplication::processEvents();
+    EXPECT_NE(print.pos(), QPoint(0, 0));
+    const QRect screen = AvailableScreenArea(&print);
+    EXPECT_TRUE(screen.contains(print.geometry()));
+    // Centred as far as the screen allows.
+    const QRect expected = FitWindowRect(print.size(), print.minimumSize(), screen, frame->geometry(), QMargins(),
+                                         WindowPlace::Centre);
+    EXPECT_LE((print.geometry().center() - expected.center()).manhattanLength(), FRAME_SLACK);
+}
