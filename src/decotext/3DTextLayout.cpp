@@ -242,12 +242,11 @@ BOOL C3DText::LayoutStraight(int n, const TextColors& colors, int& W, int& H)
     for (int i = 0; i < count; ++i) {
         const int c = SlotAt(o, i, count);
         const int advance = (column ? w.aCharHeight[c] : w.aCharWidth[c]) + 2 * pad;
-        if (GetGlyphOutline(w.aCharCode[c])) {
-            if (column)
-                ShiftGlyph(-w.aCharLeft[c], -w.aCharTop[c]);
-            else
-                ShiftGlyph(-common.left, -common.top);
-        }
+        // A letter of a column sits at the corner of its own box. A letter of a row starts
+        // at its own ink, where the pen advanced by the ink widths has room for it, and
+        // keeps its height in the common box so that the baselines stay in line.
+        if (GetGlyphOutline(w.aCharCode[c]))
+            ShiftGlyph(-w.aCharLeft[c], column ? -w.aCharTop[c] : -common.top);
         if (fromEnd)
             (column ? y0 : x0) -= advance + (i > 0 ? sp : 0);
         const int64_t shift = fromEnd ? -int64_t{i} * step : int64_t{i} * step;

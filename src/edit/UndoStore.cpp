@@ -93,6 +93,15 @@ BOOL ReadSnapshotFile(CDocTables& doc, const QString& path)
 
 BOOL PushSnapshot(UndoLists& lists, CDocTables& doc)
 {
+    const QString path = TakeSnapshotBeforeChange(lists, doc);
+    if (path.isEmpty())
+        return FALSE;
+    PushTakenSnapshot(lists, path);
+    return TRUE;
+}
+
+QString TakeSnapshotBeforeChange(UndoLists& lists, CDocTables& doc)
+{
     QString tried;
     const QString path = TakeSnapshot(doc, &tried);
     if (path.isEmpty()) {
@@ -100,14 +109,26 @@ BOOL PushSnapshot(UndoLists& lists, CDocTables& doc)
             lists.m_bSnapshotFailureShown = TRUE;
             ShowMessage(30018, nullptr, FailedFileDetail(tried), MB_ICONERROR);
         }
-        return FALSE;
+        return QString();
     }
     lists.m_bSnapshotFailureShown = FALSE;
+    return path;
+}
+
+void PushTakenSnapshot(UndoLists& lists, const QString& path)
+{
+    if (path.isEmpty())
+        return;
     lists.m_astrUndo[static_cast<size_t>(lists.m_nUndoCount)] = path;
     ++lists.m_nUndoCount;
     ClearList(lists.m_astrRedo, lists.m_nRedoCount);
     TrimList(lists.m_astrUndo, lists.m_nUndoCount);
-    return TRUE;
+}
+
+void DropTakenSnapshot(const QString& path)
+{
+    if (!path.isEmpty())
+        DeleteSnapshotFile(path);
 }
 
 UndoStep RestoreSnapshot(UndoLists& lists, CDocTables& doc, BOOL bUndo)

@@ -53,6 +53,14 @@ BOOL ReadSnapshotFile(CDocTables& doc, const QString& path);
 // change goes ahead all the same. FALSE then.
 BOOL PushSnapshot(UndoLists& lists, CDocTables& doc);
 
+// The same in two steps, for a change that may still be refused once tried: the snapshot
+// is taken first (empty, after the message of PushSnapshot, when it cannot be), then
+// pushed when the change was made or its file deleted when nothing changed, so that a
+// refused change leaves both lists as they were.
+QString TakeSnapshotBeforeChange(UndoLists& lists, CDocTables& doc);
+void PushTakenSnapshot(UndoLists& lists, const QString& path);
+void DropTakenSnapshot(const QString& path);
+
 // What one undo or redo step did.
 enum class UndoStep {
     None,     // the list was empty

@@ -163,6 +163,28 @@ POINT CArcSub::GetArrowBase(int n, int nEnd, const POINT& ptPrev, const POINT& p
     return ReachPoint(back(ptTip.x, ptPrev.x), back(ptTip.y, ptPrev.y));
 }
 
+namespace {
+
+// Where the leg of an orthogonal path at end e bends, along the line that end is scanned
+// with: the start's first leg runs to it, the end's last leg comes from it. S is the
+// start as placed so far and E the end's starting point. The kinds with one bend bend at
+// the other end's line; the others at their own offsets from the start.
+int BendAlongScan(const ObjectRecord& o, int e, const POINT& S, const POINT& E)
+{
+    const int* P = o.anParam;
+    switch (o.nArcKind) {
+    case ARC_V1POINT: return e == 0 ? E.y : S.x;
+    case ARC_V2POINT: return S.y + Zv(P[0]);
+    case ARC_V3POINT: return e == 0 ? S.y + Zv(P[0]) : S.x + Zv(P[1]);
+    case ARC_H1POINT: return e == 0 ? E.x : S.y;
+    case ARC_H2POINT: return S.x + Zv(P[0]);
+    case ARC_H3POINT: return e == 0 ? S.x + Zv(P[1]) : S.y + Zv(P[0]);
+    default: return e == 0 ? E.x : S.x;
+    }
+}
+
+} // namespace
+
 BOOL CArcSub::PlaceAutoEndsOrthogonal(int n, int nStart, int nEnd, POINT& ptStart, POINT& ptEnd,
                                       BOOL bStartVertical, BOOL bEndVertical)
 {
@@ -174,24 +196,33 @@ BOOL CArcSub::PlaceAutoEndsOrthogonal(int n, int nStart, int nEnd, POINT& ptStar
     const int width = Zv(Doc().m_docHeader.nCanvasWidth);
     const int height = Zv(Doc().m_docHeader.nCanvasHeight);
 
-    // Scans through `from` and keeps the crossing nearest `toward` along the scan line.
-    const auto scan = [&](int t, const POINT& from, const POINT& toward, BOOL bVertical, POINT& out) {
+    // Scans through `from` and keeps the crossing nearest the bend of the end's leg, so
+    // that the leg meets the outline on the side it comes from and never runs through
+    // the node. A bend level with the centre tells no side: then the crossing nearest
+    // the other end is kept. Measured against the other end alone, two centres in line
+    // tie, and the zoom's truncation picks the far side at one zoom and the near one at
+    // another.
+    const auto scan = [&](int t, int e, const POINT& from, const POINT& other, BOOL bVertical, POINT& out) {
         if (OutlineCount(t) <= 0)
             return false;
+        const int centre = bVertical ? from.y : from.x;
+        int bend = BendAlongScan(o, e, e == 0 ? s0 : ptStart, e0);
+        if (bend == centre)
+            bend = bVertical ? other.y : other.x;
         if (bVertical) {
             return BestCrossing(t, POINT{from.x, 0}, POINT{from.x, height}, FALSE,
-                                [&](const POINT& c) { return std::abs(double(c.y) - toward.y); }, out);
+                                [&](const POINT& c) { return std::abs(double(c.y) - bend); }, out);
         }
         return BestCrossing(t, POINT{0, from.y}, POINT{width, from.y}, FALSE,
-                            [&](const POINT& c) { return std::abs(double(c.x) - toward.x); }, out);
+                            [&](const POINT& c) { return std::abs(double(c.x) - bend); }, out);
     };
 
-    if (IsAutoEnd(o, 0, nStart) && !scan(nStart, s0, e0, bStartVertical, ptStart)) {
+    if (IsAutoEnd(o, 0, nStart) && !scan(nStart, 0, s0, e0, bStartVertical, ptStart)) {
         ptStart = s0;
         ptEnd = e0;
         return TRUE;
     }
-    if (IsAutoEnd(o, 1, nEnd) && !scan(nEnd, e0, s0, bEndVertical, ptEnd)) {
+    if (IsAutoEnd(o, 1, nEnd) && !scan(nEnd, 1, e0, s0, bEndVertical, ptEnd)) {
         ptStart = s0;
         ptEnd = e0;
     }

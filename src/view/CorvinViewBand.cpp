@@ -27,8 +27,9 @@ void CCorvinView::DrawBandFeedback(POINT pt)
 {
     const POINT s = CanvasToClient(m_ptBandStart);
     const POINT p = CanvasToClient(pt);
-    // A band this small would be a click: leave whatever is shown.
-    if (std::abs(p.x - s.x) < 10 && std::abs(p.y - s.y) < 10)
+    // A band the release would ignore (10 pixels or less both ways) is a click: no
+    // feedback promises a selection or an object; whatever is shown stays.
+    if (std::abs(p.x - s.x) <= 10 && std::abs(p.y - s.y) <= 10)
         return;
     RestoreSaveUnder();
     const RECT rc{std::min(s.x, p.x), std::min(s.y, p.y), std::max(s.x, p.x) + 1, std::max(s.y, p.y) + 1};

@@ -131,9 +131,10 @@ void CCorvinView::ReleaseNodeMove(POINT P)
 {
     if (!HasMainSelection(Doc()))
         return;
-    // A release where the node was grabbed is a click: nothing moves, nothing is asked.
+    // A release within 2 pixels of where the node was grabbed is a click, however the
+    // hand shook: nothing moves, nothing is asked.
     const POINT d = GrabbedNodeOffset(Doc().m_docHeader.nMainSel, P);
-    if (std::abs(d.x) < 2 && std::abs(d.y) < 2)
+    if (std::abs(d.x) <= 2 && std::abs(d.y) <= 2)
         return;
     // The drop looks where the outline showed the node landing, so that a red outline
     // is always the offer to connect.

@@ -51,19 +51,39 @@ BOOL CCorvinView::EditText()
             return FALSE;
         bAll = nAnswer == IDYES;
     }
-    PushUndo();
+    // The snapshot goes on the undo list only when some text was stored: an edit refused
+    // for every object leaves the lists as they were.
+    const QString snapshot = TakeSnapshotBeforeChange(*this, Doc());
+    bool bChanged = false;
+    bool bTooLarge = false;
     const auto store = [&](int i) {
+        const ObjectRecord kept = Doc().m_pObjects[i];
+        const ObjectWork keptWork = Doc().m_pObjectWork[i];
         if (StoreObjectText(Doc(), i, dlg.m_strText) == TextStore::DecoTextEmptied) {
             ShowMessage(30327, this, QString(), MB_OK | MB_ICONINFORMATION);
             return;
         }
-        if (Doc().m_pObjects[i].nKind == OBJ_TEXT)
-            DecoText().Make3DText(i);
+        // A decorated text whose new picture cannot be drawn (too large a bitmap) keeps
+        // its text and its picture.
+        if (Doc().m_pObjects[i].nKind == OBJ_TEXT && !DecoText().Make3DText(i)) {
+            Doc().m_pObjects[i] = kept;
+            Doc().m_pObjectWork[i] = keptWork;
+            bTooLarge = true;
+            return;
+        }
+        bChanged = true;
     };
     if (bAll)
         ForEachSelected(Doc(), store);
     else
         store(nMain);
+    if (bTooLarge)
+        ShowMessage(30013, this, QString(), MB_OK | MB_ICONWARNING);
+    if (!bChanged) {
+        DropTakenSnapshot(snapshot);
+        return FALSE;
+    }
+    PushTakenSnapshot(*this, snapshot);
     Redraw(TRUE);
     return TRUE;
 }

@@ -4,6 +4,8 @@
 #include "app/CorvinApp.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,63 @@ TEST_F(DecoTextPictureTest, AStraightRowIsItsLettersCellsSpacingAndMargins)
     EXPECT_EQ(Rec(n).nHalfWidth, W / 2);
     EXPECT_EQ(Rec(n).nHalfHeight, H / 2);
     EXPECT_GT(InkPixels(PictureOf(n)), 1000);
+}
+
+// The runs of columns of the image that hold a pixel other than white: [first, last].
+std::vector<std::pair<int, int>> InkColumnRuns(const QImage& image)
+{
+    std::vector<std::pair<int, int>> runs;
+    bool inside = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        if (ink && !inside)
+            runs.emplace_back(x, x);
+        if (ink)
+            runs.back().second = x;
+        inside = ink;
+    }
+    return runs;
+}
+
+// The last row with a letter pixel between the columns x0 and x1.
+int BottomInk(const QImage& image, int x0, int x1)
+{
+    for (int y = image.height() - 1; y >= 0; --y)
+        if (CountPixels(image, kInk, QRect(x0, y, x1 - x0 + 1, 1)) > 0)
+            return y;
+    return -1;
+}
+
+TEST_F(DecoTextPictureTest, EachLetterOfARowStartsWhereThePenIsAndTheBaselinesLineUp)
+{
+    // Letters whose ink starts at different distances from their pen position.
+    const int n = PlainText(QStringLiteral("Hldgo"));
+    ASSERT_TRUE(DecoText().Make3DText(n));
+    const QImage image = PictureOf(n);
+    const std::vector<std::pair<int, int>> runs = InkColumnRuns(image);
+    ASSERT_EQ(runs.size(), 5u);
+    const int sp = Rec(n).anParam[5] * Rec(n).nFontSize / 200;
+    int pen = Rec(n).anMargin[0];
+    for (int i = 0; i < 5; ++i) {
+        // Each letter's ink begins one cell border past the pen and spans its own box.
+        EXPECT_NEAR(runs[static_cast<size_t>(i)].first, pen + 5, 1) << i;
+        EXPECT_NEAR(runs[static_cast<size_t>(i)].second - runs[static_cast<size_t>(i)].first + 1, Work(n).aCharWidth[i], 1) << i;
+        pen += Work(n).aCharWidth[i] + 2 * 5 + sp;
+    }
+    // Across the row each letter keeps its height in the common box: its ink ends where
+    // its own box ends below the common top, so the baselines line up (and g reaches
+    // below them).
+    int commonTop = INT32_MAX;
+    for (int i = 0; i < 5; ++i)
+        commonTop = std::min(commonTop, Work(n).aCharTop[i]);
+    for (int i = 0; i < 5; ++i) {
+        const int bottom = Rec(n).anMargin[1] + 5 + Work(n).aCharTop[i] + Work(n).aCharHeight[i] - commonTop;
+        const auto& run = runs[static_cast<size_t>(i)];
+        EXPECT_NEAR(BottomInk(image, run.first, run.second), bottom, 1) << i;
+    }
+    EXPECT_GT(BottomInk(image, runs[3].first, runs[3].second), BottomInk(image, runs[0].first, runs[0].second) + 5);
 }
 
 TEST_F(DecoTextPictureTest, ASlantGrowsTheRowByItsStepsAndLowersTheLastLetter)

@@ -249,6 +249,27 @@ TEST_F(MoveArcs, LockedEndTakesTheEndsAroundItAlong)
     ExpectAt(b, 1, POINT{322, 127}, "and moves alone");
 }
 
+TEST_F(MoveArcs, LockReachesFourCanvasPixelsBothWays)
+{
+    struct Case {
+        POINT otherEnd;
+        bool joined;
+    };
+    const Case cases[] = {
+        {{304, 100}, true}, {{300, 96}, true}, {{296, 104}, true},
+        {{305, 100}, false}, {{300, 95}, false}, {{304, 105}, false},
+    };
+    for (const Case& c : cases) {
+        FreshDocument();
+        const int b = Arc(ARC_STRAIGHT, POINT{100, 100}, c.otherEnd, 3);
+        const int a = Arc(ARC_STRAIGHT, POINT{300, 300}, POINT{300, 100}, 3);
+        CanvasEditState state;
+        MoveArcEndBy(state, a, 1, 10, 10, true);
+        const POINT expected = c.joined ? POINT{c.otherEnd.x + 10, c.otherEnd.y + 10} : c.otherEnd;
+        ExpectAt(b, 1, expected, c.joined ? "within reach: moved along" : "out of reach: stays");
+    }
+}
+
 TEST_F(MoveArcs, MovedEndHangsOnTheHotTarget)
 {
     const int n = AddBlankNode(2, 500, 300, 40, 30);

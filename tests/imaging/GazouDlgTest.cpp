@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -104,6 +105,34 @@ TEST_F(GazouDlgTest, ADragOfThreePixelsAddsNothingAndFourAddOne)
     Drag(QPoint(10, 10), QPoint(60, 40));
     ASSERT_EQ(dlg.Selections().nCount, 2);
     EXPECT_EQ(dlg.Selections().rects[1], (RECT{10, 10, 60, 40})); // shown at its own size: pixels as dragged
+}
+
+TEST_F(GazouDlgTest, TheRubberBandShowsFromTenPixelsAndADiagonalCountsItsLength)
+{
+    CGazouDlg& dlg = Open();
+    const QPoint origin = dlg.DisplayRect().topLeft();
+    const auto shown = [&] { return dlg.grab().toImage(); };
+    struct Case {
+        QPoint to;
+        bool band;
+    };
+    const Case cases[] = {{{59, 50}, false}, {{50, 59}, false}, {{59, 59}, false}, {{60, 50}, true}, {{50, 40}, true}};
+    for (const Case& c : cases) {
+        QTest::mousePress(&dlg, Qt::LeftButton, {}, origin + QPoint(50, 50));
+        const QImage before = shown();
+        const QPoint to = origin + c.to;
+        QMouseEvent move(QEvent::MouseMove, to, dlg.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dlg, &move);
+        EXPECT_EQ(shown() != before, c.band) << c.to.x() << ", " << c.to.y();
+        // Released back on the press point: nothing is added.
+        QTest::mouseRelease(&dlg, Qt::LeftButton, {}, origin + QPoint(50, 50));
+    }
+    EXPECT_EQ(dlg.Selections().nCount, 0);
+    // The release measures the straight distance, truncated: 2, 3 is 3.6; 3, 3 is 4.2.
+    Drag(QPoint(50, 50), QPoint(52, 53));
+    EXPECT_EQ(dlg.Selections().nCount, 0);
+    Drag(QPoint(50, 50), QPoint(53, 53));
+    EXPECT_EQ(dlg.Selections().nCount, 1);
 }
 
 TEST_F(GazouDlgTest, AHundredSelectionsAreTheMost)

@@ -186,6 +186,25 @@ TEST_F(ArcDrag, SmallEndDragChangesNothing)
     EXPECT_EQ(m_view->m_nUndoCount, undoBefore);
 }
 
+TEST_F(ArcDrag, EndDragOfThreePixelsIsAClickAndFourMove)
+{
+    struct Case {
+        QPoint d;
+        bool moves;
+    };
+    const Case cases[] = {{{3, 0}, false}, {{0, -3}, false}, {{4, 0}, true}, {{0, -4}, true}, {{-4, 3}, true}};
+    for (const Case& c : cases) {
+        Renew();
+        const int a = AddArc(ARC_STRAIGHT, POINT{100, 300}, POINT{250, 300});
+        Back();
+        const int undoBefore = m_view->m_nUndoCount;
+        Drag(ClientOf(250, 300), ClientOf(250, 300) + c.d);
+        const POINT expected = c.moves ? POINT{250 + c.d.x(), 300 + c.d.y()} : POINT{250, 300};
+        ExpectAt(a, 1, expected, c.moves ? "moved" : "a click");
+        EXPECT_EQ(m_view->m_nUndoCount, undoBefore + (c.moves ? 1 : 0)) << c.d.x() << ", " << c.d.y();
+    }
+}
+
 TEST_F(ArcDrag, ChainOfArcsOnArcsFollowsAMovedArc)
 {
     const int a = AddArc(ARC_STRAIGHT, POINT{100, 100}, POINT{300, 100});

@@ -71,6 +71,9 @@ TEST_F(BandView, FeedbackIsARectangleOrTheLineOfTheTool)
     const QPoint s(600, 400);
     const Case cases[] = {
         {"too small", TOOL_EDIT, {609, 409}, {}, {600, 400}, 0},
+        {"ten by ten, which the release ignores", TOOL_EDIT, {610, 410}, {}, {600, 400}, 0},
+        {"eleven wide", TOOL_EDIT, {611, 405}, {600, 400, 612, 406}, {600, 400}, 0},
+        {"eleven high", TOOL_EDIT, {590, 389}, {590, 389, 601, 401}, {590, 389}, 0},
         {"selection rectangle", TOOL_EDIT, {640, 430}, {600, 400, 641, 431}, {640, 430}, qRgb(96, 96, 96)},
         {"straight line tool", 3, {640, 400}, {600, 400, 641, 401}, {600, 400}, qRgb(32, 32, 32)},
         {"slanted line tool", 3, {640, 430}, {600, 400, 641, 431}, {600, 400}, qRgb(96, 96, 96)},

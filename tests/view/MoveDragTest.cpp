@@ -43,6 +43,34 @@ TEST_F(MoveDrag, ReleaseWithinTwoPixelsOfTheGrabChangesNothing)
     EXPECT_EQ(m_view->m_nUndoCount, undoBefore);
 }
 
+TEST_F(MoveDrag, ReleaseTwoPixelsAwayIsStillAClickAndThreeMove)
+{
+    struct Case {
+        QPoint jiggle;
+        bool moves;
+    };
+    const Case cases[] = {
+        {{2, 0}, false}, {{0, -2}, false}, {{-2, 2}, false}, {{3, 0}, true}, {{0, -3}, true}, {{3, -2}, true},
+    };
+    for (const Case& c : cases) {
+        FreshDocument();
+        m_view->ResetDocument();
+        m_view->OnInitialUpdate();
+        const int n = NewNode(300, 200);
+        Back();
+        const int undoBefore = m_view->m_nUndoCount;
+        const QPoint grab = ClientOf(310, 205);
+        Drag(grab, grab + c.jiggle);
+        const bool moved = Rec(n).xCenter != 300 || Rec(n).yCenter != 200;
+        EXPECT_EQ(moved, c.moves) << c.jiggle.x() << ", " << c.jiggle.y();
+        EXPECT_EQ(m_view->m_nUndoCount, undoBefore + (c.moves ? 1 : 0)) << c.jiggle.x() << ", " << c.jiggle.y();
+        if (c.moves) {
+            EXPECT_EQ(Rec(n).xCenter, 300 + c.jiggle.x());
+            EXPECT_EQ(Rec(n).yCenter, 200 + c.jiggle.y());
+        }
+    }
+}
+
 TEST_F(MoveDrag, NestedMoveGoesByTheCallersOffsetOnly)
 {
     const int n = NewNode(300, 200);

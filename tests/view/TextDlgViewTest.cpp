@@ -4,7 +4,9 @@
 // snapshot; bold, fitting the box, and the in-place editor's clipboard commands.
 #include "ViewFixture.h"
 
+#include "decotext/3DText.h"
 #include "document/InsertTools.h"
+#include "edit/InsertDecoText.h"
 #include "platform/DocumentBase.h"
 #include "view/MyEdit.h"
 #include "view/TextDlg.h"
@@ -201,6 +203,42 @@ TEST_F(TextDlgViewTest, EmptyingKeepsTheDecoratedTextsText)
     EXPECT_EQ(m_messages.messages[1].id, 30327);
     EXPECT_EQ(m_messages.messages[1].flags, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(m_view->m_nUndoCount, 1);
+}
+
+TEST_F(TextDlgViewTest, ADecoratedTextTooLongToDrawIsRefusedWithAMessage)
+{
+    struct Case {
+        const char* name;
+        bool withNode;
+    };
+    for (const Case c : {Case{"alone", false}, Case{"with a node", true}}) {
+        SCOPED_TRACE(c.name);
+        FreshDocument();
+        ClearUndoLists(*m_view);
+        m_messages.messages.clear();
+        const int node = Node(200, 200, QStringLiteral("node"));
+        const int deco = InsertDecoText(theApp, *m_view, 3, RECT{0, 0, 1000, 700});
+        ASSERT_GE(deco, 0);
+        Select(c.withNode ? std::initializer_list<int>{node, deco} : std::initializer_list<int>{deco}, deco);
+        const QByteArray text(Rec(deco).szText);
+        const uint32_t picture = Rec(deco).pPicture;
+        const int halfWidth = Rec(deco).nHalfWidth;
+        m_messages.answerFor[30099] = IDYES;
+        // 300 letters W make a picture far wider than any bitmap may be.
+        TypeIntoDialog(QString(300, QLatin1Char('W')));
+        EXPECT_EQ(m_view->EditText(), c.withNode);
+        EXPECT_EQ(QByteArray(Rec(deco).szText), text);
+        EXPECT_EQ(Rec(deco).pPicture, picture);
+        EXPECT_EQ(Rec(deco).nHalfWidth, halfWidth);
+        EXPECT_EQ(m_view->m_nUndoCount, c.withNode ? 1 : 0) << "an undo step only for the node's new text";
+        EXPECT_EQ(TextOf(node), c.withNode ? QString(300, QLatin1Char('W')) : QStringLiteral("node"));
+        ASSERT_GE(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages.back().id, 30013);
+        EXPECT_EQ(m_messages.messages.back().flags, MB_OK | MB_ICONWARNING);
+        // The text as it was still draws: the next build gives the same size.
+        EXPECT_TRUE(DecoText().Make3DText(deco));
+        EXPECT_EQ(Rec(deco).nHalfWidth, halfWidth);
+    }
 }
 
 TEST_F(TextDlgViewTest, BoldCommandMakesEveryTextTheOppositeOfTheMainSelection)
