@@ -245,18 +245,15 @@ void CCorvinView::wheelEvent(QWheelEvent* event)
         return;
     }
     // The scroll goes on with the default handling, the console hidden meanwhile. The
-    // console is drawn over the back buffer: the canvas itself needs no new paint.
+    // console is drawn over the back buffer: the canvas itself needs no new paint, and
+    // the window is painted once, when the scroll is over.
     const BOOL bConsole = m_bConsoleShown;
-    const auto showConsole = [this](BOOL bShown) {
-        m_bConsoleShown = bShown;
-        if (viewport()->isVisible())
-            viewport()->repaint();
-    };
     if (bConsole)
-        showConsole(FALSE);
+        m_bConsoleShown = FALSE;
     QAbstractScrollArea::wheelEvent(event);
     if (bConsole)
-        showConsole(TRUE);
+        m_bConsoleShown = TRUE;
+    viewport()->update();
 }
 
 namespace {

@@ -60,12 +60,13 @@ void CCorvinView::SetZoom(float fZoom)
     UpdateScrollSizes();
     UpdateZoomConsole();
     m_bEraseBkgnd = TRUE;
-    // Texts are measured at the zoomed font size.
+    // Texts are measured at the zoomed font size. The status bar reads the arc paths the
+    // paint computes at the new zoom; nothing changes after it that a second paint would
+    // show.
     InvalidateTextLayouts();
     RedrawNow();
     SetModifiedFlag();
     emit statusChanged();
-    RedrawNow();
 }
 
 void CCorvinView::ZoomBy(int n)

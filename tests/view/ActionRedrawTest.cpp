@@ -1,0 +1,216 @@
+// After every single action on the canvas document (a press that selects, a drop after a
+// move, a rubber band, the arrow keys, Tab, the wheel scrolling and zooming, undo and redo,
+// Esc) and once the event loop has run the repaints it asked for, the window shows what a
+// paint of the whole buffer shows at the same place, and the work records are those that
+// paint leaves: nothing stale, nothing missing. The documents: the benchmark document
+// (grid, dotted lines) and the same with shadows, wide lines and arrow ends.
+#include "DecoViewFixture.h"
+
+#include "../../bench/CanvasScene.h"
+
+#include "ImageHash.h"
+#include "graphics/Colors.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+enum class Scene { Plain, Shadows };
+
+class ActionRedrawTest : public DecoViewFixture, public testing::WithParamInterface<Scene> {
+protected:
+    void SetUp() override
+    {
+        DecoViewFixture::SetUp();
+        bench_canvas::MakeDocument();
+        if (GetParam() == Scene::Shadows) {
+            for (int i = 1; i < 1000; i += 11) {
+                ObjectRecord& o = Rec(i);
+                if (o.nKind == OBJ_NODE) {
+                    o.crShadow = RGB(90, 90, 90);
+                    o.nShadowDx = 12;
+                    o.nShadowDy = 9;
+                } else if (o.nKind == OBJ_ARC) {
+                    o.nLineWidth = 9;
+                    o.aArcEnd[0] = ArcEnd{ARCEND_ARROW, 20, 12, RGB(200, 0, 0), 0, 2, 0};
+                }
+            }
+        }
+        m_view->OnInitialUpdate();
+        Resize(900, 600);
+        Settle();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The client point of the centre of node i, which a press there hits.
+    QPoint CentreOf(int i) const { return ClientOf(Rec(i).xCenter, Rec(i).yCenter); }
+
+    int NodeHitAtItsCentre(int from) const
+    {
+        for (int i = from; i < theApp.m_docHeader.nObjectCount; ++i) {
+            if (Rec(i).nKind != OBJ_NODE)
+                continue;
+            const QPoint c = CentreOf(i);
+            if (!m_view->viewport()->rect().adjusted(20, 20, -20, -20).contains(c))
+                continue;
+            const POINT s = m_view->GetScrollPosition();
+            if (m_view->HitTestObjects(FALSE, POINT{c.x() + s.x, c.y() + s.y}).nObject == i)
+                return i;
+        }
+        return -1;
+    }
+
+    void Press(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, keys, at);
+    }
+    void Release(QPoint at) { QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at); }
+    void Click(QPoint at)
+    {
+        Press(at);
+        Release(at);
+    }
+    void Wheel(int delta, Qt::KeyboardModifiers keys)
+    {
+        const QPoint c(310, 220);
+        QWheelEvent event(QPointF(c), QPointF(m_view->viewport()->mapToGlobal(c)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_view->viewport(), &event);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier) { QTest::keyClick(m_view.get(), key, keys); }
+
+    // The window after the action's repaints equals a paint of the whole buffer; returns
+    // the hash of what the window shows.
+    uint64_t ExpectAsFullPaint(const char* action, const std::function<void()>& act)
+    {
+        SCOPED_TRACE(action);
+        act();
+        Settle();
+        const QImage shown = Client();
+        const std::vector<ObjectWork> works(theApp.m_pObjectWork,
+                                            theApp.m_pObjectWork + theApp.m_docHeader.nObjectCount);
+        m_view->RenderBackBuffer();
+        const QImage full = Client();
+        EXPECT_EQ(shown.size(), full.size());
+        if (shown != full) {
+            int differing = 0;
+            QRect where;
+            for (int y = 0; y < std::min(full.height(), shown.height()); ++y)
+                for (int x = 0; x < std::min(full.width(), shown.width()); ++x)
+                    if (PixelAt(shown, x, y) != PixelAt(full, x, y)) {
+                        ++differing;
+                        where |= QRect(x, y, 1, 1);
+                    }
+            ADD_FAILURE() << differing << " pixels differ within " << where.x() << ", " << where.y() << " "
+                          << where.width() << " x " << where.height();
+        }
+        EXPECT_EQ(works.size(), static_cast<size_t>(theApp.m_docHeader.nObjectCount));
+        for (size_t i = 0; i < works.size(); ++i)
+            EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
+        return ImageHash(shown);
+    }
+
+    // Every action in turn; the hashes of the window after each.
+    std::vector<uint64_t> RunEveryAction()
+    {
+        std::vector<uint64_t> hashes;
+        const auto step = [&](const char* name, const std::function<void()>& act) {
+            hashes.push_back(ExpectAsFullPaint(name, act));
+        };
+        const int a = NodeHitAtItsCentre(100);
+        const int b = NodeHitAtItsCentre(a + 1);
+        EXPECT_GE(a, 0);
+        EXPECT_GE(b, 0);
+        EXPECT_LT(m_view->HitTestObjects(FALSE, POINT{1, 1}).nObject, 0) << "the band starts on nothing";
+        step("press that selects a node", [&] { Press(CentreOf(a)); });
+        step("its release", [&] { Release(CentreOf(a)); });
+        step("press that selects another", [&] { Press(CentreOf(b)); });
+        step("drop after a move", [&] {
+            SendMouseMove(m_view->viewport(), CentreOf(b) + QPoint(12, 8));
+            SendMouseMove(m_view->viewport(), CentreOf(b) + QPoint(31, 17));
+            Release(CentreOf(b) + QPoint(31, 17));
+        });
+        step("arrow key right", [&] { Key(Qt::Key_Right); });
+        step("arrow key up", [&] { Key(Qt::Key_Up); });
+        step("Tab", [&] { Key(Qt::Key_Tab); });
+        step("Tab again", [&] { Key(Qt::Key_Tab); });
+        step("Shift+Tab", [&] { Key(Qt::Key_Backtab, Qt::ShiftModifier); });
+        step("Shift+press adds a node", [&] {
+            Press(CentreOf(a), Qt::ShiftModifier);
+            Release(CentreOf(a));
+        });
+        step("undo", [&] { m_view->UndoRedo(TRUE); });
+        step("redo", [&] { m_view->UndoRedo(FALSE); });
+        step("rubber band release", [&] {
+            const QPoint from = ClientOf(1, 1);
+            Press(from);
+            SendMouseMove(m_view->viewport(), from + QPoint(100, 60));
+            SendMouseMove(m_view->viewport(), from + QPoint(260, 170));
+            Release(from + QPoint(260, 170));
+        });
+        step("Esc", [&] { Key(Qt::Key_Escape); });
+        step("zoom in by Ctrl+wheel", [&] { Wheel(120, Qt::ControlModifier); });
+        step("wheel down", [&] { Wheel(-120, Qt::NoModifier); });
+        step("wheel down again", [&] { Wheel(-120, Qt::NoModifier); });
+        step("press that selects a node when zoomed", [&] { Click(CentreOf(NodeHitAtItsCentre(300))); });
+        step("wheel up with a selection", [&] { Wheel(120, Qt::NoModifier); });
+        step("wheel across", [&] { Wheel(-120, Qt::ShiftModifier); });
+        step("arrow key left when zoomed", [&] { Key(Qt::Key_Left); });
+        step("zoom out by Ctrl+wheel", [&] { Wheel(-120, Qt::ControlModifier); });
+        step("click on nothing", [&] { Click(ClientOf(1, 1)); });
+        return hashes;
+    }
+};
+
+TEST_P(ActionRedrawTest, EveryActionShowsWhatAFullPaintShows)
+{
+    const std::vector<uint64_t> hashes = RunEveryAction();
+    // Today's pixels of the plain document, action by action up to the zoom and the first
+    // wheel scrolls; what the later steps pick and show follows settings that tests run
+    // before this one may leave behind, and is held against a full paint alone.
+    if (GetParam() != Scene::Plain)
+        return;
+    const std::vector<uint64_t> expected = {
+        0xca39e06a43f31e3full,
+        0xca39e06a43f31e3full,
+        0x23656bf68a021088ull,
+        0x0bbca210fc6d701eull,
+        0x1d0510c80da7ad05ull,
+        0xf741ca8eaad1bff2ull,
+        0x0d043acf095f2980ull,
+        0x36723c990c8d4efeull,
+        0x0d043acf095f2980ull,
+        0x02b148f031cc822dull,
+        0x02b148f031cc822dull,
+        0x02b148f031cc822dull,
+        0xac4e6fd04177aa40ull,
+        0xac4e6fd04177aa40ull,
+        0xd36f137a78af35a9ull,
+        0xfa490f9972b42302ull,
+        0xfa490f9972b42302ull,
+    };
+    for (size_t k = 0; k < hashes.size(); ++k) {
+        char text[24];
+        std::snprintf(text, sizeof text, "0x%016" PRIx64, hashes[k]);
+        if (k < expected.size())
+            EXPECT_EQ(hashes[k], expected[k]) << "action " << k << ": " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ActionRedrawTest,
+                         testing::Values(Scene::Plain, Scene::Shadows));
+
+} // namespace
