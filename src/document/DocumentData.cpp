@@ -1,6 +1,7 @@
 #include "document/DocumentData.h"
 
 #include "document/ByteOrder.h"
+#include "document/RecordBounds.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 
@@ -167,7 +168,7 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
         return FALSE;
     };
     for (ObjectRecord& rec : objects) {
-        TerminateText(rec);
+        BoundRecordFields(rec);
         if (rec.pPicture == 0)
             continue;
         rec.pPicture = 0;

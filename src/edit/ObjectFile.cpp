@@ -2,6 +2,7 @@
 
 #include "document/ByteOrder.h"
 #include "document/DocumentData.h"
+#include "document/RecordBounds.h"
 #include "edit/Selection.h"
 #include "platform/MessageBox.h"
 #include "platform/WorkFiles.h"
@@ -103,7 +104,7 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
     qsizetype pos = 4 + static_cast<qsizetype>(n) * kRecord;
     std::vector<uint32_t> loaded;
     for (ObjectRecord& rec : records) {
-        TerminateText(rec);
+        BoundRecordFields(rec);
         if (rec.pPicture == 0)
             continue;
         rec.pPicture = 0;

@@ -2,12 +2,14 @@
 // lands, and damaged or truncated files that paste nothing.
 #include "DocumentTest.h"
 #include "document/CanvasEditState.h"
+#include "document/RecordBounds.h"
 #include "edit/ClipboardPaste.h"
 #include "edit/ObjectFile.h"
 #include "platform/WorkFiles.h"
 
 #include <QFile>
 #include <QImage>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,30 @@ TEST_F(ObjectFile, TextsAreEndedInsideTheirFields)
     ASSERT_EQ(Paste(10, 10), 1);
     EXPECT_EQ(std::strlen(Rec(1).szText), sizeof(ObjectRecord::szText) - 1);
     EXPECT_EQ(std::strlen(Rec(1).szFontName), sizeof(ObjectRecord::szFontName) - 1);
+}
+
+// A separated text whose rectangle reaches the int limits: the paste keeps it on the
+// canvas without overflowing, its numbers first brought within what the editor can make.
+TEST_F(ObjectFile, ATextRectangleAtTheIntLimitsPastesWithinReach)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    Rec(a).bTextSeparate = 1;
+    std::strcpy(Rec(a).szText, "text");
+    Select({a});
+    ASSERT_TRUE(WriteObjectFile(theApp, 1));
+    QByteArray bytes = FileBytes();
+    const RECT far{INT_MIN + 1, INT_MIN + 2, INT_MAX - 2, INT_MAX - 1};
+    std::memcpy(bytes.data() + 4 + offsetof(ObjectRecord, rcText), &far, sizeof far);
+    const int32_t wide = INT_MAX;
+    std::memcpy(bytes.data() + 4 + offsetof(ObjectRecord, nTextRectLineWidth), &wide, sizeof wide);
+    WriteFileBytes(bytes);
+    theApp.m_docHeader.fZoom = 4.0f;
+    ASSERT_EQ(Paste(10, 10), 1);
+    const RECT& rc = Rec(1).rcText;
+    // Moved as a whole towards the canvas: its size is what the bounds left of it.
+    EXPECT_EQ(rc.right - rc.left, 2 * kRecordCoordLimit);
+    EXPECT_EQ(rc.bottom - rc.top, 2 * kRecordCoordLimit);
+    EXPECT_LE(Rec(1).nTextRectLineWidth, kRecordLineWidthLimit);
 }
 
 TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)
