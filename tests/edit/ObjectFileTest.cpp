@@ -5,6 +5,7 @@
 #include "document/RecordBounds.h"
 #include "edit/ClipboardPaste.h"
 #include "edit/ObjectFile.h"
+#include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 
 #include <QFile>
@@ -182,6 +183,29 @@ TEST_F(ObjectFile, ATextRectangleAtTheIntLimitsPastesWithinReach)
     EXPECT_EQ(rc.right - rc.left, 2 * kRecordCoordLimit);
     EXPECT_EQ(rc.bottom - rc.top, 2 * kRecordCoordLimit);
     EXPECT_LE(Rec(1).nTextRectLineWidth, kRecordLineWidthLimit);
+}
+
+// Pasted pictures join the document's: a paste that would pass the document's picture
+// budget (made small here) pastes nothing and names the file and the cause.
+TEST_F(ObjectFile, APastePastThePictureBudgetIsRefusedWithItsCause)
+{
+    struct LimitGuard {
+        ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    const int c = ImageNode(300, 200, 512, 512); // 1 MiB decoded
+    Select({c});
+    ASSERT_TRUE(WriteObjectFile(theApp, 1));
+    PictureBudget::s_nLimit = 2 * 1024 * 1024 - 1;
+    const size_t nPictures = theApp.m_pictures.Count();
+    EXPECT_EQ(Paste(10, 10), 0);
+    EXPECT_EQ(theApp.ObjectCount(), 1);
+    EXPECT_EQ(theApp.m_pictures.Count(), nPictures);
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30013);
+    EXPECT_EQ(m_messages.messages[0].detail,
+              GetCopyTempPath(TRUE) + QString::fromUtf8("\n画像を展開すると 2 MB になり、1 つの文書の上限 1 MB を超えます\n"));
+    PictureBudget::s_nLimit = 2 * 1024 * 1024;
+    EXPECT_EQ(Paste(10, 10), 1);
 }
 
 TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)
