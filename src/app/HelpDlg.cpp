@@ -53,14 +53,13 @@ void CHelpDlg::OnInitDialog()
     m_minTrackSize = initial;
     setMinimumSize(m_minTrackSize);
 
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-
-    // A stored size larger than the desktop is no size the window had.
     const int px = Profile::GetInt(SECTION, QStringLiteral("LastPX"), 0);
     const int py = Profile::GetInt(SECTION, QStringLiteral("LastPY"), 0);
-    const int sx = Profile::GetIntIn(SECTION, QStringLiteral("LastSX"), 0, 0, desktop.width());
-    const int sy = Profile::GetIntIn(SECTION, QStringLiteral("LastSY"), 0, 0, desktop.height());
+    const int sx = Profile::GetInt(SECTION, QStringLiteral("LastSX"), 0);
+    const int sy = Profile::GetInt(SECTION, QStringLiteral("LastSY"), 0);
+
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 
     if (sx != 0 || sy != 0) {
         // A place beyond the desktop's edge is brought back so that the window fits.

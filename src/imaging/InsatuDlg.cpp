@@ -333,9 +333,8 @@ void CInsatuDlg::RestoreWindowPlace()
     const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry() : QRect();
     if (px < desktop.width() && py < desktop.height()) {
         move(px, py);
-        // A stored size larger than the desktop is no size the dialog had.
-        resize(std::max(Profile::GetIntIn(SECTION, QStringLiteral("SX"), 640, 0, desktop.width()), m_nMinTrackWidth),
-               std::max(Profile::GetIntIn(SECTION, QStringLiteral("SY"), 480, 0, desktop.height()), m_nMinTrackHeight));
+        resize(std::max(Profile::GetInt(SECTION, QStringLiteral("SX"), 640), m_nMinTrackWidth),
+               std::max(Profile::GetInt(SECTION, QStringLiteral("SY"), 480), m_nMinTrackHeight));
     }
     if (Profile::GetInt(SECTION, QStringLiteral("Zoomed"), 0) == 1)
         setWindowState(windowState() | Qt::WindowMaximized);
