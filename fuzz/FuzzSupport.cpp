@@ -3,6 +3,7 @@
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
+#include "document/RecordBounds.h"
 #include "platform/MessageBox.h"
 #include "plus/PlusTemplates.h"
 
@@ -118,6 +119,6 @@ void PatchRecord(ObjectRecord& rec, FuzzBytes& in, int nPatches)
         const int32_t value = in.Int();
         std::memcpy(bytes + offset, &value, std::min<size_t>(4, sizeof(ObjectRecord) - offset));
     }
-    rec.szText[sizeof(rec.szText) - 1] = '\0';
+    BoundRecordFields(rec);
     rec.pPicture = 0;
 }

@@ -50,9 +50,9 @@ BOOL CCorvinDoc::WriteData(FILE* fp)
     return WriteDocumentData(theApp, fp, theApp.m_bBuild64);
 }
 
-BOOL CCorvinDoc::ReadData(FILE* fp)
+BOOL CCorvinDoc::ReadData(FILE* fp, const QString& strSource)
 {
-    return ReadDocumentData(theApp, fp, theApp.m_bBuild64);
+    return ReadDocumentData(theApp, fp, theApp.m_bBuild64, strSource);
 }
 
 QString CCorvinDoc::BackupPathFor(const QString& path)
@@ -122,7 +122,7 @@ BOOL CCorvinDoc::OnOpenDocument(const QString& path)
     }
     // ReadData replaces the tables only when it has read everything; a refused file
     // leaves the open document as it was.
-    const BOOL read = ReadData(fp);
+    const BOOL read = ReadData(fp, path);
     std::fclose(fp);
     QFile::remove(dlg.m_strUnpackedFile);
     if (!read)

@@ -15,7 +15,7 @@ public:
     static BOOL WriteData(FILE* fp);
     // Reads document data. The application's header, tables and pictures change only
     // when the whole read succeeded; a refused or damaged file leaves them as they were.
-    static BOOL ReadData(FILE* fp);
+    static BOOL ReadData(FILE* fp, const QString& strSource = QString());
 
     // A new document, without needing a window: path and title cleared, not modified;
     // every picture released, the three tables renewed, the header's defaults with both

@@ -6,6 +6,8 @@
 #include <QDockWidget>
 #include <QMainWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QString WINDOW = QStringLiteral("Window");
@@ -14,6 +16,8 @@ const QString PROPERTIES_SIDE = QStringLiteral("PropertiesSide"); // "left" or "
 const QString PROPERTIES_WIDTH = QStringLiteral("PropertiesWidth");
 const QString LEFT = QStringLiteral("left");
 const QString RIGHT = QStringLiteral("right");
+// The widest window the frame makes at a first start.
+constexpr int UNPLACED_FRAME_WIDTH = 1280;
 
 } // namespace
 
@@ -30,9 +34,13 @@ bool RestoreWindowPlacement(QMainWindow& frame, QDockWidget& pane)
     const QString side = Profile::GetString(WINDOW, PROPERTIES_SIDE);
     if (side == LEFT || side == RIGHT)
         frame.addDockWidget(side == LEFT ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, &pane);
-    const int nWidth = Profile::GetInt(WINDOW, PROPERTIES_WIDTH, 0);
+    const QByteArray geometry = QByteArray::fromBase64(Profile::GetString(WINDOW, FRAME_GEOMETRY).toLatin1());
+    const bool bPlaced = !geometry.isEmpty() && frame.restoreGeometry(geometry);
+    // The pane never takes more than half the window (of the usual first size when the
+    // place did not come back): a damaged width would leave the canvas a strip.
+    const int nMost = std::max(1, (bPlaced ? frame.width() : UNPLACED_FRAME_WIDTH) / 2);
+    const int nWidth = Profile::GetIntIn(WINDOW, PROPERTIES_WIDTH, 0, 1, nMost);
     if (nWidth > 0)
         frame.resizeDocks({&pane}, {nWidth}, Qt::Horizontal);
-    const QByteArray geometry = QByteArray::fromBase64(Profile::GetString(WINDOW, FRAME_GEOMETRY).toLatin1());
-    return !geometry.isEmpty() && frame.restoreGeometry(geometry);
+    return bPlaced;
 }

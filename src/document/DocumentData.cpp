@@ -1,8 +1,10 @@
 #include "document/DocumentData.h"
 
 #include "document/ByteOrder.h"
+#include "document/RecordBounds.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureBudget.h"
 
 #include <QByteArray>
 #include <QString>
@@ -106,7 +108,7 @@ BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
     return fflush(fp) == 0 ? TRUE : FALSE;
 }
 
-BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
+BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource)
 {
     if (!fp)
         return FALSE;
@@ -166,8 +168,11 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
         report();
         return FALSE;
     };
+    // The document replaces the one shown: its pictures alone count.
+    PictureBudget budget;
+    const auto overBudget = [&] { ShowPictureBudgetRefusal(strSource, budget); };
     for (ObjectRecord& rec : objects) {
-        TerminateText(rec);
+        BoundRecordFields(rec);
         if (rec.pPicture == 0)
             continue;
         rec.pPicture = 0;
@@ -180,8 +185,13 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
         QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
         if (!ReadAll(fp, stream.data(), length))
             return fail(ShowReadFailure);
+        if (!budget.TakeClaimed(stream))
+            return fail(overBudget);
         // An undecodable picture leaves the object without one; the object stays.
-        if (auto pic = Picture::FromStream(stream)) {
+        auto pic = Picture::FromStream(stream);
+        if (!budget.Settle(pic ? pic->Image() : QImage()))
+            return fail(overBudget);
+        if (pic) {
             rec.pPicture = doc.m_pictures.Add(std::move(pic));
             loaded.push_back(rec.pPicture);
         }

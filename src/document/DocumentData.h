@@ -4,6 +4,7 @@
 
 #include "document/DocTables.h"
 
+#include <QString>
 #include <cstdio>
 
 // The 10-byte text at the head of the document data this build writes.
@@ -15,8 +16,9 @@ BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64);
 
 // Reads document data into the tables. The header, tables and pictures change only when
 // the whole read succeeded; a refused or damaged file leaves them as they were (with its
-// message).
-BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64);
+// message). Pictures that would pass the document's picture budget refuse the whole file;
+// strSource names it in that message.
+BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource = QString());
 
 // After document data has been read into the tables: the slots beyond its counts and
 // every work record are cleared, as in freshly allocated tables, so that nothing of the

@@ -13,6 +13,9 @@ const QString NODE = QStringLiteral("NODE");
 const QString ARC = QStringLiteral("ARC");
 const QString TEXT = QStringLiteral("TEXT");
 
+// The last fill kind a stored default can name: the last texture turned by 90 degrees.
+constexpr int kLastFillKind = FILL_TEXTURE_ROT90 + 399;
+
 // The font of a new text when none is stored, or when the stored name would not fit the
 // record's 32 bytes.
 constexpr char DEFAULT_FONT[] = "Meiryo UI";
@@ -49,20 +52,20 @@ COLORREF DefaultLineColor(const ObjectRecord& o, const QString& section, bool bH
 void InitTextFormat(ObjectRecord& o)
 {
     for (int k = 0; k < 4; ++k)
-        o.anMargin[k] = Profile::GetInt(TEXT, QStringLiteral("Margin%1").arg(k), 5);
-    o.nAlignH = Profile::GetInt(TEXT, "AlignH", 1);
-    o.nAlignV = Profile::GetInt(TEXT, "AlignV", 1);
-    o.nLineSpacing = Profile::GetInt(TEXT, "LineMa", 5);
-    o.bWordWrap = Profile::GetInt(TEXT, "WordWrap", 1);
-    o.nTextDirection = Profile::GetInt(TEXT, "Tate", 0);
+        o.anMargin[k] = Profile::GetIntIn(TEXT, QStringLiteral("Margin%1").arg(k), 5, 0, 200);
+    o.nAlignH = Profile::GetIntIn(TEXT, "AlignH", 1, 0, 2);
+    o.nAlignV = Profile::GetIntIn(TEXT, "AlignV", 1, 0, 2);
+    o.nLineSpacing = Profile::GetIntIn(TEXT, "LineMa", 5, -20, 20);
+    o.bWordWrap = Profile::GetIntIn(TEXT, "WordWrap", 1, -1, 1);
+    o.nTextDirection = Profile::GetIntIn(TEXT, "Tate", 0, 0, 2);
     o.crText = Profile::GetColor(TEXT, "refText", 0);
     o.crTextBack = Profile::GetColor(TEXT, "refTextBk", CLR_NONE_VALUE);
     Sjis::CopyToField(o.szFontName, sizeof o.szFontName, DefaultFontName());
-    o.nFontSize = Profile::GetInt(TEXT, "FontSize", 12);
-    o.bBold = Profile::GetInt(TEXT, "FontBold", 0);
-    o.bItalic = Profile::GetInt(TEXT, "FontItalic", 0);
-    o.bStrikeOut = Profile::GetInt(TEXT, "FontDel", 0);
-    o.bUnderline = Profile::GetInt(TEXT, "FontUnder", 0);
+    o.nFontSize = Profile::GetIntIn(TEXT, "FontSize", 12, 8, 500);
+    o.bBold = Profile::GetIntIn(TEXT, "FontBold", 0, -1, 1);
+    o.bItalic = Profile::GetIntIn(TEXT, "FontItalic", 0, -1, 1);
+    o.bStrikeOut = Profile::GetIntIn(TEXT, "FontDel", 0, -1, 1);
+    o.bUnderline = Profile::GetIntIn(TEXT, "FontUnder", 0, -1, 1);
 }
 
 void InitTextRect(ObjectRecord& o, bool bHasText, int nTool)
@@ -74,14 +77,14 @@ void InitTextRect(ObjectRecord& o, bool bHasText, int nTool)
         o.crTextRectFill = Profile::GetColor(TEXT, "refTextMen", 16777215);
         o.crTextRectLine = Profile::GetColor(TEXT, "refTextLine", 8421504);
     }
-    o.nTextRectLineWidth = Profile::GetInt(TEXT, "TLFutosa", 1);
-    o.nTextRectLineStyle = Profile::GetInt(TEXT, "TLStyle", 0);
-    o.nTextRectRound = Profile::GetInt(TEXT, "TextMarumi", 0);
+    o.nTextRectLineWidth = Profile::GetIntIn(TEXT, "TLFutosa", 1, 1, 20);
+    o.nTextRectLineStyle = Profile::GetIntIn(TEXT, "TLStyle", 0, 0, LINE_STYLE_COUNT - 1);
+    o.nTextRectRound = Profile::GetIntIn(TEXT, "TextMarumi", 0, 0, 99);
     o.dTextAngle = 0.0;
     o.crTextRectShadow = Profile::GetColor(TEXT, "refTextKage", CLR_NONE_VALUE);
-    o.nTextRectShadowDx = Profile::GetInt(TEXT, "TextKageX", 5);
-    o.nTextRectShadowDy = Profile::GetInt(TEXT, "TextKageY", 5);
-    o.nTextRectLight = Profile::GetInt(TEXT, "TextLight", 0);
+    o.nTextRectShadowDx = Profile::GetIntIn(TEXT, "TextKageX", 5, -200, 200);
+    o.nTextRectShadowDy = Profile::GetIntIn(TEXT, "TextKageY", 5, -200, 200);
+    o.nTextRectLight = Profile::GetIntIn(TEXT, "TextLight", 0, 0, 8);
 }
 
 } // namespace
@@ -108,13 +111,13 @@ void InitFillAndShadow(ObjectRecord& o, bool bNodeWithText)
     // One key, two defaults: with nothing stored the gradation stops and the solid
     // colour differ.
     InitFill(o.fillFace, Profile::GetColor(NODE, "refMen", 16773100),
-             bNodeWithText ? FILL_NONE : Profile::GetInt(NODE, "MenType", FILL_LIGHT_RANDOM),
+             bNodeWithText ? FILL_NONE : Profile::GetIntIn(NODE, "MenType", FILL_LIGHT_RANDOM, 0, kLastFillKind),
              Profile::GetColor(NODE, "refMen", 15780518));
     o.crShade = CLR_NONE_VALUE;
     o.crShadow = Profile::GetColor(NODE, "refKage", CLR_NONE_VALUE);
-    o.nShadowDx = Profile::GetInt(NODE, "KageX", 5);
-    o.nShadowDy = Profile::GetInt(NODE, "KageY", 5);
-    o.nShadowSize = Profile::GetInt(NODE, "KageZoom", 100);
+    o.nShadowDx = Profile::GetIntIn(NODE, "KageX", 5, -200, 200);
+    o.nShadowDy = Profile::GetIntIn(NODE, "KageY", 5, -200, 200);
+    o.nShadowSize = Profile::GetIntIn(NODE, "KageZoom", 100, 50, 150);
 }
 
 void InitPatternDefaults(ObjectRecord& o)
@@ -158,13 +161,13 @@ void InitArcEnds(ObjectRecord& o, int nTool)
     for (int k = 0; k < 2; ++k) {
         ArcEnd& end = o.aArcEnd[k];
         const QString digit = QString::number(k + 1);
-        end.nKind = Profile::GetInt(ARC, "EndStyle" + digit, ARCEND_ARROW);
-        end.nLength = Profile::GetInt(ARC, "EndLen" + digit, 3);
-        end.nWidth = Profile::GetInt(ARC, "EndSize" + digit, 2);
+        end.nKind = Profile::GetIntIn(ARC, "EndStyle" + digit, ARCEND_ARROW, ARCEND_NONE, ARCEND_RECT);
+        end.nLength = Profile::GetIntIn(ARC, "EndLen" + digit, 3, 1, 100);
+        end.nWidth = Profile::GetIntIn(ARC, "EndSize" + digit, 2, 1, 100);
         end.crFill = Profile::GetColor(ARC, "refEnd" + digit, 15780518);
         end.crLine = Profile::GetColor(ARC, "refEndLine" + digit, 8388608);
-        end.nLineWidth = Profile::GetInt(ARC, "EndFutosa" + digit, 1);
-        end.nLineStyle = Profile::GetInt(ARC, "EndLineStyle" + digit, 0);
+        end.nLineWidth = Profile::GetIntIn(ARC, "EndFutosa" + digit, 1, 1, 20);
+        end.nLineStyle = Profile::GetIntIn(ARC, "EndLineStyle" + digit, 0, 0, LINE_STYLE_COUNT - 1);
     }
     // The stored end kinds are for lines made by commands; a tool decides its own.
     if (nTool > TOOL_EDIT) {
@@ -181,12 +184,12 @@ void InitLineAndTextDefaults(CDocTables& doc, int n, int nKind, const QByteArray
     const bool bHasText = !text.isEmpty();
     const bool bAnnotation = nTool == TOOL_ANNOTATION;
     o.nKind = nKind;
-    o.nRoundRadius = Profile::GetInt(section, "RoundR", 50);
+    o.nRoundRadius = Profile::GetIntIn(section, "RoundR", 50, 0, 1000);
     o.bFlipH = 0;
     o.bFlipV = 0;
     o.crLine = DefaultLineColor(o, section, bHasText, nTool);
-    o.nLineWidth = Profile::GetInt(section, "Futosa", 1);
-    o.nLineStyle = bAnnotation ? LINE_DOUBLE : Profile::GetInt(section, "LineStyle", 0);
+    o.nLineWidth = Profile::GetIntIn(section, "Futosa", 1, 1, 20);
+    o.nLineStyle = bAnnotation ? LINE_DOUBLE : Profile::GetIntIn(section, "LineStyle", 0, 0, LINE_STYLE_COUNT - 1);
     o.dAngle = 0.0;
     o.bTextSeparate = (bAnnotation || nTool == TOOL_SCALE || nTool == TOOL_COMPASS) ? 1 : 0;
     o.bTextRotate = 0;

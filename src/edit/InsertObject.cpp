@@ -1,6 +1,7 @@
 #include "edit/InsertObject.h"
 
 #include "document/InsertTools.h"
+#include "document/RecordBounds.h"
 #include "edit/InsertDefaults.h"
 #include "graphics/CanvasClamps.h"
 #include "platform/FloatToInt.h"
@@ -178,6 +179,8 @@ int AddObject(CDocTables& doc, CanvasEditState& edit, const NewObject& obj, int 
     o.nCutOutMarginH = 10;
     o.nCutOutMarginV = 10;
     InitLineAndTextDefaults(doc, n, obj.nKind, obj.text, obj.ptCenter.x, obj.ptCenter.y, nTool);
+    // The defaults come from the settings file, which anyone can edit.
+    BoundRecordFields(o);
 
     ObjectWork& work = doc.m_pObjectWork[n];
     work = ObjectWork{};

@@ -2,8 +2,11 @@
 
 #include "document/ByteOrder.h"
 #include "document/DocumentData.h"
+#include "document/DocumentPictures.h"
+#include "document/RecordBounds.h"
 #include "edit/Selection.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 
 #include <QFile>
@@ -102,20 +105,37 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
     std::memcpy(static_cast<void*>(records.data()), bytes.constData() + 4, static_cast<size_t>(n) * kRecord);
     qsizetype pos = 4 + static_cast<qsizetype>(n) * kRecord;
     std::vector<uint32_t> loaded;
+    const auto release = [&] {
+        for (uint32_t h : loaded)
+            doc.m_pictures.Release(h);
+    };
+    // The pasted pictures join the document's.
+    PictureBudget budget(DocumentPictureBytes(doc));
     for (ObjectRecord& rec : records) {
-        TerminateText(rec);
+        BoundRecordFields(rec);
         if (rec.pPicture == 0)
             continue;
         rec.pPicture = 0;
         const uint32_t length = pos + 4 <= bytes.size() ? CountAt(bytes, pos) : UINT32_MAX;
         if (pos + 4 > bytes.size() || static_cast<qsizetype>(length) > bytes.size() - pos - 4) {
-            for (uint32_t h : loaded)
-                doc.m_pictures.Release(h);
+            release();
             return damaged();
         }
         pos += 4;
+        const QByteArray stream = bytes.mid(pos, static_cast<qsizetype>(length));
+        if (!budget.TakeClaimed(stream)) {
+            release();
+            ShowPictureBudgetRefusal(path, budget);
+            return 0;
+        }
         // An undecodable picture leaves the object without one; the object stays.
-        if (auto pic = Picture::FromStream(bytes.mid(pos, static_cast<qsizetype>(length)))) {
+        auto pic = Picture::FromStream(stream);
+        if (!budget.Settle(pic ? pic->Image() : QImage())) {
+            release();
+            ShowPictureBudgetRefusal(path, budget);
+            return 0;
+        }
+        if (pic) {
             rec.pPicture = doc.m_pictures.Add(std::move(pic));
             loaded.push_back(rec.pPicture);
         }

@@ -1,5 +1,6 @@
 #include "graphics/PictureLoad.h"
 
+#include "document/DocumentPictures.h"
 #include "platform/WorkFiles.h"
 #include "graphics/FileBytes.h"
 #include "graphics/PNGSub.h"
@@ -7,6 +8,7 @@
 #include "platform/FloatToInt.h"
 #include "platform/ImageEncoders.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureBudget.h"
 #include "platform/ScreenDepth.h"
 
 #include <QFile>
@@ -385,4 +387,13 @@ void BlendWithKeyColor(QImage& bits, COLORREF crKey)
             p = qRgba(mix(qRed(p), keyR), mix(qGreen(p), keyG), mix(qBlue(p), keyB), alpha);
         }
     });
+}
+
+BOOL FitsDocumentPictureBudget(const QString& path)
+{
+    PictureBudget budget(DocumentPictureBytes(Doc()));
+    if (budget.Take(ClaimedDecodedBytesOfFile(path)))
+        return TRUE;
+    ShowPictureBudgetRefusal(path, budget);
+    return FALSE;
 }

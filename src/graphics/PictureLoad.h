@@ -74,3 +74,7 @@ void ShiftNearKeyPixels(QImage& bits, BOOL bBlack);
 // pixels equal to the key are moved off it (green 8 away), partly transparent pixels are
 // mixed with the key in single precision. Alpha bytes are left as they are.
 void BlendWithKeyColor(QImage& bits, COLORREF crKey);
+
+// TRUE when the picture of the image file, decoded, still fits the open document's
+// picture budget; otherwise its message naming the file, and FALSE.
+BOOL FitsDocumentPictureBudget(const QString& path);

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QSettings>
+
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -35,21 +37,38 @@ QString KeyOf(const QString& section, const QString& key)
     return section + "/" + key;
 }
 
+// The stored number as written, or nothing when it is missing or not a number.
+std::optional<qlonglong> StoredNumber(const QString& section, const QString& key)
+{
+    QVariant v = Settings().value(KeyOf(section, key));
+    if (!v.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
 } // namespace
 
 namespace Profile {
 
 int GetInt(const QString& section, const QString& key, int defaultValue)
 {
-    QVariant v = Settings().value(KeyOf(section, key));
-    if (!v.isValid())
+    const std::optional<qlonglong> n = StoredNumber(section, key);
+    if (!n)
         return defaultValue;
-    bool ok = false;
     // Colours above 0x7FFFFFFF may have been stored unsigned; keep their bit pattern.
-    qlonglong n = v.toString().trimmed().toLongLong(&ok);
-    if (!ok)
+    return static_cast<int>(static_cast<uint32_t>(*n));
+}
+
+int GetIntIn(const QString& section, const QString& key, int defaultValue, int lo, int hi)
+{
+    const std::optional<qlonglong> n = StoredNumber(section, key);
+    if (!n || *n < lo || *n > hi)
         return defaultValue;
-    return static_cast<int>(static_cast<uint32_t>(n));
+    return static_cast<int>(*n);
 }
 
 QString GetString(const QString& section, const QString& key, const QString& defaultValue)

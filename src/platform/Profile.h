@@ -16,6 +16,10 @@ class QSettings;
 namespace Profile {
 
 int GetInt(const QString& section, const QString& key, int defaultValue);
+// The stored number when it lies in lo .. hi; otherwise, as for a missing or unreadable
+// one, the default. A settings file can be damaged or edited by hand, and a number the
+// editor never writes is no wish to keep.
+int GetIntIn(const QString& section, const QString& key, int defaultValue, int lo, int hi);
 QString GetString(const QString& section, const QString& key, const QString& defaultValue = {});
 // A colour stored as a decimal string ("-1" for none), read the way earlier versions
 // read it: the leading number of the text, 0 when there is none.

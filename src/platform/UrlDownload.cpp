@@ -10,6 +10,9 @@
 
 namespace {
 
+// What the reply may hold unread.
+constexpr qint64 READ_BUFFER_BYTES = 256 * 1024;
+
 bool IsWebScheme(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
@@ -37,6 +40,14 @@ bool ReceiveInto(QNetworkReply* pReply, QSaveFile& file, const DownloadLimits& l
     QObject::connect(pReply, &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant length = pReply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits.nMaxBytes) {
+            bFailed = true;
+            pReply->abort();
+        }
+    });
+    // The network layer counts what it has taken from the socket before the reply hands
+    // it on: a stream over the limit is stopped there too.
+    QObject::connect(pReply, &QNetworkReply::downloadProgress, &loop, [&](qint64 nTaken, qint64) {
+        if (nTaken > limits.nMaxBytes) {
             bFailed = true;
             pReply->abort();
         }
@@ -76,6 +87,9 @@ bool DownloadUrlToFile(const QUrl& url, const QString& path, const DownloadLimit
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(limits.nMaxRedirects);
     QNetworkReply* pReply = manager.get(request);
+    // Without a cap the network layer reads ahead of the limit check, as fast as the
+    // server sends.
+    pReply->setReadBufferSize(READ_BUFFER_BYTES);
     const bool bOk = ReceiveInto(pReply, file, limits);
     delete pReply;
     if (!bOk) {

@@ -6,6 +6,12 @@
 #include "graphics/StyledLine.h"
 #include "shapes/ArcSubInternal.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace arcsub;
@@ -105,8 +111,30 @@ void DrawBead(QPainter* pDC, const ObjectRecord& o, const POINT& x, const POINT&
                    o.nLineJoin, o.nLineWidth, radius, bDirection);
 }
 
-void DrawFullBead(QPainter* pDC, const ObjectRecord& o, const POINT& x, int size)
+// A bead whose circle holds all that the painter can show draws the same at any larger
+// size: its outline and the widest pass of its line lie outside, its inside covers what
+// shows. The size is cut there, so that the work of a bead never grows past the pixels it
+// can reach, whatever size a document stores.
+int ReachedBeadSize(QPainter* pDC, const ObjectRecord& o, const POINT& x, int size)
 {
+    const QPaintDevice* device = pDC->device();
+    if (!device)
+        return size;
+    const QRectF shown = pDC->deviceTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    double farthest = 0.0;
+    for (const QPointF& corner : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight()})
+        farthest = std::max(farthest, std::hypot(corner.x() - x.x, corner.y() - x.y));
+    // The size is the radius; the widest pass of a styled line is 13/4 of its width.
+    const double reach = farthest + 4.0 * std::abs(Zv(o.nLineWidth)) + 16.0;
+    if (std::abs(static_cast<double>(size)) <= reach)
+        return size;
+    const int cut = TruncToInt(reach);
+    return size < 0 ? -cut : cut;
+}
+
+void DrawFullBead(QPainter* pDC, const ObjectRecord& o, const POINT& x, int nSize)
+{
+    const int size = ReachedBeadSize(pDC, o, x, nSize);
     const POINT top{x.x, x.y - size / 2};
     DrawBead(pDC, o, x, top, top, size, TRUE);
 }
@@ -177,10 +205,11 @@ void CArcSub::DrawRailArc(QPainter* pDC, int n, const POINT* apt)
                     DrawFullBead(pDC, o, x, size);
                 } else if (side >= 1 && side <= 3) {
                     if (!firstSample) {
-                        const POINT pa = CMathSub::GetPointAtLength(size, x, previous);
-                        const POINT pb = CMathSub::GetPointAtLength(-size, x, previous);
+                        const int reached = ReachedBeadSize(pDC, o, x, size);
+                        const POINT pa = CMathSub::GetPointAtLength(reached, x, previous);
+                        const POINT pb = CMathSub::GetPointAtLength(-reached, x, previous);
                         const BOOL direction = side == 1 ? FALSE : side == 2 ? TRUE : (alternate ? TRUE : FALSE);
-                        DrawBead(pDC, o, x, pa, pb, size, direction);
+                        DrawBead(pDC, o, x, pa, pb, reached, direction);
                     }
                     previous = x;
                 } else if (!firstSample) {

@@ -155,6 +155,8 @@ void CCorvinView::OnDropData(const QByteArray& url, QString type)
         ConfirmReplaceImage(n, path, type);
         return;
     }
+    if (!FitsDocumentPictureBudget(path))
+        return;
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
     const PicturePtr picture = LoadImageFile(path, type, w, h, crKey);

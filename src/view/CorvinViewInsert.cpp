@@ -115,6 +115,10 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
 PicturePtr CCorvinView::LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
                                         int& h, COLORREF& crKey)
 {
+    if (!FitsDocumentPictureBudget(path)) {
+        wait.Restore();
+        return nullptr;
+    }
     PicturePtr pPicture = LoadImageFile(path, format.toLower(), w, h, crKey);
     if (pPicture && w > 0 && h > 0)
         return pPicture;

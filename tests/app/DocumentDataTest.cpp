@@ -1,10 +1,16 @@
 #include "DocTestUtil.h"
 #include "DocumentTest.h"
 
+#include "document/DocumentPictures.h"
+#include "document/RecordBounds.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureBudget.h"
 
 #include <QImage>
+#include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace doctest;
 
@@ -303,4 +309,83 @@ TEST_F(DocumentDataTest, MalformedFixturesFailCleanly)
         EXPECT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
     }
+}
+
+// The budget of one document's decoded pictures, made small here: a document whose
+// pictures pass it is refused whole, naming the file and the cause; one within it opens.
+TEST_F(DocumentDataTest, PicturesPastTheBudgetRefuseTheDocumentAndSayWhy)
+{
+    const qint64 kMiB = 1024 * 1024;
+    struct LimitGuard {
+        ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    for (int id = 1; id <= 2; ++id) {
+        ObjectRecord& r = AddNode(id);
+        r.nShape = SHAPE_IMAGE;
+        r.pPicture = AddPicture(qRgb(0, 128, 0), 512, 512); // 1 MiB decoded
+    }
+    const QByteArray bytes = WriteToBytes();
+    const auto read = [&] {
+        FILE* fp = tmpfile();
+        fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp);
+        rewind(fp);
+        const BOOL ok = CCorvinDoc::ReadData(fp, "/docs/logo.tqz");
+        fclose(fp);
+        return ok;
+    };
+    theApp.ReleasePictures();
+    theApp.m_docHeader.nObjectCount = 0;
+
+    PictureBudget::s_nLimit = 2 * kMiB - 1;
+    EXPECT_FALSE(read());
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30013);
+    EXPECT_EQ(m_messages.messages[0].detail,
+              QString::fromUtf8("/docs/logo.tqz\n画像を展開すると 2 MB になり、1 つの文書の上限 1 MB を超えます\n"));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
+    EXPECT_EQ(theApp.m_pictures.Count(), 0u);
+
+    m_messages.messages.clear();
+    PictureBudget::s_nLimit = 2 * kMiB;
+    EXPECT_TRUE(read());
+    EXPECT_EQ(m_messages.Count(), 0);
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
+    EXPECT_EQ(DocumentPictureBytes(theApp), 2 * kMiB);
+}
+
+// A document the editor made, every field within its range, reads back byte for byte:
+// the bounds of stored numbers change only what the editor cannot make.
+TEST_F(DocumentDataTest, BoundsLeaveWhatTheEditorMakesUntouched)
+{
+    BuildSample();
+    ObjectRecord& r = theApp.m_pObjects[1];
+    r.nLineWidth = 20;
+    r.nShadowDx = -200;
+    r.nShadowSize = 150;
+    r.dAngle = 6.2;
+    r.rcText = RECT{-100, -50, 2100, 2050};
+    const ObjectRecord before = r;
+    const QByteArray bytes = WriteToBytes();
+    FreshDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    EXPECT_EQ(0, std::memcmp(&theApp.m_pObjects[1], &before, sizeof before));
+}
+
+// Damaged numbers are brought into their ranges as the document is read.
+TEST_F(DocumentDataTest, DamagedNumbersAreBoundedAsTheyAreRead)
+{
+    BuildSample();
+    ObjectRecord& r = theApp.m_pObjects[1];
+    r.nLineWidth = 2071317689;
+    r.nHalfWidth = INT_MIN;
+    r.anParam[8] = INT_MAX;
+    r.dTextAngle = std::numeric_limits<double>::quiet_NaN();
+    r.dAngle = 1e300;
+    ASSERT_TRUE(ReadFromBytes(WriteToBytes()));
+    const ObjectRecord& read = theApp.m_pObjects[1];
+    EXPECT_EQ(read.nLineWidth, kRecordLineWidthLimit);
+    EXPECT_EQ(read.nHalfWidth, -kRecordCoordLimit);
+    EXPECT_EQ(read.anParam[8], kRecordCoordLimit);
+    EXPECT_EQ(read.dTextAngle, 0.0);
+    EXPECT_LE(std::abs(read.dAngle), 6.3);
 }

@@ -516,6 +516,37 @@ TEST_F(ArcStrokeTest, BeadsAtTheEnd)
     EXPECT_EQ(canvas.At(400, 200), kBlack);
 }
 
+// A bead whose circle holds all the canvas shows covers it the same at any larger size:
+// on a 200 x 150 canvas, beads between x = 80 and 120 are at most 142 pixels from a
+// corner, so a bead of radius 144 already covers it, and one of ten million draws the
+// same, on each side setting.
+TEST_F(ArcStrokeTest, BeadsBeyondTheViewDrawAsTheSmallestBeadCoveringIt)
+{
+    for (int side = 0; side <= 4; ++side) {
+        SCOPED_TRACE(side);
+        const int a = AddArc(1, ARC_BEADS, {80, 75}, {120, 75});
+        Work(a).bSelected = TRUE;
+        theApp.m_docHeader.nMainSel = a;
+        Arcs().Straighten();
+        Work(a).bSelected = FALSE;
+        theApp.m_docHeader.nMainSel = -1;
+        Rec(a).fillFace.crFill = kGreen;
+        Rec(a).anParam[11] = 2;
+        Rec(a).anParam[12] = side;
+        const auto draw = [&](int size) {
+            Rec(a).anParam[10] = size;
+            Arcs().CalcArcPoints(nullptr, a);
+            Canvas canvas(200, 150);
+            Draw(canvas, a);
+            canvas.Finish();
+            return canvas.image;
+        };
+        EXPECT_EQ(draw(10000000), draw(144));
+        EXPECT_EQ(draw(-10000000), draw(-144));
+        theApp.m_docHeader.nObjectCount = 0;
+    }
+}
+
 TEST_F(ArcStrokeTest, WideCurveBandIsNotTwisted)
 {
     const int a = StraightCurve(ARC_WIDE_CURVE);

@@ -8,8 +8,10 @@
 #include "graphics/PictureLoad.h"
 #include "platform/Profile.h"
 #include "platform/Sjis.h"
+#include "shapes/DocumentRenderer.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <climits>
 #include <cstring>
@@ -368,6 +370,46 @@ TEST_F(InsertObjectTest, DefaultsOfFilledSettings)
     EXPECT_EQ(Sjis::ToUnicode(node.szFontName), QStringLiteral("ＭＳ ゴシック"));
     const ObjectRecord& arc = Rec(Insert(TOOL_LINE, 100, 100, 300, 200));
     CheckDefaults(arc, ARC_DEFAULTS, std::size(ARC_DEFAULTS), true);
+}
+
+// A damaged or hand-edited settings file: numbers outside what the editor's controls can
+// store give the defaults of empty settings (colours are any 32 bits and stay as stored).
+TEST_F(InsertObjectTest, NumbersOutOfTheirRangesGiveTheDefaults)
+{
+    const auto damage = [](const DefaultCase* cases, size_t count, const char* value) {
+        for (size_t k = 0; k < count; ++k)
+            if (!QByteArray(cases[k].key).startsWith("ref"))
+                Profile::WriteString(cases[k].section, cases[k].key, value);
+    };
+    const auto check = [](const ObjectRecord& o, const DefaultCase* cases, size_t count) {
+        for (size_t k = 0; k < count; ++k) {
+            const DefaultCase& c = cases[k];
+            if (QByteArray(c.key).startsWith("ref"))
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.section, c.key).toStdString());
+            EXPECT_EQ(c.field(o) & 0xFFFFFFFFLL, c.expectedEmpty & 0xFFFFFFFFLL);
+        }
+    };
+    for (const char* value : {"2071317689", "-2147483648", "4294967297", "1001", "-201"}) {
+        SCOPED_TRACE(value);
+        damage(NODE_DEFAULTS, std::size(NODE_DEFAULTS), value);
+        damage(ARC_DEFAULTS, std::size(ARC_DEFAULTS), value);
+        check(Rec(Insert(TOOL_RECT, 100, 100, 300, 200)), NODE_DEFAULTS, std::size(NODE_DEFAULTS));
+        check(Rec(Insert(TOOL_LINE, 100, 100, 300, 200)), ARC_DEFAULTS, std::size(ARC_DEFAULTS));
+    }
+}
+
+// The annotation tool draws its double frame with the stored width: a width of two
+// billion once made the frame's passes overflow.
+TEST_F(InsertObjectTest, AnAnnotationWithADamagedStoredWidthDrawsWithTheDefault)
+{
+    Profile::WriteString("NODE", "Futosa", "2071317689");
+    const int i = Insert(TOOL_ANNOTATION, 100, 100, -1, -1);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(Rec(i).nLineWidth, 1);
+    QImage image(400, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    RenderDocument(&painter, RenderOptions{}, CanvasTextures());
 }
 
 TEST_F(InsertObjectTest, FixedDefaultsOfEveryNewObject)

@@ -2,12 +2,15 @@
 // lands, and damaged or truncated files that paste nothing.
 #include "DocumentTest.h"
 #include "document/CanvasEditState.h"
+#include "document/RecordBounds.h"
 #include "edit/ClipboardPaste.h"
 #include "edit/ObjectFile.h"
+#include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 
 #include <QFile>
 #include <QImage>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +159,53 @@ TEST_F(ObjectFile, TextsAreEndedInsideTheirFields)
     ASSERT_EQ(Paste(10, 10), 1);
     EXPECT_EQ(std::strlen(Rec(1).szText), sizeof(ObjectRecord::szText) - 1);
     EXPECT_EQ(std::strlen(Rec(1).szFontName), sizeof(ObjectRecord::szFontName) - 1);
+}
+
+// A separated text whose rectangle reaches the int limits: the paste keeps it on the
+// canvas without overflowing, its numbers first brought within what the editor can make.
+TEST_F(ObjectFile, ATextRectangleAtTheIntLimitsPastesWithinReach)
+{
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    Rec(a).bTextSeparate = 1;
+    std::strcpy(Rec(a).szText, "text");
+    Select({a});
+    ASSERT_TRUE(WriteObjectFile(theApp, 1));
+    QByteArray bytes = FileBytes();
+    const RECT far{INT_MIN + 1, INT_MIN + 2, INT_MAX - 2, INT_MAX - 1};
+    std::memcpy(bytes.data() + 4 + offsetof(ObjectRecord, rcText), &far, sizeof far);
+    const int32_t wide = INT_MAX;
+    std::memcpy(bytes.data() + 4 + offsetof(ObjectRecord, nTextRectLineWidth), &wide, sizeof wide);
+    WriteFileBytes(bytes);
+    theApp.m_docHeader.fZoom = 4.0f;
+    ASSERT_EQ(Paste(10, 10), 1);
+    const RECT& rc = Rec(1).rcText;
+    // Moved as a whole towards the canvas: its size is what the bounds left of it.
+    EXPECT_EQ(rc.right - rc.left, 2 * kRecordCoordLimit);
+    EXPECT_EQ(rc.bottom - rc.top, 2 * kRecordCoordLimit);
+    EXPECT_LE(Rec(1).nTextRectLineWidth, kRecordLineWidthLimit);
+}
+
+// Pasted pictures join the document's: a paste that would pass the document's picture
+// budget (made small here) pastes nothing and names the file and the cause.
+TEST_F(ObjectFile, APastePastThePictureBudgetIsRefusedWithItsCause)
+{
+    struct LimitGuard {
+        ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    const int c = ImageNode(300, 200, 512, 512); // 1 MiB decoded
+    Select({c});
+    ASSERT_TRUE(WriteObjectFile(theApp, 1));
+    PictureBudget::s_nLimit = 2 * 1024 * 1024 - 1;
+    const size_t nPictures = theApp.m_pictures.Count();
+    EXPECT_EQ(Paste(10, 10), 0);
+    EXPECT_EQ(theApp.ObjectCount(), 1);
+    EXPECT_EQ(theApp.m_pictures.Count(), nPictures);
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30013);
+    EXPECT_EQ(m_messages.messages[0].detail,
+              GetCopyTempPath(TRUE) + QString::fromUtf8("\n画像を展開すると 2 MB になり、1 つの文書の上限 1 MB を超えます\n"));
+    PictureBudget::s_nLimit = 2 * 1024 * 1024;
+    EXPECT_EQ(Paste(10, 10), 1);
 }
 
 TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)

@@ -53,3 +53,22 @@ TEST_F(FrameTest, WithoutASavedPlaceThePaneStandsOnTheRight)
     CMainFrame* frame = ShownFrame();
     EXPECT_EQ(frame->dockWidgetArea(frame->GetPropertiesPane()), Qt::RightDockWidgetArea);
 }
+
+TEST_F(FrameTest, ADamagedPaneWidthLeavesTheCanvasItsRoom)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = ShownFrame();
+    frame->setGeometry(QRect(60, 70, 1000, 700));
+    ASSERT_TRUE(frame->close());
+    for (const char* stored : {"2147483647", "-5", "600"}) {
+        SCOPED_TRACE(stored);
+        theApp.ExitInstance();
+        Profile::WriteString("Window", "PropertiesWidth", stored);
+        ASSERT_TRUE(Start());
+        frame = ShownFrame();
+        EXPECT_EQ(frame->width(), 1000);
+        EXPECT_LE(frame->GetPropertiesPane()->width(), 500);
+        EXPECT_GE(frame->centralWidget()->width(), 400);
+        ASSERT_TRUE(frame->close());
+    }
+}

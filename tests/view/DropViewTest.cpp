@@ -7,6 +7,7 @@
 
 #include "document/InsertTools.h"
 #include "graphics/PictureLoad.h"
+#include "platform/UrlDownload.h"
 #include "platform/WorkFiles.h"
 
 #include <QBuffer>
@@ -424,3 +425,19 @@ INSTANTIATE_TEST_SUITE_P(Table, WebDropFailureTest, ::testing::ValuesIn(FAILING_
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A stream with no length and no end: refused at the limit, nothing kept. The network
+// layer may hold only a small buffer ahead of the limit check, so the server is never
+// let to send much beyond it.
+TEST_F(WebDropTest, AnEndlessDownloadStopsAtItsLimit)
+{
+    LocalHttpServer::Answer endless{"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n", {}};
+    endless.nStreamBytes = 64LL << 20;
+    m_server.Serve("/endless.png", endless);
+    DownloadLimits limits;
+    limits.nMaxBytes = 2 << 20;
+    limits.nTimeoutMs = 20000;
+    const QString path = WorkFile("endless.png");
+    EXPECT_FALSE(DownloadUrlToFile(QUrl(QString::fromLatin1(m_server.Base() + "/endless.png")), path, limits));
+    EXPECT_FALSE(QFile::exists(path));
+}
