@@ -3,6 +3,7 @@
 #include "document/ByteOrder.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureShare.h"
 
 #include <QByteArray>
 #include <QString>
@@ -157,8 +158,9 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
         return FALSE;
     }
 
-    // Pictures are loaded into the application's table as they come; on any later
-    // failure they are released again.
+    // Every picture stream is read before any is decoded, so that the pictures can be
+    // decoded side by side; they go into the application's table in record order, and on
+    // any later failure they are released again.
     std::vector<uint32_t> loaded;
     const auto fail = [&](auto&& report) {
         for (uint32_t h : loaded)
@@ -166,6 +168,8 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
         report();
         return FALSE;
     };
+    std::vector<ObjectRecord*> withPicture;
+    std::vector<QByteArray> streams;
     for (ObjectRecord& rec : objects) {
         TerminateText(rec);
         if (rec.pPicture == 0)
@@ -180,10 +184,15 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
         QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
         if (!ReadAll(fp, stream.data(), length))
             return fail(ShowReadFailure);
+        withPicture.push_back(&rec);
+        streams.push_back(std::move(stream));
+    }
+    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(streams);
+    for (size_t k = 0; k < pictures.size(); ++k) {
         // An undecodable picture leaves the object without one; the object stays.
-        if (auto pic = Picture::FromStream(stream)) {
-            rec.pPicture = doc.m_pictures.Add(std::move(pic));
-            loaded.push_back(rec.pPicture);
+        if (pictures[k]) {
+            withPicture[k]->pPicture = doc.m_pictures.Add(std::move(pictures[k]));
+            loaded.push_back(withPicture[k]->pPicture);
         }
     }
 

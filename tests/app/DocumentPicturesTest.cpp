@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,42 @@ TEST_F(DocumentPicturesTest, WrittenBytesAndDecodedPicturesStayAsTheyWere)
             EXPECT_EQ(back, kWrittenBack) << "round " << round;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Bytes read again while their pictures are held share them, and equal bytes in one
+// document are decoded once; pictures nobody holds any more are decoded anew.
+TEST_F(DocumentPicturesTest, BytesAlreadyDecodedShareTheirPicture)
+{
+    BuildDocument();
+    const QByteArray bytes = WrittenData();
+    FreshDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    const auto shared = [](int i) { return theApp.m_pictures.Shared(Rec(i).pPicture); };
+    EXPECT_EQ(shared(1), shared(4));
+    EXPECT_NE(Rec(1).pPicture, Rec(4).pPicture);
+    std::vector<std::shared_ptr<Picture>> first;
+    for (int i = 0; i < 11; ++i)
+        first.push_back(shared(i));
+
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(shared(i), first[static_cast<size_t>(i)]) << i;
+
+    // Released by the table, still held here: found. Let go: decoded afresh.
+    const std::weak_ptr<Picture> weak = first[8];
+    FreshDocument();
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    EXPECT_EQ(shared(8), first[8]);
+    first.clear();
+    FreshDocument();
+    EXPECT_TRUE(weak.expired());
+    ASSERT_TRUE(ReadFromBytes(bytes));
+    ASSERT_NE(shared(8), nullptr);
+    EXPECT_EQ(ImageHash(shared(8)->Image()), kDecoded[8]);
 }
 
 } // namespace
