@@ -64,8 +64,9 @@ template <typename Run>
 void Measure(benchmark::State& state, Run run)
 {
     DibBuffer out;
-    // One call first: the destination then holds an output, as in the dialogs that run a
-    // filter again and again.
+    // Two calls first: the destination and the filters' spare storage then hold outputs,
+    // as in the dialogs that run a filter again and again.
+    run(out);
     run(out);
     for (auto _ : state) {
         benchmark::DoNotOptimize(run(out));
