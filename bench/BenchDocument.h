@@ -1,5 +1,5 @@
 // The full document the document-data benchmarks work on: 1000 records, 20 pictures of
-// 500 x 500 (JPEG streams) and 100 plus objects.
+// 500 x 500 or of a side given (JPEG streams) and 100 plus objects.
 #pragma once
 
 #include "app/CorvinApp.h"
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-inline void BuildFullDocument()
+inline void BuildFullDocument(int pictureSide = 500)
 {
     theApp.ReleasePictures();
     theApp.AllocDocumentArrays();
@@ -25,10 +25,12 @@ inline void BuildFullDocument()
         std::strcpy(r.szText, "Tessaline");
     }
     for (int p = 0; p < 20; ++p) {
-        QImage img(500, 500, QImage::Format_RGB32);
-        for (int y = 0; y < 500; ++y)
-            for (int x = 0; x < 500; ++x)
-                img.setPixel(x, y, qRgb((x + p * 10) & 255, y & 255, (x ^ y) & 255));
+        QImage img(pictureSide, pictureSide, QImage::Format_RGB32);
+        for (int y = 0; y < pictureSide; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < pictureSide; ++x)
+                line[x] = qRgb((x + p * 10) & 255, y & 255, (x ^ y) & 255);
+        }
         ObjectRecord& r = theApp.m_pObjects[p * 50];
         r.nShape = SHAPE_IMAGE;
         r.pPicture = theApp.m_pictures.Add(Picture::FromImage(img, Picture::Format::Jpeg, 90));

@@ -1,6 +1,8 @@
 // Saving and opening a full document through the cabinet: 1000 records, 100 plus objects
 // and 20 pictures of 500 x 500. The cabinet step alone is set against the `gcab` command
-// packing the same data file (`gcab -c -z`), process start included.
+// packing the same data file (`gcab -c -z`), process start included. Opening documents of
+// 20 photographs of 2000 x 2000 (JPEG streams, as the editor keeps opaque images) is set
+// against decoding each of their pictures once, one after another.
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "app/ShoriDlg.h"
@@ -19,20 +21,38 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 QString g_folder;
 int g_messages = 0;
 
-void FillFullDocument()
+// A photograph-like picture: smooth gradients with a little grain.
+QImage Photograph(int side, int i, uint32_t& noise)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            noise = noise * 214013u + 2531011u;
+            const int grain = static_cast<int>((noise >> 16) & 15) - 8;
+            line[x] = qRgb(qBound(0, x * 500 / side / 2 + i * 5 + grain, 255),
+                           qBound(0, y * 500 / side / 2 + grain, 255),
+                           qBound(0, (x + y) * 500 / side / 4 + 64 + grain, 255));
+        }
+    }
+    return image;
+}
+
+void FillFullDocument(int side = 500, Picture::Format format = Picture::Format::Bmp, uint32_t seed = 1)
 {
     theApp.ReleasePictures();
     theApp.m_docHeader.nObjectCount = 0;
     theApp.m_docHeader.nPlusObjectCount = 0;
     theApp.AllocDocumentArrays();
     CCorvinDoc::ApplyNewDocumentHeader(theApp.m_docHeader);
-    uint32_t noise = 1;
+    uint32_t noise = seed;
     for (int i = 0; i < MAX_OBJECTS; ++i) {
         ObjectRecord& r = theApp.m_pObjects[i];
         r.nKind = OBJ_NODE;
@@ -45,21 +65,9 @@ void FillFullDocument()
         r.crLine = static_cast<COLORREF>(0x7B5A48 + i);
         std::snprintf(r.szText, sizeof(r.szText), "object %d", i);
         std::strcpy(r.szFontName, "Meiryo UI");
-        if (i < 20) {
-            // A photograph-like picture: smooth gradients with a little grain.
-            QImage image(500, 500, QImage::Format_RGB32);
-            for (int y = 0; y < 500; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < 500; ++x) {
-                    noise = noise * 214013u + 2531011u;
-                    const int grain = static_cast<int>((noise >> 16) & 15) - 8;
-                    line[x] = qRgb(qBound(0, x / 2 + i * 5 + grain, 255),
-                                   qBound(0, y / 2 + grain, 255),
-                                   qBound(0, (x + y) / 4 + 64 + grain, 255));
-                }
-            }
-            r.pPicture = theApp.m_pictures.Add(Picture::FromImage(image));
-        }
+        if (i < 20)
+            r.pPicture = theApp.m_pictures.Add(Picture::FromImage(Photograph(side, i, noise), format,
+                                                                format == Picture::Format::Jpeg ? 90 : -1));
     }
     for (int p = 0; p < MAX_PLUS_OBJECTS; ++p) {
         PlusObject& o = theApp.m_pPlusObjects[p];
@@ -143,11 +151,59 @@ void BM_GcabCommand(benchmark::State& state)
     }
 }
 
+// Two documents of 20 photographs of 2000 x 2000 each, different pictures in each, saved
+// once; their paths and their picture streams.
+struct LargeDocuments {
+    QString paths[2];
+    std::vector<QByteArray> streams;
+};
+
+const LargeDocuments& Large()
+{
+    static LargeDocuments docs = [] {
+        LargeDocuments d;
+        CCorvinDoc doc;
+        for (int k = 0; k < 2; ++k) {
+            FillFullDocument(2000, Picture::Format::Jpeg, 7 + 100 * static_cast<uint32_t>(k));
+            d.paths[k] = g_folder + QString("/large%1.tqz").arg(k);
+            doc.OnSaveDocument(d.paths[k]);
+            for (int i = 0; i < 20; ++i)
+                d.streams.push_back(theApp.GetPicture(theApp.m_pObjects[i].pPicture)->Stream());
+        }
+        theApp.ReleasePictures();
+        return d;
+    }();
+    return docs;
+}
+
+// Each iteration opens both documents in turn, so no picture of the one opened is held
+// by the document open before it.
+void BM_OpenLargeDocuments(benchmark::State& state)
+{
+    const LargeDocuments& docs = Large();
+    CCorvinDoc doc;
+    for (auto _ : state)
+        for (const QString& path : docs.paths)
+            benchmark::DoNotOptimize(doc.OnOpenDocument(path));
+    theApp.ReleasePictures();
+}
+
+// The yardstick: the 40 pictures of the two documents decoded once each, one after another.
+void BM_DecodeLargePicturesOnce(benchmark::State& state)
+{
+    const LargeDocuments& docs = Large();
+    for (auto _ : state)
+        for (const QByteArray& stream : docs.streams)
+            benchmark::DoNotOptimize(Picture::FromStream(stream));
+}
+
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveThenOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CabinetStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GcabCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenLargeDocuments)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeLargePicturesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,25 +1,29 @@
-// Each filter on a 1024 x 1024 32-bit image, masks fully selected. "PlainPass" is the
-// yardstick: one copy of the image and one visit of every pixel.
+// Each filter on a 1024 x 1024 32-bit image (--side=N for another size, e.g. 4096), masks
+// fully selected. "PlainPass" is the yardstick: one copy of the image and one visit of
+// every pixel.
 #include "graphics/DibBuffer.h"
 #include "graphics/Filter.h"
 #include "platform/CrtRandom.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
-constexpr int kSide = 1024;
+int g_side = 1024;
 
-// A kSide x kSide picture whose pixel at (x, y) is made from the next number of a seeded
+// A g_side x g_side picture whose pixel at (x, y) is made from the next number of a seeded
 // generator.
 template <typename PixelOf>
 DibBuffer Seeded(uint32_t state, PixelOf pixelOf)
 {
-    DibBuffer b(kSide, kSide, 32);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    DibBuffer b(g_side, g_side, 32);
+    for (int y = 0; y < g_side; ++y)
+        for (int x = 0; x < g_side; ++x) {
             state = state * 1664525u + 1013904223u;
             b.SetPixel(x, y, pixelOf(x, y, state));
         }
@@ -48,7 +52,7 @@ const DibBuffer& Filled(uint32_t value)
     static DibBuffer red, white;
     DibBuffer& b = value == 0xFF0000 ? red : white;
     if (b.IsNull()) {
-        b = DibBuffer(kSide, kSide, 32);
+        b = DibBuffer(g_side, g_side, 32);
         b.Fill(value);
     }
     return b;
@@ -60,11 +64,15 @@ template <typename Run>
 void Measure(benchmark::State& state, Run run)
 {
     DibBuffer out;
+    // Two calls first: the destination and the filters' spare storage then hold outputs,
+    // as in the dialogs that run a filter again and again.
+    run(out);
+    run(out);
     for (auto _ : state) {
         benchmark::DoNotOptimize(run(out));
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kSide * kSide);
+    state.SetItemsProcessed(state.iterations() * g_side * g_side);
 }
 
 void PlainPass(benchmark::State& state)
@@ -103,7 +111,7 @@ void GradedMotionBlur(benchmark::State& state)
 }
 void RadialBlur(benchmark::State& state)
 {
-    Measure(state, [](DibBuffer& out) { return CFilter::RadialBlur(Picture(), TRUE, &FullMask(), out, 10, kSide / 2, kSide / 2); });
+    Measure(state, [](DibBuffer& out) { return CFilter::RadialBlur(Picture(), TRUE, &FullMask(), out, 10, g_side / 2, g_side / 2); });
 }
 void ReplaceColor(benchmark::State& state)
 {
@@ -167,18 +175,18 @@ void GradedFrostedGlass(benchmark::State& state)
 }
 void Ripple(benchmark::State& state)
 {
-    const POINT centre[1] = {{kSide / 2, kSide / 2}};
+    const POINT centre[1] = {{g_side / 2, g_side / 2}};
     Measure(state, [&](DibBuffer& out) { return CFilter::Ripple(out, Picture(), 500, 7, 10, centre, 1); });
 }
 // Three centres, as a ripple dialog with several drops sets them, all across the picture.
 void RippleThreeCentres(benchmark::State& state)
 {
-    const POINT centres[3] = {{kSide / 2, kSide / 2}, {kSide / 5, kSide / 3}, {kSide * 4 / 5, kSide * 3 / 4}};
+    const POINT centres[3] = {{g_side / 2, g_side / 2}, {g_side / 5, g_side / 3}, {g_side * 4 / 5, g_side * 3 / 4}};
     Measure(state, [&](DibBuffer& out) { return CFilter::Ripple(out, Picture(), 500, 7, 10, centres, 3); });
 }
 void BulgePinch(benchmark::State& state)
 {
-    Measure(state, [](DibBuffer& out) { return CFilter::BulgePinch(Picture(), out, 0, 7, TRUE, kSide / 2, kSide / 2); });
+    Measure(state, [](DibBuffer& out) { return CFilter::BulgePinch(Picture(), out, 0, 7, TRUE, g_side / 2, g_side / 2); });
 }
 void EdgeDetect(benchmark::State& state)
 {
@@ -237,4 +245,20 @@ BENCHMARK(Emboss)->Unit(benchmark::kMillisecond);
 BENCHMARK(RankFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BlendBitmaps)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 BENCHMARK(Transpose)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    // --side=N is this program's own; the rest goes to the benchmark library.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--side=", 7) == 0)
+            g_side = std::max(16, std::atoi(argv[i] + 7));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,8 +5,10 @@
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/PictureBudget.h"
+#include "platform/PictureShare.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <algorithm>
 #include <cstring>
@@ -159,8 +161,9 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
         return FALSE;
     }
 
-    // Pictures are loaded into the application's table as they come; on any later
-    // failure they are released again.
+    // Every picture stream is read before any is decoded, so that the pictures can be
+    // decoded side by side; they go into the application's table in record order, and on
+    // any later failure they are released again.
     std::vector<uint32_t> loaded;
     const auto fail = [&](auto&& report) {
         for (uint32_t h : loaded)
@@ -168,9 +171,15 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
         report();
         return FALSE;
     };
-    // The document replaces the one shown: its pictures alone count.
+    // The document replaces the one shown: its pictures alone count, each distinct one
+    // once (equal streams share one decoded picture), by what its header claims before
+    // anything is decoded, then by what it really takes.
     PictureBudget budget;
     const auto overBudget = [&] { ShowPictureBudgetRefusal(strSource, budget); };
+    QSet<QByteArray> claimedStreams;
+    std::vector<qint64> claims;
+    std::vector<ObjectRecord*> withPicture;
+    std::vector<QByteArray> streams;
     for (ObjectRecord& rec : objects) {
         BoundRecordFields(rec);
         if (rec.pPicture == 0)
@@ -185,15 +194,25 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
         QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
         if (!ReadAll(fp, stream.data(), length))
             return fail(ShowReadFailure);
-        if (!budget.TakeClaimed(stream))
+        qint64 claim = -1; // a stream met before is counted once
+        if (!claimedStreams.contains(stream)) {
+            claimedStreams.insert(stream);
+            claim = ClaimedDecodedBytes(stream);
+            if (!budget.Take(claim))
+                return fail(overBudget);
+        }
+        claims.push_back(claim);
+        withPicture.push_back(&rec);
+        streams.push_back(std::move(stream));
+    }
+    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(streams);
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        if (claims[k] >= 0 && !budget.Take((pictures[k] ? pictures[k]->Image().sizeInBytes() : 0) - claims[k]))
             return fail(overBudget);
         // An undecodable picture leaves the object without one; the object stays.
-        auto pic = Picture::FromStream(stream);
-        if (!budget.Settle(pic ? pic->Image() : QImage()))
-            return fail(overBudget);
-        if (pic) {
-            rec.pPicture = doc.m_pictures.Add(std::move(pic));
-            loaded.push_back(rec.pPicture);
+        if (pictures[k]) {
+            withPicture[k]->pPicture = doc.m_pictures.Add(std::move(pictures[k]));
+            loaded.push_back(withPicture[k]->pPicture);
         }
     }
 

@@ -2,11 +2,17 @@
 
 #include "document/DocumentData.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureShare.h"
 #include "platform/WorkFiles.h"
 #include "shapes/ShapeObjects.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -14,11 +20,41 @@ namespace {
 // its document files (the 32-bit one).
 constexpr BOOL SNAPSHOT_LAYOUT_64 = FALSE;
 
-// A file that has gone already, or cannot be deleted, is left as it is.
+using SnapshotPictures = std::vector<std::shared_ptr<Picture>>;
+
+// The pictures each snapshot file of the lists was written with, by its path: held while
+// the file is, so that a step back to it finds them decoded (an image deleted since
+// included) instead of decoding them anew.
+std::map<QString, SnapshotPictures>& HeldPictures()
+{
+    static std::map<QString, SnapshotPictures> held;
+    return held;
+}
+
+// The pictures the document data of the tables holds, remembered so that their bytes
+// are found again.
+SnapshotPictures PicturesOf(const CDocTables& doc)
+{
+    SnapshotPictures pictures;
+    const int n = doc.m_pObjects ? std::clamp(doc.m_docHeader.nObjectCount, 0, MAX_OBJECTS) : 0;
+    for (int i = 0; i < n; ++i) {
+        std::shared_ptr<Picture> picture = doc.m_pictures.Shared(doc.m_pObjects[i].pPicture);
+        if (picture && !picture->Stream().isEmpty()) {
+            RememberPicture(picture);
+            pictures.push_back(std::move(picture));
+        }
+    }
+    return pictures;
+}
+
+// A file that has gone already, or cannot be deleted, is left as it is; its pictures are
+// let go either way.
 void DeleteSnapshotFile(const QString& path)
 {
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         QFile::remove(path);
+        HeldPictures().erase(path);
+    }
 }
 
 // Drops the oldest entry, with its file, when the list holds one more than it keeps.
@@ -112,6 +148,7 @@ QString TakeSnapshotBeforeChange(UndoLists& lists, CDocTables& doc)
         return QString();
     }
     lists.m_bSnapshotFailureShown = FALSE;
+    HeldPictures()[path] = PicturesOf(doc);
     return path;
 }
 
@@ -148,9 +185,11 @@ UndoStep RestoreSnapshot(UndoLists& lists, CDocTables& doc, BOOL bUndo)
         return UndoStep::Refused;
     }
     lists.m_bSnapshotFailureShown = FALSE;
+    HeldPictures()[current] = PicturesOf(doc);
 
     QString& entry = astrFrom[static_cast<size_t>(nFrom - 1)];
     const QString path = entry;
+    // The entry's pictures are held until its file has been read.
     const BOOL read = ReadSnapshotFile(doc, path);
     // The entry goes either way: restored, or unusable.
     DeleteSnapshotFile(path);

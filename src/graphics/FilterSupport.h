@@ -273,22 +273,55 @@ inline int SaturateInt(int64_t v)
 // Clamps a window size to what the window filters support: 1..21 (441 cells).
 inline int ClampWindow(int n) { return Clamp(n, 1, 21); }
 
+// The next filter output on this thread is written into the spare when it has the
+// spare's shape: it holds what a destination held before its last output. A filter run
+// again and again on a large picture (a dialog's preview, the 3-D text styles) then
+// writes into memory in use already, instead of having the system set aside and clear a
+// fresh picture's worth every time. A filter run inside another's computation writes into
+// storage of its own.
+struct SpareOutput {
+    DibBuffer buffer;
+    bool inUse = false;
+};
+
+inline SpareOutput& ThreadSpareOutput()
+{
+    thread_local SpareOutput spare;
+    return spare;
+}
+
 // The common frame: checks the images, starts the output as a copy of the source (so
 // padding bytes and the 32-bit fourth byte come from it), lets compute fill it and
-// replaces the destination at the end. Failing memory gives FALSE, destination untouched.
+// replaces the destination at the end; what the destination held becomes the spare.
+// Failing memory gives FALSE, destination untouched.
 template <typename Compute>
 BOOL RunFilter(const DibBuffer& source, DibBuffer& destination, Compute&& compute)
 {
     if (source.IsNull())
         return FALSE;
+    SpareOutput& spare = ThreadSpareOutput();
+    DibBuffer own;
+    DibBuffer& out = spare.inUse ? own : spare.buffer;
+    // Marks the spare in use for as long as this output is computed in it.
+    struct Claim {
+        bool& inUse;
+        const bool was = inUse;
+        ~Claim() { inUse = was; }
+    } claim{spare.inUse};
+    spare.inUse = true;
     try {
-        std::vector<uint8_t> out(source.Bits(), source.Bits() + source.ByteCount());
-        compute(out.data());
-        destination.Assign(source.Width(), source.Height(), source.BitsPerPixel(),
-                           std::move(out));
+        if (out.SameShape(source)) {
+            std::memcpy(out.Bits(), source.Bits(), source.ByteCount());
+        } else {
+            out = DibBuffer();
+            out.Assign(source.Width(), source.Height(), source.BitsPerPixel(),
+                       std::vector<uint8_t>(source.Bits(), source.Bits() + source.ByteCount()));
+        }
+        compute(out.Bits());
     } catch (const std::bad_alloc&) {
         return FALSE;
     }
+    std::swap(destination, out);
     return TRUE;
 }
 

@@ -71,12 +71,17 @@ QImage DecodeLimitedImage(const QByteArray& bytes, const char* format)
 {
     if (!ClaimsFitTheLimits(bytes))
         return {};
+    // Set once, before any reader exists: pictures are decoded on several threads at once.
+    static const bool limitSet = [] {
+        QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
+        return true;
+    }();
+    (void)limitSet;
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
-    QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
     const auto tooLarge = [](const QSize& size) {
         return size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE;
     };

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 
@@ -186,6 +187,32 @@ TEST_F(UndoStoreTest, UndoThenRedoGivesBackTheSameDocumentData)
     EXPECT_EQ(DataBytes(), before);
     ExpectListsOwnTheirFiles();
     EXPECT_EQ(m_messages.Count(), 0);
+}
+
+// A snapshot holds the pictures it was written with: a step back to it finds them
+// decoded, even when the document has let them go, and they go with its entry.
+TEST_F(UndoStoreTest, AStepBringsBackTheVeryPicturesOfItsSnapshot)
+{
+    BuildDocument();
+    const std::weak_ptr<Picture> original = theApp.m_pictures.Shared(Rec(m_image).pPicture);
+    ASSERT_TRUE(Push());
+    theApp.ReleasePictures();
+    theApp.m_docHeader.nObjectCount = 2; // the image node goes
+    ASSERT_FALSE(original.expired());
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Undo(), UndoStep::Restored);
+        const std::shared_ptr<Picture> back = theApp.m_pictures.Shared(Rec(m_image).pPicture);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back, original.lock()) << round;
+        EXPECT_EQ(back->Image().pixel(3, 3), qRgb(200, 40, 10));
+        ASSERT_EQ(Redo(), UndoStep::Restored);
+        EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
+    }
+    ExpectListsOwnTheirFiles();
+    theApp.ReleasePictures();
+    ClearUndoLists(m_lists);
+    EXPECT_TRUE(original.expired());
 }
 
 TEST_F(UndoStoreTest, AfterAStepNothingIsSelectedAndOutlinesAreComputedAgain)
