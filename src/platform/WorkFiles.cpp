@@ -108,7 +108,11 @@ QString ChooseWorkFolder()
 {
     static QString s_base;
     static QString s_folder;
-    const QString base = QDir::tempPath();
+    // The toolkit gives no temporary folder that does not exist: the one named is tried
+    // all the same, so that the message names it.
+    QString base = QDir::tempPath();
+    if (base.isEmpty())
+        base = qEnvironmentVariable("TMPDIR");
     if (!s_folder.isEmpty() && base == s_base && EnsurePrivateFolder(s_folder) == 0)
         return s_folder;
     s_base = base;

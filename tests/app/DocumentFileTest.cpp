@@ -294,7 +294,8 @@ TEST_F(DocumentFileTest, SavingOverAFileWhoseNameHasNoDotFailsWith30047)
     EXPECT_FALSE(m_doc.OnSaveDocument(path));
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30047);
-    EXPECT_TRUE(m_messages.messages[0].detail.isEmpty());
+    // No backup name can be made from it: the file is named.
+    EXPECT_EQ(m_messages.messages[0].detail, path + "\n");
     EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
     EXPECT_EQ(ReadFile(path), "old file");
     EXPECT_TRUE(m_doc.IsModified());

@@ -83,7 +83,8 @@ TEST_F(PictureLoad, OpaqueImagesBecomeJpegPicturesWithoutKey)
         EXPECT_EQ(picture->Stream().left(3), kJpegStart) << name << ": the document keeps a JPEG";
         EXPECT_EQ(m_width, 6);
         EXPECT_EQ(m_height, 3);
-        EXPECT_TRUE(QFile::exists(WorkFile("temp.jpeg")));
+        // The file the JPEG went through does not stay.
+        EXPECT_FALSE(QFile::exists(WorkFile("temp.jpeg")));
     }
 }
 
