@@ -495,6 +495,8 @@ TEST_F(PictureLoad, WithoutAWorkFolderThereIsNoJpegPicture)
     ASSERT_FALSE(folder.isEmpty());
     ASSERT_TRUE(QDir(folder).removeRecursively());
     ASSERT_TRUE(WriteFile(folder, "a file"));
+    // Nor can the cache folder serve in its place.
+    qputenv("XDG_CACHE_HOME", (folder + "/cache").toLocal8Bit());
     m_messages.messages.clear();
 
     QImage image(2, 2, QImage::Format_RGB32);
