@@ -10,9 +10,6 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
 shift || true
 bash scripts/setup.sh
-if ! command -v clang++ >/dev/null; then
-  apt-get install -y clang
-fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTESSALINE_FUZZ=ON -DTESSALINE_TESTS=OFF
 TARGETS=("$@")

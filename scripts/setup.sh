@@ -5,6 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
+  # The clang check of every source (scripts/clang-check) and the fuzz build.
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-image-formats-plugins qt6-qpa-plugins
   qt6-translations-l10n
   libgl-dev

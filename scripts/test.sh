@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 # No folder of src/ includes a header of a folder above it: checked before the long build.
 bash scripts/check-layers
 bash scripts/setup.sh
+# Every source compiles with clang too, which the fuzz build (scripts/fuzz.sh) uses.
+bash scripts/clang-check
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALINE_SANITIZE=ON -DTESSALINE_TESTS=ON \
   -DTESSALINE_WERROR=ON
 cmake --build build-test

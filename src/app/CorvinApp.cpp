@@ -7,8 +7,10 @@
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
 #include "platform/StringTable.h"
+#include "platform/TerminationSignal.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/WorkFiles.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include <QSysInfo>
 #include <QTranslator>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <set>
 
@@ -107,12 +110,38 @@ BOOL CCorvinApp::CheckScreenDepth(int nDepth)
     return FALSE;
 }
 
+namespace {
+
+// SIGTERM: the editor ends as 終了 does (asking about unsaved changes, which keeps it
+// running on cancel). Another SIGTERM while that question waits ends it at once without
+// saving, the work files removed: the system insists.
+void OnTerminationSignal()
+{
+    static bool s_bClosing = false;
+    if (!s_bClosing && theApp.m_pMainWnd) {
+        s_bClosing = true;
+        theApp.m_pMainWnd->OnCommand(ID_APP_EXIT);
+        s_bClosing = false;
+        return;
+    }
+    if (theApp.m_pMainWnd)
+        theApp.m_pMainWnd->OnDestroy();
+    else
+        RemoveLeftoverWorkFiles();
+    std::_Exit(128 + SIGTERM);
+}
+
+} // namespace
+
 BOOL CCorvinApp::InitInstance(const QStringList& arguments)
 {
     InitApplicationBase();
 
     if (!CheckScreenDepth(ScreenDepth()))
         return FALSE;
+
+    // What editors killed during a save or ended by the system left in the work folder.
+    RemoveOrphanWorkFiles();
 
     m_recentFileList.ReadList();
 
@@ -148,6 +177,8 @@ BOOL CCorvinApp::InitInstance(const QStringList& arguments)
 
     m_pMainWnd->raise();
     m_pMainWnd->activateWindow();
+
+    WatchTerminationSignal(OnTerminationSignal);
 
     m_3dText.m_nRoundR1 = Profile::GetInt(QStringLiteral("Last"), QStringLiteral("RoundR1"), 50);
     m_3dText.m_nRoundR2 = Profile::GetInt(QStringLiteral("Last"), QStringLiteral("RoundR2"), 50);

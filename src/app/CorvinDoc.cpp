@@ -10,6 +10,8 @@
 #include "platform/Picture.h"
 #include "platform/Profile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -18,24 +20,45 @@
 namespace {
 
 // A byte copy of from at to; an older file at to is replaced only by a complete copy.
-bool CopyWholeFile(const QString& from, const QString& to)
+// Copies the file whole or not at all; on failure strError names the file that failed
+// and why.
+bool CopyWholeFile(const QString& from, const QString& to, QString& strError)
 {
     QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        strError = from + "\n" + in.errorString() + "\n";
         return false;
+    }
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        strError = to + "\n" + out.errorString() + "\n";
         return false;
+    }
     constexpr qint64 CHUNK = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(CHUNK);
-        if ((chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            || out.write(chunk) != chunk.size()) {
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            strError = from + "\n" + in.errorString() + "\n";
+            out.cancelWriting();
+            return false;
+        }
+        if (out.write(chunk) != chunk.size()) {
+            strError = to + "\n" + out.errorString() + "\n";
             out.cancelWriting();
             return false;
         }
     }
-    return out.commit();
+    if (!out.commit()) {
+        strError = to + "\n" + out.errorString() + "\n";
+        return false;
+    }
+    return true;
+}
+
+// The system's words for the error number, as the detail line of a message.
+QString CauseLine(int error)
+{
+    return error ? QString::fromLocal8Bit(std::strerror(error)) + "\n" : QString();
 }
 
 } // namespace
@@ -162,20 +185,25 @@ BOOL CCorvinDoc::OnSaveDocument(const QString& path)
                     MB_ICONERROR);
         return FALSE;
     }
+    errno = 0;
     BOOL written = WriteData(fp);
-    if (std::fclose(fp) != 0)
+    int error = written ? 0 : errno;
+    if (std::fclose(fp) != 0) {
         written = FALSE;
+        error = error ? error : errno;
+    }
     if (!written) {
         QFile::remove(dataFile);
-        ShowMessage(30018, nullptr, dataFile + "\n", MB_ICONERROR);
+        ShowMessage(30018, nullptr, dataFile + "\n" + CauseLine(error), MB_ICONERROR);
         return FALSE;
     }
 
     if (QFileInfo::exists(path) && Profile::GetInt("SYS", "MakeBackup", 1) == 1) {
         const QString backup = BackupPathFor(path);
-        if (backup.isEmpty() || !CopyWholeFile(path, backup)) {
+        QString strError;
+        if (backup.isEmpty() || !CopyWholeFile(path, backup, strError)) {
             QFile::remove(dataFile);
-            ShowMessage(30047, nullptr, QString(), MB_ICONERROR);
+            ShowMessage(30047, nullptr, strError.isEmpty() ? path + "\n" : strError, MB_ICONERROR);
             return FALSE;
         }
     }

@@ -6,6 +6,9 @@
 #include "platform/Cabinet.h"
 #include "platform/Sjis.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -60,22 +63,36 @@ BOOL CShoriDlg::OnInitDialog()
 
 BOOL CShoriDlg::Compress()
 {
-    bool ok = false;
-    if (!m_strCabinetName.isEmpty()) {
-        QSaveFile out(JoinPath(m_strCabinetFolder, m_strCabinetName));
-        if (out.open(QIODevice::WriteOnly)) {
-            // The cabinet goes straight into the temporary file of the save as it is
-            // compressed; only the commit puts it in place of the document.
-            ok = Cabinet::PackFile(Native(m_strSourceFile), m_strCabinetName.toStdString(),
-                                   out.handle())
-                && out.commit();
-            if (!ok)
-                out.cancelWriting();
+    if (m_strCabinetName.isEmpty())
+        return FALSE;
+    const QString path = JoinPath(m_strCabinetFolder, m_strCabinetName);
+    QSaveFile out(path);
+    QString cause;
+    int error = 0;
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = errno;
+        cause = out.errorString();
+    } else {
+        // The cabinet goes straight into the temporary file of the save as it is
+        // compressed; only the commit puts it in place of the document.
+        if (!Cabinet::PackFile(Native(m_strSourceFile), m_strCabinetName.toStdString(), out.handle())) {
+            error = errno ? errno : EIO;
+            cause = QString::fromLocal8Bit(std::strerror(error));
+            out.cancelWriting();
+        } else if (!out.commit()) {
+            error = errno;
+            cause = out.errorString();
         }
     }
-    if (!ok)
-        ShowMessage(30035, m_pParent, QString(), MB_ICONINFORMATION);
-    return ok ? TRUE : FALSE;
+    if (cause.isEmpty())
+        return TRUE;
+    // The question of access rights only where the system refused access; any other
+    // cause (a full disk, a missing folder) is named as the system names it.
+    const bool bDenied = error == EACCES || error == EPERM || error == EROFS;
+    ShowMessage(bDenied ? 30035 : 30018, m_pParent, path + "\n" + cause + "\n",
+                bDenied ? MB_ICONINFORMATION : MB_ICONERROR);
+    return FALSE;
 }
 
 BOOL CShoriDlg::Extract()

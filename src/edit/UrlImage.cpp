@@ -184,6 +184,22 @@ QString ImageTypeOfContent(const QString& path)
     return {};
 }
 
+int ImageRefusal(const QString& path, QString& strCause)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const qint64 bytes = size.isValid() ? qint64(size.width()) * size.height() * 4 : 0;
+    if (size.isValid()
+        && (size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE
+            || bytes > qint64(PICTURE_ALLOCATION_LIMIT_MB) * 1024 * 1024)) {
+        strCause = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        return 30013;
+    }
+    if (!reader.canRead() || reader.read().isNull())
+        strCause = reader.errorString();
+    return 30029;
+}
+
 QString DownloadImageToWorkFolder(const QByteArray& url, QString& type, const DownloadLimits& limits)
 {
     if (url.isEmpty() || url.size() > MAX_LINK_BYTES || type.isEmpty())
@@ -191,9 +207,15 @@ QString DownloadImageToWorkFolder(const QByteArray& url, QString& type, const Do
     const QString folder = GetWorkFolder(QString());
     if (folder.isEmpty())
         return {};
-    const QString path = folder + "/tmp." + type;
-    if (!DownloadUrlToFile(QUrl(Sjis::ToUnicode(url), QUrl::TolerantMode), path, limits))
+    // A name carrying this process's id: an editor that ends before the file is removed
+    // leaves it to the next one's start-up.
+    const QString path = MakeTempName(folder, true, type);
+    if (path.isEmpty())
         return {};
+    if (!DownloadUrlToFile(QUrl(Sjis::ToUnicode(url), QUrl::TolerantMode), path, limits)) {
+        QFile::remove(path);
+        return {};
+    }
     const QString content = IsHtmlFile(path) ? QString() : ImageTypeOfContent(path);
     if (content.isEmpty()) {
         QFile::remove(path);
@@ -202,9 +224,8 @@ QString DownloadImageToWorkFolder(const QByteArray& url, QString& type, const Do
     if (content == type)
         return path;
     // Named after what it holds, so that a later reader decides as this one did.
-    const QString renamed = folder + "/tmp." + content;
-    QFile::remove(renamed);
-    if (!QFile::rename(path, renamed)) {
+    const QString renamed = MakeTempName(folder, false, content);
+    if (renamed.isEmpty() || !QFile::rename(path, renamed)) {
         QFile::remove(path);
         return {};
     }

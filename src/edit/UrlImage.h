@@ -38,10 +38,17 @@ bool IsHtmlFile(const QString& path);
 // it is one of those and no side exceeds MAX_PICTURE_SIDE; empty otherwise.
 QString ImageTypeOfContent(const QString& path);
 
+// Why the editor could not take the picture of an image file it has: message 30013
+// with "width x height" in strCause when the picture is larger than the editor decodes
+// (MAX_PICTURE_SIDE, PICTURE_ALLOCATION_LIMIT_MB), else 30029 with the image reader's
+// own words.
+int ImageRefusal(const QString& path, QString& strCause);
+
 struct DownloadLimits;
 
-// Downloads the link into the work folder as "tmp." + the type its content reads as, and
-// sets type to that. Empty, with no file left, when there is no work folder (its own
+// Downloads the link into a new file of the work folder (a temporary name of this
+// process, see MakeTempName) ending in "." + the type its content reads as, and sets type
+// to that; the caller removes the file once it is inserted or refused. Empty, with no file left, when there is no work folder (its own
 // message), the download fails or breaks the limits, a web page came, or the content is
 // no image of the five types within MAX_PICTURE_SIDE; the caller tells the user.
 QString DownloadImageToWorkFolder(const QByteArray& url, QString& type, const DownloadLimits& limits);

@@ -677,10 +677,14 @@ void BoxBlurBytes(const DibBuffer& source, int n, const BoxGrid& grid, Selected&
         window.MoveToRow(y);
         uint8_t* row = out + static_cast<size_t>(y) * g.stride;
         if ((y & (grid.step - 1)) == 0 || y > grid.lastY) {
-            const auto [from, to] = window.SlideRow(sums.data(), [&](int x, const uint32_t* sum, int count) {
+            // Plain names, not a structured binding: the lambda below captures them, which
+            // clang accepts only from version 16 on.
+            const std::pair<int, int> span = window.SlideRow(sums.data(), [&](int x, const uint32_t* sum, int count) {
                 std::copy(sum, sum + kLanes, sums.data() + static_cast<size_t>(x) * kLanes);
                 counts[static_cast<size_t>(x)] = count;
             });
+            const int from = span.first;
+            const int to = span.second;
             const int inside = n * window.Rows();
             auto exact = [&](int x) {
                 const bool chosen = selected(x, y);

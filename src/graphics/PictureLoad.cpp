@@ -317,9 +317,11 @@ PicturePtr BitmapToJpegPicture(const QImage& bitmap, int width, int height)
     if (folder.isEmpty())
         return nullptr;
     const QString path = folder + "/temp.jpeg";
-    if (!SaveBitmapAsImage(path, bitmap, width, height, "jpeg", 100, FALSE))
-        return nullptr;
-    return LoadPictureFile(path);
+    const bool saved = SaveBitmapAsImage(path, bitmap, width, height, "jpeg", 100, FALSE);
+    PicturePtr picture = saved ? LoadPictureFile(path) : nullptr;
+    // The picture holds the bytes; the file would only pile up in the work folder.
+    QFile::remove(path);
+    return picture;
 }
 
 PicturePtr BitmapToPicture(const QImage& bitmap)

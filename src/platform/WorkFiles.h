@@ -13,9 +13,11 @@
 
 #include <cstdio>
 
-// The work folder, QDir::tempPath() + "/Tessaline-<uid>", created on demand; with strSub
-// not empty, that folder inside it (created on demand too). No trailing "/". On failure
-// message 30002 and an empty string.
+// The work folder, QDir::tempPath() + "/Tessaline-<uid>", created on demand; when that
+// cannot be used (no such private folder can be made, or a file cannot be written in it:
+// a full disk), the same name in the user's cache folder. With strSub not empty, that
+// folder inside it (created on demand too). No trailing "/". On failure message 30002,
+// its detail naming each folder tried and the system's cause, and an empty string.
 QString GetWorkFolder(const QString& strSub);
 
 // A new, empty file of its own in the work folder, named "TQZ" + 12 hexadecimal digits +
@@ -23,10 +25,11 @@ QString GetWorkFolder(const QString& strSub);
 // own snapshots from those of another one. Empty when no work folder or no name can be had.
 QString GetTempDocName();
 
-// A name of the same form in folder. With bCreate the file is made (empty, mode 0600)
-// and the name is this process's alone; without, the name is one that does not exist.
-// Empty when none can be had.
-QString MakeTempName(const QString& folder, bool bCreate);
+// A name of the same form in folder, ending in "." + extension (up to 5 letters or
+// digits). With bCreate the file is made (empty, mode 0600) and the name is this
+// process's alone; without, the name is one that does not exist. Empty when none can be
+// had.
+QString MakeTempName(const QString& folder, bool bCreate, const QString& extension = QStringLiteral("tmp"));
 
 // The clipboard exchange file: work folder + "/COPY.tmp". Empty when there is no work
 // folder, or when bMustExist is set and the file does not exist.
@@ -38,6 +41,12 @@ QString GetCopyTempPath(BOOL bMustExist);
 // owns is kept; those of this process and of editors that have ended are deleted.
 // Failures to delete are ignored.
 void RemoveLeftoverWorkFiles();
+
+// What the editor does with the work folder when it starts: deletes the files whose name
+// carries the id of a process that no longer runs (an editor killed during a save or
+// ended by the system), among the first 100 entries of the listing. Files of running
+// editors, the clipboard exchange file and names of no editor's making are kept.
+void RemoveOrphanWorkFiles();
 
 // fopen on a path named in the file system's own encoding; null when it cannot be opened.
 FILE* OpenNativeFile(const QString& path, const char* mode);

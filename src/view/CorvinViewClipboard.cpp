@@ -20,6 +20,7 @@
 #include "view/ViewCommandIds.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -327,6 +328,8 @@ void CCorvinView::PasteBitmap()
         return;
     int w = 0, h = 0;
     const PicturePtr picture = LoadJpegFile(path, w, h);
+    // The picture holds its own bytes; the file would only stay behind.
+    QFile::remove(path);
     if (!picture)
         return;
     PushUndo();

@@ -20,8 +20,10 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopeGuard>
 
 namespace {
 
@@ -147,6 +149,8 @@ void CCorvinView::OnDropData(const QByteArray& url, QString type)
     const QString path = DownloadUrlToTemp(url, type);
     if (path.isEmpty())
         return;
+    // The picture keeps its own bytes: the download goes whether it was taken or not.
+    const auto removeDownload = qScopeGuard([&path] { QFile::remove(path); });
     const QPoint client = viewport()->mapFromGlobal(QCursor::pos());
     const POINT scroll = GetScrollPosition();
     const POINT pt{client.x() + scroll.x, client.y() + scroll.y};
@@ -160,8 +164,14 @@ void CCorvinView::OnDropData(const QByteArray& url, QString type)
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
     const PicturePtr picture = LoadImageFile(path, type, w, h, crKey);
-    if (!picture || w <= 0 || h <= 0)
+    if (!picture || w <= 0 || h <= 0) {
+        // Named by its link: the downloaded file is the editor's own.
+        QString cause;
+        const int nID = ImageRefusal(path, cause);
+        ShowMessage(nID, this, Sjis::ToUnicode(url) + "\n" + (cause.isEmpty() ? QString() : cause + "\n"),
+                    MB_ICONINFORMATION);
         return;
+    }
     PushUndo();
     ClearSelection();
     const float fZoom = Doc().m_docHeader.fZoom;
@@ -191,9 +201,11 @@ BOOL CCorvinView::InsertDroppedBitmap(const QImage& image)
     if (folder.isEmpty())
         return FALSE;
     const QString path = folder + "/tmp.jpeg";
-    if (!SaveBitmapAsImage(path, image, image.width(), image.height(), QStringLiteral("jpeg"), 100, FALSE))
-        return FALSE;
-    return InsertImageFile(path, QStringLiteral("jpeg"));
+    const BOOL inserted =
+        SaveBitmapAsImage(path, image, image.width(), image.height(), QStringLiteral("jpeg"), 100, FALSE)
+        && InsertImageFile(path, QStringLiteral("jpeg"));
+    QFile::remove(path);
+    return inserted;
 }
 
 void CCorvinView::OnChangeImage()

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(CabinetTest, PackedBytesStayTheSameFromOnePackingToTheNext)
 
 // The cabinet is written into the save's temporary file as it is compressed. A disk that
 // fills up halfway through (here a file-size limit below the cabinet's 89117 bytes) fails
-// the save with 30035; the document already on disk keeps every byte and nothing else is
+// the save with 30018 naming the file and the system's cause; the document already on disk keeps every byte and nothing else is
 // left beside it.
 TEST_F(CabinetTest, WriteFailingHalfwayKeepsTheSavedCabinet)
 {
@@ -143,7 +144,9 @@ TEST_F(CabinetTest, WriteFailingHalfwayKeepsTheSavedCabinet)
 
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(m_messages.Count(), 1);
-    EXPECT_EQ(m_messages.messages[0].id, 30035);
+    EXPECT_EQ(m_messages.messages[0].id, 30018);
+    EXPECT_EQ(m_messages.messages[0].detail,
+              TempPath("docs/logo.tqz") + "\n" + QString::fromLocal8Bit(std::strerror(EFBIG)) + "\n");
     EXPECT_EQ(ReadFile(TempPath("docs/logo.tqz")), "the document as saved before");
     EXPECT_EQ(QDir(TempPath("docs")).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});
 }
@@ -255,7 +258,7 @@ TEST_F(CabinetTest, EveryMemberTheWriterCanPackPassesTheSizeLimit)
     }
 }
 
-TEST_F(CabinetTest, FailedPackingShows30035AndLeavesNoFile)
+TEST_F(CabinetTest, FailedPackingNamesTheFileAndTheCauseAndLeavesNoFile)
 {
     const QString source = TempPath("data.bin");
     ASSERT_TRUE(WriteFile(source, "abc"));
@@ -274,9 +277,13 @@ TEST_F(CabinetTest, FailedPackingShows30035AndLeavesNoFile)
         m_messages.messages.clear();
         EXPECT_EQ(Pack(source, c.folder, c.name), IDCANCEL);
         ASSERT_EQ(m_messages.Count(), 1);
-        EXPECT_EQ(m_messages.messages[0].id, 30035);
-        EXPECT_TRUE(m_messages.messages[0].detail.isEmpty());
-        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONINFORMATION);
+        // No access question: none of these is a refused access.
+        EXPECT_EQ(m_messages.messages[0].id, 30018);
+        const QStringList lines = m_messages.messages[0].detail.split('\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], c.folder + "/" + c.name);
+        EXPECT_FALSE(lines[1].isEmpty());
+        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
     }
     EXPECT_TRUE(QFileInfo(TempPath("docs/folder.tqz")).isDir());
     EXPECT_EQ(ReadFile(TempPath("docs/file")), "a file, not a folder");
@@ -286,7 +293,7 @@ TEST_F(CabinetTest, FailedPackingShows30035AndLeavesNoFile)
     // A source that cannot be read.
     m_messages.messages.clear();
     EXPECT_EQ(Pack(TempPath("no-such-source"), TempPath("docs"), "logo.tqz"), IDCANCEL);
-    EXPECT_TRUE(m_messages.Has(30035));
+    EXPECT_TRUE(m_messages.Has(30018));
     EXPECT_FALSE(QFileInfo::exists(TempPath("docs/logo.tqz")));
 }
 

@@ -294,7 +294,8 @@ TEST_F(DocumentFileTest, SavingOverAFileWhoseNameHasNoDotFailsWith30047)
     EXPECT_FALSE(m_doc.OnSaveDocument(path));
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30047);
-    EXPECT_TRUE(m_messages.messages[0].detail.isEmpty());
+    // No backup name can be made from it: the file is named.
+    EXPECT_EQ(m_messages.messages[0].detail, path + "\n");
     EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
     EXPECT_EQ(ReadFile(path), "old file");
     EXPECT_TRUE(m_doc.IsModified());
@@ -324,8 +325,10 @@ TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFileAndTheDocumentModified)
         m_doc.SetModifiedFlag(true);
         EXPECT_FALSE(m_doc.OnSaveDocument(path));
         ASSERT_EQ(m_messages.Count(), 1);
-        EXPECT_EQ(m_messages.messages[0].id, 30035);
-        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONINFORMATION);
+        // A missing folder or a folder in the way is no question of access rights.
+        EXPECT_EQ(m_messages.messages[0].id, 30018);
+        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
+        EXPECT_TRUE(m_messages.messages[0].detail.startsWith(path + "\n"));
         EXPECT_TRUE(m_doc.IsModified());
         EXPECT_EQ(m_doc.GetPathName(), TempPath("docs/before.tqz"));
         EXPECT_TRUE(WorkFiles().isEmpty());
@@ -394,6 +397,11 @@ TEST_F(DocumentFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile)
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, c.message);
         EXPECT_EQ(m_messages.messages[0].flags, c.flags);
+        // The file that could not be written, and the system's cause.
+        const QString written = c.backup ? TempPath("docs/logo(back).TQZ") : path;
+        EXPECT_TRUE(m_messages.messages[0].detail.startsWith(written + "\n")) << m_messages.messages[0].detail.toStdString();
+        EXPECT_TRUE(m_messages.messages[0].detail.contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+            << m_messages.messages[0].detail.toStdString();
         EXPECT_EQ(ReadFile(path), old);
         EXPECT_TRUE(m_doc.IsModified());
         EXPECT_EQ(QDir(TempPath("docs")).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});

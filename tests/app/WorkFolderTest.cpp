@@ -8,7 +8,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +22,10 @@ protected:
     QString ExpectedFolder() const
     {
         return TempPath("tmp") + "/Tessaline-" + QString::number(geteuid());
+    }
+    QString CacheFolder() const
+    {
+        return TempPath("cache") + "/Tessaline-" + QString::number(geteuid());
     }
     static mode_t ModeOf(const QString& path)
     {
@@ -58,7 +66,7 @@ TEST_F(WorkFolderTest, ReadableExistingFolderIsMadePrivate)
     EXPECT_EQ(ModeOf(ExpectedFolder()), 0700u);
 }
 
-TEST_F(WorkFolderTest, UnsafeFolderIsRefusedWith30002)
+TEST_F(WorkFolderTest, AnUnusableTemporaryFolderGivesWayToTheCacheFolder)
 {
     struct Case {
         const char* what;
@@ -82,25 +90,45 @@ TEST_F(WorkFolderTest, UnsafeFolderIsRefusedWith30002)
         QDir(folder).removeRecursively();
         ASSERT_TRUE(c.make(folder));
         m_messages.messages.clear();
-        EXPECT_TRUE(GetWorkFolder(QString()).isEmpty());
-        ASSERT_EQ(m_messages.Count(), 1);
-        EXPECT_EQ(m_messages.messages[0].id, 30002);
-        EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
-        EXPECT_TRUE(m_messages.messages[0].detail.isEmpty());
-        EXPECT_TRUE(GetTempDocName().isEmpty());
-        EXPECT_TRUE(GetCopyTempPath(FALSE).isEmpty());
+        EXPECT_EQ(GetWorkFolder(QString()), CacheFolder());
+        EXPECT_EQ(ModeOf(CacheFolder()), 0700u);
+        EXPECT_EQ(m_messages.Count(), 0);
+        EXPECT_EQ(QFileInfo(GetTempDocName()).absolutePath(), CacheFolder());
+        EXPECT_EQ(GetCopyTempPath(FALSE), CacheFolder() + "/COPY.tmp");
     }
 }
 
-TEST_F(WorkFolderTest, FolderOwnedBySomeoneElseIsRefused)
+TEST_F(WorkFolderTest, WithNeitherFolderUsable30002NamesBothAndTheCause)
+{
+    // Parents that are files: nothing can be made below them, whoever runs the test.
+    ASSERT_TRUE(WriteFile(TempPath("tmp-file"), "x"));
+    ASSERT_TRUE(WriteFile(TempPath("cache-file"), "x"));
+    qputenv("TMPDIR", TempPath("tmp-file").toLocal8Bit() + "/tmp");
+    qputenv("XDG_CACHE_HOME", TempPath("cache-file").toLocal8Bit() + "/cache");
+    EXPECT_TRUE(GetWorkFolder(QString()).isEmpty());
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30002);
+    EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
+    const QString detail = m_messages.messages[0].detail;
+    const QString cause = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    EXPECT_TRUE(detail.contains(TempPath("tmp-file") + "/tmp/Tessaline-" + QString::number(geteuid()) + ": " + cause))
+        << detail.toStdString();
+    EXPECT_TRUE(detail.contains(TempPath("cache-file") + "/cache/Tessaline-" + QString::number(geteuid()) + ": " + cause))
+        << detail.toStdString();
+    EXPECT_TRUE(GetTempDocName().isEmpty());
+    EXPECT_TRUE(GetCopyTempPath(FALSE).isEmpty());
+}
+
+TEST_F(WorkFolderTest, FolderOwnedBySomeoneElseIsPassedOver)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to give a folder to another user";
     ASSERT_TRUE(QDir().mkpath(ExpectedFolder()));
     ASSERT_EQ(chmod(QFile::encodeName(ExpectedFolder()).constData(), 0700), 0);
     ASSERT_EQ(chown(QFile::encodeName(ExpectedFolder()).constData(), 65534, 65534), 0);
-    EXPECT_TRUE(GetWorkFolder(QString()).isEmpty());
-    EXPECT_TRUE(m_messages.Has(30002));
+    // The cache folder serves instead.
+    EXPECT_EQ(GetWorkFolder(QString()), CacheFolder());
+    EXPECT_FALSE(m_messages.Has(30002));
 }
 
 TEST_F(WorkFolderTest, TempDocNamesAreNewEmptyFilesCarryingTheProcessId)
@@ -160,6 +188,43 @@ TEST_F(WorkFolderTest, CleanUpKeepsOnlyWhatAnotherRunningEditorOwns)
     EXPECT_TRUE(QFileInfo::exists(otherLive));
     EXPECT_TRUE(QFileInfo::exists(plain));
     EXPECT_TRUE(QFileInfo::exists(folder + "/TQZfolder/TQZinside.tmp"));
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+TEST_F(WorkFolderTest, StartUpRemovesWhatEditorsThatEndedLeft)
+{
+    const QString folder = GetWorkFolder(QString());
+    ASSERT_FALSE(folder.isEmpty());
+    // An editor killed during a save: its data file stays behind.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const QString left = MakeTempName(folder, true);
+        _exit(left.isEmpty() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QStringList left = QDir(folder).entryList({QString::asprintf("TQZ%08X*.tmp", static_cast<unsigned>(child))});
+    ASSERT_EQ(left.size(), 1);
+    const QString killedSave = folder + '/' + left[0];
+
+    const QString own = GetTempDocName();
+    const QString ownDownload = MakeTempName(folder, true, "png");
+    const QString otherLive = folder + '/' + SnapshotName(getppid(), 1);
+    const QString goneDownload = folder + QString::asprintf("/TQZ%08X0003.jpeg", 0x7FFFFFF0u);
+    const QString lowerCase = folder + "/tqzleft.tmp";
+    const QString plain = folder + "/notes.txt";
+    const QString copy = folder + "/COPY.tmp";
+    for (const QString& p : {otherLive, goneDownload, lowerCase, plain, copy})
+        ASSERT_TRUE(WriteFile(p, "x"));
+
+    RemoveOrphanWorkFiles();
+
+    EXPECT_FALSE(QFileInfo::exists(killedSave));
+    EXPECT_FALSE(QFileInfo::exists(goneDownload));
+    for (const QString& p : {own, ownDownload, otherLive, lowerCase, plain, copy})
+        EXPECT_TRUE(QFileInfo::exists(p)) << p.toStdString();
     EXPECT_EQ(m_messages.Count(), 0);
 }
 

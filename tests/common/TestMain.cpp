@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     qputenv("TESSALINE_CONFIG_DIR", home.filePath("config").toLocal8Bit());
     qputenv("TMPDIR", home.filePath("tmp").toLocal8Bit());
     QDir().mkpath(home.filePath("tmp"));
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

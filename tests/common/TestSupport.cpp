@@ -29,15 +29,25 @@ bool MessageRecorder::Has(int id) const
     return false;
 }
 
+// The cache folder the test replaced (tests run one at a time).
+static QByteArray& OldCacheDir()
+{
+    static QByteArray dir;
+    return dir;
+}
+
 void IsolatedTest::SetUp()
 {
     m_app.Save();
     m_oldConfigDir = qgetenv("TESSALINE_CONFIG_DIR");
     m_oldTmpDir = qgetenv("TMPDIR");
+    OldCacheDir() = qgetenv("XDG_CACHE_HOME");
     ASSERT_TRUE(m_dir.isValid());
     qputenv("TESSALINE_CONFIG_DIR", m_dir.filePath("config").toLocal8Bit());
     qputenv("TMPDIR", m_dir.filePath("tmp").toLocal8Bit());
     QDir().mkpath(m_dir.filePath("tmp"));
+    // Where the work folder goes when the temporary folder cannot be used.
+    qputenv("XDG_CACHE_HOME", m_dir.filePath("cache").toLocal8Bit());
     Profile::Reset();
 }
 
@@ -47,6 +57,7 @@ void IsolatedTest::TearDown()
     Profile::Reset();
     qputenv("TESSALINE_CONFIG_DIR", m_oldConfigDir);
     qputenv("TMPDIR", m_oldTmpDir);
+    qputenv("XDG_CACHE_HOME", OldCacheDir());
 }
 
 QString FixturePath(const QString& name)

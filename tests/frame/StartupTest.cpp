@@ -2,14 +2,19 @@
 
 #include "app/Resource.h"
 #include "platform/Profile.h"
+#include "platform/WorkFiles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPrinterInfo>
 #include <QStatusBar>
+
+#include <csignal>
 
 TEST_F(FrameTest, StartsWithFreshSettingsAndShowsTheStatusTexts)
 {
@@ -138,6 +143,32 @@ TEST_F(FrameTest, UnsavedChangesQuestionCanKeepTheWindowOpen)
     m_messages.answer = IDNO; // drop the changes
     EXPECT_TRUE(theApp.m_pMainWnd->close());
     EXPECT_TRUE(theApp.m_pMainWnd->IsDestroyed());
+}
+
+TEST_F(FrameTest, TerminationSignalEndsTheEditorAsTheExitCommandDoes)
+{
+    ASSERT_TRUE(Start());
+    const QString snapshot = GetTempDocName();
+    ASSERT_FALSE(snapshot.isEmpty());
+    Doc()->SetModifiedFlag(true);
+    // Cancelled: the editor keeps running with its document and work files.
+    m_messages.answer = IDCANCEL;
+    ASSERT_EQ(raise(SIGTERM), 0);
+    for (int k = 0; k < 200 && m_messages.Count() == 0; ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30113);
+    EXPECT_FALSE(theApp.m_pMainWnd->IsDestroyed());
+    EXPECT_TRUE(QFileInfo::exists(snapshot));
+
+    // Changes dropped: the window goes and takes the work files with it.
+    m_messages.answer = IDNO;
+    ASSERT_EQ(raise(SIGTERM), 0);
+    for (int k = 0; k < 200 && !theApp.m_pMainWnd->IsDestroyed(); ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(m_messages.Count(), 2);
+    EXPECT_TRUE(theApp.m_pMainWnd->IsDestroyed());
+    EXPECT_FALSE(QFileInfo::exists(snapshot));
 }
 
 TEST_F(FrameTest, ScreenDepthCheck)

@@ -83,7 +83,8 @@ TEST_F(PictureLoad, OpaqueImagesBecomeJpegPicturesWithoutKey)
         EXPECT_EQ(picture->Stream().left(3), kJpegStart) << name << ": the document keeps a JPEG";
         EXPECT_EQ(m_width, 6);
         EXPECT_EQ(m_height, 3);
-        EXPECT_TRUE(QFile::exists(WorkFile("temp.jpeg")));
+        // The file the JPEG went through does not stay.
+        EXPECT_FALSE(QFile::exists(WorkFile("temp.jpeg")));
     }
 }
 
@@ -494,6 +495,8 @@ TEST_F(PictureLoad, WithoutAWorkFolderThereIsNoJpegPicture)
     ASSERT_FALSE(folder.isEmpty());
     ASSERT_TRUE(QDir(folder).removeRecursively());
     ASSERT_TRUE(WriteFile(folder, "a file"));
+    // Nor can the cache folder serve in its place.
+    qputenv("XDG_CACHE_HOME", (folder + "/cache").toLocal8Bit());
     m_messages.messages.clear();
 
     QImage image(2, 2, QImage::Format_RGB32);

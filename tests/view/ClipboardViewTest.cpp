@@ -293,6 +293,7 @@ TEST_F(ClipboardView, ACopyThatCannotBeWrittenSaysSoAndACutThenDeletesNothing)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     qputenv("TMPDIR", blocker.fileName().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", blocker.fileName().toLocal8Bit());
     m_view->OnCommand(ID_VIEW_CUT_OBJECTS);
     EXPECT_TRUE(m_messages.Has(30003));
     EXPECT_EQ(theApp.ObjectCount(), 1);

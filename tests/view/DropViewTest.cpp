@@ -205,7 +205,8 @@ TEST_F(DropViewTest, ABitmapWithRowsOfOddLengthIsInsertedUndistorted)
         EXPECT_GT(qRed(image.pixel(p)), 200) << p.x() << "," << p.y();
     for (const QPoint& p : {QPoint(56, 57), QPoint(98, 2), QPoint(56, 2)})
         EXPECT_GT(qBlue(image.pixel(p)), 200) << p.x() << "," << p.y();
-    EXPECT_TRUE(QFile::exists(GetWorkFolder(QString()) + "/tmp.jpeg"));
+    // The file the bitmap went through is gone once it is inserted.
+    EXPECT_FALSE(QFile::exists(GetWorkFolder(QString()) + "/tmp.jpeg"));
 
     // A bitmap wider than the editor holds is left alone.
     QMimeData wide;
@@ -337,7 +338,11 @@ protected:
         QCursor::setPos(m_view->viewport()->mapToGlobal(client));
         Drop(*Link(link), client);
     }
-    static QString WorkFile(const QString& name) { return GetWorkFolder(QString()) + "/" + name; }
+    // The images left in the work folder: downloads go once inserted or refused.
+    static QStringList Downloads()
+    {
+        return QDir(GetWorkFolder(QString())).entryList({"*.png", "*.jpeg", "*.gif", "*.bmp", "*.tiff"}, QDir::Files);
+    }
 
     LocalHttpServer m_server;
 };
@@ -348,7 +353,7 @@ TEST_F(WebDropTest, AnUpperCasePngLinkIsDownloadedAsTmpPngAndInsertedAtThePointe
     ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
     EXPECT_EQ(Centre(0), (POINT{300, 200}));
     EXPECT_EQ(PictureSize(0), QSize(40, 30));
-    EXPECT_TRUE(QFile::exists(WorkFile("tmp.png")));
+    EXPECT_EQ(Downloads(), QStringList());
     EXPECT_EQ(m_messages.Count(), 0);
 
     // A redirect to another web address is followed.
@@ -362,7 +367,7 @@ TEST_F(WebDropTest, AnImageAddressCarriedInsideALinkIsTheOneDownloaded)
     DropLinkAt(m_server.Base() + "/view?u=" + inner + "&w=1", 300, 200);
     ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
     EXPECT_EQ(PictureSize(0), QSize(24, 16));
-    EXPECT_TRUE(QFile::exists(WorkFile("tmp.jpeg")));
+    EXPECT_EQ(Downloads(), QStringList());
 }
 
 TEST_F(WebDropTest, TheContentNotTheAddressNamesTheDownloadedType)
@@ -371,8 +376,7 @@ TEST_F(WebDropTest, TheContentNotTheAddressNamesTheDownloadedType)
     DropLinkAt(m_server.Base() + "/pics/photo.png", 300, 200);
     ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
     EXPECT_EQ(PictureSize(0), QSize(24, 16));
-    EXPECT_TRUE(QFile::exists(WorkFile("tmp.jpeg")));
-    EXPECT_FALSE(QFile::exists(WorkFile("tmp.png")));
+    EXPECT_EQ(Downloads(), QStringList());
 }
 
 TEST_F(WebDropTest, ALinkDroppedOnAnImageNodeReplacesItsPictureOnYes)
@@ -384,6 +388,31 @@ TEST_F(WebDropTest, ALinkDroppedOnAnImageNodeReplacesItsPictureOnYes)
     ASSERT_EQ(theApp.m_docHeader.nObjectCount, 1);
     EXPECT_EQ(PictureSize(0), QSize(24, 16));
     EXPECT_EQ(Rec(0).nHalfWidth, 20);
+    EXPECT_EQ(Downloads(), QStringList());
+
+    // Refused: the download goes all the same.
+    m_messages.answerFor[30012] = IDNO;
+    DropLinkAt(m_server.Base() + "/pics/LOGO.PNG", 305, 205);
+    EXPECT_EQ(PictureSize(0), QSize(24, 16));
+    EXPECT_EQ(Downloads(), QStringList());
+}
+
+TEST_F(WebDropTest, AnImageOverTheDecodersLimitIsNamedWithItsSize)
+{
+    // A PNG declaring 9000 x 4000 pixels of RGB: within the side limit, but 144 MB decoded.
+    const QByteArray png("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x23\x28\x00\x00"
+                         "\x0f\xa0\x08\x02\x00\x00\x00\x18\x49\x20\xb0\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63"
+                         "\x60\xa0\x3d\x00\x00\x00\x64\x00\x01\x86\x64\x3c\x35\x00\x00\x00\x00\x49\x45\x4e\x44\xae"
+                         "\x42\x60\x82",
+                         69);
+    m_server.Serve("/pics/huge.png", LocalHttpServer::Ok("image/png", png));
+    const QByteArray link = m_server.Base() + "/pics/huge.png";
+    DropLinkAt(link, 300, 200);
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30013);
+    EXPECT_EQ(m_messages.messages[0].detail, QString::fromLatin1(link) + "\n9000 x 4000\n");
+    EXPECT_EQ(Downloads(), QStringList());
 }
 
 struct FailingLink {
@@ -402,7 +431,7 @@ TEST_P(WebDropFailureTest, ShowsTheDownloadMessageAndLeavesNoFile)
     EXPECT_TRUE(m_messages.Has(30076));
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
     EXPECT_EQ(Undos(), before);
-    EXPECT_FALSE(QFile::exists(WorkFile("tmp.png")));
+    EXPECT_EQ(Downloads(), QStringList());
 }
 
 constexpr qint64 MIB = 1024 * 1024;
