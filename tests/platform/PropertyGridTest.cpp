@@ -197,7 +197,8 @@ TEST_F(PropertyGridTest, AFontComesFromTheChooser)
     };
     SetDialogChooser(chooser);
     Button(Edit<QWidget>(m_font), QStringLiteral("..."))->click();
-    EXPECT_EQ(m_font->GetValue().value<QFont>().pointSize(), 20);
+    // The row holds the face and size as its text shows them.
+    EXPECT_EQ(m_font->FormatValue(), QStringLiteral("IPAGothic(20)"));
     EXPECT_EQ(m_changes.size(), 1u);
 }
 
