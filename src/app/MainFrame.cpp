@@ -284,7 +284,7 @@ bool CMainFrame::CreateDockingWindows()
     if (auto* view = qobject_cast<CCorvinView*>(m_pViewWidget))
         ConnectPropertyPane(view, m_pPropertiesWnd);
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertiesWnd);
-    resizeDocks({m_pPropertiesWnd}, {240}, Qt::Horizontal);
+    resizeDocks({m_pPropertiesWnd}, {m_pPropertiesWnd->DefaultWidth()}, Qt::Horizontal);
     return true;
 }
 
@@ -407,8 +407,11 @@ void CMainFrame::OnCommand(int nID)
 
 void CMainFrame::OnDocumentChanged()
 {
-    if (theApp.m_pView)
+    if (theApp.m_pView) {
         theApp.m_pView->OnInitialUpdate();
+        // The page of the document shown before goes with it.
+        theApp.m_pView->UpdatePropertyPane(TRUE);
+    }
     if (theApp.m_pPaneObject)
         UpdateStatusBar(FALSE);
 }
