@@ -276,11 +276,15 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
             swatch.fill(ToQColor(m_value.toUInt()));
             shown->setPixmap(swatch);
         }
+        // The buttons come first in a narrow cell: the value gives way, and then the
+        // buttons shrink, each in its own place, never one over another.
+        shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(shown);
         layout->addStretch(1);
         const auto button = [&](const QString& text, auto fnChoose) {
             auto* push = new QPushButton(text, box);
             push->setAutoDefault(false);
+            push->setMinimumWidth(push->fontMetrics().height());
             layout->addWidget(push);
             QObject::connect(push, &QPushButton::clicked, box, [this, box, fnChoose] {
                 QVariant value = m_value;
