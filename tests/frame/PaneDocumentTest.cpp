@@ -2,6 +2,7 @@
 // shows its own page, never the page of the document shown before.
 #include "FrameTestSupport.h"
 
+#include "edit/CanvasSettings.h"
 #include "platform/GridProperty.h"
 #include "properties/MyGridCtrl.h"
 #include "properties/PropertiesWnd.h"
@@ -73,7 +74,11 @@ TEST_F(PaneDocumentTest, ANewOrOpenedDocumentShowsItsOwnPage)
         // Document A with a node selected: the node page.
         ASSERT_TRUE(theApp.OpenDocumentFile(QString()));
         PutPlainNodes(1);
-        ClickCanvas(100, 80);
+        // Clear of the zoom console at the top left.
+        theApp.m_pObjects[0].xCenter = 400;
+        theApp.m_pObjects[0].yCenter = 300;
+        theApp.m_pView->RenderBackBuffer();
+        ClickCanvas(400, 300);
         ASSERT_EQ(theApp.m_docHeader.nMainSel, 0);
         ASSERT_EQ(Caption(), CaptionOf(PAGE_NODE));
 
@@ -93,8 +98,8 @@ TEST_F(PaneDocumentTest, TheBackgroundOfTheOpenedDocumentReplacesTheShownOne)
     const QString pathB = TempPath("b.tqz");
     ASSERT_TRUE(Template()->DoSave(pathB));
     ASSERT_TRUE(theApp.OpenDocumentFile(QString()));
-    // The view page of the solid new document.
-    ClickCanvas(400, 300);
+    // The view page of the solid new document, as the view fills it with nothing selected.
+    theApp.m_pView->UpdatePropertyPane(TRUE);
     ASSERT_EQ(Caption(), CaptionOf(PAGE_VIEW));
     ASSERT_EQ(Shown("ビュー", "背景種別"), QStringLiteral("単色"));
 
