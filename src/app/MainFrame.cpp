@@ -16,6 +16,7 @@
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 #include "properties/PropertiesWnd.h"
+#include "tables/OptionNames.h"
 #include "view/CorvinView.h"
 
 #include <QAction>
@@ -409,8 +410,10 @@ void CMainFrame::OnDocumentChanged()
 {
     if (theApp.m_pView) {
         theApp.m_pView->OnInitialUpdate();
-        // The page of the document shown before goes with it.
-        theApp.m_pView->UpdatePropertyPane(TRUE);
+        // A page of the document shown before goes with it; the empty pane the editor
+        // starts with holds nothing of any document and stays.
+        if (m_pPropertiesWnd && m_pPropertiesWnd->windowTitle() != QString::fromUtf8(g_strPropertyCaptions[PAGE_NONE]))
+            theApp.m_pView->UpdatePropertyPane(TRUE);
     }
     if (theApp.m_pPaneObject)
         UpdateStatusBar(FALSE);
