@@ -16,6 +16,7 @@
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 #include "properties/PropertiesWnd.h"
+#include "tables/OptionNames.h"
 #include "view/CorvinView.h"
 
 #include <QAction>
@@ -284,7 +285,7 @@ bool CMainFrame::CreateDockingWindows()
     if (auto* view = qobject_cast<CCorvinView*>(m_pViewWidget))
         ConnectPropertyPane(view, m_pPropertiesWnd);
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertiesWnd);
-    resizeDocks({m_pPropertiesWnd}, {240}, Qt::Horizontal);
+    resizeDocks({m_pPropertiesWnd}, {m_pPropertiesWnd->DefaultWidth()}, Qt::Horizontal);
     return true;
 }
 
@@ -407,8 +408,13 @@ void CMainFrame::OnCommand(int nID)
 
 void CMainFrame::OnDocumentChanged()
 {
-    if (theApp.m_pView)
+    if (theApp.m_pView) {
         theApp.m_pView->OnInitialUpdate();
+        // A page of the document shown before goes with it; the empty pane the editor
+        // starts with holds nothing of any document and stays.
+        if (m_pPropertiesWnd && m_pPropertiesWnd->windowTitle() != QString::fromUtf8(g_strPropertyCaptions[PAGE_NONE]))
+            theApp.m_pView->UpdatePropertyPane(TRUE);
+    }
     if (theApp.m_pPaneObject)
         UpdateStatusBar(FALSE);
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +221,19 @@ QFont FontOfText(const QString& strText, const QVariant& value)
     return font;
 }
 
+// The font the dialog opens on: the face as the font list names it (a face this machine
+// lacks is shown as the face it is drawn with, never as the list's first entry), at the
+// row's size, in the regular style.
+QFont DialogStartFont(const QFont& font)
+{
+    QString family = font.family();
+    if (!QFontDatabase::families().contains(family))
+        family = QFontInfo(font).family();
+    QFont start(family);
+    start.setPointSize(font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize());
+    return start;
+}
+
 } // namespace
 
 QWidget* CGridProperty::CreateEditor(QWidget* pParent)
@@ -261,11 +276,15 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
             swatch.fill(ToQColor(m_value.toUInt()));
             shown->setPixmap(swatch);
         }
+        // The buttons come first in a narrow cell: the value gives way, and then the
+        // buttons shrink, each in its own place, never one over another.
+        shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(shown);
         layout->addStretch(1);
         const auto button = [&](const QString& text, auto fnChoose) {
             auto* push = new QPushButton(text, box);
             push->setAutoDefault(false);
+            push->setMinimumWidth(push->fontMetrics().height());
             layout->addWidget(push);
             QObject::connect(push, &QPushButton::clicked, box, [this, box, fnChoose] {
                 QVariant value = m_value;
@@ -288,10 +307,16 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
                 CommitEditor(box);
             });
             button(QStringLiteral("..."), [this](QWidget* owner, QVariant& value) {
-                QFont font = FontOfText(FormatValue(), value);
+                const QFont start = DialogStartFont(FontOfText(FormatValue(), value));
+                QFont font = start;
                 if (!ChooseFontDialog(owner, font))
                     return false;
-                value = font;
+                // OK on the face and size it opened with is no edit: the row keeps its own
+                // face, also one this machine draws with another.
+                if (font.family() == start.family() && font.pointSize() == start.pointSize())
+                    return false;
+                // The row holds a face and a size; the letter look has rows of its own.
+                value = QStringLiteral("%1(%2)").arg(font.family()).arg(font.pointSize());
                 return true;
             });
             return box;

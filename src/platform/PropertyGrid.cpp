@@ -2,13 +2,17 @@
 
 #include "platform/PropertyGridDelegate.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,6 +65,8 @@ CPropertyGrid::CPropertyGrid(QWidget* pParent) : QWidget(pParent)
     layout->addWidget(m_pDescription);
     SetDescriptionRows(m_nDescriptionRows);
 
+    // After the tree's own handling of a closed editor, which goes first.
+    connect(m_pDelegate, &QAbstractItemDelegate::closeEditor, this, [this] { RunPendingAfterEdit(); });
     connect(m_pTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { ShowDescription(RowOf(current)); });
 }
@@ -87,6 +93,70 @@ void CPropertyGrid::RemoveAll()
     m_pTree->clear();
     m_groups.clear();
     ShowDescription(nullptr);
+}
+
+void CPropertyGrid::SetGroups(std::vector<std::unique_ptr<CGridProperty>> groups)
+{
+    std::erase(groups, nullptr);
+    for (auto& group : groups)
+        group->Attach(this);
+    if (!CanTakeOverItems(groups)) {
+        m_pTree->clear();
+        m_groups = std::move(groups);
+        ShowDescription(nullptr);
+        RebuildItems();
+        m_pTree->scrollToTop();
+        return;
+    }
+    for (size_t g = 0; g < groups.size(); ++g) {
+        TakeOverItem(m_groups[g].get(), groups[g].get());
+        for (int i = 0; i < groups[g]->GetSubItemsCount(); ++i)
+            TakeOverItem(m_groups[g]->GetSubItem(i), groups[g]->GetSubItem(i));
+    }
+    m_groups = std::move(groups);
+    m_pTree->clearSelection();
+    m_pTree->setCurrentItem(nullptr);
+    ShowDescription(nullptr);
+    ExpandAll(true);
+    m_pTree->scrollToTop();
+}
+
+bool CPropertyGrid::CanTakeOverItems(const std::vector<std::unique_ptr<CGridProperty>>& groups) const
+{
+    if (m_bAlphabetic || groups.size() != m_groups.size())
+        return false;
+    // An open editor belongs to the row it edits: it goes with the rows.
+    const QWidget* focus = QApplication::focusWidget();
+    if (m_pTree->indexWidget(m_pTree->currentIndex()) || (focus && m_pTree->viewport()->isAncestorOf(focus)))
+        return false;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const CGridProperty& shown = *m_groups[g];
+        if (!shown.Item() || shown.GetSubItemsCount() != groups[g]->GetSubItemsCount())
+            return false;
+        for (int i = 0; i < shown.GetSubItemsCount(); ++i)
+            if (!shown.GetSubItem(i)->Item())
+                return false;
+    }
+    return true;
+}
+
+// The item of a shown row shows the row that replaces it, as MakeItem would have made it.
+void CPropertyGrid::TakeOverItem(CGridProperty* pOld, CGridProperty* pNew)
+{
+    QTreeWidgetItem* item = pOld->Item();
+    pOld->m_pItem = nullptr;
+    pNew->m_pItem = item;
+    item->setData(0, ROW_ROLE, QVariant::fromValue(reinterpret_cast<quintptr>(pNew)));
+    if (item->text(0) != pNew->GetName())
+        item->setText(0, pNew->GetName());
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (pNew->IsEditable())
+        flags |= Qt::ItemIsEditable;
+    if (item->flags() != flags)
+        item->setFlags(flags);
+    ApplyRowLook(pNew);
+    if (pNew->GetKind() != CGridProperty::GROUP)
+        RowVisibilityChanged(pNew);
 }
 
 CGridProperty* CPropertyGrid::GetProperty(int i) const
@@ -175,6 +245,50 @@ void CPropertyGrid::ApplyColors()
     m_pTree->viewport()->update();
 }
 
+int CPropertyGrid::NameColumnWidth(const QStringList& names) const
+{
+    QFont bold = m_pTree->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The text of a cell sits inside the style's focus margins; a row of a group starts
+    // two indentations in (its group's and its own), a row in alphabetical order one.
+    const int margins = 2 * (m_pTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTree) + 1) + 4;
+    const int indent = (m_bAlphabetic ? 1 : 2) * m_pTree->indentation();
+    int widest = 0;
+    for (const QString& name : names)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    return indent + widest + margins;
+}
+
+void CPropertyGrid::FitNameColumn(int nMin, int nMaxPercent)
+{
+    QStringList names;
+    for (auto& group : m_groups)
+        for (int i = 0; i < group->GetSubItemsCount(); ++i)
+            if (group->GetSubItem(i)->IsVisible())
+                names << group->GetSubItem(i)->GetName();
+    m_nNameWidth = NameColumnWidth(names);
+    m_nNameMin = nMin;
+    m_nNameMaxPercent = nMaxPercent;
+    ApplyNameWidth();
+}
+
+void CPropertyGrid::ApplyNameWidth()
+{
+    if (m_nNameWidth <= 0)
+        return;
+    const int nMax = std::max(m_nNameMin, m_pTree->viewport()->width() * m_nNameMaxPercent / 100);
+    const int width = std::clamp(m_nNameWidth, m_nNameMin, nMax);
+    if (m_pTree->header()->sectionSize(0) != width)
+        m_pTree->header()->resizeSection(0, width);
+}
+
+void CPropertyGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ApplyNameWidth();
+}
+
 void CPropertyGrid::SetAlphabeticMode(bool bAlphabetic)
 {
     if (m_bAlphabetic == bAlphabetic)
@@ -244,6 +358,27 @@ void CPropertyGrid::ValueCommitted(CGridProperty* pRow)
     OnPropertyChanged(pRow);
 }
 
+void CPropertyGrid::RunAfterEdit(std::function<void()> fn) const
+{
+    if (!fn)
+        return;
+    if (!m_bCommitting) {
+        fn();
+        return;
+    }
+    m_fnAfterEdit = std::move(fn);
+    // Should no close follow the commit, the next turn of the event loop runs it.
+    QMetaObject::invokeMethod(const_cast<CPropertyGrid*>(this), [grid = const_cast<CPropertyGrid*>(this)] {
+        grid->RunPendingAfterEdit();
+    }, Qt::QueuedConnection);
+}
+
+void CPropertyGrid::RunPendingAfterEdit()
+{
+    if (std::function<void()> fn = std::exchange(m_fnAfterEdit, {}))
+        fn();
+}
+
 void CPropertyGrid::OnPropertyChanged(CGridProperty* pRow) const
 {
     emit const_cast<CPropertyGrid*>(this)->propertyChanged(pRow);
@@ -276,14 +411,19 @@ void CPropertyGrid::RebuildItems()
         for (CGridProperty* row : rows)
             m_pTree->addTopLevelItem(MakeItem(row));
     } else {
+        // The items are made whole and go into the tree together: the tree lays out once.
+        QList<QTreeWidgetItem*> items;
         for (auto& group : m_groups) {
             QTreeWidgetItem* item = MakeItem(group.get());
-            m_pTree->addTopLevelItem(item);
-            item->setFirstColumnSpanned(true);
+            QList<QTreeWidgetItem*> rows;
             for (int i = 0; i < group->GetSubItemsCount(); ++i)
-                item->addChild(MakeItem(group->GetSubItem(i)));
-            item->setExpanded(true);
+                rows << MakeItem(group->GetSubItem(i));
+            item->addChildren(rows);
+            items << item;
         }
+        m_pTree->addTopLevelItems(items);
+        for (QTreeWidgetItem* item : items)
+            item->setExpanded(true);
     }
     for (auto& group : m_groups) {
         if (group->Item())

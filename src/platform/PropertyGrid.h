@@ -13,9 +13,11 @@
 #include "platform/GridProperty.h"
 #include "platform/WinTypes.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,11 @@ public:
     // Adds a group (with its rows) at the end; returns it.
     CGridProperty* AddProperty(std::unique_ptr<CGridProperty> pGroup);
     void RemoveAll();
+    // Replaces every group by the given ones, shown as a fresh build shows them: groups
+    // expanded, no row current, scrolled to the top. New groups of the shape of the shown
+    // ones (as many groups, each with as many rows) take over the shown items, which
+    // spares the tree its rebuild; so does nothing while an editor is open.
+    void SetGroups(std::vector<std::unique_ptr<CGridProperty>> groups);
     int GetPropertyCount() const { return static_cast<int>(m_groups.size()); }
     CGridProperty* GetProperty(int i) const;
 
@@ -53,6 +60,13 @@ public:
     const std::array<COLORREF, COLOR_COUNT>& CustomColors() const { return m_colors; }
     // The colour of a slot as drawn (the custom one, or the style's).
     QColor DrawnColor(ColorSlot slot) const;
+
+    // The name column as wide as the widest name of the shown rows (drawn bold, as a
+    // changed row is) needs, between nMin and nMaxPercent of the tree's width; it keeps
+    // that share when the grid is resized.
+    void FitNameColumn(int nMin, int nMaxPercent);
+    // The width of a name column that shows each of the names whole.
+    int NameColumnWidth(const QStringList& names) const;
 
     // Alphabetical order: every row by name, without groups; grouped order otherwise.
     void SetAlphabeticMode(bool bAlphabetic);
@@ -75,6 +89,10 @@ public:
     void RowVisibilityChanged(CGridProperty* pRow);
     void CommitEditor(QWidget* pEditor);
     void ValueCommitted(CGridProperty* pRow);
+    // Runs fn once the editor whose value is being committed has closed (at once when no
+    // editor is committing): the rows may go in fn, the editor and its row before them.
+    void RunAfterEdit(std::function<void()> fn) const;
+    void SetCommitting(bool bCommitting) { m_bCommitting = bCommitting; }
 
 signals:
     // Sent by the base OnPropertyChanged for every committed edit.
@@ -85,9 +103,13 @@ protected:
     // sends propertyChanged.
     virtual void OnPropertyChanged(CGridProperty* pRow) const;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void RebuildItems();
+    void ApplyNameWidth();
+    bool CanTakeOverItems(const std::vector<std::unique_ptr<CGridProperty>>& groups) const;
+    void TakeOverItem(CGridProperty* pOld, CGridProperty* pNew);
     QTreeWidgetItem* MakeItem(CGridProperty* pRow);
     void ApplyRowLook(CGridProperty* pRow);
     void ApplyColors();
@@ -102,7 +124,14 @@ private:
     QString m_strTrue = QStringLiteral("True");
     QString m_strFalse = QStringLiteral("False");
     int m_nDescriptionRows = 3;
+    // The width the names need and the bounds FitNameColumn was given; 0: not fitted.
+    int m_nNameWidth = 0;
+    int m_nNameMin = 0;
+    int m_nNameMaxPercent = 100;
     bool m_bMarkModified = false;
     bool m_bAlphabetic = false;
     bool m_bClosing = false;
+    bool m_bCommitting = false;
+    mutable std::function<void()> m_fnAfterEdit;
+    void RunPendingAfterEdit();
 };

@@ -34,8 +34,12 @@ void CPropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& in
 void CPropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
     CGridProperty* row = RowAt(index);
-    if (row && row->ReadEditorData(editor))
+    if (row && row->ReadEditorData(editor)) {
+        // The editor closes after this: what the edit does to the rows waits for it.
+        m_pGrid->SetCommitting(true);
         m_pGrid->ValueCommitted(row);
+        m_pGrid->SetCommitting(false);
+    }
 }
 
 void CPropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

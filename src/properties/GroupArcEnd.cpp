@@ -113,7 +113,7 @@ bool CPropertiesWnd::AddArcEndGroup()
         else if (name == Utf8("枠線種別"))
             SetHandle(PaneHandle::ArcEndLineType, added);
     }
-    m_pGrid->AddProperty(std::move(group));
+    AddExpandedGroup(std::move(group));
     return true;
 }
 

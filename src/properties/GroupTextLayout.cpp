@@ -169,6 +169,6 @@ bool CPropertiesWnd::AddTextLayoutGroup()
             return false;
         group->AddSubItem(std::move(row));
     }
-    m_pGrid->AddProperty(std::move(group));
+    AddExpandedGroup(std::move(group));
     return true;
 }

@@ -162,7 +162,7 @@ bool CPropertiesWnd::AddTextRectGroup()
             return false;
         group->AddSubItem(std::move(row));
     }
-    m_pGrid->AddProperty(std::move(group));
+    AddExpandedGroup(std::move(group));
     SetHandle(PaneHandle::TextRectLineType, pLineType);
     SetHandle(PaneHandle::TextRectLight, pLight);
     return true;

@@ -97,8 +97,8 @@ void EditBackgroundAgain(PaneEdit& e, CCorvinView& view, bool bGradation)
     view.Redraw(TRUE);
 }
 
-// "背景種別": a new kind; a gradation or texture whose dialog is cancelled stores no
-// kind, and the row shows the kind it was built with again.
+// "背景種別": a new kind; a gradation or texture whose dialog is cancelled stores
+// nothing, and the row shows the kind it was built with again.
 void EditBackgroundKind(PaneEdit& e)
 {
     CCorvinView* view = e.pane.View();
@@ -119,12 +119,13 @@ void EditBackgroundKind(PaneEdit& e)
             return;
         }
     } else {
-        // The gradation goes whatever comes of the texture dialog.
-        h.nBkGradePattern = -1;
+        // A cancelled texture dialog leaves the background as it was, gradation and all:
+        // dropping its pattern would leave a gradation kind with nothing to draw.
         if (nKind == BK_TEXTURE && !ChooseBackgroundTexture(nKind)) {
             e.row.ResetOriginalValue();
             return;
         }
+        h.nBkGradePattern = -1;
     }
     h.nBkKind = nKind;
     view->Redraw(TRUE);

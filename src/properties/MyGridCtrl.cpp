@@ -40,7 +40,9 @@ void CMyGridCtrl::OnPropertyChanged(CGridProperty* pRow) const
         // takes no edit: the pane shows the selection as it is now instead.
         const CDocTables& doc = Doc();
         if (n < 0 || n >= doc.ObjectCount() || n != doc.m_docHeader.nMainSel) {
-            m_pPane->RebuildForSelection();
+            // Once the editor has closed on its row: the rows go with the rebuild.
+            CPropertiesWnd* pane = m_pPane;
+            RunAfterEdit([pane] { pane->RebuildForSelection(); });
             return;
         }
     }

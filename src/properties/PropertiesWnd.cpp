@@ -14,7 +14,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,13 @@ constexpr PaneGroup PAGE_TEXT_GROUPS[] = {G::DecoText, G::DecoFrame, G::Font};
 constexpr COLORREF GRID_COLOR_DEFAULTS[CPropertyGrid::COLOR_COUNT] = {
     0xFEF3E4, 0xA5462E, 0xD1ECC8, 0x316621, 0xD8E5FF, 0x000080, 0x0000FF,
 };
+
+// The name column: at least this wide, at most this share of the grid.
+constexpr int NAME_COLUMN_MIN = 110;
+constexpr int NAME_COLUMN_MAX_PERCENT = 55;
+// The pane's width before the user sets one.
+constexpr int DEFAULT_WIDTH_MIN = 240;
+constexpr int DEFAULT_WIDTH_MAX = 420;
 
 } // namespace
 
@@ -115,13 +126,21 @@ void CPropertiesWnd::ShowProperties(int nPage)
         nPage = PAGE_NONE;
     if (!m_pGrid)
         return;
-    // The rows go, and with them every handle into them.
+    // The rows go, and with them every handle into them; the handles the builders set
+    // point into the new rows.
     m_handles.fill(nullptr);
-    if (m_pGrid->GetPropertyCount() > 0)
-        m_pGrid->RemoveAll();
     PrepareGrid();
+    // The new rows are built aside and go into the grid together, which keeps the shown
+    // items when the new page has the shape of the shown one (another node, the same
+    // node after a change).
+    std::vector<std::unique_ptr<CGridProperty>> groups;
+    m_pBuilding = &groups;
     for (PaneGroup group : PageGroups(nPage))
         AddGroup(group); // a group that is not built is missing; the others still come
+    m_pBuilding = nullptr;
+    m_pGrid->SetGroups(std::move(groups));
+    // Every name of the page whole, while the values keep the larger part of the pane.
+    m_pGrid->FitNameColumn(NAME_COLUMN_MIN, NAME_COLUMN_MAX_PERCENT);
     setWindowTitle(QString::fromUtf8(g_strPropertyCaptions[nPage]));
     AdjustLayout();
 }
@@ -169,6 +188,11 @@ bool CPropertiesWnd::AddGroup(PaneGroup group)
 
 void CPropertiesWnd::AddExpandedGroup(std::unique_ptr<CGridProperty> pGroup)
 {
+    if (m_pBuilding) {
+        if (pGroup)
+            m_pBuilding->push_back(std::move(pGroup));
+        return;
+    }
     CGridProperty* group = m_pGrid->AddProperty(std::move(pGroup));
     if (group && group->Item())
         group->Item()->setExpanded(true);
@@ -223,6 +247,15 @@ void CPropertiesWnd::AdjustLayout()
     // layout worked out again.
     if (m_pGrid)
         m_pGrid->updateGeometry();
+}
+
+int CPropertiesWnd::DefaultWidth() const
+{
+    if (!m_pGrid)
+        return DEFAULT_WIDTH_MIN;
+    const int names = m_pGrid->NameColumnWidth(KnownRowNames());
+    const int chrome = m_pGrid->Tree()->verticalScrollBar()->sizeHint().width() + 2 * m_pGrid->Tree()->frameWidth() + 4;
+    return std::clamp(names * 100 / NAME_COLUMN_MAX_PERCENT + chrome, DEFAULT_WIDTH_MIN, DEFAULT_WIDTH_MAX);
 }
 
 bool CPropertiesWnd::event(QEvent* event)

@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 class CCorvinView;
 class CGridProperty;
@@ -58,6 +59,9 @@ public:
     void SetGridFont();
     void LoadGridColors();
     void AdjustLayout();
+    // The width the pane starts with while the user has set none: every row name whole
+    // in the name column, within reason.
+    int DefaultWidth() const;
 
     // The page of a row edit that no longer fits the selection: the pane is emptied (its
     // handles with it) and the view fills it for the selection as it is now.
@@ -128,4 +132,6 @@ private:
     QFont m_fntGrid;
     CMyGridCtrl* m_pGrid = nullptr;
     QPointer<CCorvinView> m_pView;
+    // The groups of the page being built, until they go into the grid together.
+    std::vector<std::unique_ptr<CGridProperty>>* m_pBuilding = nullptr;
 };

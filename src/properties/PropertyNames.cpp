@@ -275,6 +275,14 @@ bool IsMultiDrawName(const QString& strName)
 
 } // namespace
 
+QStringList KnownRowNames()
+{
+    QStringList names;
+    for (const RowEntry& entry : ROWS)
+        names << QString::fromUtf8(entry.name);
+    return names;
+}
+
 QString GroupName(PaneGroup group)
 {
     const auto i = static_cast<size_t>(group);

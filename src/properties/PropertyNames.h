@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 enum class PaneGroup {
     View,          // "ビュー"
@@ -23,6 +24,8 @@ enum class PaneGroup {
 
 // The group's display name; FindGroup gives PaneGroup::Count for a name of no group.
 QString GroupName(PaneGroup group);
+// Every row name the dispatch knows.
+QStringList KnownRowNames();
 PaneGroup FindGroup(const QString& strName);
 
 // The rows the dispatch tells apart. Several spellings may name one row ("線の太さ" of

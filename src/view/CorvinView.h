@@ -716,6 +716,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Snapshots taken so far, and their number when the left button went down: a
+    // release after a press that changed the document shows the property pane anew.
+    unsigned m_nSnapshotsTaken = 0;
+    unsigned m_nSnapshotsAtPress = 0;
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
     bool EnsureBackBuffer();
     // Brings the back buffer up to date: drawn again when out of date, moved and its

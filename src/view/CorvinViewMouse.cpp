@@ -56,6 +56,7 @@ void CCorvinView::OnLButtonDown(unsigned nFlags, const QPoint& point)
 {
     const POINT C{point.x(), point.y()};
     const POINT P = ViewPointOf(point);
+    m_nSnapshotsAtPress = m_nSnapshotsTaken;
     if (m_nEditObject >= 0) {
         PressInPlaceEditor(P);
         return;

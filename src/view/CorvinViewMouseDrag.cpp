@@ -305,6 +305,10 @@ void CCorvinView::OnLButtonUp(unsigned nFlags, const QPoint& point)
     } else if (!ReleaseRotationDrag(P)) {
         ReleaseObjectDrag(P);
     }
+    // Whatever the drag changed (a handle, a margin, a size, a position) shows in the
+    // pane at once, not only when the object is selected again.
+    if (m_nSnapshotsTaken != m_nSnapshotsAtPress)
+        UpdatePropertyPane(TRUE);
 }
 
 void CCorvinView::ReleaseBand(POINT P)

@@ -92,6 +92,8 @@ void CCorvinView::EndInPlaceEdit()
     m_nEditObject = -1;
     m_bEditResize = FALSE;
     Redraw(TRUE);
+    // The pane shows the stored text (and a separated text's rectangle).
+    UpdatePropertyPane(TRUE);
     setFocus(Qt::MouseFocusReason);
 }
 

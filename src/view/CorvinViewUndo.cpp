@@ -6,6 +6,7 @@
 
 void CCorvinView::PushUndo()
 {
+    ++m_nSnapshotsTaken;
     PushSnapshot(*this, Doc());
 }
 

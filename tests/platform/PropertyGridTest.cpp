@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -197,7 +198,8 @@ TEST_F(PropertyGridTest, AFontComesFromTheChooser)
     };
     SetDialogChooser(chooser);
     Button(Edit<QWidget>(m_font), QStringLiteral("..."))->click();
-    EXPECT_EQ(m_font->GetValue().value<QFont>().pointSize(), 20);
+    // The row holds the face and size as its text shows them.
+    EXPECT_EQ(m_font->FormatValue(), QStringLiteral("IPAGothic(20)"));
     EXPECT_EQ(m_changes.size(), 1u);
 }
 
@@ -282,6 +284,36 @@ TEST_F(PropertyGridTest, TheGridIsEmptiedAndFilledAgain)
     EXPECT_EQ(m_grid->GetPropertyCount(), 0);
     EXPECT_EQ(m_grid->Tree()->topLevelItemCount(), 0);
     EXPECT_TRUE(m_grid->DescriptionArea()->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The editor of a colour row with its buttons in a narrow value cell: its parts share the
+// cell side by side, none drawn over another.
+TEST_F(PropertyGridTest, AColourEditorsPartsNeverOverlapInANarrowCell)
+{
+    m_color->SetValue(static_cast<uint>(0xFFFFFFFFu)); // the none text shown, not a swatch
+    for (const int width : {320, 240, 200}) {
+        m_grid->resize(width, 480);
+        QCoreApplication::processEvents();
+        auto* editor = Edit<QWidget>(m_color);
+        ASSERT_NE(editor, nullptr) << width;
+        editor->layout()->activate();
+        QList<QRect> parts;
+        for (QWidget* child : editor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->width() > 0)
+                parts << child->geometry();
+        ASSERT_GE(parts.size(), 2) << width;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(editor->rect().contains(parts[i])) << width << " part " << i;
+            for (qsizetype j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i].intersects(parts[j])) << width << " parts " << i << " and " << j;
+        }
+        m_grid->Tree()->setCurrentItem(nullptr);
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
         auto rows = CGridProperty::MakeGroup(GroupName(PaneGroup::Object));
         if (!AddArcProperties(n, *rows))
             return false;
-        Grid()->AddProperty(std::move(rows));
+        AddExpandedGroup(std::move(rows));
         return true;
     }
 };

@@ -13,6 +13,26 @@
 
 namespace {
 
+// Qt's warnings while it lives.
+class WarningCatcher {
+public:
+    WarningCatcher()
+    {
+        s_warnings.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                s_warnings << text;
+        });
+    }
+    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+    WarningCatcher(const WarningCatcher&) = delete;
+    WarningCatcher& operator=(const WarningCatcher&) = delete;
+    static inline QStringList s_warnings;
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
 class DispatchTest : public PaneFixture {
 protected:
     // A row alone in group strGroup of the node page of object 0.
@@ -187,7 +207,10 @@ TEST_F(DispatchTest, APageLeftOverFromAnotherSelectionWritesNothingAndIsRebuilt)
         m_pane->m_nShownObject = c.nShown;
         theApp.m_docHeader.nMainSel = c.nMainSel;
         m_pane->SetHandle(PaneHandle::LineType, row);
+        const WarningCatcher warnings;
         Type(row, QStringLiteral("9"));
+        // The editor closes on its own row, before the rows go.
+        EXPECT_TRUE(WarningCatcher::s_warnings.isEmpty()) << c.name << ": " << WarningCatcher::s_warnings.join(u'\n').toStdString();
         EXPECT_EQ(Rec(0).nLineWidth, 1) << c.name;
         EXPECT_EQ(Rec(1).nLineWidth, 1) << c.name;
         // The left-over page is gone: the pane shows the selection as it is now, every

@@ -9,6 +9,8 @@
 #include "platform/Sjis.h"
 #include "properties/PaneEdit.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 
 #include <cstring>
@@ -231,6 +233,88 @@ TEST_F(FontGroupTest, TheTextureDialogPreviewsTheLettersWithItsTurnBox)
     EXPECT_EQ(m_textureAsked.bCheck, TRUE);
     EXPECT_EQ(Rec(n).fillPattern.nFillKind, 150);
     EXPECT_EQ(Rec(n).fillPattern.nGradePattern, -1);
+}
+
+} // namespace
+
+namespace {
+
+// The font dialog of the font row: it opens on the face the row names (or, for a face
+// the machine lacks, on the face the editor draws it with) at the row's size, in the
+// regular style; OK on what it opened with changes nothing; a face and size chosen are
+// stored as the row then shows them.
+TEST_F(FontGroupTest, TheFontDialogOpensOnTheRowsFaceAndSize)
+{
+    struct Case {
+        const char* face;
+        int nSize;
+    };
+    const QString installed = QFontDatabase::families().value(QFontDatabase::families().size() / 2);
+    ASSERT_FALSE(installed.isEmpty());
+    const QByteArray installedFace = Sjis::FromUnicode(installed);
+    const Case cases[] = {{installedFace.constData(), 20}, {"Meiryo UI", 12}, {"NoSuchFaceAnywhere", 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        FreshDocument();
+        SelectNodes(1);
+        std::strcpy(Rec(0).szFontName, c.face);
+        Rec(0).nFontSize = c.nSize;
+        ShowPage(PAGE_NODE, 0);
+        QFont given;
+        DialogChooser chooser;
+        chooser.fnFont = [&given](QWidget*, QFont& font) {
+            given = font;
+            return true; // OK without a look
+        };
+        SetDialogChooser(chooser);
+        const int nUndo = m_view->m_nUndoCount;
+        QWidget* editor = OpenEditor(Row("文字", "フォント"));
+        ASSERT_NE(editor, nullptr);
+        auto* button = editor->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QCoreApplication::processEvents();
+
+        const QString face = QString::fromUtf8(c.face);
+        QFont asked(face);
+        const QString expected = QFontDatabase::families().contains(face) ? face : QFontInfo(asked).family();
+        EXPECT_EQ(given.family(), expected);
+        EXPECT_TRUE(QFontDatabase::families().contains(given.family()));
+        EXPECT_EQ(given.pointSize(), c.nSize);
+        EXPECT_FALSE(given.bold());
+        EXPECT_FALSE(given.italic());
+        EXPECT_STREQ(Rec(0).szFontName, c.face) << "OK without a look keeps the face";
+        EXPECT_EQ(Rec(0).nFontSize, c.nSize);
+        EXPECT_EQ(m_view->m_nUndoCount, nUndo) << "no edit, no undo step";
+    }
+}
+
+TEST_F(FontGroupTest, TheChosenFaceAndSizeAreStoredAsTheRowShowsThem)
+{
+    SelectNodes(1);
+    std::strcpy(Rec(0).szFontName, "Meiryo UI");
+    Rec(0).nFontSize = 12;
+    ShowPage(PAGE_NODE, 0);
+    const QString installed = QFontDatabase::families().value(0);
+    DialogChooser chooser;
+    chooser.fnFont = [&installed](QWidget*, QFont& font) {
+        font = QFont(installed, 26);
+        font.setBold(true);
+        font.setItalic(true);
+        return true;
+    };
+    SetDialogChooser(chooser);
+    QWidget* editor = OpenEditor(Row("文字", "フォント"));
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QPushButton*>()->click();
+    QCoreApplication::processEvents();
+    const QString shown = Row("文字", "フォント")->FormatValue();
+    EXPECT_EQ(shown, QStringLiteral("%1(26)").arg(installed));
+    EXPECT_EQ(Sjis::ToUnicode(QByteArray(Rec(0).szFontName)), installed);
+    EXPECT_EQ(Rec(0).nFontSize, 26);
+    // The letter look has rows of its own: the dialog's style is not the row's.
+    EXPECT_FALSE(Rec(0).bBold);
+    EXPECT_FALSE(Rec(0).bItalic);
 }
 
 } // namespace

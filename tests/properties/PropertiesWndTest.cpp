@@ -22,7 +22,7 @@ protected:
     bool AddGroup(PaneGroup group) override
     {
         asked.push_back(group);
-        Grid()->AddProperty(CGridProperty::MakeGroup(GroupName(group)));
+        AddExpandedGroup(CGridProperty::MakeGroup(GroupName(group)));
         return true;
     }
 };

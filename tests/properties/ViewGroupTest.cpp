@@ -159,8 +159,11 @@ TEST_F(ViewGroupTest, EachBackgroundChoiceTakesItsSteps)
         {"gradation changed", 2, true, "グラデーション変更", 2, 3, "グラデーション", 1, 0, true},
         {"gradation change cancelled", 2, false, "グラデーション変更", 2, 4, "グラデーション変更", 1, 0, false},
         {"texture chosen", 1, true, "テクスチャ", 150, -1, "テクスチャ", 0, 1, true},
-        // The gradation is dropped even when no texture comes of the dialog.
-        {"texture cancelled on a gradation", 2, false, "テクスチャ", 2, -1, "グラデーション", 0, 1, false},
+        // No texture came of the dialog: the gradation stays whole, pattern and all, and
+        // the document is as it was.
+        {"texture cancelled on a gradation", 2, false, "テクスチャ", 2, 4, "グラデーション", 0, 1, false},
+        {"texture chosen on a gradation", 2, true, "テクスチャ", 150, -1, "テクスチャ", 0, 1, true},
+        {"solid on a gradation", 2, true, "単色", 1, -1, "単色", 0, 0, true},
         {"texture changed", 508, true, "テクスチャ変更", 150, 4, "テクスチャ", 0, 1, true},
         {"same kind", 1, true, "単色", 1, 4, "単色", 0, 0, false},
     };

@@ -1,0 +1,103 @@
+// A page shown again over a page of the same shape keeps the tree's items and only shows
+// the new rows in them: it must look and behave exactly as a page built afresh.
+#include "GroupFixture.h"
+
+#include <QImage>
+
+namespace {
+
+class PaneRefreshTest : public GroupFixture {
+protected:
+    void SetUp() override
+    {
+        GroupFixture::SetUp();
+        m_a = AddNode(2, 200, 200, 40, 20);
+        m_b = AddNode(2, 400, 200, 60, 30);
+        Rec(m_a).nLineWidth = 1;
+        Rec(m_b).crLine = RGB(200, 0, 0);
+        Rec(m_b).nLineWidth = 5;
+        Rec(m_b).crShadow = RGB(0, 0, 0); // the shadow rows shown for b only
+        m_arc = AddArc(1, POINT{100, 400}, POINT{400, 400});
+    }
+    void Select(int nPage, int n)
+    {
+        theApp.m_docHeader.nMainSel = n;
+        ShowPage(nPage, n);
+    }
+    // The page as the pane draws it.
+    QImage Look()
+    {
+        QCoreApplication::processEvents();
+        return m_pane->grab().toImage();
+    }
+    // The page for n built on an empty pane.
+    QImage FreshLook(int nPage, int n)
+    {
+        ShowPage(PAGE_NONE, -1);
+        Select(nPage, n);
+        return Look();
+    }
+    int m_a = -1;
+    int m_b = -1;
+    int m_arc = -1;
+};
+
+TEST_F(PaneRefreshTest, APageShownOverOneOfItsShapeLooksAsBuiltAfresh)
+{
+    struct Case {
+        const char* name;
+        int nPageBefore;
+        int nBefore;
+        int nPage;
+        int n;
+    };
+    const Case cases[] = {
+        {"another node", PAGE_NODE, m_a, PAGE_NODE, m_b},
+        {"back to the first node", PAGE_NODE, m_b, PAGE_NODE, m_a},
+        {"a node after an arc", PAGE_ARC, m_arc, PAGE_NODE, m_b},
+        {"the view page again", PAGE_VIEW, -1, PAGE_VIEW, -1},
+    };
+    for (const Case& c : cases) {
+        Select(c.nPageBefore, c.nBefore);
+        // A row the user has scrolled to and picked, as between two clicks on the canvas.
+        Grid()->Tree()->scrollToBottom();
+        Grid()->SetCurFocus(Grid()->GetProperty(0)->GetSubItem(1));
+        Select(c.nPage, c.n);
+        const QImage shown = Look();
+        const QImage fresh = FreshLook(c.nPage, c.n);
+        EXPECT_EQ(shown, fresh) << c.name;
+        if (shown != fresh) {
+            shown.save(QStringLiteral("/tmp/pane-shown-%1.png").arg(&c - cases));
+            fresh.save(QStringLiteral("/tmp/pane-fresh-%1.png").arg(&c - cases));
+        }
+        EXPECT_EQ(Grid()->GetCurSel(), nullptr) << c.name;
+    }
+}
+
+TEST_F(PaneRefreshTest, TheHandlesNameRowsOfThePageShown)
+{
+    Select(PAGE_NODE, m_a);
+    CGridProperty* before = m_pane->Handle(PaneHandle::NodeKind);
+    ASSERT_NE(before, nullptr);
+    Select(PAGE_NODE, m_b);
+    CGridProperty* handle = m_pane->Handle(PaneHandle::NodeKind);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle, Row("オブジェクト", "ノード種別"));
+    EXPECT_EQ(Grid()->RowOf(handle->Item()), handle);
+    // An edit of the row reaches the node now shown.
+    Type("オブジェクト", "枠線太さ", "7");
+    EXPECT_EQ(Rec(m_b).nLineWidth, 7);
+    EXPECT_EQ(Rec(m_a).nLineWidth, 1);
+}
+
+TEST_F(PaneRefreshTest, APageShownWhileARowIsEditedIsBuiltAfresh)
+{
+    Select(PAGE_NODE, m_a);
+    QWidget* editor = OpenEditor(Row("オブジェクト", "枠線太さ"));
+    ASSERT_NE(editor, nullptr);
+    Select(PAGE_NODE, m_b);
+    EXPECT_EQ(Row("オブジェクト", "枠線太さ")->GetValue().toInt(), 5);
+    EXPECT_EQ(Look(), FreshLook(PAGE_NODE, m_b));
+}
+
+} // namespace
