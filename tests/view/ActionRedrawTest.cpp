@@ -205,8 +205,9 @@ TEST_P(ActionRedrawTest, EveryActionShowsWhatAFullPaintShows)
     for (size_t k = 0; k < hashes.size(); ++k) {
         char text[24];
         std::snprintf(text, sizeof text, "0x%016" PRIx64, hashes[k]);
-        if (k < expected.size())
+        if (k < expected.size()) {
             EXPECT_EQ(hashes[k], expected[k]) << "action " << k << ": " << text;
+        }
     }
 }
 
