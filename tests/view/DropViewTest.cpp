@@ -466,7 +466,7 @@ TEST_F(WebDropTest, AnEndlessDownloadStopsAtItsLimit)
     DownloadLimits limits;
     limits.nMaxBytes = 2 << 20;
     limits.nTimeoutMs = 20000;
-    const QString path = WorkFile("endless.png");
+    const QString path = GetWorkFolder(QString()) + "/endless.png";
     EXPECT_FALSE(DownloadUrlToFile(QUrl(QString::fromLatin1(m_server.Base() + "/endless.png")), path, limits));
     EXPECT_FALSE(QFile::exists(path));
 }
