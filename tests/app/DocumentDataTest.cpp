@@ -322,10 +322,10 @@ TEST_F(DocumentDataTest, PicturesPastTheBudgetRefuseTheDocumentAndSayWhy)
     for (int id = 1; id <= 2; ++id) {
         ObjectRecord& r = AddNode(id);
         r.nShape = SHAPE_IMAGE;
-        r.pPicture = AddPicture(qRgb(0, 128, 0), 512, 512); // 1 MiB decoded
+        r.pPicture = AddPicture(qRgb(0, 128, id == 1 ? 0 : 255), 512, 512); // 1 MiB decoded
     }
     const QByteArray bytes = WriteToBytes();
-    const auto read = [&] {
+    const auto read = [&bytes] {
         FILE* fp = tmpfile();
         fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp);
         rewind(fp);
@@ -351,6 +351,31 @@ TEST_F(DocumentDataTest, PicturesPastTheBudgetRefuseTheDocumentAndSayWhy)
     EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
     EXPECT_EQ(DocumentPictureBytes(theApp), 2 * kMiB);
+}
+
+// Equal pictures are decoded once and share it, so they count once: two copies of one
+// picture open within the budget of one.
+TEST_F(DocumentDataTest, EqualPicturesCountOnceAgainstTheBudget)
+{
+    struct LimitGuard {
+        ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    for (int id = 1; id <= 2; ++id) {
+        ObjectRecord& r = AddNode(id);
+        r.nShape = SHAPE_IMAGE;
+        r.pPicture = AddPicture(qRgb(0, 128, 0), 512, 512); // 1 MiB decoded
+    }
+    const QByteArray bytes = WriteToBytes();
+    theApp.ReleasePictures();
+    theApp.m_docHeader.nObjectCount = 0;
+    PictureBudget::s_nLimit = 1024 * 1024;
+    FILE* fp = tmpfile();
+    fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp);
+    rewind(fp);
+    EXPECT_TRUE(CCorvinDoc::ReadData(fp, "/docs/logo.tqz"));
+    fclose(fp);
+    EXPECT_EQ(m_messages.Count(), 0);
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
 }
 
 // A document the editor made, every field within its range, reads back byte for byte:
