@@ -90,4 +90,21 @@ inline void MakeDocument()
     theApp.m_docHeader.nObjectCount = count;
 }
 
+// Shadows on every eleventh node, wide lines and arrow ends on every eleventh arc: what
+// reaches past the outlines.
+inline void AddReachingDecorations()
+{
+    for (int i = 1; i < 1000; i += 11) {
+        ObjectRecord& o = theApp.m_pObjects[i];
+        if (o.nKind == OBJ_NODE) {
+            o.crShadow = RGB(90, 90, 90);
+            o.nShadowDx = 12;
+            o.nShadowDy = 9;
+        } else if (o.nKind == OBJ_ARC) {
+            o.nLineWidth = 9;
+            o.aArcEnd[0] = ArcEnd{ARCEND_ARROW, 20, 12, RGB(200, 0, 0), 0, 2, 0};
+        }
+    }
+}
+
 } // namespace bench_canvas

@@ -38,6 +38,31 @@ protected:
         return theApp.m_pictures.Add(Picture::FromImage(img));
     }
 
+    // The bytes of a document of two image nodes of 1 MiB decoded each, equal or not; the
+    // open document is emptied afterwards.
+    static QByteArray TwoPictureDocument(bool bEqual)
+    {
+        for (int id = 1; id <= 2; ++id) {
+            ObjectRecord& r = AddNode(id);
+            r.nShape = SHAPE_IMAGE;
+            r.pPicture = AddPicture(qRgb(0, 128, bEqual || id == 1 ? 0 : 255), 512, 512);
+        }
+        const QByteArray bytes = WriteToBytes();
+        theApp.ReleasePictures();
+        theApp.m_docHeader.nObjectCount = 0;
+        return bytes;
+    }
+
+    static BOOL ReadFromBytes(const QByteArray& bytes)
+    {
+        FILE* fp = tmpfile();
+        fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp);
+        rewind(fp);
+        const BOOL ok = CCorvinDoc::ReadData(fp, "/docs/logo.tqz");
+        fclose(fp);
+        return ok;
+    }
+
     // A small document with two pictures (an image node and a decorated text), a plain
     // node between them and one plus object.
     void BuildSample()
@@ -311,30 +336,23 @@ TEST_F(DocumentDataTest, MalformedFixturesFailCleanly)
     }
 }
 
+namespace {
+
+// Puts the budget back whatever a test set it to.
+struct BudgetLimitGuard {
+    ~BudgetLimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+};
+
+} // namespace
+
 // The budget of one document's decoded pictures, made small here: a document whose
 // pictures pass it is refused whole, naming the file and the cause; one within it opens.
 TEST_F(DocumentDataTest, PicturesPastTheBudgetRefuseTheDocumentAndSayWhy)
 {
     const qint64 kMiB = 1024 * 1024;
-    struct LimitGuard {
-        ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
-    } guard;
-    for (int id = 1; id <= 2; ++id) {
-        ObjectRecord& r = AddNode(id);
-        r.nShape = SHAPE_IMAGE;
-        r.pPicture = AddPicture(qRgb(0, 128, id == 1 ? 0 : 255), 512, 512); // 1 MiB decoded
-    }
-    const QByteArray bytes = WriteToBytes();
-    const auto read = [&bytes] {
-        FILE* fp = tmpfile();
-        fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp);
-        rewind(fp);
-        const BOOL ok = CCorvinDoc::ReadData(fp, "/docs/logo.tqz");
-        fclose(fp);
-        return ok;
-    };
-    theApp.ReleasePictures();
-    theApp.m_docHeader.nObjectCount = 0;
+    BudgetLimitGuard guard;
+    const QByteArray bytes = TwoPictureDocument(false);
+    const auto read = [&bytes] { return ReadFromBytes(bytes); };
 
     PictureBudget::s_nLimit = 2 * kMiB - 1;
     EXPECT_FALSE(read());
@@ -357,23 +375,10 @@ TEST_F(DocumentDataTest, PicturesPastTheBudgetRefuseTheDocumentAndSayWhy)
 // picture open within the budget of one.
 TEST_F(DocumentDataTest, EqualPicturesCountOnceAgainstTheBudget)
 {
-    struct LimitGuard {
-        ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
-    } guard;
-    for (int id = 1; id <= 2; ++id) {
-        ObjectRecord& r = AddNode(id);
-        r.nShape = SHAPE_IMAGE;
-        r.pPicture = AddPicture(qRgb(0, 128, 0), 512, 512); // 1 MiB decoded
-    }
-    const QByteArray bytes = WriteToBytes();
-    theApp.ReleasePictures();
-    theApp.m_docHeader.nObjectCount = 0;
+    BudgetLimitGuard guard;
+    const QByteArray bytes = TwoPictureDocument(true);
     PictureBudget::s_nLimit = 1024 * 1024;
-    FILE* fp = tmpfile();
-    fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp);
-    rewind(fp);
-    EXPECT_TRUE(CCorvinDoc::ReadData(fp, "/docs/logo.tqz"));
-    fclose(fp);
+    EXPECT_TRUE(ReadFromBytes(bytes));
     EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
 }

@@ -29,19 +29,8 @@ protected:
     {
         DecoViewFixture::SetUp();
         bench_canvas::MakeDocument();
-        if (GetParam() == Scene::Shadows) {
-            for (int i = 1; i < 1000; i += 11) {
-                ObjectRecord& o = Rec(i);
-                if (o.nKind == OBJ_NODE) {
-                    o.crShadow = RGB(90, 90, 90);
-                    o.nShadowDx = 12;
-                    o.nShadowDy = 9;
-                } else if (o.nKind == OBJ_ARC) {
-                    o.nLineWidth = 9;
-                    o.aArcEnd[0] = ArcEnd{ARCEND_ARROW, 20, 12, RGB(200, 0, 0), 0, 2, 0};
-                }
-            }
-        }
+        if (GetParam() == Scene::Shadows)
+            bench_canvas::AddReachingDecorations();
         m_view->OnInitialUpdate();
         Resize(900, 600);
         Settle();

@@ -86,18 +86,7 @@ protected:
             if (Rec(i).nKind == OBJ_NODE)
                 Rec(i).fillFace.nFillKind = (i % 2) ? FILL_LIGHT_RANDOM : FILL_DARK_RANDOM;
         }
-        // Shadows, wide lines and arrow ends reach past the outlines.
-        for (int i = 1; i < 1000; i += 11) {
-            ObjectRecord& o = Rec(i);
-            if (o.nKind == OBJ_NODE) {
-                o.crShadow = RGB(90, 90, 90);
-                o.nShadowDx = 12;
-                o.nShadowDy = 9;
-            } else if (o.nKind == OBJ_ARC) {
-                o.nLineWidth = 9;
-                o.aArcEnd[0] = ArcEnd{ARCEND_ARROW, 20, 12, RGB(200, 0, 0), 0, 2, 0};
-            }
-        }
+        bench_canvas::AddReachingDecorations();
     }
 
     // A scroll position whose buffer starts 4 pixels right of the outline (or path) of
