@@ -48,7 +48,8 @@ struct DownloadLimits;
 
 // Downloads the link into a new file of the work folder (a temporary name of this
 // process, see MakeTempName) ending in "." + the type its content reads as, and sets type
-// to that; the caller removes the file once it is inserted or refused. Empty, with no file left, when there is no work folder (its own
-// message), the download fails or breaks the limits, a web page came, or the content is
-// no image of the five types within MAX_PICTURE_SIDE; the caller tells the user.
+// to that; the caller removes the file once it is inserted or refused. Empty, with no file
+// left, when there is no work folder (its own message), the download fails or breaks the
+// limits, a web page came, or the content is no image of the five types within
+// MAX_PICTURE_SIDE; the caller tells the user.
 QString DownloadImageToWorkFolder(const QByteArray& url, QString& type, const DownloadLimits& limits);

@@ -556,8 +556,8 @@ public:
     BOOL ReplaceSelectedImage(const QString& path, const QString& format);
     // The downloaded link inserted at the pointer, or replacing the image node under it.
     void OnDropData(const QByteArray& url, QString type);
-    // The link downloaded into the work folder as "tmp." + its type (set from what came);
-    // message 30076 and empty on failure.
+    // The link downloaded into a file of this process in the work folder, ending in "." +
+    // its type (set from what came); message 30076 and empty on failure.
     QString DownloadUrlToTemp(const QByteArray& url, QString& type);
     // A dropped bitmap saved as "tmp.jpeg" in the work folder and inserted.
     BOOL InsertDroppedBitmap(const QImage& image);
