@@ -261,7 +261,8 @@ TEST_F(FontGroupTest, TheFontDialogOpensOnTheRowsFaceAndSize)
         Rec(0).nFontSize = c.nSize;
         ShowPage(PAGE_NODE, 0);
         QFont given;
-        DialogChooser chooser;
+        // The editor's own choosers, with only the font dialog answered in place of the window.
+        DialogChooser chooser = GetDialogChooser();
         chooser.fnFont = [&given](QWidget*, QFont& font) {
             given = font;
             return true; // OK without a look
@@ -296,7 +297,7 @@ TEST_F(FontGroupTest, TheChosenFaceAndSizeAreStoredAsTheRowShowsThem)
     Rec(0).nFontSize = 12;
     ShowPage(PAGE_NODE, 0);
     const QString installed = QFontDatabase::families().value(0);
-    DialogChooser chooser;
+    DialogChooser chooser = GetDialogChooser();
     chooser.fnFont = [&installed](QWidget*, QFont& font) {
         font = QFont(installed, 26);
         font.setBold(true);
