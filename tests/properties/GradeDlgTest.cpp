@@ -2,6 +2,7 @@
 // three click modes, the preview and the rotate flag.
 #include "GradeDlgSupport.h"
 
+#include "ImageHash.h"
 #include "PixelProbes.h"
 
 #include <QAbstractButton>
@@ -132,6 +133,21 @@ TEST_F(GradeDlgTest, ThePreviewRunsFromStop0OnTheLeftToStop2OnTheRight)
         EXPECT_LE(right.red(), 5) << y;
         EXPECT_EQ(right.green(), 0) << y;
     }
+}
+
+// At its full size, where the screen has room for it, the dialog is laid out as it always
+// was: its controls, preview, stop cells and a saved slot's thumbnail, pixel for pixel.
+TEST_F(GradeDlgTest, AtFullSizeEveryControlAndPictureIsWhereItWas)
+{
+    COLORREF stops[17];
+    DistinctStops(stops);
+    CGradeDlg& dlg = Open(16, stops);
+    Click(6302);
+    dlg.resize(dlg.maximumSize());
+    QCoreApplication::processEvents();
+    const QImage shot = dlg.grab().toImage();
+    EXPECT_EQ(shot.size(), dlg.maximumSize());
+    EXPECT_EQ(ImageHash(shot), 0x4bc1da98456634caull) << std::hex << ImageHash(shot);
 }
 
 TEST_F(GradeDlgTest, BrightenAndDarkenMoveEveryStopBy5WithinRange)
