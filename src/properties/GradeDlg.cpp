@@ -79,6 +79,8 @@ void CGradeDlg::showEvent(QShowEvent* event)
     if (!m_bInitialised) {
         OnInitDialog();
         FitWindowToScreen(this);
+        // A dialog not yet shown is told of its new size only later.
+        ScaleLayout(ScaleForSize(size()));
     }
     QDialog::showEvent(event);
 }
@@ -90,20 +92,16 @@ void CGradeDlg::OnInitDialog()
     Button(1006)->setChecked(true);
     SetButtonPictures();
     SetToolTips();
-    m_rcPreview = ToRect(GetDlgItem(1008)->geometry());
+    TakePaintedAreas();
     if (!GradeStops::IsPattern(m_nPattern)) {
         // A fill that never had a gradation opens with the rainbow on pattern 16.
         m_nPattern = 0;
         SetRainbowColors();
     }
     Button(6000 + m_nPattern)->setChecked(true);
-    for (int k = 0; k < GradeStops::STOP_COUNT; ++k)
-        m_rcStop[k] = ToRect(GetDlgItem(6100 + k)->geometry());
     SetPattern(m_nPattern);
-    for (int n = 0; n < GradeSlotFile::SLOT_COUNT; ++n) {
-        m_rcSlot[n] = ToRect(GetDlgItem(6200 + n)->geometry());
+    for (int n = 0; n < GradeSlotFile::SLOT_COUNT; ++n)
         LoadSlotThumb(n);
-    }
     // Until the eyedropper is used, a paste gives what the colour button shows.
     m_crPicked = m_crGrade[0];
     ShowPickedColour(m_crPicked);
@@ -112,6 +110,15 @@ void CGradeDlg::OnInitDialog()
         rotate->setChecked(m_bRotate != FALSE);
         rotate->show();
     }
+}
+
+void CGradeDlg::TakePaintedAreas()
+{
+    m_rcPreview = ToRect(GetDlgItem(1008)->geometry());
+    for (int k = 0; k < GradeStops::STOP_COUNT; ++k)
+        m_rcStop[k] = ToRect(GetDlgItem(6100 + k)->geometry());
+    for (int n = 0; n < GradeSlotFile::SLOT_COUNT; ++n)
+        m_rcSlot[n] = ToRect(GetDlgItem(6200 + n)->geometry());
 }
 
 void CGradeDlg::SetButtonPictures()

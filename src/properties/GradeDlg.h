@@ -7,6 +7,10 @@
 // fill, m_bRotate, runs the dialog and, when it was accepted ("適用(&R)"), copies out
 // m_nPattern, m_crGrade and, with m_bShowRotate, m_bRotate. Slots saved or deleted stay so
 // even when the dialog is then cancelled.
+//
+// It opens at the full size of its layout; where the screen has less room it opens smaller,
+// its controls, pictures and letters shrunk by one factor (down to a share of the full
+// size), and it can be made smaller or larger again within those bounds.
 #pragma once
 
 #include "platform/Picture.h"
@@ -14,15 +18,19 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPainter;
+class QToolButton;
 
 class CGradeDlg : public QDialog {
     Q_OBJECT
@@ -81,14 +89,34 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A control placed by dialog units; labels grow to their text, picture buttons keep
+    // the picture size they were given at full size (scaled with the layout).
+    struct PlacedControl {
+        QWidget* pControl;
+        QRect units;
+        bool bLabel;
+        QSize icon;
+    };
+
+    // Layout (GradeDlgLayout.cpp).
     void BuildControls();
-    void BuildPatternButtons(double f);
-    void BuildStopCells(double f);
-    void BuildCommandButtons(double f);
-    void BuildSlotColumn(double f);
+    void BuildPatternButtons();
+    void BuildStopCells();
+    void BuildCommandButtons();
+    void BuildSlotColumn();
+    void Place(QWidget* pControl, int x, int y, int w, int h, bool bLabel = false);
+    QLabel* AddLabel(const QString& text, int x, int y, int w, int h);
+    QToolButton* AddPictureButton(int x, int y, int w, int h, bool bCheckable, QSize icon);
+    // The share of the full layout a dialog of that size shows, within the bounds.
+    double ScaleForSize(QSize size) const;
+    // Places every control, picture and the letters at that share of the full layout.
+    void ScaleLayout(double scale);
+    // The preview, stop and slot rectangles the dialog paints, from their controls.
+    void TakePaintedAreas();
     void ConnectCommands();
     void SetButtonPictures();
     void SetToolTips();
@@ -104,6 +132,11 @@ private:
     QAbstractButton* Button(int nID) const;
 
     std::map<int, QWidget*> m_controls;
+    std::vector<PlacedControl> m_placed;
+    double m_fFull = 1.0;  // pixels per dialog unit at full size
+    double m_scale = 1.0;  // the share of the full layout shown
+    QSize m_fullSize;
+    QSize m_slotThumbSize;  // the thumbnail control's size at full size
     QButtonGroup* m_pPatternGroup = nullptr;
     QButtonGroup* m_pModeGroup = nullptr;
     bool m_bInitialised = false;

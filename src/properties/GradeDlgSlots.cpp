@@ -34,8 +34,9 @@ int CGradeDlg::SaveSlot(int n)
 {
     if (QFileInfo::exists(GradeSlotFile::PicturePath(m_strFolder, n)) && !AskYesNo(30062, this, QString()))
         return -1;
-    // The thumbnail is as large as the thumbnail control in device pixels.
-    const QSize size = GetDlgItem(6200)->size() * devicePixelRatioF();
+    // The thumbnail is as large as the thumbnail control of the full layout in device
+    // pixels, however small the screen made the dialog.
+    const QSize size = m_slotThumbSize * devicePixelRatioF();
     QImage bitmap(size, QImage::Format_RGB32);
     if (bitmap.isNull())
         return 1;

@@ -297,6 +297,8 @@ void CNodeDlg::ShrinkToNodeForm()
             label->hide();
     setWindowTitle(QStringLiteral("ノードのプロパティ"));
     setFixedSize(width(), GetDlgItem(487)->y());
+    // The divider above the picture part now lies below the window's edge.
+    GetDlgItem(487)->hide();
     setSizeGripEnabled(false);
     FitWindowToScreen(this);
 }

@@ -1,6 +1,7 @@
 // The editor's larger dialogs on small screens: opened over the editor, each fits the
-// screen it opens on and, fitted into screens of 1024 x 768 and 800 x 600, keeps every
-// button outside its scrolling parts in view. A small dialog opens centred on the editor.
+// screen it opens on and, fitted into the small screens (1024 x 768, 800 x 600, and what a
+// 1600 x 1000 screen offers at scale factor 2), keeps every control outside its scrolling
+// parts in view. A small dialog opens centred on the editor.
 #include "FrameTestSupport.h"
 #include "WindowFitCheck.h"
 
@@ -28,9 +29,6 @@ const int FRAME_SLACK = DEFAULT_WINDOW_FRAME.left() + DEFAULT_WINDOW_FRAME.top()
 struct DialogCase {
     const char* name;
     std::function<std::unique_ptr<QDialog>(QWidget*)> open;
-    // The gradation dialog's fixed layout is taller than an 800 x 600 screen leaves room
-    // for: it is checked on the larger screen only.
-    bool bLargerScreenOnly = false;
 };
 
 } // namespace
@@ -69,7 +67,7 @@ TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
              return std::unique_ptr<QDialog>(std::move(d));
          }},
         {"texture", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CTextureDlg>(p)); }},
-        {"gradation", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CGradeDlg>(p)); }, true},
+        {"gradation", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CGradeDlg>(p)); }},
         {"settings", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CKansetDlg>(p)); }},
         {"recent files", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CRecentDlg>(p)); }},
     };
@@ -79,13 +77,11 @@ TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
         dlg->show();
         QCoreApplication::processEvents();
         const QSize opened = dlg->size();
-        EXPECT_TRUE(FitsWithEveryButton(dlg.get(), AvailableScreenArea(dlg.get()), true));
+        EXPECT_TRUE(FitsWithEveryControl(dlg.get(), AvailableScreenArea(dlg.get()), true));
         for (const QRect& screen : SMALL_SCREENS) {
-            SCOPED_TRACE(screen.width());
-            if (c.bLargerScreenOnly && screen.width() < 1024)
-                continue;
+            SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
             dlg->resize(opened);
-            EXPECT_TRUE(FitsWithEveryButton(dlg.get(), screen));
+            EXPECT_TRUE(FitsWithEveryControl(dlg.get(), screen));
         }
         dlg->hide();
     }

@@ -565,11 +565,11 @@ TEST_F(GazouDlgTest, FitsSmallScreensWithItsButtonsInViewAndShrinksEvenly)
 {
     CGazouDlg& dlg = Open();
     // Opened on the test screen (800 x 600), as the editor opens it.
-    EXPECT_TRUE(FitsWithEveryButton(&dlg, AvailableScreenArea(&dlg), true));
+    EXPECT_TRUE(FitsWithEveryControl(&dlg, AvailableScreenArea(&dlg), true));
     for (const QRect& screen : SMALL_SCREENS) {
-        SCOPED_TRACE(screen.width());
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
         dlg.resize(1068, 778);
-        EXPECT_TRUE(FitsWithEveryButton(&dlg, screen));
+        EXPECT_TRUE(FitsWithEveryControl(&dlg, screen));
         for (int nID : {1034, 1, 2})
             EXPECT_TRUE(dlg.GetDlgItem(nID)->isVisible());
     }

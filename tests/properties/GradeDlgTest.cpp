@@ -4,14 +4,18 @@
 
 #include "ImageHash.h"
 #include "PixelProbes.h"
+#include "WindowFitCheck.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -148,6 +152,72 @@ TEST_F(GradeDlgTest, AtFullSizeEveryControlAndPictureIsWhereItWas)
     const QImage shot = dlg.grab().toImage();
     EXPECT_EQ(shot.size(), dlg.maximumSize());
     EXPECT_EQ(ImageHash(shot), 0x4bc1da98456634caull) << std::hex << ImageHash(shot);
+}
+
+// On a screen without room for the whole layout the dialog opens smaller with everything
+// shrunk by one factor: the preview and the cells stay square where they were relative to
+// one another, the preview is painted on its control, every control is in view and works,
+// a saved thumbnail keeps its full size, and made large again the dialog is as it was.
+TEST_F(GradeDlgTest, OnASmallScreenTheLayoutShrinksEvenlyAndComesBackWhole)
+{
+    COLORREF stops[17];
+    std::fill(stops, stops + 17, GREEN);
+    stops[0] = RED;
+    stops[2] = BLUE;
+    CGradeDlg& dlg = Open(0, stops);
+    Click(6302);
+    const QSize full = dlg.maximumSize();
+    dlg.resize(full);
+    QCoreApplication::processEvents();
+    const uint64_t fullHash = ImageHash(dlg.grab().toImage());
+    std::map<int, QRect> fullPlace;
+    for (int nID : {1, 2, 1008, 1013, 6000, 6016, 6100, 6101, 6102, 6103, 6200, 6209, 6509, 1005})
+        fullPlace[nID] = dlg.GetDlgItem(nID)->geometry();
+    const QSize fullThumb = dlg.GetDlgItem(6200)->size();
+
+    for (const QRect& screen : {QRect(0, 0, 800, 600), QRect(0, 0, 800, 500)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        EXPECT_TRUE(FitsWithEveryControl(&dlg, screen));
+        const double scale = static_cast<double>(dlg.width()) / full.width();
+        EXPECT_LT(scale, 0.95);
+        EXPECT_NEAR(static_cast<double>(dlg.height()) / full.height(), scale, 0.01);
+        EXPECT_NEAR(dlg.font().pointSizeF(), 11 * scale, 0.05);
+        for (const auto& [nID, rc] : fullPlace) {
+            const QRect now = dlg.GetDlgItem(nID)->geometry();
+            EXPECT_NEAR(now.x(), rc.x() * scale, 2) << nID;
+            EXPECT_NEAR(now.y(), rc.y() * scale, 2) << nID;
+            EXPECT_NEAR(now.width(), rc.width() * scale, 2) << nID;
+            EXPECT_NEAR(now.height(), rc.height() * scale, 2) << nID;
+        }
+        const QRect preview = dlg.GetDlgItem(1008)->geometry();
+        EXPECT_NEAR(preview.width(), preview.height(), 1);
+        EXPECT_EQ(QRect(QPoint(dlg.m_rcPreview.left, dlg.m_rcPreview.top),
+                        QPoint(dlg.m_rcPreview.right - 1, dlg.m_rcPreview.bottom - 1)),
+                  preview);
+        const QImage shot = dlg.grab().toImage();
+        const int y = preview.center().y();
+        EXPECT_EQ(PixelAt(shot, preview.left(), y), RED);
+        EXPECT_GE(shot.pixelColor(preview.right(), y).blue(), 250);
+        const QRect cell = dlg.GetDlgItem(6102)->geometry();
+        EXPECT_NEAR(cell.width(), cell.height(), 1);
+        EXPECT_EQ(PixelAt(shot, cell.center().x(), cell.center().y()), BLUE);
+
+        dlg.resize(full);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ImageHash(dlg.grab().toImage()), fullHash);
+    }
+
+    // Shrunk, the controls work and a saved thumbnail is as large as at full size.
+    FitWindowToArea(&dlg, QRect(0, 0, 800, 500), WindowPlace::Centre);
+    QCoreApplication::processEvents();
+    ASSERT_LT(dlg.width(), full.width());
+    Click(1010);
+    Click(6102);
+    EXPECT_EQ(dlg.m_crGrade[2], RED);
+    Click(6303);
+    EXPECT_EQ(QImage(m_folder + "Grade03.JPEG", "JPEG").size(), fullThumb);
+    // No smaller than its letters stay legible.
+    EXPECT_GE(dlg.minimumWidth(), full.width() * 6 / 10);
 }
 
 TEST_F(GradeDlgTest, BrightenAndDarkenMoveEveryStopBy5WithinRange)
