@@ -2,6 +2,7 @@
 // on opening, clicks and arrow keys, the code applied, the live preview and its taking
 // back, the smallest size, a missing atlas.
 #include "DocumentTest.h"
+#include "WindowFitCheck.h"
 
 #include "graphics/TextureCache.h"
 #include "platform/DialogChooser.h"
@@ -398,6 +399,29 @@ TEST_F(TextureDlgTest, TheWindowCannotBeMadeSmallerThanItOpened)
     dlg.resize(opened.width() + 200, opened.height() + 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.m_rcAtlas.right, opened.width() + 200 - 2);
+}
+
+// Fitted into a small screen, the dialog keeps every row of textures and the sample in
+// view and the last row can be chosen by a click.
+TEST_F(TextureDlgTest, OnASmallScreenEveryRowOfTexturesIsInView)
+{
+    CTextureDlg& dlg = Open(101);
+    for (const QRect& screen : SMALL_SCREENS) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        EXPECT_TRUE(FitsWithEveryControl(&dlg, screen));
+        const QRect window = dlg.rect();
+        const RECT last = dlg.CellRect(CTextureDlg::TEXTURE_COUNT - 1);
+        EXPECT_TRUE(window.contains(QRect(QPoint(dlg.m_rcAtlas.left, dlg.m_rcAtlas.top),
+                                          QPoint(last.right - 1, last.bottom - 1))));
+        EXPECT_GE(last.bottom - last.top, 16);
+        EXPECT_GE(last.right - last.left, 16);
+        EXPECT_GT(dlg.m_rcPreview.bottom - dlg.m_rcPreview.top, 16);
+        EXPECT_LE(dlg.m_rcPreview.bottom, window.bottom() + 1);
+        for (int n : {380, CTextureDlg::TEXTURE_COUNT - 1}) {
+            ClickCell(n);
+            EXPECT_EQ(dlg.m_nSel, n);
+        }
+    }
 }
 
 TEST_F(TextureDlgTest, ThePointerOverACellIsTheViewsBlockCursor)
