@@ -65,13 +65,24 @@ void CRibbonCategory::AdaptToWidth(int nWidth)
 {
     for (CRibbonPanel* panel : m_panels)
         panel->SetCompact(false);
-    // Labels go column by column from the right end, where the panels lack the room, and
-    // only while the labelled columns do not fit: a narrower window takes more of them, a
-    // wider one gives them back in turn, and no panel loses labels it has room for.
-    for (auto it = m_panels.rbegin(); it != m_panels.rend() && RequiredWidth() > nWidth; ++it) {
-        CRibbonPanel* panel = *it;
-        for (int col = panel->GetColumnCount() - 1; col >= 0 && RequiredWidth() > nWidth; --col)
-            panel->SetColumnCompact(col, true);
+    // Labels go one column at a time, only while the labelled columns do not fit, each
+    // time from the panel whose labels take the most width (the rightmost of equals), at
+    // that panel's right end: no panel is left with pictures only while another keeps
+    // long labels. The order does not depend on the width, so a narrower window takes
+    // more of them and a wider one gives them back in turn.
+    while (RequiredWidth() > nWidth) {
+        CRibbonPanel* widest = nullptr;
+        int most = 0;
+        for (CRibbonPanel* panel : m_panels) {
+            const int labelled = panel->LabelledWidth();
+            if (labelled > 0 && labelled >= most) {
+                widest = panel;
+                most = labelled;
+            }
+        }
+        if (!widest)
+            break;
+        widest->SetColumnCompact(widest->LastLabelledColumn(), true);
     }
     InvalidateAll(m_pLayout);
 }

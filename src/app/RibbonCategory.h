@@ -22,8 +22,9 @@ public:
     int GetPanelCount() const { return static_cast<int>(m_panels.size()); }
     CRibbonPanel* GetPanel(int nIndex) const;
 
-    // Drops the labels of the small buttons column by column from the right end, only
-    // while the labelled columns do not fit the width; restores them when there is room.
+    // Drops the labels of the small buttons column by column, only while the labelled
+    // columns do not fit the width, from the panel whose labels are widest, at its right
+    // end; restores them when there is room.
     void AdaptToWidth(int nWidth);
     // The width the panels need as they are now.
     int RequiredWidth() const;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int ROWS_PER_COLUMN = 3;
 }
@@ -88,6 +90,36 @@ bool CRibbonPanel::IsCompact() const
         if (column.bCompact)
             return true;
     return false;
+}
+
+namespace {
+// A column whose buttons all lack labels has none to drop.
+bool HasLabels(const std::vector<CRibbonButton*>& buttons)
+{
+    return std::any_of(buttons.begin(), buttons.end(), [](const CRibbonButton* b) { return !b->GetLabel().isEmpty(); });
+}
+} // namespace
+
+int CRibbonPanel::LabelledWidth() const
+{
+    int width = 0;
+    for (const Column& column : m_columns) {
+        if (column.bCompact || !HasLabels(column.buttons))
+            continue;
+        int widest = 0;
+        for (const CRibbonButton* button : column.buttons)
+            widest = std::max(widest, button->sizeHint().width());
+        width += widest;
+    }
+    return width;
+}
+
+int CRibbonPanel::LastLabelledColumn() const
+{
+    for (int i = GetColumnCount() - 1; i >= 0; --i)
+        if (!m_columns[i].bCompact && HasLabels(m_columns[i].buttons))
+            return i;
+    return -1;
 }
 
 CRibbonGallery* CRibbonPanel::FindGalleryByID(int nID) const

@@ -35,6 +35,11 @@ public:
     void SetCompact(bool bCompact);
     // TRUE when any column shows its pictures only.
     bool IsCompact() const;
+    // The width of the columns that still show labels (each as wide as its widest
+    // button); 0 when no column has a label left to drop.
+    int LabelledWidth() const;
+    // The rightmost column that still shows labels; -1 when none does.
+    int LastLabelledColumn() const;
     // The gallery or slider of that command in this panel; null when there is none.
     CRibbonGallery* FindGalleryByID(int nID) const;
     CRibbonSlider* FindSliderByID(int nID) const;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <functional>
@@ -144,10 +145,35 @@ TEST_F(RibbonInFrameTest, TheInsertGuideLeavesWithTheInsertTool)
     EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("notice"));
 }
 
-// Every tab at 1600, 1280, 1024 and 900 pixels: labels go column by column from the
-// right end, only as many as the width needs, and a narrower window never shows a label
-// a wider one hid.
-TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoom)
+namespace {
+
+// The dropped columns of a category, as (panel, column) pairs.
+std::set<std::pair<int, int>> DroppedColumns(const CRibbonCategory* category)
+{
+    std::set<std::pair<int, int>> dropped;
+    for (int k = 0; k < category->GetPanelCount(); ++k)
+        for (int col = 0; col < category->GetPanel(k)->GetColumnCount(); ++col)
+            if (category->GetPanel(k)->IsColumnCompact(col))
+                dropped.emplace(k, col);
+    return dropped;
+}
+
+// The leftmost dropped column of a panel (the last it gave up), -1 when none is dropped.
+int LastDropped(const CRibbonPanel* panel)
+{
+    for (int col = 0; col < panel->GetColumnCount(); ++col)
+        if (panel->IsColumnCompact(col))
+            return col;
+    return -1;
+}
+
+} // namespace
+
+// Every tab at 1600, 1280, 1024, 920 and 900 pixels: labels go only as the width needs,
+// from a panel's right end, from the panel whose labels take the most width first (no
+// panel keeps wider labels than another had when it gave up its last column), and a
+// narrower window never shows a label a wider one hid.
+TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoomAndInTurn)
 {
     CMyRibbonBar* ribbon = m_frame->GetRibbon();
     m_frame->show();
@@ -156,47 +182,49 @@ TEST_F(RibbonInFrameTest, PanelsDropTheirLabelsOnlyWhenTheyLackTheRoom)
         int nWidth;
         bool bSomeDropped; // a narrow window must drop labels somewhere
     };
-    const Case cases[] = {{1600, false}, {1280, false}, {1024, false}, {900, true}};
-    std::map<int, int> labelledBefore; // category -> labelled columns at the wider width
+    const Case cases[] = {{1600, false}, {1280, false}, {1024, false}, {920, true}, {900, true}};
+    std::map<int, std::set<std::pair<int, int>>> droppedBefore; // category -> at the wider width
     for (const Case& c : cases) {
         m_frame->resize(c.nWidth, 800);
-        int dropped = 0;
+        int dropping = 0;
         for (int i = 0; i < ribbon->GetCategoryCount(); ++i) {
             CRibbonCategory* category = ribbon->GetCategory(i);
             ASSERT_TRUE(ribbon->SetActiveCategory(category));
             QApplication::processEvents();
             const int width = category->width();
             SCOPED_TRACE(testing::Message() << "window " << c.nWidth << ", category " << i << ", width " << width);
-            // The columns in their order, left to right.
-            std::vector<std::pair<CRibbonPanel*, int>> columns;
-            for (int k = 0; k < category->GetPanelCount(); ++k)
-                for (int col = 0; col < category->GetPanel(k)->GetColumnCount(); ++col)
-                    columns.emplace_back(category->GetPanel(k), col);
-            const auto firstDropped = std::find_if(columns.begin(), columns.end(), [](const auto& column) {
-                return column.first->IsColumnCompact(column.second);
-            });
-            const int labelled = static_cast<int>(firstDropped - columns.begin());
-            // The labels fit, or none is left to drop.
-            if (labelled > 0) {
+            const std::set<std::pair<int, int>> dropped = DroppedColumns(category);
+            bool anyLabelled = false;
+            bool someDropNeeded = dropped.empty();
+            for (int k = 0; k < category->GetPanelCount(); ++k) {
+                CRibbonPanel* panel = category->GetPanel(k);
+                anyLabelled = anyLabelled || panel->LabelledWidth() > 0;
+                // Dropped from the panel's right end only.
+                for (int col = 0; col <= panel->LastLabelledColumn(); ++col)
+                    EXPECT_FALSE(panel->IsColumnCompact(col)) << "panel " << k << ", column " << col;
+                const int last = LastDropped(panel);
+                if (last < 0)
+                    continue;
+                // In turn: when this panel gave up its last column it had the widest labels.
+                panel->SetColumnCompact(last, false);
+                const int hadWidth = panel->LabelledWidth();
+                someDropNeeded = someDropNeeded || category->RequiredWidth() > width;
+                panel->SetColumnCompact(last, true);
+                for (int q = 0; q < category->GetPanelCount(); ++q)
+                    EXPECT_GE(hadWidth, category->GetPanel(q)->LabelledWidth()) << "panel " << k << " against " << q;
+            }
+            // The labels left fit, and none went that the width did not need.
+            if (anyLabelled) {
                 EXPECT_LE(category->RequiredWidth(), width);
             }
-            // Dropped from the right end only.
-            for (auto it = firstDropped; it != columns.end(); ++it)
-                EXPECT_TRUE(it->first->IsColumnCompact(it->second)) << "column " << it - columns.begin();
-            // None more than the width needs: the first dropped column would not have fitted.
-            if (firstDropped != columns.end()) {
-                ++dropped;
-                firstDropped->first->SetColumnCompact(firstDropped->second, false);
-                EXPECT_GT(category->RequiredWidth(), width);
-                firstDropped->first->SetColumnCompact(firstDropped->second, true);
-            }
-            if (labelledBefore.count(i)) {
-                EXPECT_LE(labelled, labelledBefore[i]);
-            }
-            labelledBefore[i] = labelled;
+            EXPECT_TRUE(someDropNeeded);
+            dropping += dropped.empty() ? 0 : 1;
+            for (const auto& column : droppedBefore[i])
+                EXPECT_TRUE(dropped.count(column)) << "panel " << column.first << ", column " << column.second;
+            droppedBefore[i] = dropped;
         }
         if (c.bSomeDropped) {
-            EXPECT_GT(dropped, 0) << c.nWidth;
+            EXPECT_GT(dropping, 0) << c.nWidth;
         }
     }
     // A wider window again: every label back.
