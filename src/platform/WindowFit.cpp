@@ -41,10 +41,13 @@ QRect AvailableScreenArea(const QWidget* pWindow)
 
 namespace {
 
-// The frame the window manager put around the window, or the usual one before it is shown.
+// The frame the window manager put around the window, or the usual one before it is on
+// screen: while a window is being shown (its show event) the window manager has not framed
+// it yet and reports no frame, which would let the frame push the window's foot off the
+// screen.
 QMargins FrameOf(const QWidget* pWindow)
 {
-    if (pWindow->isVisible() && pWindow->windowHandle())
+    if (pWindow->isVisible() && pWindow->windowHandle() && pWindow->windowHandle()->isExposed())
         return pWindow->windowHandle()->frameMargins();
     return DEFAULT_WINDOW_FRAME;
 }

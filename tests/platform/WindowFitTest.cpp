@@ -3,7 +3,26 @@
 // the screen's available area.
 #include "platform/WindowFit.h"
 
+#include <QCoreApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A window that fits itself into an area when it is shown, as the editor's dialogs do.
+class SelfFittingWindow : public QWidget {
+public:
+    QRect m_area;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FitWindowToArea(this, m_area, WindowPlace::Centre);
+        QWidget::showEvent(event);
+    }
+};
+
+} // namespace
 
 TEST(WindowFit, SizesAndPlacesWithinTheAvailableArea)
 {
@@ -38,4 +57,17 @@ TEST(WindowFit, SizesAndPlacesWithinTheAvailableArea)
         EXPECT_EQ(rc, c.expected);
         EXPECT_TRUE(c.available.contains(rc.marginsAdded(c.frame)));
     }
+}
+
+// While it is being shown the window manager has not framed the window yet: the usual
+// frame is allowed for, so that the frame does not push the window's foot off the screen.
+TEST(WindowFit, AWindowBeingShownAllowsForTheUsualFrame)
+{
+    SelfFittingWindow window;
+    window.m_area = QRect(0, 0, 800, 600);
+    window.resize(1000, 900);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.height(), 600 - DEFAULT_WINDOW_FRAME.top() - DEFAULT_WINDOW_FRAME.bottom());
+    EXPECT_EQ(window.y(), 0);
 }
