@@ -13,6 +13,7 @@
 #include "platform/GridProperty.h"
 #include "platform/WinTypes.h"
 
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -128,6 +129,10 @@ private:
     int m_nNameWidth = 0;
     int m_nNameMin = 0;
     int m_nNameMaxPercent = 100;
+    // The names and the font m_nNameWidth was measured for.
+    QStringList m_fittedNames;
+    QFont m_fittedFont;
+    int m_nFittedIndent = 0;
     bool m_bMarkModified = false;
     bool m_bAlphabetic = false;
     bool m_bClosing = false;
