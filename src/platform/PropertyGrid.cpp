@@ -277,9 +277,18 @@ int CPropertyGrid::NameColumnWidth(const QStringList& names) const
     // two indentations in (its group's and its own), a row in alphabetical order one.
     const int margins = 2 * (m_pTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTree) + 1) + 4;
     const int indent = (m_bAlphabetic ? 1 : 2) * m_pTree->indentation();
+    // Names are measured once per font: pages of other shapes share most of their names.
+    if (bold != m_advanceFont) {
+        m_nameAdvances.clear();
+        m_advanceFont = bold;
+    }
     int widest = 0;
-    for (const QString& name : names)
-        widest = std::max(widest, metrics.horizontalAdvance(name));
+    for (const QString& name : names) {
+        auto found = m_nameAdvances.constFind(name);
+        if (found == m_nameAdvances.cend())
+            found = m_nameAdvances.insert(name, metrics.horizontalAdvance(name));
+        widest = std::max(widest, *found);
+    }
     return indent + widest + margins;
 }
 

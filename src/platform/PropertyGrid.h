@@ -14,6 +14,7 @@
 #include "platform/WinTypes.h"
 
 #include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -133,6 +134,9 @@ private:
     QStringList m_fittedNames;
     QFont m_fittedFont;
     int m_nFittedIndent = 0;
+    // The width of each name measured so far, in the bold of m_advanceFont.
+    mutable QHash<QString, int> m_nameAdvances;
+    mutable QFont m_advanceFont;
     bool m_bMarkModified = false;
     bool m_bAlphabetic = false;
     bool m_bClosing = false;
