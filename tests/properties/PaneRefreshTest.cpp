@@ -27,6 +27,15 @@ private:
     QWidget* m_pWidget;
 };
 
+// A page shown over another: the one before, the one shown now.
+struct PageChange {
+    const char* name;
+    int nPageBefore;
+    int nBefore;
+    int nPage;
+    int n;
+};
+
 class PaneRefreshTest : public GroupFixture {
 protected:
     void SetUp() override
@@ -65,20 +74,13 @@ protected:
 
 TEST_F(PaneRefreshTest, APageShownOverOneOfItsShapeLooksAsBuiltAfresh)
 {
-    struct Case {
-        const char* name;
-        int nPageBefore;
-        int nBefore;
-        int nPage;
-        int n;
-    };
-    const Case cases[] = {
+    const PageChange cases[] = {
         {"another node", PAGE_NODE, m_a, PAGE_NODE, m_b},
         {"back to the first node", PAGE_NODE, m_b, PAGE_NODE, m_a},
         {"a node after an arc", PAGE_ARC, m_arc, PAGE_NODE, m_b},
         {"the view page again", PAGE_VIEW, -1, PAGE_VIEW, -1},
     };
-    for (const Case& c : cases) {
+    for (const PageChange& c : cases) {
         Select(c.nPageBefore, c.nBefore);
         // A row the user has scrolled to and picked, as between two clicks on the canvas.
         Grid()->Tree()->scrollToBottom();
@@ -100,14 +102,7 @@ TEST_F(PaneRefreshTest, APageShownOverOneOfItsShapeLooksAsBuiltAfresh)
 // no stale value. Pages of another shape are built afresh and painted whole.
 TEST_F(PaneRefreshTest, EveryPixelThatChangesIsRepainted)
 {
-    struct Case {
-        const char* name;
-        int nPageBefore;
-        int nBefore;
-        int nPage;
-        int n;
-    };
-    const Case cases[] = {
+    const PageChange cases[] = {
         {"a node of another fill, line and shadow", PAGE_NODE, m_a, PAGE_NODE, m_b},
         {"back to the first node", PAGE_NODE, m_b, PAGE_NODE, m_a},
         {"the same node after its line changed", PAGE_NODE, m_a, PAGE_NODE, m_a},
@@ -115,7 +110,7 @@ TEST_F(PaneRefreshTest, EveryPixelThatChangesIsRepainted)
         {"an arc after a node", PAGE_NODE, m_b, PAGE_ARC, m_arc},
     };
     QWidget* viewport = Grid()->Tree()->viewport();
-    for (const Case& c : cases) {
+    for (const PageChange& c : cases) {
         Select(c.nPageBefore, c.nBefore);
         QCoreApplication::processEvents();
         const QImage before = viewport->grab().toImage();
