@@ -8,6 +8,8 @@
 
 #include "app/CorvinApp.h"
 #include "app/MainFrame.h"
+#include "edit/HitTest.h"
+#include "edit/KeyInput.h"
 #include "platform/GridProperty.h"
 #include "platform/MessageBox.h"
 #include "properties/MyGridCtrl.h"
@@ -81,11 +83,11 @@ void Wheel(QPoint at, int delta, Qt::KeyboardModifiers mods)
     QCoreApplication::sendEvent(Canvas(), &event);
 }
 
-void Key(Qt::Key key)
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent event(QEvent::KeyPress, key, mods);
     QCoreApplication::sendEvent(&View(), &event);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
     QCoreApplication::sendEvent(&View(), &up);
 }
 
@@ -104,14 +106,26 @@ QPoint NodeCentre(int i)
     return ClientOf(o.xCenter, o.yCenter);
 }
 
-// The first node from `from` on whose centre, well inside the window, hits the node itself.
+// Whether a press at the client point would reach the zoom console (its face or its ring)
+// rather than the canvas under it.
+bool NearZoomConsole(QPoint c)
+{
+    const DocHeader& h = theApp.m_docHeader;
+    const QPoint centre(h.xZoomConsole, h.yZoomConsole);
+    const QPoint d = c - centre;
+    const int reach = CONSOLE_RING_OUTER + 8;
+    return d.x() * d.x() + d.y() * d.y() <= reach * reach;
+}
+
+// The first node from `from` on whose centre, well inside the window and away from the
+// zoom console (which takes a press before the objects under it), hits the node itself.
 int NodeHitAtItsCentre(int from)
 {
     for (int i = from; i < theApp.m_docHeader.nObjectCount; ++i) {
         if (theApp.m_pObjects[i].nKind != OBJ_NODE)
             continue;
         const QPoint c = NodeCentre(i);
-        if (!Canvas()->rect().adjusted(40, 40, -40, -40).contains(c))
+        if (!Canvas()->rect().adjusted(40, 40, -40, -40).contains(c) || NearZoomConsole(c))
             continue;
         const POINT s = View().GetScrollPosition();
         if (View().HitTestObjects(FALSE, POINT{c.x() + s.x, c.y() + s.y}).nObject == i)
@@ -147,22 +161,55 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
     }
 }
 
+// Node i selected alone as the main selection by a click on its centre.
+bool ClickNode(int i)
+{
+    Press(NodeCentre(i));
+    Release(NodeCentre(i));
+    Settle();
+    return theApp.m_docHeader.nMainSel == i && theApp.m_pObjectWork[i].bSelected;
+}
+
+// The iterations run: an odd number leaves the state of the first step, an even one that
+// of the second. A benchmark whose action did nothing reports it instead of a time.
+bool OddRuns(const benchmark::State& state)
+{
+    return state.iterations() % 2 != 0;
+}
+
+// Presses on two nodes in turn, each press released before the next (outside the time),
+// as clicks make them.
 void BM_PressSelectsNode(benchmark::State& state)
 {
     Reset();
     const int a = NodeHitAtItsCentre(100);
     const int b = NodeHitAtItsCentre(a + 1);
+    if (a < 0 || b < 0) {
+        state.SkipWithError("no two nodes to press");
+        return;
+    }
+    const auto at = [&](int n) { return NodeCentre(n % 2 ? b : a); };
     Run(
-        state, [](int) {}, [&](int n) { Press(NodeCentre(n % 2 ? b : a)); });
-    Release(NodeCentre(a));
+        state,
+        [&](int n) {
+            if (n > 0)
+                Release(at(n - 1));
+        },
+        [&](int n) { Press(at(n)); });
+    if (theApp.m_docHeader.nMainSel != (OddRuns(state) ? a : b))
+        state.SkipWithError("the press did not select the node");
+    Release(at(static_cast<int>(state.iterations()) + 1));
 }
 
 void BM_DropAfterMove(benchmark::State& state)
 {
     Reset();
     const int a = NodeHitAtItsCentre(100);
-    Press(NodeCentre(a));
-    Release(NodeCentre(a));
+    if (a < 0 || !ClickNode(a)) {
+        state.SkipWithError("no node selected");
+        return;
+    }
+    const int x = theApp.m_pObjects[a].xCenter;
     QPoint to;
     Run(
         state,
@@ -174,6 +221,9 @@ void BM_DropAfterMove(benchmark::State& state)
             Move(to);
         },
         [&](int) { Release(to); });
+    // Each drop moved the node: an odd number of them leaves it 24 pixels to the right.
+    if ((theApp.m_pObjects[a].xCenter != x) != OddRuns(state))
+        state.SkipWithError("the drop did not move the node");
 }
 
 void BM_RubberBandRelease(benchmark::State& state)
@@ -193,6 +243,8 @@ void BM_RubberBandRelease(benchmark::State& state)
             Move(to);
         },
         [&](int) { Release(to); });
+    if (theApp.m_docHeader.nMainSel < 0)
+        state.SkipWithError("the band selected nothing");
 }
 
 void BM_WheelScrollNotch(benchmark::State& state)
@@ -215,17 +267,45 @@ void BM_ArrowKeyNudge(benchmark::State& state)
 {
     Reset();
     const int a = NodeHitAtItsCentre(100);
-    Press(NodeCentre(a));
-    Release(NodeCentre(a));
+    if (a < 0 || !ClickNode(a)) {
+        state.SkipWithError("no node selected");
+        return;
+    }
+    const int x = theApp.m_pObjects[a].xCenter;
     Run(
         state, [](int) {}, [&](int n) { Key(n % 2 ? Qt::Key_Left : Qt::Key_Right); });
+    if (theApp.m_pObjects[a].xCenter != x + (OddRuns(state) ? KEY_NUDGE_STEP : 0))
+        state.SkipWithError("the key did not move the node");
 }
 
+// Tab walks from the main selection to the next object, Shift+Tab back; with nothing
+// selected Tab selects nothing, so a click selects the first node before the time. The
+// node and the next one are both nodes, as a press that selects alternates two nodes.
 void BM_TabSelection(benchmark::State& state)
 {
     Reset();
+    int a = NodeHitAtItsCentre(100);
+    while (a >= 0 && (a + 1 >= theApp.m_docHeader.nObjectCount || theApp.m_pObjects[a + 1].nKind != OBJ_NODE))
+        a = NodeHitAtItsCentre(a + 1);
+    if (a < 0) {
+        state.SkipWithError("no node followed by a node");
+        return;
+    }
+    if (!ClickNode(a)) {
+        state.SkipWithError("the click selected no node");
+        return;
+    }
     Run(
-        state, [](int) {}, [&](int) { Key(Qt::Key_Tab); });
+        state, [](int) {},
+        [&](int n) {
+            if (n % 2)
+                Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                Key(Qt::Key_Tab);
+        });
+    // Each step moved the main selection: an action that did nothing shows here.
+    if (theApp.m_docHeader.nMainSel != (OddRuns(state) ? a + 1 : a))
+        state.SkipWithError("Tab did not move the selection");
 }
 
 // The line width of the selected node typed into its row and committed.
@@ -233,9 +313,10 @@ void BM_PaneRowEdit(benchmark::State& state)
 {
     Reset();
     const int a = NodeHitAtItsCentre(100);
-    Press(NodeCentre(a));
-    Release(NodeCentre(a));
-    Settle();
+    if (a < 0 || !ClickNode(a)) {
+        state.SkipWithError("no node selected");
+        return;
+    }
     CPropertyGrid* grid = theApp.m_pMainWnd->GetPropertiesPane()->Grid();
     const auto row = [grid]() -> CGridProperty* {
         for (int g = 0; g < grid->GetPropertyCount(); ++g) {
@@ -259,6 +340,8 @@ void BM_PaneRowEdit(benchmark::State& state)
             r->SetValue(n % 2 ? 1 : 4);
             grid->ValueCommitted(r);
         });
+    if (theApp.m_pObjects[a].nLineWidth != (OddRuns(state) ? 4 : 1))
+        state.SkipWithError("the row edit did not reach the node");
 }
 
 BENCHMARK(BM_PressSelectsNode)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -12,12 +12,22 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace {
 
 constexpr COLORREF NO_COLOR = 0xFFFFFFFFu;
-constexpr int ROW_ROLE = Qt::UserRole + 1;
+
+// An item of the tree and the row it shows. The row is no data of the item: a row taken
+// over by the next page's row changes nothing the tree draws, so the tree repaints only
+// the items whose look changes.
+class RowItem : public QTreeWidgetItem {
+public:
+    static constexpr int TYPE = QTreeWidgetItem::UserType + 1;
+    explicit RowItem(CGridProperty* pRow) : QTreeWidgetItem(TYPE), m_pRow(pRow) {}
+    CGridProperty* m_pRow;
+};
 
 QString DescriptionHtml(const CGridProperty* pRow)
 {
@@ -141,12 +151,16 @@ bool CPropertyGrid::CanTakeOverItems(const std::vector<std::unique_ptr<CGridProp
 }
 
 // The item of a shown row shows the row that replaces it, as MakeItem would have made it.
+// What the item shows changes through its data (name, value text, font, colours), which
+// the tree repaints by itself; a value the delegate draws as more than its text (a colour
+// swatch, a picture of a list row, the buttons of a row of its own kind) is repainted
+// here when it may differ.
 void CPropertyGrid::TakeOverItem(CGridProperty* pOld, CGridProperty* pNew)
 {
-    QTreeWidgetItem* item = pOld->Item();
+    auto* item = static_cast<RowItem*>(pOld->Item());
     pOld->m_pItem = nullptr;
     pNew->m_pItem = item;
-    item->setData(0, ROW_ROLE, QVariant::fromValue(reinterpret_cast<quintptr>(pNew)));
+    item->m_pRow = pNew;
     if (item->text(0) != pNew->GetName())
         item->setText(0, pNew->GetName());
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -157,6 +171,9 @@ void CPropertyGrid::TakeOverItem(CGridProperty* pOld, CGridProperty* pNew)
     ApplyRowLook(pNew);
     if (pNew->GetKind() != CGridProperty::GROUP)
         RowVisibilityChanged(pNew);
+    const bool bPlain = typeid(*pOld) == typeid(CGridProperty) && typeid(*pNew) == typeid(CGridProperty);
+    if (!bPlain || pOld->GetKind() != pNew->GetKind() || pOld->GetValue() != pNew->GetValue())
+        m_pTree->viewport()->update(m_pTree->visualItemRect(item));
 }
 
 CGridProperty* CPropertyGrid::GetProperty(int i) const
@@ -183,7 +200,10 @@ void CPropertyGrid::SetDescriptionRows(int nRows)
 
 void CPropertyGrid::SetVSDotNetLook(bool bFlat)
 {
-    m_pTree->setFrameShape(bFlat ? QFrame::NoFrame : QFrame::StyledPanel);
+    // Setting the frame repaints the whole tree, even to the frame it has.
+    const QFrame::Shape shape = bFlat ? QFrame::NoFrame : QFrame::StyledPanel;
+    if (m_pTree->frameShape() != shape)
+        m_pTree->setFrameShape(shape);
     m_pTree->setIndentation(bFlat ? 12 : 20);
 }
 
@@ -226,6 +246,9 @@ QColor CPropertyGrid::DrawnColor(ColorSlot slot) const
 
 void CPropertyGrid::SetCustomColors(const std::array<COLORREF, COLOR_COUNT>& colors)
 {
+    // The owner sets the colours with every page: the same ones repaint nothing.
+    if (colors == m_colors)
+        return;
     m_colors = colors;
     ApplyColors();
 }
@@ -254,9 +277,18 @@ int CPropertyGrid::NameColumnWidth(const QStringList& names) const
     // two indentations in (its group's and its own), a row in alphabetical order one.
     const int margins = 2 * (m_pTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTree) + 1) + 4;
     const int indent = (m_bAlphabetic ? 1 : 2) * m_pTree->indentation();
+    // Names are measured once per font: pages of other shapes share most of their names.
+    if (bold != m_advanceFont) {
+        m_nameAdvances.clear();
+        m_advanceFont = bold;
+    }
     int widest = 0;
-    for (const QString& name : names)
-        widest = std::max(widest, metrics.horizontalAdvance(name));
+    for (const QString& name : names) {
+        auto found = m_nameAdvances.constFind(name);
+        if (found == m_nameAdvances.cend())
+            found = m_nameAdvances.insert(name, metrics.horizontalAdvance(name));
+        widest = std::max(widest, *found);
+    }
     return indent + widest + margins;
 }
 
@@ -267,7 +299,15 @@ void CPropertyGrid::FitNameColumn(int nMin, int nMaxPercent)
         for (int i = 0; i < group->GetSubItemsCount(); ++i)
             if (group->GetSubItem(i)->IsVisible())
                 names << group->GetSubItem(i)->GetName();
-    m_nNameWidth = NameColumnWidth(names);
+    // A page of the shown page's names in the same font and indentation needs no
+    // measuring again.
+    const int indent = (m_bAlphabetic ? -1 : 1) * m_pTree->indentation();
+    if (names != m_fittedNames || m_pTree->font() != m_fittedFont || indent != m_nFittedIndent || m_nNameWidth <= 0) {
+        m_nNameWidth = NameColumnWidth(names);
+        m_fittedNames = names;
+        m_fittedFont = m_pTree->font();
+        m_nFittedIndent = indent;
+    }
     m_nNameMin = nMin;
     m_nNameMaxPercent = nMaxPercent;
     ApplyNameWidth();
@@ -330,7 +370,7 @@ CGridProperty* CPropertyGrid::GetCurSel() const
 
 CGridProperty* CPropertyGrid::RowOf(const QTreeWidgetItem* pItem) const
 {
-    return pItem ? reinterpret_cast<CGridProperty*>(pItem->data(0, ROW_ROLE).value<quintptr>()) : nullptr;
+    return pItem && pItem->type() == RowItem::TYPE ? static_cast<const RowItem*>(pItem)->m_pRow : nullptr;
 }
 
 void CPropertyGrid::RowValueShown(CGridProperty* pRow)
@@ -340,7 +380,8 @@ void CPropertyGrid::RowValueShown(CGridProperty* pRow)
 
 void CPropertyGrid::RowVisibilityChanged(CGridProperty* pRow)
 {
-    if (pRow->Item())
+    // Hiding an item lays the whole tree out again, even when it was hidden already.
+    if (pRow->Item() && pRow->Item()->isHidden() == pRow->IsVisible())
         pRow->Item()->setHidden(!pRow->IsVisible());
 }
 
@@ -425,12 +466,13 @@ void CPropertyGrid::RebuildItems()
         for (QTreeWidgetItem* item : items)
             item->setExpanded(true);
     }
-    for (auto& group : m_groups) {
-        if (group->Item())
-            group->Item()->setFirstColumnSpanned(true);
+    // The hidden rows first: a group spanning its row lays out what is pending, once.
+    for (auto& group : m_groups)
         for (int i = 0; i < group->GetSubItemsCount(); ++i)
             RowVisibilityChanged(group->GetSubItem(i));
-    }
+    for (auto& group : m_groups)
+        if (group->Item())
+            group->Item()->setFirstColumnSpanned(true);
 }
 
 void CPropertyGrid::ForgetItems(CGridProperty* pRow)
@@ -442,8 +484,7 @@ void CPropertyGrid::ForgetItems(CGridProperty* pRow)
 
 QTreeWidgetItem* CPropertyGrid::MakeItem(CGridProperty* pRow)
 {
-    auto* item = new QTreeWidgetItem;
-    item->setData(0, ROW_ROLE, QVariant::fromValue(reinterpret_cast<quintptr>(pRow)));
+    auto* item = new RowItem(pRow);
     item->setText(0, pRow->GetName());
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (pRow->IsEditable())

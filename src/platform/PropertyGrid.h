@@ -13,6 +13,8 @@
 #include "platform/GridProperty.h"
 #include "platform/WinTypes.h"
 
+#include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -128,6 +130,13 @@ private:
     int m_nNameWidth = 0;
     int m_nNameMin = 0;
     int m_nNameMaxPercent = 100;
+    // The names and the font m_nNameWidth was measured for.
+    QStringList m_fittedNames;
+    QFont m_fittedFont;
+    int m_nFittedIndent = 0;
+    // The width of each name measured so far, in the bold of m_advanceFont.
+    mutable QHash<QString, int> m_nameAdvances;
+    mutable QFont m_advanceFont;
     bool m_bMarkModified = false;
     bool m_bAlphabetic = false;
     bool m_bClosing = false;

@@ -153,4 +153,56 @@ TEST_F(PaneFollowsView, UndoAndRedoShowTheRestoredState)
     ExpectFresh("redo");
 }
 
+// A page of the shown page's shape keeps the tree's items and shows only the new rows:
+// clicks, Tab, a band and an undo through the real view each leave every row as a fresh
+// build of the page shows it.
+TEST_F(PaneFollowsView, SelectionsOfTheSamePageKindShowTheirOwnRows)
+{
+    const int a = AddNode(2, 200, 200, 40, 30);
+    const int b = AddNode(1, 400, 200, 60, 40);
+    const int c = AddNode(2, 600, 200, 30, 30);
+    Rec(a).fillFace = FillSpec{}; Rec(a).fillFace.nFillKind = FILL_SOLID; Rec(a).fillFace.crFill = RGB(10, 200, 10);
+    Rec(a).nLineWidth = 1;
+    Rec(b).fillFace.nFillKind = FILL_GRADATION;
+    Rec(b).crLine = RGB(0, 0, 200);
+    Rec(b).nLineWidth = 6;
+    Rec(b).crShadow = RGB(60, 60, 60);
+    Rec(c).fillFace.nFillKind = FILL_NONE;
+    Back();
+    Click(ClientOf(200, 200));
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, a);
+    ExpectFresh("node a");
+    Click(ClientOf(400, 200));
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, b);
+    ExpectFresh("node b of another fill, line and shadow");
+    QTest::keyClick(m_view.get(), Qt::Key_Tab);
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, c);
+    ExpectFresh("node c by Tab");
+    // A band over all three: the main selection's page, the others selected with it.
+    Drag(ClientOf(120, 300), ClientOf(700, 150));
+    ASSERT_TRUE(Work(a).bSelected && Work(b).bSelected && Work(c).bSelected);
+    ExpectFresh("a band of three");
+}
+
+TEST_F(PaneFollowsView, ARowEditThenUndoShowsTheValueBefore)
+{
+    const int n = AddNode(2, 300, 200, 60, 30);
+    Rec(n).nLineWidth = 2;
+    Back();
+    Click(ClientOf(300, 200));
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, n);
+    Type("オブジェクト", "枠線太さ", "9");
+    ASSERT_EQ(Rec(n).nLineWidth, 9);
+    ExpectFresh("edit");
+    m_view->UndoRedo(TRUE);
+    ASSERT_EQ(Rec(n).nLineWidth, 2);
+    if (const CGridProperty* row = Row("オブジェクト", "枠線太さ")) {
+        EXPECT_EQ(row->FormatValue(), QStringLiteral("2"));
+    }
+    ExpectFresh("undo");
+    m_view->UndoRedo(FALSE);
+    ASSERT_EQ(Rec(n).nLineWidth, 9);
+    ExpectFresh("redo");
+}
+
 } // namespace

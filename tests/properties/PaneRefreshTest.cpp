@@ -3,8 +3,38 @@
 #include "GroupFixture.h"
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 
 namespace {
+
+// The region of the paints a widget gets while it is recorded.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* pWidget) : m_pWidget(pWidget) { pWidget->installEventFilter(this); }
+    ~PaintRecorder() override { m_pWidget->removeEventFilter(this); }
+    QRegion m_painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* m_pWidget;
+};
+
+// A page shown over another: the one before, the one shown now.
+struct PageChange {
+    const char* name;
+    int nPageBefore;
+    int nBefore;
+    int nPage;
+    int n;
+};
 
 class PaneRefreshTest : public GroupFixture {
 protected:
@@ -44,20 +74,13 @@ protected:
 
 TEST_F(PaneRefreshTest, APageShownOverOneOfItsShapeLooksAsBuiltAfresh)
 {
-    struct Case {
-        const char* name;
-        int nPageBefore;
-        int nBefore;
-        int nPage;
-        int n;
-    };
-    const Case cases[] = {
+    const PageChange cases[] = {
         {"another node", PAGE_NODE, m_a, PAGE_NODE, m_b},
         {"back to the first node", PAGE_NODE, m_b, PAGE_NODE, m_a},
         {"a node after an arc", PAGE_ARC, m_arc, PAGE_NODE, m_b},
         {"the view page again", PAGE_VIEW, -1, PAGE_VIEW, -1},
     };
-    for (const Case& c : cases) {
+    for (const PageChange& c : cases) {
         Select(c.nPageBefore, c.nBefore);
         // A row the user has scrolled to and picked, as between two clicks on the canvas.
         Grid()->Tree()->scrollToBottom();
@@ -71,6 +94,47 @@ TEST_F(PaneRefreshTest, APageShownOverOneOfItsShapeLooksAsBuiltAfresh)
             fresh.save(QStringLiteral("/tmp/pane-fresh-%1.png").arg(&c - cases));
         }
         EXPECT_EQ(Grid()->GetCurSel(), nullptr) << c.name;
+    }
+}
+
+// The tree repaints only what changes: every pixel of the rows that differs between the
+// page shown before and the page shown now lies in what was painted, so the screen shows
+// no stale value. Pages of another shape are built afresh and painted whole.
+TEST_F(PaneRefreshTest, EveryPixelThatChangesIsRepainted)
+{
+    const PageChange cases[] = {
+        {"a node of another fill, line and shadow", PAGE_NODE, m_a, PAGE_NODE, m_b},
+        {"back to the first node", PAGE_NODE, m_b, PAGE_NODE, m_a},
+        {"the same node after its line changed", PAGE_NODE, m_a, PAGE_NODE, m_a},
+        {"a node after an arc", PAGE_ARC, m_arc, PAGE_NODE, m_b},
+        {"an arc after a node", PAGE_NODE, m_b, PAGE_ARC, m_arc},
+    };
+    QWidget* viewport = Grid()->Tree()->viewport();
+    for (const PageChange& c : cases) {
+        Select(c.nPageBefore, c.nBefore);
+        QCoreApplication::processEvents();
+        const QImage before = viewport->grab().toImage();
+        if (c.nBefore == c.n)
+            Rec(m_a).nLineWidth = Rec(m_a).nLineWidth == 1 ? 3 : 1;
+        QRegion painted;
+        {
+            PaintRecorder recorder(viewport);
+            Select(c.nPage, c.n);
+            QCoreApplication::processEvents();
+            painted = recorder.m_painted;
+        }
+        const QImage after = viewport->grab().toImage();
+        ASSERT_EQ(before.size(), after.size()) << c.name;
+        int changed = 0;
+        int stale = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changed;
+                    stale += painted.contains(QPoint(x, y)) ? 0 : 1;
+                }
+        EXPECT_GT(changed, 0) << c.name;
+        EXPECT_EQ(stale, 0) << c.name;
     }
 }
 
