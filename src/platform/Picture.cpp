@@ -83,17 +83,26 @@ qsizetype SkipSubBlocks(const QByteArray& b, qsizetype pos, qint64* pnData = nul
     return pos;
 }
 
-// A GIF whose first image declares more pixels than its image data can yield: its frame
-// can never be filled, yet the decoder would allocate all of it first and call the few
-// decoded rows a picture. Empty when the stream is no GIF or its first image is possible.
-QString GifFrameDataCause(const QByteArray& b)
+// Below this many pixels (16 MB decoded) a logical screen costs little whatever fills it.
+constexpr qint64 GIF_SCREEN_JUDGED = 4 * 1024 * 1024;
+
+// A GIF that claims more pixels than its image data can yield, which the decoder would
+// allocate first and call the few decoded rows a picture: its first image (the one the
+// editor shows) declaring more pixels than its own data can fill, or a large logical
+// screen (the picture's size) more than all its images together can paint. Empty when the
+// stream is no GIF or its claims are possible.
+QString GifDataCause(const QByteArray& b)
 {
-    if (b.size() < 13)
+    const QSize screen = GifScreenSize(b);
+    if (!screen.isValid() || b.size() < 13)
         return {};
     const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
     qsizetype pos = 13;
     if (bytes[10] & 0x80)
         pos += 3 * (qsizetype{2} << (bytes[10] & 7));
+    qint64 paintable = 0;
+    qint64 allData = 0;
+    bool first = true;
     while (pos < b.size()) {
         const uchar introducer = bytes[pos];
         if (introducer == '!' && pos + 1 < b.size()) {
@@ -101,7 +110,7 @@ QString GifFrameDataCause(const QByteArray& b)
             continue;
         }
         if (introducer != ',' || pos + 11 > b.size())
-            return {};
+            break;
         const int width = qFromLittleEndian<quint16>(bytes + pos + 5);
         const int height = qFromLittleEndian<quint16>(bytes + pos + 7);
         const uchar flags = bytes[pos + 9];
@@ -109,20 +118,30 @@ QString GifFrameDataCause(const QByteArray& b)
         if (flags & 0x80)
             pos += 3 * (qsizetype{2} << (flags & 7));
         if (pos >= b.size())
-            return {};
+            break;
         const int minCodeSize = bytes[pos];
         if (minCodeSize > 12)
             return {}; // the decoder refuses it itself
         qint64 data = 0;
-        SkipSubBlocks(b, pos + 1, &data);
-        if (qint64{width} * height <= MostLzwPixels(data, minCodeSize))
-            return {};
-        return QString::fromUtf8("GIF が壊れています: %1 x %2 ピクセルの画像に画像データが %3 バイトしかありません")
-            .arg(width)
-            .arg(height)
-            .arg(data);
+        pos = SkipSubBlocks(b, pos + 1, &data);
+        const qint64 most = MostLzwPixels(data, minCodeSize);
+        if (first && qint64{width} * height > most) {
+            return QString::fromUtf8("GIF が壊れています: %1 x %2 ピクセルの画像に画像データが %3 バイトしかありません")
+                .arg(width)
+                .arg(height)
+                .arg(data);
+        }
+        first = false;
+        paintable += most;
+        allData += data;
     }
-    return {};
+    const qint64 screenPixels = qint64{screen.width()} * screen.height();
+    if (screenPixels <= GIF_SCREEN_JUDGED || screenPixels <= paintable)
+        return {};
+    return QString::fromUtf8("GIF が壊れています: %1 x %2 ピクセルの画面に画像データが %3 バイトしかありません")
+        .arg(screen.width())
+        .arg(screen.height())
+        .arg(allData);
 }
 
 } // namespace
@@ -150,7 +169,7 @@ QString DamagedStreamCause(const QByteArray& bytes)
     switch (Picture::DetectFormat(bytes)) {
     case Picture::Format::Png:
         return PngChunksFit(bytes) ? QString() : QString::fromUtf8("PNG が壊れています: チャンクがデータの終わりを越えています");
-    case Picture::Format::Gif: return GifFrameDataCause(bytes);
+    case Picture::Format::Gif: return GifDataCause(bytes);
     default: return {};
     }
 }

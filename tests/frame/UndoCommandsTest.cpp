@@ -137,6 +137,7 @@ TEST_F(UndoCommandsTest, CtrlZOnAnUnusableSnapshotTellsWhyAndKeepsTheDocument)
          QString::fromUtf8("作業ファイルが壊れています")},
     };
     ASSERT_NO_FATAL_FAILURE(StartEditor());
+    m_messages.answer = IDNO; // the changes of the case before are dropped
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(theApp.OpenDocumentFile(QString()));

@@ -159,9 +159,9 @@ TEST(PictureTable, HandlesAreNonZeroAndReleasedOnce)
     EXPECT_EQ(table.Count(), 1u);
 }
 
-// A GIF's image data bounds the pixels it can yield: an image declaring far more is
-// refused as damaged before its frame is allocated; every GIF that fills its images
-// decodes as before.
+// A GIF's image data bounds the pixels it can yield: an image declaring far more, or a
+// large screen its images cannot paint, is refused as damaged before anything is
+// allocated; every GIF that fills its images decodes as before.
 TEST(Picture, AGifImageItsDataCannotFillIsRefusedAsDamaged)
 {
     const QByteArray claim = ReadFixture("gif/frame-claims-10760x2299.gif");
@@ -195,6 +195,10 @@ TEST(Picture, AGifImageItsDataCannotFillIsRefusedAsDamaged)
         {"behind an extension", behindExtension, cause},
         {"with its own colour table", ownTable, cause},
         {"on a screen of no size", noScreen, cause},
+        // A large screen, the picture's size, that its one image of one pixel cannot paint.
+        {"a screen of 10760 x 2299 for one pixel", OnePixelGif(10760, 2299),
+         QString::fromUtf8("GIF が壊れています: 10760 x 2299 ピクセルの画面に画像データが 2 バイトしかありません")},
+        {"a screen of 2048 x 2048 for one pixel", OnePixelGif(2048, 2048), QString()},
         {"one pixel", OnePixelGif(), QString()},
         {"2000 x 1500 of one colour", EncodeGif(solid), QString()},
         {"stripes", striped, QString()},
