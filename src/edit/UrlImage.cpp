@@ -173,7 +173,8 @@ QString ImageTypeOfContent(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format().toLower();
-    if (!reader.size().isValid())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !ClaimedPictureSize(file).isValid())
         return {};
     if (format == "jpeg" || format == "jpg")
         return QStringLiteral("jpeg");

@@ -120,11 +120,11 @@ QString GifDataCause(const QByteArray& b)
         if (pos >= b.size())
             break;
         const int minCodeSize = bytes[pos];
-        if (minCodeSize > 12)
-            return {}; // the decoder refuses it itself
         qint64 data = 0;
         pos = SkipSubBlocks(b, pos + 1, &data);
-        const qint64 most = MostLzwPixels(data, minCodeSize);
+        // Codes wider than 12 bits yield nothing: the decoder refuses them, but only once
+        // it has allocated the screen.
+        const qint64 most = minCodeSize > 12 ? 0 : MostLzwPixels(data, minCodeSize);
         if (first && qint64{width} * height > most) {
             return QString::fromUtf8("GIF が壊れています: %1 x %2 ピクセルの画像に画像データが %3 バイトしかありません")
                 .arg(width)
@@ -156,7 +156,12 @@ QSize GifScreenSize(const QByteArray& head)
 
 QSize ClaimedPictureSize(QIODevice& device)
 {
-    const QSize screen = GifScreenSize(device.peek(10));
+    // The PNG reader sets aside what a chunk before the image data claims, even to tell
+    // the size: a damaged stream claims nothing.
+    const QByteArray bytes = device.peek(device.size() - device.pos());
+    if (!DamagedStreamCause(bytes).isEmpty())
+        return {};
+    const QSize screen = GifScreenSize(bytes);
     QImageReader reader(&device);
     const QSize size = reader.size();
     if (!screen.isValid())

@@ -28,8 +28,7 @@ QImage DecodeLimitedImage(const QByteArray& bytes, const char* format = nullptr)
 // Why DecodeLimitedImage refuses the bytes as damaged before decoding anything, in words
 // for a message's detail; empty when it does not. Such a stream claims what no data of
 // its length can hold (a PNG chunk running past the end, a GIF image with more pixels
-// than its image data can yield, a large GIF screen that all its images together cannot
-// paint), which the decoders would set aside first.
+// than its image data can yield), which the decoders would set aside first.
 QString DamagedStreamCause(const QByteArray& bytes);
 
 // The logical screen a GIF's header names, which its decoder makes the image's size;

@@ -126,8 +126,14 @@ TEST(Picture, AChunkClaimingMoreThanTheStreamNeverReachesTheDecoder)
     g_decoderMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { g_decoderMessages << text; });
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Picture::FromStream(c.stream) != nullptr, c.decoded) << c.name;
+        // Nor the size asked before decoding, which the picture budget counts.
+        QByteArray copy = c.stream;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(ClaimedPictureSize(buffer).isValid(), c.decoded) << c.name;
+    }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_decoderMessages.isEmpty()) << g_decoderMessages.join('\n').toStdString();
 }
@@ -199,6 +205,9 @@ TEST(Picture, AGifImageItsDataCannotFillIsRefusedAsDamaged)
         {"a screen of 10760 x 2299 for one pixel", OnePixelGif(10760, 2299),
          QString::fromUtf8("GIF が壊れています: 10760 x 2299 ピクセルの画面に画像データが 2 バイトしかありません")},
         {"a screen of 2048 x 2048 for one pixel", OnePixelGif(2048, 2048), QString()},
+        // Codes wider than the decoder takes yield nothing, but it allocates the screen first.
+        {"an image of no pixels with 59-bit codes", ReadFixture("fuzz/PictureStream/gif-empty-image-on-a-large-screen.gif"),
+         QString::fromUtf8("GIF が壊れています: 10760 x 2303 ピクセルの画面に画像データが 0 バイトしかありません")},
         {"one pixel", OnePixelGif(), QString()},
         {"2000 x 1500 of one colour", EncodeGif(solid), QString()},
         {"stripes", striped, QString()},
