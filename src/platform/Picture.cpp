@@ -93,7 +93,7 @@ constexpr qint64 GIF_SCREEN_JUDGED = 4 * 1024 * 1024;
 // stream is no GIF or its claims are possible.
 QString GifDataCause(const QByteArray& b)
 {
-    const QSize screen = GifScreenSize(b);
+    QSize screen = GifScreenSize(b);
     if (!screen.isValid() || b.size() < 13)
         return {};
     const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
@@ -114,6 +114,11 @@ QString GifDataCause(const QByteArray& b)
         const int width = qFromLittleEndian<quint16>(bytes + pos + 5);
         const int height = qFromLittleEndian<quint16>(bytes + pos + 7);
         const uchar flags = bytes[pos + 9];
+        // A side of the screen given as 0 is made to reach the first image's far edge.
+        if (first && screen.width() == 0)
+            screen.setWidth(qFromLittleEndian<quint16>(bytes + pos + 1) + width);
+        if (first && screen.height() == 0)
+            screen.setHeight(qFromLittleEndian<quint16>(bytes + pos + 3) + height);
         pos += 10;
         if (flags & 0x80)
             pos += 3 * (qsizetype{2} << (flags & 7));

@@ -205,6 +205,9 @@ TEST(Picture, AGifImageItsDataCannotFillIsRefusedAsDamaged)
         {"a screen of 10760 x 2299 for one pixel", OnePixelGif(10760, 2299),
          QString::fromUtf8("GIF が壊れています: 10760 x 2299 ピクセルの画面に画像データが 2 バイトしかありません")},
         {"a screen of 2048 x 2048 for one pixel", OnePixelGif(2048, 2048), QString()},
+        // A screen of no width takes the first image's: 11776 across, for an image of no rows.
+        {"a screen of 0 x 2052 after an image 11776 wide", ReadFixture("fuzz/Download/gif-screen-from-an-empty-image.bin").mid(1),
+         QString::fromUtf8("GIF が壊れています: 11776 x 2052 ピクセルの画面に画像データが 0 バイトしかありません")},
         // Codes wider than the decoder takes yield nothing, but it allocates the screen first.
         {"an image of no pixels with 59-bit codes", ReadFixture("fuzz/PictureStream/gif-empty-image-on-a-large-screen.gif"),
          QString::fromUtf8("GIF が壊れています: 10760 x 2303 ピクセルの画面に画像データが 0 バイトしかありません")},
