@@ -173,8 +173,11 @@ QString ImageTypeOfContent(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format().toLower();
+    // A damaged stream claims no size but keeps its type, so that it is told by its cause.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !ClaimedPictureSize(file).isValid())
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (DamagedStreamCause(file.peek(file.size())).isEmpty() && !ClaimedPictureSize(file).isValid())
         return {};
     if (format == "jpeg" || format == "jpg")
         return QStringLiteral("jpeg");
