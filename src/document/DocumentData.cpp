@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <sys/types.h>
 #include <vector>
@@ -46,10 +47,41 @@ bool WriteCount(FILE* fp, int count)
     return ToBigEndian4(be, static_cast<unsigned long long>(count)) && WriteAll(fp, be, 4);
 }
 
-void ShowReadFailure()
-{
-    ShowMessage(30045, nullptr, QString(), MB_ICONERROR);
-}
+// Tells why the data was refused: through the caller's report when it words it itself,
+// else with the document's message (id and detail).
+class Refusal {
+public:
+    Refusal(FILE* fp, const DataRefusalReport& report) : m_fp(fp), m_report(report) {}
+
+    void Tell(DataRefusal::Kind kind, int nID, const QString& strDetail) const
+    {
+        if (m_report)
+            m_report(DataRefusal{kind, 0, {}});
+        else
+            ShowMessage(nID, nullptr, strDetail, MB_ICONERROR);
+    }
+    // Pictures over the document's picture budget; strSource names the document.
+    void OverBudget(const QString& strSource, const PictureBudget& budget) const
+    {
+        if (m_report)
+            m_report(DataRefusal{DataRefusal::OverBudget, 0, PictureBudgetCause(budget)});
+        else
+            ShowPictureBudgetRefusal(strSource, budget);
+    }
+    // A read that came short: the data ends early, or the system failed to read it.
+    void ReadFailed() const
+    {
+        const int error = std::ferror(m_fp) ? errno : 0;
+        if (m_report)
+            m_report(DataRefusal{error ? DataRefusal::ReadError : DataRefusal::CutShort, error, {}});
+        else
+            ShowMessage(30045, nullptr, QString(), MB_ICONERROR);
+    }
+
+private:
+    FILE* m_fp;
+    const DataRefusalReport& m_report;
+};
 
 } // namespace
 
@@ -110,23 +142,26 @@ BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
     return fflush(fp) == 0 ? TRUE : FALSE;
 }
 
-BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource)
+BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource,
+                      const DataRefusalReport& report)
 {
     if (!fp)
         return FALSE;
+    const Refusal refuse(fp, report);
+    const auto readFailed = [&refuse] { refuse.ReadFailed(); };
 
     char header[11] = {};
     if (!ReadAll(fp, header, 10)) {
-        ShowReadFailure();
+        readFailed();
         return FALSE;
     }
     if (header[0] != 'T' || header[1] != 'Q' || header[2] != 'Z') {
-        ShowMessage(30019, nullptr, QString(), MB_ICONERROR);
+        refuse.Tell(DataRefusal::Damaged, 30019, QString());
         return FALSE;
     }
     const bool file64 = header[6] == '6' && header[7] == '4';
     if (file64 != static_cast<bool>(bBuild64)) {
-        ShowMessage(30112, nullptr, QString(), MB_ICONERROR);
+        refuse.Tell(DataRefusal::Damaged, 30112, QString());
         return FALSE;
     }
     // The version reads as a decimal number with any leading zeros.
@@ -134,30 +169,29 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     for (int i = 3; i < 6 && header[i] >= '0' && header[i] <= '9'; ++i)
         version = version * 10 + (header[i] - '0');
     if (version != 1 && version != 2) {
-        ShowMessage(30020, nullptr, "ver " + QString::fromLatin1(header + 3, 3) + "\n",
-                    MB_ICONERROR);
+        refuse.Tell(DataRefusal::Damaged, 30020, "ver " + QString::fromLatin1(header + 3, 3) + "\n");
         return FALSE;
     }
 
     DocHeader staged{};
     if (!ReadAll(fp, &staged, sizeof(staged))) {
-        ShowReadFailure();
+        readFailed();
         return FALSE;
     }
 
     BYTE be[4];
     if (!ReadAll(fp, be, 4)) {
-        ShowReadFailure();
+        readFailed();
         return FALSE;
     }
     const uint32_t n = FromBigEndian4(be);
     if (n > static_cast<uint32_t>(MAX_OBJECTS)) {
-        ShowMessage(30043, nullptr, QString::asprintf("%u > %d\n", n, MAX_OBJECTS), MB_ICONERROR);
+        refuse.Tell(DataRefusal::Damaged, 30043, QString::asprintf("%u > %d\n", n, MAX_OBJECTS));
         return FALSE;
     }
     std::vector<ObjectRecord> objects(n);
     if (!ReadAll(fp, objects.data(), sizeof(ObjectRecord) * n)) {
-        ShowReadFailure();
+        readFailed();
         return FALSE;
     }
 
@@ -175,7 +209,7 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     // once (equal streams share one decoded picture), by what its header claims before
     // anything is decoded, then by what it really takes.
     PictureBudget budget;
-    const auto overBudget = [&] { ShowPictureBudgetRefusal(strSource, budget); };
+    const auto overBudget = [&] { refuse.OverBudget(strSource, budget); };
     QSet<QByteArray> claimedStreams;
     std::vector<qint64> claims;
     std::vector<ObjectRecord*> withPicture;
@@ -186,14 +220,14 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
             continue;
         rec.pPicture = 0;
         if (!ReadAll(fp, be, 4))
-            return fail(ShowReadFailure);
+            return fail(readFailed);
         const uint32_t length = FromBigEndian4(be);
         const long long left = BytesLeft(fp);
         if ((left >= 0 && static_cast<long long>(length) > left) || length > 0x7FFFFFFFu)
-            return fail(ShowReadFailure);
+            return fail([&refuse] { refuse.Tell(DataRefusal::CutShort, 30045, QString()); });
         QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
         if (!ReadAll(fp, stream.data(), length))
-            return fail(ShowReadFailure);
+            return fail(readFailed);
         qint64 claim = -1; // a stream met before is counted once
         if (!claimedStreams.contains(stream)) {
             claimedStreams.insert(stream);
@@ -217,18 +251,17 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     }
 
     if (!ReadAll(fp, be, 4))
-        return fail(ShowReadFailure);
+        return fail(readFailed);
     const uint32_t m = FromBigEndian4(be);
     if (m > static_cast<uint32_t>(MAX_PLUS_OBJECTS)) {
         return fail([&] {
-            ShowMessage(30043, nullptr,
-                        QString::asprintf("%u > %d\n", m, MAX_PLUS_OBJECTS) + QString::fromUtf8("プラス"),
-                        MB_ICONERROR);
+            refuse.Tell(DataRefusal::Damaged, 30043,
+                        QString::asprintf("%u > %d\n", m, MAX_PLUS_OBJECTS) + QString::fromUtf8("プラス"));
         });
     }
     std::vector<PlusObject> plus(m);
     if (!ReadAll(fp, plus.data(), sizeof(PlusObject) * m))
-        return fail(ShowReadFailure);
+        return fail(readFailed);
     for (PlusObject& p : plus)
         p.szName[sizeof(p.szName) - 1] = '\0';
 

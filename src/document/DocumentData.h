@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdio>
+#include <functional>
 
 // The 10-byte text at the head of the document data this build writes.
 constexpr const char* DOCUMENT_DATA_HEADER = "TQZ00132  ";
@@ -14,11 +15,28 @@ constexpr const char* DOCUMENT_DATA_HEADER = "TQZ00132  ";
 // text. FALSE when the tables are missing or a write fails.
 BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64);
 
+// Why document data was refused, for a reader that tells it in its own words (an undo
+// snapshot is the editor's own file, not a document of the user).
+struct DataRefusal {
+    enum Kind {
+        CutShort,   // the data ends before what it declares
+        ReadError,  // the system failed to read it (nError)
+        Damaged,    // no document data of this build's layout and version, or a count
+                    // beyond the tables
+        OverBudget, // its pictures would pass the document's picture budget (strCause)
+    };
+    Kind kind;
+    int nError = 0;
+    QString strCause;
+};
+using DataRefusalReport = std::function<void(const DataRefusal&)>;
+
 // Reads document data into the tables. The header, tables and pictures change only when
 // the whole read succeeded; a refused or damaged file leaves them as they were (with its
-// message). Pictures that would pass the document's picture budget refuse the whole file;
-// strSource names it in that message.
-BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource = QString());
+// message, or told to report instead). Pictures that would pass the document's picture
+// budget refuse the whole file; strSource names it in that message.
+BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource = QString(),
+                      const DataRefusalReport& report = {});
 
 // After document data has been read into the tables: the slots beyond its counts and
 // every work record are cleared, as in freshly allocated tables, so that nothing of the

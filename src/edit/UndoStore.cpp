@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -86,6 +88,38 @@ QString FailedFileDetail(const QString& strTried)
     return strTried.isEmpty() ? QString() : strTried + "\n";
 }
 
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A snapshot is the editor's own work file, not a document of the user: a refused one is
+// told as the step that could not be made, with its file and why. nID: 30045 (it cannot
+// be read) or 30013 (its pictures are over the budget).
+void ShowSnapshotRefusal(BOOL bUndo, const QString& path, int nID, const QString& strCause)
+{
+    const QString step = QString::fromUtf8(bUndo ? "アンドゥできませんでした" : "リドゥできませんでした");
+    ShowMessage(nID, nullptr, step + "\n" + QString::fromUtf8("作業ファイル: ") + path + "\n" + strCause + "\n",
+                MB_ICONERROR);
+}
+
+// The document reader's refusal of a snapshot, in the snapshot's words.
+void ShowSnapshotDataRefusal(BOOL bUndo, const QString& path, const DataRefusal& refusal)
+{
+    const QString damaged = QString::fromUtf8("作業ファイルが壊れています");
+    switch (refusal.kind) {
+    case DataRefusal::CutShort:
+        ShowSnapshotRefusal(bUndo, path, 30045, damaged + QString::fromUtf8("（途中で終わっています）"));
+        break;
+    case DataRefusal::ReadError:
+        ShowSnapshotRefusal(bUndo, path, 30045,
+                            QString::fromUtf8("作業ファイルを読めません: ") + SystemError(refusal.nError));
+        break;
+    case DataRefusal::Damaged: ShowSnapshotRefusal(bUndo, path, 30045, damaged); break;
+    case DataRefusal::OverBudget: ShowSnapshotRefusal(bUndo, path, 30013, refusal.strCause); break;
+    }
+}
+
 } // namespace
 
 BOOL WriteSnapshotFile(CDocTables& doc, const QString& path)
@@ -114,15 +148,26 @@ QString TakeSnapshot(CDocTables& doc, QString* pstrTried)
     return path;
 }
 
-BOOL ReadSnapshotFile(CDocTables& doc, const QString& path)
+BOOL ReadSnapshotFile(CDocTables& doc, const QString& path, BOOL bUndo)
 {
-    FILE* fp = (path.isEmpty() || !QFileInfo(path).isFile()) ? nullptr : OpenNativeFile(path, "rb");
+    // A folder in the file's place would open and fail only at the first read.
+    const QFileInfo info(path);
+    FILE* fp = nullptr;
+    int error = ENOENT;
+    if (info.isFile()) {
+        fp = OpenNativeFile(path, "rb");
+        error = errno;
+    } else if (info.exists()) {
+        error = EISDIR;
+    }
     if (!fp) {
-        ShowMessage(30045, nullptr, path + "\n", MB_ICONERROR);
+        ShowSnapshotRefusal(bUndo, path, 30045, QString::fromUtf8("作業ファイルを開けません: ") + SystemError(error));
         return FALSE;
     }
     // The reader replaces the tables and pictures only once it has read everything.
-    const BOOL read = ReadDocumentData(doc, fp, SNAPSHOT_LAYOUT_64);
+    const BOOL read = ReadDocumentData(doc, fp, SNAPSHOT_LAYOUT_64, QString(), [&](const DataRefusal& refusal) {
+        ShowSnapshotDataRefusal(bUndo, path, refusal);
+    });
     std::fclose(fp);
     return read;
 }
@@ -190,8 +235,9 @@ UndoStep RestoreSnapshot(UndoLists& lists, CDocTables& doc, BOOL bUndo)
     QString& entry = astrFrom[static_cast<size_t>(nFrom - 1)];
     const QString path = entry;
     // The entry's pictures are held until its file has been read.
-    const BOOL read = ReadSnapshotFile(doc, path);
-    // The entry goes either way: restored, or unusable.
+    const BOOL read = ReadSnapshotFile(doc, path, bUndo);
+    // The entry goes either way: restored, or unusable for good (kept, it would stand
+    // before every older step and refuse each try to reach them).
     DeleteSnapshotFile(path);
     entry.clear();
     --nFrom;

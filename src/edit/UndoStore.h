@@ -43,9 +43,11 @@ BOOL WriteSnapshotFile(CDocTables& doc, const QString& path);
 QString TakeSnapshot(CDocTables& doc, QString* pstrTried = nullptr);
 
 // Reads the snapshot at path into the tables. They change only when the whole file has
-// been read; otherwise FALSE, after message 30045 with the path (no file, or it cannot be
-// opened) or the reader's own message (damaged or refused data).
-BOOL ReadSnapshotFile(CDocTables& doc, const QString& path);
+// been read; otherwise FALSE, after a message that the step (undo when bUndo, else redo)
+// could not be made, naming the file and the cause: 30045 when it cannot be opened or
+// read (the system's error) or is damaged, 30013 when its pictures are over the
+// document's picture budget.
+BOOL ReadSnapshotFile(CDocTables& doc, const QString& path, BOOL bUndo = TRUE);
 
 // The snapshot before a change: pushed on the undo list (the oldest entry beyond
 // MAX_STEPS deleted), and the redo list emptied. When it cannot be taken the lists stay

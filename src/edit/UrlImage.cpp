@@ -1,5 +1,6 @@
 #include "edit/UrlImage.h"
 
+#include "graphics/FileBytes.h"
 #include "platform/Picture.h"
 #include "platform/Sjis.h"
 #include "platform/UrlDownload.h"
@@ -172,8 +173,11 @@ QString ImageTypeOfContent(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format().toLower();
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE)
+    // A damaged stream claims no size but keeps its type, so that it is told by its cause.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (DamagedStreamCause(file.peek(file.size())).isEmpty() && !ClaimedPictureSize(file).isValid())
         return {};
     if (format == "jpeg" || format == "jpg")
         return QStringLiteral("jpeg");
@@ -184,17 +188,34 @@ QString ImageTypeOfContent(const QString& path)
     return {};
 }
 
+QString SizeOverDecoderLimits(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QSize size = ClaimedPictureSize(file);
+    if (!size.isValid())
+        return {};
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (size.width() <= MAX_PICTURE_SIDE && size.height() <= MAX_PICTURE_SIDE
+        && bytes <= qint64(PICTURE_ALLOCATION_LIMIT_MB) * 1024 * 1024)
+        return {};
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
 int ImageRefusal(const QString& path, QString& strCause)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    const qint64 bytes = size.isValid() ? qint64(size.width()) * size.height() * 4 : 0;
-    if (size.isValid()
-        && (size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE
-            || bytes > qint64(PICTURE_ALLOCATION_LIMIT_MB) * 1024 * 1024)) {
-        strCause = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    strCause = SizeOverDecoderLimits(path);
+    if (!strCause.isEmpty())
         return 30013;
+    // A damaged claim is told without decoding: the decoder would set aside what it claims.
+    QByteArray bytes;
+    if (ReadFileBytes(path, bytes) == FileReadResult::Ok) {
+        strCause = DamagedStreamCause(bytes);
+        if (!strCause.isEmpty())
+            return 30029;
     }
+    QImageReader reader(path);
     if (!reader.canRead() || reader.read().isNull())
         strCause = reader.errorString();
     return 30029;

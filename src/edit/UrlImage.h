@@ -35,13 +35,19 @@ QString GetUrlImageType(QByteArray& url);
 bool IsHtmlFile(const QString& path);
 
 // The image type ("jpeg", "gif", "bmp", "png", "tiff") the file's content reads as, when
-// it is one of those and no side exceeds MAX_PICTURE_SIDE; empty otherwise.
+// it is one of those and its header tells a size; empty otherwise. A picture larger than
+// the editor decodes still has its type: it is refused by its size once it is loaded.
 QString ImageTypeOfContent(const QString& path);
 
+// "width x height" of the image file's picture when it is larger than the editor decodes
+// (MAX_PICTURE_SIDE, PICTURE_ALLOCATION_LIMIT_MB; a GIF by its logical screen too), by
+// what its header claims; empty otherwise.
+QString SizeOverDecoderLimits(const QString& path);
+
 // Why the editor could not take the picture of an image file it has: message 30013
-// with "width x height" in strCause when the picture is larger than the editor decodes
-// (MAX_PICTURE_SIDE, PICTURE_ALLOCATION_LIMIT_MB), else 30029 with the image reader's
-// own words.
+// with "width x height" in strCause when the picture is larger than the editor decodes,
+// else 30029 with the cause of a damaged stream (DamagedStreamCause) or the image
+// reader's own words.
 int ImageRefusal(const QString& path, QString& strCause);
 
 struct DownloadLimits;
@@ -50,6 +56,6 @@ struct DownloadLimits;
 // process, see MakeTempName) ending in "." + the type its content reads as, and sets type
 // to that; the caller removes the file once it is inserted or refused. Empty, with no file
 // left, when there is no work folder (its own message), the download fails or breaks the
-// limits, a web page came, or the content is no image of the five types within
-// MAX_PICTURE_SIDE; the caller tells the user.
+// limits, a web page came, or the content is no image of the five types; the caller tells
+// the user. A picture too large to decode is kept, so that it is told by its size.
 QString DownloadImageToWorkFolder(const QByteArray& url, QString& type, const DownloadLimits& limits);

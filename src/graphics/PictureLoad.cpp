@@ -391,11 +391,11 @@ void BlendWithKeyColor(QImage& bits, COLORREF crKey)
     });
 }
 
-BOOL FitsDocumentPictureBudget(const QString& path)
+BOOL FitsDocumentPictureBudget(const QString& path, const QString& strShown)
 {
     PictureBudget budget(DocumentPictureBytes(Doc()));
     if (budget.Take(ClaimedDecodedBytesOfFile(path)))
         return TRUE;
-    ShowPictureBudgetRefusal(path, budget);
+    ShowPictureBudgetRefusal(strShown.isEmpty() ? path : strShown, budget);
     return FALSE;
 }

@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -48,28 +49,144 @@ bool PngChunksFit(const QByteArray& b)
 // the reader does not tell beforehand (it tells the first image's width).
 bool GifScreenFits(const QByteArray& b)
 {
-    if (b.size() < 10)
-        return true;
-    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
-    return qFromLittleEndian<quint16>(bytes + 6) <= MAX_PICTURE_SIDE
-        && qFromLittleEndian<quint16>(bytes + 8) <= MAX_PICTURE_SIDE;
+    const QSize screen = GifScreenSize(b);
+    return !screen.isValid() || (screen.width() <= MAX_PICTURE_SIDE && screen.height() <= MAX_PICTURE_SIDE);
 }
 
-// What a header claims that the decoders set aside before they find a stream damaged.
-bool ClaimsFitTheLimits(const QByteArray& b)
+// The most pixels LZW codes can yield from dataBytes of image data. A code adds at most
+// one entry to the table, so the k-th code after a clear code yields at most k + 1 pixels
+// (its entry's chain, one more in the code-not-yet-in-the-table case), and never more
+// than the 4096 entries of a full table; each code takes at least minCodeSize + 1 bits.
+qint64 MostLzwPixels(qint64 dataBytes, int minCodeSize)
 {
-    switch (Picture::DetectFormat(b)) {
-    case Picture::Format::Png: return PngChunksFit(b);
-    case Picture::Format::Gif: return GifScreenFits(b);
-    default: return true;
+    constexpr qint64 kTable = 4096;
+    const qint64 codes = dataBytes * 8 / (minCodeSize + 1);
+    if (codes <= kTable)
+        return codes * (codes + 3) / 2;
+    return kTable * (kTable + 3) / 2 + (codes - kTable) * (kTable + 1);
+}
+
+// Sub-blocks from pos on, up to their empty end block or the end of the stream: the
+// position after them and (when wanted) the bytes they hold.
+qsizetype SkipSubBlocks(const QByteArray& b, qsizetype pos, qint64* pnData = nullptr)
+{
+    qint64 data = 0;
+    while (pos < b.size()) {
+        const int length = static_cast<uchar>(b[pos++]);
+        if (length == 0)
+            break;
+        data += std::min<qint64>(length, b.size() - pos);
+        pos += length;
     }
+    if (pnData)
+        *pnData = data;
+    return pos;
+}
+
+// Below this many pixels (16 MB decoded) a logical screen costs little whatever fills it.
+constexpr qint64 GIF_SCREEN_JUDGED = 4 * 1024 * 1024;
+
+// A GIF that claims more pixels than its image data can yield, which the decoder would
+// allocate first and call the few decoded rows a picture: its first image (the one the
+// editor shows) declaring more pixels than its own data can fill, or a large logical
+// screen (the picture's size) more than all its images together can paint. Empty when the
+// stream is no GIF or its claims are possible.
+QString GifDataCause(const QByteArray& b)
+{
+    QSize screen = GifScreenSize(b);
+    if (!screen.isValid() || b.size() < 13)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    qsizetype pos = 13;
+    if (bytes[10] & 0x80)
+        pos += 3 * (qsizetype{2} << (bytes[10] & 7));
+    qint64 paintable = 0;
+    qint64 allData = 0;
+    bool first = true;
+    while (pos < b.size()) {
+        const uchar introducer = bytes[pos];
+        if (introducer == '!' && pos + 1 < b.size()) {
+            pos = SkipSubBlocks(b, pos + 2);
+            continue;
+        }
+        if (introducer != ',' || pos + 11 > b.size())
+            break;
+        const int width = qFromLittleEndian<quint16>(bytes + pos + 5);
+        const int height = qFromLittleEndian<quint16>(bytes + pos + 7);
+        const uchar flags = bytes[pos + 9];
+        // A side of the screen given as 0 is made to reach the first image's far edge.
+        if (first && screen.width() == 0)
+            screen.setWidth(qFromLittleEndian<quint16>(bytes + pos + 1) + width);
+        if (first && screen.height() == 0)
+            screen.setHeight(qFromLittleEndian<quint16>(bytes + pos + 3) + height);
+        pos += 10;
+        if (flags & 0x80)
+            pos += 3 * (qsizetype{2} << (flags & 7));
+        if (pos >= b.size())
+            break;
+        const int minCodeSize = bytes[pos];
+        qint64 data = 0;
+        pos = SkipSubBlocks(b, pos + 1, &data);
+        // Codes wider than 12 bits yield nothing: the decoder refuses them, but only once
+        // it has allocated the screen.
+        const qint64 most = minCodeSize > 12 ? 0 : MostLzwPixels(data, minCodeSize);
+        if (first && qint64{width} * height > most) {
+            return QString::fromUtf8("GIF が壊れています: %1 x %2 ピクセルの画像に画像データが %3 バイトしかありません")
+                .arg(width)
+                .arg(height)
+                .arg(data);
+        }
+        first = false;
+        paintable += most;
+        allData += data;
+    }
+    const qint64 screenPixels = qint64{screen.width()} * screen.height();
+    if (screenPixels <= GIF_SCREEN_JUDGED || screenPixels <= paintable)
+        return {};
+    return QString::fromUtf8("GIF が壊れています: %1 x %2 ピクセルの画面に画像データが %3 バイトしかありません")
+        .arg(screen.width())
+        .arg(screen.height())
+        .arg(allData);
 }
 
 } // namespace
 
+QSize GifScreenSize(const QByteArray& head)
+{
+    if (head.size() < 10 || !head.startsWith("GIF8"))
+        return {};
+    const auto* b = reinterpret_cast<const uchar*>(head.constData());
+    return QSize(qFromLittleEndian<quint16>(b + 6), qFromLittleEndian<quint16>(b + 8));
+}
+
+QSize ClaimedPictureSize(QIODevice& device)
+{
+    // The PNG reader sets aside what a chunk before the image data claims, even to tell
+    // the size: a damaged stream claims nothing.
+    const QByteArray bytes = device.peek(device.size() - device.pos());
+    if (!DamagedStreamCause(bytes).isEmpty())
+        return {};
+    const QSize screen = GifScreenSize(bytes);
+    QImageReader reader(&device);
+    const QSize size = reader.size();
+    if (!screen.isValid())
+        return size;
+    return size.isValid() ? size.expandedTo(screen) : screen;
+}
+
+QString DamagedStreamCause(const QByteArray& bytes)
+{
+    switch (Picture::DetectFormat(bytes)) {
+    case Picture::Format::Png:
+        return PngChunksFit(bytes) ? QString() : QString::fromUtf8("PNG が壊れています: チャンクがデータの終わりを越えています");
+    case Picture::Format::Gif: return GifDataCause(bytes);
+    default: return {};
+    }
+}
+
 QImage DecodeLimitedImage(const QByteArray& bytes, const char* format)
 {
-    if (!ClaimsFitTheLimits(bytes))
+    if (!GifScreenFits(bytes) || !DamagedStreamCause(bytes).isEmpty())
         return {};
     // Set once, before any reader exists: pictures are decoded on several threads at once.
     static const bool limitSet = [] {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
+#include <QSize>
+#include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,6 +24,20 @@ constexpr int PICTURE_ALLOCATION_LIMIT_MB = 128;
 // is larger or cannot be decoded. A picture stream or image file can claim any size;
 // nothing is decoded beyond what the editor can hold.
 QImage DecodeLimitedImage(const QByteArray& bytes, const char* format = nullptr);
+
+// Why DecodeLimitedImage refuses the bytes as damaged before decoding anything, in words
+// for a message's detail; empty when it does not. Such a stream claims what no data of
+// its length can hold (a PNG chunk running past the end, a GIF image with more pixels
+// than its image data can yield), which the decoders would set aside first.
+QString DamagedStreamCause(const QByteArray& bytes);
+
+// The logical screen a GIF's header names, which its decoder makes the image's size;
+// invalid for bytes that are no GIF header.
+QSize GifScreenSize(const QByteArray& head);
+
+// The size the picture on the device decodes to, by what its header claims (a GIF's the
+// larger of its first image and its logical screen); invalid when the header tells none.
+QSize ClaimedPictureSize(QIODevice& device);
 
 class Picture {
 public:

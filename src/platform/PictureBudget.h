@@ -47,6 +47,9 @@ private:
     qint64 m_nNeeded = 0;
 };
 
+// The cause of a refusal in numbers: what the document would need and the budget.
+QString PictureBudgetCause(const PictureBudget& budget);
+
 // The message of a refused picture: "サイズが大きすぎます" with the file (or what the
 // pictures came from) and the cause in numbers.
 void ShowPictureBudgetRefusal(const QString& strSource, const PictureBudget& budget);

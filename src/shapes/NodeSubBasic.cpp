@@ -260,8 +260,11 @@ BOOL CNodeSub::MakeStarOutline(int i, const POINT[4], POINT* aptOut)
             }
             ri = TruncToInt(static_cast<double>(r) * static_cast<double>(vf));
         }
-        CMathSub::RotatePoint(FALSE, cx, cy, cx, cy - r, k * step, aptOut[2 * k]);
-        CMathSub::RotatePoint(FALSE, cx, cy, cx, cy - ri, k * step + half, aptOut[2 * k + 1]);
+        // A damaged zoom and valley depth can take either radius to the ends of int.
+        const int top = SaturateToInt(int64_t{cy} - r);
+        const int topInner = SaturateToInt(int64_t{cy} - ri);
+        CMathSub::RotatePoint(FALSE, cx, cy, cx, top, k * step, aptOut[2 * k]);
+        CMathSub::RotatePoint(FALSE, cx, cy, cx, topInner, k * step + half, aptOut[2 * k + 1]);
     }
     aptOut[2 * n] = aptOut[0];
     StretchPoints(aptOut, 2 * n + 1, frame, cx, cy);

@@ -207,7 +207,8 @@ public:
     // refused (the table is full).
     BOOL AddObject(const NewObject& obj, BOOL bSelect);
     // The image file as a new image node at m_ptInsert (then reset) or in the middle of
-    // the view; message 30029 when it cannot be loaded. format: its type or extension.
+    // the view; the message of LoadImageOrTell when it cannot be loaded. format: its
+    // type or extension.
     BOOL InsertImageFile(const QString& path, const QString& format);
     // The group inserts (edit/InsertGroups.h), all objects left selected.
     BOOL InsertComment(int x1, int y1, int x2, int y2);
@@ -549,11 +550,12 @@ public:
     // on an image node the first image file replaces its picture after the question.
     void OnDropFiles(const QStringList& paths, const QPoint& client);
     // Message 30012; on Yes an undo snapshot, node n made the main selection and its
-    // picture replaced from the file.
-    BOOL ConfirmReplaceImage(int n, const QString& path, const QString& format);
+    // picture replaced from the file (strShown: what messages name it by, see
+    // LoadImageOrTell).
+    BOOL ConfirmReplaceImage(int n, const QString& path, const QString& format, const QString& strShown = QString());
     // The main selection's picture from the file, its box kept. The file is read before
-    // the old picture goes: on failure (message 30029) the node keeps it.
-    BOOL ReplaceSelectedImage(const QString& path, const QString& format);
+    // the old picture goes: on failure (the message of LoadImageOrTell) the node keeps it.
+    BOOL ReplaceSelectedImage(const QString& path, const QString& format, const QString& strShown = QString());
     // The downloaded link inserted at the pointer, or replacing the image node under it.
     void OnDropData(const QByteArray& url, QString type);
     // The link downloaded into a file of this process in the work folder, ending in "." +
@@ -562,10 +564,13 @@ public:
     // A dropped bitmap saved as "tmp.jpeg" in the work folder and inserted.
     BOOL InsertDroppedBitmap(const QImage& image);
     // The picture of an image file of type or extension format, with its size and key;
-    // null after message 30029 (the wait cursor ended first) when it cannot be read or
-    // has no pixels (CorvinViewInsert.cpp).
+    // null after its message (the wait cursor ended first), which names strShown (the
+    // link of a download) or else the path: 30013 with its size when it is larger than
+    // the editor decodes, the budget's 30013 when it would pass the document's picture
+    // budget, 30029 with the cause when it cannot be read or has no pixels
+    // (CorvinViewInsert.cpp).
     std::shared_ptr<Picture> LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
-                                             int& h, COLORREF& crKey);
+                                             int& h, COLORREF& crKey, const QString& strShown = QString());
     // A new image node of the picture centred on the document point, made the main
     // selection (CorvinViewInsert.cpp).
     BOOL AddImageNode(const std::shared_ptr<Picture>& picture, int w, int h, COLORREF crKey, POINT pt);

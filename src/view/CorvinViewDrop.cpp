@@ -114,7 +114,7 @@ void CCorvinView::OnDropFiles(const QStringList& paths, const QPoint& client)
     }
 }
 
-BOOL CCorvinView::ConfirmReplaceImage(int n, const QString& path, const QString& format)
+BOOL CCorvinView::ConfirmReplaceImage(int n, const QString& path, const QString& format, const QString& strShown)
 {
     if (ShowMessage(30012, this, QString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return FALSE;
@@ -124,10 +124,10 @@ BOOL CCorvinView::ConfirmReplaceImage(int n, const QString& path, const QString&
     if (Doc().m_docHeader.nMainSel != n || !Doc().m_pObjectWork[n].bSelected)
         SelectAsMain(n);
     m_rcSaveUnder = {};
-    return ReplaceSelectedImage(path, format);
+    return ReplaceSelectedImage(path, format, strShown);
 }
 
-BOOL CCorvinView::ReplaceSelectedImage(const QString& path, const QString& format)
+BOOL CCorvinView::ReplaceSelectedImage(const QString& path, const QString& format, const QString& strShown)
 {
     const int n = Doc().m_docHeader.nMainSel;
     if (n < 0 || n >= Doc().ObjectCount() || Doc().m_pObjects[n].nKind != OBJ_NODE)
@@ -135,7 +135,7 @@ BOOL CCorvinView::ReplaceSelectedImage(const QString& path, const QString& forma
     WaitCursor wait;
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
-    const PicturePtr picture = LoadImageOrTell(wait, path, format, w, h, crKey);
+    const PicturePtr picture = LoadImageOrTell(wait, path, format, w, h, crKey, strShown);
     if (!picture)
         return FALSE;
     ReplaceObjectPicture(Doc(), n, picture);
@@ -154,24 +154,19 @@ void CCorvinView::OnDropData(const QByteArray& url, QString type)
     const QPoint client = viewport()->mapFromGlobal(QCursor::pos());
     const POINT scroll = GetScrollPosition();
     const POINT pt{client.x() + scroll.x, client.y() + scroll.y};
+    // Named by its link: the downloaded file is the editor's own.
+    const QString link = Sjis::ToUnicode(url);
     const int n = FindImageObjectAt(Doc(), pt.x, pt.y);
     if (n != -1) {
-        ConfirmReplaceImage(n, path, type);
+        ConfirmReplaceImage(n, path, type, link);
         return;
     }
-    if (!FitsDocumentPictureBudget(path))
-        return;
+    WaitCursor wait;
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
-    const PicturePtr picture = LoadImageFile(path, type, w, h, crKey);
-    if (!picture || w <= 0 || h <= 0) {
-        // Named by its link: the downloaded file is the editor's own.
-        QString cause;
-        const int nID = ImageRefusal(path, cause);
-        ShowMessage(nID, this, Sjis::ToUnicode(url) + "\n" + (cause.isEmpty() ? QString() : cause + "\n"),
-                    MB_ICONINFORMATION);
+    const PicturePtr picture = LoadImageOrTell(wait, path, type, w, h, crKey, link);
+    if (!picture)
         return;
-    }
     PushUndo();
     ClearSelection();
     const float fZoom = Doc().m_docHeader.fZoom;

@@ -11,6 +11,7 @@
 #include "edit/InsertFlare.h"
 #include "edit/InsertGroups.h"
 #include "edit/InsertObject.h"
+#include "edit/UrlImage.h"
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
@@ -113,9 +114,21 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
 }
 
 PicturePtr CCorvinView::LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
-                                        int& h, COLORREF& crKey)
+                                        int& h, COLORREF& crKey, const QString& strShown)
 {
-    if (!FitsDocumentPictureBudget(path)) {
+    const QString shown = strShown.isEmpty() ? path : strShown;
+    const auto tell = [&](int nID, const QString& cause) {
+        wait.Restore();
+        ShowMessage(nID, window(), shown + "\n" + (cause.isEmpty() ? QString() : cause + "\n"), MB_ICONERROR);
+    };
+    // Larger than the editor decodes: told by its size before the budget, which would
+    // only say that it is large.
+    const QString size = SizeOverDecoderLimits(path);
+    if (!size.isEmpty()) {
+        tell(30013, size);
+        return nullptr;
+    }
+    if (!FitsDocumentPictureBudget(path, shown)) {
         wait.Restore();
         return nullptr;
     }
@@ -123,8 +136,9 @@ PicturePtr CCorvinView::LoadImageOrTell(WaitCursor& wait, const QString& path, c
     if (pPicture && w > 0 && h > 0)
         return pPicture;
     // A picture without pixels cannot be shown or resized: refused like a bad file.
-    wait.Restore();
-    ShowMessage(30029, window(), QString(), MB_ICONERROR);
+    QString cause;
+    const int nID = ImageRefusal(path, cause);
+    tell(nID, cause);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/DocumentData.h"
 #include "edit/UndoStore.h"
+#include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 #include "shapes/ArcSub.h"
 
@@ -13,7 +14,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -286,12 +289,19 @@ TEST_F(UndoStoreTest, CountsNeverExceedNineAndEveryFileBelongsToAnEntry)
     EXPECT_TRUE(SnapshotFiles().isEmpty());
 }
 
+// The detail of a refused snapshot: the step, the work file and the cause.
+QString RefusalDetail(const char* step, const QString& path, const QString& cause)
+{
+    return QString::fromUtf8(step) + "\n" + QString::fromUtf8("作業ファイル: ") + path + "\n" + cause + "\n";
+}
+
 TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
 {
     struct Case {
         const char* name;
         std::function<void(const QString& path)> damage;
         int nMessage;
+        QString cause;
     };
     const auto overwrite = [](const QString& path, const QByteArray& bytes) {
         QFile f(path);
@@ -299,14 +309,26 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
         f.write(bytes);
     };
     const auto cutAfter = [](const QString& path, qint64 size) { ASSERT_TRUE(QFile::resize(path, size)); };
+    const QString cannotOpen = QString::fromUtf8("作業ファイルを開けません: ");
+    const QString damaged = QString::fromUtf8("作業ファイルが壊れています");
+    const QString cut = damaged + QString::fromUtf8("（途中で終わっています）");
+    // The budget of the test below the snapshot's one picture of 8 x 6 pixels.
+    struct BudgetGuard {
+        ~BudgetGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } budgetGuard;
     const Case cases[] = {
-        {"missing", [](const QString& path) { QFile::remove(path); }, 30045},
-        {"not document data", [&](const QString& path) { overwrite(path, "PK\3\4 not a snapshot"); }, 30019},
-        {"cut inside the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 100); }, 30045},
+        {"missing", [](const QString& path) { QFile::remove(path); }, 30045,
+         cannotOpen + QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {"a folder in its place", [](const QString& path) { QFile::remove(path); QDir().mkdir(path); }, 30045,
+         cannotOpen + QString::fromLocal8Bit(std::strerror(EISDIR))},
+        {"not document data", [&](const QString& path) { overwrite(path, "PK\3\4 not a snapshot"); }, 30045, damaged},
+        {"cut inside the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 100); }, 30045, cut},
         {"cut inside the picture", [&](const QString& path) { cutAfter(path, RECORDS_AT + 3 * static_cast<qint64>(sizeof(ObjectRecord)) + 10); },
-         30045},
+         30045, cut},
         {"cut inside the plus objects", [&](const QString& path) { cutAfter(path, QFileInfo(path).size() - 400); },
-         30045},
+         30045, cut},
+        {"a picture over the budget", [](const QString&) { PictureBudget::s_nLimit = 100; }, 30013,
+         QString::fromUtf8("画像を展開すると 1 MB になり、1 つの文書の上限 0 MB を超えます")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +344,8 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
         c.damage(path);
 
         EXPECT_EQ(Undo(), UndoStep::Dropped);
+        PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+        QDir().rmdir(path);
         EXPECT_EQ(DataBytes(), shown);
         EXPECT_EQ(theApp.m_docHeader.nMainSel, m_node);
         EXPECT_TRUE(Work(m_node).bSelected);
@@ -333,10 +357,33 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
         ExpectListsOwnTheirFiles();
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, c.nMessage);
-        if (std::string(c.name) == "missing") {
-            EXPECT_EQ(m_messages.messages[0].detail, path + "\n");
-        }
+        EXPECT_EQ(m_messages.messages[0].detail, RefusalDetail("アンドゥできませんでした", path, c.cause));
     }
+}
+
+// A redo step is told as such, and the undo steps before it stay.
+TEST_F(UndoStoreTest, AnUnusableRedoSnapshotIsToldAsARedoStep)
+{
+    BuildDocument();
+    ASSERT_TRUE(Push());
+    Rec(m_node).xCenter = 1;
+    ASSERT_TRUE(Push());
+    Rec(m_node).xCenter = 2;
+    ASSERT_EQ(Undo(), UndoStep::Restored);
+    const QString redo = m_lists.m_astrRedo[0];
+    ASSERT_TRUE(QFile::resize(redo, 5));
+
+    EXPECT_EQ(Redo(), UndoStep::Dropped);
+    EXPECT_EQ(Rec(m_node).xCenter, 1);
+    EXPECT_EQ(m_lists.m_nUndoCount, 1);
+    EXPECT_EQ(m_lists.m_nRedoCount, 0);
+    ExpectListsOwnTheirFiles();
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30045);
+    EXPECT_EQ(m_messages.messages[0].detail,
+              RefusalDetail("リドゥできませんでした", redo, QString::fromUtf8("作業ファイルが壊れています（途中で終わっています）")));
+    EXPECT_EQ(Undo(), UndoStep::Restored);
+    EXPECT_EQ(Rec(m_node).xCenter, 300);
 }
 
 TEST_F(UndoStoreTest, AStepWhoseCurrentStateCannotBeWrittenIsNotMade)

@@ -119,7 +119,7 @@ TEST_F(DownloadCheckTest, AFileStartingWithATagIsAPage)
     EXPECT_FALSE(IsHtmlFile(TempPath("missing.png")));
 }
 
-TEST_F(DownloadCheckTest, TheTypeComesFromTheContentWithinTheSideLimit)
+TEST_F(DownloadCheckTest, TheTypeComesFromTheContentWhateverItsSize)
 {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -131,12 +131,18 @@ TEST_F(DownloadCheckTest, TheTypeComesFromTheContentWithinTheSideLimit)
     EXPECT_EQ(ImageTypeOfContent(jpeg), QStringLiteral("jpeg"));
     EXPECT_EQ(ImageTypeOfContent(Write("text.png", "hello")), QString());
 
-    // A header that claims 20000 pixels across is refused before anything is decoded.
+    // A picture wider than the editor decodes keeps its type, so that it is refused by
+    // its size, which the header tells without decoding anything.
     QImage wide(MAX_PICTURE_SIDE + 1, 1, QImage::Format_Mono);
     wide.fill(0);
     const QString big = TempPath("wide.png");
     ASSERT_TRUE(wide.save(big, "PNG"));
-    EXPECT_EQ(ImageTypeOfContent(big), QString());
+    EXPECT_EQ(ImageTypeOfContent(big), QStringLiteral("png"));
+    EXPECT_EQ(SizeOverDecoderLimits(big), QStringLiteral("16385 x 1"));
+    EXPECT_EQ(SizeOverDecoderLimits(png), QString());
+    QString cause;
+    EXPECT_EQ(ImageRefusal(big, cause), 30013);
+    EXPECT_EQ(cause, QStringLiteral("16385 x 1"));
 }
 
 // ---- What a drag brings -----------------------------------------------------------

@@ -13,8 +13,11 @@
 #include "view/CorvinView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -111,6 +114,72 @@ TEST_F(UndoCommandsTest, ACommandThatTakesASnapshotIsUndoneByCtrlZ)
     Key(Qt::Key_Y);
     EXPECT_TRUE(theApp.m_pObjects[0].bTextSeparate);
     EXPECT_EQ(m_messages.Count(), 0);
+}
+
+// An undo snapshot that has gone or was damaged in the work folder: Ctrl+Z tells that the
+// step could not be made, with the file and the cause, and leaves the document as it is
+// shown; the entry that can never be read goes, the steps before it and the redo step stay.
+TEST_F(UndoCommandsTest, CtrlZOnAnUnusableSnapshotTellsWhyAndKeepsTheDocument)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> damage;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); },
+         QString::fromUtf8("作業ファイルを開けません: ") + QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {"damaged", [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write("TQZ but nothing after it");
+         },
+         QString::fromUtf8("作業ファイルが壊れています")},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    m_messages.answer = IDNO; // the changes of the case before are dropped
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(theApp.OpenDocumentFile(QString()));
+        PutPlainNodes(1);
+        m_messages.messages.clear();
+        MoveNode(200);
+        MoveNode(300);
+        MoveNode(400);
+        Key(Qt::Key_Z);
+        ASSERT_EQ(theApp.m_pObjects[0].xCenter, 300);
+        theApp.m_pObjectWork[0].bSelected = TRUE;
+        theApp.m_docHeader.nMainSel = 0;
+        Doc()->SetModifiedFlag(false);
+        CCorvinView* view = theApp.m_pView;
+        ASSERT_EQ(view->m_nUndoCount, 2);
+        const QString path = view->m_astrUndo[1];
+        const QString redo = view->m_astrRedo[0];
+        c.damage(path);
+
+        Key(Qt::Key_Z);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30045);
+        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("アンドゥできませんでした\n作業ファイル: ") + path + "\n"
+                                                     + c.cause + "\n");
+        EXPECT_EQ(theApp.m_pObjects[0].xCenter, 300);
+        EXPECT_EQ(theApp.m_docHeader.nMainSel, 0);
+        EXPECT_TRUE(theApp.m_pObjectWork[0].bSelected);
+        EXPECT_FALSE(Doc()->IsModified());
+        EXPECT_EQ(view->m_nUndoCount, 1);
+        EXPECT_EQ(view->m_nRedoCount, 1);
+        EXPECT_EQ(view->m_astrRedo[0], redo);
+        EXPECT_EQ(SnapshotFileCount(), 2);
+
+        // The step before the lost one, and back.
+        Key(Qt::Key_Z);
+        EXPECT_EQ(theApp.m_pObjects[0].xCenter, 100);
+        Key(Qt::Key_Y);
+        EXPECT_EQ(theApp.m_pObjects[0].xCenter, 300);
+        Key(Qt::Key_Y);
+        EXPECT_EQ(theApp.m_pObjects[0].xCenter, 400);
+        EXPECT_EQ(m_messages.Count(), 1);
+    }
 }
 
 TEST_F(UndoCommandsTest, NewAndOpenedDocumentsStartWithNothingToUndo)

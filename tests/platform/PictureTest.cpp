@@ -1,10 +1,13 @@
 #include "platform/Picture.h"
 
 #include "../graphics/PictureFixtures.h"
+#include "TestSupport.h"
+#include "platform/ImageEncoders.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -123,8 +126,14 @@ TEST(Picture, AChunkClaimingMoreThanTheStreamNeverReachesTheDecoder)
     g_decoderMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { g_decoderMessages << text; });
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Picture::FromStream(c.stream) != nullptr, c.decoded) << c.name;
+        // Nor the size asked before decoding, which the picture budget counts.
+        QByteArray copy = c.stream;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(ClaimedPictureSize(buffer).isValid(), c.decoded) << c.name;
+    }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_decoderMessages.isEmpty()) << g_decoderMessages.join('\n').toStdString();
 }
@@ -154,4 +163,64 @@ TEST(PictureTable, HandlesAreNonZeroAndReleasedOnce)
     EXPECT_EQ(table.Get(a), nullptr);
     EXPECT_NE(table.Get(b), nullptr);
     EXPECT_EQ(table.Count(), 1u);
+}
+
+// A GIF's image data bounds the pixels it can yield: an image declaring far more, or a
+// large screen its images cannot paint, is refused as damaged before anything is
+// allocated; every GIF that fills its images decodes as before.
+TEST(Picture, AGifImageItsDataCannotFillIsRefusedAsDamaged)
+{
+    const QByteArray claim = ReadFixture("gif/frame-claims-10760x2299.gif");
+    ASSERT_EQ(claim.size(), 65);
+    const QString cause =
+        QString::fromUtf8("GIF が壊れています: 10760 x 2299 ピクセルの画像に画像データが 32 バイトしかありません");
+    // The same image behind a graphic control extension, with a colour table of its own,
+    // and on a screen of no size, which the decoder makes the size of the image.
+    QByteArray behindExtension = claim;
+    behindExtension.insert(19, QByteArray("\x21\xF9\x04\x01\x00\x00\x00\x00", 8));
+    QByteArray ownTable = claim;
+    ownTable[28] = static_cast<char>(0x80);
+    ownTable.insert(29, QByteArray("\0\0\0\xFF\xFF\xFF", 6));
+    QByteArray noScreen = claim;
+    noScreen.replace(6, 4, QByteArray(4, '\0'));
+    // A solid picture is the most an encoder can pack into its data.
+    QImage solid(2000, 1500, QImage::Format_RGB32);
+    solid.fill(Qt::white);
+    QImage stripes(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(stripes.scanLine(y)), stripes.width(),
+                    y % 2 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+    const QByteArray striped = EncodeGif(stripes);
+    struct Case {
+        const char* name;
+        QByteArray stream;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"the 65-byte fixture", claim, cause},
+        {"behind an extension", behindExtension, cause},
+        {"with its own colour table", ownTable, cause},
+        {"on a screen of no size", noScreen, cause},
+        // A large screen, the picture's size, that its one image of one pixel cannot paint.
+        {"a screen of 10760 x 2299 for one pixel", OnePixelGif(10760, 2299),
+         QString::fromUtf8("GIF が壊れています: 10760 x 2299 ピクセルの画面に画像データが 2 バイトしかありません")},
+        {"a screen of 2048 x 2048 for one pixel", OnePixelGif(2048, 2048), QString()},
+        // A screen of no width takes the first image's: 11776 across, for an image of no rows.
+        {"a screen of 0 x 2052 after an image 11776 wide", ReadFixture("fuzz/Download/gif-screen-from-an-empty-image.bin").mid(1),
+         QString::fromUtf8("GIF が壊れています: 11776 x 2052 ピクセルの画面に画像データが 0 バイトしかありません")},
+        // Codes wider than the decoder takes yield nothing, but it allocates the screen first.
+        {"an image of no pixels with 59-bit codes", ReadFixture("fuzz/PictureStream/gif-empty-image-on-a-large-screen.gif"),
+         QString::fromUtf8("GIF が壊れています: 10760 x 2303 ピクセルの画面に画像データが 0 バイトしかありません")},
+        {"one pixel", OnePixelGif(), QString()},
+        {"2000 x 1500 of one colour", EncodeGif(solid), QString()},
+        {"stripes", striped, QString()},
+        // Cut halfway, the rest of its data could still have filled it: decoded as before.
+        {"stripes cut halfway", striped.left(striped.size() / 2), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.stream.isEmpty());
+        EXPECT_EQ(DamagedStreamCause(c.stream), c.cause);
+        EXPECT_EQ(Picture::FromStream(c.stream) != nullptr, c.cause.isEmpty());
+    }
 }

@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 #include "ViewFixture.h"
 #include "HookSlots.h"
+#include "../graphics/PictureFixtures.h"
 
 #include "document/InsertTools.h"
 #include "graphics/PictureLoad.h"
@@ -397,23 +398,82 @@ TEST_F(WebDropTest, ALinkDroppedOnAnImageNodeReplacesItsPictureOnYes)
     EXPECT_EQ(Downloads(), QStringList());
 }
 
-TEST_F(WebDropTest, AnImageOverTheDecodersLimitIsNamedWithItsSize)
+// A PNG whose header claims the size; its one row of data is no matter, nothing is decoded.
+QByteArray PngClaiming(int width, int height)
 {
-    // A PNG declaring 9000 x 4000 pixels of RGB: within the side limit, but 144 MB decoded.
-    const QByteArray png("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x23\x28\x00\x00"
-                         "\x0f\xa0\x08\x02\x00\x00\x00\x18\x49\x20\xb0\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63"
-                         "\x60\xa0\x3d\x00\x00\x00\x64\x00\x01\x86\x64\x3c\x35\x00\x00\x00\x00\x49\x45\x4e\x44\xae"
-                         "\x42\x60\x82",
-                         69);
-    m_server.Serve("/pics/huge.png", LocalHttpServer::Ok("image/png", png));
-    const QByteArray link = m_server.Base() + "/pics/huge.png";
-    DropLinkAt(link, 300, 200);
-    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
-    ASSERT_EQ(m_messages.Count(), 1);
-    EXPECT_EQ(m_messages.messages[0].id, 30013);
-    EXPECT_EQ(m_messages.messages[0].detail, QString::fromLatin1(link) + "\n9000 x 4000\n");
-    EXPECT_EQ(Downloads(), QStringList());
+    QByteArray ihdr;
+    fixtures::PutBe32(ihdr, static_cast<uint32_t>(width));
+    fixtures::PutBe32(ihdr, static_cast<uint32_t>(height));
+    ihdr += fixtures::Bytes({8, 2, 0, 0, 0});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + fixtures::PngChunk("IHDR", ihdr)
+        + fixtures::PngChunk("IDAT", qCompress(QByteArray(4, '\0')).mid(4)) + fixtures::PngChunk("IEND", {});
 }
+
+// A GIF of one 1 x 1 image on a logical screen of the given size.
+QByteArray GifOnScreen(int width, int height)
+{
+    QByteArray gif = "GIF89a" + fixtures::Bytes({width & 0xFF, width >> 8, height & 0xFF, height >> 8, 0x80, 0, 0});
+    return gif + fixtures::Bytes({0, 0, 0, 255, 255, 255, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, ';'});
+}
+
+struct RefusedPicture {
+    const char* name;
+    QByteArray bytes;
+    int nMessage;
+    QString cause;
+};
+
+// Pictures the editor does not take, each told by its size or by what is damaged in it,
+// on every route a picture file comes by: a web link, a dropped file and the image tool.
+class RefusedPictureTest : public WebDropTest, public ::testing::WithParamInterface<RefusedPicture> {
+protected:
+    // The message shown, with nothing inserted and no download left.
+    void ExpectTold(const QString& shown)
+    {
+        EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, GetParam().nMessage);
+        EXPECT_EQ(m_messages.messages[0].detail, shown + "\n" + GetParam().cause + "\n");
+        EXPECT_EQ(Downloads(), QStringList());
+        m_messages.messages.clear();
+    }
+};
+
+TEST_P(RefusedPictureTest, IsToldWithTheLinkOrFileAndItsCause)
+{
+    const bool gif = GetParam().bytes.startsWith("GIF");
+    const QByteArray name = QByteArray("/pics/refused.") + (gif ? "gif" : "png");
+    m_server.Serve(name, LocalHttpServer::Ok(gif ? "image/gif" : "image/png", GetParam().bytes));
+    const QByteArray link = m_server.Base() + name;
+    DropLinkAt(link, 300, 200);
+    ASSERT_NO_FATAL_FAILURE(ExpectTold(QString::fromLatin1(link)));
+
+    const QString file = WriteFile(QString::fromLatin1(name.mid(6)), GetParam().bytes);
+    Drop(*Files({file}), ClientOf(300, 200));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold(file));
+
+    CCorvinView::InsertLink insert = m_view->GetInsertLink();
+    StandIn(insert.fnAskImageFile, [file] { return file; }, "fnAskImageFile");
+    m_view->SetInsertLink(std::move(insert));
+    theApp.m_nInsertTool = TOOL_IMAGE;
+    EXPECT_FALSE(m_view->InsertByMode(300, 200, -1, -1));
+    theApp.m_nInsertTool = TOOL_EDIT;
+    ExpectTold(file);
+}
+
+const RefusedPicture REFUSED_PICTURES[] = {
+    // 9000 x 4000 pixels of RGB: within the side limit, but 144 MB decoded.
+    {"OverTheDecodersBytes", PngClaiming(9000, 4000), 30013, "9000 x 4000"},
+    {"WiderThanTheDecoder", PngClaiming(MAX_PICTURE_SIDE + 1, 1), 30013, "16385 x 1"},
+    // Over the document's picture budget as well: the size is the cause told.
+    {"LargerThanTheDecoderAndTheBudget", PngClaiming(20000, 20000), 30013, "20000 x 20000"},
+    {"AGifScreenWiderThanTheDecoder", GifOnScreen(17000, 1), 30013, "17000 x 1"},
+    {"AGifFrameItsDataCannotFill", ReadFixture("gif/frame-claims-10760x2299.gif"), 30029,
+     QString::fromUtf8("GIF が壊れています: 10760 x 2299 ピクセルの画像に画像データが 32 バイトしかありません")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedPictureTest, ::testing::ValuesIn(REFUSED_PICTURES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailingLink {
     const char* name;
