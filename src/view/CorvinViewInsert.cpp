@@ -99,8 +99,10 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
     const PicturePtr pPicture = LoadImageOrTell(wait, path, format, w, h, crKey);
-    if (!pPicture)
+    if (!pPicture) {
+        m_ptInsert = {0, 0}; // as when no file is chosen: a later paste lands where it would
         return FALSE;
+    }
     POINT pt{};
     if (m_ptInsert.x == 0 && m_ptInsert.y == 0) {
         GetViewCenter(pt);

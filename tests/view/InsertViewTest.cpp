@@ -204,6 +204,7 @@ TEST_F(InsertViewTest, TheImageToolChangesNothingWhenCancelledOrGivenABadFile)
     EXPECT_TRUE(m_messages.Has(30029));
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
     EXPECT_FALSE(m_document.IsModified());
+    EXPECT_EQ(m_view->m_ptInsert, (POINT{0, 0})); // a later paste must not land at the refused point
 }
 
 TEST_F(InsertViewTest, TheImageToolKeepsAJpegFilesOwnBytesWhateverItsExtension)
