@@ -9,7 +9,9 @@
 #include "../../bench/CanvasScene.h"
 
 #include "ImageHash.h"
+#include "document/DisplaySwitches.h"
 #include "graphics/Colors.h"
+#include "shapes/ShapeObjects.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -199,6 +201,167 @@ TEST_P(ActionRedrawTest, EveryActionShowsWhatAFullPaintShows)
         }
     }
 }
+
+// Changes among neighbours: each object changed here overlaps others, carries arcs,
+// texts, a shadow or the rotation circle, so that whatever it drew before and draws now
+// crosses what other objects draw above and below it in the table.
+class NeighbourRedrawTest : public ActionRedrawTest {
+protected:
+    // The first node from `from` on that satisfies `fits` and is hit at its centre.
+    int NodeWhere(int from, const std::function<bool(int)>& fits) const
+    {
+        for (int i = from; i < theApp.m_docHeader.nObjectCount; ++i) {
+            const int hit = NodeHitAtItsCentre(i);
+            if (hit < 0)
+                return -1;
+            // Well inside the canvas, so that a move is not held back at its edge.
+            const QRect inner(120, 120, 760, 260);
+            if (fits(hit) && inner.contains(Rec(hit).xCenter, Rec(hit).yCenter))
+                return hit;
+            i = hit;
+        }
+        return -1;
+    }
+
+    // The box of object i's outline as last drawn (zoomed pixels).
+    static QRect OutlineBox(int i)
+    {
+        QRect box;
+        for (const POINT& p : Work(i).ptOutline) {
+            if (p == POINT{-1, -1})
+                break;
+            box |= QRect(p.x, p.y, 1, 1);
+        }
+        return box;
+    }
+
+    // TRUE when node i overlaps an object before it and one after it in the table.
+    static bool OverlapsBelowAndAbove(int i)
+    {
+        bool below = false;
+        bool above = false;
+        const QRect box = OutlineBox(i);
+        for (int k = 0; k < theApp.m_docHeader.nObjectCount; ++k) {
+            if (k != i && OutlineBox(k).intersects(box))
+                (k < i ? below : above) = true;
+        }
+        return below && above;
+    }
+
+    // TRUE when an arc hangs on node i.
+    static bool CarriesArcs(int i)
+    {
+        for (int k = 0; k < theApp.m_docHeader.nObjectCount; ++k) {
+            const ObjectRecord& o = Rec(k);
+            if (o.nKind == OBJ_ARC && (o.anEndObjectId[0] == Rec(i).nId || o.anEndObjectId[1] == Rec(i).nId))
+                return true;
+        }
+        return false;
+    }
+
+    // The moves and the release of a drag whose press was at `from`.
+    void DropBy(QPoint from, QPoint by)
+    {
+        SendMouseMove(m_view->viewport(), from + by / 2);
+        SendMouseMove(m_view->viewport(), from + by);
+        Release(from + by);
+    }
+
+    // What the property pane does after a row of the selected node changed its record.
+    void AsThePaneCommits(int i)
+    {
+        Shapes().m_nodeSub.MakeNodePoints(i);
+        Shapes().m_arcSub.UpdateAttachedArcEnds(i);
+        m_view->RedrawNow();
+    }
+
+    std::vector<uint64_t> RunNeighbourChanges()
+    {
+        std::vector<uint64_t> hashes;
+        const auto step = [&](const char* name, const std::function<void()>& act) {
+            hashes.push_back(ExpectAsFullPaint(name, act));
+        };
+        const BOOL round = DisplaySwitches().m_bDspRound;
+        DisplaySwitches().m_bDspRound = TRUE;
+        const int shadowed = NodeWhere(0, [](int i) { return Rec(i).crShadow != CLR_NONE_VALUE; });
+        const int carrier = NodeWhere(100, [](int i) { return CarriesArcs(i); });
+        const int texted = NodeWhere(0, [](int i) { return Rec(i).szText[0] != '\0' && !Rec(i).bTextSeparate; });
+        const int separate = NodeWhere(0, [](int i) { return Rec(i).bTextSeparate; });
+        const int middle = NodeWhere(50, [](int i) { return OverlapsBelowAndAbove(i); });
+        EXPECT_GE(carrier, 0);
+        EXPECT_GE(texted, 0);
+        EXPECT_GE(separate, 0);
+        EXPECT_GE(middle, 0);
+        const QPoint nothing = ClientOf(1, 1);
+        if (shadowed >= 0) {
+            step("a shadowed node selected with its circle", [&] { Click(CentreOf(shadowed)); });
+            step("and deselected", [&] { Click(nothing); });
+        }
+        // Pressed once: a second click there would be a double click.
+        QPoint at = CentreOf(carrier);
+        step("a node carrying arcs pressed", [&] { Press(at); });
+        step("and moved", [&] { DropBy(at, QPoint(37, -23)); });
+        step("and nudged", [&] { Key(Qt::Key_Down); });
+        step("its line widened as the pane does", [&] {
+            Rec(carrier).nLineWidth = 9;
+            AsThePaneCommits(carrier);
+        });
+        step("its face coloured as the pane does", [&] {
+            Rec(carrier).fillFace.crFill = RGB(10, 200, 30);
+            AsThePaneCommits(carrier);
+        });
+        step("a node with text moved", [&] {
+            Press(at = CentreOf(texted));
+            DropBy(at, QPoint(-29, 41));
+        });
+        step("a node with a separated text moved", [&] {
+            Press(at = CentreOf(separate));
+            DropBy(at, QPoint(45, 12));
+        });
+        at = CentreOf(middle);
+        step("a node between others pressed", [&] { Press(at); });
+        step("and moved among them", [&] { DropBy(at, QPoint(-18, 9)); });
+        step("and moved back by undo", [&] { m_view->UndoRedo(TRUE); });
+        step("Shift+click takes it out", [&] {
+            Press(CentreOf(middle), Qt::ShiftModifier);
+            Release(CentreOf(middle));
+        });
+        step("a band over many", [&] {
+            const QPoint from = ClientOf(1, 1);
+            Press(from);
+            SendMouseMove(m_view->viewport(), from + QPoint(200, 100));
+            SendMouseMove(m_view->viewport(), from + QPoint(420, 330));
+            Release(from + QPoint(420, 330));
+        });
+        step("the banded ones nudged", [&] { Key(Qt::Key_Left); });
+        step("undo of the nudge", [&] { m_view->UndoRedo(TRUE); });
+        step("click on nothing", [&] { Click(nothing); });
+        DisplaySwitches().m_bDspRound = round;
+        return hashes;
+    }
+};
+
+TEST_P(NeighbourRedrawTest, ChangesAmongNeighboursShowWhatAFullPaintShows)
+{
+    const std::vector<uint64_t> hashes = RunNeighbourChanges();
+    if (GetParam() != Scene::Plain)
+        return;
+    // Today's pixels of the plain document, step by step.
+    const std::vector<uint64_t> expected = {
+        0xb0f435ef4ae8cb05ull, 0x449859f7dd8e9a0full, 0x2407dd559ff93bb6ull, 0x6687e15e1eb6e645ull,
+        0x7b473aaf56e4212dull, 0x38959eb279775e24ull, 0x7e38c535f2ddf5ebull, 0x083b4c8dec374063ull,
+        0x409a25fd279bbf63ull, 0x04266654f5c39f03ull, 0x083b4c8dec374063ull, 0x5393bcf5811abbafull,
+        0x6caf498e1a5774a0ull, 0x04266654f5c39f03ull, 0x04266654f5c39f03ull,
+    };
+    ASSERT_EQ(hashes.size(), expected.size());
+    for (size_t k = 0; k < hashes.size(); ++k) {
+        char text[24];
+        std::snprintf(text, sizeof text, "0x%016" PRIx64, hashes[k]);
+        EXPECT_EQ(hashes[k], expected[k]) << "step " << k << ": " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, NeighbourRedrawTest, testing::Values(Scene::Plain, Scene::Shadows));
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ActionRedrawTest,
                          testing::Values(Scene::Plain, Scene::Shadows));
