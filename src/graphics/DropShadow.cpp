@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,11 @@ QRect DropShadow::SoftShadowWorkArea(const ShadowArea& area, const QRect& visibl
     const auto [x0, x1] = span(area.left, area.width, visible.left(), int64_t{visible.right()} + 1);
     const auto [y0, y1] = span(area.top, area.height, visible.top(), int64_t{visible.bottom()} + 1);
     if (x1 <= x0 || y1 <= y0)
+        return {};
+    // A damaged size can put the area where no int rectangle holds it; nothing of it can
+    // show there.
+    constexpr int64_t kIntEnd = std::numeric_limits<int>::max();
+    if (x0 < -kIntEnd || y0 < -kIntEnd || x1 > kIntEnd || y1 > kIntEnd || x1 - x0 > kIntEnd || y1 - y0 > kIntEnd)
         return {};
     return QRect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
 }

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -30,6 +31,15 @@ int PositiveMod(int a, int m)
 RECT Offset(const RECT& rc, const POINT& by)
 {
     return {rc.left - by.x, rc.top - by.y, rc.right - by.x, rc.bottom - by.y};
+}
+
+// A gradation tile is drawn whole, however much of its figure shows: a damaged size
+// would ask for gigabytes. Tiles larger than this (a turned one also needs its turned
+// copy, about twice its area) are not made and the figure goes unfilled.
+bool TileWithinLimit(int64_t w, int64_t h, bool bTurned)
+{
+    constexpr int64_t kMaxTileBytes = int64_t{1} << 30;
+    return w * h * 4 * (bTurned ? 2 : 1) <= kMaxTileBytes;
 }
 
 // A fresh work bitmap starts black, as a new bitmap of the platform did; a gradation
@@ -119,7 +129,7 @@ BOOL FillPainter::MakeGradationTile(QPainter* pDC, const COLORREF acrStops[17], 
 {
     const RECT rc = Offset(rcBox, m_context.ptScroll);
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || !TileWithinLimit(w, h, false))
         return FALSE;
     const int mx = PositiveMod(rc.left, w), my = PositiveMod(rc.top, h);
     if (mx == 0 && my == 0) {
@@ -144,7 +154,7 @@ BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLOR
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
     const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
     const int s = TruncToInt(1.5 * std::max(w, h));
-    if (s <= 0 || !m_context.pWork1)
+    if (s <= 0 || !m_context.pWork1 || !TileWithinLimit(s, s, rec.fillFace.bGradeRotate))
         return FALSE;
 
     if (rec.fillFace.bGradeRotate) {
