@@ -170,6 +170,19 @@ bool ClickNode(int i)
     return theApp.m_docHeader.nMainSel == i && theApp.m_pObjectWork[i].bSelected;
 }
 
+// A fresh document with a node away from the console selected by a click; -1 (and the
+// benchmark told so) when none could be.
+int FreshSelectedNode(benchmark::State& state)
+{
+    Reset();
+    const int a = NodeHitAtItsCentre(100);
+    if (a < 0 || !ClickNode(a)) {
+        state.SkipWithError("no node selected");
+        return -1;
+    }
+    return a;
+}
+
 // The iterations run: an odd number leaves the state of the first step, an even one that
 // of the second. A benchmark whose action did nothing reports it instead of a time.
 bool OddRuns(const benchmark::State& state)
@@ -203,12 +216,9 @@ void BM_PressSelectsNode(benchmark::State& state)
 
 void BM_DropAfterMove(benchmark::State& state)
 {
-    Reset();
-    const int a = NodeHitAtItsCentre(100);
-    if (a < 0 || !ClickNode(a)) {
-        state.SkipWithError("no node selected");
+    const int a = FreshSelectedNode(state);
+    if (a < 0)
         return;
-    }
     const int x = theApp.m_pObjects[a].xCenter;
     QPoint to;
     Run(
@@ -265,12 +275,9 @@ void BM_CtrlWheelZoomNotch(benchmark::State& state)
 
 void BM_ArrowKeyNudge(benchmark::State& state)
 {
-    Reset();
-    const int a = NodeHitAtItsCentre(100);
-    if (a < 0 || !ClickNode(a)) {
-        state.SkipWithError("no node selected");
+    const int a = FreshSelectedNode(state);
+    if (a < 0)
         return;
-    }
     const int x = theApp.m_pObjects[a].xCenter;
     Run(
         state, [](int) {}, [&](int n) { Key(n % 2 ? Qt::Key_Left : Qt::Key_Right); });
@@ -311,12 +318,9 @@ void BM_TabSelection(benchmark::State& state)
 // The line width of the selected node typed into its row and committed.
 void BM_PaneRowEdit(benchmark::State& state)
 {
-    Reset();
-    const int a = NodeHitAtItsCentre(100);
-    if (a < 0 || !ClickNode(a)) {
-        state.SkipWithError("no node selected");
+    const int a = FreshSelectedNode(state);
+    if (a < 0)
         return;
-    }
     CPropertyGrid* grid = theApp.m_pMainWnd->GetPropertiesPane()->Grid();
     const auto row = [grid]() -> CGridProperty* {
         for (int g = 0; g < grid->GetPropertyCount(); ++g) {
