@@ -14,6 +14,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -22,24 +23,65 @@ constexpr COLORREF kRotateBackground = 0xFFF7FF;
 
 // The remainder of a division that is never negative, so a box left of or above the
 // origin is laid out exactly like any other.
-int PositiveMod(int a, int m)
+int64_t PositiveMod(int64_t a, int64_t m)
 {
-    const int r = a % m;
+    const int64_t r = a % m;
     return r < 0 ? r + m : r;
 }
 
-RECT Offset(const RECT& rc, const POINT& by)
-{
-    return {rc.left - by.x, rc.top - by.y, rc.right - by.x, rc.bottom - by.y};
-}
-
-// A gradation tile is drawn whole, however much of its figure shows: a damaged size
-// would ask for gigabytes. Tiles larger than this (a turned one also needs its turned
-// copy, about twice its area) are not made and the figure goes unfilled.
+// Tiles larger than this (a turned one also needs its turned copy, about twice its area)
+// are not made and the figure goes unfilled.
 bool TileWithinLimit(int64_t w, int64_t h, bool bTurned)
 {
     constexpr int64_t kMaxTileBytes = int64_t{1} << 30;
     return w * h * 4 * (bTurned ? 2 : 1) <= kMaxTileBytes;
+}
+
+// A gradation box wider or higher than this is not laid out: its repeats, placed around
+// a tile, must stay within int.
+constexpr int64_t kMaxCellSide = int64_t{1} << 29;
+
+// A stretch of the brush's plane along one axis.
+struct Span {
+    int64_t from;
+    int64_t length;
+};
+
+struct Area {
+    Span x, y;
+};
+
+// The part of the device that can show, in the brush's plane (the painter's coordinates
+// less the scroll position), widened by two pixels for a scaled brush's sampling; none
+// when the painter cannot tell.
+std::optional<Area> ShowingPart(QPainter* pDC, const POINT& ptScroll)
+{
+    if (!pDC || !pDC->device())
+        return std::nullopt;
+    bool invertible = false;
+    const QTransform back = pDC->combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    QRectF part = back.mapRect(QRectF(0, 0, pDC->device()->width(), pDC->device()->height()));
+    if (pDC->hasClipping())
+        part &= pDC->clipBoundingRect();
+    part.translate(-double(ptScroll.x), -double(ptScroll.y));
+    constexpr double kReach = double(int64_t{1} << 29);
+    part &= QRectF(-kReach, -kReach, 2 * kReach, 2 * kReach);
+    if (part.isEmpty())
+        return Area{{0, 1}, {0, 1}}; // nothing shows: any small tile will do
+    const QRect pixels = part.toAlignedRect().adjusted(-2, -2, 2, 2);
+    return Area{{pixels.left(), pixels.width()}, {pixels.top(), pixels.height()}};
+}
+
+// Where the tile of a picture repeated every `period` lies along one axis: one whole
+// period when at least that much can show, else just the stretch that shows. A brush of
+// either has the same colour at every pixel that shows.
+Span TileSpan(int64_t periodStart, int64_t period, const Span* showing)
+{
+    if (!showing || showing->length >= period)
+        return {periodStart, period};
+    return *showing;
 }
 
 // A fresh work bitmap starts black, as a new bitmap of the platform did; a gradation
@@ -50,21 +92,6 @@ BOOL CreateCleared(WorkBitmapPair* pPair, QPainter* pDC, int cx, int cy)
         return FALSE;
     pPair->Bitmap()->fill(Qt::black);
     return TRUE;
-}
-
-// The gradation drawn over a w x h picture that starts black, as CreateCleared's
-// bitmaps do; null when the picture cannot be had.
-QImage GradationPicture(const COLORREF acrStops[17], int nPattern, int w, int h)
-{
-    QImage picture(w, h, QImage::Format_RGB32);
-    if (picture.isNull())
-        return picture;
-    picture.fill(Qt::black);
-    {
-        QPainter painter(&picture);
-        Gradation::FillGradation(acrStops, &painter, nPattern, {0, 0, w, h});
-    }
-    return picture;
 }
 
 } // namespace
@@ -94,8 +121,12 @@ QBrush FillPainter::TileBrush() const
 {
     if (!m_context.pWork1 || !m_context.pWork1->Bitmap())
         return QBrush(Qt::white);
-    // A copy: the work bitmap is painted on again by the next request.
-    return Anchored(QBrush(m_context.pWork1->Bitmap()->copy()));
+    // A copy: the work bitmap is painted on again by the next request. The tile starts at
+    // its own place in the brush's plane.
+    QBrush brush(m_context.pWork1->Bitmap()->copy());
+    brush.setTransform(QTransform::fromTranslate(static_cast<double>(m_context.ptScroll.x + m_tileOrigin.x),
+                                                 static_cast<double>(m_context.ptScroll.y + m_tileOrigin.y)));
+    return brush;
 }
 
 QBrush FillPainter::TextureBrush(int nFillKind) const
@@ -125,57 +156,70 @@ BOOL FillPainter::TileThroughScratch(QPainter* pDC, const QImage& picture, int n
     return TRUE;
 }
 
+BOOL FillPainter::MakeRepeatedGradation(QPainter* pDC, const COLORREF acrStops[17], int nPattern, int64_t left,
+                                        int64_t top, int64_t width, int64_t height)
+{
+    if (width <= 0 || height <= 0 || width > kMaxCellSide || height > kMaxCellSide)
+        return FALSE;
+    // Only what can show is made, however large the box: a tile of a whole box far larger
+    // than the device (a pasted figure, a damaged size) would cost its every pixel.
+    const std::optional<Area> showing = ShowingPart(pDC, m_context.ptScroll);
+    const Span x = TileSpan(left, width, showing ? &showing->x : nullptr);
+    const Span y = TileSpan(top, height, showing ? &showing->y : nullptr);
+    if (!TileWithinLimit(x.length, y.length, false) ||
+        !CreateCleared(m_context.pWork1, pDC, static_cast<int>(x.length), static_cast<int>(y.length)))
+        return FALSE;
+    // Every repeat of the box that meets the tile (two at most each way), drawn where it
+    // falls on the tile: a gradation's colours depend only on a pixel's place in its box,
+    // so each pixel gets the colour the whole repeated picture has there.
+    const int64_t firstX = x.from - PositiveMod(x.from - left, width);
+    const int64_t firstY = y.from - PositiveMod(y.from - top, height);
+    for (int64_t cellY = firstY; cellY < y.from + y.length; cellY += height)
+        for (int64_t cellX = firstX; cellX < x.from + x.length; cellX += width) {
+            const int l = static_cast<int>(cellX - x.from), t = static_cast<int>(cellY - y.from);
+            Gradation::FillGradation(acrStops, m_context.pWork1->DC(), nPattern,
+                                     {l, t, l + static_cast<int>(width), t + static_cast<int>(height)});
+        }
+    m_tileOrigin = {x.from, y.from};
+    return TRUE;
+}
+
 BOOL FillPainter::MakeGradationTile(QPainter* pDC, const COLORREF acrStops[17], int nPattern, const RECT& rcBox)
 {
-    const RECT rc = Offset(rcBox, m_context.ptScroll);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    if (w <= 0 || h <= 0 || !TileWithinLimit(w, h, false))
-        return FALSE;
-    const int mx = PositiveMod(rc.left, w), my = PositiveMod(rc.top, h);
-    if (mx == 0 && my == 0) {
-        if (!CreateCleared(m_context.pWork1, pDC, w, h))
-            return FALSE;
-        Gradation::FillGradation(acrStops, m_context.pWork1->DC(), nPattern, {0, 0, w, h});
-        return TRUE;
-    }
-    // Drawn once at the origin, repeated 2 x 2, and the block that starts where the box
-    // falls within the brush's repeat taken as the tile.
-    const QImage picture = GradationPicture(acrStops, nPattern, w, h);
-    if (picture.isNull())
-        return FALSE;
-    return TileThroughScratch(pDC, picture, w - mx, h - my);
+    return MakeRepeatedGradation(pDC, acrStops, nPattern, int64_t{rcBox.left} - m_context.ptScroll.x,
+                                 int64_t{rcBox.top} - m_context.ptScroll.y, int64_t{rcBox.right} - rcBox.left,
+                                 int64_t{rcBox.bottom} - rcBox.top);
 }
 
 BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLORREF acrStops[17], int nPattern,
                                           const RECT& rcBox)
 {
     const ObjectRecord& rec = Doc().m_pObjects[nIndex];
-    const RECT rc = Offset(rcBox, m_context.ptScroll);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
-    const int s = TruncToInt(1.5 * std::max(w, h));
-    if (s <= 0 || !m_context.pWork1 || !TileWithinLimit(s, s, rec.fillFace.bGradeRotate))
+    const int64_t left = int64_t{rcBox.left} - m_context.ptScroll.x, top = int64_t{rcBox.top} - m_context.ptScroll.y;
+    const int64_t right = int64_t{rcBox.right} - m_context.ptScroll.x;
+    const int64_t bottom = int64_t{rcBox.bottom} - m_context.ptScroll.y;
+    const int64_t cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const int s = TruncToInt(1.5 * static_cast<double>(std::max(right - left, bottom - top)));
+    if (s <= 0 || !m_context.pWork1)
         return FALSE;
+    // Unturned, the gradation of an s x s square about the box's centre.
+    if (!rec.fillFace.bGradeRotate)
+        return MakeRepeatedGradation(pDC, acrStops, nPattern, cx - s / 2, cy - s / 2, s, s);
 
-    if (rec.fillFace.bGradeRotate) {
-        if (!CreateCleared(m_context.pWork1, pDC, s, s))
-            return FALSE;
-        Gradation::FillGradation(acrStops, m_context.pWork1->DC(), nPattern, {0, 0, s, s});
-        POINT apt[4] = {{-1, -1}, {s, -1}, {s, s}, {-1, s}};
-        POINT ptOffset{};
-        int W = 0, H = 0;
-        if (!m_context.pWork1->Rotate(pDC, s, s, W, H, apt, ptOffset, kRotateBackground, rec.dAngle))
-            return FALSE;
-        if (W <= 0 || H <= 0)
-            return FALSE;
-        const QImage turned = m_context.pWork1->Bitmap()->copy();
-        return TileThroughScratch(pDC, turned, W - PositiveMod(cx - W / 2, W), H - PositiveMod(cy - H / 2, H));
-    }
-
-    const QImage picture = GradationPicture(acrStops, nPattern, s, s);
-    if (picture.isNull())
+    if (!TileWithinLimit(s, s, true) || !CreateCleared(m_context.pWork1, pDC, s, s))
         return FALSE;
-    return TileThroughScratch(pDC, picture, s - PositiveMod(cx - s / 2, s), s - PositiveMod(cy - s / 2, s));
+    Gradation::FillGradation(acrStops, m_context.pWork1->DC(), nPattern, {0, 0, s, s});
+    POINT apt[4] = {{-1, -1}, {s, -1}, {s, s}, {-1, s}};
+    POINT ptOffset{};
+    int W = 0, H = 0;
+    if (!m_context.pWork1->Rotate(pDC, s, s, W, H, apt, ptOffset, kRotateBackground, rec.dAngle))
+        return FALSE;
+    if (W <= 0 || H <= 0)
+        return FALSE;
+    const QImage turned = m_context.pWork1->Bitmap()->copy();
+    m_tileOrigin = {0, 0};
+    return TileThroughScratch(pDC, turned, static_cast<int>(W - PositiveMod(cx - W / 2, W)),
+                              static_cast<int>(H - PositiveMod(cy - H / 2, H)));
 }
 
 BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade)

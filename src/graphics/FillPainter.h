@@ -3,8 +3,9 @@
 // object, a texture of the atlas) or, for the shaded faces of solids, with the shading
 // colour; and the brushes the ornaments and the cut-out plate fill their own paths with.
 //
-// The painters keep nothing between calls; a gradation tile lives in work bitmap 1 until
-// the next request replaces it, and the brush made from it is used at once.
+// The painters keep nothing between calls; a gradation tile lives in work bitmap 1 (and
+// its place in the brush's plane in the painter) until the next request replaces it, and
+// the brush made from it is used at once.
 #pragma once
 
 #include "document/Records.h"
@@ -12,6 +13,7 @@
 #include "platform/WinTypes.h"
 
 #include <QBrush>
+#include <cstdint>
 
 class QPainter;
 
@@ -43,8 +45,9 @@ public:
                               QBrush& brush);
 
     // The gradation tile of an unturned object in work bitmap 1, laid out so that a
-    // brush of it shows the gradation exactly over rcBox. FALSE for an empty box or a
-    // work bitmap that cannot be made.
+    // brush of it shows the gradation exactly over rcBox, repeated beyond it. Only the
+    // part that can show on pDC's device (within its clip, through its transform) is
+    // made. FALSE for an empty box or a work bitmap that cannot be made.
     BOOL MakeGradationTile(QPainter* pDC, const COLORREF acrStops[17], int nPattern, const RECT& rcBox);
 
     // The same for a turned object: the gradation turned with it when its face fill
@@ -52,7 +55,7 @@ public:
     BOOL MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLORREF acrStops[17], int nPattern,
                                  const RECT& rcBox);
 
-    // A pattern brush of work bitmap 1 (the last tile made).
+    // A pattern brush of work bitmap 1 (the last tile made), placed where that tile lies.
     QBrush TileBrush() const;
 
     // A pattern brush of a texture fill kind (101..900); white for an empty slot.
@@ -70,6 +73,15 @@ public:
 private:
     QBrush Anchored(QBrush brush) const;
     BOOL TileThroughScratch(QPainter* pDC, const QImage& picture, int nOffsetX, int nOffsetY);
+    // The tile of a gradation drawn over the box at (left, top), width x height in the
+    // brush's plane (the painter's coordinates less the scroll position) and repeated
+    // every box: the part that can show, or one whole box when that is smaller.
+    BOOL MakeRepeatedGradation(QPainter* pDC, const COLORREF acrStops[17], int nPattern, int64_t left, int64_t top,
+                               int64_t width, int64_t height);
 
     FillContext m_context;
+    // Where the last tile starts in the brush's plane.
+    struct {
+        int64_t x = 0, y = 0;
+    } m_tileOrigin;
 };
