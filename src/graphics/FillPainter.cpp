@@ -137,25 +137,6 @@ QBrush FillPainter::TextureBrush(int nFillKind) const
     return Anchored(QBrush(*pTile));
 }
 
-BOOL FillPainter::TileThroughScratch(QPainter* pDC, const QImage& picture, int nOffsetX, int nOffsetY)
-{
-    const int w = picture.width(), h = picture.height();
-    WorkBitmapPair* pScratch = m_context.pWork2;
-    if (!CreateCleared(pScratch, pDC, 2 * w, 2 * h))
-        return FALSE;
-    QPainter* pScratchDC = pScratch->DC();
-    pScratchDC->setCompositionMode(QPainter::CompositionMode_Source);
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i)
-            pScratchDC->drawImage(i * w, j * h, picture);
-    const QImage block = pScratch->Bitmap()->copy(nOffsetX, nOffsetY, w, h);
-    if (!CreateCleared(m_context.pWork1, pDC, w, h))
-        return FALSE;
-    m_context.pWork1->DC()->setCompositionMode(QPainter::CompositionMode_Source);
-    m_context.pWork1->DC()->drawImage(0, 0, block);
-    return TRUE;
-}
-
 BOOL FillPainter::MakeRepeatedGradation(QPainter* pDC, const COLORREF acrStops[17], int nPattern, int64_t left,
                                         int64_t top, int64_t width, int64_t height)
 {
@@ -206,20 +187,63 @@ BOOL FillPainter::MakeTurnedGradationTile(int nIndex, QPainter* pDC, const COLOR
     if (!rec.fillFace.bGradeRotate)
         return MakeRepeatedGradation(pDC, acrStops, nPattern, cx - s / 2, cy - s / 2, s, s);
 
-    if (!TileWithinLimit(s, s, true) || !CreateCleared(m_context.pWork1, pDC, s, s))
+    return MakeTurnedGradation(pDC, acrStops, nPattern, rec.dAngle, s, cx, cy);
+}
+
+BOOL FillPainter::MakeTurnedGradation(QPainter* pDC, const COLORREF acrStops[17], int nPattern, double dAngle, int s,
+                                      int64_t cx, int64_t cy)
+{
+    if (s > kMaxCellSide)
         return FALSE;
-    Gradation::FillGradation(acrStops, m_context.pWork1->DC(), nPattern, {0, 0, s, s});
+    // The s x s gradation turned within the bound of its turned corners, centred on the
+    // box and repeated every bound: the tile holds the part that can show.
     POINT apt[4] = {{-1, -1}, {s, -1}, {s, s}, {-1, s}};
-    POINT ptOffset{};
-    int W = 0, H = 0;
-    if (!m_context.pWork1->Rotate(pDC, s, s, W, H, apt, ptOffset, kRotateBackground, rec.dAngle))
-        return FALSE;
+    const CMathSub::TurnedBound bound = CMathSub::TurnRectCorners(apt, dAngle);
+    const int W = bound.width, H = bound.height;
     if (W <= 0 || H <= 0)
         return FALSE;
-    const QImage turned = m_context.pWork1->Bitmap()->copy();
-    m_tileOrigin = {0, 0};
-    return TileThroughScratch(pDC, turned, static_cast<int>(W - PositiveMod(cx - W / 2, W)),
-                              static_cast<int>(H - PositiveMod(cy - H / 2, H)));
+    const std::optional<Area> showing = ShowingPart(pDC, m_context.ptScroll);
+    const Span x = TileSpan(cx - W / 2, W, showing ? &showing->x : nullptr);
+    const Span y = TileSpan(cy - H / 2, H, showing ? &showing->y : nullptr);
+    if (!TileWithinLimit(x.length, y.length, true) ||
+        !CreateCleared(m_context.pWork1, pDC, static_cast<int>(x.length), static_cast<int>(y.length)))
+        return FALSE;
+    QImage& tile = *m_context.pWork1->Bitmap();
+    tile.fill(QColor(GetRValue(kRotateBackground), GetGValue(kRotateBackground), GetBValue(kRotateBackground)));
+    const int64_t firstX = x.from - PositiveMod(x.from - (cx - W / 2), W);
+    const int64_t firstY = y.from - PositiveMod(y.from - (cy - H / 2), H);
+    for (int64_t cellY = firstY; cellY < y.from + y.length; cellY += H)
+        for (int64_t cellX = firstX; cellX < x.from + x.length; cellX += W) {
+            // The part of this repeat on the tile, in the repeat's own pixels.
+            const int64_t l = std::max(x.from, cellX), t = std::max(y.from, cellY);
+            const int64_t r = std::min(x.from + x.length, cellX + W), b = std::min(y.from + y.length, cellY + H);
+            const QRect window(static_cast<int>(l - cellX), static_cast<int>(t - cellY), static_cast<int>(r - l),
+                               static_cast<int>(b - t));
+            const QRect into(static_cast<int>(l - x.from), static_cast<int>(t - y.from), window.width(),
+                             window.height());
+            if (!TurnGradationWindow(pDC, acrStops, nPattern, s, bound, dAngle, window, into))
+                return FALSE;
+        }
+    m_tileOrigin = {x.from, y.from};
+    return TRUE;
+}
+
+BOOL FillPainter::TurnGradationWindow(QPainter* pDC, const COLORREF acrStops[17], int nPattern, int s,
+                                      const CMathSub::TurnedBound& bound, double dAngle, const QRect& window,
+                                      const QRect& into)
+{
+    // Only the gradation's pixels that land in the window are drawn, in the scratch bitmap.
+    const QRect source = WorkBitmapPair::TurnWindowSource(window, QSize(s, s), bound.minX, bound.minY, dAngle);
+    if (source.isEmpty())
+        return TRUE; // the background only
+    if (!TileWithinLimit(source.width(), source.height(), false) ||
+        !CreateCleared(m_context.pWork2, pDC, source.width(), source.height()))
+        return FALSE;
+    Gradation::FillGradation(acrStops, m_context.pWork2->DC(), nPattern,
+                             {-source.left(), -source.top(), s - source.left(), s - source.top()});
+    return WorkBitmapPair::TurnWindow(*m_context.pWork1->Bitmap(), into, window.topLeft(),
+                                      *m_context.pWork2->Bitmap(), source.topLeft(), QSize(s, s), bound.minX,
+                                      bound.minY, dAngle);
 }
 
 BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int nCount, BOOL bBezier, BOOL bShade)

@@ -10,6 +10,7 @@
 
 #include "document/Records.h"
 #include "graphics/FillContext.h"
+#include "graphics/MathSub.h"
 #include "platform/WinTypes.h"
 
 #include <QBrush>
@@ -72,12 +73,21 @@ public:
 
 private:
     QBrush Anchored(QBrush brush) const;
-    BOOL TileThroughScratch(QPainter* pDC, const QImage& picture, int nOffsetX, int nOffsetY);
     // The tile of a gradation drawn over the box at (left, top), width x height in the
     // brush's plane (the painter's coordinates less the scroll position) and repeated
     // every box: the part that can show, or one whole box when that is smaller.
     BOOL MakeRepeatedGradation(QPainter* pDC, const COLORREF acrStops[17], int nPattern, int64_t left, int64_t top,
                                int64_t width, int64_t height);
+
+    // The tile of the s x s gradation turned by dAngle (as a work bitmap's Rotate turns
+    // it) centred on (cx, cy) and repeated every turned bound: the part that can show.
+    BOOL MakeTurnedGradation(QPainter* pDC, const COLORREF acrStops[17], int nPattern, double dAngle, int s,
+                             int64_t cx, int64_t cy);
+    // Draws the window of that turned gradation (in its turned pixels) into the `into`
+    // part of the tile in work bitmap 1.
+    BOOL TurnGradationWindow(QPainter* pDC, const COLORREF acrStops[17], int nPattern, int s,
+                             const CMathSub::TurnedBound& bound, double dAngle, const QRect& window,
+                             const QRect& into);
 
     FillContext m_context;
     // Where the last tile starts in the brush's plane.

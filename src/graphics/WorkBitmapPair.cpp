@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -20,12 +21,13 @@ QImage::Format CompatibleFormat(QPainter* pCompatible)
     return QImage::Format_RGB32;
 }
 
-// The picture read by a turn: its bitmap (in the target's format) and the part of it that
-// counts.
+// The picture read by a turn: its bitmap (in the target's format), the part of the
+// picture that counts, and where in the picture the bitmap's first pixel lies.
 struct TurnSource {
     const QImage& image;
     int width;
     int height;
+    QPoint at;
 };
 
 // The first i in [0, n) for which pred holds, n when none; pred must hold from some point
@@ -54,36 +56,65 @@ std::pair<int, int> SpanWithin(int n, bool rising, int lo, int hi, Value v)
     return {FirstWhere(n, [&](int x) { return v(x) < hi; }), FirstWhere(n, [&](int x) { return v(x) < lo; })};
 }
 
-// Target pixel (x, y) shows source pixel (Trunc(dx c - dy s + 0.5), Trunc(dx s + dy c + 0.5))
-// with dx = x + minX and dy = y + minY; the background stays where that falls outside the
-// picture. Each product is taken once per column or row in the same double operations, so
-// every pixel lands exactly where a per-pixel evaluation puts it. Along a row each source
-// coordinate moves one way only, so the pixels that land form one run, found by bisection.
+// The source pixel that turned pixel (x, y) shows: (Trunc(dx c - dy s + 0.5),
+// Trunc(dx s + dy c + 0.5)) with dx = x + minX and dy = y + minY.
+struct Turn {
+    double minX, minY, s, c;
+    int SourceX(int x, int y) const { return TruncToInt((x + minX) * c - (y + minY) * s + 0.5); }
+    int SourceY(int x, int y) const { return TruncToInt((x + minX) * s + (y + minY) * c + 0.5); }
+};
+
+// The part `into` of target shows the turned picture from turned pixel windowAt on; the
+// background stays where a pixel falls outside the picture. Each product is taken once per
+// column or row in the same double operations as Turn's, so every pixel lands exactly
+// where a per-pixel evaluation puts it. Along a row each source coordinate moves one way
+// only, so the pixels that land form one run, found by bisection.
 template <int Bytes>
-void TurnInto(QImage& target, const TurnSource& from, double minX, double minY, double dAngle)
+void TurnInto(QImage& target, const QRect& into, const QPoint& windowAt, const TurnSource& from, const Turn& turn)
 {
-    const int width = target.width();
-    const double s = std::sin(dAngle);
-    const double c = std::cos(dAngle);
+    const int width = into.width();
     std::vector<double> colC(static_cast<size_t>(width)), colS(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x) {
-        const double dx = x + minX;
-        colC[x] = dx * c;
-        colS[x] = dx * s;
+        const double dx = (x + windowAt.x()) + turn.minX;
+        colC[x] = dx * turn.c;
+        colS[x] = dx * turn.s;
     }
+    // The picture's pixels the bitmap holds.
+    const int left = std::max(0, from.at.x()), right = std::min(from.width, from.at.x() + from.image.width());
+    const int top = std::max(0, from.at.y()), bottom = std::min(from.height, from.at.y() + from.image.height());
     const uchar* bits = from.image.constBits();
     const qsizetype stride = from.image.bytesPerLine();
-    for (int y = 0; y < target.height(); ++y) {
-        const double dy = y + minY;
-        const double rowS = dy * s;
-        const double rowC = dy * c;
+    for (int y = 0; y < into.height(); ++y) {
+        const double dy = (y + windowAt.y()) + turn.minY;
+        const double rowS = dy * turn.s;
+        const double rowC = dy * turn.c;
         const auto sxOf = [&](int x) { return TruncToInt(colC[x] - rowS + 0.5); };
         const auto syOf = [&](int x) { return TruncToInt(colS[x] + rowC + 0.5); };
-        const auto [ax, bx] = SpanWithin(width, !(c < 0.0), 0, from.width, sxOf);
-        const auto [ay, by] = SpanWithin(width, !(s < 0.0), 0, from.height, syOf);
-        uchar* row = target.scanLine(y);
+        const auto [ax, bx] = SpanWithin(width, !(turn.c < 0.0), left, right, sxOf);
+        const auto [ay, by] = SpanWithin(width, !(turn.s < 0.0), top, bottom, syOf);
+        uchar* row = target.scanLine(into.top() + y) + qsizetype{into.left()} * Bytes;
         for (int x = std::max(ax, ay); x < std::min(bx, by); ++x)
-            std::memcpy(row + x * Bytes, bits + qsizetype{syOf(x)} * stride + sxOf(x) * Bytes, Bytes);
+            std::memcpy(row + x * Bytes,
+                        bits + qsizetype{syOf(x) - from.at.y()} * stride + qsizetype{sxOf(x) - from.at.x()} * Bytes,
+                        Bytes);
+    }
+}
+
+BOOL TurnIntoAnyDepth(QImage& target, const QRect& into, const QPoint& windowAt, const TurnSource& from,
+                      const Turn& turn)
+{
+    switch (target.depth()) {
+    case 16:
+        TurnInto<2>(target, into, windowAt, from, turn);
+        return TRUE;
+    case 24:
+        TurnInto<3>(target, into, windowAt, from, turn);
+        return TRUE;
+    case 32:
+        TurnInto<4>(target, into, windowAt, from, turn);
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 
@@ -177,17 +208,35 @@ BOOL WorkBitmapPair::Rotate(QPainter* pCompatible, int nSrcWidth, int nSrcHeight
     if (source.format() != target.format())
         source.convertTo(target.format());
 
-    const TurnSource from{source, std::min(nSrcWidth, source.width()), std::min(nSrcHeight, source.height())};
-    switch (target.depth() / 8) {
-    case 2:
-        TurnInto<2>(target, from, bound.minX, bound.minY, dAngle);
-        break;
-    case 3:
-        TurnInto<3>(target, from, bound.minX, bound.minY, dAngle);
-        break;
-    default:
-        TurnInto<4>(target, from, bound.minX, bound.minY, dAngle);
-        break;
-    }
+    const TurnSource from{source, std::min(nSrcWidth, source.width()), std::min(nSrcHeight, source.height()), {}};
+    const Turn turn{bound.minX, bound.minY, std::sin(dAngle), std::cos(dAngle)};
+    TurnIntoAnyDepth(target, target.rect(), {}, from, turn);
     return OpenPainter();
+}
+
+BOOL WorkBitmapPair::TurnWindow(QImage& target, const QRect& into, const QPoint& windowAt, const QImage& source,
+                                const QPoint& sourceAt, const QSize& sourceSize, double minX, double minY,
+                                double dAngle)
+{
+    if (source.format() != target.format() || !target.rect().contains(into))
+        return FALSE;
+    const TurnSource from{source, sourceSize.width(), sourceSize.height(), sourceAt};
+    return TurnIntoAnyDepth(target, into, windowAt, from, {minX, minY, std::sin(dAngle), std::cos(dAngle)});
+}
+
+QRect WorkBitmapPair::TurnWindowSource(const QRect& window, const QSize& sourceSize, double minX, double minY,
+                                       double dAngle)
+{
+    // A source coordinate is a truncated affine function of the turned pixel, so its
+    // least and greatest over the window are at the window's corners.
+    const Turn turn{minX, minY, std::sin(dAngle), std::cos(dAngle)};
+    int left = std::numeric_limits<int>::max(), top = left, right = std::numeric_limits<int>::min(), bottom = right;
+    for (const QPoint corner : {window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
+        left = std::min(left, turn.SourceX(corner.x(), corner.y()));
+        right = std::max(right, turn.SourceX(corner.x(), corner.y()));
+        top = std::min(top, turn.SourceY(corner.x(), corner.y()));
+        bottom = std::max(bottom, turn.SourceY(corner.x(), corner.y()));
+    }
+    // One pixel more each way, whatever the last bit of a product does.
+    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)) & QRect(QPoint(0, 0), sourceSize);
 }

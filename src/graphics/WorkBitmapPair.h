@@ -43,6 +43,21 @@ public:
     BOOL Rotate(QPainter* pCompatible, int nSrcWidth, int nSrcHeight, int& nOutWidth, int& nOutHeight,
                 POINT apt[4], POINT& ptOffset, COLORREF crBack, double dAngle);
 
+    // Writes the part of a turned picture that starts at turned pixel windowAt into the
+    // `into` part of target: the pixels Rotate gives a picture of sourceSize turned by
+    // dAngle, with minX and minY of the turned corners' bound (CMathSub::TurnRectCorners);
+    // where no pixel of the picture lands, target keeps its own. `source`, in target's
+    // format, holds the picture's pixels from sourceAt on and must hold every pixel that
+    // lands in the window (TurnWindowSource). FALSE, with nothing written, for a depth
+    // Rotate does not turn, another format or a part outside target.
+    static BOOL TurnWindow(QImage& target, const QRect& into, const QPoint& windowAt, const QImage& source,
+                           const QPoint& sourceAt, const QSize& sourceSize, double minX, double minY, double dAngle);
+
+    // The pixels of a picture of sourceSize that can land in a window of its turn (in
+    // turned pixels, as for TurnWindow); empty when none can.
+    static QRect TurnWindowSource(const QRect& window, const QSize& sourceSize, double minX, double minY,
+                                  double dAngle);
+
 private:
     BOOL MakeBitmap(QImage::Format format, int cx, int cy);
     BOOL OpenPainter();
