@@ -134,6 +134,37 @@ TEST_F(FillPainterTest, TurnedGradationTurnsWithTheObject)
     EXPECT_GT(GetRValue(Pixel(250, 200)) - GetRValue(Pixel(150, 200)), 60);
 }
 
+// A box far larger than the device (each of these was refused as a whole tile of over a
+// gibibyte) is filled where it shows, from a tile no larger than what shows.
+TEST_F(FillPainterTest, AGradationFarLargerThanTheDeviceIsMadeOnlyWhereItShows)
+{
+    const int left = -100000, top = -1000, width = 200000, height = 3000;
+    const int i = AddNode(SHAPE_POLYGON, left, top, left + width, top + height);
+    ObjectRecord& rec = theApp.m_pObjects[i];
+    SetBlackToWhite(rec.fillFace, 0);
+    Quad apt;
+    apt = BoxQuad(width, height, left, top);
+    FillPainter fills(m_context);
+    ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE));
+    for (int x : {0, 1, 217, 399}) // the ramp's value at the pixel's place in the box
+        EXPECT_EQ(GetRValue(Pixel(x, 200)), (0xFF00 * int64_t{x - left} / width) >> 8) << x;
+    const QSize within(400 + 4, 400 + 4); // two pixels more each way for a scaled brush
+    EXPECT_LE(m_work1.Bitmap()->width(), within.width());
+    EXPECT_LE(m_work1.Bitmap()->height(), within.height());
+
+    // Turned, with and without its gradation: a 30000-pixel square about the centre.
+    theApp.m_pObjects[i].dAngle = 0.5;
+    for (BOOL bTurnGradation : {FALSE, TRUE}) {
+        ClearCanvas();
+        theApp.m_pObjects[i].fillFace.bGradeRotate = bTurnGradation;
+        apt = BoxQuad(20000, 20000, -10000, -10000);
+        ASSERT_TRUE(fills.FillNodePath(&m_dc, i, apt.data(), 4, FALSE, FALSE)) << bTurnGradation;
+        EXPECT_EQ(CountPixels(kKey, QRect(0, 0, 400, 400)), 0) << bTurnGradation;
+        EXPECT_LE(m_work1.Bitmap()->width(), within.width());
+        EXPECT_LE(m_work1.Bitmap()->height(), within.height());
+    }
+}
+
 TEST_F(FillPainterTest, RandomFillIsKeptPerObjectId)
 {
     const int a = AddNode(SHAPE_POLYGON, 0, 0, 40, 40);

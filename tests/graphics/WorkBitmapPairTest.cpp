@@ -18,6 +18,15 @@ QRgb Marker(int x, int y)
     return qRgb(40 * x + 8, 60 * y + 8, 100);
 }
 
+int CountKey(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == kKeyRgb;
+    return n;
+}
+
 void PaintMarkers(WorkBitmapPair& pair, int w, int h)
 {
     for (int y = 0; y < h; ++y)
@@ -210,6 +219,48 @@ TEST(WorkBitmapPair, RotationRefusesEightBitsAndEmptyPairs)
     ASSERT_TRUE(pair.Create(QImage::Format_RGB32, 4, 4));
     EXPECT_FALSE(pair.Rotate(&greyDc, 4, 4, w, h, corners, offset, kKey, 1.0));
     EXPECT_EQ(pair.Bitmap(), nullptr);
+}
+
+// A window of a turn, written from just the picture's pixels that land in it, is that
+// part of the whole turn; the rest of its target is left alone.
+TEST(WorkBitmapPair, AWindowOfATurnIsThatPartOfTheWholeTurn)
+{
+    QImage screen(1, 1, QImage::Format_RGB32);
+    QPainter dc(&screen);
+    const int pw = 37, ph = 23;
+    for (double angle : {0.0, 0.3, kPi / 2 + 0.2, 2.5, -1.1, kPi}) {
+        SCOPED_TRACE(angle);
+        WorkBitmapPair pair;
+        ASSERT_TRUE(pair.Create(&dc, pw, ph));
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                pair.Bitmap()->setPixel(x, y, qRgb(6 * x, 11 * y, 100));
+        const QImage picture = pair.Bitmap()->copy();
+        POINT corners[4] = {{-1, -1}, {pw, -1}, {pw, ph}, {-1, ph}};
+        POINT same[4] = {{-1, -1}, {pw, -1}, {pw, ph}, {-1, ph}};
+        const CMathSub::TurnedBound bound = CMathSub::TurnRectCorners(same, angle);
+        POINT offset{};
+        int w = 0, h = 0;
+        ASSERT_TRUE(pair.Rotate(&dc, pw, ph, w, h, corners, offset, kKey, angle));
+        const QImage whole = pair.Bitmap()->copy();
+
+        for (const QRect window : {QRect(0, 0, w, h), QRect(3, 5, 10, 7), QRect(w - 4, 0, 4, h), QRect(0, h / 2, w, 1),
+                                   QRect(w / 2, h / 2, 1, 1), QRect(0, 0, 2, 2)}) {
+            SCOPED_TRACE(testing::Message() << window.x() << "," << window.y() << " " << window.width() << "x"
+                                            << window.height());
+            const QRect source = WorkBitmapPair::TurnWindowSource(window, QSize(pw, ph), bound.minX, bound.minY, angle);
+            const QImage part = source.isEmpty() ? QImage(1, 1, picture.format()) : picture.copy(source);
+            QImage target(window.width() + 5, window.height() + 4, whole.format());
+            target.fill(kKeyRgb);
+            const QRect into(2, 3, window.width(), window.height());
+            ASSERT_TRUE(WorkBitmapPair::TurnWindow(target, into, window.topLeft(), part, source.topLeft(),
+                                                   QSize(pw, ph), bound.minX, bound.minY, angle));
+            EXPECT_EQ(target.copy(into), whole.copy(window));
+            QImage outside = target;
+            QPainter(&outside).fillRect(into, kKeyRgb);
+            EXPECT_EQ(CountKey(outside), outside.width() * outside.height()) << "only the window is written";
+        }
+    }
 }
 
 } // namespace
