@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -138,6 +139,8 @@ int NodeHitAtItsCentre(int from)
 void Reset(float zoom = 1.0f)
 {
     bench_canvas::MakeDocument();
+    // As a new document: no object is left selected by the benchmark before.
+    std::memset(static_cast<void*>(theApp.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
     View().OnInitialUpdate();
     View().SetZoom(zoom);
     View().horizontalScrollBar()->setValue(0);

@@ -7,6 +7,7 @@
 #include "shapes/RectHandles.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -166,18 +167,29 @@ std::optional<QRect> FigureReach(int i)
     if (margin < 0)
         return std::nullopt;
 
-    QRect bound;
+    // Every paint asks this of every object: the points are gone through as plainly as
+    // can be.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const POINT& p : w.ptOutline) {
-        if (p == kUnusedPoint) {
+        if (p.x == kUnusedPoint.x && p.y == kUnusedPoint.y) {
             if (arc)
                 break; // an arc's path ends at the first mark
             continue;
         }
-        Include(bound, p);
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
     }
+    QRect bound;
+    if (left <= right)
+        bound = QRect(QPoint(left, top), QPoint(right, bottom));
     if (!arc) {
-        for (const POINT& p : w.ptBox)
-            Include(bound, p);
+        // The corners of the box: the middles of its sides are placed only while the
+        // node's handles are drawn (a node selected once keeps them where they were),
+        // and lie between the corners.
+        for (int k = 0; k < 4; ++k)
+            Include(bound, w.ptBox[k]);
     } else {
         Include(bound, POINT{w.rcArc.left, w.rcArc.top});
         Include(bound, POINT{w.rcArc.right, w.rcArc.bottom});

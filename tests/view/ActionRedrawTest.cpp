@@ -259,6 +259,25 @@ protected:
         return false;
     }
 
+    // TRUE when an arc hangs on node i that satisfies `fits`.
+    static bool CarriesArcWhere(int i, const std::function<bool(int)>& fits)
+    {
+        for (int k = 0; k < theApp.m_docHeader.nObjectCount; ++k) {
+            const ObjectRecord& o = Rec(k);
+            if (o.nKind == OBJ_ARC && (o.anEndObjectId[0] == Rec(i).nId || o.anEndObjectId[1] == Rec(i).nId)
+                && fits(k))
+                return true;
+        }
+        return false;
+    }
+
+    // TRUE when object i has a text whose last lines did not fit and were not drawn.
+    static bool TextCutShort(int i)
+    {
+        const RECT& d = Work(i).rcTextDrawn;
+        return Rec(i).szText[0] != '\0' && Work(i).nTextLines > 0 && d.right <= d.left;
+    }
+
     // The moves and the release of a drag whose press was at `from`.
     void DropBy(QPoint from, QPoint by)
     {
@@ -288,6 +307,12 @@ protected:
         const int texted = NodeWhere(0, [](int i) { return Rec(i).szText[0] != '\0' && !Rec(i).bTextSeparate; });
         const int separate = NodeWhere(0, [](int i) { return Rec(i).bTextSeparate; });
         const int middle = NodeWhere(50, [](int i) { return OverlapsBelowAndAbove(i); });
+        const int waving = NodeWhere(0, [](int i) {
+            return CarriesArcWhere(i, [](int k) { return Rec(k).nArcKind == ARC_WAVE; });
+        });
+        const int cutShort = NodeWhere(0, [](int i) { return CarriesArcWhere(i, TextCutShort); });
+        EXPECT_GE(waving, 0);
+        EXPECT_GE(cutShort, 0);
         EXPECT_GE(carrier, 0);
         EXPECT_GE(texted, 0);
         EXPECT_GE(separate, 0);
@@ -326,6 +351,25 @@ protected:
             Press(CentreOf(middle), Qt::ShiftModifier);
             Release(CentreOf(middle));
         });
+        step("a node carrying a wave moved", [&] {
+            Press(at = CentreOf(waving));
+            DropBy(at, QPoint(-21, -33));
+        });
+        step("a node carrying an arc whose text is cut short moved", [&] {
+            Press(at = CentreOf(cutShort));
+            DropBy(at, QPoint(26, 19));
+        });
+        // The main object's frame and circle differ from the other selected ones'.
+        step("a second node added by Shift+click", [&] {
+            Press(CentreOf(texted), Qt::ShiftModifier);
+            Release(CentreOf(texted));
+        });
+        step("a third one added", [&] {
+            Press(CentreOf(separate), Qt::ShiftModifier);
+            Release(CentreOf(separate));
+        });
+        step("Tab from the main one", [&] { Key(Qt::Key_Tab); });
+        step("Shift+Tab back", [&] { Key(Qt::Key_Backtab, Qt::ShiftModifier); });
         step("a band over many", [&] {
             const QPoint from = ClientOf(1, 1);
             Press(from);
@@ -350,7 +394,6 @@ TEST_P(NeighbourRedrawTest, ChangesAmongNeighboursShowWhatAFullPaintShows)
 
 INSTANTIATE_TEST_SUITE_P(Scenes, NeighbourRedrawTest, testing::Values(Scene::Plain, Scene::Shadows));
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ActionRedrawTest,
-                         testing::Values(Scene::Plain, Scene::Shadows));
+INSTANTIATE_TEST_SUITE_P(Scenes, ActionRedrawTest, testing::Values(Scene::Plain, Scene::Shadows));
 
 } // namespace
