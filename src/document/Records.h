@@ -514,6 +514,10 @@ struct ObjectWork {
     int32_t aCharLeft[301];
     int32_t aCharTop[301];
     POINT ptDecoHandle[14];
+    // Where the lines of the text went when it was last drawn, whether or not its end was
+    // drawn (rcTextDrawn holds only a text drawn to its end): a redraw of the part of the
+    // canvas that changed needs to know what the text covered.
+    RECT rcTextLines;
 };
-static_assert(sizeof(ObjectWork) == 8968);
+static_assert(sizeof(ObjectWork) == 8984);
 static_assert(std::is_standard_layout_v<ObjectWork> && std::is_trivially_copyable_v<ObjectWork>);

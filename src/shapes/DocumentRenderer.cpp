@@ -265,6 +265,9 @@ std::optional<QRect> ImageArea(QPainter* pDC)
 {
     if (!pDC->device() || pDC->device()->devType() != QInternal::Image)
         return std::nullopt;
+    // A paint clipped to a part of the image reaches that part alone.
+    if (pDC->hasClipping())
+        return DeviceAreaInPainter(pDC) & pDC->clipBoundingRect().toAlignedRect();
     return DeviceAreaInPainter(pDC);
 }
 
@@ -305,7 +308,8 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
     // The screen's marks come from the view, over each object as it is drawn.
     CCanvasHost* marks = options.bOutput ? nullptr : &Host();
 
-    ComputeObjects(pDC, count);
+    if (!options.bComputed)
+        ComputeObjects(pDC, count);
     // Figures off the image are left out, leaving the random sequence and the work
     // records as their drawing would; texts are drawn as ever (drawing one records where
     // it went).
@@ -313,7 +317,8 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
     for (int i = 0; i < count; ++i) {
         const ObjectRecord& o = objects[i];
         ObjectWork& w = works[i];
-        const bool figure = (o.nKind != OBJ_NODE && o.nKind != OBJ_ARC) || FigureShows(i, area, paint);
+        const bool kept = area && options.fnFigureKept && options.fnFigureKept(i, *area);
+        const bool figure = !kept && ((o.nKind != OBJ_NODE && o.nKind != OBJ_ARC) || FigureShows(i, area, paint));
         if (!figure) {
             SkipFigureDraws(i);
             if (o.nKind == OBJ_NODE)
@@ -332,7 +337,7 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
             const bool hasText = o.szText[0] != '\0';
             if (hasText && w.nTextLines == 0 && !MeasureObjectText(pDC, i))
                 return; // no font: the objects after this one are not drawn
-            if (hasText) {
+            if (hasText && !(area && options.fnTextKept && options.fnTextKept(i, *area))) {
                 DrawTextRects(pDC, i, paint.nEditIndex);
                 if (marks)
                     marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterText);
@@ -343,6 +348,11 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
         if (marks)
             marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterObject);
     }
+}
+
+void ComputeDocumentObjects(QPainter* pDC)
+{
+    ComputeObjects(pDC, Doc().ObjectCount());
 }
 
 void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)

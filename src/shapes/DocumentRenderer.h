@@ -4,9 +4,12 @@
 // export, printing and the clipboard bitmap draw with it without a view.
 #pragma once
 
+#include <functional>
+
 #include "platform/WinTypes.h"
 #include "shapes/NodeViewState.h"
 
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -24,7 +27,21 @@ struct RenderOptions {
     // What the screen shows while editing: the connection points offered to a dragged
     // arc end, the text edited in place. Its textures are the ones handed to the paint.
     NodeViewState paint;
+    // The outlines and arc paths were computed for this paint already
+    // (ComputeDocumentObjects): they are not computed again.
+    BOOL bComputed = FALSE;
+    // The texts a caller has kept: TRUE for object i when its text lies off the paint's
+    // area and its work record holds what drawing it would record. Such a text is not
+    // drawn; none is left out without it.
+    std::function<bool(int, const QRect&)> fnTextKept;
+    // Likewise the figures a caller has kept: TRUE for object i when nothing of it reaches
+    // the paint's area and its work record will be given back what drawing it records.
+    std::function<bool(int, const QRect&)> fnFigureKept;
 };
+
+// Empties the handle lists and computes every outline, then every arc path, as a paint
+// of the objects does first.
+void ComputeDocumentObjects(QPainter* pDC);
 
 // The canvas size in zoomed pixels.
 QSize ZoomedCanvas();

@@ -1,6 +1,7 @@
 #include "shapes/FigureReach.h"
 
 #include "document/DocTables.h"
+#include "document/ParamSlots.h"
 #include "document/Records.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
@@ -156,17 +157,14 @@ bool DrawsAlikeAnywhere(int i)
            });
 }
 
-std::optional<QRect> FigureReach(int i)
+namespace {
+
+// The bound of the outline points (of an arc, its path and box) widened by the margin.
+std::optional<QRect> OutlineReach(int i, int64_t margin)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
-    if (!IsKnownFigure(o))
-        return std::nullopt;
     const bool arc = o.nKind == OBJ_ARC;
-    const int margin = MarginOf(o);
-    if (margin < 0)
-        return std::nullopt;
-
     // Every paint asks this of every object: the points are gone through as plainly as
     // can be.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
@@ -198,11 +196,38 @@ std::optional<QRect> FigureReach(int i)
         return std::nullopt;
     // Zoomed, rounded up, and a few pixels more for the rounding of the drawing itself.
     const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
-    const double wide = std::ceil(margin * zoom) + 8;
+    const double wide = std::ceil(static_cast<double>(margin) * zoom) + 8;
     if (!(wide < kLargestExtent))
         return std::nullopt; // a huge zoom of a damaged document: drawn
     const int grow = TruncToInt(wide);
     return bound.adjusted(-grow, -grow, grow, grow);
+}
+
+} // namespace
+
+std::optional<QRect> FigureReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    if (!IsKnownFigure(o))
+        return std::nullopt;
+    const int margin = MarginOf(o);
+    if (margin < 0)
+        return std::nullopt;
+    return OutlineReach(i, margin);
+}
+
+std::optional<QRect> ChangedFigureReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const bool wave = o.nKind == OBJ_ARC && (o.nArcKind == ARC_WAVE || o.nArcKind == ARC_JAGGED_WAVE);
+    if (!wave || !DrawsNoRandomColour(o))
+        return FigureReach(i);
+    // A wave's peaks and their control points lie within twice its amplitude of its path.
+    const int margin = MarginOf(o);
+    const int amplitude = SaneSum({o.anParam[PARAM_AMPLITUDE]});
+    if (margin < 0 || amplitude < 0)
+        return std::nullopt;
+    return OutlineReach(i, int64_t{margin} + 2 * int64_t{amplitude});
 }
 
 void SkipFigureDraws(int i)

@@ -12,6 +12,11 @@
 // the paint must have been computed. The texts of the object are not part of it.
 std::optional<QRect> FigureReach(int i);
 
+// The reach of the figure of object i for a redraw of the part of the canvas where it
+// changed: FigureReach, and for a wave (drawn every time, as it places its first handle
+// as it is drawn) its path widened by its amplitude.
+std::optional<QRect> ChangedFigureReach(int i);
+
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.
 void SkipFigureDraws(int i);

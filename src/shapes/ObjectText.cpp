@@ -536,6 +536,9 @@ void DrawLines(QPainter* pDC, int i, int nLineExtent, int nStackExtent, Across a
         drewAny = true;
     }
 
+    w.rcTextLines = drawnUnion.isNull() ? RECT{}
+                                        : RECT{drawnUnion.left(), drawnUnion.top(), drawnUnion.left() + drawnUnion.width(),
+                                               drawnUnion.top() + drawnUnion.height()};
     // The extent of the text is known only when its end was drawn.
     const QByteArray whole = ObjectTextBytes(o);
     if (drewAny && whole.endsWith(lastPiece) && !drawnUnion.isNull())

@@ -60,6 +60,7 @@
 #include "graphics/WorkBitmapPair.h"
 #include "platform/UrlDownload.h"
 #include "shapes/DocumentRenderer.h"
+#include "view/CanvasDamage.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -736,7 +737,22 @@ private:
     // Draws the canvas into the image as the view shows it with the image's top left at
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
     // canvas. bKeepBackdrop: a plain background is kept for the next paint of the image.
-    void PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop);
+    // bTracked: the paint is one of the whole back buffer, whose objects the damage
+    // record follows; bKeepTexts: texts it kept off the buffer are left out.
+    void PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop, bool bTracked = false,
+                         bool bKeepTexts = false);
+    // Paints the whole back buffer at the scroll position (bKeepTexts as above).
+    // bBegun: the damage record has begun this paint already.
+    void PaintWholeBuffer(bool bKeepTexts, bool bBegun = false);
+    // Paints again only the part of the back buffer where the document or the selection
+    // changed since its last paint; the whole buffer when that part is not known for sure.
+    void RepaintDamage();
+    // What a paint of the buffer draws from besides the objects (header, zoom, switches,
+    // the editing state the marks show), and where the buffer lies.
+    QByteArray PaintContentKey() const;
+    QByteArray PaintPlaceKey() const;
+    // The objects computed for a tracked paint on pDC, the options that draw them.
+    RenderOptions TrackedOptions(QPainter* pDC, bool bKeepTexts);
     // TRUE when the whole paint draws the same pixels at each canvas place wherever the
     // buffer lies, so that pixels still on screen after a scroll can be kept.
     bool PaintFollowsCanvas() const;
@@ -818,6 +834,9 @@ private:
     bool m_bCreated = false;
     CDocumentBase* m_pDocument = nullptr;
     bool m_bBackDirty = true;
+    // A redraw was asked for: the part of the buffer that changed is painted again.
+    bool m_bBackChanged = false;
+    CanvasDamage m_damage;
     // The scroll position the back buffer was drawn at.
     POINT m_ptBackScroll{0, 0};
     // The background and grid under the objects as last drawn into the back buffer, and
@@ -826,6 +845,13 @@ private:
     using BackdropKey = std::array<int, 11>;
     QImage m_backdrop;
     BackdropKey m_backdropKey{};
+    // What a redraw of parts of the buffer draws on before the parts are copied over.
+    QImage m_redrawImage;
+    bool EnsureRedrawImage();
+    // The backdrop's key for a buffer of w x hgt at scroll position s.
+    static BackdropKey BackdropKeyAt(int w, int hgt, POINT s);
+    // White beyond the canvas, right of it and below it (pDC in buffer pixels).
+    static void FillBeyondCanvas(QPainter* pDC, POINT s, int w, int hgt);
     QSize m_sizeTotal;
     std::function<void(QPainter*)> m_fnOverlay;
     InsertLink m_insertLink;

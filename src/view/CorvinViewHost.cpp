@@ -6,7 +6,7 @@
 
 void CCorvinView::RedrawNow()
 {
-    m_bBackDirty = true;
+    m_bBackChanged = true;
     if (viewport()->isVisible())
         viewport()->repaint();
 }

@@ -1,7 +1,8 @@
 // Canvas painting: a paint draws the whole document from scratch into the back buffer
 // with the document renderer (background, grid, every object with its text), the view's
 // marks over each object as it is drawn, and the white margins beyond the canvas; after a
-// scroll alone the pixels still on screen are moved and only the uncovered strips drawn.
+// scroll alone the pixels still on screen are moved and only the uncovered strips drawn;
+// after an edit only the parts where objects changed are drawn again (CanvasDamage).
 // The back buffer is copied to the window and the zoom console and the overlay go over
 // the copy.
 #include "view/CorvinView.h"
@@ -17,10 +18,24 @@
 #include "shapes/ShapeObjects.h"
 #include "view/SelectionMarks.h"
 
+#include <QByteArray>
+
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+bool IsPlainBackground(const DocHeader& h);
+
+CanvasDamage::MainSelection MainSelectionNow()
+{
+    const DocHeader& h = Doc().m_docHeader;
+    return {h.nMainSel, h.nSubSel, h.nActiveHandle};
+}
+} // namespace
 
 // ---- The paint ------------------------------------------------------------------------------
 
@@ -60,12 +75,21 @@ bool CCorvinView::EnsureBackBuffer()
 
 void CCorvinView::RenderBackBuffer()
 {
+    PaintWholeBuffer(false);
+}
+
+void CCorvinView::PaintWholeBuffer(bool bKeepTexts, bool bBegun)
+{
     if (!EnsureBackBuffer())
         return;
     const POINT s = GetScrollPosition();
-    PaintCanvasArea(m_backBuffer, s, true);
+    if (!bBegun)
+        m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow());
+    PaintCanvasArea(m_backBuffer, s, true, true, bKeepTexts);
+    m_damage.EndPaint(std::nullopt);
     m_ptBackScroll = s;
     m_bBackDirty = false;
+    m_bBackChanged = false;
 }
 
 void CCorvinView::UpdateBackBuffer()
@@ -73,10 +97,147 @@ void CCorvinView::UpdateBackBuffer()
     if (!EnsureBackBuffer())
         return;
     const POINT s = GetScrollPosition();
-    if (!m_bBackDirty && s == m_ptBackScroll)
-        return;
-    if (m_bBackDirty || !ScrollBackBuffer(s))
+    if (m_bBackDirty) {
         RenderBackBuffer();
+        return;
+    }
+    if (m_bBackChanged) {
+        if (s != m_ptBackScroll)
+            RenderBackBuffer();
+        else
+            RepaintDamage();
+        return;
+    }
+    // Only the scroll position changed: the pixels still on screen are moved where they
+    // can be, else the buffer is painted at the new place, leaving out the texts known to
+    // lie off it.
+    if (s != m_ptBackScroll && !ScrollBackBuffer(s))
+        PaintWholeBuffer(true);
+}
+
+// ---- Redraws of the changed part ---------------------------------------------------------------
+
+QByteArray CCorvinView::PaintContentKey() const
+{
+    QByteArray key;
+    const auto add = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    // The place goes in the other key, the main selection is followed object by object,
+    // and the zoom console is drawn over the buffer's copy.
+    DocHeader h = Doc().m_docHeader;
+    h.xScroll = h.yScroll = 0;
+    h.nMainSel = h.nSubSel = h.nActiveHandle = 0;
+    h.xZoomConsole = h.yZoomConsole = 0;
+    h.bZoomConsoleAlways = FALSE;
+    add(h);
+    add(Doc().ObjectCount());
+    add(DisplaySwitches().m_bDspRound);
+    add(DisplaySwitches().m_bGridForward);
+    add(ScreenColorDepth());
+    // What the marks and the figures read from the editing state.
+    add(m_nSelEdge);
+    add(m_bTextRectSelected);
+    add(m_rcEdit);
+    add(m_nEditObject);
+    add(m_anHotObject);
+    add(m_anHotPoint);
+    add(m_nPatternDrag);
+    return key;
+}
+
+QByteArray CCorvinView::PaintPlaceKey() const
+{
+    const POINT s = GetScrollPosition();
+    const int place[4] = {s.x, s.y, m_backBuffer.width(), m_backBuffer.height()};
+    return QByteArray(reinterpret_cast<const char*>(place), sizeof place);
+}
+
+RenderOptions CCorvinView::TrackedOptions(QPainter* pDC, bool bKeepTexts)
+{
+    RenderOptions options = ScreenOptions();
+    ComputeDocumentObjects(pDC);
+    m_damage.AfterCompute();
+    options.bComputed = TRUE;
+    if (bKeepTexts)
+        options.fnTextKept = [this](int i, const QRect& area) { return m_damage.TextKept(i, area); };
+    return options;
+}
+
+namespace {
+
+// Copies the pixels of `from` in the rectangle into the image of the same size.
+void CopyRect(QImage& image, const QImage& from, const QRect& rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(image.scanLine(y) + rect.x() * 4, from.constScanLine(y) + rect.x() * 4,
+                    static_cast<size_t>(rect.width()) * 4);
+}
+
+} // namespace
+
+void CCorvinView::RepaintDamage()
+{
+    // The parts are laid on the kept background and grid: there must be one for this buffer.
+    const POINT s = GetScrollPosition();
+    const int w = m_backBuffer.width();
+    const int hgt = m_backBuffer.height();
+    const bool backdropKept = IsPlainBackground(Doc().m_docHeader) && BackdropKeyAt(w, hgt, s) == m_backdropKey
+                              && m_backdrop.size() == m_backBuffer.size()
+                              && m_backdrop.format() == m_backBuffer.format() && m_backBuffer.depth() == 32;
+    if (!m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow()) || !backdropKept
+        || !EnsureRedrawImage()) {
+        PaintWholeBuffer(false, true);
+        return;
+    }
+    // The objects that reach the parts are drawn whole, unclipped, on an image of the
+    // buffer's size and place, and the parts copied from it: the paint engine places the
+    // pixels of a wide straight line by where a clip or the image's edge cuts it, so only
+    // a paint cut where the whole buffer's paint is cut gives its pixels.
+    QPainter p(&m_redrawImage);
+    p.translate(-s.x, -s.y);
+    p.setBackgroundMode(Qt::TransparentMode);
+    RenderOptions options = TrackedOptions(&p, true);
+    options.fnFigureKept = [this](int i, const QRect& area) { return m_damage.FigureKept(i, area); };
+    const std::optional<std::vector<QRect>> damage = m_damage.Damage();
+    QRegion region;
+    if (damage) {
+        for (const QRect& part : *damage)
+            region += part.translated(-s.x, -s.y) & QRect(0, 0, w, hgt);
+    }
+    // Parts covering most of the buffer are painted as a whole.
+    int64_t covered = 0;
+    for (const QRect& area : region)
+        covered += int64_t{area.width()} * area.height();
+    if (!damage || covered * 10 > int64_t{w} * hgt * 7) {
+        p.end();
+        PaintWholeBuffer(false, true);
+        return;
+    }
+    if (!region.isEmpty()) {
+        for (const QRect& area : region)
+            CopyRect(m_redrawImage, m_backdrop, area);
+        DrawDocumentObjects(&p, options, m_apTexture);
+        DrawGridOverObjects(&p, options);
+        p.resetTransform();
+        FillBeyondCanvas(&p, s, w, hgt);
+    }
+    p.end();
+    for (const QRect& area : region)
+        CopyRect(m_backBuffer, m_redrawImage, area);
+    m_damage.RestoreUnchanged();
+    if (!m_damage.EndPaint(*damage)) {
+        PaintWholeBuffer(false, true);
+        return;
+    }
+    m_bBackChanged = false;
+}
+
+bool CCorvinView::EnsureRedrawImage()
+{
+    if (m_redrawImage.size() != m_backBuffer.size() || m_redrawImage.format() != m_backBuffer.format())
+        m_redrawImage = QImage(m_backBuffer.size(), m_backBuffer.format());
+    return !m_redrawImage.isNull() && m_redrawImage.bytesPerLine() == m_backBuffer.bytesPerLine();
 }
 
 namespace {
@@ -143,6 +304,7 @@ bool CCorvinView::ScrollBackBuffer(POINT s)
                         static_cast<size_t>(strip.width()) * 4);
     }
     m_ptBackScroll = s;
+    m_damage.Scrolled(PaintPlaceKey());
     return true;
 }
 
@@ -160,32 +322,52 @@ bool CCorvinView::PaintFollowsCanvas() const
     return true;
 }
 
-void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop)
+CCorvinView::BackdropKey CCorvinView::BackdropKeyAt(int w, int hgt, POINT s)
 {
     const DocHeader& h = Doc().m_docHeader;
     const QSize canvas = ZoomedCanvas();
+    RenderOptions options;
+    options.bGridForward = DisplaySwitches().m_bGridForward;
+    const bool gridBehind = GridUnderObjects(options);
+    return BackdropKey{w,
+                       hgt,
+                       s.x,
+                       s.y,
+                       canvas.width(),
+                       canvas.height(),
+                       h.nBkKind,
+                       static_cast<int>(h.crBk),
+                       static_cast<int>(h.crFrame),
+                       gridBehind ? h.nGrid : -1,
+                       ScreenColorDepth()};
+}
+
+void CCorvinView::FillBeyondCanvas(QPainter* pDC, POINT s, int w, int hgt)
+{
+    // White beyond the canvas, right of it and below it.
+    const QSize canvas = ZoomedCanvas();
+    const int right = canvas.width() - s.x;
+    const int bottom = canvas.height() - s.y;
+    if (right < w)
+        pDC->fillRect(QRect(std::max(right, 0), 0, w - std::max(right, 0), hgt), Qt::white);
+    if (bottom < hgt)
+        pDC->fillRect(QRect(0, std::max(bottom, 0), w, hgt - std::max(bottom, 0)), Qt::white);
+}
+
+void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop, bool bTracked, bool bKeepTexts)
+{
+    const DocHeader& h = Doc().m_docHeader;
     const POINT s = origin;
     const int w = image.width();
     const int hgt = image.height();
-    const RenderOptions options = ScreenOptions();
+    RenderOptions options = ScreenOptions();
 
     // The background and a grid under the objects follow from the header, the zoom, the
     // scroll position and the buffer's size alone. In plain colours they are drawn once
     // and copied while those stay the same (a gradation or texture is drawn every time,
     // and so is a random colour, which draws from the random sequence).
-    const bool gridBehind = GridUnderObjects(options);
     const bool plain = IsPlainBackground(h);
-    const BackdropKey key{w,
-                          hgt,
-                          s.x,
-                          s.y,
-                          canvas.width(),
-                          canvas.height(),
-                          h.nBkKind,
-                          static_cast<int>(h.crBk),
-                          static_cast<int>(h.crFrame),
-                          gridBehind ? h.nGrid : -1,
-                          ScreenColorDepth()};
+    const BackdropKey key = BackdropKeyAt(w, hgt, s);
     const bool reuse = bKeepBackdrop && plain && key == m_backdropKey && m_backdrop.size() == image.size()
                        && m_backdrop.format() == image.format() && m_backdrop.bytesPerLine() == image.bytesPerLine();
     if (reuse)
@@ -204,17 +386,12 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdro
             m_backdrop = QImage();
         }
     }
+    if (bTracked)
+        options = TrackedOptions(&p, bKeepTexts);
     DrawDocumentObjects(&p, options, m_apTexture);
     DrawGridOverObjects(&p, options);
-
-    // White beyond the canvas, right of it and below it.
     p.resetTransform();
-    const int right = canvas.width() - s.x;
-    const int bottom = canvas.height() - s.y;
-    if (right < w)
-        p.fillRect(QRect(std::max(right, 0), 0, w - std::max(right, 0), hgt), Qt::white);
-    if (bottom < hgt)
-        p.fillRect(QRect(0, std::max(bottom, 0), w, hgt - std::max(bottom, 0)), Qt::white);
+    FillBeyondCanvas(&p, s, w, hgt);
 }
 
 BOOL CCorvinView::OnEraseBkgnd()

@@ -1,0 +1,375 @@
+#include "view/CanvasDamage.h"
+
+#include "document/DocTables.h"
+#include "document/RotationRing.h"
+#include "graphics/Zoom.h"
+#include "shapes/FigureReach.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr POINT kUnusedPoint{-1, -1};
+constexpr size_t kHashSeed = 0x9e3779b97f4a7c15u;
+// How far a handle's sprite reaches past its point, and the position label drawn beside
+// the active handle (its box runs 99 pixels right of the point and 49 below it).
+constexpr int kHandleReach = 12;
+constexpr int kLabelRight = 104;
+constexpr int kLabelBelow = 54;
+// Pixels past the drawn text's box that its glyphs may touch beyond their height.
+constexpr int kGlyphSlack = 8;
+
+void Include(QRect& bound, const POINT& p)
+{
+    bound |= QRect(p.x, p.y, 1, 1);
+}
+
+// The selection marks of object i: handles, frames, the side markers, the position label
+// beside a handle, the rotation circles and their labels.
+QRect MarksReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    // The corners of the boxes (the handles in the middle of the sides lie between them).
+    QRect points;
+    for (int k = 0; k < 4; ++k)
+        Include(points, w.ptBox[k]);
+    if (o.bTextSeparate) {
+        for (int k = 0; k < 4; ++k)
+            Include(points, w.ptTextBox[k]);
+    }
+    for (const POINT& p : w.ptHandle) {
+        if (p == kUnusedPoint)
+            break;
+        Include(points, p);
+    }
+    // Handles of radius 5 with their pen, the side markers' pen that widens with the
+    // zoom; the position label of the active handle lies to its right and below it.
+    const float z = Doc().m_docHeader.fZoom;
+    const int side = kHandleReach + std::clamp(ZoomedValue(3, z), 0, 0xFFF);
+    QRect marks = points.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow);
+    // The rotation circles: a node's round its centre, a separated text's round the
+    // text's, an arc's round its first handle.
+    const int ring = UsableRingRadius(o.nRoundRadius) + 30;
+    const auto addRing = [&](POINT c) { marks |= QRect(c.x - ring, c.y - ring, 2 * ring + 1, 2 * ring + 1); };
+    if (o.nKind == OBJ_NODE)
+        addRing({ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)});
+    if (o.bTextSeparate)
+        addRing({ZoomedValue((o.rcText.left + o.rcText.right) / 2, z), ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)});
+    if (o.nKind == OBJ_ARC && w.ptHandle[0] != kUnusedPoint)
+        addRing(w.ptHandle[0]);
+    return marks;
+}
+
+int Magnitude(int v)
+{
+    return std::min(std::abs(v), 100000);
+}
+
+// How far the text's letters' shadow is set off.
+int RectShadowReach(const ObjectRecord& o, float z)
+{
+    if (o.crTextRectShadow == CLR_NONE_VALUE)
+        return 0;
+    return static_cast<int>(std::ceil((Magnitude(o.nTextRectShadowDx) + Magnitude(o.nTextRectShadowDy)) * z));
+}
+
+// A separated text's rectangle with its line and shadow.
+QRect SeparateBoxReach(const ObjectRecord& o, const ObjectWork& w)
+{
+    const float z = std::max(1.0f, Doc().m_docHeader.fZoom);
+    QRect box;
+    for (int k = 0; k < 4; ++k)
+        Include(box, w.ptTextBox[k]);
+    const int line = static_cast<int>(std::ceil(Magnitude(o.nTextRectLineWidth) * z)) + kGlyphSlack + RectShadowReach(o, z);
+    return box.adjusted(-line, -line, line, line);
+}
+
+// Adds a rectangle to parts that do not overlap, joining every part it overlaps: objects
+// far apart are painted in parts of their own rather than in one box spanning both.
+void AddPart(std::vector<QRect>& parts, QRect rect)
+{
+    if (rect.isEmpty())
+        return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (parts[k].intersects(rect)) {
+                rect |= parts[k];
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(k));
+                joined = true;
+                break;
+            }
+        }
+    }
+    parts.push_back(rect);
+}
+
+bool WithinParts(const std::vector<QRect>& parts, const QRect& rect)
+{
+    return rect.isEmpty() || std::any_of(parts.begin(), parts.end(), [&](const QRect& p) { return p.contains(rect); });
+}
+
+} // namespace
+
+std::optional<QRect> CanvasDamage::TextReachOf(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    if (o.szText[0] == '\0')
+        return QRect();
+    // A text not measured since it changed has not been drawn since either.
+    if (w.nTextLines == 0)
+        return std::nullopt;
+    // A measured text is drawn in the same paint; lines that did not fit drew nothing.
+    const RECT& d = w.rcTextLines;
+    if (d.right <= d.left || d.bottom <= d.top)
+        return o.bTextSeparate ? SeparateBoxReach(o, w) : QRect();
+    QRect text(QPoint(d.left, d.top), QPoint(d.right - 1, d.bottom - 1));
+    // The box holds each line's advance from where it starts; a turned or vertical line
+    // runs off in another direction from there, and a cast shadow lies beside it.
+    int grow = text.height() + kGlyphSlack;
+    if (o.bTextRotate || o.dAngle != 0.0 || o.dTextAngle != 0.0 || o.nTextDirection != TEXTDIR_HORIZONTAL)
+        grow += std::max(text.width(), text.height());
+    const float z = std::max(1.0f, Doc().m_docHeader.fZoom);
+    if (o.crShadow != CLR_NONE_VALUE)
+        grow += static_cast<int>(std::ceil((Magnitude(o.nShadowDx) + Magnitude(o.nShadowDy) + 2 * Magnitude(o.nShadowSize)) * z));
+    // The text rectangle's shadow moves the letters by its offset.
+    grow += RectShadowReach(o, z);
+    text.adjust(-grow, -grow, grow, grow);
+    if (o.bTextSeparate)
+        text |= SeparateBoxReach(o, w);
+    return text;
+}
+
+std::optional<QRect> CanvasDamage::ReachOf(int i, const std::optional<QRect>& text)
+{
+    std::optional<QRect> reach = ChangedFigureReach(i);
+    if (!reach || !text)
+        return std::nullopt;
+    *reach |= *text;
+    if (Doc().m_pObjectWork[i].bSelected)
+        *reach |= MarksReach(i);
+    return reach;
+}
+
+std::optional<QRect> CanvasDamage::TextReachNow(int i) const
+{
+    std::optional<QRect> text = TextReachOf(i);
+    if (!text && i < static_cast<int>(m_textReach.size()))
+        text = m_textReach[i];
+    return text;
+}
+
+size_t CanvasDamage::WorkHash(const ObjectWork& w)
+{
+    // Four lanes of 64 bits side by side, mixed at the end: a redraw hashes the work
+    // record of every arc, so this has to run near the speed of memory.
+    static_assert(sizeof(ObjectWork) % 8 == 0);
+    constexpr uint64_t kMul = 0x9e3779b97f4a7c15u;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
+    uint64_t lane[4] = {kHashSeed, kHashSeed ^ 0x2545f4914f6cdd1du, kHashSeed + 0x632be59bd9b4e019u, ~kHashSeed};
+    size_t at = 0;
+    const auto mix = [](uint64_t h, uint64_t v) { return std::rotl(h ^ v, 29) * kMul; };
+    for (; at + 32 <= sizeof w; at += 32) {
+        uint64_t v[4];
+        std::memcpy(v, bytes + at, sizeof v);
+        for (int k = 0; k < 4; ++k)
+            lane[k] = mix(lane[k], v[k]);
+    }
+    for (int k = 0; at < sizeof w; at += 8, ++k) {
+        uint64_t v = 0;
+        std::memcpy(&v, bytes + at, 8);
+        lane[k] = mix(lane[k], v);
+    }
+    uint64_t h = lane[0] ^ std::rotl(lane[1], 17) ^ std::rotl(lane[2], 31) ^ std::rotl(lane[3], 47);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdu;
+    h ^= h >> 29;
+    return static_cast<size_t>(h);
+}
+
+bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main)
+{
+    const int count = Doc().ObjectCount();
+    m_bSameContent = m_bValid && content == m_content && count == static_cast<int>(m_records.size());
+    m_bSamePlace = m_bSameContent && place == m_place;
+    m_content = content;
+    m_place = place;
+    m_changed.assign(static_cast<size_t>(count), 1);
+    m_parts.clear();
+    const MainSelection mainBefore = m_main;
+    m_main = main;
+    if (!m_bSameContent)
+        return false;
+    const ObjectRecord* objects = Doc().m_pObjects;
+    const ObjectWork* works = Doc().m_pObjectWork;
+    for (int i = 0; i < count; ++i) {
+        m_changed[i] = std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0
+                       || std::memcmp(&works[i], &m_drawn[i], sizeof(ObjectWork)) != 0;
+    }
+    // The main object's marks differ from the others'; the active handle or end of every
+    // selected object is told by the selected part; the ends of a selected arc show whether
+    // another arc hangs on them.
+    bool recordChanged = false;
+    for (int i = 0; i < count && !recordChanged; ++i)
+        recordChanged = m_changed[i] && std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0;
+    const bool partMoved = main[1] != mainBefore[1] || main[2] != mainBefore[2];
+    for (int i = 0; i < count; ++i) {
+        if (works[i].bSelected && (partMoved || (recordChanged && objects[i].nKind == OBJ_ARC)))
+            m_changed[i] = 1;
+    }
+    if (main != mainBefore) {
+        for (const int n : {mainBefore[0], main[0]}) {
+            if (n >= 0 && n < count)
+                m_changed[n] = 1;
+        }
+    }
+    if (!m_bSamePlace)
+        return false;
+    // A figure drawn from more than its record (a picture, a plus object, a decorated
+    // text) may change while its record stays: such documents are painted whole.
+    for (int i = 0; i < count; ++i) {
+        if (objects[i].nKind != OBJ_ARC && !m_figureReach[i])
+            return false;
+    }
+    return true;
+}
+
+void CanvasDamage::AfterCompute()
+{
+    const int count = Doc().ObjectCount();
+    const ObjectWork* works = Doc().m_pObjectWork;
+    // An object can change by what its outline or path is computed from: the node an arc
+    // hangs on.
+    const bool compare = m_bSameContent && static_cast<int>(m_computedHash.size()) == count;
+    m_computedHash.resize(static_cast<size_t>(count));
+    // A node's outline follows from its record alone (and the header, which the paint's
+    // view state holds): only the arcs are compared.
+    const ObjectRecord* objects = Doc().m_pObjects;
+    for (int i = 0; i < count; ++i) {
+        if (objects[i].nKind != OBJ_ARC)
+            continue;
+        const size_t hash = WorkHash(works[i]);
+        if (compare && !m_changed[i])
+            m_changed[i] = hash != m_computedHash[i];
+        m_computedHash[i] = hash;
+    }
+}
+
+std::optional<std::vector<QRect>> CanvasDamage::Damage()
+{
+    if (!m_bSamePlace)
+        return std::nullopt;
+    std::vector<QRect> damage;
+    for (int i = 0, count = static_cast<int>(m_changed.size()); i < count; ++i) {
+        if (!m_changed[i])
+            continue;
+        const std::optional<QRect> figure = ChangedFigureReach(i);
+        const std::optional<QRect> text = TextReachNow(i);
+        std::optional<QRect> now = ReachOf(i, text);
+        const std::optional<QRect>& before = m_reach[i];
+        if (!figure || !now || !before)
+            return std::nullopt;
+        // The text is drawn where it went last time, moved with the figure; the end of the
+        // paint checks that it went nowhere else.
+        const std::optional<QRect>& figureBefore = m_figureReach[i];
+        if (text && !text->isEmpty() && figureBefore)
+            *now |= text->translated(figure->center() - figureBefore->center());
+        AddPart(damage, *before | *now);
+    }
+    m_parts = damage;
+    return damage;
+}
+
+bool CanvasDamage::TextKept(int i, const QRect& area) const
+{
+    if (!m_bSameContent || i < 0 || i >= static_cast<int>(m_changed.size()) || m_changed[i]
+        || Doc().m_pObjectWork[i].bSelected)
+        return false;
+    const std::optional<QRect>& text = m_textReach[i];
+    return text && !Meets(*text, area);
+}
+
+bool CanvasDamage::FigureKept(int i, const QRect& area) const
+{
+    if (!m_bSamePlace || i < 0 || i >= static_cast<int>(m_changed.size()) || m_changed[i])
+        return false;
+    const std::optional<QRect>& reach = m_reach[i];
+    return reach && !Meets(*reach, area);
+}
+
+bool CanvasDamage::Meets(const QRect& reach, const QRect& area) const
+{
+    // The area of a redraw is the bound of its parts: what lies between them is not painted.
+    if (!reach.intersects(area))
+        return false;
+    return !m_bSamePlace || m_parts.empty()
+           || std::any_of(m_parts.begin(), m_parts.end(), [&](const QRect& part) { return part.intersects(reach); });
+}
+
+void CanvasDamage::RestoreUnchanged() const
+{
+    ObjectWork* works = Doc().m_pObjectWork;
+    for (size_t i = 0; i < m_changed.size() && i < m_drawn.size(); ++i) {
+        if (!m_changed[i])
+            works[i] = m_drawn[i];
+    }
+}
+
+void CanvasDamage::Keep(int i)
+{
+    const ObjectWork& work = Doc().m_pObjectWork[i];
+    m_records[i] = Doc().m_pObjects[i];
+    m_drawn[i] = work;
+    m_figureReach[i] = ChangedFigureReach(i);
+    m_textReach[i] = TextReachOf(i);
+    m_reach[i] = ReachOf(i, m_textReach[i]);
+}
+
+bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
+{
+    const int count = Doc().ObjectCount();
+    const bool whole = !painted || static_cast<int>(m_records.size()) != count;
+    if (whole) {
+        m_records.resize(static_cast<size_t>(count));
+        m_drawn.resize(static_cast<size_t>(count));
+        m_reach.resize(static_cast<size_t>(count));
+        m_figureReach.resize(static_cast<size_t>(count));
+        m_textReach.resize(static_cast<size_t>(count));
+    }
+    // The objects that did not change were given back what they were drawn from.
+    bool inside = true;
+    for (int i = 0; i < count; ++i) {
+        const bool changed = i < static_cast<int>(m_changed.size()) && m_changed[i];
+        if (!whole && !changed)
+            continue;
+        Keep(i);
+        if (painted && changed)
+            inside = inside && m_reach[i] && WithinParts(*painted, *m_reach[i]);
+    }
+    m_bValid = static_cast<int>(m_computedHash.size()) == count;
+    return inside;
+}
+
+void CanvasDamage::Scrolled(const QByteArray& place)
+{
+    const int count = Doc().ObjectCount();
+    m_bValid = m_bValid && count == static_cast<int>(m_records.size());
+    if (!m_bValid)
+        return;
+    const ObjectRecord* objects = Doc().m_pObjects;
+    for (int i = 0; i < count; ++i) {
+        if (std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0) {
+            m_bValid = false;
+            return;
+        }
+    }
+    std::copy(m_drawn.begin(), m_drawn.end(), Doc().m_pObjectWork);
+    m_place = place;
+}

@@ -1,0 +1,87 @@
+// What the last paint of the view's back buffer drew from, object by object: the record,
+// the work record after the outlines were computed and after the drawing, and how far
+// each object reached on the canvas. A redraw compares the document with it and repaints
+// only the part of the buffer where something changed (the old and the new reach of each
+// changed object); whenever that part is not known for sure the whole buffer is painted.
+// The same knowledge lets a paint leave out the texts that lie off its area and whose
+// work records still hold from an earlier paint.
+#pragma once
+
+#include "document/Records.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class CanvasDamage {
+public:
+    // The main selection and its selected part (DocHeader::nMainSel, nSubSel,
+    // nActiveHandle): their marks differ from those of the other selected objects.
+    using MainSelection = std::array<int, 3>;
+    // The paint about to begin draws for the view state `content` (everything but the
+    // buffer's place and the main selection) with the buffer at `place`. Marks the objects
+    // whose record or work record changed since the last paint, and the old and the new
+    // main selection when it moved; called before the outlines are computed. FALSE when
+    // the paint cannot be limited to a part (the view state or the place changed, or a
+    // figure is drawn from more than its record).
+    bool BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main);
+    // After the outlines were computed: marks the objects whose computed outline or
+    // path changed (an arc whose node moved).
+    void AfterCompute();
+    // Then: the parts of the buffer (canvas pixels, apart from each other) to paint
+    // again, none when nothing changed, or nothing when the whole buffer must be painted.
+    std::optional<std::vector<QRect>> Damage();
+    // After a paint of the damaged part: every object that did not change gets the work
+    // record the last paint left it, which is what a paint of the whole buffer at the same
+    // place leaves it (the figures off the part place no handles).
+    void RestoreUnchanged() const;
+    // TRUE when the text of object i may be left out of a paint of the area.
+    bool TextKept(int i, const QRect& area) const;
+    // TRUE when the whole of object i may be left out of a redraw of the area: it did not
+    // change and reached elsewhere (RestoreUnchanged gives back its work record).
+    bool FigureKept(int i, const QRect& area) const;
+    // After the paint: keeps what it drew from. `painted` are the parts of the buffer
+    // painted (nothing: all of it); FALSE when a changed object drew beyond them, so that
+    // the buffer has to be painted whole.
+    bool EndPaint(const std::optional<std::vector<QRect>>& painted);
+
+    // The buffer's pixels were moved to `place` and the strips uncovered painted on
+    // their own: the objects that did not change since the last paint get back what they
+    // were drawn from (what a paint of the whole buffer at the new place leaves them), and
+    // the kept state stands for the new place. Anything changed: it is forgotten.
+    void Scrolled(const QByteArray& place);
+
+private:
+    // The reach of object i as it stands with its text's reach (canvas pixels), nothing
+    // when it is not known.
+    static std::optional<QRect> ReachOf(int i, const std::optional<QRect>& text);
+    static std::optional<QRect> TextReachOf(int i);
+    // The text's reach as it stands, or where it went at the last paint while it has not
+    // been measured since.
+    std::optional<QRect> TextReachNow(int i) const;
+    static size_t WorkHash(const ObjectWork& w);
+    // Keeps what object i is drawn from now.
+    void Keep(int i);
+
+    bool m_bValid = false;       // the kept state belongs to the buffer's last paint
+    bool m_bSameContent = false; // the paint begun draws what the kept state drew
+    bool m_bSamePlace = false;   // ... at the same place of the same buffer
+    QByteArray m_content;
+    QByteArray m_place;
+    MainSelection m_main{-1, -1, -1};
+    // Whole copies of the records and of the work records as drawn, and the hash of each
+    // arc's work record after the paths were computed.
+    std::vector<ObjectRecord> m_records;
+    std::vector<ObjectWork> m_drawn;
+    std::vector<size_t> m_computedHash;
+    std::vector<std::optional<QRect>> m_reach;
+    std::vector<std::optional<QRect>> m_figureReach;
+    std::vector<std::optional<QRect>> m_textReach;
+    std::vector<char> m_changed; // for the paint begun
+    std::vector<QRect> m_parts;  // the parts it redraws, when it redraws parts
+    // TRUE when the reach meets the area of the paint and, in a redraw of parts, one of them.
+    bool Meets(const QRect& reach, const QRect& area) const;
+};
