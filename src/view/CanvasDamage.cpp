@@ -357,19 +357,7 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
     return inside;
 }
 
-void CanvasDamage::Scrolled(const QByteArray& place)
+void CanvasDamage::Forget()
 {
-    const int count = Doc().ObjectCount();
-    m_bValid = m_bValid && count == static_cast<int>(m_records.size());
-    if (!m_bValid)
-        return;
-    const ObjectRecord* objects = Doc().m_pObjects;
-    for (int i = 0; i < count; ++i) {
-        if (std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0) {
-            m_bValid = false;
-            return;
-        }
-    }
-    std::copy(m_drawn.begin(), m_drawn.end(), Doc().m_pObjectWork);
-    m_place = place;
+    m_bValid = false;
 }

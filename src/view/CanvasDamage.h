@@ -48,11 +48,9 @@ public:
     // the buffer has to be painted whole.
     bool EndPaint(const std::optional<std::vector<QRect>>& painted);
 
-    // The buffer's pixels were moved to `place` and the strips uncovered painted on
-    // their own: the objects that did not change since the last paint get back what they
-    // were drawn from (what a paint of the whole buffer at the new place leaves them), and
-    // the kept state stands for the new place. Anything changed: it is forgotten.
-    void Scrolled(const QByteArray& place);
+    // Nothing is known of the buffer any more (its pixels were moved and strips painted
+    // on their own): the next paint paints it whole.
+    void Forget();
 
 private:
     // The reach of object i as it stands with its text's reach (canvas pixels), nothing

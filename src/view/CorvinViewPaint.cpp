@@ -304,7 +304,8 @@ bool CCorvinView::ScrollBackBuffer(POINT s)
                         static_cast<size_t>(strip.width()) * 4);
     }
     m_ptBackScroll = s;
-    m_damage.Scrolled(PaintPlaceKey());
+    // The strips' paint left the work records as it found them only in part.
+    m_damage.Forget();
     return true;
 }
 
