@@ -194,7 +194,8 @@ size_t CanvasDamage::WorkHash(const ObjectWork& w)
     return static_cast<size_t>(h);
 }
 
-bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main)
+bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main,
+                             bool bCompare)
 {
     const int count = Doc().ObjectCount();
     m_bSameContent = m_bValid && content == m_content && count == static_cast<int>(m_records.size());
@@ -205,7 +206,7 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     m_parts.clear();
     const MainSelection mainBefore = m_main;
     m_main = main;
-    if (!m_bSameContent)
+    if (!m_bSameContent || !bCompare)
         return false;
     const ObjectRecord* objects = Doc().m_pObjects;
     const ObjectWork* works = Doc().m_pObjectWork;

@@ -26,8 +26,10 @@ public:
     // whose record or work record changed since the last paint, and the old and the new
     // main selection when it moved; called before the outlines are computed. FALSE when
     // the paint cannot be limited to a part (the view state or the place changed, or a
-    // figure is drawn from more than its record).
-    bool BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main);
+    // figure is drawn from more than its record). bCompare FALSE: every object counts as
+    // changed (a paint of the whole buffer that leaves nothing out needs no comparison).
+    bool BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main,
+                    bool bCompare = true);
     // After the outlines were computed: marks the objects whose computed outline or
     // path changed (an arc whose node moved).
     void AfterCompute();

@@ -83,8 +83,9 @@ void CCorvinView::PaintWholeBuffer(bool bKeepTexts, bool bBegun)
     if (!EnsureBackBuffer())
         return;
     const POINT s = GetScrollPosition();
+    // The objects are compared with the last paint only for the texts it may leave out.
     if (!bBegun)
-        m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow());
+        m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow(), bKeepTexts);
     PaintCanvasArea(m_backBuffer, s, true, true, bKeepTexts);
     m_damage.EndPaint(std::nullopt);
     m_ptBackScroll = s;
@@ -166,11 +167,12 @@ RenderOptions CCorvinView::TrackedOptions(QPainter* pDC, bool bKeepTexts)
 
 namespace {
 
-// Copies the pixels of `from` in the rectangle into the image of the same size.
-void CopyRect(QImage& image, const QImage& from, const QRect& rect)
+// Copies the pixels of `from` in the rectangle into the 32-bit image with the rectangle's
+// top left at `at`.
+void CopyPixels(QImage& image, QPoint at, const QImage& from, const QRect& rect)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memcpy(image.scanLine(y) + rect.x() * 4, from.constScanLine(y) + rect.x() * 4,
+    for (int y = 0; y < rect.height(); ++y)
+        std::memcpy(image.scanLine(at.y() + y) + at.x() * 4, from.constScanLine(rect.y() + y) + rect.x() * 4,
                     static_cast<size_t>(rect.width()) * 4);
 }
 
@@ -216,7 +218,7 @@ void CCorvinView::RepaintDamage()
     }
     if (!region.isEmpty()) {
         for (const QRect& area : region)
-            CopyRect(m_redrawImage, m_backdrop, area);
+            CopyPixels(m_redrawImage, area.topLeft(), m_backdrop, area);
         DrawDocumentObjects(&p, options, m_apTexture);
         DrawGridOverObjects(&p, options);
         p.resetTransform();
@@ -224,7 +226,7 @@ void CCorvinView::RepaintDamage()
     }
     p.end();
     for (const QRect& area : region)
-        CopyRect(m_backBuffer, m_redrawImage, area);
+        CopyPixels(m_backBuffer, area.topLeft(), m_redrawImage, area);
     m_damage.RestoreUnchanged();
     if (!m_damage.EndPaint(*damage)) {
         PaintWholeBuffer(false, true);
@@ -299,9 +301,7 @@ bool CCorvinView::ScrollBackBuffer(POINT s)
         if (area.isNull())
             return false;
         PaintCanvasArea(area, POINT{s.x + strip.x(), s.y + strip.y()}, false);
-        for (int y = 0; y < strip.height(); ++y)
-            std::memcpy(m_backBuffer.scanLine(strip.y() + y) + strip.x() * 4, area.constScanLine(y),
-                        static_cast<size_t>(strip.width()) * 4);
+        CopyPixels(m_backBuffer, strip.topLeft(), area, area.rect());
     }
     m_ptBackScroll = s;
     // The strips' paint left the work records as it found them only in part.

@@ -82,6 +82,15 @@ protected:
         QCoreApplication::sendEvent(m_view->viewport(), &event);
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier) { QTest::keyClick(m_view.get(), key, keys); }
+    // A rubber band from the canvas's top left corner through `via` to `to` (offsets from it).
+    void Band(QPoint via, QPoint to)
+    {
+        const QPoint from = ClientOf(1, 1);
+        Press(from);
+        SendMouseMove(m_view->viewport(), from + via);
+        SendMouseMove(m_view->viewport(), from + to);
+        Release(from + to);
+    }
 
     // The window after the action's repaints equals a paint of the whole buffer; returns
     // the hash of what the window shows.
@@ -145,13 +154,7 @@ protected:
         });
         step("undo", [&] { m_view->UndoRedo(TRUE); });
         step("redo", [&] { m_view->UndoRedo(FALSE); });
-        step("rubber band release", [&] {
-            const QPoint from = ClientOf(1, 1);
-            Press(from);
-            SendMouseMove(m_view->viewport(), from + QPoint(100, 60));
-            SendMouseMove(m_view->viewport(), from + QPoint(260, 170));
-            Release(from + QPoint(260, 170));
-        });
+        step("rubber band release", [&] { Band(QPoint(100, 60), QPoint(260, 170)); });
         step("Esc", [&] { Key(Qt::Key_Escape); });
         step("zoom in by Ctrl+wheel", [&] { Wheel(120, Qt::ControlModifier); });
         step("wheel down", [&] { Wheel(-120, Qt::NoModifier); });
@@ -221,18 +224,6 @@ protected:
             i = hit;
         }
         return -1;
-    }
-
-    // The box of object i's outline as last drawn (zoomed pixels).
-    static QRect OutlineBox(int i)
-    {
-        QRect box;
-        for (const POINT& p : Work(i).ptOutline) {
-            if (p == POINT{-1, -1})
-                break;
-            box |= QRect(p.x, p.y, 1, 1);
-        }
-        return box;
     }
 
     // TRUE when node i overlaps an object before it and one after it in the table.
@@ -370,13 +361,7 @@ protected:
         });
         step("Tab from the main one", [&] { Key(Qt::Key_Tab); });
         step("Shift+Tab back", [&] { Key(Qt::Key_Backtab, Qt::ShiftModifier); });
-        step("a band over many", [&] {
-            const QPoint from = ClientOf(1, 1);
-            Press(from);
-            SendMouseMove(m_view->viewport(), from + QPoint(200, 100));
-            SendMouseMove(m_view->viewport(), from + QPoint(420, 330));
-            Release(from + QPoint(420, 330));
-        });
+        step("a band over many", [&] { Band(QPoint(200, 100), QPoint(420, 330)); });
         step("the banded ones nudged", [&] { Key(Qt::Key_Left); });
         step("undo of the nudge", [&] { m_view->UndoRedo(TRUE); });
         step("click on nothing", [&] { Click(nothing); });

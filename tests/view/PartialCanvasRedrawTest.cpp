@@ -93,12 +93,7 @@ protected:
     // object i, a little above its top: only what reaches beyond the outline shows.
     static QPoint JustRightOf(int i)
     {
-        QRect bound;
-        for (const POINT& p : Work(i).ptOutline) {
-            if (p == POINT{-1, -1})
-                break;
-            bound |= QRect(p.x, p.y, 1, 1);
-        }
+        const QRect bound = OutlineBox(i);
         return {bound.right() + 4, std::max(0, bound.top() - 10)};
     }
 

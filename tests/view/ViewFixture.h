@@ -48,6 +48,18 @@ protected:
         QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    // The box of object i's outline (an arc's path) as last computed, in zoomed pixels.
+    static QRect OutlineBox(int i)
+    {
+        QRect box;
+        for (const POINT& p : Work(i).ptOutline) {
+            if (p == POINT{-1, -1})
+                break;
+            box |= QRect(p.x, p.y, 1, 1);
+        }
+        return box;
+    }
+
     // The client point of a document point at the document's zoom.
     QPoint ClientOf(int x, int y) const
     {
