@@ -176,6 +176,12 @@ void CopyPixels(QImage& image, QPoint at, const QImage& from, const QRect& rect)
                     static_cast<size_t>(rect.width()) * 4);
 }
 
+// The region with the first and the last pixel of a w x h buffer added.
+QRegion ClipSpanningBuffer(const QRegion& region, int w, int h)
+{
+    return region + QRect(0, 0, 1, 1) + QRect(w - 1, h - 1, 1, 1);
+}
+
 } // namespace
 
 void CCorvinView::RepaintDamage()
@@ -219,6 +225,10 @@ void CCorvinView::RepaintDamage()
     if (!region.isEmpty()) {
         for (const QRect& area : region)
             CopyPixels(m_redrawImage, area.topLeft(), m_backdrop, area);
+        // Only the parts are filled in; the clip also holds the buffer's two far corners so
+        // that its bound is the whole buffer, where the engine cuts every line as the
+        // whole paint does.
+        p.setClipRegion(ClipSpanningBuffer(region, w, hgt).translated(s.x, s.y));
         DrawDocumentObjects(&p, options, m_apTexture);
         DrawGridOverObjects(&p, options);
         p.resetTransform();
