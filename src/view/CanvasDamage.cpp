@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -52,7 +53,15 @@ QRect MarksReach(int i)
     // zoom; the position label of the active handle lies to its right and below it.
     const float z = Doc().m_docHeader.fZoom;
     const int side = kHandleReach + std::clamp(ZoomedValue(3, z), 0, 0xFFF);
-    QRect marks = points.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow);
+    QRect marks = points.adjusted(-side, -side, side, side);
+    const auto addLabel = [&](const QRect& at) { marks |= at.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow); };
+    // A node shows the position label only beside its active handle, and a fixed one
+    // its word in the box's corner; an arc's label goes with any of its handles and ends.
+    const int active = Doc().m_docHeader.nActiveHandle;
+    if (o.nKind != OBJ_NODE || o.bFixed)
+        addLabel(points);
+    else if (active >= 0 && active < static_cast<int>(std::size(w.ptHandle)) && w.ptHandle[active] != kUnusedPoint)
+        addLabel(QRect(w.ptHandle[active].x, w.ptHandle[active].y, 1, 1));
     // The rotation circles: a node's round its centre, a separated text's round the
     // text's, an arc's round its first handle.
     const int ring = UsableRingRadius(o.nRoundRadius) + 30;

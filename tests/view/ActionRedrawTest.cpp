@@ -364,6 +364,18 @@ protected:
         step("a band over many", [&] { Band(QPoint(200, 100), QPoint(420, 330)); });
         step("the banded ones nudged", [&] { Key(Qt::Key_Left); });
         step("undo of the nudge", [&] { m_view->UndoRedo(TRUE); });
+        // The position label beside a node's active adjust handle, and gone with it.
+        const int star = NodeWhere(0, [](int i) { return Work(i).ptHandle[0].x != -1; });
+        EXPECT_GE(star, 0);
+        step("a node with adjust handles selected", [&] { Click(CentreOf(star)); });
+        const POINT handle = m_view->CanvasToClient(Work(star).ptHandle[0]);
+        at = QPoint(handle.x, handle.y);
+        step("its adjust handle dragged", [&] {
+            Press(at);
+            EXPECT_EQ(theApp.m_docHeader.nActiveHandle, 0) << "the press took the adjust handle";
+            DropBy(at, QPoint(6, 4));
+        });
+        step("another node pressed", [&] { Click(CentreOf(carrier)); });
         step("click on nothing", [&] { Click(nothing); });
         DisplaySwitches().m_bDspRound = round;
         return hashes;
