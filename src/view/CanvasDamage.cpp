@@ -22,6 +22,11 @@ constexpr size_t kHashSeed = 0x9e3779b97f4a7c15u;
 constexpr int kHandleReach = 12;
 constexpr int kLabelRight = 104;
 constexpr int kLabelBelow = 54;
+// How far a rotation ring's dots reach past its radius, and its angle's label to the right
+// (the label's box ends 19 pixels past the radius); an arc's ring with its marks.
+constexpr int kRingReach = 8;
+constexpr int kRingLabelRight = 28;
+constexpr int kArcRingReach = 30;
 // Pixels past the drawn text's box that its glyphs may touch beyond their height.
 constexpr int kGlyphSlack = 8;
 
@@ -64,14 +69,18 @@ QRect MarksReach(int i)
         addLabel(QRect(w.ptHandle[active].x, w.ptHandle[active].y, 1, 1));
     // The rotation circles: a node's round its centre, a separated text's round the
     // text's, an arc's round its first handle.
-    const int ring = UsableRingRadius(o.nRoundRadius) + 30;
-    const auto addRing = [&](POINT c) { marks |= QRect(c.x - ring, c.y - ring, 2 * ring + 1, 2 * ring + 1); };
+    // A node's or a text's ring of dots has its angle inside the ring's right end.
+    const int r = UsableRingRadius(o.nRoundRadius);
+    const auto addRing = [&](POINT c, int grow, int right) {
+        marks |= QRect(QPoint(c.x - r - grow, c.y - r - grow), QPoint(c.x + r + right, c.y + r + grow));
+    };
     if (o.nKind == OBJ_NODE)
-        addRing({ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)});
+        addRing({ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)}, kRingReach, kRingLabelRight);
     if (o.bTextSeparate)
-        addRing({ZoomedValue((o.rcText.left + o.rcText.right) / 2, z), ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)});
+        addRing({ZoomedValue((o.rcText.left + o.rcText.right) / 2, z), ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)},
+                kRingReach, kRingLabelRight);
     if (o.nKind == OBJ_ARC && w.ptHandle[0] != kUnusedPoint)
-        addRing(w.ptHandle[0]);
+        addRing(w.ptHandle[0], kArcRingReach, kArcRingReach);
     return marks;
 }
 
