@@ -167,6 +167,13 @@ RenderOptions CCorvinView::TrackedOptions(QPainter* pDC, bool bKeepTexts)
 
 namespace {
 
+// TRUE when the two images lay their pixels out alike, so that one's bytes copy onto the
+// other's.
+bool SameLayout(const QImage& a, const QImage& b)
+{
+    return !a.isNull() && a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine();
+}
+
 // Copies the pixels of `from` in the rectangle into the 32-bit image with the rectangle's
 // top left at `at`.
 void CopyPixels(QImage& image, QPoint at, const QImage& from, const QRect& rect)
@@ -191,8 +198,7 @@ void CCorvinView::RepaintDamage()
     const int w = m_backBuffer.width();
     const int hgt = m_backBuffer.height();
     const bool backdropKept = IsPlainBackground(Doc().m_docHeader) && BackdropKeyAt(w, hgt, s) == m_backdropKey
-                              && m_backdrop.size() == m_backBuffer.size()
-                              && m_backdrop.format() == m_backBuffer.format() && m_backBuffer.depth() == 32;
+                              && SameLayout(m_backdrop, m_backBuffer) && m_backBuffer.depth() == 32;
     if (!m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow()) || !backdropKept
         || !EnsureRedrawImage()) {
         PaintWholeBuffer(false, true);
@@ -247,9 +253,9 @@ void CCorvinView::RepaintDamage()
 
 bool CCorvinView::EnsureRedrawImage()
 {
-    if (m_redrawImage.size() != m_backBuffer.size() || m_redrawImage.format() != m_backBuffer.format())
+    if (!SameLayout(m_redrawImage, m_backBuffer))
         m_redrawImage = QImage(m_backBuffer.size(), m_backBuffer.format());
-    return !m_redrawImage.isNull() && m_redrawImage.bytesPerLine() == m_backBuffer.bytesPerLine();
+    return SameLayout(m_redrawImage, m_backBuffer);
 }
 
 namespace {
@@ -379,8 +385,7 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdro
     // and so is a random colour, which draws from the random sequence).
     const bool plain = IsPlainBackground(h);
     const BackdropKey key = BackdropKeyAt(w, hgt, s);
-    const bool reuse = bKeepBackdrop && plain && key == m_backdropKey && m_backdrop.size() == image.size()
-                       && m_backdrop.format() == image.format() && m_backdrop.bytesPerLine() == image.bytesPerLine();
+    const bool reuse = bKeepBackdrop && plain && key == m_backdropKey && SameLayout(m_backdrop, image);
     if (reuse)
         std::memcpy(image.bits(), m_backdrop.constBits(), static_cast<size_t>(image.sizeInBytes()));
 
@@ -391,7 +396,12 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdro
     if (!reuse) {
         DrawDocumentBackdrop(&p, options, m_apTexture);
         if (bKeepBackdrop && plain) {
-            m_backdrop = image.copy();
+            // A scroll draws a new one each time: the kept image's memory is used again
+            // rather than fresh memory taken for each copy.
+            if (SameLayout(m_backdrop, image))
+                std::memcpy(m_backdrop.bits(), image.constBits(), static_cast<size_t>(image.sizeInBytes()));
+            else
+                m_backdrop = image.copy();
             m_backdropKey = key;
         } else if (bKeepBackdrop) {
             m_backdrop = QImage();
