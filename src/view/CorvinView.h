@@ -66,12 +66,14 @@
 #include <QCursor>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CCanvasToolTip;
 class CMyEdit;
@@ -738,9 +740,11 @@ private:
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
     // canvas. bKeepBackdrop: a plain background is kept for the next paint of the image.
     // bTracked: the paint is one of the whole back buffer, whose objects the damage
-    // record follows; bKeepTexts: texts it kept off the buffer are left out.
+    // record follows; bKeepTexts: texts it kept off the buffer are left out. `parts`
+    // (pixels of the image), when there are any: only they are painted, and the figures
+    // that reach none of them are left out.
     void PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop, bool bTracked = false,
-                         bool bKeepTexts = false);
+                         bool bKeepTexts = false, const QRegion& parts = QRegion());
     // Paints the whole back buffer at the scroll position (bKeepTexts as above).
     // bBegun: the damage record has begun this paint already.
     void PaintWholeBuffer(bool bKeepTexts, bool bBegun = false);
@@ -756,6 +760,10 @@ private:
     // TRUE when the whole paint draws the same pixels at each canvas place wherever the
     // buffer lies, so that pixels still on screen after a scroll can be kept.
     bool PaintFollowsCanvas() const;
+    // The parts of a buffer lying at `now` (pixels of it) where the lines drawn by a paint
+    // of a buffer at `before` and moved there may differ from a paint at `now`; nothing
+    // when that is not known.
+    static std::optional<QRegion> LinesCutByEdges(const QRect& before, const QRect& now);
     // Applies a total size to the scroll bars.
     void ApplyScrollRange();
     void ScrollTo(int x, int y);

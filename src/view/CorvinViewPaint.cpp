@@ -189,6 +189,69 @@ QRegion ClipSpanningBuffer(const QRegion& region, int w, int h)
     return region + QRect(0, 0, 1, 1) + QRect(w - 1, h - 1, 1, 1);
 }
 
+// TRUE when the parts cover so much of a w x h buffer that painting it whole costs little
+// more.
+bool CoversMostOf(const QRegion& parts, int w, int h)
+{
+    int64_t covered = 0;
+    for (const QRect& part : parts)
+        covered += int64_t{part.width()} * part.height();
+    return covered * 10 > int64_t{w} * h * 7;
+}
+
+// How far the straight lines of object i reach (zoomed canvas pixels): an arc's pieces,
+// ends and, selected, its marks; the line from an object to its separated text. Empty when
+// it draws none; nothing when that is not known.
+std::optional<QRect> StraightLineReach(int i)
+{
+    // The handles with their sprites and the position label beside the active one.
+    constexpr int kMarkReach = 16;
+    constexpr int kLabelRight = 104;
+    constexpr int kLabelBelow = 54;
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    QRect reach;
+    if (o.nKind == OBJ_ARC) {
+        const std::optional<QRect> figure = ChangedFigureReach(i);
+        if (!figure)
+            return std::nullopt;
+        reach = *figure;
+        if (w.bSelected) {
+            QRect handles;
+            for (const POINT& p : w.ptHandle) {
+                if (p.x == -1 && p.y == -1)
+                    break;
+                handles |= QRect(p.x, p.y, 1, 1);
+            }
+            if (!handles.isEmpty())
+                reach |= handles.adjusted(-kMarkReach, -kMarkReach, kMarkReach + kLabelRight, kMarkReach + kLabelBelow);
+        }
+    }
+    if (o.bTextSeparate && o.bTextLink) {
+        // The line runs from the object's anchor to the middle of the text's box.
+        QRect link = reach;
+        for (int k = 0; k < 4; ++k) {
+            link |= QRect(w.ptTextBox[k].x, w.ptTextBox[k].y, 1, 1);
+            if (o.nKind == OBJ_NODE)
+                link |= QRect(w.ptBox[k].x, w.ptBox[k].y, 1, 1);
+        }
+        reach |= link.adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach);
+    }
+    return reach;
+}
+
+// TRUE when figure i reaches none of the parts (canvas pixels), so that a paint of them
+// leaves it out as it leaves out a figure off its image; the marks of the screen come
+// with their figure, which is drawn.
+bool FigureMissesParts(int i, const QRegion& parts, const NodeViewState& paint)
+{
+    if (Doc().m_pObjectWork[i].bSelected || i == paint.nEditIndex || i == paint.anAttachObject[0]
+        || i == paint.anAttachObject[1])
+        return false;
+    const std::optional<QRect> reach = FigureReach(i);
+    return reach && !parts.intersects(*reach);
+}
+
 } // namespace
 
 void CCorvinView::RepaintDamage()
@@ -220,10 +283,7 @@ void CCorvinView::RepaintDamage()
             region += part.translated(-s.x, -s.y) & QRect(0, 0, w, hgt);
     }
     // Parts covering most of the buffer are painted as a whole.
-    int64_t covered = 0;
-    for (const QRect& area : region)
-        covered += int64_t{area.width()} * area.height();
-    if (!damage || covered * 10 > int64_t{w} * hgt * 7) {
+    if (!damage || CoversMostOf(region, w, hgt)) {
         p.end();
         PaintWholeBuffer(false, true);
         return;
@@ -303,26 +363,49 @@ bool CCorvinView::ScrollBackBuffer(POINT s)
     const int h = m_backBuffer.height();
     if (std::abs(dx) >= w || std::abs(dy) >= h || m_backBuffer.depth() != 32 || !PaintFollowsCanvas())
         return false;
-    MovePixels(m_backBuffer, -dx, -dy);
-    // The columns uncovered at the side, then the rows uncovered above or below the rest.
-    QRect strips[2];
+    // The columns uncovered at the side and the rows uncovered above or below the rest,
+    // and wherever a straight line cut by the edge of the buffer before or after the
+    // scroll reaches; drawn on an image of the buffer's size and place, where lines are
+    // cut as a paint of the whole buffer cuts them.
+    QRegion parts;
     if (dx != 0)
-        strips[0] = QRect(dx > 0 ? w - dx : 0, 0, std::abs(dx), h);
+        parts += QRect(dx > 0 ? w - dx : 0, 0, std::abs(dx), h);
     if (dy != 0)
-        strips[1] = QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
-    for (const QRect& strip : strips) {
-        if (strip.isEmpty())
-            continue;
-        QImage area(strip.size(), m_backBuffer.format());
-        if (area.isNull())
-            return false;
-        PaintCanvasArea(area, POINT{s.x + strip.x(), s.y + strip.y()}, false);
-        CopyPixels(m_backBuffer, strip.topLeft(), area, area.rect());
-    }
+        parts += QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
+    const std::optional<QRegion> cut = LinesCutByEdges(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)),
+                                                       QRect(QPoint(s.x, s.y), QSize(w, h)));
+    if (!cut)
+        return false;
+    parts += *cut;
+    if (CoversMostOf(parts, w, h) || !EnsureRedrawImage())
+        return false;
+    MovePixels(m_backBuffer, -dx, -dy);
+    PaintCanvasArea(m_redrawImage, s, false, false, false, parts);
+    for (const QRect& part : parts)
+        CopyPixels(m_backBuffer, part.topLeft(), m_redrawImage, part);
     m_ptBackScroll = s;
     // The strips' paint left the work records as it found them only in part.
     m_damage.Forget();
     return true;
+}
+
+std::optional<QRegion> CCorvinView::LinesCutByEdges(const QRect& before, const QRect& now)
+{
+    // The paint engine places the pixels of a straight line by where the image's edge cuts
+    // it: where such a line crosses the edge of the buffer before or after a scroll, the
+    // pixels moved with the scroll are not those of a paint at the new place.
+    const auto cut = [](const QRect& reach, const QRect& buffer) {
+        return reach.intersects(buffer) && !buffer.contains(reach);
+    };
+    QRegion parts;
+    for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
+        const std::optional<QRect> lines = StraightLineReach(i);
+        if (!lines)
+            return std::nullopt;
+        if (!lines->isEmpty() && (cut(*lines, before) || cut(*lines, now)))
+            parts += (*lines & now).translated(-now.topLeft());
+    }
+    return parts;
 }
 
 bool CCorvinView::PaintFollowsCanvas() const
@@ -371,7 +454,8 @@ void CCorvinView::FillBeyondCanvas(QPainter* pDC, POINT s, int w, int hgt)
         pDC->fillRect(QRect(0, std::max(bottom, 0), w, hgt - std::max(bottom, 0)), Qt::white);
 }
 
-void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop, bool bTracked, bool bKeepTexts)
+void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop, bool bTracked, bool bKeepTexts,
+                                  const QRegion& parts)
 {
     const DocHeader& h = Doc().m_docHeader;
     const POINT s = origin;
@@ -390,6 +474,13 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdro
         std::memcpy(image.bits(), m_backdrop.constBits(), static_cast<size_t>(image.sizeInBytes()));
 
     QPainter p(&image);
+    if (!parts.isEmpty()) {
+        p.setClipRegion(ClipSpanningBuffer(parts, w, hgt));
+        const QRegion canvasParts = parts.translated(s.x, s.y);
+        options.fnFigureKept = [canvasParts, paint = options.paint](int i, const QRect&) {
+            return FigureMissesParts(i, canvasParts, paint);
+        };
+    }
     p.translate(-s.x, -s.y);
     p.setBackgroundMode(Qt::TransparentMode);
 

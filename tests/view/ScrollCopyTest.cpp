@@ -61,11 +61,12 @@ protected:
         const QImage full = Back().copy();
         ASSERT_EQ(shown.size(), full.size());
         int differing = 0;
+        QRect where;
         for (int y = 0; y < full.height(); ++y) {
             for (int x = 0; x < full.width(); ++x)
-                differing += PixelAt(shown, x, y) != PixelAt(full, x, y);
+                if (PixelAt(shown, x, y) != PixelAt(full, x, y)) { ++differing; where |= QRect(x, y, 1, 1); }
         }
-        EXPECT_EQ(differing, 0) << "at " << s.x << ", " << s.y;
+        EXPECT_EQ(differing, 0) << "at " << s.x << ", " << s.y << " within " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height() << " of " << full.width() << "x" << full.height();
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -280,12 +281,33 @@ protected:
 // moves with the scroll.
 TEST_F(ScrollCopyMovableTest, PixelsStillOnScreenAreMoved)
 {
+    // Nodes alone: no line crosses the window's edge to be drawn again.
+    theApp.m_docHeader.nObjectCount = 4;
+    m_view->RenderBackBuffer();
+    Client();
     QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
     buffer.setPixel(100, 100, qRgb(1, 2, 3));
     m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + 30);
     m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + 20);
     Client();
     EXPECT_EQ(PixelAt(m_view->BackBuffer(), 70, 80), RGB(1, 2, 3));
+}
+
+} // namespace
+
+namespace {
+
+// Straight lines crossing the window's edge before or after a scroll are drawn again
+// where they reach: the paint engine places their pixels by where the edge cuts them.
+TEST_F(ScrollCopyMovableTest, LinesCutByTheWindowsEdgeAreDrawnAgain)
+{
+    for (int i = 4; i < theApp.m_docHeader.nObjectCount; i += 5)
+        Rec(i).nLineWidth = 3 + i % 7;
+    m_view->OnInitialUpdate();
+    m_view->SetZoom(2.0f);
+    Resize(1200, 800);
+    Client();
+    ScrollEveryWay();
 }
 
 } // namespace
