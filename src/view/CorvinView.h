@@ -741,8 +741,8 @@ private:
     // canvas. bKeepBackdrop: a plain background is kept for the next paint of the image.
     // bTracked: the paint is one of the whole back buffer, whose objects the damage
     // record follows; bKeepTexts: texts it kept off the buffer are left out. `parts`
-    // (pixels of the image), when there are any: only they are painted, and the figures
-    // that reach none of them are left out.
+    // (pixels of the image), when there are any: only they are meant to be used, and the
+    // figures that reach none of them are left out.
     void PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop, bool bTracked = false,
                          bool bKeepTexts = false, const QRegion& parts = QRegion());
     // Paints the whole back buffer at the scroll position (bKeepTexts as above).

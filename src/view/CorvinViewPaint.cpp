@@ -183,12 +183,6 @@ void CopyPixels(QImage& image, QPoint at, const QImage& from, const QRect& rect)
                     static_cast<size_t>(rect.width()) * 4);
 }
 
-// The region with the first and the last pixel of a w x h buffer added.
-QRegion ClipSpanningBuffer(const QRegion& region, int w, int h)
-{
-    return region + QRect(0, 0, 1, 1) + QRect(w - 1, h - 1, 1, 1);
-}
-
 // TRUE when the parts cover so much of a w x h buffer that painting it whole costs little
 // more.
 bool CoversMostOf(const QRegion& parts, int w, int h)
@@ -291,10 +285,6 @@ void CCorvinView::RepaintDamage()
     if (!region.isEmpty()) {
         for (const QRect& area : region)
             CopyPixels(m_redrawImage, area.topLeft(), m_backdrop, area);
-        // Only the parts are filled in; the clip also holds the buffer's two far corners so
-        // that its bound is the whole buffer, where the engine cuts every line as the
-        // whole paint does.
-        p.setClipRegion(ClipSpanningBuffer(region, w, hgt).translated(s.x, s.y));
         DrawDocumentObjects(&p, options, m_apTexture);
         DrawGridOverObjects(&p, options);
         p.resetTransform();
@@ -475,7 +465,8 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdro
 
     QPainter p(&image);
     if (!parts.isEmpty()) {
-        p.setClipRegion(ClipSpanningBuffer(parts, w, hgt));
+        // The figures that reach a part are drawn whole, unclipped, as in a redraw of the
+        // changed parts; the caller copies the parts.
         const QRegion canvasParts = parts.translated(s.x, s.y);
         options.fnFigureKept = [canvasParts, paint = options.paint](int i, const QRect&) {
             return FigureMissesParts(i, canvasParts, paint);
