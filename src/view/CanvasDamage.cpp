@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
@@ -106,6 +107,29 @@ QRect SeparateBoxReach(const ObjectRecord& o, const ObjectWork& w)
         Include(box, w.ptTextBox[k]);
     const int line = static_cast<int>(std::ceil(Magnitude(o.nTextRectLineWidth) * z)) + kGlyphSlack + RectShadowReach(o, z);
     return box.adjusted(-line, -line, line, line);
+}
+
+// The letters of a decorated text (their codes and boxes) fill two thirds of a work
+// record; only a decorated text fills them, and a document with one is painted whole
+// every time (BeginPaint). They are left out of the comparisons and the copies.
+constexpr size_t kLettersFrom = offsetof(ObjectWork, aCharCode);
+constexpr size_t kLettersTo = offsetof(ObjectWork, ptDecoHandle);
+static_assert(kLettersFrom < kLettersTo);
+
+bool SameWork(const ObjectWork& a, const ObjectWork& b)
+{
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    return std::memcmp(pa, pb, kLettersFrom) == 0
+           && std::memcmp(pa + kLettersTo, pb + kLettersTo, sizeof(ObjectWork) - kLettersTo) == 0;
+}
+
+void CopyWork(ObjectWork& to, const ObjectWork& from)
+{
+    auto* pt = reinterpret_cast<unsigned char*>(&to);
+    const auto* pf = reinterpret_cast<const unsigned char*>(&from);
+    std::memcpy(pt, pf, kLettersFrom);
+    std::memcpy(pt + kLettersTo, pf + kLettersTo, sizeof(ObjectWork) - kLettersTo);
 }
 
 // Adds a rectangle to parts that do not overlap, joining every part it overlaps: objects
@@ -230,7 +254,7 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     const ObjectWork* works = Doc().m_pObjectWork;
     for (int i = 0; i < count; ++i) {
         m_changed[i] = std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0
-                       || std::memcmp(&works[i], &m_drawn[i], sizeof(ObjectWork)) != 0;
+                       || !SameWork(works[i], m_drawn[i]);
     }
     // The main object's marks differ from the others'; the active handle or end of every
     // selected object is told by the selected part; the ends of a selected arc show whether
@@ -337,7 +361,7 @@ void CanvasDamage::RestoreUnchanged() const
     ObjectWork* works = Doc().m_pObjectWork;
     for (size_t i = 0; i < m_changed.size() && i < m_drawn.size(); ++i) {
         if (!m_changed[i])
-            works[i] = m_drawn[i];
+            CopyWork(works[i], m_drawn[i]);
     }
 }
 
@@ -345,7 +369,7 @@ void CanvasDamage::Keep(int i)
 {
     const ObjectWork& work = Doc().m_pObjectWork[i];
     m_records[i] = Doc().m_pObjects[i];
-    m_drawn[i] = work;
+    CopyWork(m_drawn[i], work);
     m_figureReach[i] = ChangedFigureReach(i);
     m_textReach[i] = TextReachOf(i);
     m_reach[i] = ReachOf(i, m_textReach[i]);
