@@ -189,9 +189,9 @@ std::optional<QRect> CanvasDamage::TextReachOf(int i)
     return text;
 }
 
-std::optional<QRect> CanvasDamage::ReachOf(int i, const std::optional<QRect>& text)
+std::optional<QRect> CanvasDamage::ReachOf(int i, const std::optional<QRect>& figure, const std::optional<QRect>& text)
 {
-    std::optional<QRect> reach = ChangedFigureReach(i);
+    std::optional<QRect> reach = figure;
     if (!reach || !text)
         return std::nullopt;
     *reach |= *text;
@@ -315,7 +315,7 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
             continue;
         const std::optional<QRect> figure = ChangedFigureReach(i);
         const std::optional<QRect> text = TextReachNow(i);
-        std::optional<QRect> now = ReachOf(i, text);
+        std::optional<QRect> now = ReachOf(i, figure, text);
         const std::optional<QRect>& before = m_reach[i];
         if (!figure || !now || !before)
             return std::nullopt;
@@ -372,7 +372,7 @@ void CanvasDamage::Keep(int i)
     CopyWork(m_drawn[i], work);
     m_figureReach[i] = ChangedFigureReach(i);
     m_textReach[i] = TextReachOf(i);
-    m_reach[i] = ReachOf(i, m_textReach[i]);
+    m_reach[i] = ReachOf(i, m_figureReach[i], m_textReach[i]);
 }
 
 bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)

@@ -55,9 +55,9 @@ public:
     void Forget();
 
 private:
-    // The reach of object i as it stands with its text's reach (canvas pixels), nothing
-    // when it is not known.
-    static std::optional<QRect> ReachOf(int i, const std::optional<QRect>& text);
+    // The reach of object i as it stands (canvas pixels) from its figure's and its text's
+    // reach, with its marks when selected; nothing when it is not known.
+    static std::optional<QRect> ReachOf(int i, const std::optional<QRect>& figure, const std::optional<QRect>& text);
     static std::optional<QRect> TextReachOf(int i);
     // The text's reach as it stands, or where it went at the last paint while it has not
     // been measured since.
