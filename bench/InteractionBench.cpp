@@ -24,27 +24,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <vector>
-#include <QPaintEvent>
 #include <ctime>
 #include <functional>
 
 namespace {
-double ThreadSeconds();
-struct PaintSpy : QObject {
-    std::vector<std::pair<QObject*, double>> stack;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (!std::getenv("TESS_PROBE")) return false;
-        if (e->type() == QEvent::Paint) {
-            const double t = ThreadSeconds();
-            // time until next event for this object is not possible; use post-filter via QObject::event wrapper
-            fprintf(stderr, "   paint %s %s %dx%d at %.3f\n", o->metaObject()->className(), qPrintable(o->objectName()), static_cast<QPaintEvent*>(e)->rect().width(), static_cast<QPaintEvent*>(e)->rect().height(), t*1e3);
-        } else if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::UpdateRequest) {
-            fprintf(stderr, "   %s %s at %.3f\n", e->type() == QEvent::LayoutRequest ? "layoutreq" : "updatereq", o->metaObject()->className(), ThreadSeconds()*1e3);
-        }
-        return false;
-    }
-};
 
 double ThreadSeconds()
 {
@@ -175,10 +158,7 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
         Settle();
         const double start = ThreadSeconds();
         action(n);
-        const double mid = ThreadSeconds();
-        if (std::getenv("TESS_PROBE")) fprintf(stderr, "SETTLE-START at %.3f\n", mid*1e3);
         Settle();
-        if (std::getenv("TESS_PROBE")) fprintf(stderr, "ACTION %.3f SETTLE %.3f end at %.3f\n", (mid-start)*1e3, (ThreadSeconds()-mid)*1e3, ThreadSeconds()*1e3);
         state.SetIterationTime(ThreadSeconds() - start);
         ++n;
     }
@@ -397,7 +377,6 @@ int main(int argc, char** argv)
         return 1;
     }
     // A drop onto another node asks whether to connect them: no, the node is moved.
-    static PaintSpy spy; app.installEventFilter(&spy);
     SetMessageSink([](int, const QString&, unsigned) { return IDNO; });
     theApp.m_pMainWnd->resize(1500, 950);
     theApp.m_pMainWnd->show();
