@@ -113,16 +113,38 @@ const QStaticText& PreparedText(const QString& text, const QFont& font)
     return *found;
 }
 
+// The advance of a text in a font (`metrics` are the font's), remembered: measuring shapes
+// the text. The same columns are drawn on every paint, and a zoom lays every text out
+// again, measuring each line start by start, mostly at zooms it has been laid out at.
+int RememberedAdvance(const QFontMetrics& metrics, const QFont& font, const QString& text)
+{
+    static QHash<FontText, int> cache;
+    const FontText key{font, text};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 65536)
+        cache.clear();
+    const int advance = metrics.horizontalAdvance(text);
+    cache.insert(key, advance);
+    return advance;
+}
+
 // Widths of Shift-JIS texts in the object's font.
 class ObjectTextExtent : public TextExtent {
 public:
     explicit ObjectTextExtent(const QFont& font)
-        : m_metrics(font)
+        : m_font(font),
+          m_metrics(font)
     {
     }
-    int Width(const QByteArray& sjisText) const override { return m_metrics.horizontalAdvance(DrawnText(sjisText)); }
+    int Width(const QByteArray& sjisText) const override
+    {
+        return RememberedAdvance(m_metrics, m_font, DrawnText(sjisText));
+    }
 
 private:
+    QFont m_font;
     QFontMetrics m_metrics;
 };
 
@@ -261,22 +283,6 @@ bool IsSmallKana(char16_t c)
     }
 }
 
-// The advance of one character of a column in the painter's font, remembered: the same
-// columns are drawn on every paint, and measuring a character shapes it.
-int ColumnAdvance(const QFontMetrics& metrics, const QFont& font, const QString& glyph)
-{
-    static QHash<FontText, int> cache;
-    const FontText key{font, glyph};
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    if (cache.size() > 4096)
-        cache.clear();
-    const int advance = metrics.horizontalAdvance(glyph);
-    cache.insert(key, advance);
-    return advance;
-}
-
 // The column in the painter's turned frame: the line runs along +x with the top of its
 // cells at y = 0.
 void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
@@ -290,7 +296,7 @@ void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
         QString glyph(ch);
         if (ch.isHighSurrogate() && k + 1 < text.size())
             glyph += text.at(++k);
-        const int advance = ColumnAdvance(metrics, font, glyph);
+        const int advance = RememberedAdvance(metrics, font, glyph);
         const char16_t code = ch.unicode();
         if (!IsFullWidth(code) || LiesAlongColumn(code)) {
             DrawShapedText(pDC, QPointF(x, ascent), glyph);

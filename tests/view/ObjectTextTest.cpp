@@ -123,6 +123,31 @@ TEST_F(ObjectTextTest, WordWrapBreaksAtWholeCharacters)
     EXPECT_EQ(w.awLineWidth[0], three);
 }
 
+TEST_F(ObjectTextTest, EachZoomMeasuresTheLinesInItsOwnFont)
+{
+    // Widths are remembered between layouts: zooming in, out and in again lays the text out
+    // with the widths of the font each zoom draws it in.
+    const QString text = QStringLiteral("あいうえおかきくけこ");
+    const int i = TextNode(text, 100, 100, 10, 300, TRUE);
+    const int three = Width(i, QStringLiteral("あいう"));
+    Rec(i).nHalfWidth = (three + 4) / 2;
+    Rec(i).xCenter = 100 + Rec(i).nHalfWidth;
+    for (const float zoom : {1.0f, 2.0f, 1.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(zoom);
+        m_view->SetZoom(zoom);
+        Work(i).nTextLines = 0;
+        Measure(i);
+        const ObjectWork& w = Work(i);
+        qsizetype start = 0;
+        for (int k = 0; k < w.nTextLines; ++k) {
+            const QString line = text.mid(start, w.awLineLen[k] / 2);
+            EXPECT_EQ(w.awLineWidth[k], Width(i, line)) << k;
+            start += line.size();
+        }
+        EXPECT_EQ(start, text.size());
+    }
+}
+
 TEST_F(ObjectTextTest, WithoutWrapALongLineIsCutAtTheLastWholeCharacter)
 {
     const int i = TextNode(QStringLiteral("あいうえお\r\nか"), 100, 100, 10, 300);
