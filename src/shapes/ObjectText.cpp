@@ -82,15 +82,18 @@ QString DrawnText(const QByteArray& bytes)
     return text;
 }
 
-// A text in a font: the key of the caches of laid-out lines and advances. Fonts are
-// compared as QFont compares them, which is cheaper than spelling out their keys.
+// A text in a font (Unicode, or Shift-JIS bytes): the key of the caches of laid-out lines
+// and advances. Fonts are compared as QFont compares them, which is cheaper than spelling
+// out their keys.
+template <typename Text>
 struct FontText {
     QFont font;
-    QString text;
+    Text text;
     bool operator==(const FontText& other) const { return text == other.text && font == other.font; }
 };
 
-size_t qHash(const FontText& key, size_t seed = 0) noexcept
+template <typename Text>
+size_t qHash(const FontText<Text>& key, size_t seed = 0) noexcept
 {
     return qHashMulti(seed, key.font, key.text);
 }
@@ -98,8 +101,8 @@ size_t qHash(const FontText& key, size_t seed = 0) noexcept
 // A line laid out once for its font: the same lines are drawn on every paint.
 const QStaticText& PreparedText(const QString& text, const QFont& font)
 {
-    static QHash<FontText, QStaticText> cache;
-    const FontText key{font, text};
+    static QHash<FontText<QString>, QStaticText> cache;
+    const FontText<QString> key{font, text};
     auto found = cache.find(key);
     if (found == cache.end()) {
         if (cache.size() > 4096)
@@ -113,19 +116,20 @@ const QStaticText& PreparedText(const QString& text, const QFont& font)
     return *found;
 }
 
-// The advance of a text in a font (`metrics` are the font's), remembered: measuring shapes
-// the text. The same columns are drawn on every paint, and a zoom lays every text out
-// again, measuring each line start by start, mostly at zooms it has been laid out at.
-int RememberedAdvance(const QFontMetrics& metrics, const QFont& font, const QString& text)
+// The advance `measure` gives a text in a font, remembered: measuring shapes the text. The
+// same columns are drawn on every paint, and a zoom lays every text out again, measuring
+// each line start by start, mostly at zooms it has been laid out at.
+template <typename Text, typename Measure>
+int RememberedAdvance(const QFont& font, const Text& text, const Measure& measure)
 {
-    static QHash<FontText, int> cache;
-    const FontText key{font, text};
+    static QHash<FontText<Text>, int> cache;
+    const FontText<Text> key{font, text};
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
     if (cache.size() > 65536)
         cache.clear();
-    const int advance = metrics.horizontalAdvance(text);
+    const int advance = measure(text);
     cache.insert(key, advance);
     return advance;
 }
@@ -140,7 +144,9 @@ public:
     }
     int Width(const QByteArray& sjisText) const override
     {
-        return RememberedAdvance(m_metrics, m_font, DrawnText(sjisText));
+        // Keyed by the bytes: turning them into Unicode costs about as much as a lookup.
+        return RememberedAdvance(m_font, sjisText,
+                                 [this](const QByteArray& text) { return m_metrics.horizontalAdvance(DrawnText(text)); });
     }
 
 private:
@@ -296,7 +302,8 @@ void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
         QString glyph(ch);
         if (ch.isHighSurrogate() && k + 1 < text.size())
             glyph += text.at(++k);
-        const int advance = RememberedAdvance(metrics, font, glyph);
+        const int advance =
+            RememberedAdvance(font, glyph, [&metrics](const QString& g) { return metrics.horizontalAdvance(g); });
         const char16_t code = ch.unicode();
         if (!IsFullWidth(code) || LiesAlongColumn(code)) {
             DrawShapedText(pDC, QPointF(x, ascent), glyph);
