@@ -63,10 +63,15 @@ protected:
         int differing = 0;
         QRect where;
         for (int y = 0; y < full.height(); ++y) {
-            for (int x = 0; x < full.width(); ++x)
-                if (PixelAt(shown, x, y) != PixelAt(full, x, y)) { ++differing; where |= QRect(x, y, 1, 1); }
+            for (int x = 0; x < full.width(); ++x) {
+                if (PixelAt(shown, x, y) != PixelAt(full, x, y)) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
+            }
         }
-        EXPECT_EQ(differing, 0) << "at " << s.x << ", " << s.y << " within " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height() << " of " << full.width() << "x" << full.height();
+        EXPECT_EQ(differing, 0) << "at " << s.x << ", " << s.y << ", within " << where.width() << " x "
+                                << where.height() << " at " << where.x() << ", " << where.y();
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -292,10 +297,6 @@ TEST_F(ScrollCopyMovableTest, PixelsStillOnScreenAreMoved)
     Client();
     EXPECT_EQ(PixelAt(m_view->BackBuffer(), 70, 80), RGB(1, 2, 3));
 }
-
-} // namespace
-
-namespace {
 
 // Straight lines crossing the window's edge before or after a scroll are drawn again
 // where they reach: the paint engine places their pixels by where the edge cuts them.
