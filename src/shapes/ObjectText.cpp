@@ -145,8 +145,9 @@ public:
     int Width(const QByteArray& sjisText) const override
     {
         // Keyed by the bytes: turning them into Unicode costs about as much as a lookup.
-        return RememberedAdvance(m_font, sjisText,
-                                 [this](const QByteArray& text) { return m_metrics.horizontalAdvance(DrawnText(text)); });
+        return RememberedAdvance(m_font, sjisText, [this](const QByteArray& text) {
+            return m_metrics.horizontalAdvance(DrawnText(text));
+        });
     }
 
 private:

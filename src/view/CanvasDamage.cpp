@@ -60,7 +60,9 @@ QRect MarksReach(int i)
     const float z = Doc().m_docHeader.fZoom;
     const int side = kHandleReach + std::clamp(ZoomedValue(3, z), 0, 0xFFF);
     QRect marks = points.adjusted(-side, -side, side, side);
-    const auto addLabel = [&](const QRect& at) { marks |= at.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow); };
+    const auto addLabel = [&](const QRect& at) {
+        marks |= at.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow);
+    };
     // A node shows the position label only beside its active handle, and a fixed one
     // its word in the box's corner; an arc's label goes with any of its handles and ends.
     const int active = Doc().m_docHeader.nActiveHandle;
@@ -77,9 +79,11 @@ QRect MarksReach(int i)
     };
     if (o.nKind == OBJ_NODE)
         addRing({ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)}, kRingReach, kRingLabelRight);
-    if (o.bTextSeparate)
-        addRing({ZoomedValue((o.rcText.left + o.rcText.right) / 2, z), ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)},
-                kRingReach, kRingLabelRight);
+    if (o.bTextSeparate) {
+        const POINT text{ZoomedValue((o.rcText.left + o.rcText.right) / 2, z),
+                         ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
+        addRing(text, kRingReach, kRingLabelRight);
+    }
     if (o.nKind == OBJ_ARC && w.ptHandle[0] != kUnusedPoint)
         addRing(w.ptHandle[0], kArcRingReach, kArcRingReach);
     return marks;
