@@ -36,8 +36,8 @@ void Include(QRect& bound, const POINT& p)
     bound |= QRect(p.x, p.y, 1, 1);
 }
 
-// The selection marks of object i: handles, frames, the side markers, the position label
-// beside a handle, the rotation circles and their labels.
+} // namespace
+
 QRect MarksReach(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
@@ -88,6 +88,8 @@ QRect MarksReach(int i)
         addRing(w.ptHandle[0], kArcRingReach, kArcRingReach);
     return marks;
 }
+
+namespace {
 
 int Magnitude(int v)
 {

@@ -16,6 +16,11 @@
 #include <optional>
 #include <vector>
 
+// How far the selection marks of object i reach (zoomed canvas pixels): handles, frames,
+// the side markers, the position label beside a handle, the rotation circles and their
+// labels.
+QRect MarksReach(int i);
+
 class CanvasDamage {
 public:
     // The main selection and its selected part (DocHeader::nMainSel, nSubSel,

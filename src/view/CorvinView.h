@@ -858,8 +858,10 @@ private:
     bool EnsureRedrawImage();
     // The backdrop's key for a buffer of w x hgt at scroll position s.
     static BackdropKey BackdropKeyAt(int w, int hgt, POINT s);
-    // White beyond the canvas, right of it and below it (pDC in buffer pixels).
-    static void FillBeyondCanvas(QPainter* pDC, POINT s, int w, int hgt);
+    // Over the backdrop of a w x hgt buffer at scroll position s (pDC translated to
+    // canvas pixels): the objects, a grid over them, then, in buffer pixels, white beyond
+    // the canvas.
+    void DrawObjectsAndMargins(QPainter* pDC, const RenderOptions& options, POINT s, int w, int hgt);
     QSize m_sizeTotal;
     std::function<void(QPainter*)> m_fnOverlay;
     InsertLink m_insertLink;

@@ -198,10 +198,8 @@ bool CoversMostOf(const QRegion& parts, int w, int h)
 // it draws none; nothing when that is not known.
 std::optional<QRect> StraightLineReach(int i)
 {
-    // The handles with their sprites and the position label beside the active one.
-    constexpr int kMarkReach = 16;
-    constexpr int kLabelRight = 104;
-    constexpr int kLabelBelow = 54;
+    // The ends of the line to a separated text, with its pen.
+    constexpr int kLinkReach = 16;
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
     QRect reach;
@@ -210,16 +208,8 @@ std::optional<QRect> StraightLineReach(int i)
         if (!figure)
             return std::nullopt;
         reach = *figure;
-        if (w.bSelected) {
-            QRect handles;
-            for (const POINT& p : w.ptHandle) {
-                if (p.x == -1 && p.y == -1)
-                    break;
-                handles |= QRect(p.x, p.y, 1, 1);
-            }
-            if (!handles.isEmpty())
-                reach |= handles.adjusted(-kMarkReach, -kMarkReach, kMarkReach + kLabelRight, kMarkReach + kLabelBelow);
-        }
+        if (w.bSelected)
+            reach |= MarksReach(i);
     }
     if (o.bTextSeparate && o.bTextLink) {
         // The line runs from the object's anchor to the middle of the text's box.
@@ -229,7 +219,7 @@ std::optional<QRect> StraightLineReach(int i)
             if (o.nKind == OBJ_NODE)
                 link |= QRect(w.ptBox[k].x, w.ptBox[k].y, 1, 1);
         }
-        reach |= link.adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach);
+        reach |= link.adjusted(-kLinkReach, -kLinkReach, kLinkReach, kLinkReach);
     }
     return reach;
 }
@@ -285,10 +275,7 @@ void CCorvinView::RepaintDamage()
     if (!region.isEmpty()) {
         for (const QRect& area : region)
             CopyPixels(m_redrawImage, area.topLeft(), m_backdrop, area);
-        DrawDocumentObjects(&p, options, m_apTexture);
-        DrawGridOverObjects(&p, options);
-        p.resetTransform();
-        FillBeyondCanvas(&p, s, w, hgt);
+        DrawObjectsAndMargins(&p, options, s, w, hgt);
     }
     p.end();
     for (const QRect& area : region)
@@ -432,8 +419,11 @@ CCorvinView::BackdropKey CCorvinView::BackdropKeyAt(int w, int hgt, POINT s)
                        ScreenColorDepth()};
 }
 
-void CCorvinView::FillBeyondCanvas(QPainter* pDC, POINT s, int w, int hgt)
+void CCorvinView::DrawObjectsAndMargins(QPainter* pDC, const RenderOptions& options, POINT s, int w, int hgt)
 {
+    DrawDocumentObjects(pDC, options, m_apTexture);
+    DrawGridOverObjects(pDC, options);
+    pDC->resetTransform();
     // White beyond the canvas, right of it and below it.
     const QSize canvas = ZoomedCanvas();
     const int right = canvas.width() - s.x;
@@ -491,10 +481,7 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdro
     }
     if (bTracked)
         options = TrackedOptions(&p, bKeepTexts);
-    DrawDocumentObjects(&p, options, m_apTexture);
-    DrawGridOverObjects(&p, options);
-    p.resetTransform();
-    FillBeyondCanvas(&p, s, w, hgt);
+    DrawObjectsAndMargins(&p, options, s, w, hgt);
 }
 
 BOOL CCorvinView::OnEraseBkgnd()
