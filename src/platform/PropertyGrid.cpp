@@ -29,6 +29,13 @@ public:
     CGridProperty* m_pRow;
 };
 
+// The tree, whose rows can be laid out on demand: only when they wait for it.
+class RowTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    void LayOutPending() { executeDelayedItemsLayout(); }
+};
+
 QString DescriptionHtml(const CGridProperty* pRow)
 {
     if (!pRow)
@@ -48,7 +55,7 @@ CPropertyGrid::CPropertyGrid(QWidget* pParent) : QWidget(pParent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_pTree = new QTreeWidget(this);
+    m_pTree = new RowTree(this);
     m_pTree->setObjectName(QStringLiteral("PropertyTree"));
     m_pTree->setColumnCount(2);
     m_pTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
@@ -321,6 +328,14 @@ void CPropertyGrid::ApplyNameWidth()
     const int width = std::clamp(m_nNameWidth, m_nNameMin, nMax);
     if (m_pTree->header()->sectionSize(0) != width)
         m_pTree->header()->resizeSection(0, width);
+}
+
+void CPropertyGrid::LayOutRows()
+{
+    static_cast<RowTree*>(m_pTree)->LayOutPending();
+    // The scroll area shows or hides its scroll bars in a queued call when their range
+    // changes.
+    QCoreApplication::sendPostedEvents(m_pTree, QEvent::MetaCall);
 }
 
 void CPropertyGrid::resizeEvent(QResizeEvent* event)

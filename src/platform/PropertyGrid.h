@@ -67,6 +67,10 @@ public:
     // changed row is) needs, between nMin and nMaxPercent of the tree's width; it keeps
     // that share when the grid is resized.
     void FitNameColumn(int nMin, int nMaxPercent);
+    // The rows laid out and the scroll bar shown or hidden for them now, before the tree
+    // is next painted: left to the event loop, the scroll bar comes after that paint and
+    // the tree, narrowed or widened by it, is painted again.
+    void LayOutRows();
     // The width of a name column that shows each of the names whole.
     int NameColumnWidth(const QStringList& names) const;
 

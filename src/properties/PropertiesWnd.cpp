@@ -143,6 +143,7 @@ void CPropertiesWnd::ShowProperties(int nPage)
     m_pGrid->FitNameColumn(NAME_COLUMN_MIN, NAME_COLUMN_MAX_PERCENT);
     setWindowTitle(QString::fromUtf8(g_strPropertyCaptions[nPage]));
     AdjustLayout();
+    m_pGrid->LayOutRows();
 }
 
 void CPropertiesWnd::SetView(CCorvinView* pView)

@@ -9,9 +9,33 @@
 #include "tables/OptionNames.h"
 #include "view/CorvinView.h"
 
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <vector>
 
 namespace {
+
+// The widths a widget has at each of its paints while it is recorded.
+class PaintWidths : public QObject {
+public:
+    explicit PaintWidths(QWidget* pWidget) : m_pWidget(pWidget) { pWidget->installEventFilter(this); }
+    ~PaintWidths() override { m_pWidget->removeEventFilter(this); }
+    std::vector<int> m_widths;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_widths.push_back(m_pWidget->width());
+        return false;
+    }
+
+private:
+    QWidget* m_pWidget;
+};
 
 class PaneDocumentTest : public FrameTest {
 protected:
@@ -105,6 +129,51 @@ TEST_F(PaneDocumentTest, TheBackgroundOfTheOpenedDocumentReplacesTheShownOne)
 
     ASSERT_TRUE(theApp.OpenDocumentFile(pathB));
     EXPECT_EQ(Shown("ビュー", "背景種別"), QStringLiteral("グラデーション"));
+}
+
+// A click that brings a page with more rows than the pane shows: the canvas is repainted at
+// once, and with it the pane; its tree is laid out and given its scroll bar before that
+// paint, not painted first at the width the scroll bar then narrows and then again.
+TEST_F(PaneDocumentTest, APageIsPaintedOnlyAtTheWidthItsScrollBarLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    PutPlainNodes(1);
+    theApp.m_pObjects[0].xCenter = 400;
+    theApp.m_pObjects[0].yCenter = 300;
+    theApp.m_pView->RenderBackBuffer();
+    QTreeWidget* tree = m_pane->Grid()->Tree();
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    struct Step {
+        const char* name;
+        int x;
+        int y;
+        int nPage;
+    };
+    const Step steps[] = {
+        {"the node", 400, 300, PAGE_NODE},
+        {"empty canvas", 250, 420, PAGE_NONE},
+        {"the node again", 400, 300, PAGE_NODE},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        settle();
+        const bool barBefore = tree->verticalScrollBar()->isVisible();
+        std::vector<int> widths;
+        {
+            PaintWidths recorder(tree->viewport());
+            ClickCanvas(step.x, step.y);
+            settle();
+            widths = recorder.m_widths;
+        }
+        ASSERT_EQ(Caption(), CaptionOf(step.nPage));
+        ASSERT_NE(tree->verticalScrollBar()->isVisible(), barBefore) << "the scroll bar stays as it was";
+        ASSERT_FALSE(widths.empty());
+        for (const int width : widths)
+            EXPECT_EQ(width, tree->viewport()->width());
+    }
 }
 
 } // namespace
