@@ -2,6 +2,7 @@
 
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
+#include "graphics/AxisLines.h"
 #include "graphics/Blit.h"
 #include "graphics/Colors.h"
 #include "graphics/Filter.h"
@@ -218,8 +219,10 @@ void DrawCanvasGrid(QPainter* pDC)
         for (int b = 0; b < 3; ++b) {
             if (batch[b].isEmpty())
                 continue;
-            pDC->setPen(*pens[b]);
-            pDC->drawLines(batch[b]);
+            if (!DrawAxisLinesDirect(pDC, batch[b], *pens[b])) {
+                pDC->setPen(*pens[b]);
+                pDC->drawLines(batch[b]);
+            }
             batch[b].clear();
         }
     };

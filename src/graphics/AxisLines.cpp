@@ -1,0 +1,154 @@
+#include "graphics/AxisLines.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// A dash pattern in 64ths of a pixel, as the paint engine's one-pixel line keeps it: the
+// end of each dash and gap from the pattern's start.
+struct Dashes {
+    std::vector<int> ends;
+    int length = 0;
+};
+
+Dashes DashesOf(const QPen& pen)
+{
+    Dashes d;
+    if (pen.style() == Qt::SolidLine)
+        return d;
+    for (const qreal dash : pen.dashPattern()) {
+        d.length += static_cast<int>(std::max(1.0, dash * 64.0));
+        d.ends.push_back(d.length);
+    }
+    return d;
+}
+
+// Whether the k-th pixel from a line's first pixel is drawn: the pattern is read at the
+// pixel's middle (32/64 in), pixel by pixel.
+class DashWalk {
+public:
+    explicit DashWalk(const Dashes& d) : m_d(d)
+    {
+        // Dashes shorter than half a pixel are over before the first pixel's middle.
+        if (m_d.length > 0)
+            m_offset %= m_d.length;
+        while (m_index < m_d.ends.size() && m_offset >= m_d.ends[m_index])
+            ++m_index;
+    }
+    bool On() const { return m_d.ends.empty() || (m_index % 2) == 0; }
+    void Next()
+    {
+        if (m_d.ends.empty())
+            return;
+        m_offset += 64;
+        if (m_offset >= m_d.ends[m_index]) {
+            ++m_index;
+            if (m_index == m_d.ends.size()) {
+                m_index = 0;
+                m_offset %= m_d.length;
+            }
+        }
+    }
+
+private:
+    const Dashes& m_d;
+    int m_offset = 32;
+    size_t m_index = 0;
+};
+
+// The painter draws on a 32-bit image of its own with nothing but a whole-pixel move
+// between them; the image, else null.
+QImage* PlainImageOf(QPainter* pDC, QPoint& shift)
+{
+    if (!pDC || !pDC->isActive() || !pDC->device() || pDC->device()->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(pDC->device());
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        || !image->isDetached())
+        return nullptr;
+    const QTransform t = pDC->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
+        || std::abs(t.dx()) > 1e8 || std::abs(t.dy()) > 1e8)
+        return nullptr;
+    if (pDC->hasClipping() || pDC->opacity() != 1.0 || pDC->compositionMode() != QPainter::CompositionMode_SourceOver
+        || pDC->testRenderHint(QPainter::Antialiasing))
+        return nullptr;
+    shift = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    return image;
+}
+
+bool PlainPen(const QPen& pen)
+{
+    return pen.isCosmetic() && pen.widthF() == 1.0 && pen.capStyle() == Qt::FlatCap && pen.dashOffset() == 0.0
+           && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 && pen.style() != Qt::NoPen;
+}
+
+// The pixels of a line along one axis from a to b (a < b, device pixels) with the image
+// `size` pixels long on that axis: the engine cuts the line one pixel before the image's
+// start and two past its end, and the pattern starts afresh where it is cut.
+void WalkLine(int64_t a, int64_t b, int size, const Dashes& dashes, const auto& put)
+{
+    const int64_t low = -1;
+    const int64_t high = int64_t{size} + 1;
+    if (b <= low || a > high || (a == high && b >= high))
+        return;
+    a = std::max(a, low);
+    b = std::min(b, high);
+    DashWalk walk(dashes);
+    for (int64_t p = a; p < b; ++p, walk.Next()) {
+        if (p >= size)
+            break;
+        if (p >= 0 && walk.On())
+            put(static_cast<int>(p));
+    }
+}
+
+} // namespace
+
+bool DrawAxisLinesDirect(QPainter* pDC, const QVector<QLine>& lines, const QPen& pen)
+{
+    QPoint shift;
+    QImage* image = PlainImageOf(pDC, shift);
+    if (!image || !PlainPen(pen))
+        return false;
+    // Each line level or upright, drawn from its start to the right or downwards: the
+    // engine walks a line drawn the other way from its end, with the pattern reversed.
+    for (const QLine& l : lines) {
+        const bool upright = l.x1() == l.x2() && l.y1() < l.y2();
+        const bool level = l.y1() == l.y2() && l.x1() < l.x2();
+        if (!upright && !level)
+            return false;
+    }
+    const Dashes dashes = DashesOf(pen);
+    const uint32_t colour = 0xFF000000u | (pen.color().rgb() & 0xFFFFFFu);
+    const int w = image->width();
+    const int h = image->height();
+    const qsizetype stride = image->bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<uint32_t*>(image->bits());
+    for (const QLine& l : lines) {
+        const int64_t x1 = int64_t{l.x1()} + shift.x();
+        const int64_t y1 = int64_t{l.y1()} + shift.y();
+        const int64_t x2 = int64_t{l.x2()} + shift.x();
+        const int64_t y2 = int64_t{l.y2()} + shift.y();
+        if (x1 == x2) {
+            if (x1 < 0 || x1 >= w)
+                continue;
+            uint32_t* column = pixels + x1;
+            WalkLine(y1, y2, h, dashes, [&](int y) { column[y * stride] = colour; });
+        } else {
+            if (y1 < 0 || y1 >= h)
+                continue;
+            uint32_t* row = pixels + y1 * stride;
+            WalkLine(x1, x2, w, dashes, [&](int x) { row[x] = colour; });
+        }
+    }
+    return true;
+}
