@@ -2,12 +2,73 @@
 
 #include "platform/PropertyGrid.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeWidget>
 
-CPropertyGridDelegate::CPropertyGridDelegate(CPropertyGrid* pGrid) : QStyledItemDelegate(pGrid), m_pGrid(pGrid) {}
+namespace {
+
+// What a row's size follows from: its text, font and the look the style lays it out in,
+// and the height of the tree's own font.
+struct SizeKey {
+    const QStyle* style;
+    int nFontHeight;
+    unsigned nFeatures;
+    unsigned nAlignment;
+    QSize decoration;
+    int nDecorationPosition;
+    int nDirection;
+    int nWrapWidth;
+    bool bIcon;
+    int nCheck;
+    QFont font;
+    QString text;
+    bool operator==(const SizeKey&) const = default;
+};
+
+size_t qHash(const SizeKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.style, k.nFontHeight, k.nFeatures, k.nAlignment, k.decoration.width(),
+                      k.decoration.height(), k.nDecorationPosition, k.nDirection, k.nWrapWidth, k.bIcon, k.nCheck, k.font,
+                      k.text);
+}
+
+SizeKey SizeKeyOf(const QStyleOptionViewItem& look, const QStyleOptionViewItem& option)
+{
+    const bool wrap = look.features.testFlag(QStyleOptionViewItem::WrapText);
+    return SizeKey{look.widget ? look.widget->style() : QApplication::style(),
+                   option.fontMetrics.height(),
+                   look.features.toInt(),
+                   look.displayAlignment.toInt(),
+                   look.decorationSize,
+                   static_cast<int>(look.decorationPosition),
+                   static_cast<int>(look.direction),
+                   wrap ? look.rect.width() : -1,
+                   !look.icon.isNull(),
+                   static_cast<int>(look.checkState),
+                   look.font,
+                   look.text};
+}
+
+} // namespace
+
+struct CPropertyGridDelegate::SizeMemo {
+    QHash<SizeKey, QSize> sizes;
+};
+
+CPropertyGridDelegate::CPropertyGridDelegate(CPropertyGrid* pGrid)
+    : QStyledItemDelegate(pGrid),
+      m_pGrid(pGrid),
+      m_pSizes(std::make_unique<SizeMemo>())
+{
+}
+
+CPropertyGridDelegate::~CPropertyGridDelegate() = default;
 
 CGridProperty* CPropertyGridDelegate::RowAt(const QModelIndex& index) const
 {
@@ -87,10 +148,25 @@ void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
+
 QSize CPropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    // Laying the tree out asks each row for its size, and the style lays the row's text
+    // out to answer: every new page would shape each of its names and values again.
+    QStyleOptionViewItem look = option;
+    initStyleOption(&look, index);
+    const SizeKey key = SizeKeyOf(look, option);
+    QHash<SizeKey, QSize>& sizes = m_pSizes->sizes;
+    if (const auto found = sizes.constFind(key); found != sizes.cend())
+        return *found;
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(std::max(size.height(), option.fontMetrics.height() + 6));
+    constexpr qsizetype kMaxSizes = 4096;
+    if (sizes.size() >= kMaxSizes)
+        sizes.clear();
+    sizes.insert(key, size);
     return size;
 }
 

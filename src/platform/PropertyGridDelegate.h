@@ -5,12 +5,15 @@
 
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 class CPropertyGrid;
 
 class CPropertyGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit CPropertyGridDelegate(CPropertyGrid* pGrid);
+    ~CPropertyGridDelegate() override;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -30,4 +33,7 @@ protected:
 private:
     class CGridProperty* RowAt(const QModelIndex& index) const;
     CPropertyGrid* m_pGrid;
+    // The sizes worked out, by what they follow from.
+    struct SizeMemo;
+    std::unique_ptr<SizeMemo> m_pSizes;
 };

@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QStyledItemDelegate>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -162,6 +166,52 @@ TEST_F(PaneRefreshTest, APageShownWhileARowIsEditedIsBuiltAfresh)
     Select(PAGE_NODE, m_b);
     EXPECT_EQ(Row("オブジェクト", "枠線太さ")->GetValue().toInt(), 5);
     EXPECT_EQ(Look(), FreshLook(PAGE_NODE, m_b));
+}
+
+// The rows' heights are remembered by what they follow from: every row of every page is
+// as high as its own text and font make it, also after pages of other texts, a changed
+// value shown bold and another font.
+TEST_F(PaneRefreshTest, EveryRowIsAsHighAsItsOwnTextMakesIt)
+{
+    SetText(m_a, QStringLiteral("一行目\r\n二行目\r\n三行目"));
+    SetText(m_b, QStringLiteral("一行"));
+    QTreeWidget* tree = Grid()->Tree();
+    const auto expectFresh = [&](const char* what) {
+        QCoreApplication::processEvents();
+        QStyledItemDelegate fresh;
+        int rows = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->isHidden())
+                continue;
+            const QModelIndex row = tree->indexFromItem(*it);
+            int height = 0;
+            for (int column = 0; column < 2; ++column) {
+                QStyleOptionViewItem option;
+                option.initFrom(tree);
+                option.font = tree->font();
+                option.fontMetrics = QFontMetrics(tree->font());
+                option.widget = tree;
+                const QSize size = fresh.sizeHint(option, row.siblingAtColumn(column));
+                height = std::max({height, size.height(), option.fontMetrics.height() + 6});
+            }
+            EXPECT_EQ(tree->visualItemRect(*it).height(), height) << what << ": " << (*it)->text(0).toStdString();
+            ++rows;
+        }
+        EXPECT_GT(rows, 10) << what;
+    };
+    Select(PAGE_NODE, m_a);
+    expectFresh("three lines");
+    Select(PAGE_NODE, m_b);
+    expectFresh("one line");
+    Select(PAGE_NODE, m_a);
+    expectFresh("three lines again");
+    Type("オブジェクト", "枠線太さ", "6");
+    expectFresh("a value changed");
+    QFont larger = Grid()->font();
+    larger.setPointSize(larger.pointSize() + 5);
+    Grid()->setFont(larger);
+    Select(PAGE_NODE, m_b);
+    expectFresh("a larger font");
 }
 
 } // namespace
