@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +35,17 @@ class RowTree : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
     void LayOutPending() { executeDelayedItemsLayout(); }
+    // What the view does, a turn of the event loop later, when a column's width changes.
+    void ColumnsResized()
+    {
+        {
+            // The last column, stretched to the viewport, takes its width when it is
+            // first asked for it.
+            const QSignalBlocker quiet(header());
+            updateGeometries();
+        }
+        viewport()->update();
+    }
 };
 
 QString DescriptionHtml(const CGridProperty* pRow)
@@ -326,16 +338,29 @@ void CPropertyGrid::ApplyNameWidth()
         return;
     const int nMax = std::max(m_nNameMin, m_pTree->viewport()->width() * m_nNameMaxPercent / 100);
     const int width = std::clamp(m_nNameWidth, m_nNameMin, nMax);
-    if (m_pTree->header()->sectionSize(0) != width)
+    if (m_pTree->header()->sectionSize(0) == width)
+        return;
+    {
+        // Told of the new width, the view would repaint its columns on a timer of its own,
+        // after the paint that shows a new page anyway: it is told here instead.
+        const QSignalBlocker quiet(m_pTree->header());
         m_pTree->header()->resizeSection(0, width);
+    }
+    static_cast<RowTree*>(m_pTree)->ColumnsResized();
 }
 
 void CPropertyGrid::LayOutRows()
 {
-    static_cast<RowTree*>(m_pTree)->LayOutPending();
+    auto* tree = static_cast<RowTree*>(m_pTree);
+    tree->LayOutPending();
     // The scroll area shows or hides its scroll bars in a queued call when their range
-    // changes.
-    QCoreApplication::sendPostedEvents(m_pTree, QEvent::MetaCall);
+    // changes; the last column stretches or shrinks with the viewport.
+    {
+        const QSignalBlocker quiet(tree->header());
+        QCoreApplication::sendPostedEvents(tree, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(tree, QEvent::LayoutRequest);
+    }
+    tree->ColumnsResized();
 }
 
 void CPropertyGrid::resizeEvent(QResizeEvent* event)

@@ -132,8 +132,9 @@ TEST_F(PaneDocumentTest, TheBackgroundOfTheOpenedDocumentReplacesTheShownOne)
 }
 
 // A click that brings a page with more rows than the pane shows: the canvas is repainted at
-// once, and with it the pane; its tree is laid out and given its scroll bar before that
-// paint, not painted first at the width the scroll bar then narrows and then again.
+// once, and with it the pane; its tree is laid out, given its scroll bar and its columns'
+// widths before that paint, and painted once, not first at the width the scroll bar then
+// narrows and then again.
 TEST_F(PaneDocumentTest, APageIsPaintedOnlyAtTheWidthItsScrollBarLeaves)
 {
     ASSERT_NO_FATAL_FAILURE(StartEditor());
@@ -173,6 +174,8 @@ TEST_F(PaneDocumentTest, APageIsPaintedOnlyAtTheWidthItsScrollBarLeaves)
         ASSERT_FALSE(widths.empty());
         for (const int width : widths)
             EXPECT_EQ(width, tree->viewport()->width());
+        // Nor is it painted again when the view takes in its columns' new widths.
+        EXPECT_EQ(widths.size(), 1u);
     }
 }
 
