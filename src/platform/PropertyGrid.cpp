@@ -355,12 +355,14 @@ void CPropertyGrid::LayOutRows()
     tree->LayOutPending();
     // The scroll area shows or hides its scroll bars in a queued call when their range
     // changes; the last column stretches or shrinks with the viewport.
+    const int width = tree->viewport()->width();
     {
         const QSignalBlocker quiet(tree->header());
         QCoreApplication::sendPostedEvents(tree, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(tree, QEvent::LayoutRequest);
     }
-    tree->ColumnsResized();
+    if (tree->viewport()->width() != width)
+        tree->ColumnsResized();
 }
 
 void CPropertyGrid::resizeEvent(QResizeEvent* event)

@@ -142,6 +142,29 @@ TEST_F(PaneRefreshTest, EveryPixelThatChangesIsRepainted)
     }
 }
 
+// A page shown again for the same node after one of its values changed repaints that row,
+// not the whole tree.
+TEST_F(PaneRefreshTest, TheSamePageAfterAnEditRepaintsOnlyWhatChanged)
+{
+    Select(PAGE_NODE, m_a);
+    QCoreApplication::processEvents();
+    QWidget* viewport = Grid()->Tree()->viewport();
+    Rec(m_a).nLineWidth = 3;
+    QRegion painted;
+    {
+        PaintRecorder recorder(viewport);
+        Select(PAGE_NODE, m_a);
+        QCoreApplication::processEvents();
+        painted = recorder.m_painted;
+    }
+    const QRect row = Grid()->Tree()->visualItemRect(Row("オブジェクト", "枠線太さ")->Item());
+    EXPECT_TRUE(painted.intersects(row));
+    int64_t area = 0;
+    for (const QRect& r : painted)
+        area += int64_t{r.width()} * r.height();
+    EXPECT_LT(area * 4, int64_t{viewport->width()} * viewport->height()) << "painted " << area << " pixels";
+}
+
 TEST_F(PaneRefreshTest, TheHandlesNameRowsOfThePageShown)
 {
     Select(PAGE_NODE, m_a);
