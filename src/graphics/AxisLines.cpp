@@ -93,19 +93,11 @@ bool PlainPen(const QPen& pen)
 
 // The pixels of a line along one axis from a to b (a < b, device pixels) with the image
 // `size` pixels long on that axis: the engine cuts the line one pixel before the image's
-// start and two past its end, and the pattern starts afresh where it is cut.
+// start, and the pattern starts afresh where it is cut.
 void WalkLine(int64_t a, int64_t b, int size, const Dashes& dashes, const auto& put)
 {
-    const int64_t low = -1;
-    const int64_t high = int64_t{size} + 1;
-    if (b <= low || a > high || (a == high && b >= high))
-        return;
-    a = std::max(a, low);
-    b = std::min(b, high);
     DashWalk walk(dashes);
-    for (int64_t p = a; p < b; ++p, walk.Next()) {
-        if (p >= size)
-            break;
+    for (int64_t p = std::max<int64_t>(a, -1), end = std::min<int64_t>(b, size); p < end; ++p, walk.Next()) {
         if (p >= 0 && walk.On())
             put(static_cast<int>(p));
     }

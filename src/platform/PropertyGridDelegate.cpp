@@ -148,7 +148,6 @@ void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
-
 QSize CPropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (index.data(Qt::SizeHintRole).isValid())
