@@ -4,6 +4,7 @@
 #include "document/DocTables.h"
 #include "graphics/FigurePath.h"
 #include "graphics/Gradation.h"
+#include "graphics/KeptFills.h"
 #include "graphics/MathSub.h"
 #include "graphics/TextureCache.h"
 #include "graphics/WorkBitmapPair.h"
@@ -276,7 +277,11 @@ BOOL FillPainter::FillNodePath(QPainter* pDC, int nIndex, const POINT* apt, int 
     pDC->setRenderHint(QPainter::Antialiasing, false);
     pDC->setPen(Qt::NoPen);
     pDC->setBrush(brush);
-    pDC->drawPath(bBezier ? BezierFigure(apt, nCount) : PolygonFigure(apt, nCount, true));
+    DrawKeptFace(pDC, bBezier ? 'b' : 'p', apt, nCount, brush, [&](QPainter* p) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(brush);
+        p->drawPath(bBezier ? BezierFigure(apt, nCount) : PolygonFigure(apt, nCount, true));
+    });
     pDC->setPen(oldPen);
     pDC->setBrush(oldBrush);
     pDC->setRenderHint(QPainter::Antialiasing, oldAntialiasing);

@@ -1,6 +1,7 @@
 #include "graphics/StyledLine.h"
 
 #include "graphics/Colors.h"
+#include "graphics/KeptFills.h"
 #include "document/DocTables.h"
 #include "document/Records.h"
 #include "graphics/Zoom.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -191,21 +193,26 @@ QPainterPath StrokedElements(OutlineFigure figure, const POINT* apt, int n)
     return path;
 }
 
+struct OutlineHead {
+    int32_t figure, count, style, cap, join, pad;
+    double width, miterLimit;
+};
+
+OutlineHead HeadOf(OutlineFigure figure, int n, const QPen& pen)
+{
+    return OutlineHead{static_cast<int32_t>(figure), n, static_cast<int32_t>(pen.style()),
+                       static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle()), 0,
+                       pen.widthF(), pen.miterLimit()};
+}
+
 const QPainterPath& StrokeOutline(OutlineFigure figure, const POINT* apt, int n, const QPen& pen)
 {
     // Bounded by the elements kept (a dashed outline has many): a document of ordinary
     // size keeps all of its outlines.
     static QHash<QByteArray, QPainterPath> cache;
     static qsizetype elements = 0;
-    struct Head {
-        int32_t figure, count, style, cap, join, pad;
-        double width, miterLimit;
-    };
-    const Head head{static_cast<int32_t>(figure), n, static_cast<int32_t>(pen.style()), static_cast<int32_t>(pen.capStyle()),
-                    static_cast<int32_t>(pen.joinStyle()), 0, pen.widthF(), pen.miterLimit()};
-    QByteArray key(static_cast<qsizetype>(sizeof head + sizeof(POINT) * n), Qt::Uninitialized);
-    std::memcpy(key.data(), &head, sizeof head);
-    std::memcpy(key.data() + sizeof head, apt, sizeof(POINT) * n);
+    const OutlineHead head = HeadOf(figure, n, pen);
+    const QByteArray key = KeptFillKey('S', &head, sizeof head, apt, n);
     auto found = cache.find(key);
     if (found == cache.end()) {
         if (cache.size() > 20000 || elements > 2000000) {
@@ -216,6 +223,18 @@ const QPainterPath& StrokeOutline(OutlineFigure figure, const POINT* apt, int n,
         elements += found->elementCount();
     }
     return *found;
+}
+
+// Fills the outline of the figure's line with the pen's colour, as the engine fills it.
+void FillOutline(QPainter* pDC, OutlineFigure figure, const POINT* apt, int n, const QPen& pen)
+{
+    const OutlineHead head = HeadOf(figure, n, pen);
+    // A miter reaches out by at most its limit times half the width; caps and round joins
+    // by less.
+    const double reach = pen.widthF() * std::max(2.0, pen.miterLimit());
+    const int margin = reach < 10000.0 ? static_cast<int>(std::ceil(reach)) + 2 : 10000;
+    DrawKeptFill(pDC, KeptFillKey('O', &head, sizeof head, apt, n), PointsBound(apt, n, margin), pen.color().rgba(),
+                 [&](QPainter* p) { p->fillPath(StrokeOutline(figure, apt, n, pen), pen.brush()); });
 }
 
 // One stroke of a multi-pass style.
@@ -322,22 +341,25 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
             // The engine fills the polygon, then its outline.
             if (crFill != kNone) {
                 pDC->setPen(Qt::NoPen);
-                pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
+                DrawKeptFace(pDC, 'P', apt, n, brush, [&](QPainter* p) {
+                    p->setPen(Qt::NoPen);
+                    p->setBrush(brush);
+                    p->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
+                });
             }
-            pDC->fillPath(StrokeOutline(OutlineFigure::Polygon, apt, n, pen), pen.brush());
+            FillOutline(pDC, OutlineFigure::Polygon, apt, n, pen);
         } else {
             pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
         }
     } else {
         const int n = (nFigure == FIGURE_BEZIER25) ? 25 : (nFigure == FIGURE_BEZIER13) ? 13 : -nFigure;
         const bool keep = crLine != kNone && n >= 4 && KeepsOutline(pDC, pen, apt, n);
-        const QPainterPath path = (crFill != kNone || (crLine != kNone && !keep)) ? BezierPath(apt, n) : QPainterPath();
         if (crFill != kNone)
-            pDC->fillPath(path, brush);
+            DrawKeptFace(pDC, 'B', apt, n, brush, [&](QPainter* p) { p->fillPath(BezierPath(apt, n), brush); });
         if (keep)
-            pDC->fillPath(StrokeOutline(OutlineFigure::Bezier, apt, n, pen), pen.brush());
+            FillOutline(pDC, OutlineFigure::Bezier, apt, n, pen);
         else if (crLine != kNone)
-            pDC->strokePath(path, pen);
+            pDC->strokePath(BezierPath(apt, n), pen);
     }
 
     pDC->setPen(oldPen);

@@ -1,0 +1,168 @@
+// Fills kept as rows of pixels against the painter's own fills: the faces and wide-line
+// outlines the figures draw, inside the image and cut by each of its sides, the painter
+// moved by whole pixels; and the painters and colours for which nothing is kept.
+#include "graphics/KeptFills.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr QRgb kPaper = 0xFFFAF0E6u;
+
+struct Fill {
+    const char* name;
+    QPainterPath path;
+    QRect bound;
+};
+
+QPainterPath Star(QPointF c, double r)
+{
+    QPainterPath path;
+    path.moveTo(c + QPointF(0, -r));
+    path.lineTo(c + QPointF(r * 0.59, r * 0.81));
+    path.lineTo(c + QPointF(-r * 0.95, -r * 0.31));
+    path.lineTo(c + QPointF(r * 0.95, -r * 0.31));
+    path.lineTo(c + QPointF(-r * 0.59, r * 0.81));
+    path.closeSubpath();
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
+
+QPainterPath Blob(QPointF c, double r)
+{
+    QPainterPath path;
+    path.moveTo(c + QPointF(-r, 0));
+    path.cubicTo(c + QPointF(-r, -r * 1.3), c + QPointF(r * 0.7, -r), c + QPointF(r, 0));
+    path.cubicTo(c + QPointF(r * 1.2, r * 1.1), c + QPointF(-r * 0.4, r * 0.9), c + QPointF(-r, 0));
+    return path;
+}
+
+QPainterPath Outline(const QPainterPath& figure, double width, Qt::PenJoinStyle join, Qt::PenCapStyle cap)
+{
+    QPen pen(Qt::black, width);
+    pen.setJoinStyle(join);
+    pen.setCapStyle(cap);
+    return QPainterPathStroker(pen).createStroke(figure);
+}
+
+// Faces and outlines of several kinds, each at the middle of a 120 x 90 image and cut by
+// each of its sides.
+std::vector<Fill> Fills()
+{
+    std::vector<Fill> fills;
+    const QPointF places[] = {{60, 45}, {-8, 40}, {125, 50}, {70, -6}, {50, 93}};
+    for (const QPointF c : places) {
+        const QRect around = QRectF(c - QPointF(40, 40), c + QPointF(40, 40)).toAlignedRect();
+        fills.push_back({"star", Star(c, 30), around});
+        fills.push_back({"curved face", Blob(c, 25), around});
+        fills.push_back({"mitred outline", Outline(Star(c, 28), 6, Qt::MiterJoin, Qt::FlatCap), around});
+        fills.push_back({"round outline", Outline(Blob(c, 22), 5, Qt::RoundJoin, Qt::RoundCap), around});
+        QPainterPath line;
+        line.moveTo(c + QPointF(-30.5, -20));
+        line.lineTo(c + QPointF(31, 17.25));
+        fills.push_back({"square-capped line", Outline(line, 7, Qt::MiterJoin, Qt::SquareCap), around});
+    }
+    return fills;
+}
+
+// How many pixels of the two images differ.
+int Differ(const QImage& a, const QImage& b)
+{
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return differ;
+}
+
+// The image after the fill, drawn through DrawKeptFill or straight by the painter, with
+// the painter moved by `move`; `draws` counts the painter's own fills.
+QImage Draw(const Fill& fill, QPoint move, QRgb colour, bool bKept, int& draws,
+            const std::function<void(QPainter&)>& fnSet = {})
+{
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter p(&image);
+    p.translate(move);
+    if (fnSet)
+        fnSet(p);
+    const auto fnDraw = [&](QPainter* painter) {
+        ++draws;
+        painter->fillPath(fill.path, QBrush(QColor::fromRgba(colour)));
+    };
+    if (bKept)
+        DrawKeptFill(&p, QByteArray(fill.name) + QByteArray::number(fill.bound.x()), fill.bound, colour, fnDraw);
+    else
+        fnDraw(&p);
+    p.end();
+    return image;
+}
+
+TEST(KeptFillsTest, KeptRowsAreThePaintersOwnPixels)
+{
+    ForgetKeptFills();
+    const QPoint moves[] = {{0, 0}, {-13, 7}, {21, -30}};
+    for (const Fill& fill : Fills()) {
+        for (const QPoint move : moves) {
+            SCOPED_TRACE(::testing::Message() << fill.name << " at " << fill.bound.x() << ", moved " << move.x()
+                                              << ", " << move.y());
+            ForgetKeptFills();
+            int painted = 0;
+            const QImage expected = Draw(fill, move, 0xFF2050A0u, false, painted);
+            // The first fill is the painter's; the second takes the rows on an image of its
+            // own and writes them; the third writes them without the painter.
+            int draws = 0;
+            EXPECT_EQ(Differ(Draw(fill, move, 0xFF2050A0u, true, draws), expected), 0);
+            EXPECT_EQ(draws, 1);
+            EXPECT_EQ(Differ(Draw(fill, move, 0xFF2050A0u, true, draws), expected), 0);
+            EXPECT_EQ(draws, 2);
+            EXPECT_EQ(Differ(Draw(fill, move, 0xFF2050A0u, true, draws), expected), 0);
+            EXPECT_EQ(draws, 2) << "the kept rows were not used";
+            // Kept rows take any colour they are asked for.
+            EXPECT_EQ(Differ(Draw(fill, move, 0xFFC01010u, true, draws), Draw(fill, move, 0xFFC01010u, false, painted)),
+                      0);
+        }
+    }
+}
+
+// Whatever the rows cannot give exactly is left to the painter, every time.
+TEST(KeptFillsTest, ElseThePainterFillsEveryTime)
+{
+    const Fill star = Fills().front();
+    struct Case {
+        const char* name;
+        QRgb colour;
+        std::function<void(QPainter&)> fnSet;
+        QRect bound;
+    };
+    const Case cases[] = {
+        {"antialiased", 0xFF2050A0u, [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }, star.bound},
+        {"clipped", 0xFF2050A0u, [](QPainter& p) { p.setClipRect(10, 10, 60, 50); }, star.bound},
+        {"scaled", 0xFF2050A0u, [](QPainter& p) { p.scale(1.5, 1.5); }, star.bound},
+        {"half a pixel over", 0xFF2050A0u, [](QPainter& p) { p.translate(0.5, 0); }, star.bound},
+        {"see-through colour", 0x802050A0u, {}, star.bound},
+        {"bound too small", 0xFF2050A0u, {}, star.bound.adjusted(20, 20, -20, -20)},
+        {"no bound", 0xFF2050A0u, {}, QRect()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetKeptFills();
+        Fill fill = star;
+        fill.bound = c.bound;
+        int painted = 0;
+        const QImage expected = Draw(fill, QPoint(), c.colour, false, painted, c.fnSet);
+        int draws = 0;
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(Differ(Draw(fill, QPoint(), c.colour, true, draws, c.fnSet), expected), 0);
+        EXPECT_GE(draws, 3);
+    }
+}
+
+} // namespace
