@@ -29,8 +29,8 @@ struct KeptFill {
 constexpr qsizetype kMostFills = 50000;
 constexpr size_t kMostRuns = 3000000;
 // A fill whose bound is larger is drawn every time.
-constexpr int kLargestSide = 4096;
-constexpr int64_t kLargestArea = 4 * 1024 * 1024;
+constexpr int kLargestSide = 2048;
+constexpr int64_t kLargestArea = 1024 * 1024;
 
 QHash<QByteArray, KeptFill>& Fills()
 {
@@ -44,8 +44,121 @@ size_t& RunsKept()
     return runs;
 }
 
-// The rows fnDraw covers, drawn on an image of the bound widened by a pixel on every side,
-// so that nothing of the fill is cut; empty when the bound is too large, or when the fill
+// Taking a fill's rows costs about two fills: a paint takes at most this many, so that
+// the paint after a zoom or an opening is not held up by all of them at once.
+constexpr int kTakenPerPaint = 256;
+
+int& TakesLeft()
+{
+    static int left = kTakenPerPaint;
+    return left;
+}
+
+// One image of a byte of alpha a pixel, with a painter kept open on it, on which the rows
+// of each fill are taken: a painter made for every fill would cost more than the fill. The
+// image is all clear between fills; it grows to the largest fill taken so far.
+class Scratch {
+public:
+    ~Scratch() { m_painter.end(); }
+
+    // The painter, clipped to the top left w x h pixels, or null when the image cannot
+    // grow to them.
+    QPainter* Begin(int w, int h)
+    {
+        if (w > m_image.width() || h > m_image.height()) {
+            m_painter.end();
+            const auto grown = [](int need, int now) { return std::min(kLargestSide, (std::max(need, now) + 255) & ~255); };
+            m_image = QImage(grown(w, m_image.width()), grown(h, m_image.height()), QImage::Format_Alpha8);
+            if (m_image.isNull() || w > m_image.width() || h > m_image.height())
+                return nullptr;
+            m_image.fill(0);
+            if (!m_painter.begin(&m_image))
+                return nullptr;
+        }
+        m_painter.resetTransform();
+        m_painter.setClipRect(QRect(0, 0, w, h));
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        return &m_painter;
+    }
+
+    const uchar* Row(int y) const { return m_image.constScanLine(y); }
+
+    // Clears the top left w x h pixels again.
+    void Clear(int w, int h)
+    {
+        for (int y = 0; y < h; ++y)
+            std::memset(m_image.bits() + y * m_image.bytesPerLine(), 0, static_cast<size_t>(w));
+    }
+
+    // Clears the pixels of the runs again, moved by `origin`.
+    void Clear(const std::vector<Run>& runs, QPoint origin)
+    {
+        uchar* bits = m_image.bits();
+        const qsizetype stride = m_image.bytesPerLine();
+        for (const Run& r : runs)
+            std::memset(bits + (r.y - origin.y()) * stride + (r.x0 - origin.x()), 0, static_cast<size_t>(r.x1 - r.x0));
+    }
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+};
+
+Scratch& TheScratch()
+{
+    static Scratch scratch;
+    return scratch;
+}
+
+// Gathers the runs of covered pixels of the scratch's top left area.size() pixels, moved
+// to `area`; FALSE when a pixel is not of one opaque colour or a run touches the area's
+// edge (the fill was cut).
+bool GatherRuns(const Scratch& scratch, const QRect& area, std::vector<Run>& runs)
+{
+    const int w = area.width();
+    const int h = area.height();
+    // Through the clear and the covered stretches 32 and then 8 pixels at a time.
+    const auto eight = [](const uchar* at) {
+        uint64_t v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    };
+    const auto clear32 = [&](const uchar* at) {
+        return (eight(at) | eight(at + 8) | eight(at + 16) | eight(at + 24)) == 0;
+    };
+    const auto covered32 = [&](const uchar* at) {
+        return (eight(at) & eight(at + 8) & eight(at + 16) & eight(at + 24)) == ~uint64_t{0};
+    };
+    for (int y = 0; y < h; ++y) {
+        const uchar* row = scratch.Row(y);
+        for (int x = 0; x < w;) {
+            while (x + 32 <= w && clear32(row + x))
+                x += 32;
+            while (x + 8 <= w && eight(row + x) == 0)
+                x += 8;
+            if (x == w)
+                break;
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x + 32 <= w && covered32(row + x))
+                x += 32;
+            while (x + 8 <= w && eight(row + x) == ~uint64_t{0})
+                x += 8;
+            while (x < w && row[x] == 255)
+                ++x;
+            if (x == w || row[x] != 0 || from == 0 || y == 0 || y == h - 1)
+                return false;
+            runs.push_back(Run{y + area.top(), from + area.left(), x + area.left()});
+        }
+    }
+    return true;
+}
+
+// The rows fnDraw covers, drawn within the bound widened by a pixel on every side, so
+// that nothing of the fill is cut; empty when the bound is too large, or when the fill
 // reaches the widened edge after all (its bound was not its bound).
 std::vector<Run> TakeRuns(const QRect& bound, const std::function<void(QPainter*)>& fnDraw)
 {
@@ -53,36 +166,19 @@ std::vector<Run> TakeRuns(const QRect& bound, const std::function<void(QPainter*
     if (bound.isEmpty() || area.width() > kLargestSide || area.height() > kLargestSide
         || int64_t{area.width()} * area.height() > kLargestArea)
         return {};
-    // Only whether a pixel is covered counts: one byte of alpha a pixel.
-    QImage mask(area.size(), QImage::Format_Alpha8);
-    if (mask.isNull())
+    Scratch& scratch = TheScratch();
+    QPainter* p = scratch.Begin(area.width(), area.height());
+    if (!p)
         return {};
-    mask.fill(0);
-    QPainter p(&mask);
-    p.translate(-area.left(), -area.top());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    fnDraw(&p);
-    p.end();
+    p->translate(-area.left(), -area.top());
+    fnDraw(p);
     std::vector<Run> runs;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar* row = mask.constScanLine(y);
-        for (int x = 0; x < mask.width();) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            while (x < mask.width() && row[x] != 0) {
-                // Not one opaque colour after all.
-                if (row[x] != 255)
-                    return {};
-                ++x;
-            }
-            if (from == 0 || x == mask.width() || y == 0 || y == mask.height() - 1)
-                return {};
-            runs.push_back(Run{y + area.top(), from + area.left(), x + area.left()});
-        }
+    // Every pixel drawn lies in a run, unless the fill was given up on.
+    if (!GatherRuns(scratch, area, runs)) {
+        scratch.Clear(area.width(), area.height());
+        return {};
     }
+    scratch.Clear(runs, area.topLeft());
     return runs;
 }
 
@@ -129,7 +225,8 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
     KeptFill& fill = *found;
     // A fill drawn once may never be seen again (a drag, a zoom): it is kept from the
     // second time on.
-    if (!fill.made && ++fill.uses >= 2) {
+    if (!fill.made && ++fill.uses >= 2 && TakesLeft() > 0) {
+        --TakesLeft();
         fill.runs = TakeRuns(bound, fnDraw);
         fill.made = true;
         RunsKept() += fill.runs.size();
@@ -141,10 +238,16 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
     WriteRuns(*image, shift, fill.runs, colour);
 }
 
+void StartKeptFillsPaint()
+{
+    TakesLeft() = kTakenPerPaint;
+}
+
 void ForgetKeptFills()
 {
     Fills().clear();
     RunsKept() = 0;
+    TakesLeft() = kTakenPerPaint;
 }
 
 void DrawKeptFace(QPainter* pDC, char tag, const POINT* apt, int n, const QBrush& brush,

@@ -37,5 +37,9 @@ QByteArray KeptFillKey(char tag, const void* head, size_t headSize, const POINT*
 // points far beyond any canvas.
 QRect PointsBound(const POINT* apt, int n, int margin);
 
+// Tells that a paint starts: it may take the rows of a few hundred fills (see
+// DrawKeptFill); the rest are taken by the paints after it.
+void StartKeptFillsPaint();
+
 // Forgets every kept fill (tests compare a first paint with a later one).
 void ForgetKeptFills();

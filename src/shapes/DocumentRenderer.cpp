@@ -7,6 +7,7 @@
 #include "graphics/Colors.h"
 #include "graphics/Filter.h"
 #include "graphics/Gradation.h"
+#include "graphics/KeptFills.h"
 #include "graphics/TextureCache.h"
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
@@ -311,6 +312,7 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
     // The screen's marks come from the view, over each object as it is drawn.
     CCanvasHost* marks = options.bOutput ? nullptr : &Host();
 
+    StartKeptFillsPaint();
     if (!options.bComputed)
         ComputeObjects(pDC, count);
     // Figures off the image are left out, leaving the random sequence and the work

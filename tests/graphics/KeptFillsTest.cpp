@@ -132,6 +132,47 @@ TEST(KeptFillsTest, KeptRowsAreThePaintersOwnPixels)
     }
 }
 
+// A paint takes the rows of a few hundred fills at most; the paints after it take the
+// rest, and the pixels are the painter's all along.
+TEST(KeptFillsTest, TheRowsOfManyFillsAreTakenOverSeveralPaints)
+{
+    ForgetKeptFills();
+    std::vector<Fill> fills;
+    for (int k = 0; k < 300; ++k) {
+        const QPointF c(10 + k % 100, 10 + k / 100 * 30);
+        fills.push_back({"many", Star(c, 8 + k % 5), QRectF(c - QPointF(14, 14), c + QPointF(14, 14)).toAlignedRect()});
+    }
+    QImage expected(120, 90, QImage::Format_RGB32);
+    expected.fill(kPaper);
+    {
+        QPainter p(&expected);
+        for (const Fill& fill : fills)
+            p.fillPath(fill.path, QBrush(QColor(0x20, 0x50, 0xA0)));
+    }
+    // The painter's own fills in each of four paints.
+    std::vector<int> draws;
+    for (int paint = 0; paint < 4; ++paint) {
+        StartKeptFillsPaint();
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(kPaper);
+        QPainter p(&image);
+        int drawn = 0;
+        for (size_t k = 0; k < fills.size(); ++k) {
+            DrawKeptFill(&p, "many" + QByteArray::number(static_cast<int>(k)), fills[k].bound, 0xFF2050A0u,
+                         [&](QPainter* painter) {
+                             ++drawn;
+                             painter->fillPath(fills[k].path, QBrush(QColor(0x20, 0x50, 0xA0)));
+                         });
+        }
+        p.end();
+        EXPECT_EQ(Differ(image, expected), 0) << "paint " << paint;
+        draws.push_back(drawn);
+    }
+    // First every fill, then 256 taken (each drawn once to take it) and 44 drawn, then
+    // the other 44 taken, then none drawn.
+    EXPECT_EQ(draws, (std::vector<int>{300, 300, 44, 0}));
+}
+
 // Whatever the rows cannot give exactly is left to the painter, every time.
 TEST(KeptFillsTest, ElseThePainterFillsEveryTime)
 {
