@@ -157,17 +157,14 @@ bool KeepsOutline(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
     if (device->devType() != QInternal::Image)
         return false;
 
-    double left = apt[0].x, right = apt[0].x, top = apt[0].y, bottom = apt[0].y;
-    for (int i = 1; i < n; ++i) {
-        left = std::min<double>(left, apt[i].x);
-        right = std::max<double>(right, apt[i].x);
-        top = std::min<double>(top, apt[i].y);
-        bottom = std::max<double>(bottom, apt[i].y);
-    }
-    left += transform.dx();
-    right += transform.dx();
-    top += transform.dy();
-    bottom += transform.dy();
+    // Points far beyond any canvas have no bound, and lie beyond the image.
+    const QRect bound = PointsBound(apt, n, 0);
+    if (bound.isEmpty())
+        return false;
+    const double left = bound.left() + transform.dx();
+    const double right = bound.right() + transform.dx();
+    const double top = bound.top() + transform.dy();
+    const double bottom = bound.bottom() + transform.dy();
     if (left < 0.0 || top < 0.0 || right > device->width() - 1.0 || bottom > device->height() - 1.0)
         return false;
     double patternLength = 0.0;
