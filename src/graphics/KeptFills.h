@@ -20,7 +20,7 @@ class QPainter;
 // path that lies within `bound` (the painter's own coordinates) and is told apart from
 // every other by `key`. From the second time the same key is drawn on a painter that
 // draws straight onto its image (see PlainImageOf), the rows of pixels fnDraw covers are
-// kept and written instead.
+// kept (as many as the paint may take, see StartKeptFillsPaint) and written instead.
 void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
                   const std::function<void(QPainter*)>& fnDraw);
 
