@@ -25,9 +25,10 @@ struct KeptFill {
     std::vector<Run> runs;
 };
 
-// Bounded by the rows kept: a document of ordinary size keeps all of its fills.
-constexpr qsizetype kMostFills = 50000;
-constexpr size_t kMostRuns = 3000000;
+// Bounded by the fills and the bytes kept (keys and rows): a document of ordinary size
+// keeps all of its fills at a few zooms.
+constexpr qsizetype kMostFills = 20000;
+constexpr size_t kMostBytes = size_t{64} << 20;
 // A fill whose bound is larger is drawn every time.
 constexpr int kLargestSide = 2048;
 constexpr int64_t kLargestArea = 1024 * 1024;
@@ -38,10 +39,10 @@ QHash<QByteArray, KeptFill>& Fills()
     return fills;
 }
 
-size_t& RunsKept()
+size_t& BytesKept()
 {
-    static size_t runs = 0;
-    return runs;
+    static size_t bytes = 0;
+    return bytes;
 }
 
 // Taking a fill's rows costs about two fills: a paint takes at most this many, so that
@@ -216,11 +217,12 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
     QHash<QByteArray, KeptFill>& fills = Fills();
     auto found = fills.find(key);
     if (found == fills.end()) {
-        if (fills.size() >= kMostFills || RunsKept() > kMostRuns) {
+        if (fills.size() >= kMostFills || BytesKept() > kMostBytes) {
             fills.clear();
-            RunsKept() = 0;
+            BytesKept() = 0;
         }
         found = fills.insert(key, KeptFill{});
+        BytesKept() += static_cast<size_t>(key.size());
     }
     KeptFill& fill = *found;
     // A fill drawn once may never be seen again (a drag, a zoom): it is kept from the
@@ -229,7 +231,7 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
         --TakesLeft();
         fill.runs = TakeRuns(bound, fnDraw);
         fill.made = true;
-        RunsKept() += fill.runs.size();
+        BytesKept() += fill.runs.size() * sizeof(Run);
     }
     if (fill.runs.empty()) {
         fnDraw(pDC);
@@ -246,7 +248,7 @@ void StartKeptFillsPaint()
 void ForgetKeptFills()
 {
     Fills().clear();
-    RunsKept() = 0;
+    BytesKept() = 0;
     TakesLeft() = kTakenPerPaint;
 }
 
