@@ -254,8 +254,10 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     m_parts.clear();
     const MainSelection mainBefore = m_main;
     m_main = main;
+    m_bCompared = false;
     if (!m_bSameContent || !bCompare)
         return false;
+    m_bCompared = true;
     const ObjectRecord* objects = Doc().m_pObjects;
     const ObjectWork* works = Doc().m_pObjectWork;
     for (int i = 0; i < count; ++i) {
@@ -288,6 +290,11 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
             return false;
     }
     return true;
+}
+
+bool CanvasDamage::Unchanged() const
+{
+    return m_bCompared && std::none_of(m_changed.begin(), m_changed.end(), [](char c) { return c != 0; });
 }
 
 void CanvasDamage::AfterCompute()

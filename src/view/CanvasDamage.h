@@ -35,6 +35,9 @@ public:
     // changed (a paint of the whole buffer that leaves nothing out needs no comparison).
     bool BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main,
                     bool bCompare = true);
+    // TRUE when every object stands as the last paint left it, in the same view state (a
+    // scroll): its outlines and paths need not be computed again.
+    bool Unchanged() const;
     // After the outlines were computed: marks the objects whose computed outline or
     // path changed (an arc whose node moved).
     void AfterCompute();
@@ -74,6 +77,7 @@ private:
     bool m_bValid = false;       // the kept state belongs to the buffer's last paint
     bool m_bSameContent = false; // the paint begun draws what the kept state drew
     bool m_bSamePlace = false;   // ... at the same place of the same buffer
+    bool m_bCompared = false;    // ... and its objects were compared with what it drew
     QByteArray m_content;
     QByteArray m_place;
     MainSelection m_main{-1, -1, -1};

@@ -157,8 +157,12 @@ QByteArray CCorvinView::PaintPlaceKey() const
 RenderOptions CCorvinView::TrackedOptions(QPainter* pDC, bool bKeepTexts)
 {
     RenderOptions options = ScreenOptions();
-    ComputeDocumentObjects(pDC);
-    m_damage.AfterCompute();
+    // Computing every outline costs a tenth of a scroll's paint; when nothing changed it
+    // would give each object what it already holds.
+    if (!m_damage.Unchanged()) {
+        ComputeDocumentObjects(pDC);
+        m_damage.AfterCompute();
+    }
     options.bComputed = TRUE;
     if (bKeepTexts)
         options.fnTextKept = [this](int i, const QRect& area) { return m_damage.TextKept(i, area); };

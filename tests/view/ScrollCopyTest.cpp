@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -57,8 +58,14 @@ protected:
         SCOPED_TRACE(step);
         Client();
         const QImage shown = m_view->BackBuffer().copy();
+        const std::vector<ObjectWork> works(theApp.m_pObjectWork,
+                                            theApp.m_pObjectWork + theApp.m_docHeader.nObjectCount);
         const POINT s = m_view->GetScrollPosition();
         const QImage full = Back().copy();
+        // What the paint left in the work records (handles, where texts went) is what a
+        // paint of the whole buffer leaves there.
+        for (size_t i = 0; i < works.size(); ++i)
+            EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
         ASSERT_EQ(shown.size(), full.size());
         int differing = 0;
         QRect where;
