@@ -278,12 +278,14 @@ std::optional<QRect> ImageArea(QPainter* pDC)
 // FALSE for a figure that cannot touch the area: nothing of it is drawn. The screen's
 // marks (selection, the text edited in place, connection points offered) come with their
 // figure, which is drawn.
-bool FigureShows(int i, const std::optional<QRect>& area, const NodeViewState& paint)
+bool FigureShows(int i, const std::optional<QRect>& area, const RenderOptions& options, const NodeViewState& paint)
 {
     if (!area || Doc().m_pObjectWork[i].bSelected || i == paint.nEditIndex || i == paint.anAttachObject[0]
         || i == paint.anAttachObject[1])
         return true;
-    const std::optional<QRect> reach = FigureReach(i);
+    std::optional<QRect> reach;
+    if (!options.fnKnownReach || !options.fnKnownReach(i, reach))
+        reach = FigureReach(i);
     return !reach || reach->intersects(*area);
 }
 
@@ -323,7 +325,7 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
         const ObjectRecord& o = objects[i];
         ObjectWork& w = works[i];
         const bool kept = area && options.fnFigureKept && options.fnFigureKept(i, *area);
-        const bool figure = !kept && ((o.nKind != OBJ_NODE && o.nKind != OBJ_ARC) || FigureShows(i, area, paint));
+        const bool figure = !kept && ((o.nKind != OBJ_NODE && o.nKind != OBJ_ARC) || FigureShows(i, area, options, paint));
         if (!figure) {
             SkipFigureDraws(i);
             if (o.nKind == OBJ_NODE)

@@ -11,6 +11,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QPainter;
 class TextureCache;
@@ -37,6 +38,9 @@ struct RenderOptions {
     // Likewise the figures a caller has kept: TRUE for object i when nothing of it reaches
     // the paint's area and its work record will be given back what drawing it records.
     std::function<bool(int, const QRect&)> fnFigureKept;
+    // TRUE when the caller knows the reach of figure i (FigureReach) from the last paint,
+    // put in the second argument: the paint need not go through its points again.
+    std::function<bool(int, std::optional<QRect>&)> fnKnownReach;
 };
 
 // Empties the handle lists and computes every outline, then every arc path, as a paint

@@ -216,11 +216,17 @@ std::optional<QRect> FigureReach(int i)
     return OutlineReach(i, margin);
 }
 
-std::optional<QRect> ChangedFigureReach(int i)
+bool ChangedReachIsWider(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const bool wave = o.nKind == OBJ_ARC && (o.nArcKind == ARC_WAVE || o.nArcKind == ARC_JAGGED_WAVE);
-    if (!wave || !DrawsNoRandomColour(o))
+    return wave && DrawsNoRandomColour(o);
+}
+
+std::optional<QRect> ChangedFigureReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    if (!ChangedReachIsWider(i))
         return FigureReach(i);
     // A wave's peaks and their control points lie within twice its amplitude of its path.
     const int margin = MarginOf(o);

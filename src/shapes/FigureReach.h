@@ -16,6 +16,8 @@ std::optional<QRect> FigureReach(int i);
 // changed: FigureReach, and for a wave (drawn every time, as it places its first handle
 // as it is drawn) its path widened by its amplitude.
 std::optional<QRect> ChangedFigureReach(int i);
+// TRUE when ChangedFigureReach of object i is wider than its FigureReach (a wave).
+bool ChangedReachIsWider(int i);
 
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.

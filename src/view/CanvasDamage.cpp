@@ -360,6 +360,16 @@ bool CanvasDamage::FigureKept(int i, const QRect& area) const
     return reach && !Meets(*reach, area);
 }
 
+bool CanvasDamage::KnownFigureReach(int i, std::optional<QRect>& reach) const
+{
+    // The kept reach of a wave is wider than its figure's.
+    if (!m_bSameContent || i < 0 || i >= static_cast<int>(m_changed.size()) || m_changed[i]
+        || i >= static_cast<int>(m_figureReach.size()) || ChangedReachIsWider(i))
+        return false;
+    reach = m_figureReach[i];
+    return true;
+}
+
 bool CanvasDamage::Meets(const QRect& reach, const QRect& area) const
 {
     // The area of a redraw is the bound of its parts: what lies between them is not painted.

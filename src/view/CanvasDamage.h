@@ -53,6 +53,9 @@ public:
     // TRUE when the whole of object i may be left out of a redraw of the area: it did not
     // change and reached elsewhere (RestoreUnchanged gives back its work record).
     bool FigureKept(int i, const QRect& area) const;
+    // TRUE when object i did not change since the last paint and its FigureReach is kept
+    // from it: put in `reach`.
+    bool KnownFigureReach(int i, std::optional<QRect>& reach) const;
     // After the paint: keeps what it drew from. `painted` are the parts of the buffer
     // painted (nothing: all of it); FALSE when a changed object drew beyond them, so that
     // the buffer has to be painted whole.

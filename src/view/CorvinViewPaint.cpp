@@ -164,6 +164,7 @@ RenderOptions CCorvinView::TrackedOptions(QPainter* pDC, bool bKeepTexts)
         m_damage.AfterCompute();
     }
     options.bComputed = TRUE;
+    options.fnKnownReach = [this](int i, std::optional<QRect>& reach) { return m_damage.KnownFigureReach(i, reach); };
     if (bKeepTexts)
         options.fnTextKept = [this](int i, const QRect& area) { return m_damage.TextKept(i, area); };
     return options;
