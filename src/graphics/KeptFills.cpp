@@ -12,6 +12,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Pixels x0 .. x1 - 1 of row y, in the painter's own coordinates.
@@ -183,6 +187,24 @@ std::vector<Run> TakeRuns(const QRect& bound, const std::function<void(QPainter*
     return runs;
 }
 
+// Sets n pixels to v. The runs of a paint are a few dozen pixels long on average: a
+// library fill spends more on its way in and out of its loop than on the pixels.
+void FillPixels(uint32_t* p, int64_t n, uint32_t v)
+{
+#if defined(__SSE2__)
+    if (n >= 4) {
+        // Four pixels at a time; the last four end the run, over what was set already.
+        const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+        uint32_t* const last = p + n - 4;
+        for (; p < last; p += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(last), four);
+        return;
+    }
+#endif
+    std::fill(p, p + n, v);
+}
+
 void WriteRuns(QImage& image, QPoint shift, const std::vector<Run>& runs, QRgb colour)
 {
     const uint32_t pixel = colour | 0xFF000000u;
@@ -196,10 +218,8 @@ void WriteRuns(QImage& image, QPoint shift, const std::vector<Run>& runs, QRgb c
             continue;
         const int64_t x0 = std::max<int64_t>(int64_t{r.x0} + shift.x(), 0);
         const int64_t x1 = std::min<int64_t>(int64_t{r.x1} + shift.x(), w);
-        if (x0 < x1) {
-            auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
-            std::fill(row + x0, row + x1, pixel);
-        }
+        if (x0 < x1)
+            FillPixels(reinterpret_cast<uint32_t*>(bits + y * stride) + x0, x1 - x0, pixel);
     }
 }
 
