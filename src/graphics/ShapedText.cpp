@@ -4,16 +4,22 @@
 // keeps the baseline's y as given where a layout takes its position in 1/64 pixel steps,
 // and it places underlines and strike-out lines its own way. Only pictures are drawn
 // from kept layouts: a printer or a file format of its own is handed every text as before.
+// A turned text is drawn from its layout's glyph runs, each through a font engine kept for
+// its turning (see below); the runs are drawn at the points the layout draws them.
 #include "graphics/ShapedText.h"
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -44,14 +50,27 @@ size_t qHash(const ShapedKey& key, size_t seed = 0) noexcept
     return qHashMulti(seed, key.font, key.dpi, key.pixelRatio, static_cast<int>(key.direction), key.text);
 }
 
+// A kept text: its layout and, once it was drawn turned, its glyph runs.
+struct Shaped {
+    Shaped(const QString& text, const QFont& font, const QPaintDevice* device) : layout(text, font, device) {}
+    QTextLayout layout;
+    std::optional<QList<QGlyphRun>> runs;
+};
+
+void ForgetTurnedFonts();
+
 // Kept while the fonts stay as they are: a font installed or removed can change the face
 // a text is shaped with.
-QCache<ShapedKey, QTextLayout>& Cache()
+QCache<ShapedKey, Shaped>& Cache()
 {
-    static QCache<ShapedKey, QTextLayout> cache(kLimit);
+    static QCache<ShapedKey, Shaped> cache(kLimit);
     static const bool watched = [] {
-        if (qGuiApp)
-            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { Cache().clear(); });
+        if (qGuiApp) {
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+                Cache().clear();
+                ForgetTurnedFonts();
+            });
+        }
         return true;
     }();
     (void)watched;
@@ -60,13 +79,14 @@ QCache<ShapedKey, QTextLayout>& Cache()
 
 // The text laid out on one line in the painter's font for its picture, or null when it
 // takes more than one line.
-QTextLayout* ShapedLayout(QPainter* pDC, const QPaintDevice* device, const QString& text)
+Shaped* ShapedLayout(QPainter* pDC, const QPaintDevice* device, const QString& text)
 {
     ShapedKey key{pDC->font(), device->logicalDpiY(), device->devicePixelRatio(), pDC->layoutDirection(), text};
-    QCache<ShapedKey, QTextLayout>& cache = Cache();
-    if (QTextLayout* found = cache.object(key))
+    QCache<ShapedKey, Shaped>& cache = Cache();
+    if (Shaped* found = cache.object(key))
         return found;
-    auto layout = std::make_unique<QTextLayout>(text, key.font, device);
+    auto shaped = std::make_unique<Shaped>(text, key.font, device);
+    QTextLayout* layout = &shaped->layout;
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(key.direction);
@@ -79,7 +99,7 @@ QTextLayout* ShapedLayout(QPainter* pDC, const QPaintDevice* device, const QStri
     layout->endLayout();
     if (layout->lineCount() != 1 || layout->lineAt(0).textLength() != text.size())
         return nullptr;
-    QTextLayout* kept = layout.release();
+    Shaped* kept = shaped.release();
     const int cost = CostOf(text);
     cache.insert(std::move(key), kept, cost);
     return kept;
@@ -96,6 +116,122 @@ bool HasBreaks(const QString& text)
     return false;
 }
 
+// ---- Turned texts ----------------------------------------------------------------------------
+
+// The font engine keeps the glyph images of at most ten turnings of a font: a document
+// with texts at many angles had every glyph of them rendered again on every paint. Fonts
+// that differ only in the style strategy's bits for choosing among faces of a family
+// (which choose alike among outline faces) draw the same glyphs through engines, and so
+// glyph caches, of their own. Each turning is given one of them, eight turnings to each.
+constexpr int kTurningsPerEngine = 8;
+constexpr int kEngines = 16;
+constexpr int kChoiceBits = QFont::PreferDefault | QFont::PreferDevice | QFont::PreferMatch | QFont::PreferQuality;
+// Bounds on the turnings and fonts kept track of; past them all is forgotten at once.
+constexpr qsizetype kMostTurnings = 4096;
+constexpr qsizetype kMostFonts = 1024;
+
+QFont::StyleStrategy ChoiceBitsOfEngine(int k)
+{
+    int bits = 0;
+    if (k & 1)
+        bits |= QFont::PreferDefault;
+    if (k & 2)
+        bits |= QFont::PreferDevice;
+    if (k & 4)
+        bits |= QFont::PreferMatch;
+    if (k & 8)
+        bits |= QFont::PreferQuality;
+    return static_cast<QFont::StyleStrategy>(bits);
+}
+
+struct Turning {
+    qreal m11, m12, m21, m22;
+    bool operator==(const Turning&) const = default;
+};
+
+size_t qHash(const Turning& t, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, t.m11, t.m12, t.m21, t.m22);
+}
+
+struct TurnedKey {
+    QFont font;
+    QString family; // of the run's face: a fallback face's runs are drawn as they come
+    int engine;
+    bool operator==(const TurnedKey&) const = default;
+};
+
+size_t qHash(const TurnedKey& key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.font, key.family, key.engine);
+}
+
+QHash<Turning, int>& Turnings()
+{
+    static QHash<Turning, int> turnings;
+    return turnings;
+}
+
+// An invalid raw font: the run is drawn with its own.
+QHash<TurnedKey, QRawFont>& TurnedFonts()
+{
+    static QHash<TurnedKey, QRawFont> fonts;
+    return fonts;
+}
+
+void ForgetTurnedFonts()
+{
+    Turnings().clear();
+    TurnedFonts().clear();
+}
+
+int EngineOfTurning(const QTransform& m)
+{
+    QHash<Turning, int>& turnings = Turnings();
+    const Turning turning{m.m11(), m.m12(), m.m21(), m.m22()};
+    if (const auto found = turnings.constFind(turning); found != turnings.cend())
+        return *found;
+    if (turnings.size() >= kMostTurnings)
+        ForgetTurnedFonts();
+    const int engine = static_cast<int>(turnings.size() / kTurningsPerEngine % kEngines);
+    turnings.insert(turning, engine);
+    return engine;
+}
+
+// The face of `run` (laid out in `font`) in the font of the given engine, when choosing
+// it that way gives the very face at the very size.
+QRawFont TurnedFont(const QFont& font, const QRawFont& run, int engine)
+{
+    QHash<TurnedKey, QRawFont>& fonts = TurnedFonts();
+    TurnedKey key{font, run.familyName(), engine};
+    if (const auto found = fonts.constFind(key); found != fonts.cend())
+        return *found;
+    if (fonts.size() >= kMostFonts)
+        fonts.clear();
+    QFont chosen = font;
+    chosen.setStyleStrategy(static_cast<QFont::StyleStrategy>((font.styleStrategy() & ~kChoiceBits) | ChoiceBitsOfEngine(engine)));
+    QRawFont own = QRawFont::fromFont(chosen);
+    if (own.familyName() != run.familyName() || own.styleName() != run.styleName() || own.weight() != run.weight()
+        || own.style() != run.style() || own.pixelSize() != run.pixelSize())
+        own = QRawFont();
+    fonts.insert(std::move(key), own);
+    return own;
+}
+
+// The runs of the text, each drawn through the engine of the painter's turning.
+void DrawTurned(QPainter* pDC, const QPointF& at, Shaped& shaped)
+{
+    if (!shaped.runs)
+        shaped.runs = shaped.layout.glyphRuns();
+    const int engine = EngineOfTurning(pDC->transform());
+    for (QGlyphRun run : *shaped.runs) {
+        const QRawFont own = TurnedFont(shaped.layout.font(), run.rawFont(), engine);
+        if (own.isValid())
+            run.setRawFont(own);
+        pDC->drawGlyphRun(at, run);
+    }
+}
+
 } // namespace
 
 void DrawShapedText(QPainter* pDC, const QPointF& baseline, const QString& text)
@@ -108,13 +244,18 @@ void DrawShapedText(QPainter* pDC, const QPointF& baseline, const QString& text)
         pDC->drawText(baseline, text);
         return;
     }
-    const QTextLayout* layout = ShapedLayout(pDC, device, text);
-    if (!layout) {
+    Shaped* shaped = ShapedLayout(pDC, device, text);
+    if (!shaped) {
         pDC->drawText(baseline, text);
         return;
     }
     // The layout's position is the top of its line; its baseline lies its ascent below.
-    layout->draw(pDC, QPointF(baseline.x(), baseline.y() - layout->lineAt(0).ascent()));
+    const QPointF at(baseline.x(), baseline.y() - shaped->layout.lineAt(0).ascent());
+    const QTransform::TransformationType turned = pDC->transform().type();
+    if (turned == QTransform::TxRotate || turned == QTransform::TxShear)
+        DrawTurned(pDC, at, *shaped);
+    else
+        shaped->layout.draw(pDC, at);
 }
 
 int ShapedTextCount()
