@@ -89,17 +89,21 @@ void NameVisualCorners(const ObjectRecord& o, ObjectWork& w)
     }
 }
 
-// Empties the handle lists and computes every outline, then every arc path.
-void ComputeObjects(QPainter* pDC, int count)
+// Empties the handle lists and computes every outline, then every arc path; the nodes
+// for which `nodeKept` is TRUE are left as they are.
+void ComputeObjects(QPainter* pDC, int count, const std::function<bool(int)>& nodeKept = {})
 {
     CShapeObjects& shapes = Shapes();
     const ObjectRecord* objects = Doc().m_pObjects;
     ObjectWork* works = Doc().m_pObjectWork;
-    for (int i = 0; i < count; ++i)
-        works[i].ptHandle[0] = {-1, -1};
+    const auto kept = [&](int i) { return objects[i].nKind == OBJ_NODE && nodeKept && nodeKept(i); };
+    for (int i = 0; i < count; ++i) {
+        if (!kept(i))
+            works[i].ptHandle[0] = {-1, -1};
+    }
     // Outlines first: arc ends attached to a node read its outline points.
     for (int i = 0; i < count; ++i) {
-        if (objects[i].nKind == OBJ_NODE)
+        if (objects[i].nKind == OBJ_NODE && !kept(i))
             shapes.m_nodeSub.MakeNodePoints(i);
     }
     for (int i = 0; i < count; ++i) {
@@ -357,9 +361,9 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
     }
 }
 
-void ComputeDocumentObjects(QPainter* pDC)
+void ComputeDocumentObjects(QPainter* pDC, const std::function<bool(int)>& nodeKept)
 {
-    ComputeObjects(pDC, Doc().ObjectCount());
+    ComputeObjects(pDC, Doc().ObjectCount(), nodeKept);
 }
 
 void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)

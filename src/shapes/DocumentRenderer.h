@@ -44,8 +44,10 @@ struct RenderOptions {
 };
 
 // Empties the handle lists and computes every outline, then every arc path, as a paint
-// of the objects does first.
-void ComputeDocumentObjects(QPainter* pDC);
+// of the objects does first. The nodes for which `nodeKept` is TRUE are left as they
+// are: a caller that knows a node and its work record to stand as the last paint left
+// them (a node's outline follows from its record and the document's header alone).
+void ComputeDocumentObjects(QPainter* pDC, const std::function<bool(int)>& nodeKept = {});
 
 // The canvas size in zoomed pixels.
 QSize ZoomedCanvas();

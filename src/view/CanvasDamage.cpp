@@ -297,6 +297,12 @@ bool CanvasDamage::Unchanged() const
     return m_bCompared && std::none_of(m_changed.begin(), m_changed.end(), [](char c) { return c != 0; });
 }
 
+bool CanvasDamage::NodeUnchanged(int i) const
+{
+    return m_bCompared && i >= 0 && i < static_cast<int>(m_changed.size()) && !m_changed[i]
+           && Doc().m_pObjects[i].nKind == OBJ_NODE;
+}
+
 void CanvasDamage::AfterCompute()
 {
     const int count = Doc().ObjectCount();

@@ -38,6 +38,9 @@ public:
     // TRUE when every object stands as the last paint left it, in the same view state (a
     // scroll): its outlines and paths need not be computed again.
     bool Unchanged() const;
+    // TRUE when object i is a node that stands as the last paint left it: its outline
+    // need not be computed again.
+    bool NodeUnchanged(int i) const;
     // After the outlines were computed: marks the objects whose computed outline or
     // path changed (an arc whose node moved).
     void AfterCompute();

@@ -157,10 +157,11 @@ QByteArray CCorvinView::PaintPlaceKey() const
 RenderOptions CCorvinView::TrackedOptions(QPainter* pDC, bool bKeepTexts)
 {
     RenderOptions options = ScreenOptions();
-    // Computing every outline costs a tenth of a scroll's paint; when nothing changed it
-    // would give each object what it already holds.
+    // Computing every outline costs a tenth of a paint of the whole buffer; it would give
+    // each object that did not change what it already holds. An arc's path follows the
+    // nodes it hangs on: every path is computed again when anything changed.
     if (!m_damage.Unchanged()) {
-        ComputeDocumentObjects(pDC);
+        ComputeDocumentObjects(pDC, [this](int i) { return m_damage.NodeUnchanged(i); });
         m_damage.AfterCompute();
     }
     options.bComputed = TRUE;
