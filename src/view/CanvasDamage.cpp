@@ -416,13 +416,13 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
         m_textReach.resize(static_cast<size_t>(count));
     }
     // The objects that did not change were given back what they were drawn from, or (a
-    // whole paint of the same view state, as after a scroll) drew what they drew last
-    // time: what is kept of them stands. Copying it again for every object would cost a
-    // scroll more than a tenth of its paint.
+    // whole paint whose objects were compared with the last, as after a scroll) drew what
+    // they drew last time: what is kept of them stands. Copying it again for every object
+    // would cost a scroll more than a tenth of its paint.
     bool inside = true;
     for (int i = 0; i < count; ++i) {
         const bool changed = i < static_cast<int>(m_changed.size()) && m_changed[i];
-        if ((!whole || m_bSameContent) && !changed)
+        if ((!whole || m_bCompared) && !changed)
             continue;
         Keep(i);
         if (painted && changed)
