@@ -5,15 +5,12 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMimeData>
 #include <QTableWidget>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
@@ -59,25 +56,6 @@ void UpdateStatusBar(BOOL bHideSelection)
     }
     theApp.m_pPanePos->setText(QStringLiteral("%1, %2").arg(x).arg(y));
     theApp.m_pPaneSize->setText(QStringLiteral("%1×%2").arg(cx).arg(cy));
-}
-
-BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return FALSE;
-    auto* data = new QMimeData;
-    if (bKeepContents) {
-        if (const QMimeData* old = clipboard->mimeData()) {
-            for (const QString& format : old->formats())
-                data->setData(format, old->data(format));
-        }
-    }
-    data->setText(strText);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    clipboard->setMimeData(data);
-    QTimer::singleShot(300, qApp, [] { QApplication::restoreOverrideCursor(); });
-    return TRUE;
 }
 
 QString ManualPath(const QString& strName)

@@ -3,6 +3,7 @@
 // manager and the recent-file list helpers of the dialogs.
 #pragma once
 
+#include "platform/ClipboardText.h"
 #include "platform/Explorer.h"
 #include "platform/WinTypes.h"
 
@@ -15,10 +16,6 @@ class QWidget;
 // or "Node %d", its position "%d, %d" and size "%d×%d"); bHideSelection blanks the
 // selection panes. Does nothing before the status bar exists.
 void UpdateStatusBar(BOOL bHideSelection);
-
-// Puts text on the clipboard; with bKeepContents the other formats already there stay.
-// The wait cursor shows for a moment as a sign that something was copied.
-BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents);
 
 // The path of manual strName: beside the executable, with ".pdf".
 QString ManualPath(const QString& strName);

@@ -2,8 +2,8 @@
 // Restore() ends it early (before a message box), the destructor otherwise.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
-#include <QTimer>
 
 class WaitCursor {
 public:
@@ -23,9 +23,11 @@ private:
 };
 
 // The wait cursor for a short pause after something that happens at once (a copy), so the
-// user sees it was done; the window stays responsive meanwhile.
-inline void ShowWaitCursorFor(int nMilliseconds)
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QTimer::singleShot(nMilliseconds, [] { QGuiApplication::restoreOverrideCursor(); });
-}
+// user sees it was done. Pauses that follow one another add up, as if each waited in turn,
+// under one wait cursor. The pause runs on a timer: the windows repaint and take input
+// meanwhile (what was copied is complete when the pause starts, so nothing waits on it).
+// Does nothing without a window system.
+void ShowWaitCursorFor(int nMilliseconds);
+
+// True while such a pause shows the wait cursor.
+bool WaitCursorPauseActive();

@@ -4,10 +4,8 @@
 #include "plus/ObjEditCommandSupport.h"
 
 #include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -142,10 +140,7 @@ void CObjEditFigure::OnCopyBlock()
     m_nCopyCount = span.nCount;
     m_nCopyPalette = GetBlockFill(m_nSelBlock);
     // The wait cursor for a moment says that the block was taken.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        QTimer::singleShot(COPY_CURSOR_MS, [] { QGuiApplication::restoreOverrideCursor(); });
-    }
+    ShowWaitCursorFor(COPY_CURSOR_MS);
 }
 
 void CObjEditFigure::OnPasteBlock()

@@ -13,8 +13,10 @@
 #include "graphics/ObjectBounds.h"
 #include "graphics/PictureLoad.h"
 #include "graphics/PictureSave.h"
+#include "platform/ClipboardText.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
 #include "platform/WorkFiles.h"
 #include "shapes/DocumentRenderer.h"
 #include "view/ViewCommandIds.h"
@@ -29,6 +31,10 @@
 #include <cstdlib>
 
 namespace {
+
+// The wait cursor stays this long after a copy (after the clipboard text's own pause), so
+// that the user sees the objects were taken.
+constexpr int COPIED_PAUSE_MS = 100;
 
 const QMimeData* ClipboardData()
 {
@@ -132,7 +138,6 @@ BOOL CCorvinView::CopySelection()
     const int n = CountSelected(doc);
     if (n == 0 || !WriteObjectFile(doc, n))
         return FALSE;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // One image node among the selection gives its own picture; otherwise the area.
     int nImage = -1;
     int nImages = 0;
@@ -143,17 +148,21 @@ BOOL CCorvinView::CopySelection()
             ++nImages;
         }
     });
-    const QImage bitmap = nImages == 1 ? CopyImageBitmap(nImage) : CopySelectionBitmap();
-    // One entry holds both, so that the bitmap stays beside the text.
-    auto* data = new QMimeData;
-    if (!bitmap.isNull())
-        data->setImageData(bitmap);
-    data->setText(QString::fromLatin1(CLIPBOARD_OBJECT_MARK));
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setMimeData(data);
-    else
-        delete data;
-    QGuiApplication::restoreOverrideCursor();
+    {
+        WaitCursor busy;
+        const QImage bitmap = nImages == 1 ? CopyImageBitmap(nImage) : CopySelectionBitmap();
+        // The clipboard is emptied and given the bitmap (when there is one); the text
+        // joins it, so that the bitmap stays beside the text.
+        auto* data = new QMimeData;
+        if (!bitmap.isNull())
+            data->setImageData(bitmap);
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setMimeData(data);
+        else
+            delete data;
+    }
+    CopyTextToClipboard(QString::fromLatin1(CLIPBOARD_OBJECT_MARK), TRUE);
+    ShowWaitCursorFor(COPIED_PAUSE_MS);
     return TRUE;
 }
 

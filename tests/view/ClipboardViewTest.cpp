@@ -4,11 +4,13 @@
 
 #include "edit/ClipboardPaste.h"
 #include "platform/DocumentBase.h"
+#include "platform/WaitCursor.h"
 #include "platform/WorkFiles.h"
 #include "view/ViewCommandIds.h"
 #include "view/ViewMenuTables.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -282,6 +284,51 @@ TEST_F(ClipboardView, CutDeletesAfterTheCopyButNotWhileATextIsEdited)
     Key(Qt::Key_V);
     EXPECT_EQ(theApp.ObjectCount(), 1);
     EXPECT_EQ(Rec(0).xCenter, 210);
+}
+
+// Paint events of a widget counted while the wait cursor of a pause shows.
+class PaintsDuringPause : public QObject {
+public:
+    explicit PaintsDuringPause(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint && WaitCursorPauseActive())
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(ClipboardView, CopyAndCutKeepTheWaitCursorForTheClipboardPauseAndTheirOwnWhileTheWindowRepaints)
+{
+    struct Case {
+        Qt::Key key;
+        int nObjectsAfter;
+    };
+    for (const Case c : {Case{Qt::Key_C, 1}, Case{Qt::Key_X, 0}}) {
+        FreshDocument();
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::overrideCursor() == nullptr, 5000);
+        const int a = NewNode(200, 200);
+        Select({a});
+        Client();
+        PaintsDuringPause paints(m_view->viewport());
+        QElapsedTimer clock;
+        clock.start();
+        Key(c.key);
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(cursor->shape(), Qt::WaitCursor);
+        EXPECT_EQ(Data()->text(), QStringLiteral("[OBJ]"));
+        EXPECT_EQ(theApp.ObjectCount(), c.nObjectsAfter);
+        // The window is drawn again while the cursor waits (the cut's deletion shows).
+        m_view->viewport()->update();
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 5000);
+        // The clipboard text's 300 ms, then the copy's own 100 ms.
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::overrideCursor() == nullptr, 5000);
+        EXPECT_GE(clock.elapsed(), 400);
+    }
 }
 
 TEST_F(ClipboardView, ACopyThatCannotBeWrittenSaysSoAndACutThenDeletesNothing)
