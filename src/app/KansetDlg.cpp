@@ -1,5 +1,6 @@
 #include "app/KansetDlg.h"
 
+#include "platform/BalloonTip.h"
 #include "platform/BuddySpinBox.h"
 #include "platform/WindowFit.h"
 
@@ -108,6 +109,7 @@ CKansetDlg::CKansetDlg(QWidget* pParent) : QDialog(pParent)
     layout->addLayout(grid);
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
+    AttachDialogTips(this);
 }
 
 QWidget* CKansetDlg::GetDlgItem(int nID) const

@@ -6,6 +6,7 @@
 #include "graphics/PictureSave.h"
 #include "imaging/GazouImages.h"
 #include "imaging/GazouJobs.h"
+#include "platform/BalloonTip.h"
 #include "platform/WaitCursor.h"
 #include "platform/MessageBox.h"
 #include "platform/WorkFiles.h"
@@ -53,6 +54,7 @@ CGazouDlg::CGazouDlg(QWidget* pParent)
     setSizeGripEnabled(true);
     BuildControls();
     AddToolTips();
+    AttachDialogTips(this);
 }
 
 CGazouDlg::~CGazouDlg()

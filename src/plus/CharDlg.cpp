@@ -1,5 +1,6 @@
 #include "plus/CharDlg.h"
 
+#include "platform/BalloonTip.h"
 #include "platform/DialogUnits.h"
 #include "platform/FontNames.h"
 #include "platform/MessageBox.h"
@@ -56,6 +57,7 @@ CCharDlg::CCharDlg(QWidget* pParent) : QDialog(pParent)
     setWindowTitle(QStringLiteral("1文字入力"));
     BuildControls();
     OnInitDialog();
+    AttachDialogTips(this);
 }
 
 void CCharDlg::BuildControls()

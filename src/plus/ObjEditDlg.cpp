@@ -1,6 +1,7 @@
 #include "plus/ObjEditDlg.h"
 #include "plus/ObjEditDlgIcons.h"
 
+#include "platform/BalloonTip.h"
 #include "platform/MessageBox.h"
 #include "platform/Sjis.h"
 #include "platform/WindowFit.h"
@@ -25,6 +26,7 @@ CObjEditDlg::CObjEditDlg(QWidget* pParent)
     m_timedDisplay.setInterval(OBJEDIT_TIMED_DISPLAY_MS);
     connect(&m_timedDisplay, &QTimer::timeout, this, &CObjEditDlg::EndTimedDisplay);
     BuildControls();
+    AttachDialogTips(this);
 }
 
 CObjEditDlg::~CObjEditDlg() = default;

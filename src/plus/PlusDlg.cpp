@@ -8,6 +8,7 @@
 #include "graphics/MathSub.h"
 #include "graphics/PlusBlockPainter.h"
 #include "graphics/StyledLine.h"
+#include "platform/BalloonTip.h"
 #include "platform/DialogUnits.h"
 #include "platform/DrawnCursor.h"
 #include "platform/MessageBox.h"
@@ -27,7 +28,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
 #include <algorithm>
 #include <cstring>
 
@@ -87,9 +87,9 @@ CPlusDlg::CPlusDlg(QWidget* pParent)
     QFont font(QStringLiteral("Meiryo UI"));
     font.setPointSize(10);
     setFont(font);
-    // The name tip under the pointer: dark blue on pale pink, with narrow margins.
-    setStyleSheet(QStringLiteral("QToolTip { color: #003366; background-color: #FDF3F9; "
-                                 "border: 1px solid #003366; padding: 1px 2px; }"));
+    // The name tip under the pointer: dark blue on pale pink, with narrow margins, gone
+    // again after a second.
+    m_toolTip = new CBalloonTip(this, TipStyle{100, 1000, 1000, QMargins(2, 1, 2, 1), 0xF9F3FD, 0x663300});
     CreateControls();
     OnInitDialog();
 }
@@ -205,7 +205,7 @@ void CPlusDlg::Refresh()
 
 void CPlusDlg::done(int r)
 {
-    QToolTip::hideText();
+    m_toolTip->Deactivate();
     QDialog::done(r);
     // The view draws the plus-object nodes from the library: draw them again.
     if (m_bChanged)
@@ -340,11 +340,11 @@ void CPlusDlg::mouseMoveEvent(QMouseEvent* pEvent)
     if (n >= 0 && n < PlusCount() && Doc().m_pPlusObjects[n].szName[0] != '\0') {
         const PlusObject& plus = Doc().m_pPlusObjects[n];
         const QString name = Sjis::ToUnicode(plus.szName, int(strnlen(plus.szName, sizeof(plus.szName))));
-        QToolTip::showText(pEvent->globalPosition().toPoint(), name, this, ToQRect(GetCellRect(n)), 1000);
+        m_toolTip->Activate(quintptr(n), name, pEvent->globalPosition().toPoint());
         static const QCursor blockCursor = LoadDrawnCursor("select");
         setCursor(blockCursor);
     } else {
-        QToolTip::hideText();
+        m_toolTip->Deactivate();
         unsetCursor();
     }
     QDialog::mouseMoveEvent(pEvent);

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <functional>
 
+class CBalloonTip;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -46,6 +47,8 @@ public:
     QRect m_rcGrid;
     // TRUE once the library changed in this run.
     BOOL m_bChanged = FALSE;
+    // The name of the plus object under the pointer.
+    CBalloonTip* m_toolTip = nullptr;
 
     // Runs the plus-object editor on a copy of a record (New, Modify); IDOK takes it.
     // The editor's own dialog unless replaced (tests).

@@ -75,7 +75,7 @@
 #include <memory>
 #include <optional>
 
-class CCanvasToolTip;
+class CBalloonTip;
 class CMyEdit;
 class CDocumentBase;
 class QKeyEvent;
@@ -412,7 +412,7 @@ public:
     std::array<HoverOrbit, HOVER_ELEMENTS> m_aptHover{};
     int m_nHoverElements = 0;
     RECT m_rcHoverArea{};                              // client pixels the comets cover
-    CCanvasToolTip* m_toolTip = nullptr;               // the canvas-edge tooltip
+    CBalloonTip* m_toolTip = nullptr;                  // the canvas-edge tooltip
 
     // ---- Mouse editing (CorvinViewMouse.cpp): the left button's press, move and
     // release and the double click at a client point, with the key flags of the message

@@ -8,8 +8,8 @@
 #include "document/DisplaySwitches.h"
 #include "document/DocTables.h"
 #include "edit/HoverRules.h"
+#include "platform/BalloonTip.h"
 #include "platform/FloatToInt.h"
-#include "view/CanvasToolTip.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -25,6 +25,12 @@ namespace {
 void ShowCursor(QWidget* pViewport, const QCursor& cursor)
 {
     pViewport->setCursor(cursor);
+}
+
+// The canvas-edge tip: dark blue on white, quick to come, kept three seconds.
+TipStyle CanvasTipStyle()
+{
+    return TipStyle{100, 3000, 2000, QMargins(2, 1, 2, 1), 0xFFFFFF, 0x663300};
 }
 
 } // namespace
@@ -61,8 +67,8 @@ void CCorvinView::OnHover(unsigned /*nFlags*/, const QPoint& point)
     const POINT s = GetScrollPosition();
     const POINT pt{client.x + s.x, client.y + s.y};
     if (m_toolTip == nullptr)
-        m_toolTip = new CCanvasToolTip(this);
-    m_toolTip->Activate(CanvasEdgeToolTip(pt), viewport()->mapToGlobal(point));
+        m_toolTip = new CBalloonTip(this, CanvasTipStyle());
+    m_toolTip->Activate(0, CanvasEdgeToolTip(pt), viewport()->mapToGlobal(point));
 
     const int comets = m_hoverLink.fnPlayAnime ? m_hoverLink.fnPlayAnime() : 0;
     const HoverChoice choice = ChooseHover(*this, pt, m_nHoverObject, comets, DisplaySwitches().m_bDspRound);

@@ -4,6 +4,7 @@
 #include "document/DocTables.h"
 #include "edit/NodeProperties.h"
 #include "graphics/PictureSave.h"
+#include "platform/BalloonTip.h"
 #include "platform/BuddySpinBox.h"
 #include "platform/ColorPickButton.h"
 #include "platform/DialogUnits.h"
@@ -51,6 +52,7 @@ CNodeDlg::CNodeDlg(CCorvinView* pView, QWidget* pParent) : QDialog(pParent), m_p
     setWindowTitle(QStringLiteral("イメージのプロパティ"));
     BuildControls();
     ConnectControls();
+    AttachDialogTips(this);
 }
 
 CNodeDlg::~CNodeDlg()

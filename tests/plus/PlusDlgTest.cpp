@@ -6,6 +6,7 @@
 #include "document/CanvasEditState.h"
 #include "document/CanvasHost.h"
 #include "graphics/Colors.h"
+#include "platform/BalloonTip.h"
 #include "platform/Sjis.h"
 #include "plus/PlusDlg.h"
 #include "plus/PlusTemplates.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -519,6 +521,36 @@ TEST_F(PlusDlgTest, TheCursorOverANamedPlusObjectIsTheBlockCursor)
     EXPECT_EQ(dlg.cursor().shape(), Qt::BitmapCursor);
     SendMouseMove(&dlg, CellCentre(2));
     EXPECT_EQ(dlg.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(PlusDlgTest, TheNameTipComesQuicklyGoesAfterASecondAndFollowsTheNextCellAfterASecond)
+{
+    FillLibrary(3);
+    CPlusDlg& dlg = Open();
+    CBalloonTip* tip = dlg.m_toolTip;
+    ASSERT_NE(tip, nullptr);
+    const TipStyle& style = tip->Style();
+    EXPECT_EQ((std::array{style.nInitialMs, style.nAutoPopMs, style.nReshowMs, style.nMaxWidth}),
+              (std::array{100, 1000, 1000, 512}));
+    EXPECT_EQ(style.margins, QMargins(2, 1, 2, 1));
+    EXPECT_EQ(style.crBack, 0xF9F3FDu);
+    EXPECT_EQ(style.crText, 0x663300u);
+
+    SendMouseMove(&dlg, CellCentre(1));
+    EXPECT_EQ(tip->ActiveText(), QStringLiteral("p1"));
+    EXPECT_FALSE(tip->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
+    EXPECT_EQ(tip->Text(), QStringLiteral("p1"));
+    SendMouseMove(&dlg, CellCentre(2));
+    EXPECT_EQ(tip->ActiveText(), QStringLiteral("p2"));
+    QTRY_VERIFY_WITH_TIMEOUT(tip->Text() == QStringLiteral("p2") && tip->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 5000);
+    // Off the plus objects the tip is put away; closing the dialog takes it too.
+    SendMouseMove(&dlg, CellCentre(3));
+    EXPECT_EQ(tip->ActiveText(), QString());
+    SendMouseMove(&dlg, CellCentre(0));
+    dlg.reject();
+    EXPECT_EQ(tip->ActiveText(), QString());
 }
 
 TEST_F(PlusDlgTest, CellsShowTheFigureAndAFrameByUse)

@@ -5,7 +5,7 @@
 #include "ViewFixture.h"
 
 #include "edit/HoverAnimation.h"
-#include "view/CanvasToolTip.h"
+#include "platform/BalloonTip.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -138,13 +138,13 @@ TEST_F(HoverViewTest, NoCometsOnASelectedObjectOrAtZoom008)
 TEST_F(HoverViewTest, CanvasEdgeToolTipShowsTheSizeAndItsLimits)
 {
     MoveTo(QPoint(1001, 100));
-    CCanvasToolTip* tip = m_view->m_toolTip;
+    CBalloonTip* tip = m_view->m_toolTip;
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->ActiveText(), QStringLiteral("Width=1000\nmin:100  max:2000"));
     EXPECT_EQ(m_view->viewport()->cursor().pixmap().toImage(), m_view->m_ahCursor[13].pixmap().toImage());
     QTest::qWait(150);
     EXPECT_TRUE(tip->isVisible());
-    EXPECT_EQ(tip->text(), QStringLiteral("Width=1000\nmin:100  max:2000"));
+    EXPECT_EQ(tip->Text(), QStringLiteral("Width=1000\nmin:100  max:2000"));
     MoveTo(QPoint(500, 498));
     EXPECT_EQ(tip->ActiveText(), QStringLiteral("Height=500\nmin:100  max:2000"));
     MoveTo(QPoint(500, 300));
