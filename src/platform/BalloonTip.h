@@ -33,6 +33,8 @@ struct TipStyle {
 TipStyle DefaultTipStyle();
 
 class CBalloonTip : public QWidget {
+    Q_OBJECT
+
 public:
     CBalloonTip(QWidget* pOwner, const TipStyle& style);
 
