@@ -1,6 +1,7 @@
 // Every "within N pixels" rule of the canvas, at N and at N + 1, reached through the widget
 // the way the user reaches it: the drags whose release near the grab is a click (nothing
 // changes, no undo step), and the presses that hit a thing only near it.
+#include "ArcPattern.h"
 #include "DecoViewFixture.h"
 
 #include "document/InsertTools.h"
@@ -75,18 +76,10 @@ TEST_F(PixelRules, EveryRuleAtItsLimitAndOnePixelBeyond)
         return moved(ClientOf(250, 300), d, [a] { return Rec(a).aptEnd[1]; });
     };
     const auto pattern = [this, moved](QPoint d) {
-        m_view->SetZoom(0.5f);
-        theApp.m_docHeader.nPlusObjectCount = 1;
         const int a = AddArc(ARC_STRAIGHT, POINT{300, 250}, POINT{700, 250});
-        Rec(a).bPattern = TRUE;
-        Rec(a).nPatternWidth = 60;
-        Rec(a).nPatternHeight = 40;
-        Rec(a).nPatternDistance = 300;
-        Rec(a).nPatternInner = 100;
+        GiveArcPattern(a, 300, 100);
         Back();
-        const RECT& pat = Work(a).rcPattern;
-        const QPoint centre = ClientOf(0, 0) + QPoint((pat.left + pat.right) / 2, (pat.top + pat.bottom) / 2);
-        return moved(centre, d, [a] { return POINT{Rec(a).nPatternDistance, Rec(a).nPatternInner}; });
+        return moved(PatternCentre(*m_view, a), d, [a] { return POINT{Rec(a).nPatternDistance, Rec(a).nPatternInner}; });
     };
     const auto resize = [this, moved](QPoint d) {
         const BOOL bRound = theApp.m_bDspRound;
