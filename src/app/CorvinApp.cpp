@@ -33,7 +33,22 @@ CCorvinApp::CCorvinApp()
     m_nodeSub.LendShadowWork(&m_3dText.m_work1, &m_3dText.m_work2, &m_3dText.m_work4);
 }
 
-CCorvinApp::~CCorvinApp() = default;
+namespace {
+
+// A frame the process ended without closing (see EndWithoutEventLoop): kept here, so that
+// the leak check at exit finds it held.
+CMainFrame* s_pLeftFrame = nullptr;
+
+} // namespace
+
+CCorvinApp::~CCorvinApp()
+{
+    // A frame still open here was not closed by the event loop's end nor by
+    // EndWithoutEventLoop (the process was ended during start-up): what closing it would
+    // use may be gone already, so it is left as it is.
+    if (m_pDocTemplate)
+        s_pLeftFrame = m_pDocTemplate->AbandonFrame();
+}
 
 // ---- start-up and shut-down ---------------------------------------------------------
 
@@ -112,10 +127,10 @@ BOOL CCorvinApp::CheckScreenDepth(int nDepth)
 
 namespace {
 
-// SIGTERM: the editor ends as 終了 does (asking about unsaved changes, which keeps it
-// running on cancel). Another SIGTERM while that question waits ends it at once without
-// saving, the work files removed: the system insists.
-void OnTerminationSignal()
+// SIGTERM or SIGHUP: the editor ends as 終了 does (asking about unsaved changes, which
+// keeps it running on cancel). Another signal while that question waits ends it at once
+// without saving, the settings stored and the work files removed: the system insists.
+void OnTerminationSignal(int nSignal)
 {
     static bool s_bClosing = false;
     if (!s_bClosing && theApp.m_pMainWnd) {
@@ -128,7 +143,12 @@ void OnTerminationSignal()
         theApp.m_pMainWnd->OnDestroy();
     else
         RemoveLeftoverWorkFiles();
-    std::_Exit(128 + SIGTERM);
+    std::_Exit(128 + nSignal);
+}
+
+void EndAtExit()
+{
+    theApp.EndWithoutEventLoop();
 }
 
 } // namespace
@@ -179,6 +199,10 @@ BOOL CCorvinApp::InitInstance(const QStringList& arguments)
     m_pMainWnd->activateWindow();
 
     WatchTerminationSignal(OnTerminationSignal);
+    // Registered after everything the frame's closing uses was made, so that it runs
+    // before any of it is destroyed.
+    static const bool s_bEndRegistered = std::atexit(EndAtExit) == 0;
+    (void)s_bEndRegistered;
 
     m_3dText.m_nRoundR1 = Profile::GetInt(QStringLiteral("Last"), QStringLiteral("RoundR1"), 50);
     m_3dText.m_nRoundR2 = Profile::GetInt(QStringLiteral("Last"), QStringLiteral("RoundR2"), 50);
@@ -208,6 +232,23 @@ int CCorvinApp::ExitInstance()
     m_pd = PrinterSetup();
     Profile::Sync();
     return 0;
+}
+
+void CCorvinApp::EndWithoutEventLoop()
+{
+    // ExitInstance ran: the event loop ended as it should.
+    if (!m_pDocTemplate)
+        return;
+    // The toolkit ends the process with exit() from inside its event loop when the
+    // display goes away (the X connection broke): main() does not return. The frame
+    // stores what it stores when it closes and clears the work folder; its windows went
+    // with the display, and deleting them now, with statics of the toolkit destroyed,
+    // is what crashed.
+    s_pLeftFrame = m_pDocTemplate->AbandonFrame();
+    if (s_pLeftFrame)
+        s_pLeftFrame->OnDestroy();
+    m_pMainWnd = nullptr;
+    Profile::Sync();
 }
 
 void CCorvinApp::PreLoadState()

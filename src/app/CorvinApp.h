@@ -42,6 +42,10 @@ public:
     // Shut-down after the event loop (and after a failed start-up): closes the frame
     // when it is still open and lets go of the printer; returns the exit code.
     int ExitInstance();
+    // At exit() while the event loop still runs (the display went away): stores the
+    // settings and clears the work folder as closing the frame does, without deleting
+    // windows. Does nothing after ExitInstance.
+    void EndWithoutEventLoop();
     // Registers the view's "編集" context menu (Cut, Copy, Paste).
     void PreLoadState();
     void LoadCustomState() {}

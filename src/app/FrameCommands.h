@@ -9,10 +9,11 @@
 // an undo snapshot first. OnCommand is the one dispatcher over that table.
 //
 // The shell's own dialogs, manuals and document commands stay with CMainFrame. Work that
-// belongs to subsystems not built yet (the view's editing, undo, decorated texts, the
-// plus-object library, image export and processing, printing) is handed over through
-// CommandWork; a row whose work is not connected is not built: it shows disabled and
-// runs nothing.
+// belongs to the canvas view and the subsystems it reaches (the view's editing, undo,
+// decorated texts, the plus-object library, image export and processing, printing) is
+// handed over through CommandWork, which the frame fills when it makes the view
+// (CanvasViewWork, app/CanvasViewLink.h). A row whose work is not connected (a frame
+// without a view, as some tests build it) shows disabled and runs nothing.
 #pragma once
 
 #include "app/RibbonBar.h"
@@ -34,7 +35,7 @@ class QStatusBar;
 class QTimer;
 
 // The work of other subsystems the frame's commands hand over to. Each stays empty until
-// its subsystem connects it; the commands that need an empty one are disabled.
+// the frame connects it; the commands that need an empty one are disabled.
 struct CommandWork {
     // --- The canvas view's editing ---
     std::function<void()> fnPushUndo; // an undo snapshot of the document

@@ -61,6 +61,13 @@ void CSingleDocTemplate::DestroyFrame()
     delete frame;
 }
 
+CMainFrame* CSingleDocTemplate::AbandonFrame()
+{
+    CMainFrame* frame = m_pFrame;
+    m_pFrame = nullptr;
+    return frame;
+}
+
 BOOL CSingleDocTemplate::OpenDocumentFile(const QString& path)
 {
     m_bLastOpenCancelled = false;

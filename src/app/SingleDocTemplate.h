@@ -61,6 +61,9 @@ public:
 
     // Closes and deletes the frame (it stores its settings on the way).
     void DestroyFrame();
+    // Lets go of the frame without closing or deleting it (the process is ending and
+    // its windows are gone); returns it, null when there was none.
+    CMainFrame* AbandonFrame();
 
 private:
     BOOL CreateFrame();

@@ -5,6 +5,7 @@
 
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
+#include "graphics/ClickSlack.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 
@@ -87,7 +88,7 @@ BOOL C3DText::MoveSelected(BOOL bNoUndo, int x, int y, int dx, int dy)
         const ObjectRecord& o = Doc().m_pObjects[ref];
         dx = SaturateToInt(int64_t{x} - ZoomedValue(o.xCenter, zoom) - edit.m_ptGrabOffset.x);
         dy = SaturateToInt(int64_t{y} - ZoomedValue(o.yCenter, zoom) - edit.m_ptGrabOffset.y);
-        if (std::abs(dx) < 2 && std::abs(dy) < 2)
+        if (IsClickNotMove(dx, dy))
             return FALSE;
     }
     const int cx = CanvasOffset(dx, zoom);

@@ -64,14 +64,14 @@ int& TakesLeft()
 // image is all clear between fills; it grows to the largest fill taken so far.
 class Scratch {
 public:
-    ~Scratch() { m_painter.end(); }
+    ~Scratch() { End(); }
 
     // The painter, clipped to the top left w x h pixels, or null when the image cannot
     // grow to them.
     QPainter* Begin(int w, int h)
     {
         if (w > m_image.width() || h > m_image.height()) {
-            m_painter.end();
+            End();
             const auto grown = [](int need, int now) { return std::min(kLargestSide, (std::max(need, now) + 255) & ~255); };
             m_image = QImage(grown(w, m_image.width()), grown(h, m_image.height()), QImage::Format_Alpha8);
             if (m_image.isNull() || w > m_image.width() || h > m_image.height())
@@ -104,7 +104,22 @@ public:
             std::memset(bits + (r.y - origin.y()) * stride + (r.x0 - origin.x()), 0, static_cast<size_t>(r.x1 - r.x0));
     }
 
+    // Lets go of the image and its painter (the next fill makes them again).
+    void Release()
+    {
+        End();
+        m_image = QImage();
+    }
+
 private:
+    // The painter has not begun before the first fill, nor after an image failed to
+    // grow: ending it then would only log a complaint.
+    void End()
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+
     QImage m_image;
     QPainter m_painter;
 };
@@ -267,6 +282,7 @@ void StartKeptFillsPaint()
 
 void ForgetKeptFills()
 {
+    TheScratch().Release();
     Fills().clear();
     BytesKept() = 0;
     TakesLeft() = kTakenPerPaint;

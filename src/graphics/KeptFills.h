@@ -41,5 +41,6 @@ QRect PointsBound(const POINT* apt, int n, int margin);
 // DrawKeptFill); the rest are taken by the paints after it.
 void StartKeptFillsPaint();
 
-// Forgets every kept fill (tests compare a first paint with a later one).
+// Forgets every kept fill and lets go of the image the rows are taken on (tests compare
+// a first paint with a later one).
 void ForgetKeptFills();

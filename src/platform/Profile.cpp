@@ -4,29 +4,29 @@
 #include <QSettings>
 
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
 namespace {
 
-std::unique_ptr<QSettings>& Instance()
+// Made on first use and never destroyed by the static destructors: when the process is
+// ended from inside the event loop (the display went away), the editor stores its
+// settings after statics made later than this one are gone. Reset() lets it go.
+QSettings*& Instance()
 {
-    static std::unique_ptr<QSettings> settings;
+    static QSettings* settings = nullptr;
     return settings;
 }
 
 QSettings& Settings()
 {
-    auto& s = Instance();
+    QSettings*& s = Instance();
     if (!s) {
         const QByteArray dir = qgetenv("TESSALINE_CONFIG_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(dir));
-            s = std::make_unique<QSettings>(QString::fromLocal8Bit(dir) + "/Tessaline.ini",
-                                            QSettings::IniFormat);
+            s = new QSettings(QString::fromLocal8Bit(dir) + "/Tessaline.ini", QSettings::IniFormat);
         } else {
-            s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            "Varnhold", "Tessaline");
+            s = new QSettings(QSettings::IniFormat, QSettings::UserScope, "Varnhold", "Tessaline");
         }
     }
     return *s;
@@ -120,10 +120,9 @@ void Sync()
 
 void Reset()
 {
-    auto& s = Instance();
-    if (s)
-        s->sync();
-    s.reset();
+    QSettings*& s = Instance();
+    delete s; // writes what is pending
+    s = nullptr;
 }
 
 } // namespace Profile

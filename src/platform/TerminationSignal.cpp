@@ -12,10 +12,10 @@ namespace {
 
 int s_pipe[2] = {-1, -1};
 
-void OnSignal(int)
+void OnSignal(int nSignal)
 {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = static_cast<char>(nSignal);
     // A full pipe already holds a wake-up: the byte may be lost.
     [[maybe_unused]] const ssize_t written = write(s_pipe[1], &byte, 1);
     errno = saved;
@@ -23,7 +23,7 @@ void OnSignal(int)
 
 struct Watch {
     std::unique_ptr<QSocketNotifier> notifier;
-    std::function<void()> onTerminate;
+    std::function<void(int)> onTerminate;
 };
 
 Watch& TheWatch()
@@ -34,7 +34,7 @@ Watch& TheWatch()
 
 } // namespace
 
-bool WatchTerminationSignal(std::function<void()> onTerminate)
+bool WatchTerminationSignal(std::function<void(int nSignal)> onTerminate)
 {
     Watch& watch = TheWatch();
     watch.onTerminate = std::move(onTerminate);
@@ -49,7 +49,7 @@ bool WatchTerminationSignal(std::function<void()> onTerminate)
         while ((n = read(s_pipe[0], bytes, sizeof bytes)) > 0) {
             for (ssize_t k = 0; k < n; ++k) {
                 if (TheWatch().onTerminate)
-                    TheWatch().onTerminate();
+                    TheWatch().onTerminate(bytes[k]);
             }
         }
     });
@@ -57,5 +57,7 @@ bool WatchTerminationSignal(std::function<void()> onTerminate)
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return sigaction(SIGTERM, &action, nullptr) == 0;
+    // The session's end comes as SIGTERM; a closed terminal the editor was started from,
+    // or a logout, as SIGHUP.
+    return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGHUP, &action, nullptr) == 0;
 }

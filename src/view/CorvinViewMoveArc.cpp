@@ -9,6 +9,7 @@
 #include "edit/MoveArcs.h"
 #include "edit/MoveObjects.h"
 #include "edit/Selection.h"
+#include "graphics/ClickSlack.h"
 #include "graphics/MathSub.h"
 #include "graphics/Zoom.h"
 #include "shapes/ArcSub.h"
@@ -154,7 +155,7 @@ BOOL CCorvinView::MoveArc(int x, int y, int dx, int dy, BOOL bNested)
         const RECT rc = GetArcBoundRect(a);
         dx = x - m_ptGrabOffset.x - rc.left;
         dy = y - m_ptGrabOffset.y - rc.top;
-        if (std::abs(dx) < 2 && std::abs(dy) < 2) {
+        if (IsClickNotMove(dx, dy)) {
             ResetHotTargets(*this);
             Redraw(FALSE);
             return FALSE;

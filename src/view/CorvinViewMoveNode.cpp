@@ -8,6 +8,7 @@
 #include "edit/HitTest.h"
 #include "edit/MoveObjects.h"
 #include "edit/Selection.h"
+#include "graphics/ClickSlack.h"
 #include "platform/MessageBox.h"
 
 #include <QPainter>
@@ -94,7 +95,7 @@ BOOL CCorvinView::MoveNode(int x, int y, int dx, int dy, BOOL bNested)
     // the caller's drag, not to this node.
     if (dx == 0 && dy == 0 && !bNested) {
         const POINT d = GrabbedNodeOffset(ref, POINT{x, y});
-        if (std::abs(d.x) < 2 && std::abs(d.y) < 2)
+        if (IsClickNotMove(d.x, d.y))
             return FALSE;
         dx = d.x;
         dy = d.y;
@@ -131,10 +132,9 @@ void CCorvinView::ReleaseNodeMove(POINT P)
 {
     if (!HasMainSelection(Doc()))
         return;
-    // A release within 2 pixels of where the node was grabbed is a click, however the
-    // hand shook: nothing moves, nothing is asked.
+    // A click: nothing moves, nothing is asked.
     const POINT d = GrabbedNodeOffset(Doc().m_docHeader.nMainSel, P);
-    if (std::abs(d.x) <= 2 && std::abs(d.y) <= 2)
+    if (IsClickNotMove(d.x, d.y))
         return;
     // The drop looks where the outline showed the node landing, so that a red outline
     // is always the offer to connect.
@@ -192,7 +192,7 @@ BOOL CCorvinView::MoveTextRect(int x, int y, int dx, int dy)
         const RECT& t = Doc().m_pObjects[Doc().m_docHeader.nMainSel].rcText;
         dx = x - (static_cast<int>((t.left + t.right) / 2 * zoom) + m_ptGrabOffset.x);
         dy = y - (static_cast<int>((t.top + t.bottom) / 2 * zoom) + m_ptGrabOffset.y);
-        if (std::abs(dx) < 2 && std::abs(dy) < 2)
+        if (IsClickNotMove(dx, dy))
             return FALSE;
     }
     PushUndo();

@@ -6,6 +6,7 @@
 
 #include "document/DocTables.h"
 #include "document/NewDocumentHeader.h"
+#include "graphics/ZoomPercent.h"
 #include "platform/FloatToInt.h"
 #include "shapes/ObjectText.h"
 #include "view/ViewCommandIds.h"
@@ -71,7 +72,7 @@ void CCorvinView::SetZoom(float fZoom)
 
 void CCorvinView::ZoomBy(int n)
 {
-    SetZoom(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f);
+    SetZoom(ZoomOnWholePercent(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f));
 }
 
 void CCorvinView::UpdateScrollSizes()
@@ -113,8 +114,7 @@ void CCorvinView::UpdateZoomConsole()
         return;
     m_consoleWork = m_consoleFace.copy();
 
-    // In double precision: 0.08 as a float is 7.99... percent, shown as 7.
-    const int percent = TruncToInt(static_cast<double>(Doc().m_docHeader.fZoom) * 100.0);
+    const int percent = ZoomPercent(Doc().m_docHeader.fZoom);
     const QString digits = QString::number(percent);
     const int count = static_cast<int>(digits.size());
     const int x0 = (count == 1) ? 49 : (count == 2) ? 31 : 15;

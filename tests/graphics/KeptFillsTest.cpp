@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -204,6 +205,30 @@ TEST(KeptFillsTest, ElseThePainterFillsEveryTime)
             EXPECT_EQ(Differ(Draw(fill, QPoint(), c.colour, true, draws, c.fnSet), expected), 0);
         EXPECT_GE(draws, 3);
     }
+}
+
+// Taking the rows of the first fill (the scratch image not made yet), of a larger one
+// (the scratch grown) and forgetting them all says nothing on the toolkit's log: the
+// editor's start-up used to log "QPainter::end: Painter not active" here.
+QStringList g_painterMessages;
+
+TEST(KeptFillsTest, TakingRowsLogsNothing)
+{
+    ForgetKeptFills();
+    g_painterMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { g_painterMessages << text; });
+    const Fill small{"small", Star(QPointF(30, 30), 10), QRect(18, 18, 25, 25)};
+    const Fill large{"large", Star(QPointF(60, 45), 40), QRect(15, 0, 90, 90)};
+    for (const Fill& fill : {small, large}) {
+        int draws = 0;
+        for (int k = 0; k < 3; ++k)
+            Draw(fill, QPoint(), 0xFF2050A0u, true, draws);
+        EXPECT_EQ(draws, 2) << fill.name << ": the rows were not taken";
+    }
+    ForgetKeptFills();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_painterMessages.isEmpty()) << g_painterMessages.join('\n').toStdString();
 }
 
 } // namespace

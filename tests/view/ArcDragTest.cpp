@@ -1,6 +1,7 @@
 // Dragging arcs, arc ends and arc patterns on the canvas: what stays attached, what is
 // pulled free, where a dropped end hangs, Lock, chains and loops of arcs on arcs, the
 // pattern's range, and the colours of the drag lines.
+#include "ArcPattern.h"
 #include "ViewFixture.h"
 
 #include "edit/CanvasBounds.h"
@@ -245,17 +246,10 @@ TEST_F(ArcDrag, LoopOfThreeArcsEnds)
 TEST_F(ArcDrag, PatternDragOfThreePixelsDoesNothingAndAHugeOneStopsAtFiveHundred)
 {
     m_view->SetZoom(0.5f);
-    theApp.m_docHeader.nPlusObjectCount = 1;
     const int a = AddArc(ARC_STRAIGHT, POINT{300, 250}, POINT{700, 250});
-    Rec(a).bPattern = TRUE;
-    Rec(a).nPatternKind = 0;
-    Rec(a).nPatternWidth = 60;
-    Rec(a).nPatternHeight = 40;
-    Rec(a).nPatternDistance = 300;
-    Rec(a).nPatternInner = 100;
+    GiveArcPattern(a, 300, 100);
     Back();
-    const RECT& pat = Work(a).rcPattern;
-    const QPoint centre = ClientOf(0, 0) + QPoint((pat.left + pat.right) / 2, (pat.top + pat.bottom) / 2);
+    const QPoint centre = PatternCentre(*m_view, a);
     const int undoBefore = m_view->m_nUndoCount;
     Drag(centre, centre + QPoint(3, -3));
     EXPECT_EQ(Rec(a).nPatternDistance, 300);
@@ -457,15 +451,11 @@ TEST_F(ArcDragFeedback, CurveMovesAsABezierAndAStraightPathAsAPolyline)
 
 TEST_F(ArcDragFeedback, PatternOutlineTakesItsColourFromWhatLiesUnderThePointer)
 {
-    theApp.m_docHeader.nPlusObjectCount = 1;
     const int a = AddArc(ARC_STRAIGHT, POINT{300, 250}, POINT{700, 250});
-    Rec(a).bPattern = TRUE;
-    Rec(a).nPatternWidth = 60;
-    Rec(a).nPatternHeight = 40;
-    Rec(a).nPatternInner = -100;
+    GiveArcPattern(a, Rec(a).nPatternDistance, -100);
     Back();
     const RECT pat = Work(a).rcPattern;
-    const QPoint centre = ClientOf(0, 0) + QPoint((pat.left + pat.right) / 2, (pat.top + pat.bottom) / 2);
+    const QPoint centre = PatternCentre(*m_view, a);
     Press(centre);
     ASSERT_TRUE(m_view->m_bPatternDrag);
     const QPoint to = centre + QPoint(100, 50);

@@ -7,11 +7,13 @@
 #include "document/InsertTools.h"
 #include "edit/KeyInput.h"
 #include "view/MyEdit.h"
+#include "view/ViewCommandIds.h"
 
 #include <QAction>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -217,6 +219,81 @@ TEST_F(KeysView, TheConsoleRingZoomsTheOtherWayRoundFromCtrlWheel)
     m_view->SetZoom(1.0f);
     Wheel(QPoint(600, 600), -120, Qt::ControlModifier);
     EXPECT_NEAR(h.fZoom, 0.9f, 1e-5);
+}
+
+// Every zoom of the menu, and the same zooms reached from 100 % by Ctrl+wheel notches
+// (10 percent each) and by Ctrl+wheel notches on the console's ring (1 percent each):
+// the same value, the same percentage shown (on the way too) and the same arrow-key step.
+TEST_F(KeysView, ZoomsReachedByNotchesAreTheMenusZooms)
+{
+    DocHeader& h = theApp.m_docHeader;
+    h.nCanvasWidth = 400; // 400 % stays within 2000 pixels
+    h.nCanvasHeight = 300;
+    // Selected only for its nudges: the wheel on its rotation ring would turn it.
+    const int a = NewNode(200, 150);
+    int shown = -1;
+    QObject::connect(m_view.get(), &CCorvinView::zoomChanged, [&shown](int nPercent) { shown = nPercent; });
+    const auto step = [&] {
+        Select(a, true);
+        const int x = Rec(a).xCenter;
+        Key(Qt::Key_Right);
+        const int moved = Rec(a).xCenter - x;
+        Key(Qt::Key_Left);
+        Work(a).bSelected = FALSE;
+        h.nMainSel = -1;
+        return moved;
+    };
+    const QPoint ring(h.xZoomConsole + 69, h.yZoomConsole);
+    const QPoint away = ring + QPoint(300, 200);
+    // One notch up or down: Ctrl+wheel away from the ring goes by 10, on the ring by 1.
+    const auto notch = [&](bool bFine, int nSign) {
+        if (bFine)
+            Wheel(ring, nSign * 120, Qt::ControlModifier);
+        else
+            Wheel(away, nSign * 120, Qt::ControlModifier);
+    };
+    ASSERT_TRUE(m_view->m_bConsoleShown);
+    // The sign of a notch that zooms in, for each wheel.
+    int sign[2] = {0, 0};
+    for (const bool bFine : {false, true}) {
+        m_view->SetZoom(1.0f);
+        notch(bFine, 1);
+        sign[bFine] = h.fZoom > 1.0f ? 1 : -1;
+    }
+
+    struct Menu {
+        int command;
+        int percent;
+    };
+    const Menu menus[] = {{ID_ZOOM_10, 10},   {ID_ZOOM_25, 25},   {ID_ZOOM_50, 50},  {ID_ZOOM_100, 100},
+                          {ID_ZOOM_200, 200}, {ID_ZOOM_300, 300}, {ID_ZOOM_400, 400}};
+    for (const Menu& m : menus) {
+        ASSERT_TRUE(m_view->OnCommand(m.command));
+        const float menuZoom = h.fZoom;
+        EXPECT_EQ(shown, m.percent);
+        const int menuStep = step();
+        for (const bool bFine : {false, true}) {
+            const int by = bFine ? 1 : 10;
+            if ((m.percent - 100) % by != 0)
+                continue;
+            SCOPED_TRACE(::testing::Message() << m.percent << " % by notches of " << by);
+            ASSERT_TRUE(m_view->OnCommand(ID_ZOOM_100));
+            const int notches = (m.percent - 100) / by;
+            for (int k = 1; k <= std::abs(notches); ++k) {
+                notch(bFine, notches > 0 ? sign[bFine] : -sign[bFine]);
+                ASSERT_EQ(shown, 100 + (notches > 0 ? k : -k) * by);
+            }
+            EXPECT_EQ(h.fZoom, menuZoom);
+            EXPECT_EQ(step(), menuStep);
+        }
+    }
+
+    // A zoom stored in a document a hair below its percentage (1.9 as a float) shows that
+    // percentage.
+    h.fZoom = 1.9f;
+    m_view->OnInitialUpdate();
+    EXPECT_EQ(shown, 190);
+    EXPECT_EQ(h.fZoom, 1.9f) << "the stored zoom is kept";
 }
 
 TEST_F(KeysView, CtrlWheelOverASelectedTextStepsEverySelectedFontOverAnOtherZooms)

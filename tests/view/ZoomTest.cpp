@@ -131,14 +131,16 @@ TEST_F(ViewFixture, ZoomIsClampedToItsRangeAndTo2000Pixels)
     }
 }
 
-TEST_F(ViewFixture, ZoomByStaysAtTheMinimumAndShowsSevenPercent)
+TEST_F(ViewFixture, ZoomByStaysAtTheMinimumAndShowsEightPercent)
 {
     m_view->SetZoom(0.08f);
     m_view->ZoomBy(-1);
     EXPECT_EQ(theApp.m_docHeader.fZoom, 0.08f);
-    EXPECT_EQ(ConsoleDigits(*m_view), QStringLiteral("7")); // trunc(7.99...) = 7
+    // 0.08 as a float is 7.99... percent: it stands for 8.
+    EXPECT_EQ(ConsoleDigits(*m_view), QStringLiteral("8"));
     m_view->ZoomBy(+1);
-    EXPECT_EQ(theApp.m_docHeader.fZoom, 0.08f + 0.01f);
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 0.09f) << "the float of 9 percent, not 0.08 + 0.01";
+    EXPECT_EQ(ConsoleDigits(*m_view), QStringLiteral("9"));
 }
 
 TEST_F(ViewFixture, FitUsesTheSmallerRatioAndNeverExceedsTheLimits)
