@@ -5,13 +5,13 @@
 #include "app/CorvinApp.h"
 #include "plus/PlusTemplates.h"
 #include "app/ShoriDlg.h"
+#include "platform/FileCause.h"
 #include "platform/WorkFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/Profile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +29,10 @@ bool CopyWholeFile(const QString& from, const QString& to, QString& strError)
         strError = from + "\n" + in.errorString() + "\n";
         return false;
     }
+    // Unbuffered: a disk that fills fails the write that meets it, with its cause; through
+    // a buffer the last piece would fail only in commit(), which still keeps the cut file.
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         strError = to + "\n" + out.errorString() + "\n";
         return false;
     }
@@ -42,7 +44,7 @@ bool CopyWholeFile(const QString& from, const QString& to, QString& strError)
             out.cancelWriting();
             return false;
         }
-        if (out.write(chunk) != chunk.size()) {
+        if (!WriteWhole(out, chunk)) {
             strError = to + "\n" + out.errorString() + "\n";
             out.cancelWriting();
             return false;
@@ -58,7 +60,7 @@ bool CopyWholeFile(const QString& from, const QString& to, QString& strError)
 // The system's words for the error number, as the detail line of a message.
 QString CauseLine(int error)
 {
-    return error ? QString::fromLocal8Bit(std::strerror(error)) + "\n" : QString();
+    return error ? SystemCause(error) + "\n" : QString();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -354,7 +355,7 @@ CRibbonCategory* CMyRibbonBar::AddCategory(const QString& strName, int nContextI
     if (nContextID != 0)
         tab->hide();
     connect(tab, &QToolButton::clicked, this, [this, tab] { OnTabClicked(tab); });
-    connect(tab, &CRibbonTab::doubleClicked, this, &CMyRibbonBar::ToggleMinimizeState);
+    connect(tab, &CRibbonTab::doubleClicked, this, &CMyRibbonBar::OnTabDoubleClicked);
     return category;
 }
 
@@ -575,6 +576,7 @@ bool CMyRibbonBar::IsContextCategoryVisible(int nContextID) const
 void CMyRibbonBar::SetMinimized(bool bMinimized)
 {
     ClosePopup();
+    m_pPopupTab = nullptr;
     m_bMinimized = bMinimized;
     m_pStack->setVisible(!bMinimized);
     m_pMinimizeButton->setText(bMinimized ? QStringLiteral("﹀") : QStringLiteral("︿"));
@@ -595,6 +597,37 @@ void CMyRibbonBar::OnTabClicked(CRibbonTab* pTab)
     m_pPopup->adjustSize();
     m_pPopup->move(mapToGlobal(QPoint(0, m_pTabRow->height())));
     m_pPopup->show();
+    m_pPopupTab = pTab;
+    m_popupOpened.start();
+}
+
+void CMyRibbonBar::OnTabDoubleClicked()
+{
+    // The second click restored the ribbon already; its double-click event must not
+    // minimise it again.
+    if (m_restoredBySecondClick.isValid() && m_restoredBySecondClick.elapsed() <= QApplication::doubleClickInterval())
+        return;
+    ToggleMinimizeState();
+}
+
+bool CMyRibbonBar::RestoreOnSecondClick(const QMouseEvent* pEvent)
+{
+    // The popup opened by the first click takes every press while it is up, the second
+    // click of a double click on its tab too, and closes on a press outside it: without
+    // this the tab would never see its double click.
+    if (!m_bMinimized || !m_pPopupTab || pEvent->button() != Qt::LeftButton
+        || !m_popupOpened.isValid() || m_popupOpened.elapsed() > QApplication::doubleClickInterval())
+        return false;
+    const QPoint global = pEvent->globalPosition().toPoint();
+    if (m_pPopup->geometry().contains(global) || !m_pPopupTab->isVisible()
+        || !m_pPopupTab->rect().contains(m_pPopupTab->mapFromGlobal(global)))
+        return false;
+    // The press is the tab's, not one to hand on to what lies under the closed popup.
+    m_pPopup->setAttribute(Qt::WA_NoMouseReplay);
+    SetMinimized(false);
+    m_pPopup->setAttribute(Qt::WA_NoMouseReplay, false);
+    m_restoredBySecondClick.start();
+    return true;
 }
 
 void CMyRibbonBar::ClosePopup()
@@ -605,6 +638,10 @@ void CMyRibbonBar::ClosePopup()
 
 bool CMyRibbonBar::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (pWatched == m_pPopup
+        && (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonDblClick)
+        && RestoreOnSecondClick(static_cast<QMouseEvent*>(pEvent)))
+        return true;
     if (pWatched == m_pPopup && pEvent->type() == QEvent::Hide && m_pStack->parent() == m_pPopup) {
         m_pStack->setParent(this);
         m_pLayout->addWidget(m_pStack);

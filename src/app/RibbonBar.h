@@ -10,6 +10,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +30,7 @@ class QDrag;
 class QFrame;
 class QMenu;
 class QMimeData;
+class QMouseEvent;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -139,6 +141,10 @@ private:
     QAction* MakeAction(QMenu* pMenu, int nID, const QString& strLabel);
     void RegisterButton(CRibbonButton* pButton);
     void OnTabClicked(CRibbonTab* pTab);
+    void OnTabDoubleClicked();
+    // A press on the popup of a minimised ribbon: TRUE when it was the second click of a
+    // double click on the tab that opened the popup, which then restored the ribbon.
+    bool RestoreOnSecondClick(const QMouseEvent* pEvent);
     void ClosePopup();
 
     QVBoxLayout* m_pLayout = nullptr;
@@ -158,6 +164,11 @@ private:
     std::vector<int> m_visibleContexts;
     CRibbonCategory* m_pActive = nullptr;
     bool m_bMinimized = false;
+    // The tab whose click opened the popup, and since when; and since when a second click
+    // on it restored the ribbon, whose double-click event then has nothing more to do.
+    CRibbonTab* m_pPopupTab = nullptr;
+    QElapsedTimer m_popupOpened;
+    QElapsedTimer m_restoredBySecondClick;
     QTimer* m_pIdleTimer = nullptr;
     std::function<RibbonCommandState(int)> m_fnQuery;
     std::function<bool(int, const QPoint&)> m_fnDropInsert;

@@ -2,6 +2,7 @@
 
 #include "document/ByteOrder.h"
 #include "document/RecordBounds.h"
+#include "platform/FileCause.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/PictureBudget.h"
@@ -48,38 +49,53 @@ bool WriteCount(FILE* fp, int count)
 }
 
 // Tells why the data was refused: through the caller's report when it words it itself,
-// else with the document's message (id and detail).
+// else with the document's message, whose detail names the document first.
 class Refusal {
 public:
-    Refusal(FILE* fp, const DataRefusalReport& report) : m_fp(fp), m_report(report) {}
+    Refusal(FILE* fp, const QString& strSource, const DataRefusalReport& report)
+        : m_fp(fp), m_source(strSource), m_report(report)
+    {
+    }
 
     void Tell(DataRefusal::Kind kind, int nID, const QString& strDetail) const
     {
         if (m_report)
             m_report(DataRefusal{kind, 0, {}});
         else
-            ShowMessage(nID, nullptr, strDetail, MB_ICONERROR);
+            ShowMessage(nID, nullptr, SourceLine() + strDetail, MB_ICONERROR);
     }
-    // Pictures over the document's picture budget; strSource names the document.
-    void OverBudget(const QString& strSource, const PictureBudget& budget) const
+    // Pictures over the document's picture budget; the source names the document.
+    void OverBudget(const PictureBudget& budget) const
     {
         if (m_report)
             m_report(DataRefusal{DataRefusal::OverBudget, 0, PictureBudgetCause(budget)});
         else
-            ShowPictureBudgetRefusal(strSource, budget);
+            ShowPictureBudgetRefusal(m_source, budget);
     }
-    // A read that came short: the data ends early, or the system failed to read it.
+    // A read that came short: the data is empty or ends early, or the system failed to
+    // read it.
     void ReadFailed() const
     {
         const int error = std::ferror(m_fp) ? errno : 0;
-        if (m_report)
+        if (m_report) {
             m_report(DataRefusal{error ? DataRefusal::ReadError : DataRefusal::CutShort, error, {}});
+            return;
+        }
+        QString cause;
+        if (error)
+            cause = SystemCause(error);
+        else if (ftello(m_fp) <= 0)
+            cause = EmptyFileCause();
         else
-            ShowMessage(30045, nullptr, QString(), MB_ICONERROR);
+            cause = CutShortCause();
+        ShowMessage(30045, nullptr, SourceLine() + cause + "\n", MB_ICONERROR);
     }
 
 private:
+    QString SourceLine() const { return m_source.isEmpty() ? QString() : m_source + "\n"; }
+
     FILE* m_fp;
+    QString m_source;
     const DataRefusalReport& m_report;
 };
 
@@ -147,7 +163,7 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
 {
     if (!fp)
         return FALSE;
-    const Refusal refuse(fp, report);
+    const Refusal refuse(fp, strSource, report);
     const auto readFailed = [&refuse] { refuse.ReadFailed(); };
 
     char header[11] = {};
@@ -209,7 +225,7 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     // once (equal streams share one decoded picture), by what its header claims before
     // anything is decoded, then by what it really takes.
     PictureBudget budget;
-    const auto overBudget = [&] { refuse.OverBudget(strSource, budget); };
+    const auto overBudget = [&] { refuse.OverBudget(budget); };
     QSet<QByteArray> claimedStreams;
     std::vector<qint64> claims;
     std::vector<ObjectRecord*> withPicture;
@@ -224,7 +240,9 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
         const uint32_t length = FromBigEndian4(be);
         const long long left = BytesLeft(fp);
         if ((left >= 0 && static_cast<long long>(length) > left) || length > 0x7FFFFFFFu)
-            return fail([&refuse] { refuse.Tell(DataRefusal::CutShort, 30045, QString()); });
+            return fail([&refuse] {
+                refuse.Tell(DataRefusal::CutShort, 30045, CutShortCause() + "\n");
+            });
         QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
         if (!ReadAll(fp, stream.data(), length))
             return fail(readFailed);

@@ -5,6 +5,7 @@
 #include "document/DocumentPictures.h"
 #include "document/RecordBounds.h"
 #include "edit/Selection.h"
+#include "platform/FileCause.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
@@ -31,13 +32,28 @@ const Picture* StoredPicture(const CDocTables& doc, const ObjectRecord& rec)
     return pic && !pic->Stream().isEmpty() ? pic : nullptr;
 }
 
-// Reads the stored file: its bytes, or an empty array when there are none to read.
-QByteArray ReadWhole(const QString& path)
+// Reads the stored file: its bytes, or an empty array when there are none to read, with
+// the system's cause when the file was there but could not be read.
+QByteArray ReadWhole(const QString& path, QString& strCause)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        strCause = file.errorString();
         return QByteArray();
-    return file.readAll();
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        strCause = file.errorString();
+        return QByteArray();
+    }
+    return bytes;
+}
+
+// The paste of a damaged file: message 30045 with the file and what is wrong with it.
+int RefuseDamaged(const QString& path, const QString& strCause)
+{
+    ShowMessage(30045, nullptr, path + "\n" + strCause + "\n", MB_ICONERROR);
+    return 0;
 }
 
 uint32_t CountAt(const QByteArray& bytes, qsizetype pos)
@@ -68,8 +84,10 @@ BOOL WriteObjectFileTo(const CDocTables& doc, int n, const QString& path)
         AppendCount(out, static_cast<uint32_t>(pic->Stream().size()));
         out.append(pic->Stream());
     }
+    // Unbuffered, so that a disk that fills fails the write rather than a commit() that
+    // would keep the cut file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(file, out))
         return FALSE;
     return file.commit() ? TRUE : FALSE;
 }
@@ -83,20 +101,21 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
 {
     if (!doc.m_pObjects || !doc.m_pObjectWork)
         return 0;
-    const QByteArray bytes = ReadWhole(path);
+    QString cause;
+    const QByteArray bytes = ReadWhole(path, cause);
+    if (!cause.isEmpty())
+        return RefuseDamaged(path, cause);
     if (bytes.size() < 4)
         return 0;
     const uint32_t n = CountAt(bytes, 0);
     if (n == 0)
         return 0;
-    const auto damaged = [] {
-        ShowMessage(30045, nullptr, QString(), MB_ICONERROR);
-        return 0;
-    };
     // The stored count is believed only as far as the file holds its records.
     constexpr qsizetype kRecord = sizeof(ObjectRecord);
-    if (n > static_cast<uint32_t>(MAX_OBJECTS) || 4 + static_cast<qsizetype>(n) * kRecord > bytes.size())
-        return damaged();
+    if (n > static_cast<uint32_t>(MAX_OBJECTS))
+        return RefuseDamaged(path, QString::fromUtf8("オブジェクトの数 %1 が上限 %2 を超えています").arg(n).arg(MAX_OBJECTS));
+    if (4 + static_cast<qsizetype>(n) * kRecord > bytes.size())
+        return RefuseDamaged(path, CutShortCause());
     const int count = static_cast<int>(n);
     if (!CanAddObjects(count))
         return 0;
@@ -119,7 +138,7 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
         const uint32_t length = pos + 4 <= bytes.size() ? CountAt(bytes, pos) : UINT32_MAX;
         if (pos + 4 > bytes.size() || static_cast<qsizetype>(length) > bytes.size() - pos - 4) {
             release();
-            return damaged();
+            return RefuseDamaged(path, CutShortCause());
         }
         pos += 4;
         const QByteArray stream = bytes.mid(pos, static_cast<qsizetype>(length));

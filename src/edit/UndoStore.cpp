@@ -1,6 +1,7 @@
 #include "edit/UndoStore.h"
 
 #include "document/DocumentData.h"
+#include "platform/FileCause.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureShare.h"
 #include "platform/WorkFiles.h"
@@ -88,11 +89,6 @@ QString FailedFileDetail(const QString& strTried)
     return strTried.isEmpty() ? QString() : strTried + "\n";
 }
 
-QString SystemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A snapshot is the editor's own work file, not a document of the user: a refused one is
 // told as the step that could not be made, with its file and why. nID: 30045 (it cannot
 // be read) or 30013 (its pictures are over the budget).
@@ -113,7 +109,7 @@ void ShowSnapshotDataRefusal(BOOL bUndo, const QString& path, const DataRefusal&
         break;
     case DataRefusal::ReadError:
         ShowSnapshotRefusal(bUndo, path, 30045,
-                            QString::fromUtf8("作業ファイルを読めません: ") + SystemError(refusal.nError));
+                            QString::fromUtf8("作業ファイルを読めません: ") + SystemCause(refusal.nError));
         break;
     case DataRefusal::Damaged: ShowSnapshotRefusal(bUndo, path, 30045, damaged); break;
     case DataRefusal::OverBudget: ShowSnapshotRefusal(bUndo, path, 30013, refusal.strCause); break;
@@ -161,7 +157,7 @@ BOOL ReadSnapshotFile(CDocTables& doc, const QString& path, BOOL bUndo)
         error = EISDIR;
     }
     if (!fp) {
-        ShowSnapshotRefusal(bUndo, path, 30045, QString::fromUtf8("作業ファイルを開けません: ") + SystemError(error));
+        ShowSnapshotRefusal(bUndo, path, 30045, QString::fromUtf8("作業ファイルを開けません: ") + SystemCause(error));
         return FALSE;
     }
     // The reader replaces the tables and pictures only once it has read everything.

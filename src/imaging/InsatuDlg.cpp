@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <array>
@@ -113,8 +115,14 @@ CInsatuDlg::~CInsatuDlg()
 
 void CInsatuDlg::BuildControls()
 {
-    auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("controls"));
+    // The column scrolls when the dialog is lower than its controls (a small screen, a
+    // large scale factor) rather than squeezing them until their texts are cut.
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("controls"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(8, 8, 4, 8);
     layout->addWidget(BuildPrinterSection());
@@ -130,6 +138,7 @@ void CInsatuDlg::BuildControls()
     buttons->addWidget(m_pCancel);
     layout->addLayout(buttons);
     column->setFixedWidth(DialogUnitRect(fontMetrics(), 0, 0, CONTROL_COLUMN_DLU, 0).width());
+    area->setWidget(column);
 
     m_pPreviewFrame = Named(new QFrame(this), 1008);
     m_pPreviewFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -411,9 +420,13 @@ void CInsatuDlg::StoreWindowPlace()
 
 void CInsatuDlg::LayOutPreviewArea()
 {
-    const int columnWidth = DialogUnitRect(fontMetrics(), 0, 0, CONTROL_COLUMN_DLU, 0).width();
-    if (QWidget* column = findChild<QWidget*>(QStringLiteral("controls")))
-        column->setGeometry(0, 0, columnWidth, height());
+    int columnWidth = DialogUnitRect(fontMetrics(), 0, 0, CONTROL_COLUMN_DLU, 0).width();
+    if (auto* area = findChild<QScrollArea*>(QStringLiteral("controls"))) {
+        // Lower than its controls, the column takes the width of its scroll bar too.
+        if (area->widget() && height() < area->widget()->minimumSizeHint().height())
+            columnWidth += area->verticalScrollBar()->sizeHint().width();
+        area->setGeometry(0, 0, columnWidth, height());
+    }
     // The preview keeps its top-left corner and reaches to 2 pixels short of the edges.
     const int left = columnWidth + 4;
     m_pPreviewFrame->setGeometry(left, 8, std::max(width() - 2 - left, 1), std::max(height() - 2 - 8, 1));

@@ -7,5 +7,5 @@
 #include <QString>
 
 // Shows the folder of strPath (everything before its last "/") in the desktop's file
-// manager; message 30048 and FALSE when it cannot be started.
+// manager; message 30048 (the folder and why) and FALSE when it cannot be started.
 BOOL OpenExplorer(const QString& strPath);

@@ -236,6 +236,22 @@ QFont DialogStartFont(const QFont& font)
 
 } // namespace
 
+QPixmap CGridProperty::ColorSwatch(COLORREF cr)
+{
+    QPixmap swatch(20, 12);
+    if (cr != NO_COLOR) {
+        swatch.fill(ToQColor(cr));
+        return swatch;
+    }
+    swatch.fill(Qt::white);
+    QPainter painter(&swatch);
+    painter.setPen(Qt::gray);
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(200, 0, 0));
+    painter.drawLine(1, swatch.height() - 2, swatch.width() - 2, 1);
+    return swatch;
+}
+
 QWidget* CGridProperty::CreateEditor(QWidget* pParent)
 {
     switch (m_kind) {
@@ -268,23 +284,30 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
         auto* layout = new QHBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(2);
-        // The value stays in sight beside the buttons.
+        // The value stays in sight beside the buttons: a colour as its swatch (crossed
+        // out for none), a font as its text.
         auto* shown = new QLabel(FormatValue(), box);
         shown->setIndent(3);
-        if (m_kind == COLOR && m_value.toUInt() != NO_COLOR) {
-            QPixmap swatch(20, 12);
-            swatch.fill(ToQColor(m_value.toUInt()));
-            shown->setPixmap(swatch);
+        if (m_kind == COLOR) {
+            shown->setPixmap(ColorSwatch(m_value.toUInt()));
+            shown->setToolTip(FormatValue());
+            shown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        } else {
+            shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         }
-        // The buttons come first in a narrow cell: the value gives way, and then the
-        // buttons shrink, each in its own place, never one over another.
-        shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(shown);
         layout->addStretch(1);
+        // Each button keeps the width of its whole text; a cell narrower than the
+        // editor lets the editor reach over the row's name (the grid's delegate).
         const auto button = [&](const QString& text, auto fnChoose) {
             auto* push = new QPushButton(text, box);
             push->setAutoDefault(false);
-            push->setMinimumWidth(push->fontMetrics().height());
+            // As wide as its text asks, without the style's least width for dialog buttons.
+            const QStyle* style = push->style();
+            push->setMinimumWidth(push->fontMetrics().horizontalAdvance(push->text())
+                                  + 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push)
+                                         + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push)));
+            push->setMaximumWidth(push->minimumWidth());
             layout->addWidget(push);
             QObject::connect(push, &QPushButton::clicked, box, [this, box, fnChoose] {
                 QVariant value = m_value;
@@ -302,6 +325,7 @@ QWidget* CGridProperty::CreateEditor(QWidget* pParent)
             layout->replaceWidget(shown, typed);
             delete shown;
             layout->setStretch(0, 1);
+            layout->setStretch(1, 0); // the typed text takes the room, not the gap
             QObject::connect(typed, &QLineEdit::returnPressed, box, [this, box, typed] {
                 box->setProperty("gridValue", typed->text());
                 CommitEditor(box);

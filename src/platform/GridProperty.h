@@ -23,6 +23,7 @@
 
 class CPropertyGrid;
 class QPainter;
+class QPixmap;
 
 // Properties of an editor widget: the user chose a value in it (a list entry, a colour),
 // or confirmed it with Enter.
@@ -92,6 +93,8 @@ public:
 
     // How the row is edited and drawn; the grid's one delegate asks these.
     virtual QWidget* CreateEditor(QWidget* pParent);
+    // The swatch a colour row's editor shows its value with; none is crossed out.
+    static QPixmap ColorSwatch(COLORREF cr);
     virtual void SetEditorData(QWidget* pEditor) const;
     // Takes the editor's value into the row; FALSE when there is nothing to commit.
     virtual bool ReadEditorData(QWidget* pEditor);

@@ -3,13 +3,18 @@
 #include "platform/PropertyGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +108,38 @@ void CPropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, c
     }
 }
 
+namespace {
+
+// The width an editor needs to show the row's whole value (and its buttons); 0 for the
+// editors that scroll their text.
+int EditorWidthNeeded(const CGridProperty& row, const QWidget* pEditor)
+{
+    const QFontMetrics fm = pEditor->fontMetrics();
+    switch (row.GetKind()) {
+    case CGridProperty::COLOR: return pEditor->minimumSizeHint().width();
+    case CGridProperty::LIST:
+    case CGridProperty::SWITCH:
+        if (const auto* combo = qobject_cast<const QComboBox*>(pEditor)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.frame = combo->hasFrame();
+            const QSize text(fm.horizontalAdvance(row.FormatValue()) + 4, fm.height());
+            return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+        }
+        return 0;
+    case CGridProperty::FONT: {
+        // The typed text and the buttons beside it.
+        int buttons = 0;
+        for (const QPushButton* push : pEditor->findChildren<QPushButton*>())
+            buttons += push->minimumWidth() + 2;
+        return fm.horizontalAdvance(row.FormatValue()) + 8 + buttons;
+    }
+    default: return 0;
+    }
+}
+
+} // namespace
+
 void CPropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                  const QModelIndex& index) const
 {
@@ -110,6 +147,16 @@ void CPropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOp
     const CGridProperty* row = RowAt(index);
     if (row && row->HasButton())
         rect.setRight(row->AdjustButtonRect(option.rect).left() - 1);
+    // A colour's swatch and buttons, a list's entry and a font's text keep their whole
+    // width: in a narrower cell the editor reaches left over the row's name while it is
+    // open (the description area below still names the row), as far as the row begins.
+    if (row) {
+        const int need = EditorWidthNeeded(*row, editor);
+        if (rect.width() < need) {
+            const int rowLeft = m_pGrid->Tree()->visualRect(index.siblingAtColumn(0)).left();
+            rect.setLeft(std::max(rowLeft, rect.right() + 1 - need));
+        }
+    }
     editor->setGeometry(rect);
 }
 

@@ -274,22 +274,25 @@ TEST_F(DocumentDataTest, RefusalsShowTheirMessageAndKeepTheOpenDocument)
         int message;
         QString detail;
     };
+    // Each detail names the document first, then what is wrong with it.
+    const QString doc = "/docs/logo.tqz\n";
+    const QString cut = QString::fromUtf8("ファイルが途中で終わっています\n");
     const std::vector<Case> cases = {
-        {"magic", [](QByteArray& b) { b[0] = 'X'; }, 30019, ""},
-        {"64-bit file", [](QByteArray& b) { b[6] = '6'; b[7] = '4'; }, 30112, ""},
-        {"version 003", [](QByteArray& b) { b[5] = '3'; }, 30020, "ver 003\n"},
-        {"version 000", [](QByteArray& b) { b[5] = '0'; }, 30020, "ver 000\n"},
-        {"1001 objects", [&](QByteArray& b) { PutBE(b, objectCountAt, 1001); }, 30043, "1001 > 1000\n"},
+        {"magic", [](QByteArray& b) { b[0] = 'X'; }, 30019, doc},
+        {"64-bit file", [](QByteArray& b) { b[6] = '6'; b[7] = '4'; }, 30112, doc},
+        {"version 003", [](QByteArray& b) { b[5] = '3'; }, 30020, doc + "ver 003\n"},
+        {"version 000", [](QByteArray& b) { b[5] = '0'; }, 30020, doc + "ver 000\n"},
+        {"1001 objects", [&](QByteArray& b) { PutBE(b, objectCountAt, 1001); }, 30043, doc + "1001 > 1000\n"},
         {"count 0xFFFFFFFF", [&](QByteArray& b) { PutBE(b, objectCountAt, 0xFFFFFFFF); }, 30043,
-         "4294967295 > 1000\n"},
+         doc + "4294967295 > 1000\n"},
         {"101 plus objects", [&](QByteArray& b) { PutBE(b, plusCountAt, 101); }, 30043,
-         QString::fromUtf8("101 > 100\nプラス")},
+         doc + QString::fromUtf8("101 > 100\nプラス")},
         {"picture length past the end",
-         [](QByteArray& b) { PutBE(b, 10 + 148 + 4 + 3 * 1568, 0x7FFFFFF0); }, 30045, ""},
+         [](QByteArray& b) { PutBE(b, 10 + 148 + 4 + 3 * 1568, 0x7FFFFFF0); }, 30045, doc + cut},
         {"picture length 0xFFFFFFFF",
-         [](QByteArray& b) { PutBE(b, 10 + 148 + 4 + 3 * 1568, 0xFFFFFFFF); }, 30045, ""},
+         [](QByteArray& b) { PutBE(b, 10 + 148 + 4 + 3 * 1568, 0xFFFFFFFF); }, 30045, doc + cut},
         {"more objects than the file holds", [&](QByteArray& b) { PutBE(b, objectCountAt, 40); },
-         30045, ""},
+         30045, doc + cut},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -193,11 +194,17 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
         int message;
         QString detail;
     };
+    // Each detail names the document, then what is wrong with it.
+    const QString many = CabinetOf("many.tqz", tooMany);
+    const QString shortFile = CabinetOf("short.tqz", truncated);
+    const QString empty = CabinetOf("empty.tqz", QByteArray());
+    const QString v3 = CabinetOf("v3.tqz", version3);
     const std::vector<Case> cases = {
         {TempPath("docs/plain.tqz"), 30036, "[File Copy]\n"},
-        {CabinetOf("v3.tqz", version3), 30020, "ver 003\n"},
-        {CabinetOf("many.tqz", tooMany), 30043, "1001 > 1000\n"},
-        {CabinetOf("short.tqz", truncated), 30045, ""},
+        {v3, 30020, v3 + "\nver 003\n"},
+        {many, 30043, many + "\n1001 > 1000\n"},
+        {shortFile, 30045, shortFile + QString::fromUtf8("\nファイルが途中で終わっています\n")},
+        {empty, 30045, empty + QString::fromUtf8("\nファイルが空です\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -460,3 +467,55 @@ TEST_F(DocumentFileTest, SaveAsksTheViewForItsScrollPositionFirst)
 }
 
 } // namespace
+
+namespace {
+
+// A memory disk of `bytes` mounted on folder for the time of a test (mounting needs the
+// administrator's rights; ok() says whether it is there).
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, int bytes) : m_folder(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        m_ok = QDir().mkpath(folder) && mount("tmpfs", m_folder.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_ok)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QByteArray m_folder;
+    bool m_ok = false;
+};
+
+} // namespace
+
+// The disk fills while the backup is written: the message names the backup and gives the
+// system's cause, and neither the old file nor a piece of a backup is left changed.
+TEST_F(DocumentFileTest, ABackupOnAFullDiskSaysTheDiskIsFull)
+{
+    const QString folder = TempPath("disk");
+    SmallDisk disk(folder, 64 * 1024);
+    if (!disk.ok())
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    const QString path = folder + "/logo.tqz";
+    QByteArray old(40 * 1024, '\0');
+    for (qsizetype i = 0; i < old.size(); ++i)
+        old[i] = static_cast<char>((i * 7919) >> 3);
+    ASSERT_TRUE(WriteFile(path, old));
+    Profile::WriteInt("SYS", "MakeBackup", 1);
+    FillDocument(1, 0, 0);
+    m_doc.SetModifiedFlag(true);
+    EXPECT_FALSE(m_doc.OnSaveDocument(path));
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30047);
+    EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
+    EXPECT_EQ(m_messages.messages[0].detail.toStdString(), (folder + "/logo(back).TQZ\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + "\n").toStdString());
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_TRUE(WorkFiles().isEmpty());
+}

@@ -1,16 +1,28 @@
 // Checks of a dialog on a small screen: fitted into an available area as the editor fits
 // it when shown, the window lies inside the area and every control outside a scrolling
-// part (buttons, labels, boxes, the areas a dialog paints on) lies inside the window.
+// part (buttons, labels, boxes, the areas a dialog paints on) lies inside the window; and
+// every control has the room to show its whole text and value.
 #pragma once
 
 #include "platform/WindowFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 inline bool InsideScrollingPart(const QWidget* pWidget, const QWidget* pWindow)
 {
@@ -52,3 +64,130 @@ inline ::testing::AssertionResult FitsWithEveryControl(QWidget* pWindow, const Q
 // also what 2048 x 1536 and 1600 x 1200 screens offer at scale factor 2, and a
 // 1600 x 1000 screen at scale factor 2.
 inline const QRect SMALL_SCREENS[] = {QRect(0, 0, 1024, 768), QRect(0, 0, 800, 600), QRect(0, 0, 800, 500)};
+
+// ---- Every control shows its whole text and value -------------------------------------
+
+// Why a control does not show its whole text or value, empty when it does: a button, a
+// check box or a radio button has at least the size it asks for (its text and its mark);
+// a label the width of its text (or picture) and the height of a line; a box that is
+// typed into, a spin box and a list box the room of their text inside their frame.
+inline QString ControlTextCut(const QWidget* pControl)
+{
+    const QFontMetrics fm = pControl->fontMetrics();
+    const QSize size = pControl->size();
+    const auto tooSmall = [&](const QString& what, QSize need) {
+        return QStringLiteral("%1 \"%2\" %3x%4 shows in %5x%6")
+            .arg(QLatin1String(pControl->metaObject()->className()), what)
+            .arg(need.width())
+            .arg(need.height())
+            .arg(size.width())
+            .arg(size.height());
+    };
+    if (const auto* button = qobject_cast<const QAbstractButton*>(pControl)) {
+        // A push button in a row of a list is as low as the row: it needs the height of its
+        // line of text; every other button the room its text and its mark ask for.
+        QSize need = button->sizeHint();
+        if (qobject_cast<const QPushButton*>(button) && button->icon().isNull()) {
+            // Its text and the margins round it (not the style's least width for dialogs).
+            need = QSize(std::min(need.width(), fm.horizontalAdvance(QString(button->text()).remove(u'&'))
+                                                    + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)),
+                         std::min(need.height(), fm.height() + 2));
+        }
+        if (size.width() < need.width() || size.height() < need.height())
+            return tooSmall(button->text(), need);
+        return QString();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(pControl)) {
+        // A label that wraps its lines is laid out in what it is given.
+        if (label->wordWrap() || (label->text().isEmpty() && label->pixmap().isNull()))
+            return QString();
+        const QSize need = label->sizeHint();
+        if (size.width() < need.width() || size.height() < need.height())
+            return tooSmall(label->text().isEmpty() ? QStringLiteral("(picture)") : label->text(), need);
+        return QString();
+    }
+    // The field inside the frame and the arrows, as the style lays it out.
+    QRect field;
+    QString text;
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(pControl)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = spin->rect();
+        option.frame = spin->hasFrame();
+        option.buttonSymbols = spin->buttonSymbols();
+        option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        text = spin->text();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(pControl)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = combo->rect();
+        option.frame = combo->hasFrame();
+        option.editable = combo->isEditable();
+        field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        text = combo->currentText();
+    } else if (const auto* line = qobject_cast<const QLineEdit*>(pControl)) {
+        // A box inside a spin box or a list box is the field checked above.
+        if (qobject_cast<const QAbstractSpinBox*>(line->parentWidget()) || qobject_cast<const QComboBox*>(line->parentWidget()))
+            return QString();
+        field = line->contentsRect().marginsRemoved(line->textMargins());
+        if (line->hasFrame())
+            field.adjust(2, 1, -2, -1); // the frame the style draws inside the contents
+        text = line->displayText();
+    } else {
+        return QString();
+    }
+    const QSize need(fm.horizontalAdvance(text) + 2, fm.height()); // and the caret
+    if (field.width() < need.width() || field.height() < need.height())
+        return tooSmall(text, need) + QStringLiteral(" (field %1x%2)").arg(field.width()).arg(field.height());
+    return QString();
+}
+
+// Every visible control of pWindow (its children, pWindow itself when it is one) shows
+// its whole text and value.
+inline ::testing::AssertionResult EveryControlShowsItsWhole(QWidget* pWindow)
+{
+    QStringList cut;
+    QList<QWidget*> controls = pWindow->findChildren<QWidget*>();
+    controls.prepend(pWindow);
+    for (const QWidget* control : controls) {
+        if (!control->isVisibleTo(pWindow) && control != pWindow)
+            continue;
+        if (control != pWindow && control->isWindow())
+            continue;
+        const QString why = ControlTextCut(control);
+        if (!why.isEmpty())
+            cut << why;
+    }
+    if (cut.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << cut.join(QStringLiteral("; ")).toStdString();
+}
+
+// The scale factor this run of the program draws at (QT_SCALE_FACTOR), 1 when none is set.
+inline double RunScaleFactor()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
+
+// Runs the test `filter` of this program again in a process of its own at scale factor 2
+// (the scale is read once, when the application starts) and passes when it passes there.
+inline ::testing::AssertionResult PassesAtScaleFactor2(const QString& filter)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    if (!run.waitForFinished(300000))
+        return ::testing::AssertionFailure() << "the run at scale factor 2 did not end";
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        return ::testing::AssertionFailure() << "at scale factor 2:\n" << output.right(6000).toStdString();
+    if (!output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        return ::testing::AssertionFailure() << "at scale factor 2 the test did not run:\n" << output.right(2000).toStdString();
+    return ::testing::AssertionSuccess();
+}

@@ -8,6 +8,7 @@
 #include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <climits>
@@ -218,18 +219,20 @@ TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)
     struct Case {
         const char* what;
         QByteArray bytes;
-        int nMessage; // 0: none
+        const char* cause; // the detail's second line; none: no message
     };
     QByteArray hugeLength = whole;
     hugeLength.replace(4 + 2 * 1568, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    const char* const cut = "ファイルが途中で終わっています";
     const Case cases[] = {
-        {"cut inside the records", whole.left(4 + 1568 + 100), 30045},
-        {"cut before a picture's length", whole.left(4 + 2 * 1568 + 2), 30045},
-        {"cut inside a picture", whole.left(whole.size() - 1), 30045},
-        {"a picture longer than the file", hugeLength, 30045},
-        {"a count far beyond the table", QByteArray("\xff\xff\xff\xff", 4) + whole.mid(4), 30045},
-        {"a count of no objects", QByteArray(4, '\0') + whole.mid(4), 0},
-        {"shorter than a count", whole.left(3), 0},
+        {"cut inside the records", whole.left(4 + 1568 + 100), cut},
+        {"cut before a picture's length", whole.left(4 + 2 * 1568 + 2), cut},
+        {"cut inside a picture", whole.left(whole.size() - 1), cut},
+        {"a picture longer than the file", hugeLength, cut},
+        {"a count far beyond the table", QByteArray("\xff\xff\xff\xff", 4) + whole.mid(4),
+         "オブジェクトの数 4294967295 が上限 1000 を超えています"},
+        {"a count of no objects", QByteArray(4, '\0') + whole.mid(4), nullptr},
+        {"shorter than a count", whole.left(3), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,10 +242,15 @@ TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)
         EXPECT_EQ(Paste(10, 10), 0);
         EXPECT_EQ(theApp.ObjectCount(), 2);
         EXPECT_EQ(theApp.m_pictures.Count(), nPictures);
-        if (c.nMessage)
-            EXPECT_TRUE(m_messages.Has(c.nMessage));
-        else
+        if (c.cause) {
+            // The message names the file and what is wrong with it.
+            ASSERT_EQ(m_messages.Count(), 1);
+            EXPECT_EQ(m_messages.messages[0].id, 30045);
+            EXPECT_EQ(m_messages.messages[0].detail,
+                      GetCopyTempPath(TRUE) + "\n" + QString::fromUtf8(c.cause) + "\n");
+        } else {
             EXPECT_EQ(m_messages.Count(), 0);
+        }
     }
 }
 
@@ -262,6 +270,27 @@ TEST_F(ObjectFile, NoFileNoPaste)
 {
     EXPECT_EQ(ReadObjectFile(theApp), 0);
     EXPECT_EQ(m_messages.Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A clipboard file that is there but cannot be read (here a folder in its place) pastes
+// nothing and says which file and why.
+TEST_F(ObjectFile, AnUnreadableFileNamesItselfAndTheCause)
+{
+    const QString path = GetCopyTempPath(FALSE);
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(ReadObjectFile(theApp), 0);
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30045);
+    const QStringList lines = m_messages.messages[0].detail.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], path);
+    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_EQ(theApp.ObjectCount(), 0);
+    QDir(path).removeRecursively();
 }
 
 } // namespace

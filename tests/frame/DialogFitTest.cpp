@@ -19,6 +19,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,24 +34,15 @@ struct DialogCase {
     std::function<std::unique_ptr<QDialog>(QWidget*)> open;
 };
 
-} // namespace
-
-TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
+// The larger dialogs, each opened over pFrame as the editor opens it.
+std::vector<DialogCase> LargeDialogs(PrinterSetup& setup, PlusObject& plus)
 {
-    ASSERT_TRUE(Start());
-    QWidget* frame = theApp.m_pMainWnd;
-    frame->setGeometry(40, 40, 720, 500);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    PutPlainNodes(1);
-    PrinterSetup setup;
     setup.pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     setup.pPrinter->setOutputFormat(QPrinter::PdfFormat);
     setup.dmPaperSize = 9;
     setup.bPdfPrinter = true;
-    PlusObject plus{};
-    const DialogCase cases[] = {
-        {"print", [&](QWidget* p) {
+    return {
+        {"print", [&setup](QWidget* p) {
              auto d = std::make_unique<CInsatuDlg>(setup, p);
              d->OnInitDialog();
              return std::unique_ptr<QDialog>(std::move(d));
@@ -60,7 +54,7 @@ TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
              return std::unique_ptr<QDialog>(std::move(d));
          }},
         {"plus objects", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CPlusDlg>(p)); }},
-        {"plus-object editor", [&](QWidget* p) {
+        {"plus-object editor", [&plus](QWidget* p) {
              auto d = std::make_unique<CObjEditDlg>(p);
              d->LoadFromPlusObject(plus);
              d->OnInitDialog();
@@ -71,7 +65,27 @@ TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
         {"settings", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CKansetDlg>(p)); }},
         {"recent files", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CRecentDlg>(p)); }},
     };
-    for (const DialogCase& c : cases) {
+}
+
+QWidget* ShownFrame()
+{
+    QWidget* frame = theApp.m_pMainWnd;
+    frame->setGeometry(40, 40, 720, 500);
+    frame->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+    return frame;
+}
+
+} // namespace
+
+TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = ShownFrame();
+    PutPlainNodes(1);
+    PrinterSetup setup;
+    PlusObject plus{};
+    for (const DialogCase& c : LargeDialogs(setup, plus)) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dlg = c.open(frame);
         dlg->show();
@@ -84,6 +98,44 @@ TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
             EXPECT_TRUE(FitsWithEveryControl(dlg.get(), screen));
         }
         dlg->hide();
+    }
+}
+
+// Fitted to the screen it opens on and to every small screen, each control of the print
+// dialog still shows its whole text and value (a squeezed spin box cuts its digits, a
+// squeezed radio button its circle): at scale factor 1, and in a run of its own at 2.
+// (The check finds cut texts in the other large dialogs on the small screens too; they
+// are to be mended one by one and then join this list.)
+TEST_F(FrameTest, EveryControlOfTheLargeDialogsShowsItsWholeTextAtScale1And2)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = ShownFrame();
+    PutPlainNodes(1);
+    PrinterSetup setup;
+    PlusObject plus{};
+    const std::set<std::string> checked = {"print"};
+    for (const DialogCase& c : LargeDialogs(setup, plus)) {
+        if (!checked.count(c.name))
+            continue;
+        SCOPED_TRACE(testing::Message() << c.name << " at scale " << RunScaleFactor());
+        std::unique_ptr<QDialog> dlg = c.open(frame);
+        dlg->show();
+        QCoreApplication::processEvents();
+        const QSize opened = dlg->size();
+        FitWindowToArea(dlg.get(), AvailableScreenArea(dlg.get()), WindowPlace::Centre);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(EveryControlShowsItsWhole(dlg.get()));
+        for (const QRect& screen : SMALL_SCREENS) {
+            SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+            dlg->resize(opened);
+            FitWindowToArea(dlg.get(), screen, WindowPlace::Centre);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(EveryControlShowsItsWhole(dlg.get()));
+        }
+        dlg->hide();
+    }
+    if (RunScaleFactor() == 1.0) {
+        EXPECT_TRUE(PassesAtScaleFactor2(QStringLiteral("FrameTest.EveryControlOfTheLargeDialogsShowsItsWholeTextAtScale1And2")));
     }
 }
 

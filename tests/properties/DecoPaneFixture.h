@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class DecoPaneFixture : public GroupFixture {
 protected:
@@ -23,6 +24,19 @@ protected:
         Sjis::CopyToField(Rec(n).szText, sizeof Rec(n).szText, QByteArray("AB"));
         EXPECT_TRUE(DecoText().Make3DText(n));
         return n;
+    }
+    // A page of the pane: its name, and the page and object the view asks it for.
+    struct PageCase {
+        const char* name;
+        int nPage;
+        int nObject;
+    };
+    // Every kind of page: the view's, and those of the node, the arc (its page and its
+    // end's) and the decorated text given.
+    static std::vector<PageCase> EveryPage(int node, int arc, int text)
+    {
+        return {{"view", PAGE_VIEW, -1}, {"node", PAGE_NODE, node}, {"arc", PAGE_ARC, arc},
+                {"arc end", PAGE_ARC_END, arc}, {"decorated text", PAGE_TEXT, text}};
     }
     // The names of the rows of a group the page shows, in order (hidden rows left out).
     QStringList VisibleRowNames(const char* group) const { return RowNames(group, true); }

@@ -46,16 +46,7 @@ TEST_F(PaneWidthTest, AtTheStartingWidthNoNameOfAnyPageIsCut)
     Rec(node).bCutOut = TRUE;
     const int arc = AddArc(1, POINT{100, 400}, POINT{400, 400});
     const int text = AddDecoText(-1, 500, 300);
-    struct Case {
-        const char* name;
-        int nPage;
-        int nObject;
-    };
-    const Case cases[] = {
-        {"view", PAGE_VIEW, -1}, {"node", PAGE_NODE, node}, {"arc", PAGE_ARC, arc},
-        {"arc end", PAGE_ARC_END, arc}, {"decorated text", PAGE_TEXT, text},
-    };
-    for (const Case& c : cases) {
+    for (const PageCase& c : EveryPage(node, arc, text)) {
         theApp.m_docHeader.nMainSel = c.nObject;
         ShowPage(c.nPage, c.nObject);
         EXPECT_TRUE(CutNames().isEmpty()) << c.name << ": " << CutNames().join(u',').toStdString();

@@ -9,6 +9,7 @@
 #include "app/RibbonButton.h"
 #include "app/RibbonCategory.h"
 #include "app/RibbonPanel.h"
+#include "app/RibbonTab.h"
 #include <QApplication>
 #include "app/Resource.h"
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -260,4 +262,52 @@ TEST_F(RibbonInFrameTest, TheRibbonTakesTheColoursOfTheVisualStyle)
         EXPECT_NE(top, previous);
         previous = top;
     }
+}
+
+// A minimised ribbon: a click on a tab opens its category over the window, and a double
+// click on a tab restores the ribbon, although the first click's popup is up when the
+// second press comes. The presses go through the window, as the user's do, so that the
+// popup sees them first.
+TEST_F(RibbonInFrameTest, DoubleClickOnATabOfAMinimisedRibbonRestoresIt)
+{
+    m_frame->resize(1400, 800);
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    ribbon->SetMinimized(true);
+    QApplication::processEvents();
+    QWindow* window = m_frame->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (int category : {0, 2}) {
+        SCOPED_TRACE(category);
+        ASSERT_TRUE(ribbon->IsMinimized());
+        CRibbonTab* tab = ribbon->GetTab(ribbon->GetCategory(category));
+        const QPoint at = tab->mapTo(m_frame, tab->rect().center());
+
+        // One click: the category opens over the window, the ribbon stays minimised.
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(ribbon->IsMinimized());
+        QApplication::activePopupWidget()->close();
+        QApplication::processEvents();
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // the next click starts anew
+
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // nothing left that acts later
+        EXPECT_FALSE(ribbon->IsMinimized());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(ribbon->GetActiveCategory(), ribbon->GetCategory(category));
+        EXPECT_EQ(ribbon->height(), ribbon->sizeHint().height());
+        ribbon->SetMinimized(true);
+        QApplication::processEvents();
+    }
+    // Restored, a double click on a tab minimises it again, as before.
+    ribbon->SetMinimized(false);
+    CRibbonTab* tab = ribbon->GetTab(ribbon->GetCategory(0));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, tab->mapTo(m_frame, tab->rect().center()));
+    QApplication::processEvents();
+    EXPECT_TRUE(ribbon->IsMinimized());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
