@@ -339,6 +339,17 @@ protected:
         QCursor::setPos(m_view->viewport()->mapToGlobal(client));
         Drop(*Link(link), client);
     }
+    // The file chosen in the image tool's dialog, inserted with a click.
+    BOOL InsertWithImageTool(const QString& file)
+    {
+        CCorvinView::InsertLink insert = m_view->GetInsertLink();
+        StandIn(insert.fnAskImageFile, [file] { return file; }, "fnAskImageFile");
+        m_view->SetInsertLink(std::move(insert));
+        theApp.m_nInsertTool = TOOL_IMAGE;
+        const BOOL inserted = m_view->InsertByMode(300, 200, -1, -1);
+        theApp.m_nInsertTool = TOOL_EDIT;
+        return inserted;
+    }
     // The images left in the work folder: downloads go once inserted or refused.
     static QStringList Downloads()
     {
@@ -452,12 +463,7 @@ TEST_P(RefusedPictureTest, IsToldWithTheLinkOrFileAndItsCause)
     Drop(*Files({file}), ClientOf(300, 200));
     ASSERT_NO_FATAL_FAILURE(ExpectTold(file));
 
-    CCorvinView::InsertLink insert = m_view->GetInsertLink();
-    StandIn(insert.fnAskImageFile, [file] { return file; }, "fnAskImageFile");
-    m_view->SetInsertLink(std::move(insert));
-    theApp.m_nInsertTool = TOOL_IMAGE;
-    EXPECT_FALSE(m_view->InsertByMode(300, 200, -1, -1));
-    theApp.m_nInsertTool = TOOL_EDIT;
+    EXPECT_FALSE(InsertWithImageTool(file));
     ExpectTold(file);
 }
 
@@ -505,8 +511,9 @@ protected:
         EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, nMessage);
-        if (nMessage == 30029 && !GetParam().cause.isEmpty())
+        if (nMessage == 30029 && !GetParam().cause.isEmpty()) {
             EXPECT_EQ(m_messages.messages[0].detail, shown + "\n" + GetParam().cause + "\n");
+        }
         EXPECT_EQ(Downloads(), QStringList());
         EXPECT_EQ(s_warnings.join('\n'), QString()) << "a decoder was reached";
         m_messages.messages.clear();
@@ -528,12 +535,7 @@ TEST_P(NoGifSignatureTest, IsRefusedOnEveryRouteBeforeAnyDecoder)
     Drop(*Files({file}), ClientOf(300, 200));
     ASSERT_NO_FATAL_FAILURE(ExpectTold(30029, file));
 
-    CCorvinView::InsertLink insert = m_view->GetInsertLink();
-    StandIn(insert.fnAskImageFile, [file] { return file; }, "fnAskImageFile");
-    m_view->SetInsertLink(std::move(insert));
-    theApp.m_nInsertTool = TOOL_IMAGE;
-    EXPECT_FALSE(m_view->InsertByMode(300, 200, -1, -1));
-    theApp.m_nInsertTool = TOOL_EDIT;
+    EXPECT_FALSE(InsertWithImageTool(file));
     ExpectTold(30029, file);
 }
 
