@@ -3,9 +3,13 @@
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 
+#include "platform/PictureBudget.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,10 +26,29 @@ FuzzFunction TheTarget()
     return run;
 }
 
+// libFuzzer reads its flags after this call, so flags put in here count as if given,
+// and those given on the command line, which come after them, win.
+void AddDefaultFlags(int* argc, char*** argv)
+{
+    // A blow-up is a finding: no single allocation reaches what one document's pictures
+    // may take together, nor does the process pass that by more than the editor's own
+    // work, the toolkit's and the sanitizers' need.
+    constexpr long long MB = 1024 * 1024;
+    static const std::string mallocLimit = "-malloc_limit_mb=" + std::to_string(DOCUMENT_PICTURE_BUDGET / MB);
+    static const std::string rssLimit = "-rss_limit_mb=" + std::to_string(DOCUMENT_PICTURE_BUDGET / MB + 512);
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, {const_cast<char*>(mallocLimit.c_str()), const_cast<char*>(rssLimit.c_str())});
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+}
+
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    AddDefaultFlags(argc, argv);
     FuzzSetUp();
     TheTarget();
     return 0;

@@ -18,6 +18,8 @@ if [ ${#TARGETS[@]} -eq 0 ]; then
 fi
 cmake --build build-fuzz --target "${TARGETS[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen
+# Hostile inputs too large to keep in the repository seed the targets they are for.
+python3 tests/fixtures/make-hostile-inputs.py build-fuzz/generated
 # A small quarantine: fresh pages for every freed work bitmap would cost most of the time.
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -26,8 +28,11 @@ for target in "${TARGETS[@]}"; do
   findings=build-fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
   echo "== $target ($SECONDS_EACH s)"
-  # A growing working corpus of its own, seeded from the repository's.
-  build-fuzz/fuzz/fuzz_$target -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=1024 \
-    -malloc_limit_mb=1024 -artifact_prefix="$findings/" -print_final_stats=1 \
-    "$corpus" "tests/fixtures/fuzz/$target" 2>&1 | tail -n 20 || true
+  seeds=("tests/fixtures/fuzz/$target")
+  [ -d "build-fuzz/generated/$target" ] && seeds+=("build-fuzz/generated/$target")
+  # A growing working corpus of its own, seeded from the repository's. The memory limits
+  # are the programs' own (fuzz/FuzzerMain.cpp), by the document picture budget.
+  build-fuzz/fuzz/fuzz_$target -max_total_time="$SECONDS_EACH" -timeout=10 \
+    -artifact_prefix="$findings/" -print_final_stats=1 \
+    "$corpus" "${seeds[@]}" 2>&1 | tail -n 20 || true
 done

@@ -6,6 +6,7 @@
 #include "app/CorvinApp.h"
 #include "document/CanvasEditState.h"
 #include "document/InsertTools.h"
+#include "edit/InsertGroups.h"
 #include "edit/InsertObject.h"
 #include "platform/Profile.h"
 #include "shapes/DocumentRenderer.h"
@@ -32,12 +33,16 @@ void MakeObjectsFromSettings(const uint8_t* data, size_t size)
             f.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     Profile::Reset();
+    // Every tool of the ribbon that makes its objects from the settings alone: all but the
+    // image tool, which asks for a file.
     CanvasEditState edit;
-    int x = 60;
-    for (int tool : {TOOL_TEXT, TOOL_LINE, TOOL_ARROW_LINE, TOOL_CURVE, TOOL_WIDE_CURVE, TOOL_RECT, TOOL_STAR,
-                     TOOL_BARRIER, TOOL_CUBE}) {
-        InsertToolObject(theApp, edit, tool, x, 80, -1, -1);
-        x += 20;
+    for (int tool = TOOL_TEXT; tool <= TOOL_X_ARROW_4; ++tool) {
+        const int x = 60 + 7 * (tool % 32);
+        const int y = 60 + 40 * (tool / 32);
+        if (IsGroupTool(tool))
+            InsertGroup(theApp, edit, tool, x, y, -1, -1);
+        else if (ToolShape(tool).nKind != 0)
+            InsertToolObject(theApp, edit, tool, x, y, -1, -1);
     }
     // Dropped before the file goes back, so that nothing it still holds is written over it.
     Profile::Reset();

@@ -251,3 +251,20 @@ GroupInsert InsertRelationLines(CDocTables& doc, CanvasEditState& edit, int nToo
     result.bComplete = true;
     return result;
 }
+
+bool IsGroupTool(int nTool)
+{
+    return nTool == TOOL_COMMENT || (nTool >= TOOL_BRACE_H && nTool <= TOOL_BRACKET_V)
+           || (nTool >= TOOL_FAMILY_1 && nTool <= TOOL_FAMILY_SIDE_4);
+}
+
+GroupInsert InsertGroup(CDocTables& doc, CanvasEditState& edit, int nTool, int x1, int y1, int x2, int y2)
+{
+    if (nTool == TOOL_COMMENT)
+        return InsertComment(doc, edit, x1, y1, x2, y2);
+    if (nTool >= TOOL_BRACE_H && nTool <= TOOL_BRACKET_V)
+        return InsertBracket(doc, edit, nTool, x1, y1, x2, y2);
+    if (nTool >= TOOL_FAMILY_1 && nTool <= TOOL_FAMILY_SIDE_4)
+        return InsertRelationLines(doc, edit, nTool, x1, y1, x2, y2);
+    return {};
+}

@@ -20,6 +20,11 @@ struct GroupInsert {
     int nMain = -1;
 };
 
+// The comment, the brackets and the relation lines: the tools that make a group.
+bool IsGroupTool(int nTool);
+// The group of a tool IsGroupTool picks, by the insert of its kind below.
+GroupInsert InsertGroup(CDocTables& doc, CanvasEditState& edit, int nTool, int x1, int y1, int x2, int y2);
+
 GroupInsert InsertComment(CDocTables& doc, CanvasEditState& edit, int x1, int y1, int x2, int y2);
 // Tools 15..18.
 GroupInsert InsertBracket(CDocTables& doc, CanvasEditState& edit, int nTool, int x1, int y1, int x2, int y2);

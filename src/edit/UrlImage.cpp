@@ -7,7 +7,6 @@
 #include "platform/WorkFiles.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <algorithm>
 #include <array>
@@ -170,15 +169,14 @@ bool IsHtmlFile(const QString& path)
 
 QString ImageTypeOfContent(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format().toLower();
+    QByteArray bytes;
+    if (ReadFileBytes(path, bytes) != FileReadResult::Ok)
+        return {};
     // A damaged stream claims no size but keeps its type, so that it is told by its cause.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const PictureClaim claim = ClaimPicture(bytes);
+    if (claim.damage.isEmpty() && !claim.size.isValid())
         return {};
-    if (DamagedStreamCause(file.peek(file.size())).isEmpty() && !ClaimedPictureSize(file).isValid())
-        return {};
+    const QByteArray& format = claim.format;
     if (format == "jpeg" || format == "jpg")
         return QStringLiteral("jpeg");
     if (format == "tiff" || format == "tif")
@@ -210,14 +208,11 @@ int ImageRefusal(const QString& path, QString& strCause)
         return 30013;
     // A damaged claim is told without decoding: the decoder would set aside what it claims.
     QByteArray bytes;
-    if (ReadFileBytes(path, bytes) == FileReadResult::Ok) {
-        strCause = DamagedStreamCause(bytes);
-        if (!strCause.isEmpty())
-            return 30029;
-    }
-    QImageReader reader(path);
-    if (!reader.canRead() || reader.read().isNull())
-        strCause = reader.errorString();
+    const FileReadResult read = ReadFileBytes(path, bytes);
+    if (read != FileReadResult::Ok)
+        strCause = FileReadErrorText(read).trimmed();
+    else
+        DecodeLimitedImage(bytes, nullptr, &strCause);
     return 30029;
 }
 

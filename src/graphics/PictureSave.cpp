@@ -4,6 +4,7 @@
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -187,9 +188,9 @@ BOOL PasteImageFromClipboard(const QString& path, const QString& format)
         ShowMessage(30027, nullptr, QString::fromUtf8(detail), MB_ICONERROR);
         return FALSE;
     };
-    const QImage image = clipboard->image();
     // An image larger than the editor holds is refused like one that cannot be read.
-    if (image.isNull() || image.width() > MAX_PICTURE_SIDE || image.height() > MAX_PICTURE_SIDE)
+    const QImage image = DecodeMimeImage(*data);
+    if (image.isNull())
         return fail("クリップボードからの取得エラー\n");
     int width = 0;
     int height = 0;

@@ -1,6 +1,7 @@
 #include "imaging/FileIO.h"
 
 #include "document/DocTables.h"
+#include "graphics/FileBytes.h"
 #include "graphics/GIFSub.h"
 #include "graphics/PictureLoad.h"
 #include "graphics/PictureSave.h"
@@ -11,12 +12,12 @@
 #include "platform/Explorer.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
 #include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 std::function<bool(QWidget*, const SaveImageRequest&, SaveImageChoice&)> CFileIO::s_fnAskFile;
@@ -178,8 +179,10 @@ int CFileIO::Save3DTextImage(const QString& strPicturePath, const QString& strDe
     ImageExportJob job;
     if (!AskExportFile({QStringLiteral("jpeg"), strDefaultName, FILTER_JPEG}, job))
         return 0;
-    QImageReader reader(strPicturePath);
-    const QImage picture = reader.read();
+    QByteArray bytes;
+    if (ReadFileBytes(strPicturePath, bytes) != FileReadResult::Ok)
+        return 0;
+    const QImage picture = DecodeLimitedImage(bytes);
     if (picture.isNull())
         return 0;
     return WriteExport(picture.convertToFormat(QImage::Format_RGB32), job);

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMimeData>
+#include <QStringList>
 #include <QtEndian>
 
 #include <algorithm>
@@ -45,12 +47,29 @@ bool PngChunksFit(const QByteArray& b)
     return true; // a cut stream fails in the decoder as it always did
 }
 
-// The GIF decoder makes its image the size of the logical screen the header names, which
-// the reader does not tell beforehand (it tells the first image's width).
-bool GifScreenFits(const QByteArray& b)
+// Whether the image reader hands the bytes to its GIF decoder. Told the format "gif" (in
+// any case), it does whatever the bytes hold, and the decoder reads the six bytes of the
+// signature without looking at them; by content, it takes "GIF87a" and "GIF89a", which the
+// editor's own "GIF8" covers. A file's name would choose the decoder too, by its suffix,
+// which is why no reader is ever given a file (see ClaimPicture).
+bool ReadAsGif(const QByteArray& bytes, const char* format)
 {
-    const QSize screen = GifScreenSize(b);
-    return !screen.isValid() || (screen.width() <= MAX_PICTURE_SIDE && screen.height() <= MAX_PICTURE_SIDE);
+    return bytes.startsWith("GIF8") || (format && qstricmp(format, "gif") == 0);
+}
+
+// The logical screen of bytes read as a GIF, which its decoder makes the image's size
+// (the reader tells the first image's size); invalid for bytes too short to name one.
+QSize GifScreenSize(const QByteArray& b)
+{
+    if (b.size() < 10)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    return QSize(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8));
+}
+
+bool WithinDecoderSides(const QSize& size)
+{
+    return size.width() <= MAX_PICTURE_SIDE && size.height() <= MAX_PICTURE_SIDE;
 }
 
 // The most pixels LZW codes can yield from dataBytes of image data. A code adds at most
@@ -86,11 +105,11 @@ qsizetype SkipSubBlocks(const QByteArray& b, qsizetype pos, qint64* pnData = nul
 // Below this many pixels (16 MB decoded) a logical screen costs little whatever fills it.
 constexpr qint64 GIF_SCREEN_JUDGED = 4 * 1024 * 1024;
 
-// A GIF that claims more pixels than its image data can yield, which the decoder would
-// allocate first and call the few decoded rows a picture: its first image (the one the
-// editor shows) declaring more pixels than its own data can fill, or a large logical
-// screen (the picture's size) more than all its images together can paint. Empty when the
-// stream is no GIF or its claims are possible.
+// Bytes read as a GIF that claim more pixels than their image data can yield, which the
+// decoder would allocate first and call the few decoded rows a picture: the first image
+// (the one the editor shows) declaring more pixels than its own data can fill, or a large
+// logical screen (the picture's size) more than all its images together can paint. Empty
+// when the claims are possible.
 QString GifDataCause(const QByteArray& b)
 {
     QSize screen = GifScreenSize(b);
@@ -149,66 +168,98 @@ QString GifDataCause(const QByteArray& b)
         .arg(allData);
 }
 
-} // namespace
-
-QSize GifScreenSize(const QByteArray& head)
+// Why the bytes are refused as damaged, read as a GIF or not.
+QString DamageOf(const QByteArray& bytes, bool gif)
 {
-    if (head.size() < 10 || !head.startsWith("GIF8"))
-        return {};
-    const auto* b = reinterpret_cast<const uchar*>(head.constData());
-    return QSize(qFromLittleEndian<quint16>(b + 6), qFromLittleEndian<quint16>(b + 8));
+    if (gif)
+        return GifDataCause(bytes);
+    if (Picture::DetectFormat(bytes) == Picture::Format::Png && !PngChunksFit(bytes))
+        return QString::fromUtf8("PNG が壊れています: チャンクがデータの終わりを越えています");
+    return {};
 }
 
-QSize ClaimedPictureSize(QIODevice& device)
+// Set once, before any reader exists: pictures are decoded on several threads at once.
+void SetAllocationLimit()
 {
-    // The PNG reader sets aside what a chunk before the image data claims, even to tell
-    // the size: a damaged stream claims nothing.
-    const QByteArray bytes = device.peek(device.size() - device.pos());
-    if (!DamagedStreamCause(bytes).isEmpty())
-        return {};
-    const QSize screen = GifScreenSize(bytes);
-    QImageReader reader(&device);
-    const QSize size = reader.size();
-    if (!screen.isValid())
-        return size;
-    return size.isValid() ? size.expandedTo(screen) : screen;
-}
-
-QString DamagedStreamCause(const QByteArray& bytes)
-{
-    switch (Picture::DetectFormat(bytes)) {
-    case Picture::Format::Png:
-        return PngChunksFit(bytes) ? QString() : QString::fromUtf8("PNG が壊れています: チャンクがデータの終わりを越えています");
-    case Picture::Format::Gif: return GifDataCause(bytes);
-    default: return {};
-    }
-}
-
-QImage DecodeLimitedImage(const QByteArray& bytes, const char* format)
-{
-    if (!GifScreenFits(bytes) || !DamagedStreamCause(bytes).isEmpty())
-        return {};
-    // Set once, before any reader exists: pictures are decoded on several threads at once.
     static const bool limitSet = [] {
         QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
         return true;
     }();
     (void)limitSet;
+}
+
+} // namespace
+
+PictureClaim ClaimPicture(const QByteArray& bytes, const char* format)
+{
+    SetAllocationLimit();
+    PictureClaim claim;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // Choosing the decoder looks at nothing but signatures; the one named is taken as it is.
+    claim.format = reader.format().toLower();
+    const bool gif = ReadAsGif(bytes, format);
+    claim.damage = DamageOf(bytes, gif);
+    if (!claim.damage.isEmpty())
+        return claim;
+    claim.size = reader.size();
+    const QSize screen = gif ? GifScreenSize(bytes) : QSize();
+    if (screen.isValid())
+        claim.size = claim.size.isValid() ? claim.size.expandedTo(screen) : screen;
+    return claim;
+}
+
+QSize ClaimedPictureSize(QIODevice& device)
+{
+    // The bytes, never the device: a file's suffix would choose the decoder.
+    return ClaimPicture(device.peek(device.size() - device.pos())).size;
+}
+
+QString DamagedStreamCause(const QByteArray& bytes, const char* format)
+{
+    return DamageOf(bytes, ReadAsGif(bytes, format));
+}
+
+QImage DecodeLimitedImage(const QByteArray& bytes, const char* format, QString* pstrError)
+{
+    const PictureClaim claim = ClaimPicture(bytes, format);
+    if (pstrError)
+        *pstrError = claim.damage;
+    // The size a header claims, when the format tells it before decoding.
+    if (!claim.damage.isEmpty() || !WithinDecoderSides(claim.size))
+        return {};
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
-    const auto tooLarge = [](const QSize& size) {
-        return size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE;
-    };
-    // The size a header claims, when the format tells it before decoding.
-    if (tooLarge(reader.size()))
-        return {};
     QImage image = reader.read();
-    if (tooLarge(image.size()))
+    if (image.isNull() && pstrError)
+        *pstrError = reader.errorString();
+    if (!WithinDecoderSides(image.size()))
         return {};
     return image;
+}
+
+QImage DecodeMimeImage(const QMimeData& data)
+{
+    // The encoded image the toolkit would decode unguarded, in the order it looks for one:
+    // a PNG first, then the formats its reader knows.
+    QStringList formats{QStringLiteral("image/png")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        formats << QStringLiteral("image/") + QString::fromLatin1(format.toLower());
+    for (const QString& format : formats) {
+        if (!data.hasFormat(format))
+            continue;
+        const QByteArray bytes = data.data(format);
+        if (!bytes.isEmpty())
+            return DecodeLimitedImage(bytes);
+    }
+    // An image given as one, by this process: nothing to decode.
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    return WithinDecoderSides(image.size()) ? image : QImage();
 }
 
 Picture::Format Picture::DetectFormat(const QByteArray& b)

@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 
+class QMimeData;
+
 // The largest picture the editor decodes: at most this many pixels a side, and no more
 // memory for the decoded image than the image reader's allocation limit. The limit is the
 // one earlier versions decoded every picture under (the toolkit's own default), set
@@ -19,25 +21,47 @@
 constexpr int MAX_PICTURE_SIDE = 16384;
 constexpr int PICTURE_ALLOCATION_LIMIT_MB = 128;
 
+// What bytes claim to be before anything is decoded. Every picture, from a document, a
+// file, a download or the clipboard, passes here before the image reader is asked its
+// size or to decode: the reader is given the bytes and the format named, never a file,
+// whose name's suffix would choose the decoder (the GIF decoder then decodes whatever the
+// file holds to find out whether it can read it). Whatever the reader would read as a
+// GIF, by the format named or by its signature, is judged by its header and image data.
+struct PictureClaim {
+    // The reader's name of the format, lower case: the one named, else the one the
+    // signature shows; empty when no decoder takes the bytes.
+    QByteArray format;
+    // The size of the image the decoder makes (a GIF's the larger of its first image and
+    // its logical screen); invalid when the header tells none or the stream is damaged.
+    QSize size;
+    // Why the stream is refused as damaged, in words for a message's detail; empty when
+    // it is not. Such a stream claims what no data of its length can hold (a PNG chunk
+    // running past the end, a GIF image with more pixels than its image data can yield),
+    // which the decoders would set aside first.
+    QString damage;
+};
+PictureClaim ClaimPicture(const QByteArray& bytes, const char* format = nullptr);
+
 // Every decoding of a picture goes through here: the image the bytes hold, in the given
 // format (null: the format the bytes show), within the limits above; a null image when it
-// is larger or cannot be decoded. A picture stream or image file can claim any size;
-// nothing is decoded beyond what the editor can hold.
-QImage DecodeLimitedImage(const QByteArray& bytes, const char* format = nullptr);
+// is larger, damaged or cannot be decoded, and then the cause in pstrError when given (the
+// damage, or the reader's own words; empty when it was refused by its size). A picture
+// stream or image file can claim any size; nothing is decoded beyond what the editor can
+// hold.
+QImage DecodeLimitedImage(const QByteArray& bytes, const char* format = nullptr, QString* pstrError = nullptr);
 
-// Why DecodeLimitedImage refuses the bytes as damaged before decoding anything, in words
-// for a message's detail; empty when it does not. Such a stream claims what no data of
-// its length can hold (a PNG chunk running past the end, a GIF image with more pixels
-// than its image data can yield), which the decoders would set aside first.
-QString DamagedStreamCause(const QByteArray& bytes);
+// ClaimPicture(bytes, format).damage, without asking the reader anything.
+QString DamagedStreamCause(const QByteArray& bytes, const char* format = nullptr);
 
-// The logical screen a GIF's header names, which its decoder makes the image's size;
-// invalid for bytes that are no GIF header.
-QSize GifScreenSize(const QByteArray& head);
-
-// The size the picture on the device decodes to, by what its header claims (a GIF's the
-// larger of its first image and its logical screen); invalid when the header tells none.
+// The size the picture on the device decodes to, by what its header claims (its bytes
+// from the device's position on, see ClaimPicture); invalid when the header tells none.
 QSize ClaimedPictureSize(QIODevice& device);
+
+// The image of dropped or pasted data, decoded as DecodeLimitedImage decodes from the
+// encoded image the data holds (never by the toolkit's own conversion, which decodes
+// without the checks above); an image given as one within the side limit; null when
+// there is none or it is refused.
+QImage DecodeMimeImage(const QMimeData& data);
 
 class Picture {
 public:

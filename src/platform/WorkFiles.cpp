@@ -24,7 +24,10 @@
 namespace {
 
 constexpr int TEMP_NAME_TRIES = 0x10000;
+// What the clean-up at shut-down examines of the listing, so that closing stays quick
+// however full the folder is; the start-up examines all of it.
 constexpr int CLEAN_UP_ENTRIES = 100;
+constexpr int ALL_ENTRIES = INT_MAX;
 
 // Makes sure path is a folder of this user's that no one else can write to: created
 // with 0700 when missing; an existing one must be a real folder owned by this user.
@@ -187,10 +190,10 @@ bool BelongsToEndedProcess(const char* name)
     return pid > 0 && pid != getpid() && !IsLiveProcess(pid);
 }
 
-// Deletes the files (not folders) among the first CLEAN_UP_ENTRIES entries of the work
-// folder whose names doomed() picks.
+// Deletes the files (not folders) among the first nEntries entries of the work folder
+// whose names doomed() picks.
 template <typename Pick>
-void RemoveWorkFiles(Pick doomed)
+void RemoveWorkFiles(int nEntries, Pick doomed)
 {
     const QString folder = GetWorkFolder(QString());
     if (folder.isEmpty())
@@ -202,7 +205,7 @@ void RemoveWorkFiles(Pick doomed)
     // Entries are removed only after the listing, so that removing does not disturb it.
     std::vector<QByteArray> paths;
     int examined = 0;
-    while (examined < CLEAN_UP_ENTRIES) {
+    while (examined < nEntries) {
         const dirent* entry = readdir(dir);
         if (!entry)
             break;
@@ -283,14 +286,14 @@ void RemoveLeftoverWorkFiles()
     const QString copy = GetCopyTempPath(TRUE);
     if (!copy.isEmpty())
         QFile::remove(copy);
-    RemoveWorkFiles([](const char* name) {
+    RemoveWorkFiles(CLEAN_UP_ENTRIES, [](const char* name) {
         return strncasecmp(name, "TQZ", 3) == 0 && !BelongsToOtherLiveProcess(name);
     });
 }
 
 void RemoveOrphanWorkFiles()
 {
-    RemoveWorkFiles(BelongsToEndedProcess);
+    RemoveWorkFiles(ALL_ENTRIES, BelongsToEndedProcess);
 }
 
 FILE* OpenNativeFile(const QString& path, const char* mode)

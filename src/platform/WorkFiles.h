@@ -44,7 +44,7 @@ void RemoveLeftoverWorkFiles();
 
 // What the editor does with the work folder when it starts: deletes the files whose name
 // carries the id of a process that no longer runs (an editor killed during a save or
-// ended by the system), among the first 100 entries of the listing. Files of running
+// ended by the system), however many entries the folder holds. Files of running
 // editors, the clipboard exchange file and names of no editor's making are kept.
 void RemoveOrphanWorkFiles();
 

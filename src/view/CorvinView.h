@@ -213,10 +213,6 @@ public:
     // the view; the message of LoadImageOrTell when it cannot be loaded. format: its
     // type or extension.
     BOOL InsertImageFile(const QString& path, const QString& format);
-    // The group inserts (edit/InsertGroups.h), all objects left selected.
-    BOOL InsertComment(int x1, int y1, int x2, int y2);
-    BOOL InsertBracket(int nTool, int x1, int y1, int x2, int y2);
-    BOOL InsertRelationLines(int nTool, int x1, int y1, int x2, int y2);
     // Nothing selected any more, the view redrawn (nothing happens without a main
     // selection); signals selectionCleared.
     void ClearSelection();

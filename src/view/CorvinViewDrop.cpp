@@ -12,6 +12,7 @@
 #include "graphics/PictureSave.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
 #include "platform/Sjis.h"
 #include "platform/WorkFiles.h"
 #include "platform/WaitCursor.h"
@@ -84,7 +85,7 @@ void CCorvinView::OnDrop(const QMimeData* pData, const QPoint& client)
     } else if (!content.files.isEmpty()) {
         OnDropFiles(content.files, client);
     } else if (content.bImage) {
-        InsertDroppedBitmap(qvariant_cast<QImage>(pData->imageData()));
+        InsertDroppedBitmap(DecodeMimeImage(*pData));
     }
     m_ptInsert = {0, 0};
 }

@@ -22,12 +22,6 @@
 
 namespace {
 
-bool IsGroupTool(int nTool)
-{
-    return nTool == TOOL_COMMENT || (nTool >= TOOL_BRACE_H && nTool <= TOOL_BRACKET_V) ||
-           (nTool >= TOOL_FAMILY_1 && nTool <= TOOL_FAMILY_SIDE_4);
-}
-
 int Zoomed(int v, float fZoom)
 {
     return TruncToInt(static_cast<float>(v) * fZoom);
@@ -58,12 +52,8 @@ BOOL CCorvinView::InsertByMode(int x1, int y1, int x2, int y2)
     // Before anything can be refused, so that undo returns to the state before a refusal.
     ClearSelection();
     PushUndo();
-    if (nTool == TOOL_COMMENT)
-        return InsertComment(x1, y1, x2, y2);
-    if (nTool >= TOOL_BRACE_H && nTool <= TOOL_BRACKET_V)
-        return InsertBracket(nTool, x1, y1, x2, y2);
     if (bGroup)
-        return InsertRelationLines(nTool, x1, y1, x2, y2);
+        return FinishGroupInsert(InsertGroup(Doc(), *this, nTool, x1, y1, x2, y2));
     const int n = InsertToolObject(Doc(), *this, nTool, x1, y1, x2, y2);
     if (n < 0)
         return FALSE;
@@ -226,21 +216,6 @@ BOOL CCorvinView::FinishGroupInsert(const GroupInsert& group)
     if (group.nMain >= 0)
         SelectInserted(group.nMain);
     return group.bComplete ? TRUE : FALSE;
-}
-
-BOOL CCorvinView::InsertComment(int x1, int y1, int x2, int y2)
-{
-    return FinishGroupInsert(::InsertComment(Doc(), *this, x1, y1, x2, y2));
-}
-
-BOOL CCorvinView::InsertBracket(int nTool, int x1, int y1, int x2, int y2)
-{
-    return FinishGroupInsert(::InsertBracket(Doc(), *this, nTool, x1, y1, x2, y2));
-}
-
-BOOL CCorvinView::InsertRelationLines(int nTool, int x1, int y1, int x2, int y2)
-{
-    return FinishGroupInsert(::InsertRelationLines(Doc(), *this, nTool, x1, y1, x2, y2));
 }
 
 void CCorvinView::ClearSelection()

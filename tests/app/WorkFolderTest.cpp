@@ -228,6 +228,29 @@ TEST_F(WorkFolderTest, StartUpRemovesWhatEditorsThatEndedLeft)
     EXPECT_EQ(m_messages.Count(), 0);
 }
 
+// A start-up looks at the whole folder: however many files of other kinds lie there, what
+// editors that ended left goes, and nothing else.
+TEST_F(WorkFolderTest, StartUpSeesTheWholeFolder)
+{
+    const QString folder = GetWorkFolder(QString());
+    ASSERT_FALSE(folder.isEmpty());
+    QStringList others;
+    for (int i = 0; i < 300; ++i)
+        others << folder + QString::asprintf("/other%03d.txt", i);
+    QStringList stale;
+    for (int i = 0; i < 20; ++i)
+        stale << folder + '/' + SnapshotName(0x7FFFFFF0LL, i);
+    for (const QString& p : others + stale)
+        ASSERT_TRUE(WriteFile(p, "x"));
+
+    RemoveOrphanWorkFiles();
+
+    for (const QString& p : stale)
+        EXPECT_FALSE(QFileInfo::exists(p)) << p.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), others.size());
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
 TEST_F(WorkFolderTest, CleanUpExaminesAtMostOneHundredEntries)
 {
     const QString folder = GetWorkFolder(QString());

@@ -1,5 +1,6 @@
-// Every fuzz target over its corpus: the seeds and every input that ever made a target
-// fail. A fault shows as a sanitizer report naming the input replayed last.
+// Every fuzz target over its corpus: the seeds, every input that ever made a target fail
+// and the hostile inputs the test build generates. A fault shows as a sanitizer report
+// naming the input replayed last.
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "TestSupport.h"
@@ -12,21 +13,32 @@ namespace {
 
 class FuzzReplay : public IsolatedTest, public ::testing::WithParamInterface<FuzzTarget> {};
 
+namespace {
+
+void Replay(const FuzzTarget& target, const QDir& folder)
+{
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = f.readAll();
+        // On stderr before the run: a sanitizer stops the program without a test report.
+        std::fprintf(stderr, "replaying %s\n", qPrintable(f.fileName()));
+        target.run(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    }
+}
+
+} // namespace
+
 TEST_P(FuzzReplay, CorpusRunsClean)
 {
     FuzzSetUp();
     const FuzzTarget target = GetParam();
     const QDir folder(FixturePath(QString("fuzz/") + target.name));
-    const QStringList inputs = folder.entryList(QDir::Files, QDir::Name);
-    ASSERT_FALSE(inputs.isEmpty()) << "no corpus in " << folder.path().toStdString();
-    for (const QString& name : inputs) {
-        QFile f(folder.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray bytes = f.readAll();
-        // On stderr before the run: a sanitizer stops the program without a test report.
-        std::fprintf(stderr, "replaying %s/%s\n", target.name, qPrintable(name));
-        target.run(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-    }
+    ASSERT_FALSE(folder.entryList(QDir::Files).isEmpty()) << "no corpus in " << folder.path().toStdString();
+    Replay(target, folder);
+    // The generated inputs of tests/fixtures/make-hostile-inputs.py, for the targets it
+    // writes any for.
+    Replay(target, QDir(QStringLiteral(TESSALINE_GENERATED_FUZZ "/") + target.name));
     theApp.FreeDocumentArrays();
 }
 

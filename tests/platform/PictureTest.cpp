@@ -5,7 +5,10 @@
 #include "platform/ImageEncoders.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImageWriter>
+#include <QMimeData>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
@@ -222,5 +225,143 @@ TEST(Picture, AGifImageItsDataCannotFillIsRefusedAsDamaged)
         ASSERT_FALSE(c.stream.isEmpty());
         EXPECT_EQ(DamagedStreamCause(c.stream), c.cause);
         EXPECT_EQ(Picture::FromStream(c.stream) != nullptr, c.cause.isEmpty());
+    }
+}
+
+namespace {
+// Six bytes in place of a GIF's signature, then the header of an 8000 x 8000 screen
+// (256 MB decoded, over the reader's allocation limit) and one image of one pixel.
+QByteArray BehindSignature(const char* signature)
+{
+    QByteArray bytes = OnePixelGif(8000, 8000);
+    bytes.replace(0, 6, QByteArray(signature, 6));
+    return bytes;
+}
+
+const QString SCREEN_CAUSE =
+    QString::fromUtf8("GIF が壊れています: 8000 x 8000 ピクセルの画面に画像データが 2 バイトしかありません");
+
+// What the decoders say: the reader warns when a decoder asks for more than its
+// allocation limit, which is how a decoder reached shows.
+class DecoderWarnings {
+public:
+    DecoderWarnings()
+    {
+        s_texts.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { s_texts << text; });
+    }
+    ~DecoderWarnings() { qInstallMessageHandler(m_previous); }
+    QString Text() const { return s_texts.join('\n'); }
+
+private:
+    static inline QStringList s_texts;
+    QtMessageHandler m_previous = nullptr;
+};
+} // namespace
+
+// The image reader hands bytes to its GIF decoder when told the format "gif", whatever
+// they hold, and by content for the GIF signatures; the decoder reads no signature.
+// Whatever it would take passes the GIF checks before any size is asked of it, and no
+// reader is ever given a file, whose suffix would choose the decoder.
+TEST(Picture, WhateverTheReaderReadsAsAGifPassesTheGifChecks)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* format;
+        QByteArray readAs;
+        QString damage;
+    };
+    const Case cases[] = {
+        {"GIF without GIF8, given as gif", BehindSignature("GIFxyz"), "gif", "gif", SCREEN_CAUSE},
+        {"GIF without GIF8, given as GIF", BehindSignature("GIFxyz"), "GIF", "gif", SCREEN_CAUSE},
+        {"no signature at all, given as gif", BehindSignature("\0\0\0\0\0\0"), "gif", "gif", SCREEN_CAUSE},
+        {"GIF without GIF8, by content", BehindSignature("GIFxyz"), nullptr, "", QString()},
+        {"GIF8 of no known version, by content", BehindSignature("GIF8xy"), nullptr, "", SCREEN_CAUSE},
+        {"GIF87a, by content", BehindSignature("GIF87a"), nullptr, "gif", SCREEN_CAUSE},
+        {"GIF89a, given as png", BehindSignature("GIF89a"), "png", "png", SCREEN_CAUSE},
+        {"a sound GIF89a, by content", OnePixelGif(), nullptr, "gif", QString()},
+        {"a sound GIF without GIF8, given as gif", [] {
+             QByteArray b = OnePixelGif();
+             return b.replace(0, 6, "GIFxyz");
+         }(), "gif", "gif", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecoderWarnings warnings;
+        const PictureClaim claim = ClaimPicture(c.bytes, c.format);
+        EXPECT_EQ(claim.format, c.readAs);
+        EXPECT_EQ(claim.damage, c.damage);
+        EXPECT_EQ(DamagedStreamCause(c.bytes, c.format), c.damage);
+        QString error;
+        const QImage image = DecodeLimitedImage(c.bytes, c.format, &error);
+        if (!c.damage.isEmpty()) {
+            EXPECT_FALSE(claim.size.isValid());
+            EXPECT_TRUE(image.isNull());
+            EXPECT_EQ(error, c.damage);
+        }
+        EXPECT_EQ(warnings.Text(), QString());
+    }
+    // The sound ones decode, whatever their signature, as the decoder would have them.
+    EXPECT_EQ(DecodeLimitedImage(cases[8].bytes, "gif").size(), QSize(1, 1));
+}
+
+// A file named .gif holding bytes without a GIF signature: the reader given the file asks
+// the GIF decoder to decode it whole to find out whether it can read it, even for its size.
+TEST(Picture, AFileNamedGifIsJudgedByWhatItHolds)
+{
+    QTemporaryDir folder;
+    struct Case {
+        const char* signature;
+        QString damage;
+    };
+    const Case cases[] = {{"GIFxyz", QString()}, {"\0\0\0\0\0\0", QString()}, {"GIF8xy", SCREEN_CAUSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signature);
+        const QString path = folder.filePath("hostile.gif");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(BehindSignature(c.signature));
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        DecoderWarnings warnings;
+        EXPECT_FALSE(ClaimedPictureSize(file).isValid());
+        EXPECT_EQ(DamagedStreamCause(file.readAll()), c.damage);
+        EXPECT_EQ(warnings.Text(), QString());
+    }
+}
+
+// Dropped or pasted data: the encoded image it holds passes the same checks as a file,
+// under whichever image type it comes; an image given as one is taken as it is.
+TEST(Picture, DroppedOrPastedImagesPassTheSameChecks)
+{
+    const QByteArray png = fixtures::MakePng(3, 2, 2, {QByteArray(9, '\0'), QByteArray(9, '\0')});
+    struct Case {
+        const char* name;
+        QString type;
+        QByteArray bytes;
+        QImage given;
+        QSize decoded;
+    };
+    QImage wide(MAX_PICTURE_SIDE + 1, 1, QImage::Format_Mono);
+    wide.fill(0);
+    const Case cases[] = {
+        {"a GIF with a screen its data cannot paint, as PNG", "image/png", BehindSignature("GIF89a"), {}, QSize(0, 0)},
+        {"the same as GIF", "image/gif", BehindSignature("GIF89a"), {}, QSize(0, 0)},
+        {"a PNG", "image/png", png, {}, QSize(3, 2)},
+        {"a PNG as BMP", "image/bmp", png, {}, QSize(3, 2)},
+        {"an image given as one", {}, {}, Sample(), QSize(8, 4)},
+        {"an image given as one, wider than the decoder", {}, {}, wide, QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData data;
+        if (c.type.isEmpty())
+            data.setImageData(c.given);
+        else
+            data.setData(c.type, c.bytes);
+        DecoderWarnings warnings;
+        EXPECT_EQ(DecodeMimeImage(data).size(), c.decoded);
+        EXPECT_EQ(warnings.Text(), QString());
     }
 }

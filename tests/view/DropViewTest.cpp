@@ -339,6 +339,17 @@ protected:
         QCursor::setPos(m_view->viewport()->mapToGlobal(client));
         Drop(*Link(link), client);
     }
+    // The file chosen in the image tool's dialog, inserted with a click.
+    BOOL InsertWithImageTool(const QString& file)
+    {
+        CCorvinView::InsertLink insert = m_view->GetInsertLink();
+        StandIn(insert.fnAskImageFile, [file] { return file; }, "fnAskImageFile");
+        m_view->SetInsertLink(std::move(insert));
+        theApp.m_nInsertTool = TOOL_IMAGE;
+        const BOOL inserted = m_view->InsertByMode(300, 200, -1, -1);
+        theApp.m_nInsertTool = TOOL_EDIT;
+        return inserted;
+    }
     // The images left in the work folder: downloads go once inserted or refused.
     static QStringList Downloads()
     {
@@ -452,12 +463,7 @@ TEST_P(RefusedPictureTest, IsToldWithTheLinkOrFileAndItsCause)
     Drop(*Files({file}), ClientOf(300, 200));
     ASSERT_NO_FATAL_FAILURE(ExpectTold(file));
 
-    CCorvinView::InsertLink insert = m_view->GetInsertLink();
-    StandIn(insert.fnAskImageFile, [file] { return file; }, "fnAskImageFile");
-    m_view->SetInsertLink(std::move(insert));
-    theApp.m_nInsertTool = TOOL_IMAGE;
-    EXPECT_FALSE(m_view->InsertByMode(300, 200, -1, -1));
-    theApp.m_nInsertTool = TOOL_EDIT;
+    EXPECT_FALSE(InsertWithImageTool(file));
     ExpectTold(file);
 }
 
@@ -473,6 +479,75 @@ const RefusedPicture REFUSED_PICTURES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedPictureTest, ::testing::ValuesIn(REFUSED_PICTURES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Six bytes in place of a GIF's signature before the header of an 8000 x 8000 screen
+// (256 MB decoded, over the reader's allocation limit) and one image of one pixel, in a
+// file named .gif: the reader given such a file chooses the GIF decoder by its suffix,
+// and that decoder reads no signature. Every route refuses it with its own message before
+// a decoder sets aside the screen, which the reader would refuse with a warning.
+struct NoGifSignature {
+    const char* name;
+    QByteArray signature;
+    QString cause; // told for a dropped file and the image tool; none: the reader's words
+};
+
+class NoGifSignatureTest : public WebDropTest, public ::testing::WithParamInterface<NoGifSignature> {
+protected:
+    void SetUp() override
+    {
+        WebDropTest::SetUp();
+        s_warnings.clear();
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { s_warnings << text; });
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previous);
+        WebDropTest::TearDown();
+    }
+    void ExpectTold(int nMessage, const QString& shown)
+    {
+        EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, nMessage);
+        if (nMessage == 30029 && !GetParam().cause.isEmpty()) {
+            EXPECT_EQ(m_messages.messages[0].detail, shown + "\n" + GetParam().cause + "\n");
+        }
+        EXPECT_EQ(Downloads(), QStringList());
+        EXPECT_EQ(s_warnings.join('\n'), QString()) << "a decoder was reached";
+        m_messages.messages.clear();
+    }
+    static inline QStringList s_warnings;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_P(NoGifSignatureTest, IsRefusedOnEveryRouteBeforeAnyDecoder)
+{
+    QByteArray bytes = GifOnScreen(8000, 8000);
+    bytes.replace(0, 6, GetParam().signature);
+    m_server.Serve("/pics/hostile.gif", LocalHttpServer::Ok("image/gif", bytes));
+    // No content the web route takes: it tells the download failed.
+    DropLinkAt(m_server.Base() + "/pics/hostile.gif", 300, 200);
+    ASSERT_NO_FATAL_FAILURE(ExpectTold(30076, QString()));
+
+    const QString file = WriteFile("hostile.gif", bytes);
+    Drop(*Files({file}), ClientOf(300, 200));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold(30029, file));
+
+    EXPECT_FALSE(InsertWithImageTool(file));
+    ExpectTold(30029, file);
+}
+
+const NoGifSignature NO_GIF_SIGNATURES[] = {
+    {"GifWithoutGif8", "GIFxyz", QString()},
+    {"NoSignatureAtAll", QByteArray(6, '\0'), QString()},
+    // What the editor itself reads as a GIF is told by the cause its data shows.
+    {"Gif8OfNoKnownVersion", "GIF8xy",
+     QString::fromUtf8("GIF が壊れています: 8000 x 8000 ピクセルの画面に画像データが 2 バイトしかありません")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, NoGifSignatureTest, ::testing::ValuesIn(NO_GIF_SIGNATURES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FailingLink {
