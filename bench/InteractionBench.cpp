@@ -221,6 +221,14 @@ int FreshSelectedNode(benchmark::State& state, Scene scene)
     return a;
 }
 
+// The action and the repaints it asks for: the part of an iteration that is timed, and
+// that `valgrind --tool=callgrind --toggle-collect='*TimedAction*'` counts.
+__attribute__((noinline)) void TimedAction(const std::function<void(int)>& action, int n)
+{
+    action(n);
+    Settle();
+}
+
 // Times `action` on each iteration; `prepare` runs before it outside the time, and
 // `check` after it, outside the time too: FALSE when the action did not do what it is
 // timed for, which the benchmark reports instead of a time.
@@ -236,8 +244,7 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
         Settle();
         const double start = now();
         const double startThread = ThreadSeconds();
-        action(n);
-        Settle();
+        TimedAction(action, n);
         state.SetIterationTime(now() - start);
         mainThread += ThreadSeconds() - startThread;
         if (failed < 0 && !check(n))
