@@ -136,7 +136,8 @@ inline int AddPicture(const std::shared_ptr<Picture>& picture, int x, int y, int
     return i;
 }
 
-inline int AddDecoText(int nStyle, int nBend, int x, int y, int halfW, int halfH, const char* utf8)
+// A decorated text built at the font size, its box the built picture's.
+inline int AddDecoText(int nStyle, int nBend, int x, int y, int points, const char* utf8)
 {
     const int i = NextSlot();
     ObjectRecord& o = theApp.m_pObjects[i];
@@ -147,8 +148,7 @@ inline int AddDecoText(int nStyle, int nBend, int x, int y, int halfW, int halfH
     o.anParam[26] = nBend;
     o.xCenter = x;
     o.yCenter = y;
-    o.nHalfWidth = halfW;
-    o.nHalfHeight = halfH;
+    o.nFontSize = points;
     bench_canvas::SetText(o, utf8);
     DecoText().Make3DText(i);
     return i;
@@ -186,11 +186,11 @@ inline void MakeDocument()
                           TEXTSTYLE_SHINE,     TEXTSTYLE_PLASTIC, TEXTSTYLE_EDGED,  TEXTSTYLE_FLAT_TOP,
                           TEXTSTYLE_ICE,       TEXTSTYLE_SUNKEN,  TEXTSTYLE_VOLUME, TEXTSTYLE_DARK_TOP};
     const char* const words[] = {"Tessaline", "ロゴ", "春夏秋冬", "Design", "花と風景", "Studio"};
-    AddDecoText(TEXTSTYLE_WHITE_TOP, 0, 800, 110, 300, 70, "Tessaline ロゴ工房");
+    AddDecoText(TEXTSTYLE_WHITE_TOP, 0, 800, 110, 48, "Tessaline ロゴ工房");
     for (int k = 1; k < 12; ++k) {
         const int x = 520 + (k % 4) * 190;
         const int y = 330 + (k / 4) * 200;
-        AddDecoText(styles[k], k == 5 ? 40 : 0, x, y, 85, 28, words[k % 6]);
+        AddDecoText(styles[k], k == 5 ? 40 : 0, x, y, 24 + (k % 3) * 4, words[k % 6]);
     }
     // The plus objects.
     const int plusCount = h.nPlusObjectCount;
@@ -200,6 +200,9 @@ inline void MakeDocument()
         const int y = 430 + (k / 6) * 70;
         sample::MakeNode(i, SHAPE_PLUS_BASE + (plusCount > 0 ? (k * 7) % plusCount : 0), x, y, 26, 26,
                          RGB(120 + k * 10, 200 - k * 8, 160));
+        // Half of them in the template's own colours.
+        if (k % 2 == 0)
+            theApp.m_pObjects[i].fillFace.nFillKind = FILL_PLUS_COLOURS;
     }
     // The icons in rows along the bottom and the right side.
     const auto& icons = Icons();
