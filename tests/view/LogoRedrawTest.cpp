@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -253,6 +254,27 @@ TEST_F(LogoRedrawTest, EveryActionShowsWhatAFullPaintShows)
             ADD_FAILURE() << "action " << k << ": " << text;
         }
     }
+}
+
+// A plus object's template changed in the library while the objects drawn from it stay
+// as they are (the library's dialog changes it in place): the next paint draws them
+// from the template as it now is, with their outlines computed from it.
+TEST_F(LogoRedrawTest, AChangedTemplateRedrawsItsPlusObjects)
+{
+    const int plus = ObjectWhere(0, [](const ObjectRecord& o) {
+        return o.nKind == OBJ_NODE && o.nShape >= SHAPE_PLUS_BASE && o.fillFace.nFillKind == FILL_PLUS_COLOURS;
+    });
+    ASSERT_GE(plus, 0);
+    const uint64_t before = ExpectAsFullPaint("the document shown", [] {});
+    const uint64_t after = ExpectAsFullPaint("its template turned over the diagonal and recoloured", [&] {
+        PlusObject& t = theApp.m_pPlusObjects[Rec(plus).nShape - SHAPE_PLUS_BASE];
+        for (int k = 0; k < t.nPoints && k < MAX_PLUS_POINTS; ++k)
+            std::swap(t.ptPoints[k].x, t.ptPoints[k].y);
+        for (COLORREF& c : t.crPalette)
+            c = RGB(200, 30, 30);
+        m_view->RedrawNow();
+    });
+    EXPECT_NE(after, before);
 }
 
 } // namespace
