@@ -1,10 +1,16 @@
-// Single actions on the 1000-object canvas document in the running editor: the main frame
-// with its view and property pane, started as the program starts it. Each iteration sends
-// one event to the view (or commits one row of the pane) as the user makes it and lets the
-// event loop run until the repaint it asked for is over; the time is the main thread's CPU
-// time from the event to the end of that repaint. What prepares an action (the press before
-// a drop, the selection a nudge moves) is sent outside the time.
+// Single actions in the running editor, on the 1000-object canvas document and on the
+// logo document (cases named "Logo"; pictures, decorated texts, plus objects on a
+// gradation), and undo and redo on the logo document and on one of 20 pictures of
+// 2000 x 2000 ("LargePictures"): the main frame with its view and property pane, started
+// as the program starts it. Each iteration sends one event to the view (or commits one
+// row of the pane) as the user makes it and lets the event loop run until the repaint it
+// asked for is over; the time is the main thread's CPU time from the event to the end of
+// that repaint. What prepares an action (the press before a drop, the selection a nudge
+// moves) is sent outside the time. Every case checks that its action did what it times.
+// The "First" cases time the first action of a kind after the document is opened; run
+// each in a program of its own (--benchmark_filter) for caches no earlier case filled.
 #include "CanvasScene.h"
+#include "LogoScene.h"
 
 #include "app/CorvinApp.h"
 #include "app/MainFrame.h"
@@ -20,12 +26,14 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -35,6 +43,17 @@ double ThreadSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+double WallSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The clock a case is timed by: the main thread's CPU time, or the time on the wall
+// (from the key to the end of the repaint, whatever thread works meanwhile).
+enum class Clock { MainThread, Wall };
 
 // Runs what is waiting: posted events, the repaints they ask for, timers already due.
 void Settle()
@@ -92,6 +111,13 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QCoreApplication::sendEvent(&View(), &up);
 }
 
+// A key the main frame takes as a shortcut (Ctrl+Z, Ctrl+Y), as the window system hands
+// it over: offered to the shortcuts first.
+void ShortcutKey(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QTest::keyClick(&View(), key, mods);
+}
+
 // The client point of a document point.
 QPoint ClientOf(int x, int y)
 {
@@ -135,10 +161,21 @@ int NodeHitAtItsCentre(int from)
     return -1;
 }
 
-// The benchmark document, nothing selected, at zoom 1 scrolled to the top left.
-void Reset(float zoom = 1.0f)
+enum class Scene { Canvas, Logo, LargePictures };
+
+Scene g_scene = Scene::Canvas;
+
+// The document of the scene, nothing selected, at zoom 1 scrolled to the top left; the
+// scene stays for the case's later Resets.
+void Reset(Scene scene, float zoom = 1.0f)
 {
-    bench_canvas::MakeDocument();
+    g_scene = scene;
+    if (scene == Scene::Logo)
+        bench_logo::MakeDocument();
+    else if (scene == Scene::LargePictures)
+        bench_logo::MakeLargePicturesDocument();
+    else
+        bench_canvas::MakeDocument();
     // As a new document: no object is left selected by the benchmark before.
     std::memset(static_cast<void*>(theApp.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
     View().OnInitialUpdate();
@@ -149,20 +186,6 @@ void Reset(float zoom = 1.0f)
     Settle();
 }
 
-// Times `action` on each iteration; `prepare` runs before it outside the time.
-void Run(benchmark::State& state, const std::function<void(int)>& prepare, const std::function<void(int)>& action)
-{
-    int n = 0;
-    for (auto _ : state) {
-        prepare(n);
-        Settle();
-        const double start = ThreadSeconds();
-        action(n);
-        Settle();
-        state.SetIterationTime(ThreadSeconds() - start);
-        ++n;
-    }
-}
 
 // Node i selected alone as the main selection by a click on its centre.
 bool ClickNode(int i)
@@ -173,12 +196,24 @@ bool ClickNode(int i)
     return theApp.m_docHeader.nMainSel == i && theApp.m_pObjectWork[i].bSelected;
 }
 
+// Where the nodes a case presses are looked for: past the pictures, texts and plus
+// objects at the start of the logo document, among the nodes of the others.
+int FirstNodeToTry()
+{
+    switch (g_scene) {
+    case Scene::Logo: return 60;
+    case Scene::LargePictures: return 20;
+    case Scene::Canvas: break;
+    }
+    return 100;
+}
+
 // A fresh document with a node away from the console selected by a click; -1 (and the
 // benchmark told so) when none could be.
-int FreshSelectedNode(benchmark::State& state)
+int FreshSelectedNode(benchmark::State& state, Scene scene)
 {
-    Reset();
-    const int a = NodeHitAtItsCentre(100);
+    Reset(scene);
+    const int a = NodeHitAtItsCentre(FirstNodeToTry());
     if (a < 0 || !ClickNode(a)) {
         state.SkipWithError("no node selected");
         return -1;
@@ -186,64 +221,94 @@ int FreshSelectedNode(benchmark::State& state)
     return a;
 }
 
-// The iterations run: an odd number leaves the state of the first step, an even one that
-// of the second. A benchmark whose action did nothing reports it instead of a time.
-bool OddRuns(const benchmark::State& state)
+// The action and the repaints it asks for: the part of an iteration that is timed, and
+// that `valgrind --tool=callgrind --toggle-collect='*TimedAction*'` counts.
+__attribute__((noinline)) void TimedAction(const std::function<void(int)>& action, int n)
 {
-    return state.iterations() % 2 != 0;
+    action(n);
+    Settle();
+}
+
+// Times `action` on each iteration; `prepare` runs before it outside the time, and
+// `check` after it, outside the time too: FALSE when the action did not do what it is
+// timed for, which the benchmark reports instead of a time.
+void Run(benchmark::State& state, const std::function<void(int)>& prepare, const std::function<void(int)>& action,
+         const std::function<bool(int)>& check, Clock clock = Clock::MainThread)
+{
+    const auto now = clock == Clock::Wall ? WallSeconds : ThreadSeconds;
+    int failed = -1;
+    int n = 0;
+    double mainThread = 0;
+    for (auto _ : state) {
+        prepare(n);
+        Settle();
+        const double start = now();
+        const double startThread = ThreadSeconds();
+        TimedAction(action, n);
+        state.SetIterationTime(now() - start);
+        mainThread += ThreadSeconds() - startThread;
+        if (failed < 0 && !check(n))
+            failed = n;
+        ++n;
+    }
+    // Timed on the wall, the main thread's share beside it.
+    if (clock == Clock::Wall)
+        state.counters["main_thread_ms"] = benchmark::Counter(mainThread * 1000, benchmark::Counter::kAvgIterations);
+    if (failed >= 0)
+        state.SkipWithError(("the action did not do what it is timed for, iteration " + std::to_string(failed)).c_str());
 }
 
 // Presses on two nodes in turn, each press released before the next (outside the time),
 // as clicks make them.
-void BM_PressSelectsNode(benchmark::State& state)
+void BM_PressSelectsNode(benchmark::State& state, Scene scene)
 {
-    Reset();
-    const int a = NodeHitAtItsCentre(100);
+    Reset(scene);
+    const int a = NodeHitAtItsCentre(FirstNodeToTry());
     const int b = NodeHitAtItsCentre(a + 1);
     if (a < 0 || b < 0) {
         state.SkipWithError("no two nodes to press");
         return;
     }
-    const auto at = [&](int n) { return NodeCentre(n % 2 ? b : a); };
+    const auto node = [&](int n) { return n % 2 ? b : a; };
     Run(
         state,
         [&](int n) {
             if (n > 0)
-                Release(at(n - 1));
+                Release(NodeCentre(node(n - 1)));
         },
-        [&](int n) { Press(at(n)); });
-    if (theApp.m_docHeader.nMainSel != (OddRuns(state) ? a : b))
-        state.SkipWithError("the press did not select the node");
-    Release(at(static_cast<int>(state.iterations()) + 1));
+        [&](int n) { Press(NodeCentre(node(n))); },
+        [&](int n) { return theApp.m_docHeader.nMainSel == node(n) && theApp.m_pObjectWork[node(n)].bSelected; });
+    Release(NodeCentre(node(static_cast<int>(state.iterations()) + 1)));
 }
 
-void BM_DropAfterMove(benchmark::State& state)
+void BM_DropAfterMove(benchmark::State& state, Scene scene)
 {
-    const int a = FreshSelectedNode(state);
+    const int a = FreshSelectedNode(state, scene);
     if (a < 0)
         return;
-    const int x = theApp.m_pObjects[a].xCenter;
     QPoint to;
+    int x = 0;
     Run(
         state,
         [&](int n) {
             const QPoint from = NodeCentre(a);
+            x = theApp.m_pObjects[a].xCenter;
             to = from + QPoint(n % 2 ? -24 : 24, n % 2 ? -16 : 16);
             Press(from);
             Move((from + to) / 2);
             Move(to);
         },
-        [&](int) { Release(to); });
-    // Each drop moved the node: an odd number of them leaves it 24 pixels to the right.
-    if ((theApp.m_pObjects[a].xCenter != x) != OddRuns(state))
-        state.SkipWithError("the drop did not move the node");
+        [&](int) { Release(to); },
+        [&](int n) { return n % 2 ? theApp.m_pObjects[a].xCenter < x : theApp.m_pObjects[a].xCenter > x; });
 }
 
-void BM_RubberBandRelease(benchmark::State& state)
+// A band from a point on nothing over objects it holds whole: nodes of the canvas
+// document, the first photograph of the logo document.
+void BM_RubberBandRelease(benchmark::State& state, Scene scene)
 {
-    Reset();
+    Reset(scene);
     const QPoint from = ClientOf(1, 1);
-    const QPoint to = ClientOf(300, 200);
+    const QPoint to = scene == Scene::Logo ? ClientOf(470, 400) : ClientOf(300, 200);
     if (View().HitTestObjects(FALSE, POINT{1, 1}).nObject >= 0) {
         state.SkipWithError("the band would start on an object");
         return;
@@ -251,50 +316,61 @@ void BM_RubberBandRelease(benchmark::State& state)
     Run(
         state,
         [&](int) {
+            View().ClearSelection();
+            Settle();
             Press(from);
             Move((from + to) / 2);
             Move(to);
         },
-        [&](int) { Release(to); });
-    if (theApp.m_docHeader.nMainSel < 0)
-        state.SkipWithError("the band selected nothing");
+        [&](int) { Release(to); }, [&](int) { return theApp.m_docHeader.nMainSel >= 0; });
 }
 
-void BM_WheelScrollNotch(benchmark::State& state)
+void BM_WheelScrollNotch(benchmark::State& state, Scene scene)
 {
-    Reset(2.0f);
+    Reset(scene, 2.0f);
     const QPoint at(300, 200);
+    int before = 0;
     Run(
-        state, [](int) {}, [&](int n) { Wheel(at, n % 2 ? 120 : -120, Qt::NoModifier); });
+        state, [&](int) { before = View().verticalScrollBar()->value(); },
+        [&](int n) { Wheel(at, n % 2 ? 120 : -120, Qt::NoModifier); },
+        [&](int n) {
+            const int now = View().verticalScrollBar()->value();
+            return n % 2 ? now < before : now > before;
+        });
 }
 
-void BM_CtrlWheelZoomNotch(benchmark::State& state)
+void BM_CtrlWheelZoomNotch(benchmark::State& state, Scene scene)
 {
-    Reset();
+    Reset(scene);
     const QPoint at(300, 200);
+    float before = 0;
     Run(
-        state, [](int) {}, [&](int n) { Wheel(at, n % 2 ? -120 : 120, Qt::ControlModifier); });
+        state, [&](int) { before = theApp.m_docHeader.fZoom; },
+        [&](int n) { Wheel(at, n % 2 ? -120 : 120, Qt::ControlModifier); },
+        [&](int n) {
+            const float now = theApp.m_docHeader.fZoom;
+            return n % 2 ? now < before : now > before;
+        });
 }
 
-void BM_ArrowKeyNudge(benchmark::State& state)
+void BM_ArrowKeyNudge(benchmark::State& state, Scene scene)
 {
-    const int a = FreshSelectedNode(state);
+    const int a = FreshSelectedNode(state, scene);
     if (a < 0)
         return;
     const int x = theApp.m_pObjects[a].xCenter;
     Run(
-        state, [](int) {}, [&](int n) { Key(n % 2 ? Qt::Key_Left : Qt::Key_Right); });
-    if (theApp.m_pObjects[a].xCenter != x + (OddRuns(state) ? KEY_NUDGE_STEP : 0))
-        state.SkipWithError("the key did not move the node");
+        state, [](int) {}, [&](int n) { Key(n % 2 ? Qt::Key_Left : Qt::Key_Right); },
+        [&](int n) { return theApp.m_pObjects[a].xCenter == x + (n % 2 ? 0 : KEY_NUDGE_STEP); });
 }
 
 // Tab walks from the main selection to the next object, Shift+Tab back; with nothing
 // selected Tab selects nothing, so a click selects the first node before the time. The
 // node and the next one are both nodes, as a press that selects alternates two nodes.
-void BM_TabSelection(benchmark::State& state)
+void BM_TabSelection(benchmark::State& state, Scene scene)
 {
-    Reset();
-    int a = NodeHitAtItsCentre(100);
+    Reset(scene);
+    int a = NodeHitAtItsCentre(FirstNodeToTry());
     while (a >= 0 && (a + 1 >= theApp.m_docHeader.nObjectCount || theApp.m_pObjects[a + 1].nKind != OBJ_NODE))
         a = NodeHitAtItsCentre(a + 1);
     if (a < 0) {
@@ -312,16 +388,14 @@ void BM_TabSelection(benchmark::State& state)
                 Key(Qt::Key_Backtab, Qt::ShiftModifier);
             else
                 Key(Qt::Key_Tab);
-        });
-    // Each step moved the main selection: an action that did nothing shows here.
-    if (theApp.m_docHeader.nMainSel != (OddRuns(state) ? a + 1 : a))
-        state.SkipWithError("Tab did not move the selection");
+        },
+        [&](int n) { return theApp.m_docHeader.nMainSel == (n % 2 ? a : a + 1); });
 }
 
 // The line width of the selected node typed into its row and committed.
-void BM_PaneRowEdit(benchmark::State& state)
+void BM_PaneRowEdit(benchmark::State& state, Scene scene)
 {
-    const int a = FreshSelectedNode(state);
+    const int a = FreshSelectedNode(state, scene);
     if (a < 0)
         return;
     CPropertyGrid* grid = theApp.m_pMainWnd->GetPropertiesPane()->Grid();
@@ -346,10 +420,99 @@ void BM_PaneRowEdit(benchmark::State& state)
             CGridProperty* r = row();
             r->SetValue(n % 2 ? 1 : 4);
             grid->ValueCommitted(r);
-        });
-    if (theApp.m_pObjects[a].nLineWidth != (OddRuns(state) ? 4 : 1))
-        state.SkipWithError("the row edit did not reach the node");
+        },
+        [&](int n) { return theApp.m_pObjects[a].nLineWidth == (n % 2 ? 1 : 4); });
 }
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The canvas redrawn with nothing changed in the document (as after a command that
+// changed nothing), a node selected.
+void BM_RepaintUnchanged(benchmark::State& state, Scene scene)
+{
+    if (FreshSelectedNode(state, scene) < 0)
+        return;
+    PaintCounter counter;
+    Canvas()->installEventFilter(&counter);
+    int before = 0;
+    Run(
+        state, [&](int) { before = counter.m_nPaints; }, [](int) { View().RedrawNow(); },
+        [&](int) { return counter.m_nPaints > before; });
+    Canvas()->removeEventFilter(&counter);
+}
+
+// Ctrl+Z after a nudge of a selected node (the click and the nudge outside the time):
+// from the key to the end of the repaint on the wall's clock (the snapshot's pictures
+// may be read on other threads).
+void BM_UndoKey(benchmark::State& state, Scene scene)
+{
+    const int a = FreshSelectedNode(state, scene);
+    if (a < 0)
+        return;
+    int x = 0;
+    bool nudged = true;
+    Run(
+        state,
+        [&](int n) {
+            if (!theApp.m_pObjectWork[a].bSelected)
+                ClickNode(a);
+            x = theApp.m_pObjects[a].xCenter;
+            Key(n % 2 ? Qt::Key_Left : Qt::Key_Right);
+            nudged = theApp.m_pObjects[a].xCenter != x;
+        },
+        [](int) { ShortcutKey(Qt::Key_Z, Qt::ControlModifier); },
+        [&](int) { return nudged && theApp.m_pObjects[a].xCenter == x; }, Clock::Wall);
+}
+
+// Ctrl+Y after the nudge of a selected node was undone (the click, the nudge and the
+// undo outside the time).
+void BM_RedoKey(benchmark::State& state, Scene scene)
+{
+    const int a = FreshSelectedNode(state, scene);
+    if (a < 0)
+        return;
+    int x = 0;
+    bool undone = true;
+    Run(
+        state,
+        [&](int n) {
+            if (!theApp.m_pObjectWork[a].bSelected)
+                ClickNode(a);
+            const int from = theApp.m_pObjects[a].xCenter;
+            Key(n % 2 ? Qt::Key_Left : Qt::Key_Right);
+            x = theApp.m_pObjects[a].xCenter;
+            Settle();
+            ShortcutKey(Qt::Key_Z, Qt::ControlModifier);
+            undone = x != from && theApp.m_pObjects[a].xCenter == from;
+        },
+        [](int) { ShortcutKey(Qt::Key_Y, Qt::ControlModifier); },
+        [&](int) { return undone && theApp.m_pObjects[a].xCenter == x; }, Clock::Wall);
+}
+
+#define INTERACTION_CASE(fn, name, scene) \
+    BENCHMARK_CAPTURE(fn, name, scene)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+// The canvas document: the names stay those of the earlier measurements.
+void BM_PressSelectsNode(benchmark::State& state) { BM_PressSelectsNode(state, Scene::Canvas); }
+void BM_DropAfterMove(benchmark::State& state) { BM_DropAfterMove(state, Scene::Canvas); }
+void BM_RubberBandRelease(benchmark::State& state) { BM_RubberBandRelease(state, Scene::Canvas); }
+void BM_WheelScrollNotch(benchmark::State& state) { BM_WheelScrollNotch(state, Scene::Canvas); }
+void BM_CtrlWheelZoomNotch(benchmark::State& state) { BM_CtrlWheelZoomNotch(state, Scene::Canvas); }
+void BM_ArrowKeyNudge(benchmark::State& state) { BM_ArrowKeyNudge(state, Scene::Canvas); }
+void BM_TabSelection(benchmark::State& state) { BM_TabSelection(state, Scene::Canvas); }
+void BM_PaneRowEdit(benchmark::State& state) { BM_PaneRowEdit(state, Scene::Canvas); }
 
 BENCHMARK(BM_PressSelectsNode)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropAfterMove)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -359,6 +522,30 @@ BENCHMARK(BM_CtrlWheelZoomNotch)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ArrowKeyNudge)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabSelection)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaneRowEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+INTERACTION_CASE(BM_PressSelectsNode, Logo, Scene::Logo);
+INTERACTION_CASE(BM_DropAfterMove, Logo, Scene::Logo);
+INTERACTION_CASE(BM_RubberBandRelease, Logo, Scene::Logo);
+INTERACTION_CASE(BM_WheelScrollNotch, Logo, Scene::Logo);
+INTERACTION_CASE(BM_CtrlWheelZoomNotch, Logo, Scene::Logo);
+INTERACTION_CASE(BM_ArrowKeyNudge, Logo, Scene::Logo);
+INTERACTION_CASE(BM_TabSelection, Logo, Scene::Logo);
+INTERACTION_CASE(BM_PaneRowEdit, Logo, Scene::Logo);
+INTERACTION_CASE(BM_RepaintUnchanged, Logo, Scene::Logo);
+INTERACTION_CASE(BM_UndoKey, Logo, Scene::Logo);
+INTERACTION_CASE(BM_RedoKey, Logo, Scene::Logo);
+INTERACTION_CASE(BM_UndoKey, LargePictures, Scene::LargePictures);
+INTERACTION_CASE(BM_RedoKey, LargePictures, Scene::LargePictures);
+
+// The first action of each kind after the logo document is opened.
+INTERACTION_CASE(BM_PressSelectsNode, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_WheelScrollNotch, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_CtrlWheelZoomNotch, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_ArrowKeyNudge, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_TabSelection, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_RepaintUnchanged, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_UndoKey, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_DropAfterMove, LogoFirst, Scene::Logo)->Iterations(1);
 
 } // namespace
 

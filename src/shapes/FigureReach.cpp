@@ -5,6 +5,7 @@
 #include "document/Records.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
+#include "shapes/NodeSub.h"
 #include "shapes/RectHandles.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ bool DrawsNoRandomColour(const ObjectRecord& o)
 }
 
 // Node shapes whose figure stays inside the bounds of their outline points and turned
-// box; the others (images, plus objects, balloons, solids ...) are drawn every time.
+// box; of the others, pictures, plus objects, buttons and memos are told below, and the
+// rest (balloons, solids ...) are drawn every time.
 bool IsPlainShape(int nShape)
 {
     switch (nShape) {
@@ -108,9 +110,21 @@ void Include(QRect& bound, const POINT& p)
     bound |= QRect(p.x, p.y, 1, 1);
 }
 
+// A button whose bevel stays within the box (its plate's corners lie inside, on the
+// diagonals), a memo whose curl stays within it: every point drawn lies in the box.
+bool IsBoxBoundShape(const ObjectRecord& o)
+{
+    const auto within = [](int v, int most) { return v >= 0 && v <= most; };
+    if (o.nShape == SHAPE_BUTTON)
+        return within(o.anParam[PARAM_BEVEL_ACROSS], 98) && within(o.anParam[PARAM_BEVEL_DOWN], 98);
+    if (o.nShape == SHAPE_MEMO)
+        return within(o.anParam[PARAM_MEMO_CURL], 200);
+    return false;
+}
+
 bool IsPlainNode(const ObjectRecord& o)
 {
-    return o.nKind == OBJ_NODE && IsPlainShape(o.nShape) && !DrawsSidesApart(o);
+    return o.nKind == OBJ_NODE && (IsPlainShape(o.nShape) || IsBoxBoundShape(o)) && !DrawsSidesApart(o);
 }
 
 bool IsPlainArc(const ObjectRecord& o)
@@ -118,10 +132,44 @@ bool IsPlainArc(const ObjectRecord& o)
     return o.nKind == OBJ_ARC && IsPlainArcKind(o.nArcKind);
 }
 
+// A picture drawn over its box (turned with it), opaque or keyed: a translucent one
+// blends with what lies under it.
+bool IsOpaquePicture(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE && o.nTranslucency < 1;
+}
+
+// A plus object drawn once over the box from its own template, whose blocks take no
+// random shade: its figure lies within the outline, which maps the template's points.
+bool IsSinglePlusNode(const ObjectRecord& o)
+{
+    if (o.nKind != OBJ_NODE || o.nShape < SHAPE_PLUS_BASE || o.bCutOut)
+        return false;
+    const int library = std::clamp(Doc().m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+    if (o.nShape - SHAPE_PLUS_BASE >= library)
+        return false;
+    for (int k = 0; k < PARAM_FURTHER_PLUS_COUNT; ++k) {
+        const int extra = o.anParam[PARAM_FURTHER_PLUS + k];
+        if (extra >= 0 && extra < library)
+            return false;
+    }
+    int nx = 1, ny = 1;
+    CNodeSub::GetMultiDrawCounts(o, nx, ny);
+    return nx == 1 && ny == 1 && (o.fillFace.nFillKind != FILL_PLUS_COLOURS || o.anParam[PARAM_COLOUR_RANGE] <= 0);
+}
+
+// A decorated text with a drop shadow or none, not a blurred one (whose spread is the
+// blur's).
+bool IsUnblurredDecoText(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_TEXT && (o.crShadow == CLR_NONE_VALUE || o.anParam[PARAM_SHADOW_BLUR] == 0);
+}
+
 // A figure whose drawing is known through and through (see the header).
 bool IsKnownFigure(const ObjectRecord& o)
 {
-    return (IsPlainNode(o) || IsPlainArc(o)) && DrawsNoRandomColour(o);
+    return (IsPlainNode(o) || IsPlainArc(o) || IsOpaquePicture(o) || IsSinglePlusNode(o) || IsUnblurredDecoText(o))
+           && DrawsNoRandomColour(o);
 }
 
 // Fills that paint the same colour everywhere; gradations and textures are laid out from
@@ -205,6 +253,33 @@ std::optional<QRect> OutlineReach(int i, int64_t margin)
 
 } // namespace
 
+namespace {
+
+// A decorated text's picture is stretched over its zoomed box and turned about the box's
+// centre: it stays within the circle through the box's corners. Its letters' shadow is
+// the picture up to half as large again, set off by the shadow's offset.
+std::optional<QRect> DecoTextReach(const ObjectRecord& o, int margin)
+{
+    if (SaneSum({o.xCenter, o.yCenter, o.nHalfWidth, o.nHalfHeight}) < 0)
+        return std::nullopt;
+    const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
+    const double z = Doc().m_docHeader.fZoom;
+    const double w = 2.0 * o.nHalfWidth * z;
+    const double h = 2.0 * o.nHalfHeight * z;
+    const double radius = std::sqrt(w * w + h * h) / 2;
+    double grow = radius + std::ceil(static_cast<double>(margin) * zoom) + 8;
+    if (o.crShadow != CLR_NONE_VALUE)
+        grow += radius / 2;
+    if (!(grow < kLargestExtent))
+        return std::nullopt;
+    const int g = TruncToInt(std::ceil(grow));
+    const int cx = TruncToInt(static_cast<double>(o.xCenter) * z);
+    const int cy = TruncToInt(static_cast<double>(o.yCenter) * z);
+    return QRect(QPoint(cx - g, cy - g), QPoint(cx + g, cy + g));
+}
+
+} // namespace
+
 std::optional<QRect> FigureReach(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
@@ -213,6 +288,8 @@ std::optional<QRect> FigureReach(int i)
     const int margin = MarginOf(o);
     if (margin < 0)
         return std::nullopt;
+    if (o.nKind == OBJ_TEXT)
+        return DecoTextReach(o, margin);
     return OutlineReach(i, margin);
 }
 
@@ -241,7 +318,8 @@ void SkipFigureDraws(int i)
     // An arc's figure starts the sequence afresh from its id and draws nothing more from
     // it; a node's draws nothing. A rectangle places its handles as it is drawn.
     const ObjectRecord& o = Doc().m_pObjects[i];
-    if (o.nKind == OBJ_ARC) {
+    if (o.nKind == OBJ_ARC || o.nKind == OBJ_TEXT || IsSinglePlusNode(o)) {
+        // A decorated text and a plus object start it afresh from their id as well.
         CrtSrand(static_cast<uint32_t>(o.nId));
     } else if (o.nShape == SHAPE_RECT) {
         POINT drawn[25];

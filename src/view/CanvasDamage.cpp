@@ -2,6 +2,7 @@
 
 #include "document/DocTables.h"
 #include "document/RotationRing.h"
+#include "platform/Picture.h"
 #include "graphics/Zoom.h"
 #include "shapes/FigureReach.h"
 
@@ -116,8 +117,9 @@ QRect SeparateBoxReach(const ObjectRecord& o, const ObjectWork& w)
 }
 
 // The letters of a decorated text (their codes and boxes) fill two thirds of a work
-// record; only a decorated text fills them, and a document with one is painted whole
-// every time (BeginPaint). They are left out of the comparisons and the copies.
+// record; only a decorated text fills them, when it is built (with a new picture, which
+// changes its record), and its drawing does not read them. They are left out of the
+// comparisons and the copies.
 constexpr size_t kLettersFrom = offsetof(ObjectWork, aCharCode);
 constexpr size_t kLettersTo = offsetof(ObjectWork, ptDecoHandle);
 static_assert(kLettersFrom < kLettersTo);
@@ -169,7 +171,8 @@ std::optional<QRect> CanvasDamage::TextReachOf(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
-    if (o.szText[0] == '\0')
+    // A decorated text's letters are its figure's picture.
+    if (o.szText[0] == '\0' || o.nKind == OBJ_TEXT)
         return QRect();
     // A text not measured since it changed has not been drawn since either.
     if (w.nTextLines == 0)
@@ -201,8 +204,12 @@ std::optional<QRect> CanvasDamage::ReachOf(int i, const std::optional<QRect>& fi
     if (!reach || !text)
         return std::nullopt;
     *reach |= *text;
-    if (Doc().m_pObjectWork[i].bSelected)
+    if (Doc().m_pObjectWork[i].bSelected) {
+        // A decorated text's marks (its letters' handles and circles) are not followed.
+        if (Doc().m_pObjects[i].nKind == OBJ_TEXT)
+            return std::nullopt;
         *reach |= MarksReach(i);
+    }
     return reach;
 }
 
@@ -260,16 +267,15 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     m_bCompared = true;
     const ObjectRecord* objects = Doc().m_pObjects;
     const ObjectWork* works = Doc().m_pObjectWork;
+    bool recordChanged = false;
     for (int i = 0; i < count; ++i) {
-        m_changed[i] = std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0
-                       || !SameWork(works[i], m_drawn[i]);
+        const bool record = !SameSources(i) || std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0;
+        recordChanged = recordChanged || record;
+        m_changed[i] = record || !SameWork(works[i], m_drawn[i]);
     }
     // The main object's marks differ from the others'; the active handle or end of every
     // selected object is told by the selected part; the ends of a selected arc show whether
     // another arc hangs on them.
-    bool recordChanged = false;
-    for (int i = 0; i < count && !recordChanged; ++i)
-        recordChanged = m_changed[i] && std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0;
     const bool partMoved = main[1] != mainBefore[1] || main[2] != mainBefore[2];
     for (int i = 0; i < count; ++i) {
         if (works[i].bSelected && (partMoved || (recordChanged && objects[i].nKind == OBJ_ARC)))
@@ -283,8 +289,8 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     }
     if (!m_bSamePlace)
         return false;
-    // A figure drawn from more than its record (a picture, a plus object, a decorated
-    // text) may change while its record stays: such documents are painted whole.
+    // A figure whose drawing is not known through and through cannot be left out, nor
+    // can where it changed be told: such documents are painted whole.
     for (int i = 0; i < count; ++i) {
         if (objects[i].nKind != OBJ_ARC && !m_figureReach[i])
             return false;
@@ -394,10 +400,100 @@ void CanvasDamage::RestoreUnchanged() const
     }
 }
 
+namespace {
+
+size_t BytesHash(const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    uint64_t h = kHashSeed;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t v = 0;
+        std::memcpy(&v, bytes + at, 8);
+        h = std::rotl(h ^ v, 29) * 0x9e3779b97f4a7c15u;
+    }
+    for (; at < size; ++at)
+        h = std::rotl(h ^ bytes[at], 29) * 0x9e3779b97f4a7c15u;
+    return static_cast<size_t>(h ^ (h >> 31));
+}
+
+// The hash of the template a plus object is drawn from, and of the library's size (a
+// template beyond it is not drawn); 0 for any other object.
+size_t PlusHash(const ObjectRecord& o)
+{
+    if (o.nKind != OBJ_NODE || o.nShape < SHAPE_PLUS_BASE)
+        return 0;
+    const int library = std::clamp(Doc().m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+    const int own = o.nShape - SHAPE_PLUS_BASE;
+    if (own >= library)
+        return 1;
+    return BytesHash(&Doc().m_pPlusObjects[own], sizeof(PlusObject)) ^ static_cast<size_t>(library);
+}
+
+// TRUE when the two pictures draw alike: one picture, or pictures decoded from the same
+// bytes.
+bool SamePicture(const Picture* a, const Picture* b)
+{
+    if (a == b)
+        return true;
+    if (!a || !b || a->Image().size() != b->Image().size() || a->Image().format() != b->Image().format())
+        return false;
+    return a->Stream() == b->Stream() && !a->Stream().isEmpty();
+}
+
+constexpr size_t kPictureAt = offsetof(ObjectRecord, pPicture);
+constexpr size_t kPictureEnd = kPictureAt + sizeof(ObjectRecord::pPicture);
+
+} // namespace
+
+bool CanvasDamage::SameRecord(int i) const
+{
+    const auto* a = reinterpret_cast<const unsigned char*>(&Doc().m_pObjects[i]);
+    const auto* b = reinterpret_cast<const unsigned char*>(&m_records[i]);
+    return std::memcmp(a, b, kPictureAt) == 0
+           && std::memcmp(a + kPictureEnd, b + kPictureEnd, sizeof(ObjectRecord) - kPictureEnd) == 0;
+}
+
+bool CanvasDamage::SameSources(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    if (i >= static_cast<int>(m_pictures.size()) || m_plusHash[i] != PlusHash(o))
+        return false;
+    if (o.pPicture == 0 && !m_pictures[i])
+        return true;
+    const Picture* now = Doc().GetPicture(o.pPicture);
+    const Picture* kept = m_pictures[i].get();
+    if (now == kept)
+        return true;
+    if (!SamePicture(now, kept) || !SameRecord(i))
+        return false;
+    // The same bytes under another handle: kept as they are now, compared by identity
+    // from the next paint on.
+    m_records[i].pPicture = o.pPicture;
+    m_pictures[i] = Doc().m_pictures.Shared(o.pPicture);
+    return true;
+}
+
+void CanvasDamage::AdoptUnchanged(const QByteArray& content)
+{
+    const int count = Doc().ObjectCount();
+    if (!m_bValid || content != m_content || count != static_cast<int>(m_records.size()))
+        return;
+    ObjectWork* works = Doc().m_pObjectWork;
+    for (int i = 0; i < count; ++i) {
+        if (!m_drawn[i].bSelected && !works[i].bSelected && SameSources(i)
+            && std::memcmp(&Doc().m_pObjects[i], &m_records[i], sizeof(ObjectRecord)) == 0)
+            CopyWork(works[i], m_drawn[i]);
+    }
+}
+
 void CanvasDamage::Keep(int i)
 {
     const ObjectWork& work = Doc().m_pObjectWork[i];
-    m_records[i] = Doc().m_pObjects[i];
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    m_records[i] = o;
+    m_pictures[i] = o.pPicture != 0 ? Doc().m_pictures.Shared(o.pPicture) : nullptr;
+    m_plusHash[i] = PlusHash(o);
     CopyWork(m_drawn[i], work);
     m_figureReach[i] = ChangedFigureReach(i);
     m_textReach[i] = TextReachOf(i);
@@ -414,6 +510,8 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
         m_reach.resize(static_cast<size_t>(count));
         m_figureReach.resize(static_cast<size_t>(count));
         m_textReach.resize(static_cast<size_t>(count));
+        m_pictures.resize(static_cast<size_t>(count));
+        m_plusHash.resize(static_cast<size_t>(count));
     }
     // The objects that did not change were given back what they were drawn from, or (a
     // whole paint whose objects were compared with the last, as after a scroll) drew what

@@ -13,8 +13,11 @@
 #include <QRect>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class Picture;
 
 // How far the selection marks of object i reach (zoomed canvas pixels): handles, frames,
 // the side markers, the position label beside a handle, the rotation circles and their
@@ -31,7 +34,9 @@ public:
     // whose record or work record changed since the last paint, and the old and the new
     // main selection when it moved; called before the outlines are computed. FALSE when
     // the paint cannot be limited to a part (the view state or the place changed, or a
-    // figure is drawn from more than its record). bCompare FALSE: every object counts as
+    // figure's reach is not known). An object counts as changed when its record, its work
+    // record or what it is drawn from beyond them (its picture, its plus object's
+    // template) changed. bCompare FALSE: every object counts as
     // changed (a paint of the whole buffer that leaves nothing out needs no comparison).
     bool BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main,
                     bool bCompare = true);
@@ -68,6 +73,13 @@ public:
     // on their own): the next paint paints it whole.
     void Forget();
 
+    // After the document was replaced by a stored state of it (undo, redo) in the view
+    // state `content`, with every work record cleared and the outlines computed: each
+    // object whose record (its picture told by its bytes) is the one the last paint drew,
+    // and that was not selected then, gets back the work record that paint left it, so
+    // that the next paint finds it unchanged.
+    void AdoptUnchanged(const QByteArray& content);
+
 private:
     // The reach of object i as it stands (canvas pixels) from its figure's and its text's
     // reach, with its marks when selected; nothing when it is not known.
@@ -79,6 +91,13 @@ private:
     static size_t WorkHash(const ObjectWork& w);
     // Keeps what object i is drawn from now.
     void Keep(int i);
+    // TRUE when object i is drawn from what the last paint drew it from beyond its
+    // record: the same picture (the same bytes: a stored state read back holds them
+    // again under another handle, which the kept record then takes), the same template
+    // of a plus object.
+    bool SameSources(int i);
+    // TRUE when object i's record equals the one kept, its picture handle aside.
+    bool SameRecord(int i) const;
 
     bool m_bValid = false;       // the kept state belongs to the buffer's last paint
     bool m_bSameContent = false; // the paint begun draws what the kept state drew
@@ -95,6 +114,9 @@ private:
     std::vector<std::optional<QRect>> m_reach;
     std::vector<std::optional<QRect>> m_figureReach;
     std::vector<std::optional<QRect>> m_textReach;
+    // What a picture or plus object was drawn from: the picture, the template's hash.
+    std::vector<std::shared_ptr<Picture>> m_pictures;
+    std::vector<size_t> m_plusHash;
     std::vector<char> m_changed; // for the paint begun
     std::vector<QRect> m_parts;  // the parts it redraws, when it redraws parts
     // TRUE when the reach meets the area of the paint and, in a redraw of parts, one of them.

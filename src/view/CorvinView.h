@@ -846,14 +846,14 @@ private:
     // The background and grid under the objects as last drawn into the back buffer, and
     // what they were drawn for: buffer size, scroll position, zoomed canvas size,
     // background kind and colour, frame colour, grid mode, screen depth.
-    using BackdropKey = std::array<int, 11>;
+    using BackdropKey = std::array<int, 13>;
     QImage m_backdrop;
     BackdropKey m_backdropKey{};
     // What a redraw of parts of the buffer draws on before the parts are copied over.
     QImage m_redrawImage;
     bool EnsureRedrawImage();
     // The backdrop's key for a buffer of w x hgt at scroll position s.
-    static BackdropKey BackdropKeyAt(int w, int hgt, POINT s);
+    BackdropKey BackdropKeyAt(int w, int hgt, POINT s) const;
     // Over the backdrop of a w x hgt buffer at scroll position s (pDC translated to
     // canvas pixels): the objects, a grid over them, then, in buffer pixels, white beyond
     // the canvas.

@@ -29,6 +29,7 @@
 
 namespace {
 bool IsPlainBackground(const DocHeader& h);
+bool IsKeptBackground(const DocHeader& h);
 
 CanvasDamage::MainSelection MainSelectionNow()
 {
@@ -250,7 +251,7 @@ void CCorvinView::RepaintDamage()
     const POINT s = GetScrollPosition();
     const int w = m_backBuffer.width();
     const int hgt = m_backBuffer.height();
-    const bool backdropKept = IsPlainBackground(Doc().m_docHeader) && BackdropKeyAt(w, hgt, s) == m_backdropKey
+    const bool backdropKept = IsKeptBackground(Doc().m_docHeader) && BackdropKeyAt(w, hgt, s) == m_backdropKey
                               && SameLayout(m_backdrop, m_backBuffer) && m_backBuffer.depth() == 32;
     if (!m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow()) || !backdropKept
         || !EnsureRedrawImage()) {
@@ -303,11 +304,19 @@ bool CCorvinView::EnsureRedrawImage()
 
 namespace {
 
-// A background of one colour: drawn once and kept, and the same wherever the buffer lies
-// (a gradation, a texture or a random colour is drawn every time).
+// A background of one colour: the same wherever the buffer lies (a gradation's and a
+// texture's pieces fall where the buffer cuts them, a random colour draws from the random
+// sequence).
 bool IsPlainBackground(const DocHeader& h)
 {
     return h.nBkKind != 2 && h.nBkKind != 3 && h.nBkKind != 4 && !TextureCache::IsTextureFill(h.nBkKind);
+}
+
+// A background drawn once for a buffer's place and kept while its key stays: any but a
+// random colour, which draws from the random sequence on every paint.
+bool IsKeptBackground(const DocHeader& h)
+{
+    return h.nBkKind != 3 && h.nBkKind != 4;
 }
 
 // Moves the pixels of a 32-bit image by (dx, dy); what is uncovered keeps its pixels.
@@ -405,9 +414,20 @@ bool CCorvinView::PaintFollowsCanvas() const
     return true;
 }
 
-CCorvinView::BackdropKey CCorvinView::BackdropKeyAt(int w, int hgt, POINT s)
+CCorvinView::BackdropKey CCorvinView::BackdropKeyAt(int w, int hgt, POINT s) const
 {
     const DocHeader& h = Doc().m_docHeader;
+    // What a gradation or a texture is drawn from beyond the kind: the gradation's
+    // pattern and colours, the texture's tile.
+    uint64_t fill = 0;
+    if (h.nBkKind == 2) {
+        fill = static_cast<uint32_t>(h.nBkGradePattern);
+        for (const COLORREF c : h.crBkGrade)
+            fill = (fill ^ c) * 0x100000001b3u + (fill >> 29);
+    } else if (TextureCache::IsTextureFill(h.nBkKind)) {
+        const QImage* tile = m_apTexture.TileForFill(h.nBkKind);
+        fill = tile ? static_cast<uint64_t>(tile->cacheKey()) : 1;
+    }
     const QSize canvas = ZoomedCanvas();
     RenderOptions options;
     options.bGridForward = DisplaySwitches().m_bGridForward;
@@ -422,7 +442,9 @@ CCorvinView::BackdropKey CCorvinView::BackdropKeyAt(int w, int hgt, POINT s)
                        static_cast<int>(h.crBk),
                        static_cast<int>(h.crFrame),
                        gridBehind ? h.nGrid : -1,
-                       ScreenColorDepth()};
+                       ScreenColorDepth(),
+                       static_cast<int>(static_cast<uint32_t>(fill)),
+                       static_cast<int>(static_cast<uint32_t>(fill >> 32))};
 }
 
 void CCorvinView::DrawObjectsAndMargins(QPainter* pDC, const RenderOptions& options, POINT s, int w, int hgt)
@@ -450,10 +472,10 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdro
     RenderOptions options = ScreenOptions();
 
     // The background and a grid under the objects follow from the header, the zoom, the
-    // scroll position and the buffer's size alone. In plain colours they are drawn once
-    // and copied while those stay the same (a gradation or texture is drawn every time,
-    // and so is a random colour, which draws from the random sequence).
-    const bool plain = IsPlainBackground(h);
+    // scroll position and the buffer's size alone (a texture from its tile as well). They
+    // are drawn once and copied while those stay the same (a random colour is drawn every
+    // time: it draws from the random sequence).
+    const bool plain = IsKeptBackground(h);
     const BackdropKey key = BackdropKeyAt(w, hgt, s);
     const bool reuse = bKeepBackdrop && plain && key == m_backdropKey && SameLayout(m_backdrop, image);
     if (reuse)

@@ -34,6 +34,9 @@ void CCorvinView::UndoRedo(BOOL bUndo)
     }
     // The canvas size may differ; the scroll position stays the one in use.
     UpdateScrollSizes();
+    // The objects the step left as the last paint drew them take back what that paint
+    // left them: the repaint draws only where the document changed, as after an edit.
+    m_damage.AdoptUnchanged(PaintContentKey());
     RedrawNow();
     SetModifiedFlag();
     RefreshStatusBar();

@@ -8,7 +8,7 @@
 
 #include "../../bench/CanvasScene.h"
 
-#include "ImageHash.h"
+#include "WholePaintCheck.h"
 #include "document/DisplaySwitches.h"
 #include "graphics/Colors.h"
 #include "shapes/ShapeObjects.h"
@@ -99,28 +99,7 @@ protected:
         SCOPED_TRACE(action);
         act();
         Settle();
-        const QImage shown = Client();
-        const std::vector<ObjectWork> works(theApp.m_pObjectWork,
-                                            theApp.m_pObjectWork + theApp.m_docHeader.nObjectCount);
-        m_view->RenderBackBuffer();
-        const QImage full = Client();
-        EXPECT_EQ(shown.size(), full.size());
-        if (shown != full) {
-            int differing = 0;
-            QRect where;
-            for (int y = 0; y < std::min(full.height(), shown.height()); ++y)
-                for (int x = 0; x < std::min(full.width(), shown.width()); ++x)
-                    if (PixelAt(shown, x, y) != PixelAt(full, x, y)) {
-                        ++differing;
-                        where |= QRect(x, y, 1, 1);
-                    }
-            ADD_FAILURE() << differing << " pixels differ within " << where.x() << ", " << where.y() << " "
-                          << where.width() << " x " << where.height();
-        }
-        EXPECT_EQ(works.size(), static_cast<size_t>(theApp.m_docHeader.nObjectCount));
-        for (size_t i = 0; i < works.size(); ++i)
-            EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
-        return ImageHash(shown);
+        return ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
     }
 
     // Every action in turn; the hashes of the window after each.

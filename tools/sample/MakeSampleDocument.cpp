@@ -3,27 +3,36 @@
 //   cmake --build build --target make_sample_document
 //   build/tools/make_sample_document /tmp/sample.tqz [zoom [grid mode]]
 //   build/tessaline /tmp/sample.tqz
+// or the logo document of the view benchmarks (pictures, decorated texts, plus objects):
+//   build/tools/make_sample_document /tmp/logo.tqz logo
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "SampleDocument.h"
+
+#include "../../bench/LogoScene.h"
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s output.tqz [zoom [grid mode]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s output.tqz [zoom [grid mode] | logo]\n", argv[0]);
         return 2;
     }
     if (!theApp.AllocDocumentArrays())
         return 1;
-    const float zoom = argc > 2 ? std::strtof(argv[2], nullptr) : 1.0f;
-    const int grid = argc > 3 ? std::atoi(argv[3]) : -1;
-    sample::MakeSampleDocument(zoom, grid);
+    if (argc > 2 && std::strcmp(argv[2], "logo") == 0) {
+        bench_logo::MakeDocument();
+    } else {
+        const float zoom = argc > 2 ? std::strtof(argv[2], nullptr) : 1.0f;
+        const int grid = argc > 3 ? std::atoi(argv[3]) : -1;
+        sample::MakeSampleDocument(zoom, grid);
+    }
     CCorvinDoc doc;
     const bool ok = doc.OnSaveDocument(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     theApp.FreeDocumentArrays();

@@ -1,0 +1,259 @@
+// The logo document of the benchmarks (a gradation background, photographs shown smaller,
+// icons, decorated texts, plus objects, nodes, texts and connectors): after every single
+// action on it (presses that select a node, a photograph, a decorated text and a plus
+// object, drops, nudges, Tab, a rubber band, undo and redo, a repaint with nothing
+// changed, the wheel scrolling and zooming) and once the event loop has run the repaints it asked for, the
+// window shows what a paint of the whole buffer shows at the same place, and the work
+// records are those that paint leaves. The pixels are held action by action by hashes.
+#include "DecoViewFixture.h"
+
+#include "../../bench/LogoScene.h"
+
+#include "WholePaintCheck.h"
+#include "document/DisplaySwitches.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class LogoRedrawTest : public DecoViewFixture {
+protected:
+    void SetUp() override
+    {
+        DecoViewFixture::SetUp();
+        m_round = DisplaySwitches().m_bDspRound;
+        DisplaySwitches().m_bDspRound = TRUE;
+        bench_logo::MakeDocument();
+        m_view->OnInitialUpdate();
+        Resize(900, 600);
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        DisplaySwitches().m_bDspRound = m_round;
+        DecoViewFixture::TearDown();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // A client point within object i's box, away from the window's edge and the zoom
+    // console, where a press hits object i itself; nothing when there is none.
+    std::optional<QPoint> HitPointOf(int i) const
+    {
+        const ObjectRecord& o = Rec(i);
+        for (int dy = 0; dy <= o.nHalfHeight; dy += 3) {
+            for (int dx = 0; dx <= o.nHalfWidth; dx += 3) {
+                for (const int sy : {1, -1}) {
+                    const QPoint c = ClientOf(o.xCenter + dx, o.yCenter + sy * dy);
+                    if (!m_view->viewport()->rect().adjusted(20, 20, -20, -20).contains(c))
+                        continue;
+                    const QPoint console(theApp.m_docHeader.xZoomConsole, theApp.m_docHeader.yZoomConsole);
+                    if ((c - console).manhattanLength() < 180)
+                        continue;
+                    const POINT s = m_view->GetScrollPosition();
+                    if (m_view->HitTestObjects(FALSE, POINT{c.x() + s.x, c.y() + s.y}).nObject == i)
+                        return c;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The first object from `from` on that satisfies `fits` and a press can hit.
+    int ObjectWhere(int from, const std::function<bool(const ObjectRecord&)>& fits) const
+    {
+        for (int i = from; i < theApp.m_docHeader.nObjectCount; ++i) {
+            if (fits(Rec(i)) && HitPointOf(i))
+                return i;
+        }
+        return -1;
+    }
+
+    void Press(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, keys, at);
+    }
+    void Release(QPoint at) { QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at); }
+    void Click(QPoint at)
+    {
+        Press(at);
+        Release(at);
+    }
+    void DropBy(QPoint from, QPoint by)
+    {
+        Press(from);
+        SendMouseMove(m_view->viewport(), from + by / 2);
+        SendMouseMove(m_view->viewport(), from + by);
+        Release(from + by);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier) { QTest::keyClick(m_view.get(), key, keys); }
+    void Wheel(int delta, Qt::KeyboardModifiers keys) { DecoViewFixture::Wheel(QPoint(410, 260), delta, keys); }
+    void Band(QPoint from, QPoint to)
+    {
+        Press(from);
+        SendMouseMove(m_view->viewport(), (from + to) / 2);
+        SendMouseMove(m_view->viewport(), to);
+        Release(to);
+    }
+
+    // The window after the action's repaints equals a paint of the whole buffer; returns
+    // the hash of what the window shows.
+    uint64_t ExpectAsFullPaint(const char* action, const std::function<void()>& act)
+    {
+        SCOPED_TRACE(action);
+        act();
+        Settle();
+        return ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+    }
+
+    std::vector<uint64_t> RunEveryAction()
+    {
+        std::vector<uint64_t> hashes;
+        const auto step = [&](const char* name, const std::function<void()>& act) {
+            hashes.push_back(ExpectAsFullPaint(name, act));
+        };
+        const auto isNode = [](const ObjectRecord& o) {
+            return o.nKind == OBJ_NODE && o.nShape != SHAPE_IMAGE && o.nShape < SHAPE_PLUS_BASE
+                   && o.crLine != CLR_NONE_VALUE;
+        };
+        const int node = ObjectWhere(0, isNode);
+        const int other = ObjectWhere(node + 1, isNode);
+        const int photo = ObjectWhere(0, [](const ObjectRecord& o) { return o.nShape == SHAPE_IMAGE; });
+        const int deco = ObjectWhere(0, [](const ObjectRecord& o) { return o.nKind == OBJ_TEXT; });
+        const int plus = ObjectWhere(0, [](const ObjectRecord& o) {
+            return o.nKind == OBJ_NODE && o.nShape >= SHAPE_PLUS_BASE && o.fillFace.nFillKind == FILL_PLUS_COLOURS;
+        });
+        EXPECT_GE(node, 0);
+        EXPECT_GE(other, 0);
+        EXPECT_GE(photo, 0);
+        EXPECT_GE(deco, 0);
+        EXPECT_GE(plus, 0);
+        if (node < 0 || other < 0 || photo < 0 || deco < 0 || plus < 0)
+            return hashes;
+        const QPoint nothing = ClientOf(1, 1);
+        EXPECT_LT(m_view->HitTestObjects(FALSE, POINT{1, 1}).nObject, 0) << "the band starts on nothing";
+        step("press that selects a node", [&] { Press(*HitPointOf(node)); });
+        step("its release", [&] { Release(*HitPointOf(node)); });
+        step("a photograph selected", [&] { Click(*HitPointOf(photo)); });
+        step("and dropped after a move", [&] { DropBy(*HitPointOf(photo), QPoint(23, 14)); });
+        step("and nudged", [&] { Key(Qt::Key_Right); });
+        step("a decorated text selected", [&] { Click(*HitPointOf(deco)); });
+        step("and dropped after a move", [&] { DropBy(*HitPointOf(deco), QPoint(-17, 11)); });
+        step("and nudged", [&] { Key(Qt::Key_Down); });
+        step("a plus object selected", [&] { Click(*HitPointOf(plus)); });
+        step("and dropped after a move", [&] { DropBy(*HitPointOf(plus), QPoint(19, -13)); });
+        step("a node selected", [&] { Click(*HitPointOf(other)); });
+        step("and dropped after a move", [&] { DropBy(*HitPointOf(other), QPoint(31, 17)); });
+        step("and nudged", [&] { Key(Qt::Key_Left); });
+        step("Tab", [&] { Key(Qt::Key_Tab); });
+        step("Shift+Tab", [&] { Key(Qt::Key_Backtab, Qt::ShiftModifier); });
+        step("undo", [&] { m_view->UndoRedo(TRUE); });
+        step("undo again", [&] { m_view->UndoRedo(TRUE); });
+        step("redo", [&] { m_view->UndoRedo(FALSE); });
+        step("a band over the photograph", [&] {
+            Band(nothing, ClientOf(560, 430));
+            EXPECT_TRUE(Work(photo).bSelected);
+        });
+        step("a repaint with nothing changed", [&] { m_view->viewport()->update(); });
+        step("Esc", [&] { Key(Qt::Key_Escape); });
+        step("zoom in by Ctrl+wheel", [&] { Wheel(120, Qt::ControlModifier); });
+        step("wheel down", [&] { Wheel(-120, Qt::NoModifier); });
+        step("wheel across", [&] { Wheel(-120, Qt::ShiftModifier); });
+        step("press that selects a node when zoomed", [&] {
+            const int n = ObjectWhere(0, isNode);
+            EXPECT_GE(n, 0);
+            if (n >= 0)
+                Click(*HitPointOf(n));
+        });
+        step("wheel up with a selection", [&] { Wheel(120, Qt::NoModifier); });
+        step("zoom out by Ctrl+wheel", [&] { Wheel(-120, Qt::ControlModifier); });
+        step("click on nothing", [&] { Click(ClientOf(1, 1)); });
+        return hashes;
+    }
+
+    BOOL m_round = FALSE;
+};
+
+TEST_F(LogoRedrawTest, EveryActionShowsWhatAFullPaintShows)
+{
+    const std::vector<uint64_t> hashes = RunEveryAction();
+    // Today's pixels, action by action.
+    const std::vector<uint64_t> expected = {
+        0x4b14fdc8c3c85560ull,
+        0x4b14fdc8c3c85560ull,
+        0xa66c5212155d135dull,
+        0xbdd2b61cee40a6e4ull,
+        0x7e2bec5c0d1802daull,
+        0x43e39714c7c10b67ull,
+        0x93a9ac1f7f5bee7eull,
+        0x7e1e04c59ad0b9dfull,
+        0xb791d88104137d10ull,
+        0x72ceb88ccc8c3096ull,
+        0xc52d8f6a0c3b4d5full,
+        0x31ad70abe4881e17ull,
+        0xfc3c24b44eb2116cull,
+        0x0bd65212616c2d60ull,
+        0xee70033cd9bce571ull,
+        0x6b077f49e7dbb42aull,
+        0xbbbabd26d5969169ull,
+        0x6b077f49e7dbb42aull,
+        0xc495c456e69e0236ull,
+        0xc495c456e69e0236ull,
+        0xc495c456e69e0236ull,
+        0x3712ae2cf4fa8397ull,
+        0xb9917a59c69627faull,
+        0x0c40d542a251f97full,
+        0xb6f6763b690d2ed5ull,
+        0x6813821ad4544dc6ull,
+        0x2700e2f2116054e7ull,
+        0x7eee2ba627421ceeull,
+    };
+    EXPECT_EQ(hashes.size(), expected.size());
+    for (size_t k = 0; k < hashes.size(); ++k) {
+        char text[24];
+        std::snprintf(text, sizeof text, "0x%016" PRIx64, hashes[k]);
+        if (k < expected.size()) {
+            EXPECT_EQ(hashes[k], expected[k]) << "action " << k << ": " << text;
+        } else {
+            ADD_FAILURE() << "action " << k << ": " << text;
+        }
+    }
+}
+
+// A plus object's template changed in the library while the objects drawn from it stay
+// as they are (the library's dialog changes it in place): the next paint draws them
+// from the template as it now is, with their outlines computed from it.
+TEST_F(LogoRedrawTest, AChangedTemplateRedrawsItsPlusObjects)
+{
+    const int plus = ObjectWhere(0, [](const ObjectRecord& o) {
+        return o.nKind == OBJ_NODE && o.nShape >= SHAPE_PLUS_BASE && o.fillFace.nFillKind == FILL_PLUS_COLOURS;
+    });
+    ASSERT_GE(plus, 0);
+    const uint64_t before = ExpectAsFullPaint("the document shown", [] {});
+    const uint64_t after = ExpectAsFullPaint("its template turned over the diagonal and recoloured", [&] {
+        PlusObject& t = theApp.m_pPlusObjects[Rec(plus).nShape - SHAPE_PLUS_BASE];
+        for (int k = 0; k < t.nPoints && k < MAX_PLUS_POINTS; ++k)
+            std::swap(t.ptPoints[k].x, t.ptPoints[k].y);
+        for (COLORREF& c : t.crPalette)
+            c = RGB(200, 30, 30);
+        m_view->RedrawNow();
+    });
+    EXPECT_NE(after, before);
+}
+
+} // namespace
