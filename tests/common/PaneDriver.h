@@ -35,6 +35,10 @@ inline QWidget* OpenRowEditor(CPropertyGrid* grid, CGridProperty* row)
     if (!row || !row->Item())
         return nullptr;
     QTreeWidget* tree = grid->Tree();
+    // A click on the current row waits to tell a double click apart: the row is made
+    // current by the click itself, as after a click elsewhere.
+    tree->setCurrentItem(nullptr);
+    QCoreApplication::processEvents();
     tree->scrollToItem(row->Item());
     const QRect cell = tree->visualItemRect(row->Item());
     const int x = tree->header()->sectionPosition(1) + 10;

@@ -407,28 +407,27 @@ TEST_F(PaneFollowsEveryChange, EveryEditOfEveryRowLeavesThePaneAsStored)
                 if (!row()->HasSpin())
                     break;
                 for (const int typed : {row()->SpinMax() + 55, row()->SpinMin() - 55}) {
-                    if (!row() || !TypeIntoRow(Grid(), row(), QString::number(typed)))
-                        break;
+                    ASSERT_TRUE(TypeIntoRow(Grid(), row(), QString::number(typed))) << what;
                     check("typed " + std::to_string(typed));
                 }
                 break;
             case CGridProperty::SWITCH:
-                if (ChooseInRow(Grid(), row(), row()->GetValue().toBool() ? U("しない") : U("する")))
-                    check("flipped");
+                ASSERT_TRUE(ChooseInRow(Grid(), row(), row()->GetValue().toBool() ? U("しない") : U("する"))) << what;
+                check("flipped");
                 break;
             case CGridProperty::LIST: {
                 const QStringList options = row()->Options();
                 for (const qsizetype i : {qsizetype{0}, options.size() / 2, options.size() - 1}) {
-                    if (i < 0 || i >= options.size() || !row())
+                    if (i < 0 || i >= options.size())
                         continue;
-                    if (ChooseInRow(Grid(), row(), options[i]))
-                        check("chose " + options[i].toStdString());
+                    ASSERT_TRUE(ChooseInRow(Grid(), row(), options[i])) << what << " " << options[i].toStdString();
+                    check("chose " + options[i].toStdString());
                 }
                 break;
             }
             case CGridProperty::COLOR:
-                if (PressRowButton(Grid(), row(), U("その他...")))
-                    check("colour picked");
+                ASSERT_TRUE(PressRowButton(Grid(), row(), U("その他..."))) << what;
+                check("colour picked");
                 break;
             default:
                 break;
