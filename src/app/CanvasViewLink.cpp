@@ -227,6 +227,7 @@ void ConnectPropertyPane(CCorvinView* pView, CPropertiesWnd* pPane)
             pPane->activateWindow();
         }
     });
+    QObject::connect(pView, &CCorvinView::userActionEnded, pPane, &CPropertiesWnd::ShowStoredValues);
 }
 
 namespace {

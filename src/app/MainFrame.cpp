@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -366,6 +367,16 @@ void CMainFrame::ApplyBarColours()
 }
 
 void CMainFrame::OnCommand(int nID)
+{
+    // The command may close the frame, and the pane with it.
+    const QPointer<CPropertiesWnd> pane = m_pPropertiesWnd;
+    RunCommand(nID);
+    // Whatever the command and the dialogs it ran changed, the pane shows as it is now.
+    if (pane)
+        pane->ShowStoredValues();
+}
+
+void CMainFrame::RunCommand(int nID)
 {
     // The view handles its own commands first.
     if (theApp.m_pView && theApp.m_pView->OnCommand(nID))

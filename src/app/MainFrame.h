@@ -63,6 +63,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What a command does, before the pane follows it.
+    void RunCommand(int nID);
     void LoadAccelTable();
     void CreateFrameMenu();
     void CreateRibbon();

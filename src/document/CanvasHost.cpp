@@ -1,5 +1,7 @@
 #include "document/CanvasHost.h"
 
+#include <QString>
+
 namespace {
 
 // The host of a run without a view: every request does nothing, the drag state is its own.
@@ -12,6 +14,11 @@ IdleCanvasHost g_idleHost;
 CCanvasHost* g_pHost = nullptr;
 
 } // namespace
+
+QString CCanvasHost::TakeUndoSnapshot()
+{
+    return {};
+}
 
 CCanvasHost& Host()
 {

@@ -34,6 +34,11 @@ public:
 
     // A whole-document undo snapshot before a change.
     virtual void PushUndo() {}
+    // The same for a change that may turn out to store nothing: the snapshot is taken
+    // first (its path; empty when it could not be), then kept as the undo step once
+    // something was stored, or dropped, leaving the undo and redo lists as they were.
+    virtual QString TakeUndoSnapshot();
+    virtual void KeepUndoSnapshot(const QString& /*strPath*/, bool /*bKeep*/) {}
     // Redraw at once (the canvas is drawn again and shown).
     virtual void RedrawNow() {}
     // Mark the document modified.

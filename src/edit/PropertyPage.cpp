@@ -10,14 +10,14 @@ int PropertyPageFor(const CDocTables& doc, int nSelEdge)
     const bool bSide = nSelEdge >= 0 && nSelEdge <= 3;
     switch (doc.m_pObjects[doc.m_docHeader.nMainSel].nKind) {
     case OBJ_NODE:
-        return bSide ? PAGE_SIDE : PAGE_NODE;
+        return bSide ? PAGE_EDGE : PAGE_NODE;
     case OBJ_ARC: {
         const int nSubSel = doc.m_docHeader.nSubSel;
         return (nSubSel == 0 || nSubSel == 9) ? PAGE_ARC_END : PAGE_ARC;
     }
     case OBJ_TEXT:
-        return bSide ? PAGE_SIDE : PAGE_DECO_TEXT;
+        return bSide ? PAGE_EDGE : PAGE_TEXT;
     default:
-        return PAGE_EMPTY;
+        return PAGE_NONE;
     }
 }

@@ -150,6 +150,56 @@ void CPropertyGrid::SetGroups(std::vector<std::unique_ptr<CGridProperty>> groups
     m_pTree->scrollToTop();
 }
 
+namespace {
+
+// The rows of a group by name, each name's rows in order: the n-th row of a name in one
+// group stands for the n-th of that name in another.
+class RowsByName {
+public:
+    template <typename At>
+    RowsByName(int nCount, At at)
+    {
+        m_rows.reserve(nCount);
+        for (int i = 0; i < nCount; ++i)
+            m_rows[at(i)->GetName()].push_back(at(i));
+    }
+    // The next row of the name, as the rows of a list with the same names are walked in
+    // order; null when there is none.
+    const CGridProperty* Next(const QString& strName)
+    {
+        const auto it = m_rows.constFind(strName);
+        if (it == m_rows.constEnd())
+            return nullptr;
+        const int n = m_taken[strName]++;
+        return n < it->size() ? it->at(n) : nullptr;
+    }
+
+private:
+    QHash<QString, QList<const CGridProperty*>> m_rows;
+    QHash<QString, int> m_taken;
+};
+
+} // namespace
+
+void CPropertyGrid::ShowValuesOf(const std::vector<std::unique_ptr<CGridProperty>>& groups)
+{
+    for (const auto& shown : m_groups) {
+        // A page holds each group once: the group of its name.
+        const auto it = std::find_if(groups.begin(), groups.end(),
+                                     [&](const auto& group) { return group->GetName() == shown->GetName(); });
+        if (it == groups.end())
+            continue;
+        const CGridProperty* fresh = it->get();
+        RowsByName freshRows(fresh->GetSubItemsCount(), [fresh](int i) { return fresh->GetSubItem(i); });
+        for (int i = 0; i < shown->GetSubItemsCount(); ++i) {
+            CGridProperty* row = shown->GetSubItem(i);
+            const CGridProperty* source = freshRows.Next(row->GetName());
+            if (source && source->GetValue() != row->GetValue())
+                row->SetValue(source->GetValue());
+        }
+    }
+}
+
 bool CPropertyGrid::CanTakeOverItems(const std::vector<std::unique_ptr<CGridProperty>>& groups) const
 {
     if (m_bAlphabetic || groups.size() != m_groups.size())

@@ -45,6 +45,10 @@ public:
     // ones (as many groups, each with as many rows) take over the shown items, which
     // spares the tree its rebuild; so does nothing while an editor is open.
     void SetGroups(std::vector<std::unique_ptr<CGridProperty>> groups);
+    // The rows shown take the values of the rows of the given groups that have their group's
+    // name and their own (the n-th of a name in a group matching the n-th); rows the groups
+    // do not hold keep theirs. Only a row whose value differs is shown anew.
+    void ShowValuesOf(const std::vector<std::unique_ptr<CGridProperty>>& groups);
     int GetPropertyCount() const { return static_cast<int>(m_groups.size()); }
     CGridProperty* GetProperty(int i) const;
 

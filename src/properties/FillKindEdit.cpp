@@ -1,6 +1,6 @@
 // The fill-kind rows and the two dialogs they open. A change entry ("グラデーション変更",
 // "テクスチャ変更") edits the current fill; a new kind that needs a dialog stores nothing
-// when the dialog is cancelled, and the row shows the kind it was built with again.
+// when the dialog is cancelled (the pane then shows the kind stored, as after every edit).
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
 #include "platform/DialogChooser.h"
@@ -105,15 +105,11 @@ void EditFillKind(PaneEdit& e, FillSpec& fill, const FillTarget& t)
     if (text == FillName(FILL_NAME_GRADATION_CHANGE) || text == FillName(FILL_NAME_TEXTURE_CHANGE)) {
         const bool bGradation = text == FillName(FILL_NAME_GRADATION_CHANGE);
         int nCode = fill.nFillKind;
-        if (bGradation ? !chooseGradation() : !chooseTexture(nCode)) {
-            e.row.ResetOriginalValue();
+        if (bGradation ? !chooseGradation() : !chooseTexture(nCode))
             return;
-        }
         if (!bGradation)
             fill.nFillKind = nCode;
         changed();
-        // The change entry stays there to be chosen again.
-        e.row.SetValue(FillName(bGradation ? FILL_NAME_GRADATION : FILL_NAME_TEXTURE));
         return;
     }
 
@@ -121,16 +117,12 @@ void EditFillKind(PaneEdit& e, FillSpec& fill, const FillTarget& t)
     if (nKind == fill.nFillKind)
         return;
     if (nKind == FILL_GRADATION) {
-        if (!chooseGradation()) {
-            e.row.ResetOriginalValue();
+        if (!chooseGradation())
             return;
-        }
     } else {
         // A cancelled texture dialog leaves the fill as it was, its gradation number too.
-        if (nKind == FILL_TEXTURE && !chooseTexture(nKind)) {
-            e.row.ResetOriginalValue();
+        if (nKind == FILL_TEXTURE && !chooseTexture(nKind))
             return;
-        }
         fill.nGradePattern = -1;
     }
     fill.nFillKind = nKind;

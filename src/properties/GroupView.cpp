@@ -49,7 +49,7 @@ std::unique_ptr<CGridProperty> MakeBackgroundKindRow(int nKind)
     return row;
 }
 
-// "幅" and "高さ": 100..2000 pixels; the row goes on showing what was typed.
+// "幅" and "高さ": 100..2000 pixels.
 void EditViewSize(PaneEdit& e, bool bWidth)
 {
     CCorvinView* view = e.pane.View();
@@ -79,8 +79,8 @@ bool ChooseBackgroundTexture(int& nCode)
     return ChooseTexture(&nCode, nullptr, FALSE, 0, -1) != FALSE;
 }
 
-// A change entry edits the background as it is; the row then names the kind again.
-void EditBackgroundAgain(PaneEdit& e, CCorvinView& view, bool bGradation)
+// A change entry edits the background as it is.
+void EditBackgroundAgain(CCorvinView& view, bool bGradation)
 {
     DocHeader& h = Doc().m_docHeader;
     if (bGradation) {
@@ -93,12 +93,11 @@ void EditBackgroundAgain(PaneEdit& e, CCorvinView& view, bool bGradation)
         if (nCode != h.nBkKind)
             h.nBkKind = nCode;
     }
-    e.row.SetValue(U(bGradation ? FILL_NAME_GRADATION : FILL_NAME_TEXTURE));
     view.Redraw(TRUE);
 }
 
 // "背景種別": a new kind; a gradation or texture whose dialog is cancelled stores
-// nothing, and the row shows the kind it was built with again.
+// nothing.
 void EditBackgroundKind(PaneEdit& e)
 {
     CCorvinView* view = e.pane.View();
@@ -106,7 +105,7 @@ void EditBackgroundKind(PaneEdit& e)
         return;
     const QString text = e.row.GetValue().toString();
     if (text == U(FILL_NAME_GRADATION_CHANGE) || text == U(FILL_NAME_TEXTURE_CHANGE)) {
-        EditBackgroundAgain(e, *view, text == U(FILL_NAME_GRADATION_CHANGE));
+        EditBackgroundAgain(*view, text == U(FILL_NAME_GRADATION_CHANGE));
         return;
     }
     DocHeader& h = Doc().m_docHeader;
@@ -114,17 +113,13 @@ void EditBackgroundKind(PaneEdit& e)
     if (nKind == h.nBkKind)
         return;
     if (nKind == BK_GRADATION) {
-        if (!ChooseGradation(-1, 0, FALSE, FALSE)) {
-            e.row.ResetOriginalValue();
+        if (!ChooseGradation(-1, 0, FALSE, FALSE))
             return;
-        }
     } else {
         // A cancelled texture dialog leaves the background as it was, gradation and all:
         // dropping its pattern would leave a gradation kind with nothing to draw.
-        if (nKind == BK_TEXTURE && !ChooseBackgroundTexture(nKind)) {
-            e.row.ResetOriginalValue();
+        if (nKind == BK_TEXTURE && !ChooseBackgroundTexture(nKind))
             return;
-        }
         h.nBkGradePattern = -1;
     }
     h.nBkKind = nKind;

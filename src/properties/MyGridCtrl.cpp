@@ -9,12 +9,45 @@
 #include "shapes/ShapeObjects.h"
 #include "tables/OptionNames.h"
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 CMyGridCtrl::CMyGridCtrl(CPropertiesWnd* pPane) : CPropertyGrid(pPane), m_pPane(pPane) {}
 
 QByteArray VariantToText(const QVariant& value)
 {
     return Sjis::FromUnicode(value.toString());
 }
+
+namespace {
+
+// What an edit of a row can store into: the document header and the records of the
+// selected objects (the shown one, and those the edit is copied to), as they were before.
+class StoredBefore {
+public:
+    explicit StoredBefore(const CDocTables& doc) : m_header(doc.m_docHeader)
+    {
+        for (int i = 0, count = doc.ObjectCount(); i < count; ++i)
+            if (doc.m_pObjectWork[i].bSelected || i == doc.m_docHeader.nMainSel)
+                m_records.emplace_back(i, doc.m_pObjects[i]);
+    }
+    bool Changed(const CDocTables& doc) const
+    {
+        if (std::memcmp(&m_header, &doc.m_docHeader, sizeof m_header) != 0)
+            return true;
+        for (const auto& [i, record] : m_records)
+            if (i >= doc.ObjectCount() || std::memcmp(&record, &doc.m_pObjects[i], sizeof record) != 0)
+                return true;
+        return false;
+    }
+
+private:
+    DocHeader m_header;
+    std::vector<std::pair<int, ObjectRecord>> m_records;
+};
+
+} // namespace
 
 void CMyGridCtrl::OnPropertyChanged(CGridProperty* pRow) const
 {
@@ -23,34 +56,37 @@ void CMyGridCtrl::OnPropertyChanged(CGridProperty* pRow) const
     // Only a page the pane built takes edits.
     if (FindOption(PropertyCaptions, m_pPane->windowTitle()) < 0)
         return;
-    const QString strGroup = pRow->GetParent() ? pRow->GetParent()->GetName() : QString();
-    const QString strRow = pRow->GetName();
+    // The snapshot comes before anything is written, and becomes an undo step only when
+    // the edit stored something.
+    const StoredBefore before(Doc());
+    const QString strSnapshot = Host().TakeUndoSnapshot();
+    ApplyEdit(*pRow);
+    Host().KeepUndoSnapshot(strSnapshot, before.Changed(Doc()));
+    // Whatever the edit stored (clamped, copied, refused or given up in a dialog), the
+    // rows show it.
+    m_pPane->ShowStoredValues();
+    CPropertyGrid::OnPropertyChanged(pRow);
+}
 
-    Host().PushUndo(); // every edit, also one that changes nothing
-
+void CMyGridCtrl::ApplyEdit(CGridProperty& row) const
+{
+    const QString strGroup = row.GetParent() ? row.GetParent()->GetName() : QString();
     const PaneGroup group = FindGroup(strGroup);
-    const RowEditFn fnEdit = group == PaneGroup::Count ? nullptr : FindRowEdit(group, FindRow(group, strRow));
-    if (!fnEdit) {
-        CPropertyGrid::OnPropertyChanged(pRow);
+    const RowEditFn fnEdit = group == PaneGroup::Count ? nullptr : FindRowEdit(group, FindRow(group, row.GetName()));
+    if (!fnEdit)
         return;
-    }
     const int n = m_pPane->m_nShownObject;
     if (group != PaneGroup::View) {
         // A page left over from an object that is gone or no longer the main selection
-        // takes no edit: the pane shows the selection as it is now instead.
+        // takes no edit: the pane then shows the selection as it is now instead.
         const CDocTables& doc = Doc();
-        if (n < 0 || n >= doc.ObjectCount() || n != doc.m_docHeader.nMainSel) {
-            // Once the editor has closed on its row: the rows go with the rebuild.
-            CPropertiesWnd* pane = m_pPane;
-            RunAfterEdit([pane] { pane->RebuildForSelection(); });
+        if (n < 0 || n >= doc.ObjectCount() || n != doc.m_docHeader.nMainSel)
             return;
-        }
     }
-    PaneEdit edit{*m_pPane, *pRow, n, false, false, {}};
+    PaneEdit edit{*m_pPane, row, n, false, false, {}};
     fnEdit(edit);
     if (group != PaneGroup::View && edit.bChanged)
         FollowUp(n, edit.bOutline, edit.fnRenderFailed);
-    CPropertyGrid::OnPropertyChanged(pRow);
 }
 
 void CMyGridCtrl::FollowUp(int nObject, bool bOutline, const std::function<void()>& fnRenderFailed) const

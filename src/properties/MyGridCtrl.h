@@ -22,6 +22,8 @@ protected:
     void OnPropertyChanged(CGridProperty* pRow) const override;
 
 private:
+    // The row's own code on the shown object (or the view's settings), with its follow-ups.
+    void ApplyEdit(CGridProperty& row) const;
     // The follow-ups of an edit that changed the shown object.
     // fnRenderFailed runs when a decorated text cannot be rendered again.
     void FollowUp(int nObject, bool bOutline, const std::function<void()>& fnRenderFailed = {}) const;

@@ -231,12 +231,11 @@ void EditVertexCount(PaneEdit& e)
         ReattachArcEnds(e.nObject, nOldCount);
 }
 
-// "高さ": 5 .. the canvas height, stored halved; the row shows what was stored.
+// "高さ": 5 .. the canvas height, stored halved.
 void EditHeight(PaneEdit& e)
 {
     ObjectRecord& o = e.Object();
     const int nHalf = e.ClampedNumber(SIZE_MIN, Doc().m_docHeader.nCanvasHeight) / 2;
-    e.row.SetValue(nHalf * 2);
     if (nHalf == o.nHalfHeight)
         return;
     o.nHalfHeight = nHalf;

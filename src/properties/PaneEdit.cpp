@@ -29,12 +29,11 @@ void PaneEdit::Changed(int nCode, bool bOutlineToo)
 
 namespace {
 
-// "幅": 5 .. the canvas width, stored halved; the row shows what was stored.
+// "幅": 5 .. the canvas width, stored halved.
 void EditWidth(PaneEdit& e)
 {
     ObjectRecord& o = e.Object();
     const int nHalf = e.ClampedNumber(5, Doc().m_docHeader.nCanvasWidth) / 2;
-    e.row.SetValue(nHalf * 2);
     if (nHalf == o.nHalfWidth)
         return;
     o.nHalfWidth = nHalf;
@@ -46,7 +45,6 @@ void EditLineWidth(PaneEdit& e)
 {
     ObjectRecord& o = e.Object();
     const int nWidth = e.ClampedNumber(1, 20);
-    e.row.SetValue(nWidth);
     if (nWidth == o.nLineWidth)
         return;
     o.nLineWidth = nWidth;

@@ -8,6 +8,9 @@
 #include "platform/Profile.h"
 #include "properties/MyGridCtrl.h"
 #include "properties/PanePictures.h"
+#include "document/DocTables.h"
+#include "edit/PropertyPage.h"
+#include "edit/Selection.h"
 #include "tables/OptionNames.h"
 #include "view/CorvinView.h"
 
@@ -138,6 +141,9 @@ void CPropertiesWnd::ShowProperties(int nPage)
     for (PaneGroup group : PageGroups(nPage))
         AddGroup(group); // a group that is not built is missing; the others still come
     m_pBuilding = nullptr;
+    m_nShownPage = nPage;
+    const CDocTables& doc = Doc();
+    m_nShownId = m_nShownObject >= 0 && m_nShownObject < doc.ObjectCount() ? doc.m_pObjects[m_nShownObject].nId : 0;
     m_pGrid->SetGroups(std::move(groups));
     // Every name of the page whole, while the values keep the larger part of the pane.
     m_pGrid->FitNameColumn(NAME_COLUMN_MIN, NAME_COLUMN_MAX_PERCENT);
@@ -162,6 +168,61 @@ void CPropertiesWnd::RebuildForSelection()
     ShowProperties(PAGE_NONE);
     if (m_pView)
         m_pView->UpdatePropertyPane(TRUE);
+}
+
+std::vector<std::unique_ptr<CGridProperty>> CPropertiesWnd::BuildPage(int nPage)
+{
+    std::vector<std::unique_ptr<CGridProperty>> groups;
+    if (!m_pGrid)
+        return groups;
+    // The builders point the handles at the rows they make: the shown rows keep theirs.
+    const auto handles = m_handles;
+    m_pBuilding = &groups;
+    for (PaneGroup group : PageGroups(nPage))
+        AddGroup(group);
+    m_pBuilding = nullptr;
+    m_handles = handles;
+    return groups;
+}
+
+bool CPropertiesWnd::PageFitsSelection() const
+{
+    const CDocTables& doc = Doc();
+    switch (m_nShownPage) {
+    case PAGE_NONE: return true;
+    case PAGE_VIEW: return !HasMainSelection(doc);
+    default: break;
+    }
+    const int n = m_nShownObject;
+    return n >= 0 && n < doc.ObjectCount() && n == doc.m_docHeader.nMainSel && doc.m_pObjects[n].nId == m_nShownId
+        && m_pView && PropertyPageFor(doc, m_pView->m_nSelEdge) == m_nShownPage;
+}
+
+void CPropertiesWnd::ShowSelectionPage()
+{
+    const CDocTables& doc = Doc();
+    int nPage = PAGE_NONE;
+    if (m_pView && HasMainSelection(doc))
+        nPage = PropertyPageFor(doc, m_pView->m_nSelEdge);
+    m_nShownObject = nPage == PAGE_NONE || nPage == PAGE_VIEW ? -1 : doc.m_docHeader.nMainSel;
+    ShowProperties(nPage);
+}
+
+void CPropertiesWnd::ShowStoredValues()
+{
+    if (!m_pGrid || !m_pView)
+        return;
+    if (!PageFitsSelection()) {
+        // The rows go with the new page: not under an editor that is still committing.
+        m_pGrid->RunAfterEdit([pane = QPointer<CPropertiesWnd>(this)] {
+            if (pane && !pane->PageFitsSelection())
+                pane->ShowSelectionPage();
+        });
+        return;
+    }
+    if (m_nShownPage == PAGE_NONE)
+        return;
+    m_pGrid->ShowValuesOf(BuildPage(m_nShownPage));
 }
 
 bool CPropertiesWnd::AddGroup(PaneGroup group)

@@ -67,6 +67,19 @@ public:
     // handles with it) and the view fills it for the selection as it is now.
     void RebuildForSelection();
 
+    // What the pane shows brought to what is stored, after anything that may have changed
+    // the document or the selection (a command, a key, a mouse release, a dialog, an undo
+    // step, an edit of a row): every row takes the value the page built now would show it
+    // with; which rows the page holds stays as it was built. A page that no longer fits
+    // the selection gives way to the selection's own (the empty page when nothing is
+    // selected), once an editor committing its value has closed.
+    void ShowStoredValues();
+    // The groups of page nPage as the builders make them now for m_nShownObject, outside
+    // the grid; the handles go on naming the rows shown.
+    std::vector<std::unique_ptr<CGridProperty>> BuildPage(int nPage);
+    // The page type last built.
+    int ShownPage() const { return m_nShownPage; }
+
     // The groups of a page in the order they are added.
     static std::span<const PaneGroup> PageGroups(int nPage);
 
@@ -126,6 +139,12 @@ protected:
 
 private:
     void PrepareGrid();
+    // Whether the page shown is still the page of the selection: the empty page always;
+    // the view page while nothing is selected; an object's page while that object is the
+    // main selection and the selection still asks for this page type.
+    bool PageFitsSelection() const;
+    // The page of the selection as it is now, without showing a hidden pane.
+    void ShowSelectionPage();
 
     std::array<std::unique_ptr<CImageList>, static_cast<size_t>(PanePictures::Count)> m_pictures;
     std::array<CGridProperty*, static_cast<size_t>(PaneHandle::Count)> m_handles{};
@@ -134,4 +153,7 @@ private:
     QPointer<CCorvinView> m_pView;
     // The groups of the page being built, until they go into the grid together.
     std::vector<std::unique_ptr<CGridProperty>>* m_pBuilding = nullptr;
+    // The page type last built, and the id of the object it shows (when it shows one).
+    int m_nShownPage = 0;
+    int m_nShownId = 0;
 };

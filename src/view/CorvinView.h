@@ -154,6 +154,8 @@ public:
     // The snapshot before a change (PushSnapshot): one per user action, taken by the code
     // that makes the change. A failure is reported once; the change goes ahead.
     void PushUndo() override;
+    QString TakeUndoSnapshot() override;
+    void KeepUndoSnapshot(const QString& strPath, bool bKeep) override;
     // One step back (bUndo) or forward, then the restored document is shown: nothing
     // selected, its zoom and canvas size, the scroll position kept. Nothing while a text
     // is edited in place.
@@ -701,6 +703,10 @@ signals:
     // The property pane should show page nPage (0 empty, 1 view, 2 node, 3 side, 4 arc,
     // 5 arc end, 6 decorated text) for object nObject (-1: none) and be made visible.
     void propertyPageRequested(int nPage, int nObject);
+    // A key, a mouse release, a double click, a wheel notch, a drop or a command of a
+    // context menu of the view is over (with the dialogs it ran): what follows the document
+    // and the selection shows them as they are now.
+    void userActionEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -67,10 +67,13 @@ bool CCorvinView::event(QEvent* event)
         break;
     }
     // Keys reach the view before the widget's own Tab focus walk and arrow scrolling.
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
-        && OnKeyEvent(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QAbstractScrollArea::event(event);
+    bool bHandled = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && OnKeyEvent(static_cast<QKeyEvent*>(event));
+    if (!bHandled)
+        bHandled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::KeyPress)
+        emit userActionEnded();
+    return bHandled;
 }
 
 namespace {
@@ -159,5 +162,16 @@ bool CCorvinView::viewportEvent(QEvent* event)
     default:
         break;
     }
-    return QAbstractScrollArea::viewportEvent(event);
+    const bool bHandled = QAbstractScrollArea::viewportEvent(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+        emit userActionEnded();
+        break;
+    default:
+        break;
+    }
+    return bHandled;
 }

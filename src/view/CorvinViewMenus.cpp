@@ -35,7 +35,10 @@ std::unique_ptr<QMenu> CCorvinView::BuildContextMenu(int nPopup)
                 action->setCheckable(true);
                 action->setChecked(true);
             }
-            connect(action, &QAction::triggered, this, [this, nID] { OnCommand(nID); });
+            connect(action, &QAction::triggered, this, [this, nID] {
+                OnCommand(nID);
+                emit userActionEnded();
+            });
             break;
         }
         case MENU_SEPARATOR: current->addSeparator(); break;

@@ -13,12 +13,12 @@
 
 void CCorvinView::UpdatePropertyPane(BOOL bShow)
 {
-    int nPage = PAGE_EMPTY;
+    int nPage = PAGE_NONE;
     int nObject = -1;
     if (bShow) {
         nPage = PropertyPageFor(Doc(), m_nSelEdge);
         // The view page and the empty page show no object.
-        if (nPage != PAGE_VIEW && nPage != PAGE_EMPTY)
+        if (nPage != PAGE_VIEW && nPage != PAGE_NONE)
             nObject = Doc().m_docHeader.nMainSel;
     }
     emit propertyPageRequested(nPage, nObject);

@@ -10,6 +10,21 @@ void CCorvinView::PushUndo()
     PushSnapshot(*this, Doc());
 }
 
+QString CCorvinView::TakeUndoSnapshot()
+{
+    return TakeSnapshotBeforeChange(*this, Doc());
+}
+
+void CCorvinView::KeepUndoSnapshot(const QString& strPath, bool bKeep)
+{
+    if (!bKeep) {
+        DropTakenSnapshot(strPath);
+        return;
+    }
+    ++m_nSnapshotsTaken;
+    PushTakenSnapshot(*this, strPath);
+}
+
 void CCorvinView::UndoRedo(BOOL bUndo)
 {
     // The in-place editor holds a text of the document shown now.

@@ -275,9 +275,9 @@ TEST_F(ArcGroupsTest, ArcRowEditsStoreTheClampedValueAndReachTheSecondArcOfItsKi
         Enter(row, U(c.entered));
         EXPECT_EQ(Rec(0).anParam[c.nSlot], c.nStored);
         EXPECT_EQ(Rec(1).anParam[c.nSlot], c.bOtherFollows ? c.nStored : nOtherBefore);
-        // A typed number stays as typed until the pane is filled again.
+        // A typed number shows what was stored.
         if (row->GetKind() == CGridProperty::NUMBER) {
-            EXPECT_EQ(row->GetValue().toInt(), QString::fromUtf8(c.entered).toInt());
+            EXPECT_EQ(row->GetValue().toInt(), c.nStored);
         }
     }
 }

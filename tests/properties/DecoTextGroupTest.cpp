@@ -314,7 +314,7 @@ TEST_F(DecoTextGroupTest, AStyleBringsItsDefaultsButTheRowsStayUntilThePageIsBui
     EXPECT_NE(Row(GROUP, "縁の色"), nullptr);
 }
 
-TEST_F(DecoTextGroupTest, TheStyleAlreadySetWritesNothingButTakesItsSnapshot)
+TEST_F(DecoTextGroupTest, TheStyleAlreadySetWritesNothingAndTakesNoUndoStep)
 {
     const int n = ShowDecoText(16); // "縁のある文字"
     Rec(n).crText = RGB(1, 2, 3);   // not the style's letter colour
@@ -325,7 +325,7 @@ TEST_F(DecoTextGroupTest, TheStyleAlreadySetWritesNothingButTakesItsSnapshot)
     m_document.SetModifiedFlag(false);
     Choose(GROUP, "タイプ", "縁のある文字");
     EXPECT_EQ(std::memcmp(&before, &Rec(n), sizeof before), 0);
-    EXPECT_EQ(m_view->m_nUndoCount, nUndo + 1);
+    EXPECT_EQ(m_view->m_nUndoCount, nUndo);
     EXPECT_FALSE(m_document.IsModified());
 }
 

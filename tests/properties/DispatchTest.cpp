@@ -1,7 +1,7 @@
-// The grid's dispatch of an edit: the caption test, one undo snapshot per edit, the
-// write into the shown object with its clamp, the modified flag and redraw only when
-// something changed, the fill-kind rows with their dialogs, and the pages left over from
-// another selection.
+// The grid's dispatch of an edit: the caption test, one undo snapshot per edit that
+// stores something, the write into the shown object with its clamp, the modified flag and
+// redraw only when something changed, the fill-kind rows with their dialogs, and the
+// pages left over from another selection.
 #include "PaneFixture.h"
 
 #include "platform/WorkFiles.h"
@@ -150,7 +150,7 @@ TEST_F(DispatchTest, ANodesWidthIsHalvedClampedAndRedrawsItsOutline)
         EXPECT_LE(std::abs(w.ptBox[i].x - Rec(0).xCenter), 2) << i;
 }
 
-TEST_F(DispatchTest, EditsThatWriteNothingTakeASnapshotButLeaveTheDocumentUnmodified)
+TEST_F(DispatchTest, EditsThatWriteNothingTakeNoUndoStepAndLeaveTheDocumentUnmodified)
 {
     SelectNodes(1);
     struct Case {
@@ -170,7 +170,7 @@ TEST_F(DispatchTest, EditsThatWriteNothingTakeASnapshotButLeaveTheDocumentUnmodi
         m_document.SetModifiedFlag(false);
         const int nUndo = m_view->m_nUndoCount;
         Type(row, QString::fromUtf8(c.typed));
-        EXPECT_EQ(m_view->m_nUndoCount, nUndo + 1) << c.name;
+        EXPECT_EQ(m_view->m_nUndoCount, nUndo) << c.name;
         EXPECT_FALSE(m_document.IsModified()) << c.name;
         EXPECT_EQ(Rec(0).nLineWidth, 1) << c.name;
     }
@@ -207,15 +207,24 @@ TEST_F(DispatchTest, APageLeftOverFromAnotherSelectionWritesNothingAndIsRebuilt)
         m_pane->m_nShownObject = c.nShown;
         theApp.m_docHeader.nMainSel = c.nMainSel;
         m_pane->SetHandle(PaneHandle::LineType, row);
+        const int nUndo = m_view->m_nUndoCount;
         const WarningCatcher warnings;
         Type(row, QStringLiteral("9"));
+        EXPECT_EQ(m_view->m_nUndoCount, nUndo) << c.name << ": nothing stored, no undo step";
         // The editor closes on its own row, before the rows go.
         EXPECT_TRUE(WarningCatcher::s_warnings.isEmpty()) << c.name << ": " << WarningCatcher::s_warnings.join(u'\n').toStdString();
         EXPECT_EQ(Rec(0).nLineWidth, 1) << c.name;
         EXPECT_EQ(Rec(1).nLineWidth, 1) << c.name;
         // The left-over page is gone: the pane shows the selection as it is now, every
-        // row as built (none holds the typed value), the page the view fills for it.
+        // row as built (none holds the typed value), the page the view fills for it; with
+        // nothing selected it is empty, as after a click on the empty canvas.
         EXPECT_EQ(m_pane->m_nShownObject, c.nMainSel) << c.name;
+        if (c.nMainSel < 0) {
+            EXPECT_EQ(m_pane->ShownPage(), PAGE_NONE) << c.name;
+            EXPECT_EQ(Grid()->GetPropertyCount(), 0) << c.name;
+            EXPECT_FALSE(m_document.IsModified()) << c.name;
+            continue;
+        }
         for (int g = 0; g < Grid()->GetPropertyCount(); ++g)
             for (int i = 0; i < Grid()->GetProperty(g)->GetSubItemsCount(); ++i)
                 EXPECT_FALSE(Grid()->GetProperty(g)->GetSubItem(i)->IsModified()) << c.name;
@@ -255,7 +264,7 @@ TEST_F(DispatchTest, AGradationChosenAsNewKindStoresTheDialogsGradation)
     EXPECT_TRUE(QDir(GetWorkFolder(QStringLiteral("Grade"))).exists());
 }
 
-TEST_F(DispatchTest, ACancelledDialogStoresNothingAndTheRowShowsItsBuiltKind)
+TEST_F(DispatchTest, ACancelledDialogStoresNothingAndTheRowShowsTheStoredKind)
 {
     struct Case {
         const char* name;
@@ -303,7 +312,7 @@ TEST_F(DispatchTest, ChoosingTheKindTheFillHasChangesNothing)
     Rec(0).fillFace.nFillKind = FILL_SOLID;
     const int nUndo = m_view->m_nUndoCount;
     Choose(ShowFaceFill("単色"), "単色");
-    EXPECT_EQ(m_view->m_nUndoCount, nUndo + 1);
+    EXPECT_EQ(m_view->m_nUndoCount, nUndo);
     EXPECT_FALSE(m_document.IsModified());
 }
 

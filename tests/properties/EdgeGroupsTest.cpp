@@ -6,6 +6,9 @@
 
 #include "shapes/ShapeObjects.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 const char* const EDGE = "辺";
@@ -357,8 +360,16 @@ TEST_F(EdgeGroupsTest, AnEditWhileNoSideIsSelectedWritesNothing)
     ShowSide(n, 0);
     m_view->m_nSelEdge = -1;
     Type(EDGE, "ヘコミ率", "30");
-    Choose(EDGE, "対辺連動", "順連動");
-    Type(PATTERN, "幅", "30");
+    // The side page no longer fits the selection: the node's page follows the edit.
+    EXPECT_EQ(m_pane->ShownPage(), PAGE_NODE);
+    for (const auto& [page, row] : {std::pair{EDGE, "対辺連動"}, std::pair{PATTERN, "幅"}}) {
+        ShowSide(n, 0);
+        m_view->m_nSelEdge = -1;
+        if (std::string(row) == "幅")
+            Type(page, row, "30");
+        else
+            Choose(page, row, "順連動");
+    }
     for (const EdgeRecord& side : Rec(n).aEdge) {
         EXPECT_EQ(side.nDent, 0);
         EXPECT_EQ(side.nLink, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PaneFixture.h"
+#include "PaneDriver.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -22,15 +23,7 @@ protected:
     // Row strRow of group strGroup; null when the page has no such row.
     CGridProperty* Row(const char* group, const char* row) const
     {
-        for (int g = 0; g < Grid()->GetPropertyCount(); ++g) {
-            CGridProperty* pGroup = Grid()->GetProperty(g);
-            if (pGroup->GetName() != QString::fromUtf8(group))
-                continue;
-            for (int i = 0; i < pGroup->GetSubItemsCount(); ++i)
-                if (pGroup->GetSubItem(i)->GetName() == QString::fromUtf8(row))
-                    return pGroup->GetSubItem(i);
-        }
-        return nullptr;
+        return FindPaneRow(Grid(), QString::fromUtf8(group), QString::fromUtf8(row));
     }
     // The names of the rows of a group, in order; with bVisibleOnly the hidden rows are
     // left out.
@@ -47,55 +40,20 @@ protected:
         return names;
     }
     // The editor a click on the row's value opens.
-    QWidget* OpenEditor(CGridProperty* row)
-    {
-        if (!row || !row->Item())
-            return nullptr;
-        QTreeWidget* tree = Grid()->Tree();
-        tree->scrollToItem(row->Item());
-        const QRect cell = tree->visualItemRect(row->Item());
-        const int x = tree->header()->sectionPosition(1) + 10;
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, cell.center().y()));
-        QCoreApplication::processEvents();
-        QWidget* editor = tree->indexWidget(tree->currentIndex());
-        if (!editor && Grid()->EditItem(row))
-            editor = tree->indexWidget(tree->currentIndex());
-        return editor;
-    }
+    QWidget* OpenEditor(CGridProperty* row) { return OpenRowEditor(Grid(), row); }
     void Type(const char* group, const char* rowName, const char* typed)
     {
-        auto* spin = qobject_cast<QSpinBox*>(OpenEditor(Row(group, rowName)));
-        ASSERT_NE(spin, nullptr) << rowName;
-        spin->selectAll();
-        QTest::keyClicks(spin, QString::fromUtf8(typed));
-        QTest::keyClick(spin, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(TypeIntoRow(Grid(), Row(group, rowName), QString::fromUtf8(typed))) << rowName;
     }
     void Choose(const char* group, const char* rowName, const char* entry)
     {
-        QWidget* editor = OpenEditor(Row(group, rowName));
-        ASSERT_NE(editor, nullptr) << rowName;
-        auto* combo = qobject_cast<QComboBox*>(editor);
-        combo = combo ? combo : editor->findChild<QComboBox*>();
-        ASSERT_NE(combo, nullptr) << rowName;
-        const int i = combo->findText(QString::fromUtf8(entry));
-        ASSERT_GE(i, 0) << entry;
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(ChooseInRow(Grid(), Row(group, rowName), QString::fromUtf8(entry))) << rowName << ": " << entry;
     }
     // Presses the button of a colour row named by its text.
     void Press(const char* group, const char* rowName, const char* button)
     {
-        QWidget* editor = OpenEditor(Row(group, rowName));
-        ASSERT_NE(editor, nullptr) << rowName;
-        for (QPushButton* push : editor->findChildren<QPushButton*>())
-            if (push->text() == QString::fromUtf8(button)) {
-                QTest::mouseClick(push, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                return;
-            }
-        FAIL() << "no button " << button;
+        ASSERT_TRUE(PressRowButton(Grid(), Row(group, rowName), QString::fromUtf8(button)))
+            << rowName << ": no button " << button;
     }
     // The colour dialog answers cr.
     void AnswerColor(COLORREF cr)

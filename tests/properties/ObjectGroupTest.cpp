@@ -134,12 +134,12 @@ TEST_F(ObjectGroupTest, EachRowStoresItsValueInTheWholeSelection)
     }
 }
 
-TEST_F(ObjectGroupTest, ATranslucencyOutOfRangeIsStoredClampedWhileTheRowShowsWhatWasTyped)
+TEST_F(ObjectGroupTest, ATranslucencyOutOfRangeIsStoredClampedAndShownAsStored)
 {
     SelectPair(SHAPE_IMAGE);
     Type(O, "半透明の強さ", "9");
     EXPECT_EQ(Rec(0).nTranslucency, 5);
-    EXPECT_EQ(Row(O, "半透明の強さ")->GetValue().toInt(), 9);
+    EXPECT_EQ(Row(O, "半透明の強さ")->GetValue().toInt(), 5);
 }
 
 TEST_F(ObjectGroupTest, AValueEqualToTheStoredOneChangesNothing)

@@ -210,7 +210,7 @@ struct EditCase {
     FieldOf field;
     int nStored;
     bool bLayout;
-    const char* shownAfter; // the row's text afterwards (null: the input)
+    const char* shownAfter; // the row's text after a chosen entry (null: the input)
 };
 
 const EditCase EDIT_CASES[] = {
@@ -284,7 +284,9 @@ TEST_F(TextGroupsTest, EachRowStoresItsClampedValueInBothSelectedObjectsAsOneUnd
         EXPECT_EQ(c.field(Rec(m_arc)), c.nStored) << what;
         for (int i : {m_node, m_arc})
             EXPECT_EQ(Work(i).nTextLines, c.bLayout ? 0 : 3) << what << " object " << i;
-        EXPECT_EQ(row->FormatValue(), c.shownAfter ? QString::fromUtf8(c.shownAfter) : input) << what;
+        // A typed number shows what was stored, clamped.
+        const QString shown = c.bTyped ? QString::number(c.nStored) : c.shownAfter ? QString::fromUtf8(c.shownAfter) : input;
+        EXPECT_EQ(row->FormatValue(), shown) << what;
         EXPECT_EQ(m_view->m_nUndoCount, nUndo + 1) << what;
         EXPECT_TRUE(m_document.IsModified()) << what;
         m_view->UndoRedo(TRUE);

@@ -109,8 +109,9 @@ TEST_F(ViewGroupTest, ATypedSizeIsClampedAndNeverCutsOffAnObject)
         Type(V, c.row, c.typed);
         EXPECT_EQ(theApp.m_docHeader.nCanvasWidth, c.nWidth) << c.name;
         EXPECT_EQ(theApp.m_docHeader.nCanvasHeight, c.nHeight) << c.name;
-        // The row goes on showing what was typed until the page is built again.
-        EXPECT_EQ(Row(V, c.row)->GetValue().toInt(), QByteArray(c.typed).toInt()) << c.name;
+        // The row shows what was stored.
+        EXPECT_EQ(Row(V, c.row)->GetValue().toInt(), QStringLiteral("幅") == QString::fromUtf8(c.row) ? c.nWidth : c.nHeight)
+            << c.name;
         EXPECT_TRUE(m_document.IsModified()) << c.name;
     }
 }
@@ -157,7 +158,7 @@ TEST_F(ViewGroupTest, EachBackgroundChoiceTakesItsSteps)
         {"gradation chosen", 1, true, "グラデーション", 2, 3, "グラデーション", 1, 0, true},
         {"gradation cancelled", 1, false, "グラデーション", 1, 4, "単色", 1, 0, false},
         {"gradation changed", 2, true, "グラデーション変更", 2, 3, "グラデーション", 1, 0, true},
-        {"gradation change cancelled", 2, false, "グラデーション変更", 2, 4, "グラデーション変更", 1, 0, false},
+        {"gradation change cancelled", 2, false, "グラデーション変更", 2, 4, "グラデーション", 1, 0, false},
         {"texture chosen", 1, true, "テクスチャ", 150, -1, "テクスチャ", 0, 1, true},
         // No texture came of the dialog: the gradation stays whole, pattern and all, and
         // the document is as it was.
@@ -242,7 +243,8 @@ TEST_F(ViewGroupTest, OnASixteenBitScreenTheBackgroundIsTheColourTheScreenShows)
     OverrideScreenColorDepth(0);
     EXPECT_EQ(theApp.m_docHeader.crBk, CFilter::ToDisplayColor16(cr));
     EXPECT_NE(theApp.m_docHeader.crBk, cr);
-    EXPECT_EQ(Row(V, "背景色")->GetValue().toUInt(), cr);
+    // The row shows the colour stored, the one the screen shows.
+    EXPECT_EQ(Row(V, "背景色")->GetValue().toUInt(), theApp.m_docHeader.crBk);
 }
 
 TEST_F(ViewGroupTest, TheFrameColourIsDrawnAroundTheCanvasAndNoneDrawsNone)

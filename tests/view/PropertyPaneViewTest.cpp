@@ -48,15 +48,15 @@ TEST_F(PropertyPaneView, PageByTheSelection)
     const Case cases[] = {
         {"nothing selected", 0, -1, -1, PAGE_VIEW},
         {"node", OBJ_NODE, -1, -1, PAGE_NODE},
-        {"side of a node", OBJ_NODE, 2, -1, PAGE_SIDE},
+        {"side of a node", OBJ_NODE, 2, -1, PAGE_EDGE},
         {"node, side out of range", OBJ_NODE, 4, -1, PAGE_NODE},
         {"arc", OBJ_ARC, -1, 5, PAGE_ARC},
         {"arc, start selected", OBJ_ARC, -1, 0, PAGE_ARC_END},
         {"arc, end selected", OBJ_ARC, -1, 9, PAGE_ARC_END},
         {"arc, a side left over", OBJ_ARC, 1, -1, PAGE_ARC},
-        {"decorated text", OBJ_TEXT, -1, -1, PAGE_DECO_TEXT},
-        {"side of a decorated text", OBJ_TEXT, 0, -1, PAGE_SIDE},
-        {"unknown kind", 7, -1, -1, PAGE_EMPTY},
+        {"decorated text", OBJ_TEXT, -1, -1, PAGE_TEXT},
+        {"side of a decorated text", OBJ_TEXT, 0, -1, PAGE_EDGE},
+        {"unknown kind", 7, -1, -1, PAGE_NONE},
     };
     const int n = AddNode(SHAPE_RECT, 300, 200, 50, 40);
     for (const Case& c : cases) {
@@ -67,12 +67,12 @@ TEST_F(PropertyPaneView, PageByTheSelection)
         m_spy->clear();
         m_view->UpdatePropertyPane(TRUE);
         ASSERT_EQ(m_spy->count(), 1) << c.name;
-        const bool bShowsObject = c.nPage != PAGE_VIEW && c.nPage != PAGE_EMPTY;
+        const bool bShowsObject = c.nPage != PAGE_VIEW && c.nPage != PAGE_NONE;
         EXPECT_EQ(LastRequest(), std::make_pair(c.nPage, bShowsObject ? n : -1)) << c.name;
 
         // Emptied, whatever is selected; the pane is still made visible.
         m_view->UpdatePropertyPane(FALSE);
-        EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_EMPTY), -1)) << c.name;
+        EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_NONE), -1)) << c.name;
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(PropertyPaneView, ClickingAnObjectAsksForItsPageAndEmptyCanvasForTheEmpty
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_NODE), n));
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 400));
-    EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_EMPTY), -1));
+    EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_NONE), -1));
 }
 
 TEST_F(PropertyPaneView, ASideClickedShowsTheSidePageAndAnEditGoesToThatSideOfTheSelection)
@@ -105,7 +105,7 @@ TEST_F(PropertyPaneView, ASideClickedShowsTheSidePageAndAnEditGoesToThatSideOfTh
     Back();
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(185, 160)); // a's top side
     ASSERT_EQ(m_view->m_nSelEdge, 0);
-    EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_SIDE), a));
+    EXPECT_EQ(LastRequest(), std::make_pair(int(PAGE_EDGE), a));
 
     // The pane writes the dent of the shown side, then hands the edit to the selection.
     Work(b).bSelected = TRUE;

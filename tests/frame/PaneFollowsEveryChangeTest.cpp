@@ -1,0 +1,567 @@
+// The property pane in the running editor shows what is stored after every change: each
+// command of the frame's table, each item of the canvas's context menus and each edit of
+// a row (numbers typed outside their range, switches flipped, list entries chosen, colours
+// picked) leaves every row of the pane with the value a page built afresh for the
+// selection shows. The rows the page holds stay as built; with nothing selected the pane
+// is empty or the view page.
+#include "FrameTestSupport.h"
+#include "PaneDriver.h"
+
+#include "app/CommandIds.h"
+#include "app/FrameCommands.h"
+#include "app/RibbonBar.h"
+#include "app/RibbonGallery.h"
+#include "edit/CanvasSettings.h"
+#include "edit/PropertyPage.h"
+#include "platform/DialogChooser.h"
+#include "platform/Sjis.h"
+#include "properties/MyGridCtrl.h"
+#include "properties/PropertiesWnd.h"
+#include "tables/OptionNames.h"
+#include "view/CorvinView.h"
+#include "view/TextDlg.h"
+
+#include "../../tools/sample/SampleRecords.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+QString U(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Every modal window that opens while it lives is cancelled as soon as it shows.
+class ModalCanceller {
+public:
+    ModalCanceller()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            ++m_nCancelled;
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        m_timer.start();
+    }
+    int m_nCancelled = 0;
+
+private:
+    QTimer m_timer;
+};
+
+// Where the test's objects stand on the canvas (document pixels).
+constexpr POINT NODE_AT{250, 120};
+constexpr POINT OTHER_NODE_AT{550, 120};
+constexpr POINT ARC_AT{400, 120};
+constexpr POINT EMPTY_AT{850, 420};
+
+class PaneFollowsEveryChange : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        ASSERT_TRUE(Start());
+        m_frame = theApp.m_pMainWnd;
+        m_frame->resize(1400, 900);
+        m_frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
+        m_pane = m_frame->GetPropertiesPane();
+        ASSERT_NE(m_pane, nullptr);
+        m_fresh = std::make_unique<CPropertiesWnd>();
+        ASSERT_EQ(m_fresh->OnCreate(), 0);
+        // The dialogs of the rows: a gradation is confirmed, a texture given up.
+        DialogChooser chooser;
+        chooser.fnColor = [](QWidget*, COLORREF& cr) {
+            cr = RGB(12, 34, 56);
+            return true;
+        };
+        chooser.fnFont = [](QWidget*, QFont&) { return false; };
+        chooser.fnGradation = [](QWidget*, GradationChoice& c) {
+            c.nPattern = 3;
+            c.crGrade.fill(RGB(90, 10, 10));
+            return true;
+        };
+        chooser.fnTexture = [](QWidget*, TextureChoice&) { return false; };
+        SetDialogChooser(chooser);
+        SetTextDlgRunner([](CTextDlg& dlg) {
+            dlg.show();
+            dlg.Edit()->setPlainText(QStringLiteral("新しい文字"));
+            dlg.accept();
+            return dlg.result();
+        });
+        ASSERT_NO_FATAL_FAILURE(MakeDocument());
+    }
+    void TearDown() override
+    {
+        SetDialogChooser({});
+        SetTextDlgRunner({});
+        m_fresh.reset();
+        FrameTest::TearDown();
+    }
+
+public:
+    CCorvinView* View() const { return theApp.m_pView; }
+    CPropertyGrid* Grid() const { return m_pane->Grid(); }
+
+    // Two rectangle nodes with a text, an arc between them and a decorated text from the
+    // ribbon's gallery, saved twice, so that each step can open the document afresh.
+    void MakeDocument()
+    {
+        sample::MakeNode(0, 2, NODE_AT.x, NODE_AT.y, 60, 30, RGB(200, 220, 240));
+        std::strcpy(theApp.m_pObjects[0].szText, "Logo");
+        sample::MakeNode(1, 2, OTHER_NODE_AT.x, OTHER_NODE_AT.y, 60, 30, RGB(240, 220, 200));
+        sample::MakeArc(2, 1, 0, 1, RGB(0, 0, 0), 2, true);
+        theApp.m_docHeader.nObjectCount = 3;
+        // "刺繍のような文字": a style with a blur and gradation points.
+        theApp.m_pMainWnd->GetRibbon()->m_pGallery3DText->SelectItem(5);
+        m_frame->OnCommand(ID_3D_TEXT_BTN);
+        ASSERT_EQ(theApp.m_docHeader.nObjectCount, 4);
+        m_nDeco = 3;
+        theApp.m_pObjects[m_nDeco].xCenter = 500;
+        theApp.m_pObjects[m_nDeco].yCenter = 330;
+        for (const char* name : {"a.tqz", "b.tqz"}) {
+            m_paths.push_back(TempPath(name));
+            ASSERT_TRUE(Template()->DoSave(m_paths.back()));
+        }
+    }
+    // The document as saved, nothing selected, the pane empty.
+    void Reopen()
+    {
+        Doc()->SetModifiedFlag(false);
+        m_nOpened = 1 - m_nOpened;
+        ASSERT_TRUE(theApp.OpenDocumentFile(m_paths[static_cast<size_t>(m_nOpened)]));
+        ASSERT_EQ(theApp.m_docHeader.nObjectCount, 4);
+        theApp.m_nInsertTool = 0;
+        View()->RenderBackBuffer();
+        Settle();
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    QPoint ClientOf(POINT p) const
+    {
+        const float z = theApp.m_docHeader.fZoom;
+        const POINT c = View()->CanvasToClient(POINT{static_cast<int>(p.x * z), static_cast<int>(p.y * z)});
+        return {c.x, c.y};
+    }
+    QPoint DecoAt() const
+    {
+        const ObjectRecord& o = theApp.m_pObjects[m_nDeco];
+        return ClientOf(POINT{o.xCenter, o.yCenter - o.nHalfHeight / 2});
+    }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(View()->viewport(), button, Qt::NoModifier, at);
+        Settle();
+    }
+
+    // Every row of the page: its group and name (the n-th of that name) and its value.
+    static std::map<QString, QString> Values(const CPropertyGrid* grid)
+    {
+        std::map<QString, QString> values;
+        for (int g = 0; g < grid->GetPropertyCount(); ++g) {
+            const CGridProperty* group = grid->GetProperty(g);
+            std::map<QString, int> seen;
+            for (int i = 0; i < group->GetSubItemsCount(); ++i) {
+                const CGridProperty* row = group->GetSubItem(i);
+                const QString key = QStringLiteral("%1/%2#%3").arg(group->GetName(), row->GetName()).arg(seen[row->GetName()]++);
+                values[key] = row->FormatValue();
+            }
+        }
+        return values;
+    }
+    // The pane shows the page of the selection, and every row of it that a page built
+    // afresh also holds shows that page's value.
+    void ExpectAsStored(const std::string& what)
+    {
+        Settle();
+        const CDocTables& doc = ::Doc();
+        const int nPage = m_pane->ShownPage();
+        EXPECT_EQ(m_pane->windowTitle(), U(g_strPropertyCaptions[nPage])) << what;
+        if (doc.m_docHeader.nMainSel < 0) {
+            EXPECT_TRUE(nPage == PAGE_NONE || nPage == PAGE_VIEW) << what << ": page " << nPage;
+        } else if (nPage != PAGE_NONE) {
+            EXPECT_EQ(nPage, PropertyPageFor(doc, View()->m_nSelEdge)) << what;
+            if (nPage != PAGE_VIEW) {
+                EXPECT_EQ(m_pane->m_nShownObject, doc.m_docHeader.nMainSel) << what;
+            }
+        }
+        m_fresh->SetView(View());
+        m_fresh->m_nShownObject = m_pane->m_nShownObject;
+        m_fresh->ShowProperties(nPage);
+        const std::map<QString, QString> fresh = Values(m_fresh->Grid());
+        int compared = 0;
+        for (const auto& [key, value] : Values(Grid())) {
+            const auto it = fresh.find(key);
+            if (it == fresh.end())
+                continue;
+            ++compared;
+            EXPECT_EQ(value.toStdString(), it->second.toStdString()) << what << ": " << key.toStdString();
+        }
+        if (nPage != PAGE_NONE) {
+            EXPECT_GT(compared, 0) << what;
+        }
+    }
+
+protected:
+    CMainFrame* m_frame = nullptr;
+    CPropertiesWnd* m_pane = nullptr;
+    // A pane of its own, built for the comparison only.
+    std::unique_ptr<CPropertiesWnd> m_fresh;
+    std::vector<QString> m_paths;
+    int m_nOpened = 1;
+    int m_nDeco = -1;
+};
+
+// What is selected before a step, and how: a click as the user makes it.
+struct Selection {
+    const char* name;
+    std::function<void(PaneFollowsEveryChange&)> fnSelect;
+};
+
+// The commands of a row of the table: one, or each of its run.
+std::vector<int> CommandsOf(const CFrameCommands::CommandRow& row)
+{
+    if (row.nLastID == 0)
+        return {row.nID};
+    std::vector<int> ids;
+    for (int nID = row.nID; nID <= row.nLastID; ++nID)
+        if (CFrameCommands::FindRow(nID) == &row)
+            ids.push_back(nID);
+    return ids;
+}
+
+TEST_F(PaneFollowsEveryChange, EveryCommandOfTheTableLeavesThePaneAsStored)
+{
+    const ModalCanceller canceller;
+    m_messages.answer = IDYES;
+    const Selection selections[] = {
+        {"node", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(NODE_AT)); }},
+        {"decorated text", [](PaneFollowsEveryChange& t) { t.Click(t.DecoAt()); }},
+        {"view page", [](PaneFollowsEveryChange& t) {
+             QTest::mouseDClick(t.View()->viewport(), Qt::LeftButton, Qt::NoModifier, t.ClientOf(EMPTY_AT));
+             Settle();
+         }},
+    };
+    int steps = 0;
+    for (const Selection& selection : selections) {
+        for (const CFrameCommands::CommandRow& row : CFrameCommands::Table()) {
+            // A drop-down opens its menu; the visual styles only restyle the frame.
+            if ((row.nFlags & CFrameCommands::OPENS_MENU) || !row.pfnRun)
+                continue;
+            for (int nID : CommandsOf(row)) {
+                ASSERT_NO_FATAL_FAILURE(Reopen());
+                selection.fnSelect(*this);
+                if (!m_frame->GetCommands()->IsEnabled(nID))
+                    continue;
+                m_frame->OnCommand(nID);
+                ExpectAsStored(std::string(selection.name) + ", command " + std::to_string(nID));
+                ++steps;
+                // An insert tool left on would insert at the next click.
+                theApp.m_nInsertTool = 0;
+            }
+        }
+    }
+    EXPECT_GT(steps, 100);
+}
+
+TEST_F(PaneFollowsEveryChange, EveryItemOfTheContextMenusLeavesThePaneAsStored)
+{
+    const ModalCanceller canceller;
+    m_messages.answer = IDYES;
+    const Selection targets[] = {
+        {"node", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(NODE_AT), Qt::RightButton); }},
+        {"arc", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(ARC_AT), Qt::RightButton); }},
+        {"decorated text", [](PaneFollowsEveryChange& t) { t.Click(t.DecoAt(), Qt::RightButton); }},
+        {"canvas", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(EMPTY_AT), Qt::RightButton); }},
+    };
+    const auto openMenu = [](const Selection& target, PaneFollowsEveryChange& t) -> QMenu* {
+        target.fnSelect(t);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    std::set<std::string> reached;
+    for (const Selection& target : targets) {
+        ASSERT_NO_FATAL_FAILURE(Reopen());
+        QMenu* menu = openMenu(target, *this);
+        ASSERT_NE(menu, nullptr) << target.name;
+        // The enabled items of the menu and its submenus.
+        std::vector<int> items;
+        std::function<void(QMenu*)> collect = [&](QMenu* m) {
+            for (QAction* action : m->actions()) {
+                if (action->menu())
+                    collect(action->menu());
+                else if (!action->isSeparator() && action->isEnabled())
+                    items.push_back(action->data().toInt());
+            }
+        };
+        collect(menu);
+        menu->close();
+        Settle();
+        ASSERT_FALSE(items.empty()) << target.name;
+        for (int nID : items) {
+            ASSERT_NO_FATAL_FAILURE(Reopen());
+            menu = openMenu(target, *this);
+            ASSERT_NE(menu, nullptr) << target.name;
+            QAction* chosen = nullptr;
+            std::function<void(QMenu*)> find = [&](QMenu* m) {
+                for (QAction* action : m->actions()) {
+                    if (action->menu())
+                        find(action->menu());
+                    else if (action->data().toInt() == nID && action->isEnabled())
+                        chosen = action;
+                }
+            };
+            find(menu);
+            ASSERT_NE(chosen, nullptr) << target.name << " " << nID;
+            // A click on an item closes the menu, then runs the item.
+            menu->close();
+            chosen->trigger();
+            ExpectAsStored(std::string(target.name) + ", menu item " + std::to_string(nID));
+            reached.insert(target.name);
+            theApp.m_nInsertTool = 0;
+        }
+    }
+    EXPECT_EQ(reached.size(), std::size(targets));
+}
+
+// Each row of each page edited as the user edits it: a number typed above and below its
+// range, a switch flipped, the first, a middle and the last entry of a list chosen, a
+// colour picked. The page is not built again by an edit: its rows stay.
+TEST_F(PaneFollowsEveryChange, EveryEditOfEveryRowLeavesThePaneAsStored)
+{
+    const ModalCanceller canceller;
+    m_messages.answer = IDYES;
+    const Selection pages[] = {
+        {"node", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(NODE_AT)); }},
+        {"arc", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(ARC_AT)); }},
+        {"arc end", [](PaneFollowsEveryChange& t) {
+             t.Click(t.ClientOf(ARC_AT));
+             t.View()->OnCommand(371); // 発ノード端を選択
+             Settle();
+         }},
+        {"decorated text", [](PaneFollowsEveryChange& t) { t.Click(t.DecoAt()); }},
+        {"view", [](PaneFollowsEveryChange& t) {
+             QTest::mouseDClick(t.View()->viewport(), Qt::LeftButton, Qt::NoModifier, t.ClientOf(EMPTY_AT));
+             Settle();
+         }},
+    };
+    std::set<int> pagesSeen;
+    int edits = 0;
+    for (const Selection& page : pages) {
+        ASSERT_NO_FATAL_FAILURE(Reopen());
+        page.fnSelect(*this);
+        const int nPage = m_pane->ShownPage();
+        ASSERT_NE(nPage, PAGE_NONE) << page.name;
+        pagesSeen.insert(nPage);
+        ExpectAsStored(std::string(page.name) + " as selected");
+        // The rows of the page as built: group, name, occurrence.
+        struct RowRef {
+            QString group;
+            QString name;
+            int nOccurrence;
+        };
+        std::vector<RowRef> rows;
+        for (int g = 0; g < Grid()->GetPropertyCount(); ++g) {
+            const CGridProperty* group = Grid()->GetProperty(g);
+            std::map<QString, int> seen;
+            for (int i = 0; i < group->GetSubItemsCount(); ++i)
+                rows.push_back({group->GetName(), group->GetSubItem(i)->GetName(), seen[group->GetSubItem(i)->GetName()]++});
+        }
+        const auto built = Values(Grid());
+        for (const RowRef& ref : rows) {
+            const auto row = [&] { return FindPaneRow(Grid(), ref.group, ref.name, ref.nOccurrence); };
+            if (!row() || !row()->IsVisible() || !row()->IsEditable())
+                continue;
+            const std::string what = std::string(page.name) + " " + ref.group.toStdString() + "/" + ref.name.toStdString();
+            const auto check = [&](const std::string& edit) {
+                ++edits;
+                ExpectAsStored(what + " " + edit);
+                // The rows stay those of the page as built.
+                std::map<QString, QString> now = Values(Grid());
+                EXPECT_EQ(now.size(), built.size()) << what << " " << edit;
+                for (const auto& [key, value] : built)
+                    EXPECT_TRUE(now.count(key)) << what << " " << edit << ": " << key.toStdString() << " is gone";
+            };
+            switch (row()->GetKind()) {
+            case CGridProperty::NUMBER:
+                if (!row()->HasSpin())
+                    break;
+                for (const int typed : {row()->SpinMax() + 55, row()->SpinMin() - 55}) {
+                    ASSERT_TRUE(TypeIntoRow(Grid(), row(), QString::number(typed))) << what;
+                    check("typed " + std::to_string(typed));
+                }
+                break;
+            case CGridProperty::SWITCH:
+                ASSERT_TRUE(ChooseInRow(Grid(), row(), row()->GetValue().toBool() ? U("しない") : U("する"))) << what;
+                check("flipped");
+                break;
+            case CGridProperty::LIST: {
+                const QStringList options = row()->Options();
+                for (const qsizetype i : {qsizetype{0}, options.size() / 2, options.size() - 1}) {
+                    if (i < 0 || i >= options.size())
+                        continue;
+                    ASSERT_TRUE(ChooseInRow(Grid(), row(), options[i])) << what << " " << options[i].toStdString();
+                    check("chose " + options[i].toStdString());
+                }
+                break;
+            }
+            case CGridProperty::COLOR:
+                ASSERT_TRUE(PressRowButton(Grid(), row(), U("その他..."))) << what;
+                check("colour picked");
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(pagesSeen, (std::set<int>{PAGE_NODE, PAGE_ARC, PAGE_ARC_END, PAGE_TEXT, PAGE_VIEW}));
+    EXPECT_GT(edits, 150);
+}
+
+// ---- The paths found showing what was no longer stored ----------------------------------
+
+TEST_F(PaneFollowsEveryChange, EscClearingTheSelectionEmptiesThePane)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    Click(ClientOf(NODE_AT));
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, 0);
+    ASSERT_EQ(m_pane->ShownPage(), PAGE_NODE);
+    const int nUndo = View()->m_nUndoCount;
+    QTest::keyClick(View(), Qt::Key_Escape);
+    Settle();
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, -1);
+    EXPECT_EQ(m_pane->ShownPage(), PAGE_NONE);
+    EXPECT_EQ(m_pane->windowTitle(), U(g_strPropertyCaptions[PAGE_NONE]));
+    EXPECT_EQ(Grid()->GetPropertyCount(), 0);
+    EXPECT_EQ(m_pane->m_nShownObject, -1);
+    EXPECT_EQ(View()->m_nUndoCount, nUndo);
+}
+
+TEST_F(PaneFollowsEveryChange, AnEditOfAPageLeftOverStoresNothingAndTakesNoUndoStep)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    Click(ClientOf(NODE_AT));
+    ASSERT_EQ(m_pane->ShownPage(), PAGE_NODE);
+    // The selection cleared behind the pane's back, as no command of the editor leaves it.
+    theApp.m_pObjectWork[0].bSelected = FALSE;
+    theApp.m_docHeader.nMainSel = -1;
+    const int nUndo = View()->m_nUndoCount;
+    const int nWidth = theApp.m_pObjects[0].nLineWidth;
+    ASSERT_TRUE(TypeIntoRow(Grid(), FindPaneRow(Grid(), U("オブジェクト"), U("枠線太さ")), QStringLiteral("9")));
+    Settle();
+    EXPECT_EQ(theApp.m_pObjects[0].nLineWidth, nWidth);
+    EXPECT_EQ(View()->m_nUndoCount, nUndo);
+    EXPECT_EQ(m_pane->ShownPage(), PAGE_NONE);
+}
+
+TEST_F(PaneFollowsEveryChange, TextSeparationFromTheRibbonShowsInItsRow)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    Click(ClientOf(NODE_AT));
+    ASSERT_EQ(FindPaneRow(Grid(), U("オブジェクト"), U("テキスト分離"))->FormatValue(), U("しない"));
+    emit m_frame->GetRibbon()->commandTriggered(ID_TEXT_SEPARATE);
+    Settle();
+    ASSERT_NE(theApp.m_pObjects[0].bTextSeparate, 0);
+    EXPECT_EQ(FindPaneRow(Grid(), U("オブジェクト"), U("テキスト分離"))->FormatValue(), U("する"));
+    ExpectAsStored("text separated");
+}
+
+TEST_F(PaneFollowsEveryChange, AGivenUpTextureOnAGradationBackgroundShowsTheGradation)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, ClientOf(EMPTY_AT));
+    Settle();
+    ASSERT_EQ(m_pane->ShownPage(), PAGE_VIEW);
+    const auto kindRow = [this] { return FindPaneRow(Grid(), U("ビュー"), U("背景種別")); };
+    ASSERT_EQ(kindRow()->FormatValue(), U("単色"));
+    ASSERT_TRUE(ChooseInRow(Grid(), kindRow(), U("グラデーション"))); // the dialog confirms
+    ASSERT_EQ(theApp.m_docHeader.nBkKind, BK_GRADATION);
+    const int nUndo = View()->m_nUndoCount;
+    ASSERT_TRUE(ChooseInRow(Grid(), kindRow(), U("テクスチャ"))); // the dialog is given up
+    EXPECT_EQ(theApp.m_docHeader.nBkKind, BK_GRADATION);
+    EXPECT_EQ(kindRow()->FormatValue(), U("グラデーション"));
+    EXPECT_EQ(View()->m_nUndoCount, nUndo) << "nothing was stored";
+    ExpectAsStored("texture given up");
+}
+
+TEST_F(PaneFollowsEveryChange, ATypedValueOutsideTheRangeShowsAsStored)
+{
+    struct Case {
+        const char* page;
+        const char* group;
+        const char* row;
+        int typed;
+        int shown;
+    };
+    const Case cases[] = {
+        {"deco", "装飾文字", "階調変化点1", 300, 255},
+        {"deco", "装飾文字", "傾斜率", -300, -200},
+        {"deco", "装飾文字", "影のぼかし範囲", 50, 10},
+        {"deco", "装飾文字", "ぼかし範囲", 50, 10},
+        {"node", "オブジェクト", "枠線太さ", 300, 20},
+        {"view", "ビュー", "幅", 99999, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_NO_FATAL_FAILURE(Reopen());
+        if (std::strcmp(c.page, "deco") == 0)
+            Click(DecoAt());
+        else if (std::strcmp(c.page, "node") == 0)
+            Click(ClientOf(NODE_AT));
+        else
+            QTest::mouseDClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, ClientOf(EMPTY_AT));
+        Settle();
+        CGridProperty* row = FindPaneRow(Grid(), U(c.group), U(c.row));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->IsVisible());
+        ASSERT_TRUE(TypeIntoRow(Grid(), row, QString::number(c.typed)));
+        Settle();
+        row = FindPaneRow(Grid(), U(c.group), U(c.row));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->FormatValue(), QString::number(c.shown));
+        ExpectAsStored(c.row);
+    }
+}
+
+TEST_F(PaneFollowsEveryChange, TheTextEditedFromTheContextMenuShowsInItsRow)
+{
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    Click(ClientOf(NODE_AT));
+    ASSERT_EQ(FindPaneRow(Grid(), U("オブジェクト"), U("テキスト"))->FormatValue(), QStringLiteral("Logo"));
+    Click(ClientOf(NODE_AT), Qt::RightButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* edit = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->data().toInt() == 327)
+            edit = action;
+    ASSERT_NE(edit, nullptr);
+    menu->close();
+    edit->trigger();
+    Settle();
+    ASSERT_EQ(Sjis::ToUnicode(theApp.m_pObjects[0].szText), QStringLiteral("新しい文字"));
+    EXPECT_EQ(FindPaneRow(Grid(), U("オブジェクト"), U("テキスト"))->FormatValue(), QStringLiteral("新しい文字"));
+    ExpectAsStored("text edited");
+}
+
+} // namespace
