@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -423,7 +424,7 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
          cannotOpen + QString::fromLocal8Bit(std::strerror(EISDIR))},
         {"not document data", [&](const QString& path) { overwrite(path, "PK\3\4 not a snapshot"); }, 30045, damaged},
         {"cut inside the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 100); }, 30045, cut},
-        {"cut inside the picture", [&](const QString& path) { cutAfter(path, RECORDS_AT + 3 * static_cast<qint64>(sizeof(ObjectRecord)) + 10); },
+        {"cut just after the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 3 * static_cast<qint64>(sizeof(ObjectRecord)) + 2); },
          30045, cut},
         {"cut inside the plus objects", [&](const QString& path) { cutAfter(path, QFileInfo(path).size() - 400); },
          30045, cut},
@@ -541,7 +542,8 @@ TEST_F(UndoStoreTest, AFailedSnapshotLeavesNoFileAndIsReportedOnceUntilOneSuccee
     EXPECT_FALSE(QFile::exists(redo));
 }
 
-TEST_F(UndoStoreTest, SnapshotFileHoldsExactlyTheDocumentData)
+// The document data without its picture streams, which stay in memory with the file.
+TEST_F(UndoStoreTest, SnapshotFileHoldsExactlyTheDocumentDataLessItsPictures)
 {
     BuildDocument();
     const QString path = TakeSnapshot(theApp);
@@ -549,7 +551,9 @@ TEST_F(UndoStoreTest, SnapshotFileHoldsExactlyTheDocumentData)
     EXPECT_TRUE(QFileInfo(path).fileName().startsWith("TQZ"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const uint32_t picture = std::exchange(Rec(m_image).pPicture, 0);
     EXPECT_EQ(f.readAll(), doctest::WriteToBytes());
+    Rec(m_image).pPicture = picture;
 
     // Writing again discards what the file held.
     theApp.m_docHeader.nObjectCount = 1;
