@@ -107,7 +107,7 @@ void TerminateText(ObjectRecord& r)
     r.szFontName[sizeof(r.szFontName) - 1] = '\0';
 }
 
-BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
+BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, BOOL bPictureStreams)
 {
     if (!fp || !doc.m_pObjects || !doc.m_pPlusObjects)
         return FALSE;
@@ -134,7 +134,7 @@ BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64)
     std::vector<const Picture*> pictures(static_cast<size_t>(n), nullptr);
     for (int i = 0; i < n; ++i) {
         const ObjectRecord& rec = doc.m_pObjects[i];
-        const Picture* pic = rec.pPicture ? doc.GetPicture(rec.pPicture) : nullptr;
+        const Picture* pic = rec.pPicture && bPictureStreams ? doc.GetPicture(rec.pPicture) : nullptr;
         if (pic && pic->Stream().isEmpty())
             pic = nullptr;
         pictures[static_cast<size_t>(i)] = pic;

@@ -12,8 +12,10 @@
 constexpr const char* DOCUMENT_DATA_HEADER = "TQZ00132  ";
 
 // Writes the document data of the tables; bBuild64 marks the 64-bit layout in the header
-// text. FALSE when the tables are missing or a write fails.
-BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64);
+// text. Without bPictureStreams every picture slot is written empty and no stream
+// follows: an undo snapshot keeps its pictures in memory instead. FALSE when the tables
+// are missing or a write fails.
+BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, BOOL bPictureStreams = TRUE);
 
 // Why document data was refused, for a reader that tells it in its own words (an undo
 // snapshot is the editor's own file, not a document of the user).

@@ -3,6 +3,7 @@
 #include "document/DocumentData.h"
 #include "platform/FileCause.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureBudget.h"
 #include "platform/PictureShare.h"
 #include "platform/WorkFiles.h"
 #include "shapes/ShapeObjects.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,19 +25,21 @@ namespace {
 // its document files (the 32-bit one).
 constexpr BOOL SNAPSHOT_LAYOUT_64 = FALSE;
 
-using SnapshotPictures = std::vector<std::shared_ptr<Picture>>;
+// The pictures of a snapshot, each with the number of the record that shows it.
+using SnapshotPictures = std::vector<std::pair<int, std::shared_ptr<Picture>>>;
 
-// The pictures each snapshot file of the lists was written with, by its path: held while
-// the file is, so that a step back to it finds them decoded (an image deleted since
-// included) instead of decoding them anew.
+// The pictures of each snapshot file of the lists, by its path: held while the file is.
+// The file leaves them out (a picture never changes, and a step back to it finds them
+// decoded, an image deleted since included), so that a snapshot writes and reads only
+// the records, however large the document's pictures.
 std::map<QString, SnapshotPictures>& HeldPictures()
 {
     static std::map<QString, SnapshotPictures> held;
     return held;
 }
 
-// The pictures the document data of the tables holds, remembered so that their bytes
-// are found again.
+// The pictures the document data of the tables holds (those with a stream, as a document
+// file keeps them), remembered so that their bytes are found again.
 SnapshotPictures PicturesOf(const CDocTables& doc)
 {
     SnapshotPictures pictures;
@@ -44,10 +48,30 @@ SnapshotPictures PicturesOf(const CDocTables& doc)
         std::shared_ptr<Picture> picture = doc.m_pictures.Shared(doc.m_pObjects[i].pPicture);
         if (picture && !picture->Stream().isEmpty()) {
             RememberPicture(picture);
-            pictures.push_back(std::move(picture));
+            pictures.emplace_back(i, std::move(picture));
         }
     }
     return pictures;
+}
+
+// Takes the snapshot's pictures into the budget as a document read counts them: each
+// distinct stream once, by what its decoded image takes. Most records that show one
+// picture share it; the streams of the others are compared only with those of their
+// length.
+bool TakePictures(const SnapshotPictures& pictures, PictureBudget& budget)
+{
+    std::map<qsizetype, std::vector<const Picture*>> counted; // by stream length
+    for (const auto& held : pictures) {
+        const Picture* picture = held.second.get();
+        std::vector<const Picture*>& same = counted[picture->Stream().size()];
+        if (std::any_of(same.begin(), same.end(),
+                        [&](const Picture* p) { return p == picture || p->Stream() == picture->Stream(); }))
+            continue;
+        if (!budget.Take(picture->Image().sizeInBytes()))
+            return false;
+        same.push_back(picture);
+    }
+    return true;
 }
 
 // A file that has gone already, or cannot be deleted, is left as it is; its pictures are
@@ -123,9 +147,11 @@ BOOL WriteSnapshotFile(CDocTables& doc, const QString& path)
     FILE* fp = OpenNativeFile(path, "w+b");
     if (!fp)
         return FALSE;
-    BOOL written = WriteDocumentData(doc, fp, SNAPSHOT_LAYOUT_64);
+    BOOL written = WriteDocumentData(doc, fp, SNAPSHOT_LAYOUT_64, FALSE);
     if (std::fclose(fp) != 0)
         written = FALSE;
+    if (written)
+        HeldPictures()[path] = PicturesOf(doc);
     return written;
 }
 
@@ -160,11 +186,25 @@ BOOL ReadSnapshotFile(CDocTables& doc, const QString& path, BOOL bUndo)
         ShowSnapshotRefusal(bUndo, path, 30045, QString::fromUtf8("作業ファイルを開けません: ") + SystemCause(error));
         return FALSE;
     }
-    // The reader replaces the tables and pictures only once it has read everything.
+    const auto held = HeldPictures().find(path);
+    const SnapshotPictures pictures = held != HeldPictures().end() ? held->second : SnapshotPictures();
+    PictureBudget budget;
+    if (!TakePictures(pictures, budget)) {
+        std::fclose(fp);
+        ShowSnapshotDataRefusal(bUndo, path, DataRefusal{DataRefusal::OverBudget, 0, PictureBudgetCause(budget)});
+        return FALSE;
+    }
+    // The reader replaces the tables only once it has read everything; then the records
+    // are given their pictures back.
     const BOOL read = ReadDocumentData(doc, fp, SNAPSHOT_LAYOUT_64, QString(), [&](const DataRefusal& refusal) {
         ShowSnapshotDataRefusal(bUndo, path, refusal);
     });
     std::fclose(fp);
+    if (read) {
+        for (const auto& [i, picture] : pictures)
+            if (i < doc.m_docHeader.nObjectCount)
+                doc.m_pObjects[i].pPicture = doc.m_pictures.Add(picture);
+    }
     return read;
 }
 
@@ -189,7 +229,6 @@ QString TakeSnapshotBeforeChange(UndoLists& lists, CDocTables& doc)
         return QString();
     }
     lists.m_bSnapshotFailureShown = FALSE;
-    HeldPictures()[path] = PicturesOf(doc);
     return path;
 }
 
@@ -226,11 +265,9 @@ UndoStep RestoreSnapshot(UndoLists& lists, CDocTables& doc, BOOL bUndo)
         return UndoStep::Refused;
     }
     lists.m_bSnapshotFailureShown = FALSE;
-    HeldPictures()[current] = PicturesOf(doc);
 
     QString& entry = astrFrom[static_cast<size_t>(nFrom - 1)];
     const QString path = entry;
-    // The entry's pictures are held until its file has been read.
     const BOOL read = ReadSnapshotFile(doc, path, bUndo);
     // The entry goes either way: restored, or unusable for good (kept, it would stand
     // before every older step and refuse each try to reach them).

@@ -1,8 +1,10 @@
 // Undo and redo by whole-document snapshots. Before a change the whole document data
-// (header block, object records with their pictures, plus objects) is written into a new
-// file of the work folder, in the format of a document file's data; an undo or redo step
-// writes the current state into another such file and reads the snapshot back. Only the
-// paths are kept in memory, in two lists: undo and redo.
+// (header block, object records, plus objects) is written into a new file of the work
+// folder, in the format of a document file's data; an undo or redo step writes the
+// current state into another such file and reads the snapshot back. The paths are kept
+// in two lists, undo and redo. The records' pictures stay in memory with the file that
+// names them instead of being written into it: a picture never changes, so a snapshot
+// of a document with large pictures costs no more than one without.
 //
 // A file belongs to the list entry that names it and is deleted when the entry goes
 // (pushed out as the oldest, the redo list emptied by a change, the snapshot restored,
@@ -33,8 +35,9 @@ struct UndoLists {
     BOOL m_bSnapshotFailureShown = FALSE;
 };
 
-// Writes the document data into the file at path ("w+b": what it held is discarded).
-// FALSE when the file cannot be opened, a write fails or it cannot be closed.
+// Writes the document data into the file at path ("w+b": what it held is discarded),
+// its pictures kept with the path. FALSE when the file cannot be opened, a write fails or
+// it cannot be closed.
 BOOL WriteSnapshotFile(CDocTables& doc, const QString& path);
 
 // A new snapshot of the document in a file of its own in the work folder: its path, or

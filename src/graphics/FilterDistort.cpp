@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace filter_support;
 
 namespace {
@@ -385,32 +389,62 @@ private:
             SampleSide<kBits, -1>(source, g, wave, c, 0, left, kLo);
     }
     // The offsets of the points along the ray from the centre for k = kLo .. kHi columns
-    // from it on row y; off the picture where the pixel takes no sample.
+    // from it on row y; off the picture where the pixel takes no sample. First each
+    // column's ratio and remainder, the lengths followed one after the other; then the
+    // products, which depend on nothing before them and are worked out several at a time.
     void FindOffsets(const RippleSteps& steps, POINT c, int y, int64_t kLo, int64_t kHi)
     {
-        m_offsets.resize(static_cast<size_t>(kHi - kLo + 1));
+        const size_t n = static_cast<size_t>(kHi - kLo + 1);
+        if (m_across.size() < n) {
+            m_ratios.resize(n);
+            m_across.resize(n);
+            m_down.resize(n);
+            m_remainders.resize(n);
+        }
         const int64_t dy = static_cast<int64_t>(y) - c.y;
-        const double acrossY = static_cast<double>(dy);
         // The squared length, the length (the truncated double square root, as GetLength
         // takes it) and the square of the next length; k only grows, so the length never
         // falls.
         int64_t squared = kLo * kLo + dy * dy;
         int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
         int64_t above = (d + 1) * (d + 1);
-        for (int64_t k = kLo; k <= kHi; ++k) {
-            if (k > kLo) {
-                squared += 2 * k - 1;
+        double* ratios = m_ratios.data();
+        int32_t* remainders = m_remainders.data();
+        for (size_t j = 0; j < n; ++j) {
+            if (j > 0) {
+                squared += 2 * (kLo + static_cast<int64_t>(j)) - 1;
                 if (squared >= above)
                     above += 2 * ++d + 1;
             }
             const RippleStep s = steps.At(d);
-            RippleOffset& o = m_offsets[static_cast<size_t>(k - kLo)];
-            if (s.r < 0) {
-                o = {0, kOffPicture, 0};
-                continue;
-            }
-            o = {Offset(static_cast<double>(k) * s.ratio), Offset(acrossY * s.ratio), s.r};
+            // A pixel without a sample takes a ratio that sends its point off the picture
+            // either way, but for the centre itself (k and dy 0, past a negative reach).
+            ratios[j] = s.r < 0 ? kOffRatio : s.ratio;
+            remainders[j] = s.r;
         }
+        const double acrossY = static_cast<double>(dy);
+        int32_t* across = m_across.data();
+        int32_t* down = m_down.data();
+        size_t j = 0;
+#if defined(__SSE2__)
+        // Two columns at a time; each lane as Offset below.
+        const __m128d low = _mm_set1_pd(-kOffPicture), high = _mm_set1_pd(kOffPicture), rowY = _mm_set1_pd(acrossY);
+        const __m128d two = _mm_set1_pd(2.0);
+        __m128d k = _mm_set_pd(static_cast<double>(kLo + 1), static_cast<double>(kLo));
+        for (; j + 2 <= n; j += 2, k = _mm_add_pd(k, two)) {
+            const __m128d ratio = _mm_loadu_pd(ratios + j);
+            const __m128d a = _mm_min_pd(_mm_max_pd(_mm_mul_pd(k, ratio), low), high);
+            const __m128d b = _mm_min_pd(_mm_max_pd(_mm_mul_pd(rowY, ratio), low), high);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(across + j), _mm_cvttpd_epi32(a));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(down + j), _mm_cvttpd_epi32(b));
+        }
+#endif
+        for (; j < n; ++j) {
+            across[j] = Offset(static_cast<double>(kLo + static_cast<int64_t>(j)) * ratios[j]);
+            down[j] = Offset(acrossY * ratios[j]);
+        }
+        if (kLo == 0 && dy == 0 && remainders[0] < 0)
+            down[0] = static_cast<int32_t>(kOffPicture);
     }
     // The samples of the pixels first .. last of the row on one side of the centre.
     template <int kBits, int kSide>
@@ -421,9 +455,9 @@ private:
         const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
         const size_t stride = static_cast<size_t>(g.stride), bytes = static_cast<size_t>(g.bytesPerPixel);
         for (int64_t x = first; x <= last; ++x) {
-            const RippleOffset* offset = &m_offsets[static_cast<size_t>(kSide * (x - c.x) - kLo)];
-            const int64_t sx = c.x + kSide * static_cast<int64_t>(offset->across);
-            const int64_t sy = c.y + static_cast<int64_t>(offset->down);
+            const size_t j = static_cast<size_t>(kSide * (x - c.x) - kLo);
+            const int64_t sx = c.x + kSide * static_cast<int64_t>(m_across[j]);
+            const int64_t sy = c.y + static_cast<int64_t>(m_down[j]);
             if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
                 continue;
             const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes;
@@ -431,11 +465,11 @@ private:
             if constexpr (kBits == 16) {
                 int v[3];
                 ReadChannels(from, kBits, v);
-                const int* shade = &wave.shades[static_cast<size_t>(offset->r) * 3];
+                const int* shade = &wave.shades[static_cast<size_t>(m_remainders[j]) * 3];
                 for (int k = 0; k < 3; ++k)
                     sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
             } else {
-                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(wave.shadedAt[static_cast<size_t>(offset->r)])];
+                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(wave.shadedAt[static_cast<size_t>(m_remainders[j])])];
                 for (int k = 0; k < 3; ++k)
                     sum[k] += shaded[from[k]];
             }
@@ -443,11 +477,14 @@ private:
         }
     }
     // A tracked centre and picture lie within 2^22 of the origin: a point further off than
-    // 2^30 is off the picture, and is held at that distance.
-    static constexpr int32_t kOffPicture = int32_t{1} << 30;
+    // 2^30 is off the picture, and is held at that distance (held before the truncation,
+    // which gives the same whole numbers and lets the products be taken side by side).
+    static constexpr double kOffPicture = 1 << 30;
+    static constexpr double kOffRatio = kOffPicture * 4;
     static int32_t Offset(double product)
     {
-        return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(product), -kOffPicture, kOffPicture));
+        const double held = product < -kOffPicture ? -kOffPicture : product;
+        return static_cast<int32_t>(held > kOffPicture ? kOffPicture : held);
     }
     // A centre so far off that each length is taken afresh, and each point along the ray
     // as GetPointAtKnownLength places it.
@@ -482,15 +519,13 @@ private:
         ++m_samples[static_cast<size_t>(x)];
     }
 
-    // Where the pixels k columns from a centre sample, k from its least on the row.
-    struct RippleOffset {
-        int32_t across, down, r;
-    };
-
     std::vector<int64_t> m_sums;
     std::vector<int> m_samples;
     std::vector<uint64_t> m_inverse; // per sample count
-    std::vector<RippleOffset> m_offsets;
+    // Where the pixels k columns from a centre sample, k from its least on the row, with
+    // the ratio it was found with and the remainder that shades it.
+    std::vector<double> m_ratios;
+    std::vector<int32_t> m_across, m_down, m_remainders;
 };
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch

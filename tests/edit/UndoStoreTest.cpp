@@ -20,7 +20,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -218,6 +220,105 @@ TEST_F(UndoStoreTest, AStepBringsBackTheVeryPicturesOfItsSnapshot)
     EXPECT_TRUE(original.expired());
 }
 
+// What each record's picture is: its stream, or empty for a record without one.
+std::vector<QByteArray> PictureStreams()
+{
+    std::vector<QByteArray> streams;
+    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i) {
+        const Picture* picture = theApp.GetPicture(theApp.m_pObjects[i].pPicture);
+        streams.push_back(picture ? picture->Stream() : QByteArray());
+    }
+    return streams;
+}
+
+// Pictures held by several snapshots at once, and by a record of two: every step back
+// past the edit that deleted one, and forward again, gives back the very document data
+// and the pictures of each record.
+TEST_F(UndoStoreTest, PicturesSharedBySeveralSnapshotsComeBackOnEveryStepPastTheirDeletion)
+{
+    BuildDocument();
+    QImage blue(5, 7, QImage::Format_RGB32);
+    blue.fill(qRgb(10, 40, 220));
+    const int second = AddBlankNode(SHAPE_IMAGE, 200, 500, 30, 30);
+    Rec(second).pPicture = theApp.m_pictures.Add(Picture::FromImage(blue));
+    // A third record showing the first picture through a handle of its own.
+    const int shared = AddBlankNode(SHAPE_IMAGE, 900, 100, 20, 20);
+    Rec(shared).pPicture = theApp.m_pictures.Add(theApp.m_pictures.Shared(Rec(m_image).pPicture));
+
+    const auto dropPicture = [](int i) {
+        theApp.m_pictures.Release(Rec(i).pPicture);
+        Rec(i).pPicture = 0;
+        Rec(i).nShape = SHAPE_RECT;
+    };
+    // Each state before the next edit: moved, the blue picture deleted, moved, the first
+    // picture deleted from both its records, moved.
+    const std::vector<std::function<void()>> edits = {
+        [&] { Rec(m_node).xCenter += 40; },
+        [&] { dropPicture(second); },
+        [&] { Rec(m_image).yCenter += 15; },
+        [&] { dropPicture(m_image); dropPicture(shared); },
+        [&] { Rec(m_node).yCenter -= 25; },
+    };
+    std::vector<QByteArray> data;
+    std::vector<std::vector<QByteArray>> pictures;
+    for (const auto& edit : edits) {
+        data.push_back(DataBytes());
+        pictures.push_back(PictureStreams());
+        ASSERT_TRUE(Push());
+        edit();
+        theApp.m_arcSub.RecalcAllArcs();
+    }
+    data.push_back(DataBytes());
+    pictures.push_back(PictureStreams());
+    ASSERT_FALSE(pictures.front()[static_cast<size_t>(second)].isEmpty());
+    ASSERT_EQ(pictures.front()[static_cast<size_t>(shared)], pictures.front()[static_cast<size_t>(m_image)]);
+
+    for (int round = 0; round < 2; ++round) {
+        for (int k = static_cast<int>(edits.size()) - 1; k >= 0; --k) {
+            ASSERT_EQ(Undo(), UndoStep::Restored) << round << " " << k;
+            EXPECT_EQ(DataBytes(), data[static_cast<size_t>(k)]) << round << " " << k;
+            EXPECT_EQ(PictureStreams(), pictures[static_cast<size_t>(k)]) << round << " " << k;
+        }
+        const Picture* first = theApp.GetPicture(Rec(m_image).pPicture);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->Image().pixel(7, 5), qRgb(200, 40, 10));
+        EXPECT_EQ(theApp.m_pictures.Shared(Rec(shared).pPicture), theApp.m_pictures.Shared(Rec(m_image).pPicture));
+        const Picture* other = theApp.GetPicture(Rec(second).pPicture);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->Image().pixel(4, 6), qRgb(10, 40, 220));
+        for (size_t k = 1; k <= edits.size(); ++k) {
+            ASSERT_EQ(Redo(), UndoStep::Restored) << round << " " << k;
+            EXPECT_EQ(DataBytes(), data[k]) << round << " " << k;
+            EXPECT_EQ(PictureStreams(), pictures[k]) << round << " " << k;
+        }
+    }
+    ExpectListsOwnTheirFiles();
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
+// Records showing one picture count it once against the picture budget when their
+// snapshot is read back, as when a document is opened.
+TEST_F(UndoStoreTest, ASnapshotCountsAPictureOfSeveralRecordsOnceAgainstTheBudget)
+{
+    struct BudgetGuard {
+        ~BudgetGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } budgetGuard;
+    BuildDocument();
+    for (int k = 0; k < 3; ++k) {
+        const int copy = AddBlankNode(SHAPE_IMAGE, 100 + 50 * k, 600, 20, 20);
+        Rec(copy).pPicture = theApp.m_pictures.Add(theApp.m_pictures.Shared(Rec(m_image).pPicture));
+    }
+    const QByteArray before = DataBytes();
+    ASSERT_TRUE(Push());
+    theApp.ReleasePictures();
+    theApp.m_docHeader.nObjectCount = 2;
+    // Room for the one picture of 8 x 6 pixels, not for two.
+    PictureBudget::s_nLimit = 8 * 6 * 4 + 10;
+    ASSERT_EQ(Undo(), UndoStep::Restored);
+    EXPECT_EQ(DataBytes(), before);
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
 TEST_F(UndoStoreTest, AfterAStepNothingIsSelectedAndOutlinesAreComputedAgain)
 {
     BuildDocument();
@@ -323,7 +424,7 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
          cannotOpen + QString::fromLocal8Bit(std::strerror(EISDIR))},
         {"not document data", [&](const QString& path) { overwrite(path, "PK\3\4 not a snapshot"); }, 30045, damaged},
         {"cut inside the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 100); }, 30045, cut},
-        {"cut inside the picture", [&](const QString& path) { cutAfter(path, RECORDS_AT + 3 * static_cast<qint64>(sizeof(ObjectRecord)) + 10); },
+        {"cut just after the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 3 * static_cast<qint64>(sizeof(ObjectRecord)) + 2); },
          30045, cut},
         {"cut inside the plus objects", [&](const QString& path) { cutAfter(path, QFileInfo(path).size() - 400); },
          30045, cut},
@@ -441,7 +542,8 @@ TEST_F(UndoStoreTest, AFailedSnapshotLeavesNoFileAndIsReportedOnceUntilOneSuccee
     EXPECT_FALSE(QFile::exists(redo));
 }
 
-TEST_F(UndoStoreTest, SnapshotFileHoldsExactlyTheDocumentData)
+// The document data without its picture streams, which stay in memory with the file.
+TEST_F(UndoStoreTest, SnapshotFileHoldsExactlyTheDocumentDataLessItsPictures)
 {
     BuildDocument();
     const QString path = TakeSnapshot(theApp);
@@ -449,7 +551,9 @@ TEST_F(UndoStoreTest, SnapshotFileHoldsExactlyTheDocumentData)
     EXPECT_TRUE(QFileInfo(path).fileName().startsWith("TQZ"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const uint32_t picture = std::exchange(Rec(m_image).pPicture, 0);
     EXPECT_EQ(f.readAll(), doctest::WriteToBytes());
+    Rec(m_image).pPicture = picture;
 
     // Writing again discards what the file held.
     theApp.m_docHeader.nObjectCount = 1;
