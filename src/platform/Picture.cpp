@@ -162,8 +162,12 @@ QSize GifScreenSize(const QByteArray& head)
 QSize ClaimedPictureSize(QIODevice& device)
 {
     // The PNG reader sets aside what a chunk before the image data claims, even to tell
-    // the size: a damaged stream claims nothing.
-    const QByteArray bytes = device.peek(device.size() - device.pos());
+    // the size: a damaged stream claims nothing. A stream in memory is looked at where it
+    // lies, not copied: it may be a hundred megabytes.
+    const auto* buffer = qobject_cast<const QBuffer*>(&device);
+    const QByteArray bytes = buffer ? QByteArray::fromRawData(buffer->data().constData() + device.pos(),
+                                                              device.size() - device.pos())
+                                    : device.peek(device.size() - device.pos());
     if (!DamagedStreamCause(bytes).isEmpty())
         return {};
     const QSize screen = GifScreenSize(bytes);
