@@ -191,10 +191,12 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
     struct Case {
         QString path;
         int message;
-        QString detail;
+        QString detail; // the whole detail, or how it begins when the system words the rest
+        bool bWhole = true;
     };
     const std::vector<Case> cases = {
-        {TempPath("docs/plain.tqz"), 30036, "[File Copy]\n"},
+        {TempPath("docs/plain.tqz"), 30036,
+         "[File Copy]\n" + TempPath("docs/plain.tqz") + QString::fromUtf8("\nキャビネットとして読めません: "), false},
         {CabinetOf("v3.tqz", version3), 30020, "ver 003\n"},
         {CabinetOf("many.tqz", tooMany), 30043, "1001 > 1000\n"},
         {CabinetOf("short.tqz", truncated), 30045, ""},
@@ -205,7 +207,10 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
         EXPECT_FALSE(m_doc.OnOpenDocument(c.path));
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, c.message);
-        EXPECT_EQ(m_messages.messages[0].detail, c.detail);
+        if (c.bWhole)
+            EXPECT_EQ(m_messages.messages[0].detail, c.detail);
+        else
+            EXPECT_TRUE(m_messages.messages[0].detail.startsWith(c.detail)) << m_messages.messages[0].detail.toStdString();
         EXPECT_EQ(Take(), before);
         EXPECT_EQ(theApp.m_pObjects[0].pPicture, picture);
         EXPECT_NE(theApp.GetPicture(picture), nullptr);
