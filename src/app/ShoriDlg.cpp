@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "app/CorvinApp.h"
+#include "document/DocumentData.h"
 #include "platform/WorkFiles.h"
 #include "platform/Cabinet.h"
 #include "platform/Sjis.h"
@@ -42,6 +43,24 @@ QString MemberName(const Cabinet::MemberInfo& member)
     if (member.attributes & NAME_IS_UTF8)
         return QString::fromStdString(member.name);
     return Sjis::ToUnicode(member.name.c_str(), static_cast<int>(member.name.size()));
+}
+
+// Why a cabinet was not unpacked, in words for the message's detail; the library's own
+// words (the system's, for a file it could not open or write) follow.
+QString UnpackCause(Cabinet::UnpackStatus status, const Cabinet::MemberInfo& member, const std::string& error)
+{
+    constexpr uint64_t MB = 1024 * 1024;
+    const QString system = QString::fromStdString(error);
+    switch (status) {
+    case Cabinet::UnpackStatus::Unreadable:
+        return QString::fromUtf8("キャビネットとして読めません: ") + system;
+    case Cabinet::UnpackStatus::NoMember: return QString::fromUtf8("ファイルが 1 つも入っていません");
+    case Cabinet::UnpackStatus::TooLarge:
+        return QString::fromUtf8("展開すると %1 MB になり、この文書のデータの上限 %2 MB を超えます")
+            .arg((uint64_t{member.size} + MB - 1) / MB)
+            .arg((member.limit + MB - 1) / MB);
+    default: return QString::fromUtf8("展開できません: ") + system;
+    }
 }
 
 } // namespace
@@ -105,11 +124,15 @@ BOOL CShoriDlg::Extract()
         return FALSE;
     }
     Cabinet::MemberInfo member;
-    const Cabinet::UnpackStatus status = Cabinet::UnpackLastMember(
-        Native(JoinPath(m_strOpenCabinetFolder, m_strOpenCabinetName)), Native(folder),
-        Native(QFileInfo(target).fileName()), MAX_MEMBER_BYTES, &member);
+    std::string error;
+    const Cabinet::HeadBound headBound{DOCUMENT_DATA_HEAD, LargestDocumentData};
+    const QString cabinet = JoinPath(m_strOpenCabinetFolder, m_strOpenCabinetName);
+    const Cabinet::UnpackStatus status =
+        Cabinet::UnpackLastMember(Native(cabinet), Native(folder), Native(QFileInfo(target).fileName()),
+                                  MAX_MEMBER_BYTES, &member, &error, &headBound);
     if (status != Cabinet::UnpackStatus::Ok) {
-        ShowMessage(30036, m_pParent, "[File Copy]\n", MB_ICONERROR);
+        ShowMessage(30036, m_pParent, "[File Copy]\n" + cabinet + "\n" + UnpackCause(status, member, error) + "\n",
+                    MB_ICONERROR);
         return FALSE;
     }
     theApp.m_strCabMember = MemberName(member);

@@ -6,7 +6,7 @@
 #include "document/Records.h"
 #include "platform/Cabinet.h"
 #include "platform/MessageBox.h"
-#include "platform/Picture.h"
+#include "platform/PictureBudget.h"
 #include "platform/WinTypes.h"
 
 #include <QString>
@@ -32,9 +32,11 @@ public:
     // Unpacks the cabinet m_strOpenCabinetFolder + m_strOpenCabinetName into
     // m_strTargetFolder. Exactly one member is unpacked (the last, the one an unpacking of
     // every member would leave last), under a name of our own choosing, never its stored
-    // name, and only when it declares at most MAX_MEMBER_BYTES. Sets m_strUnpackedFile and
+    // name, and only when it declares at most MAX_MEMBER_BYTES and what its first bytes
+    // allow document data to hold (LargestDocumentData). Sets m_strUnpackedFile and
     // CCorvinApp::m_strCabMember (the member's stored name). Failure: message 30036 with
-    // "[Make Context]" or "[File Copy]" on the first line, FALSE.
+    // "[Make Context]" or "[File Copy]" on the first line (then the cabinet and why it was
+    // refused), FALSE.
     BOOL Extract();
 
     // Packing: full path of the file to pack; file name of the cabinet (also the member's
@@ -53,18 +55,12 @@ public:
     // and deletes it.
     QString m_strUnpackedFile;
 
-    // The largest member unpacked is the most document data the editor can write, so that
-    // every document it wrote opens, and a hostile cabinet fills the disk with no more.
-    // A picture stream holds at most a picture at the decoding limit in the editor's
-    // uncompressed encoding: a 54-byte BMP header and 24-bit rows of 16384 pixels a side,
-    // about 805 MB.
-    static constexpr uint64_t LARGEST_PICTURE_STREAM =
-        54 + 3ull * MAX_PICTURE_SIDE * MAX_PICTURE_SIDE;
-    // The document data: header text, header block, object count, every object record with
-    // a picture stream and its length, plus-object count and every plus object. The
-    // pictures make this about 805 GB, far more than one cabinet folder holds; the writer
-    // packs the data into one folder, so the folder (about 2 GB) is what a document can
-    // reach, and a member declaring more was not written by the editor.
+    // The largest member unpacked: the most document data the editor can write, so that
+    // every document it wrote opens, and a hostile cabinet fills the disk with no more. With
+    // every object holding a picture stream at its longest that is far more than one cabinet
+    // folder holds; the writer packs the data into one folder, so the folder (about 2 GB)
+    // is what a document can reach. Each member is held besides to what its own first
+    // bytes allow (LargestDocumentData), before anything is written.
     static constexpr uint64_t LARGEST_DOCUMENT_DATA = 10 + sizeof(DocHeader) + 4
         + MAX_OBJECTS * (sizeof(ObjectRecord) + 4 + LARGEST_PICTURE_STREAM) + 4
         + MAX_PLUS_OBJECTS * sizeof(PlusObject);

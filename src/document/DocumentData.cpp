@@ -9,12 +9,15 @@
 #include "platform/PictureShare.h"
 
 #include <QByteArray>
-#include <QSet>
+#include <QHashFunctions>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <sys/types.h>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +51,127 @@ bool WriteCount(FILE* fp, int count)
     return ToBigEndian4(be, static_cast<unsigned long long>(count)) && WriteAll(fp, be, 4);
 }
 
+// Passes n bytes of the data without keeping them.
+bool SkipBytes(FILE* fp, long long n)
+{
+    if (fseeko(fp, static_cast<off_t>(n), SEEK_CUR) == 0)
+        return true;
+    char chunk[65536];
+    for (; n > 0; n -= static_cast<long long>(sizeof chunk))
+        if (!ReadAll(fp, chunk, static_cast<size_t>(std::min<long long>(n, sizeof chunk))))
+            return false;
+    return true;
+}
+
+enum class StreamFailure { None, Read, CutShort, TooLong, OverBudget };
+
+// The picture streams of a document's records, each with what it was counted at in the
+// picture budget (-1 for a stream met before, which shares the first one's bytes).
+struct PictureStreams {
+    std::vector<ObjectRecord*> records;
+    std::vector<QByteArray> streams;
+    std::vector<qint64> claims;
+    long long nTooLong = 0; // the length of a stream longer than any the editor writes
+};
+
+QString StreamTooLongCause(long long nLength)
+{
+    constexpr long long MB = 1024 * 1024;
+    return QString::fromUtf8("画像のデータが %1 MB あり、1 つの画像の上限 %2 MB を超えます")
+        .arg((nLength + MB - 1) / MB)
+        .arg(LARGEST_PICTURE_STREAM / MB);
+}
+
+// The bytes a stream's picture will hold (its stream and its decoded image), taken from
+// the budget before it is decoded. Its head is looked at before memory is taken for its
+// body: a stream longer than any the editor writes refuses the document, and one whose
+// head shows no picture is passed over unread. One that tells no size is let go: neither
+// can be decoded, and the object stays without a picture. Past the budget the streams are
+// still read, one at a time and let go, so that the refusal can tell what the whole
+// document would need.
+class StreamTaker {
+public:
+    StreamTaker(FILE* fp, PictureBudget& budget, PictureStreams& out) : m_fp(fp), m_budget(budget), m_out(out) {}
+
+    StreamFailure Take(ObjectRecord& rec, uint32_t length)
+    {
+        const long long left = BytesLeft(m_fp);
+        if (left >= 0 && static_cast<long long>(length) > left)
+            return StreamFailure::CutShort;
+        if (length > LARGEST_PICTURE_STREAM) {
+            m_out.nTooLong = length;
+            return StreamFailure::TooLong;
+        }
+        constexpr uint32_t kHead = 16;
+        QByteArray stream(static_cast<qsizetype>(std::min(length, kHead)), Qt::Uninitialized);
+        if (!ReadAll(m_fp, stream.data(), static_cast<size_t>(stream.size())))
+            return StreamFailure::Read;
+        if (Picture::DetectFormat(stream) == Picture::Format::Unknown)
+            return SkipBytes(m_fp, length - stream.size()) ? StreamFailure::None : StreamFailure::Read;
+        stream.resize(static_cast<qsizetype>(length));
+        if (!ReadAll(m_fp, stream.data() + kHead, length > kHead ? length - kHead : 0))
+            return StreamFailure::Read;
+        Keep(rec, std::move(stream));
+        return StreamFailure::None;
+    }
+
+private:
+    void Keep(ObjectRecord& rec, QByteArray&& stream)
+    {
+        const qint64 length = stream.size();
+        const size_t hash = qHashBits(stream.constData(), static_cast<size_t>(length));
+        for (auto [it, last] = m_held.equal_range(hash); it != last; ++it) {
+            if (m_out.streams[it->second] == stream) {
+                Add(rec, QByteArray(m_out.streams[it->second]), -1);
+                return;
+            }
+        }
+        // A stream let go, or (past the budget) only counted, is counted once.
+        if (!m_counted.insert({hash, length}).second)
+            return;
+        const qint64 decoded = ClaimedDecodedBytes(stream);
+        if (decoded == 0 || !m_budget.Take(length + decoded))
+            return;
+        m_held.emplace(hash, m_out.streams.size());
+        Add(rec, std::move(stream), length + decoded);
+    }
+    void Add(ObjectRecord& rec, QByteArray&& stream, qint64 claim)
+    {
+        m_out.records.push_back(&rec);
+        m_out.streams.push_back(std::move(stream));
+        m_out.claims.push_back(claim);
+    }
+
+    FILE* m_fp;
+    PictureBudget& m_budget;
+    PictureStreams& m_out;
+    std::unordered_multimap<size_t, size_t> m_held; // streams kept, by hash
+    std::set<std::pair<size_t, qint64>> m_counted;  // streams counted or let go, by hash and length
+};
+
+StreamFailure ReadPictureStreams(FILE* fp, std::vector<ObjectRecord>& objects, PictureBudget& budget,
+                                 PictureStreams& out)
+{
+    StreamTaker taker(fp, budget, out);
+    for (ObjectRecord& rec : objects) {
+        BoundRecordFields(rec);
+        if (rec.pPicture == 0)
+            continue;
+        rec.pPicture = 0;
+        BYTE be[4];
+        if (!ReadAll(fp, be, 4))
+            return StreamFailure::Read;
+        const StreamFailure failure = taker.Take(rec, FromBigEndian4(be));
+        if (failure != StreamFailure::None)
+            return failure;
+    }
+    if (budget.Refused()) {
+        out = {};
+        return StreamFailure::OverBudget;
+    }
+    return StreamFailure::None;
+}
+
 // Tells why the data was refused: through the caller's report when it words it itself,
 // else with the document's message, whose detail names the document first.
 class Refusal {
@@ -64,13 +188,14 @@ public:
         else
             ShowMessage(nID, nullptr, SourceLine() + strDetail, MB_ICONERROR);
     }
-    // Pictures over the document's picture budget; the source names the document.
-    void OverBudget(const PictureBudget& budget) const
+    // Pictures too large for the editor (over the document's picture budget, or a
+    // stream longer than any the editor writes); the source names the document.
+    void TooLarge(const QString& strCause) const
     {
         if (m_report)
-            m_report(DataRefusal{DataRefusal::OverBudget, 0, PictureBudgetCause(budget)});
+            m_report(DataRefusal{DataRefusal::OverBudget, 0, strCause});
         else
-            ShowPictureBudgetRefusal(m_source, budget);
+            ShowMessage(30013, nullptr, SourceLine() + strCause + "\n", MB_ICONERROR);
     }
     // A read that came short: the data is empty or ends early, or the system failed to
     // read it.
@@ -221,50 +346,27 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
         report();
         return FALSE;
     };
-    // The document replaces the one shown: its pictures alone count, each distinct one
-    // once (equal streams share one decoded picture), by what its header claims before
-    // anything is decoded, then by what it really takes.
+    // The document replaces the one shown: its pictures alone count.
     PictureBudget budget;
-    const auto overBudget = [&] { refuse.OverBudget(budget); };
-    QSet<QByteArray> claimedStreams;
-    std::vector<qint64> claims;
-    std::vector<ObjectRecord*> withPicture;
-    std::vector<QByteArray> streams;
-    for (ObjectRecord& rec : objects) {
-        BoundRecordFields(rec);
-        if (rec.pPicture == 0)
-            continue;
-        rec.pPicture = 0;
-        if (!ReadAll(fp, be, 4))
-            return fail(readFailed);
-        const uint32_t length = FromBigEndian4(be);
-        const long long left = BytesLeft(fp);
-        if ((left >= 0 && static_cast<long long>(length) > left) || length > 0x7FFFFFFFu)
-            return fail([&refuse] {
-                refuse.Tell(DataRefusal::CutShort, 30045, CutShortCause() + "\n");
-            });
-        QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
-        if (!ReadAll(fp, stream.data(), length))
-            return fail(readFailed);
-        qint64 claim = -1; // a stream met before is counted once
-        if (!claimedStreams.contains(stream)) {
-            claimedStreams.insert(stream);
-            claim = ClaimedDecodedBytes(stream);
-            if (!budget.Take(claim))
-                return fail(overBudget);
-        }
-        claims.push_back(claim);
-        withPicture.push_back(&rec);
-        streams.push_back(std::move(stream));
+    PictureStreams read;
+    switch (ReadPictureStreams(fp, objects, budget, read)) {
+    case StreamFailure::None: break;
+    case StreamFailure::Read: return fail(readFailed);
+    case StreamFailure::CutShort:
+        return fail([&refuse] { refuse.Tell(DataRefusal::CutShort, 30045, CutShortCause() + "\n"); });
+    case StreamFailure::TooLong:
+        return fail([&] { refuse.TooLarge(StreamTooLongCause(read.nTooLong)); });
+    case StreamFailure::OverBudget:
+        return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
     }
-    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(streams);
+    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(read.streams);
     for (size_t k = 0; k < pictures.size(); ++k) {
-        if (claims[k] >= 0 && !budget.Take((pictures[k] ? pictures[k]->Image().sizeInBytes() : 0) - claims[k]))
-            return fail(overBudget);
+        if (read.claims[k] >= 0 && !budget.Take(PictureBytes(pictures[k].get()) - read.claims[k]))
+            return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
         // An undecodable picture leaves the object without one; the object stays.
         if (pictures[k]) {
-            withPicture[k]->pPicture = doc.m_pictures.Add(std::move(pictures[k]));
-            loaded.push_back(withPicture[k]->pPicture);
+            read.records[k]->pPicture = doc.m_pictures.Add(std::move(pictures[k]));
+            loaded.push_back(read.records[k]->pPicture);
         }
     }
 
@@ -297,6 +399,30 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     doc.m_docHeader.nObjectCount = static_cast<int>(n);
     doc.m_docHeader.nPlusObjectCount = static_cast<int>(m);
     return TRUE;
+}
+
+uint64_t LargestDocumentData(const std::string& head)
+{
+    constexpr uint64_t kCountAt = 10 + sizeof(DocHeader);
+    constexpr uint64_t kEmpty = kCountAt + 4 + 4 + MAX_PLUS_OBJECTS * sizeof(PlusObject);
+    if (head.size() < kCountAt + 4 || head.compare(0, 3, "TQZ") != 0)
+        return kEmpty;
+    const uint32_t n = FromBigEndian4(reinterpret_cast<const BYTE*>(head.data() + kCountAt));
+    if (n > static_cast<uint32_t>(MAX_OBJECTS))
+        return kEmpty;
+    uint64_t largest = kEmpty + uint64_t{n} * sizeof(ObjectRecord);
+    for (uint32_t i = 0; i < n; ++i) {
+        // A record beyond the head counts as one with a picture.
+        const uint64_t at = kCountAt + 4 + uint64_t{i} * sizeof(ObjectRecord);
+        ObjectRecord rec{};
+        if (at + sizeof rec <= head.size())
+            std::memcpy(static_cast<void*>(&rec), head.data() + at, sizeof rec);
+        else
+            rec.pPicture = 1;
+        if (rec.pPicture != 0)
+            largest += 4 + LARGEST_PICTURE_STREAM;
+    }
+    return largest;
 }
 
 void ClearBeyondCounts(CDocTables& doc)

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <cstdio>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 // The 10-byte text at the head of the document data this build writes.
 constexpr const char* DOCUMENT_DATA_HEADER = "TQZ00132  ";
@@ -25,7 +27,8 @@ struct DataRefusal {
         ReadError,  // the system failed to read it (nError)
         Damaged,    // no document data of this build's layout and version, or a count
                     // beyond the tables
-        OverBudget, // its pictures would pass the document's picture budget (strCause)
+        OverBudget, // its pictures would pass the document's picture budget, or a picture
+                    // stream is longer than any the editor writes (strCause)
     };
     Kind kind;
     int nError = 0;
@@ -36,9 +39,19 @@ using DataRefusalReport = std::function<void(const DataRefusal&)>;
 // Reads document data into the tables. The header, tables and pictures change only when
 // the whole read succeeded; a refused or damaged file leaves them as they were (with its
 // message, or told to report instead). Pictures that would pass the document's picture
-// budget refuse the whole file; strSource names it in that message.
+// budget refuse the whole file, with what the whole document would need; strSource names
+// it in that message. What each picture takes is counted before memory is taken for it,
+// so that a refused file never holds more than the budget.
 BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource = QString(),
                       const DataRefusalReport& report = {});
+
+// What a cabinet member holding document data may declare at most, told by its first
+// DOCUMENT_DATA_HEAD bytes (fewer when it is shorter): its records as the head shows them,
+// each picture stream at the longest the editor writes. Data the reader refuses by its
+// head (no document data, more objects than the table holds) may be no longer than the
+// data of an empty document.
+constexpr size_t DOCUMENT_DATA_HEAD = 10 + sizeof(DocHeader) + 4 + MAX_OBJECTS * sizeof(ObjectRecord);
+uint64_t LargestDocumentData(const std::string& head);
 
 // After document data has been read into the tables: the slots beyond its counts and
 // every work record are cleared, as in freshly allocated tables, so that nothing of the

@@ -1,5 +1,7 @@
 #include "document/DocumentPictures.h"
 
+#include "platform/PictureBudget.h"
+
 #include <set>
 
 qint64 DocumentPictureBytes(const CDocTables& doc)
@@ -9,7 +11,7 @@ qint64 DocumentPictureBytes(const CDocTables& doc)
     for (int i = 0, count = doc.ObjectCount(); i < count; ++i) {
         const Picture* picture = doc.GetPicture(doc.m_pObjects[i].pPicture);
         if (picture && counted.insert(picture).second)
-            n += picture->Image().sizeInBytes();
+            n += PictureBytes(picture);
     }
     return n;
 }

@@ -1,4 +1,5 @@
-// The memory the decoded pictures of a document take, for its picture budget.
+// The memory the pictures of a document take (decoded images and their streams), for its
+// picture budget.
 #pragma once
 
 #include "document/DocTables.h"

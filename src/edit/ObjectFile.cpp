@@ -149,7 +149,7 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
         }
         // An undecodable picture leaves the object without one; the object stays.
         auto pic = Picture::FromStream(stream);
-        if (!budget.Settle(pic ? pic->Image() : QImage())) {
+        if (!budget.Settle(pic.get())) {
             release();
             ShowPictureBudgetRefusal(path, budget);
             return 0;

@@ -394,7 +394,7 @@ void BlendWithKeyColor(QImage& bits, COLORREF crKey)
 BOOL FitsDocumentPictureBudget(const QString& path, const QString& strShown)
 {
     PictureBudget budget(DocumentPictureBytes(Doc()));
-    if (budget.Take(ClaimedDecodedBytesOfFile(path)))
+    if (budget.Take(ClaimedInsertedBytesOfFile(path)))
         return TRUE;
     ShowPictureBudgetRefusal(strShown.isEmpty() ? path : strShown, budget);
     return FALSE;

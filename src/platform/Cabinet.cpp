@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -298,7 +299,7 @@ bool PackFile(const std::string& sourcePath, const std::string& memberName, int 
 
 UnpackStatus UnpackLastMember(const std::string& cabinetPath, const std::string& destFolder,
                               const std::string& destName, uint64_t maxBytes, MemberInfo* member,
-                              std::string* error)
+                              std::string* error, const HeadBound* headBound)
 {
     if (destName.empty() || destName.find('/') != std::string::npos || destName == "."
         || destName == "..") {
@@ -319,9 +320,27 @@ UnpackStatus UnpackLastMember(const std::string& cabinetPath, const std::string&
     GCabFile* wanted = files.back();
     if (member)
         *member = Describe(wanted);
+    if (member)
+        member->limit = maxBytes;
     if (gcab_file_get_size(wanted) > maxBytes) {
         SetText(error, "the member is too large");
         return UnpackStatus::TooLarge;
+    }
+    if (headBound) {
+        std::string head;
+        const guint32 size = gcab_file_get_size(wanted);
+        const gchar* name = gcab_file_get_name(wanted);
+        // A head that cannot be read here is left to the library, which unpacks no
+        // more than maxBytes.
+        if (name && ReadMemberHead(cabinetPath, name, size, headBound->headBytes, head)) {
+            const uint64_t limit = std::min(maxBytes, headBound->bound(head));
+            if (member)
+                member->limit = limit;
+            if (size > limit) {
+                SetText(error, "the member is larger than its data can be");
+                return UnpackStatus::TooLarge;
+            }
+        }
     }
 
     ExtractChoice choice{wanted, destName.c_str()};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ struct MemberInfo {
     std::string name;        // as stored; UTF-8 when the flag 0x80 is set in attributes
     uint32_t size = 0;       // uncompressed size the cabinet declares
     uint32_t attributes = 0; // read-only 0x01, hidden 0x02, system 0x04, archive 0x20, ...
+    uint64_t limit = 0;      // the most it was allowed to declare
+};
+
+// What a member may declare at most, told by its first bytes: the member's first
+// headBytes bytes (all of it when it is shorter) are read from the cabinet before anything
+// is written, and bound gives the most a member beginning with them may hold.
+struct HeadBound {
+    size_t headBytes = 0;
+    std::function<uint64_t(const std::string& head)> bound;
 };
 
 // Packs the file at sourcePath into a new cabinet: one MSZIP folder holding the file as
@@ -40,10 +50,19 @@ enum class UnpackStatus {
 // Unpacks the last member of the cabinet (the one an unpacking of every member in turn
 // would leave last) into destFolder under destName, a plain file name that must not exist
 // yet. No other member is unpacked and nothing else is written. A member declaring more
-// than maxBytes is refused before anything is written. member (when given) receives the
-// member's own name and size. A failure leaves no file at destName.
+// than maxBytes, or than headBound (when given) allows for its first bytes, is refused
+// before anything is written. member (when given) receives the member's own name and
+// size. A failure leaves no file at destName.
 UnpackStatus UnpackLastMember(const std::string& cabinetPath, const std::string& destFolder,
                               const std::string& destName, uint64_t maxBytes,
-                              MemberInfo* member = nullptr, std::string* error = nullptr);
+                              MemberInfo* member = nullptr, std::string* error = nullptr,
+                              const HeadBound* headBound = nullptr);
+
+// The first headBytes bytes of the data of the member named name that declares size (the
+// last such in the cabinet), read from the cabinet itself without writing anything. False
+// when the cabinet cannot be read that way: no such member, a compression other than
+// MSZIP or none, a cabinet continued in another, damaged blocks before the head.
+bool ReadMemberHead(const std::string& cabinetPath, const std::string& name, uint32_t size,
+                    size_t headBytes, std::string& head);
 
 } // namespace Cabinet

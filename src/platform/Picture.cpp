@@ -213,8 +213,13 @@ PictureClaim ClaimPicture(const QByteArray& bytes, const char* format)
 
 QSize ClaimedPictureSize(QIODevice& device)
 {
-    // The bytes, never the device: a file's suffix would choose the decoder.
-    return ClaimPicture(device.peek(device.size() - device.pos())).size;
+    // The bytes, never the device: a file's suffix would choose the decoder. A stream in
+    // memory is looked at where it lies, not copied: it may be a hundred megabytes.
+    const auto* buffer = qobject_cast<const QBuffer*>(&device);
+    const QByteArray bytes = buffer ? QByteArray::fromRawData(buffer->data().constData() + device.pos(),
+                                                              device.size() - device.pos())
+                                    : device.peek(device.size() - device.pos());
+    return ClaimPicture(bytes).size;
 }
 
 QString DamagedStreamCause(const QByteArray& bytes, const char* format)

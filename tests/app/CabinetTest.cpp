@@ -4,6 +4,8 @@
 
 #include "app/CorvinApp.h"
 #include "app/ShoriDlg.h"
+#include "document/DocumentData.h"
+#include "platform/PictureBudget.h"
 #include "platform/Cabinet.h"
 #include "platform/WorkFiles.h"
 
@@ -51,14 +53,19 @@ protected:
             *unpacked = dlg.m_strUnpackedFile;
         return result;
     }
-    void ExpectUnpackFailure(const QString& cabinet)
+    // The refusal names the cabinet and says why, its cause beginning with the words given.
+    void ExpectUnpackFailure(const QString& cabinet, const QString& cause)
     {
         m_messages.messages.clear();
         const QStringList before = FilesBelow(m_work);
         EXPECT_EQ(Unpack(cabinet), IDCANCEL);
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, 30036);
-        EXPECT_EQ(m_messages.messages[0].detail, "[File Copy]\n");
+        const QStringList lines = m_messages.messages[0].detail.split('\n');
+        ASSERT_EQ(lines.size(), 4) << m_messages.messages[0].detail.toStdString();
+        EXPECT_EQ(lines[0], "[File Copy]");
+        EXPECT_EQ(lines[1], cabinet);
+        EXPECT_TRUE(lines[2].startsWith(cause)) << lines[2].toStdString();
         EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
         EXPECT_EQ(FilesBelow(m_work), before);
     }
@@ -212,8 +219,9 @@ TEST_F(CabinetTest, MemberNamesNeverLeadOutOfTheWorkFolder)
 TEST_F(CabinetTest, DamagedOrOversizedCabinetIsRefusedAtTheCopyStep)
 {
     ASSERT_TRUE(WriteFile(TempPath("docs/plain.tqz"), "TQZ00132  not a cabinet"));
-    ExpectUnpackFailure(TempPath("docs/plain.tqz"));
-    ExpectUnpackFailure(TempPath("docs/missing.tqz"));
+    const QString unreadable = QString::fromUtf8("キャビネットとして読めません: ");
+    ExpectUnpackFailure(TempPath("docs/plain.tqz"), unreadable);
+    ExpectUnpackFailure(TempPath("docs/missing.tqz"), unreadable);
 
     // A member that declares more than the limit is refused before anything is written.
     const QString cabinet = TempPath("docs/huge.tqz");
@@ -224,7 +232,93 @@ TEST_F(CabinetTest, DamagedOrOversizedCabinetIsRefusedAtTheCopyStep)
     qToLittleEndian<quint32>(static_cast<quint32>(CShoriDlg::MAX_MEMBER_BYTES + 1),
                              bytes.data() + firstFile);
     ASSERT_TRUE(WriteFile(cabinet, bytes));
-    ExpectUnpackFailure(cabinet);
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると %1 MB になり、この文書のデータの上限 %2 MB を超えます")
+                                     .arg((CShoriDlg::MAX_MEMBER_BYTES + 1 + (1 << 20) - 1) >> 20)
+                                     .arg((CShoriDlg::MAX_MEMBER_BYTES + (1 << 20) - 1) >> 20));
+}
+
+// A member is held to what its own first bytes allow document data to hold: every object
+// with a picture stream at its longest. The first bytes are read from the cabinet itself,
+// across as many blocks as they take, so that a member of zeros is refused before any of
+// it is written.
+TEST_F(CabinetTest, AMemberIsHeldToWhatItsFirstBytesAllow)
+{
+    // One image node whose stream claims 200 MiB: zeros, in a file with a hole.
+    QByteArray head(DOCUMENT_DATA_HEADER, 10);
+    head.append(QByteArray(sizeof(DocHeader), '\0'));
+    head.append(QByteArray("\0\0\0\1", 4));
+    ObjectRecord rec{};
+    rec.nKind = OBJ_NODE;
+    rec.nShape = SHAPE_IMAGE;
+    rec.pPicture = 1;
+    head.append(reinterpret_cast<const char*>(&rec), sizeof rec);
+    head.append(QByteArray("\x0c\x80\0\0", 4));
+    const QString data = TempPath("zeros.dat");
+    ASSERT_TRUE(WriteFile(data, head));
+    const qint64 size = head.size() + (qint64{200} << 20) + 4;
+    ASSERT_TRUE(QFile(data).resize(size));
+    const QString cabinet = TempPath("docs/zeros.tqz");
+    ASSERT_EQ(Pack(data, TempPath("docs"), "zeros.tqz"), IDOK);
+
+    const uint64_t largest = LargestDocumentData(head.toStdString());
+    EXPECT_EQ(largest, 10 + sizeof(DocHeader) + 4 + sizeof(ObjectRecord) + 4 + LARGEST_PICTURE_STREAM + 4
+                           + MAX_PLUS_OBJECTS * sizeof(PlusObject));
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 201 MB になり、この文書のデータの上限 %1 MB を超えます")
+                                     .arg((largest + (1 << 20) - 1) >> 20));
+}
+
+TEST_F(CabinetTest, TheHeadOfAMemberIsReadAcrossBlocksAndMembers)
+{
+    ASSERT_TRUE(QDir().mkpath(TempPath("in")));
+    ASSERT_TRUE(WriteFile(TempPath("in/first.tqz"), SomeBytes(50000)));
+    ASSERT_TRUE(WriteFile(TempPath("in/second.tqz"), SomeBytes(200000)));
+    const QString cabinet = TempPath("docs/two.tqz");
+    int code = -1;
+    RunGcab({"-c", "-z", "-n", cabinet, TempPath("in/first.tqz"), TempPath("in/second.tqz")}, &code);
+    ASSERT_EQ(code, 0);
+    const std::string path = QFile::encodeName(cabinet).toStdString();
+    for (size_t n : {size_t{0}, size_t{10}, size_t{40000}, size_t{150000}, size_t{300000}}) {
+        SCOPED_TRACE(n);
+        std::string head;
+        ASSERT_TRUE(Cabinet::ReadMemberHead(path, "second.tqz", 200000, n, head));
+        EXPECT_EQ(QByteArray::fromStdString(head), SomeBytes(200000).left(static_cast<qsizetype>(n)));
+        ASSERT_TRUE(Cabinet::ReadMemberHead(path, "first.tqz", 50000, n, head));
+        EXPECT_EQ(QByteArray::fromStdString(head), SomeBytes(50000).left(static_cast<qsizetype>(n)));
+    }
+    std::string head;
+    EXPECT_FALSE(Cabinet::ReadMemberHead(path, "second.tqz", 1, 10, head)) << "no member of that size";
+    EXPECT_FALSE(Cabinet::ReadMemberHead(TempPath("in/first.tqz").toStdString(), "first.tqz", 50000, 10, head));
+}
+
+// Data the reader refuses by its first bytes may be no longer than an empty document's, so
+// that its own message (not the unpacking's) tells what is wrong with it.
+TEST_F(CabinetTest, DataRefusedByItsHeadIsHeldToAnEmptyDocument)
+{
+    const uint64_t empty = 10 + sizeof(DocHeader) + 4 + 4 + MAX_PLUS_OBJECTS * sizeof(PlusObject);
+    EXPECT_EQ(LargestDocumentData(""), empty);
+    EXPECT_EQ(LargestDocumentData(std::string(500, 'x')), empty);
+    std::string tooMany = std::string(DOCUMENT_DATA_HEADER) + std::string(sizeof(DocHeader), '\0') + "\0\0\x03\xe9";
+    EXPECT_EQ(LargestDocumentData(tooMany), empty);
+    // Records beyond the head count as having pictures; records without pictures do not.
+    std::string two = std::string(DOCUMENT_DATA_HEADER) + std::string(sizeof(DocHeader), '\0') + std::string("\0\0\0\2", 4);
+    two += std::string(sizeof(ObjectRecord), '\0');
+    EXPECT_EQ(LargestDocumentData(two), empty + 2 * sizeof(ObjectRecord) + 4 + LARGEST_PICTURE_STREAM);
+}
+
+// The documents the editor writes open: the sample document, and one whose pictures are
+// large.
+TEST_F(CabinetTest, DocumentsTheEditorWritesStayWithinTheirBound)
+{
+    FillDocument(5, 2, 3, 1500);
+    const QByteArray data = CurrentDataBytes();
+    EXPECT_LE(static_cast<uint64_t>(data.size()), LargestDocumentData(data.left(DOCUMENT_DATA_HEAD).toStdString()));
+    const QString source = TempPath("large.dat");
+    ASSERT_TRUE(WriteFile(source, data));
+    ASSERT_EQ(Pack(source, TempPath("docs"), "large.tqz"), IDOK);
+    QString unpacked;
+    ASSERT_EQ(Unpack(TempPath("docs/large.tqz"), &unpacked), IDOK);
+    EXPECT_EQ(ReadFile(unpacked), data);
+    EXPECT_EQ(m_messages.Count(), 0);
 }
 
 TEST_F(CabinetTest, EveryMemberTheWriterCanPackPassesTheSizeLimit)

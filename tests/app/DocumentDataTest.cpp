@@ -348,30 +348,32 @@ struct BudgetLimitGuard {
 
 } // namespace
 
-// The budget of one document's decoded pictures, made small here: a document whose
-// pictures pass it is refused whole, naming the file and the cause; one within it opens.
+// The budget of one document's pictures, made small here: a document whose pictures pass
+// it is refused whole, naming the file and the cause; one within it opens. A picture counts
+// its decoded image and its stream (here a 24-bit bitmap).
 TEST_F(DocumentDataTest, PicturesPastTheBudgetRefuseTheDocumentAndSayWhy)
 {
     const qint64 kMiB = 1024 * 1024;
+    const qint64 kPicture = kMiB + 54 + 512 * 512 * 3;
     BudgetLimitGuard guard;
     const QByteArray bytes = TwoPictureDocument(false);
     const auto read = [&bytes] { return ReadFromBytes(bytes); };
 
-    PictureBudget::s_nLimit = 2 * kMiB - 1;
+    PictureBudget::s_nLimit = 2 * kPicture - 1;
     EXPECT_FALSE(read());
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30013);
     EXPECT_EQ(m_messages.messages[0].detail,
-              QString::fromUtf8("/docs/logo.tqz\n画像を展開すると 2 MB になり、1 つの文書の上限 1 MB を超えます\n"));
+              QString::fromUtf8("/docs/logo.tqz\n画像を展開すると 4 MB になり、1 つの文書の上限 3 MB を超えます\n"));
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 0);
     EXPECT_EQ(theApp.m_pictures.Count(), 0u);
 
     m_messages.messages.clear();
-    PictureBudget::s_nLimit = 2 * kMiB;
+    PictureBudget::s_nLimit = 2 * kPicture;
     EXPECT_TRUE(read());
     EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
-    EXPECT_EQ(DocumentPictureBytes(theApp), 2 * kMiB);
+    EXPECT_EQ(DocumentPictureBytes(theApp), 2 * kPicture);
 }
 
 // Equal pictures are decoded once and share it, so they count once: two copies of one
@@ -380,7 +382,7 @@ TEST_F(DocumentDataTest, EqualPicturesCountOnceAgainstTheBudget)
 {
     BudgetLimitGuard guard;
     const QByteArray bytes = TwoPictureDocument(true);
-    PictureBudget::s_nLimit = 1024 * 1024;
+    PictureBudget::s_nLimit = 1024 * 1024 + 54 + 512 * 512 * 3;
     EXPECT_TRUE(ReadFromBytes(bytes));
     EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);

@@ -192,7 +192,8 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
     struct Case {
         QString path;
         int message;
-        QString detail;
+        QString detail; // the whole detail, or how it begins when the system words the rest
+        bool bWhole = true;
     };
     // Each detail names the document, then what is wrong with it.
     const QString many = CabinetOf("many.tqz", tooMany);
@@ -200,11 +201,22 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
     const QString empty = CabinetOf("empty.tqz", QByteArray());
     const QString v3 = CabinetOf("v3.tqz", version3);
     const std::vector<Case> cases = {
-        {TempPath("docs/plain.tqz"), 30036, "[File Copy]\n"},
-        {v3, 30020, v3 + "\nver 003\n"},
-        {many, 30043, many + "\n1001 > 1000\n"},
-        {shortFile, 30045, shortFile + QString::fromUtf8("\nファイルが途中で終わっています\n")},
-        {empty, 30045, empty + QString::fromUtf8("\nファイルが空です\n")},
+        {TempPath("docs/plain.tqz"), 30036,
+         "[File Copy]
+" + TempPath("docs/plain.tqz") + QString::fromUtf8("
+キャビネットとして読めません: "), false},
+        {v3, 30020, v3 + "
+ver 003
+"},
+        {many, 30043, many + "
+1001 > 1000
+"},
+        {shortFile, 30045, shortFile + QString::fromUtf8("
+ファイルが途中で終わっています
+")},
+        {empty, 30045, empty + QString::fromUtf8("
+ファイルが空です
+")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -212,7 +224,10 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
         EXPECT_FALSE(m_doc.OnOpenDocument(c.path));
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, c.message);
-        EXPECT_EQ(m_messages.messages[0].detail, c.detail);
+        if (c.bWhole)
+            EXPECT_EQ(m_messages.messages[0].detail, c.detail);
+        else
+            EXPECT_TRUE(m_messages.messages[0].detail.startsWith(c.detail)) << m_messages.messages[0].detail.toStdString();
         EXPECT_EQ(Take(), before);
         EXPECT_EQ(theApp.m_pObjects[0].pPicture, picture);
         EXPECT_NE(theApp.GetPicture(picture), nullptr);

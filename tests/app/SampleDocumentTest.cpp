@@ -3,6 +3,7 @@
 #include "DocumentTest.h"
 
 #include "SampleDocument.h"
+#include "app/CorvinDoc.h"
 #include "edit/TextCommands.h"
 
 TEST_F(DocumentTest, EverySampleNodeWithATextKeepsItWhenTheTextIsSeparated)
@@ -27,4 +28,20 @@ TEST_F(DocumentTest, EverySampleNodeWithATextKeepsItWhenTheTextIsSeparated)
         EXPECT_GE(o.rcText.right - o.rcText.left, 100);
         EXPECT_GE(o.rcText.bottom - o.rcText.top, 40);
     }
+}
+
+// The sample document, saved and opened again as the user does, opens whole: the bounds
+// on what a document's data may hold leave what the editor writes alone.
+TEST_F(DocumentTest, TheSampleDocumentOpensAgainOnceSaved)
+{
+    sample::MakeSampleDocument(1.0f, -1);
+    const int objects = theApp.m_docHeader.nObjectCount;
+    ASSERT_GT(objects, 10);
+    const QString path = TempPath("sample.tqz");
+    CCorvinDoc doc;
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    FreshDocument();
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, objects);
+    EXPECT_EQ(m_messages.Count(), 0);
 }

@@ -193,10 +193,12 @@ TEST_F(ObjectFile, APastePastThePictureBudgetIsRefusedWithItsCause)
     struct LimitGuard {
         ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
     } guard;
-    const int c = ImageNode(300, 200, 512, 512); // 1 MiB decoded
+    const int c = ImageNode(300, 200, 512, 512); // 1 MiB decoded, and its stream
+    const qint64 picture = PictureBytes(theApp.GetPicture(Rec(c).pPicture));
+    ASSERT_GT(picture, 1024 * 1024);
     Select({c});
     ASSERT_TRUE(WriteObjectFile(theApp, 1));
-    PictureBudget::s_nLimit = 2 * 1024 * 1024 - 1;
+    PictureBudget::s_nLimit = 2 * picture - 1;
     const size_t nPictures = theApp.m_pictures.Count();
     EXPECT_EQ(Paste(10, 10), 0);
     EXPECT_EQ(theApp.ObjectCount(), 1);
@@ -204,8 +206,10 @@ TEST_F(ObjectFile, APastePastThePictureBudgetIsRefusedWithItsCause)
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30013);
     EXPECT_EQ(m_messages.messages[0].detail,
-              GetCopyTempPath(TRUE) + QString::fromUtf8("\n画像を展開すると 2 MB になり、1 つの文書の上限 1 MB を超えます\n"));
-    PictureBudget::s_nLimit = 2 * 1024 * 1024;
+              GetCopyTempPath(TRUE) + QString::fromUtf8("\n画像を展開すると %1 MB になり、1 つの文書の上限 %2 MB を超えます\n")
+                                          .arg((2 * picture + 1024 * 1024 - 1) / (1024 * 1024))
+                                          .arg((2 * picture - 1) / (1024 * 1024)));
+    PictureBudget::s_nLimit = 2 * picture;
     EXPECT_EQ(Paste(10, 10), 1);
 }
 
