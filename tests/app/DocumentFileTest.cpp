@@ -202,21 +202,11 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
     const QString v3 = CabinetOf("v3.tqz", version3);
     const std::vector<Case> cases = {
         {TempPath("docs/plain.tqz"), 30036,
-         "[File Copy]
-" + TempPath("docs/plain.tqz") + QString::fromUtf8("
-キャビネットとして読めません: "), false},
-        {v3, 30020, v3 + "
-ver 003
-"},
-        {many, 30043, many + "
-1001 > 1000
-"},
-        {shortFile, 30045, shortFile + QString::fromUtf8("
-ファイルが途中で終わっています
-")},
-        {empty, 30045, empty + QString::fromUtf8("
-ファイルが空です
-")},
+         "[File Copy]\n" + TempPath("docs/plain.tqz") + QString::fromUtf8("\nキャビネットとして読めません: "), false},
+        {v3, 30020, v3 + "\nver 003\n"},
+        {many, 30043, many + "\n1001 > 1000\n"},
+        {shortFile, 30045, shortFile + QString::fromUtf8("\nファイルが途中で終わっています\n")},
+        {empty, 30045, empty + QString::fromUtf8("\nファイルが空です\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
