@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <new>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -103,6 +106,45 @@ void FillTriangle(QImage& img, const Area& area, const GradientVertex* v0, const
     }
 }
 
+// The part of the painter's coordinates its device shows, when the painter only moves
+// by whole pixels; no other part of a layer can reach the device.
+std::optional<Area> DeviceArea(const QPainter* pDC)
+{
+    const QPaintDevice* device = pDC->device();
+    const QTransform t = pDC->combinedTransform();
+    if (!device || t.type() > QTransform::TxTranslate || t.dx() != static_cast<int>(t.dx())
+        || t.dy() != static_cast<int>(t.dy()))
+        return std::nullopt;
+    const int dx = static_cast<int>(t.dx());
+    const int dy = static_cast<int>(t.dy());
+    return Area{-dx, -dy, device->width() - dx, device->height() - dy};
+}
+
+// A transparent layer of w x h. A window's paints fill layers of its size one after the
+// other: their memory is kept from one fill to the next, so that only the first paint
+// (the one that opens the document) pays for touching fresh pages, not the first actions
+// after it. Layers beyond what a large screen shows get memory of their own.
+QImage TransparentLayer(int w, int h)
+{
+    constexpr size_t keptPixels = size_t(4096) * 2304;
+    thread_local std::vector<QRgb> kept;
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (pixels <= keptPixels) {
+        try {
+            if (kept.size() < pixels)
+                kept.resize(pixels);
+            QImage layer(reinterpret_cast<uchar*>(kept.data()), w, h, w * 4, QImage::Format_ARGB32);
+            layer.fill(Qt::transparent);
+            return layer;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    QImage layer(w, h, QImage::Format_ARGB32);
+    if (!layer.isNull())
+        layer.fill(Qt::transparent);
+    return layer;
+}
+
 } // namespace
 
 GradientVertex MakeGradientVertex(int x, int y, COLORREF cr)
@@ -143,21 +185,21 @@ BOOL GradientFill(QPainter* pDC, const GradientVertex* pVertex, unsigned nVertex
             return FALSE;
     }
 
-    // Without a transformation only the part on the device can show.
-    if (pDC->worldTransform().isIdentity() && pDC->device()) {
-        bound.left = std::max(bound.left, 0);
-        bound.top = std::max(bound.top, 0);
-        bound.right = std::min(bound.right, pDC->device()->width());
-        bound.bottom = std::min(bound.bottom, pDC->device()->height());
+    // Moved by whole pixels only, the part off the device cannot show: the colours run by
+    // the mesh's own coordinates, so the part that does is the same as in a whole layer.
+    if (const std::optional<Area> shown = DeviceArea(pDC)) {
+        bound.left = std::max(bound.left, shown->left);
+        bound.top = std::max(bound.top, shown->top);
+        bound.right = std::min(bound.right, shown->right);
+        bound.bottom = std::min(bound.bottom, shown->bottom);
     }
     if (bound.Empty())
         return TRUE;
 
     // The mesh is drawn into a transparent layer; uncovered pixels leave the device as it is.
-    QImage layer(bound.right - bound.left, bound.bottom - bound.top, QImage::Format_ARGB32);
+    QImage layer = TransparentLayer(bound.right - bound.left, bound.bottom - bound.top);
     if (layer.isNull())
         return FALSE;
-    layer.fill(Qt::transparent);
     for (unsigned i = 0; i < nMesh; ++i) {
         if (nMode == GRADIENT_TRIANGLE)
             FillTriangle(layer, bound, &pVertex[triangles[i].vertex1], &pVertex[triangles[i].vertex2],

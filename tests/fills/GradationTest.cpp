@@ -68,6 +68,45 @@ TEST(GradientFill, TrianglesSharingAnEdgeCoverEveryPixelOnce)
     }
 }
 
+// A window's paint moves the painter by the scroll position over a device smaller than the
+// mesh: what shows is what the same mesh leaves on a device as large as itself, and a fill
+// after a larger one leaves uncovered pixels as they were.
+TEST(GradientFill, MovedOverASmallerDeviceShowsThePartOfTheWholeMesh)
+{
+    const GradientVertex v[4] = {MakeGradientVertex(0, 0, 0xFF0000), MakeGradientVertex(300, 0, 0x00FF00),
+                                 MakeGradientVertex(300, 200, 0x0000FF), MakeGradientVertex(0, 200, 0xFFFFFF)};
+    const GradientRect rect{0, 2};
+    const GradientTriangle tri{0, 1, 3};
+    struct Case {
+        const void* mesh;
+        int mode;
+    };
+    for (const Case c : {Case{&rect, GRADIENT_RECT_H}, Case{&rect, GRADIENT_RECT_V}, Case{&tri, GRADIENT_TRIANGLE}}) {
+        QImage whole(300, 200, QImage::Format_RGB32);
+        whole.fill(Qt::green);
+        {
+            QPainter dc(&whole);
+            ASSERT_TRUE(GradientFill(&dc, v, 4, c.mesh, 1, c.mode));
+        }
+        for (const QPoint scroll : {QPoint(0, 0), QPoint(70, 45), QPoint(250, 170)}) {
+            QImage window(80, 60, QImage::Format_RGB32);
+            window.fill(Qt::green);
+            {
+                QPainter dc(&window);
+                dc.translate(-scroll.x(), -scroll.y());
+                ASSERT_TRUE(GradientFill(&dc, v, 4, c.mesh, 1, c.mode));
+            }
+            QImage expected(80, 60, QImage::Format_RGB32);
+            expected.fill(Qt::green);
+            {
+                QPainter dc(&expected);
+                dc.drawImage(QPoint(0, 0), whole, QRect(scroll, QSize(80, 60)));
+            }
+            EXPECT_EQ(window, expected) << "mode " << c.mode << " at " << scroll.x() << "," << scroll.y();
+        }
+    }
+}
+
 TEST(GradientFill, RefusesBadMeshesWithoutDrawing)
 {
     QImage img(10, 10, QImage::Format_RGB32);
