@@ -290,6 +290,10 @@ public:
     }
     // The length along the ray of a sampled pixel at length d, its step s.
     int Along(int d, const RippleStep& s) const { return s.r == 0 ? 0 : m_wave.Along(d, s.r); }
+    // The lengths the table holds: from First() on, Size() of them.
+    int First() const { return m_span.first; }
+    size_t Size() const { return m_steps.size(); }
+    const RippleStep& Entry(size_t i) const { return m_steps[i]; }
 
 private:
     RippleStep Make(int d) const
@@ -418,10 +422,17 @@ private:
         const bool centreSampled = steps.At(d).r >= 0;
         double ratio = 0;
         int32_t shade = 0;
+        if (m_columnRatios.size() != steps.Size())
+            TableSteps(steps, wave);
+        const int64_t first = steps.First();
         const auto take = [&] {
-            const RippleStep s = steps.At(d);
-            ratio = s.r < 0 ? kOffRatio : s.ratio;
-            shade = s.r < 0 ? 0 : Shading(wave, s.r);
+            const uint64_t i = static_cast<uint64_t>(d - first);
+            if (i < m_columnRatios.size()) {
+                ratio = m_columnRatios[i];
+                shade = m_columnShading[i];
+                return;
+            }
+            ColumnStep(steps.At(d), wave, ratio, shade);
         };
         take();
         ratios[0] = ratio;
@@ -489,6 +500,21 @@ private:
             ++m_samples[static_cast<size_t>(x)];
         }
     }
+    // What a column whose length has step s takes: its ratio, one that sends its point off
+    // the picture when it takes no sample, and where its shading starts.
+    static void ColumnStep(const RippleStep& s, const RippleWave& wave, double& ratio, int32_t& shade)
+    {
+        ratio = s.r < 0 ? kOffRatio : s.ratio;
+        shade = s.r < 0 ? 0 : Shading(wave, s.r);
+    }
+    // The same for every length of the steps' table, looked up as the length moves.
+    void TableSteps(const RippleSteps& steps, const RippleWave& wave)
+    {
+        m_columnRatios.resize(steps.Size());
+        m_columnShading.resize(steps.Size());
+        for (size_t i = 0; i < steps.Size(); ++i)
+            ColumnStep(steps.Entry(i), wave, m_columnRatios[i], m_columnShading[i]);
+    }
     // Where the shading of remainder r starts: its three shades at 16 bits, its table of
     // shaded bytes at 24 and 32.
     static int32_t Shading(const RippleWave& wave, int r)
@@ -545,6 +571,9 @@ private:
     // the ratio it was found with and where the shading of its remainder starts.
     std::vector<double> m_ratios;
     std::vector<int32_t> m_across, m_down, m_shading;
+    // Per length of the steps' table, what a column of that length takes.
+    std::vector<double> m_columnRatios;
+    std::vector<int32_t> m_columnShading;
 };
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch
