@@ -290,6 +290,10 @@ public:
     }
     // The length along the ray of a sampled pixel at length d, its step s.
     int Along(int d, const RippleStep& s) const { return s.r == 0 ? 0 : m_wave.Along(d, s.r); }
+    // The lengths the table holds: from First() on, Size() of them.
+    int First() const { return m_span.first; }
+    size_t Size() const { return m_steps.size(); }
+    const RippleStep& Entry(size_t i) const { return m_steps[i]; }
 
 private:
     RippleStep Make(int d) const
@@ -309,7 +313,9 @@ private:
 
 // The samples a row of a ripple gathers from its centres: per pixel the sums of the
 // shaded channel values and their count, one centre at a time (integer sums, so the
-// order does not change them).
+// order does not change them). Sum is 32 bits wide where the count of centres keeps every
+// sum below 2^31, which halves what each row clears and adds to.
+template <typename Sum>
 class RippleRow {
 public:
     // Up to 4096 samples a mean is a multiplication: with m = floor(2^32 / samples) + 1,
@@ -347,7 +353,7 @@ public:
             const int samples = m_samples[static_cast<size_t>(x)];
             if (samples == 0)
                 continue;
-            const int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            const Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
             int mean[3];
             if (static_cast<size_t>(samples) < m_inverse.size()) {
                 for (int k = 0; k < 3; ++k)
@@ -382,7 +388,7 @@ private:
         const int64_t cx = c.x, right = std::max<int64_t>(cx, 0), left = std::min<int64_t>(cx - 1, g.width - 1);
         const int64_t kLo = right <= g.width - 1 ? right - cx : cx - left;
         const int64_t kHi = std::max(g.width - 1 - cx, cx);
-        FindOffsets(steps, c, y, kLo, kHi);
+        FindOffsets(steps, wave, c, y, kLo, kHi);
         if (right <= g.width - 1)
             SampleSide<kBits, 1>(source, g, wave, c, right, g.width - 1, kLo);
         if (left >= 0)
@@ -390,16 +396,17 @@ private:
     }
     // The offsets of the points along the ray from the centre for k = kLo .. kHi columns
     // from it on row y; off the picture where the pixel takes no sample. First each
-    // column's ratio and remainder, the lengths followed one after the other; then the
+    // column's ratio and shading, the lengths followed one after the other (a length holds
+    // for several columns, so its step is looked up only when it moves); then the
     // products, which depend on nothing before them and are worked out several at a time.
-    void FindOffsets(const RippleSteps& steps, POINT c, int y, int64_t kLo, int64_t kHi)
+    void FindOffsets(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi)
     {
         const size_t n = static_cast<size_t>(kHi - kLo + 1);
         if (m_across.size() < n) {
             m_ratios.resize(n);
             m_across.resize(n);
             m_down.resize(n);
-            m_remainders.resize(n);
+            m_shading.resize(n);
         }
         const int64_t dy = static_cast<int64_t>(y) - c.y;
         // The squared length, the length (the truncated double square root, as GetLength
@@ -409,18 +416,35 @@ private:
         int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
         int64_t above = (d + 1) * (d + 1);
         double* ratios = m_ratios.data();
-        int32_t* remainders = m_remainders.data();
-        for (size_t j = 0; j < n; ++j) {
-            if (j > 0) {
-                squared += 2 * (kLo + static_cast<int64_t>(j)) - 1;
-                if (squared >= above)
-                    above += 2 * ++d + 1;
+        int32_t* shading = m_shading.data();
+        // A pixel without a sample takes a ratio that sends its point off the picture
+        // either way, but for the centre itself (k and dy 0, past a negative reach).
+        const bool centreSampled = steps.At(d).r >= 0;
+        double ratio = 0;
+        int32_t shade = 0;
+        if (m_columnRatios.size() != steps.Size())
+            TableSteps(steps, wave);
+        const int64_t first = steps.First();
+        const auto take = [&] {
+            const uint64_t i = static_cast<uint64_t>(d - first);
+            if (i < m_columnRatios.size()) {
+                ratio = m_columnRatios[i];
+                shade = m_columnShading[i];
+                return;
             }
-            const RippleStep s = steps.At(d);
-            // A pixel without a sample takes a ratio that sends its point off the picture
-            // either way, but for the centre itself (k and dy 0, past a negative reach).
-            ratios[j] = s.r < 0 ? kOffRatio : s.ratio;
-            remainders[j] = s.r;
+            ColumnStep(steps.At(d), wave, ratio, shade);
+        };
+        take();
+        ratios[0] = ratio;
+        shading[0] = shade;
+        for (size_t j = 1; j < n; ++j) {
+            squared += 2 * (kLo + static_cast<int64_t>(j)) - 1;
+            if (squared >= above) {
+                above += 2 * ++d + 1;
+                take();
+            }
+            ratios[j] = ratio;
+            shading[j] = shade;
         }
         const double acrossY = static_cast<double>(dy);
         int32_t* across = m_across.data();
@@ -443,7 +467,7 @@ private:
             across[j] = Offset(static_cast<double>(kLo + static_cast<int64_t>(j)) * ratios[j]);
             down[j] = Offset(acrossY * ratios[j]);
         }
-        if (kLo == 0 && dy == 0 && remainders[0] < 0)
+        if (kLo == 0 && dy == 0 && !centreSampled)
             down[0] = static_cast<int32_t>(kOffPicture);
     }
     // The samples of the pixels first .. last of the row on one side of the centre.
@@ -461,20 +485,41 @@ private:
             if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
                 continue;
             const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes;
-            int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+            Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
             if constexpr (kBits == 16) {
                 int v[3];
                 ReadChannels(from, kBits, v);
-                const int* shade = &wave.shades[static_cast<size_t>(m_remainders[j]) * 3];
+                const int* shade = &wave.shades[static_cast<size_t>(m_shading[j])];
                 for (int k = 0; k < 3; ++k)
                     sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
             } else {
-                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(wave.shadedAt[static_cast<size_t>(m_remainders[j])])];
+                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(m_shading[j])];
                 for (int k = 0; k < 3; ++k)
                     sum[k] += shaded[from[k]];
             }
             ++m_samples[static_cast<size_t>(x)];
         }
+    }
+    // What a column whose length has step s takes: its ratio, one that sends its point off
+    // the picture when it takes no sample, and where its shading starts.
+    static void ColumnStep(const RippleStep& s, const RippleWave& wave, double& ratio, int32_t& shade)
+    {
+        ratio = s.r < 0 ? kOffRatio : s.ratio;
+        shade = s.r < 0 ? 0 : Shading(wave, s.r);
+    }
+    // The same for every length of the steps' table, looked up as the length moves.
+    void TableSteps(const RippleSteps& steps, const RippleWave& wave)
+    {
+        m_columnRatios.resize(steps.Size());
+        m_columnShading.resize(steps.Size());
+        for (size_t i = 0; i < steps.Size(); ++i)
+            ColumnStep(steps.Entry(i), wave, m_columnRatios[i], m_columnShading[i]);
+    }
+    // Where the shading of remainder r starts: its three shades at 16 bits, its table of
+    // shaded bytes at 24 and 32.
+    static int32_t Shading(const RippleWave& wave, int r)
+    {
+        return wave.shadedAt.empty() ? r * 3 : wave.shadedAt[static_cast<size_t>(r)];
     }
     // A tracked centre and picture lie within 2^22 of the origin: a point further off than
     // 2^30 is off the picture, and is held at that distance (held before the truncation,
@@ -513,19 +558,22 @@ private:
         int v[3];
         ReadChannels(from, g.bitsPerPixel, v);
         const int* shade = &wave.shades[static_cast<size_t>(r) * 3];
-        int64_t* sum = &m_sums[static_cast<size_t>(x) * 3];
+        Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
         for (int k = 0; k < 3; ++k)
             sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
         ++m_samples[static_cast<size_t>(x)];
     }
 
-    std::vector<int64_t> m_sums;
+    std::vector<Sum> m_sums;
     std::vector<int> m_samples;
     std::vector<uint64_t> m_inverse; // per sample count
     // Where the pixels k columns from a centre sample, k from its least on the row, with
-    // the ratio it was found with and the remainder that shades it.
+    // the ratio it was found with and where the shading of its remainder starts.
     std::vector<double> m_ratios;
-    std::vector<int32_t> m_across, m_down, m_remainders;
+    std::vector<int32_t> m_across, m_down, m_shading;
+    // Per length of the steps' table, what a column of that length takes.
+    std::vector<double> m_columnRatios;
+    std::vector<int32_t> m_columnShading;
 };
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch
@@ -868,13 +916,18 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         // Each sum holds at most count channel values of at most 255, never negative.
         const bool narrowSums = count <= (1 << 23);
         const RippleSteps steps(g, centres, count, wave, unlimited ? INT32_MAX : reach);
-        RippleRow row(g.width, count);
-        for (int y = 0; y < g.height; ++y) {
-            row.Clear();
-            for (int i = 0; i < count; ++i)
-                row.AddCentre(source, g, wave, steps, centres[i], y);
-            row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
-        }
+        const auto rows = [&](auto&& row) {
+            for (int y = 0; y < g.height; ++y) {
+                row.Clear();
+                for (int i = 0; i < count; ++i)
+                    row.AddCentre(source, g, wave, steps, centres[i], y);
+                row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
+            }
+        };
+        if (narrowSums)
+            rows(RippleRow<int32_t>(g.width, count));
+        else
+            rows(RippleRow<int64_t>(g.width, count));
     });
 }
 
