@@ -12,6 +12,10 @@ PACKAGES=(
   libgl-dev
   libgcab-dev gcab
   libgif-dev
+  # The cabinet's first bytes are read straight from its blocks.
+  zlib1g-dev
+  # The test build writes its hostile inputs with a script.
+  python3
   libfreetype-dev libfontconfig-dev libharfbuzz-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
