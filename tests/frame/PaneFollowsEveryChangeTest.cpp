@@ -4,6 +4,7 @@
 // picked) leaves every row of the pane with the value a page built afresh for the
 // selection shows. The rows the page holds stay as built; with nothing selected the pane
 // is empty or the view page.
+#include "CommandRows.h"
 #include "FrameTestSupport.h"
 #include "PaneDriver.h"
 
@@ -239,17 +240,6 @@ struct Selection {
     std::function<void(PaneFollowsEveryChange&)> fnSelect;
 };
 
-// The commands of a row of the table: one, or each of its run.
-std::vector<int> CommandsOf(const CFrameCommands::CommandRow& row)
-{
-    if (row.nLastID == 0)
-        return {row.nID};
-    std::vector<int> ids;
-    for (int nID = row.nID; nID <= row.nLastID; ++nID)
-        if (CFrameCommands::FindRow(nID) == &row)
-            ids.push_back(nID);
-    return ids;
-}
 
 TEST_F(PaneFollowsEveryChange, EveryCommandOfTheTableLeavesThePaneAsStored)
 {

@@ -1,6 +1,7 @@
 // The frame's command table as a whole: every row that shows enabled runs work that
 // exists, the states of every command for a few documents, and the one dispatcher's
 // rules (main selection first, then the undo snapshot, then the handler).
+#include "CommandRows.h"
 #include "RibbonTestSupport.h"
 
 #include "view/CorvinView.h"
@@ -16,17 +17,6 @@ using Row = CFrameCommands::CommandRow;
 enum Document { NO_OBJECTS, SELECTED_NODE, SELECTED_ARC, DOCUMENT_COUNT };
 const char* const DOCUMENT_NAMES[] = {"no objects", "one selected node", "one selected arc"};
 
-// The commands of a row: one, or each of its run that the row covers.
-std::vector<int> CommandsOf(const Row& row)
-{
-    if (row.nLastID == 0)
-        return {row.nID};
-    std::vector<int> ids;
-    for (int nID = row.nID; nID <= row.nLastID; ++nID)
-        if (CFrameCommands::FindRow(nID) == &row)
-            ids.push_back(nID);
-    return ids;
-}
 
 // The visual styles: their commands are CMainFrame's, the table gives only the mark.
 bool IsPassedOn(const Row& row)

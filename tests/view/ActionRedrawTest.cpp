@@ -64,16 +64,6 @@ protected:
         return -1;
     }
 
-    void Press(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
-    {
-        QTest::mousePress(m_view->viewport(), Qt::LeftButton, keys, at);
-    }
-    void Release(QPoint at) { QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at); }
-    void Click(QPoint at)
-    {
-        Press(at);
-        Release(at);
-    }
     void Wheel(int delta, Qt::KeyboardModifiers keys)
     {
         const QPoint c(310, 220);

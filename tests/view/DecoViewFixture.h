@@ -8,6 +8,7 @@
 #include "decotext/3DText.h"
 #include "document/RecordBuilders.h"
 
+#include <QTest>
 #include <QWheelEvent>
 
 class DecoViewFixture : public ViewFixture {
@@ -50,6 +51,18 @@ protected:
     {
         Work(n).ptDecoHandle[9] = POINT{x, y};
         DecoText().m_bTextHandlesPlaced = TRUE;
+    }
+
+    // A left-button press, release and click on the canvas at a client point.
+    void Press(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, keys, at);
+    }
+    void Release(QPoint at) { QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at); }
+    void Click(QPoint at)
+    {
+        Press(at);
+        Release(at);
     }
 
     // One wheel notch at a client point: away from the user (delta 120) or towards.
