@@ -38,13 +38,7 @@ protected:
         Settle();
     }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
+    static void Settle() { SettleEvents(); }
 
     // The client point of the centre of node i, which a press there hits.
     QPoint CentreOf(int i) const { return ClientOf(Rec(i).xCenter, Rec(i).yCenter); }
@@ -86,10 +80,7 @@ protected:
     // the hash of what the window shows.
     uint64_t ExpectAsFullPaint(const char* action, const std::function<void()>& act)
     {
-        SCOPED_TRACE(action);
-        act();
-        Settle();
-        return ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+        return ExpectActionAsWholePaint(*m_view, action, act, [this] { return Client(); });
     }
 
     // Every action in turn; the hashes of the window after each.

@@ -43,13 +43,7 @@ protected:
         DecoViewFixture::TearDown();
     }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
+    static void Settle() { SettleEvents(); }
 
     // A client point within object i's box, away from the window's edge and the zoom
     // console, where a press hits object i itself; nothing when there is none.
@@ -105,10 +99,7 @@ protected:
     // the hash of what the window shows.
     uint64_t ExpectAsFullPaint(const char* action, const std::function<void()>& act)
     {
-        SCOPED_TRACE(action);
-        act();
-        Settle();
-        return ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+        return ExpectActionAsWholePaint(*m_view, action, act, [this] { return Client(); });
     }
 
     std::vector<uint64_t> RunEveryAction()

@@ -8,6 +8,7 @@
 #include "app/CorvinApp.h"
 #include "view/CorvinView.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 #include <gtest/gtest.h>
@@ -43,4 +44,24 @@ inline uint64_t ExpectShownAsWholePaint(CCorvinView& view, const std::function<Q
     for (size_t i = 0; i < works.size(); ++i)
         EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
     return ImageHash(shown);
+}
+
+// The events an action posted, run until the repaints they ask for are done.
+inline void SettleEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The window after `act` and its repaints equals a paint of the whole buffer; returns the
+// hash of what the window shows.
+inline uint64_t ExpectActionAsWholePaint(CCorvinView& view, const char* action, const std::function<void()>& act,
+                                         const std::function<QImage()>& client)
+{
+    SCOPED_TRACE(action);
+    act();
+    SettleEvents();
+    return ExpectShownAsWholePaint(view, client);
 }
