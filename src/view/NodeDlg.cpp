@@ -90,7 +90,13 @@ QToolButton* PictureButton(QWidget* parent, NodeDlgPicture picture, const QRect&
     auto* button = new QToolButton(parent);
     button->setGeometry(rc);
     button->setIcon(NodeDlgIcon(picture));
-    button->setIconSize(QSize(rc.height() - 6, rc.height() - 6));
+    // The picture takes what the style's frame leaves of the button, whole at every scale.
+    int side = rc.height() - 6;
+    button->setIconSize(QSize(side, side));
+    while (side > 8 && (button->sizeHint().height() > rc.height() || button->sizeHint().width() > rc.width())) {
+        --side;
+        button->setIconSize(QSize(side, side));
+    }
     button->setToolTip(tip);
     return button;
 }

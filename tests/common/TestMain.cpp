@@ -19,8 +19,10 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
-    // No test needs a display, and none may touch the user's settings or work folder.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test needs a display, and none may touch the user's settings or work folder. A run
+    // may name the offscreen screen it draws on (offscreen:configfile=...).
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("TESSALINE_CONFIG_DIR", home.filePath("config").toLocal8Bit());
     qputenv("TMPDIR", home.filePath("tmp").toLocal8Bit());

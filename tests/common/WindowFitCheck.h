@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -174,11 +176,24 @@ inline double RunScaleFactor()
 
 // Runs the test `filter` of this program again in a process of its own at scale factor 2
 // (the scale is read once, when the application starts) and passes when it passes there.
+// It draws on a screen of 1600 x 1000 pixels, the least that is set to scale factor 2 in
+// practice (800 x 500 for the dialogs), where the test screen of 800 x 800 would leave
+// them a room of 400 x 400 that no user has.
 inline ::testing::AssertionResult PassesAtScaleFactor2(const QString& filter)
 {
+    QTemporaryDir screenDir;
+    const QString screenFile = screenDir.filePath(QStringLiteral("screen.json"));
+    {
+        QFile file(screenFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return ::testing::AssertionFailure() << "the screen of the run at scale factor 2 could not be written";
+        file.write(R"({"screens": [{"name": "scaled", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screenFile);
     // The one test runs whole there: a shard of this run would leave it out.
     environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
