@@ -179,8 +179,10 @@ void CNodeDlg::BuildImageControls(double f)
     m_radioHeightBase->setGeometry(U(74, 151, 56, 12));
     m_controls[1004] = m_radioWidthBase;
     m_controls[1005] = m_radioHeightBase;
+    // No blanks after the label: they kept room for a picture drawn over the button's right
+    // end, where the picture now has its own room beside the text and blanks would push it out.
     m_controls[1040] = TextButton(
-        this, QStringLiteral("ノードの大きさにする(&F)      "), PICTURE_FIT_TO_NODE, true, U(8, 167, 134, 18),
+        this, QStringLiteral("ノードの大きさにする(&F)"), PICTURE_FIT_TO_NODE, true, U(8, 167, 134, 18),
         QStringLiteral("メモリ内のイメージの大きさをノードの大きさになるように\n変更します。\n※ "
                        "原本イメージが大きい場合は、この処理をすることにより\n  "
                        "ファイルサイズやメモリ使用量が少なくなります。\n　但し、拡大した場合、画質が劣化します。"));

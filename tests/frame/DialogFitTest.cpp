@@ -5,14 +5,21 @@
 #include "FrameTestSupport.h"
 #include "WindowFitCheck.h"
 
+#include "app/AboutDlg.h"
+#include "app/HelpDlg.h"
 #include "app/KansetDlg.h"
 #include "app/RecentDlg.h"
+#include "imaging/AssukuDlg.h"
+#include "imaging/GazouDlg.h"
 #include "imaging/InsatuDlg.h"
+#include "plus/CharDlg.h"
 #include "plus/ObjEditDlg.h"
 #include "plus/PlusDlg.h"
+#include "plus/SizeChangeDlg.h"
 #include "properties/GradeDlg.h"
 #include "properties/TextureDlg.h"
 #include "view/NodeDlg.h"
+#include "view/TextDlg.h"
 
 #include <QPrinter>
 #include <QTest>
@@ -66,6 +73,42 @@ std::vector<DialogCase> LargeDialogs(PrinterSetup& setup, PlusObject& plus)
     };
 }
 
+// The other dialogs, each opened as the editor opens it; the image dialog on the picture
+// of node 0.
+std::vector<DialogCase> OtherDialogs()
+{
+    return {
+        {"image processing", [](QWidget* p) {
+             auto d = std::make_unique<CGazouDlg>(p);
+             d->m_nObject = 0;
+             EXPECT_TRUE(d->OnInitDialog());
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"image quality", [](QWidget* p) {
+             auto d = std::make_unique<CAssukuDlg>(p);
+             d->OnInitDialog();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"character", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CCharDlg>(p)); }},
+        {"size change", [](QWidget* p) {
+             auto d = std::make_unique<CSizeChangeDlg>(p);
+             d->OnInitDialog();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"text", [](QWidget* p) {
+             auto d = std::make_unique<CTextDlg>(p);
+             d->OnInitDialog();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"help", [](QWidget* p) {
+             auto d = std::make_unique<CHelpDlg>(p);
+             d->OnInitDialog();
+             return std::unique_ptr<QDialog>(std::move(d));
+         }},
+        {"about", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CAboutDlg>(p)); }},
+    };
+}
+
 QWidget* ShownFrame()
 {
     QWidget* frame = theApp.m_pMainWnd;
@@ -103,14 +146,21 @@ TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
 // Fitted to the screen it opens on and to every small screen, each control of every large
 // dialog still shows its whole text and value (a squeezed spin box cuts its digits, a
 // squeezed radio button its circle): at scale factor 1, and in a run of its own at 2.
-TEST_F(FrameTest, EveryControlOfTheLargeDialogsShowsItsWholeTextAtScale1And2)
+TEST_F(FrameTest, EveryControlOfEveryDialogShowsItsWholeTextAtScale1And2)
 {
     ASSERT_TRUE(Start());
     QWidget* frame = ShownFrame();
     PutPlainNodes(1);
     PrinterSetup setup;
     PlusObject plus{};
-    for (const DialogCase& c : LargeDialogs(setup, plus)) {
+    QImage photo(200, 100, QImage::Format_RGB32);
+    photo.fill(qRgb(200, 100, 0));
+    theApp.m_pObjects[0].nShape = SHAPE_IMAGE;
+    theApp.m_pObjects[0].pPicture = theApp.m_pictures.Add(Picture::FromImage(photo));
+    std::vector<DialogCase> dialogs = LargeDialogs(setup, plus);
+    for (DialogCase& c : OtherDialogs())
+        dialogs.push_back(std::move(c));
+    for (const DialogCase& c : dialogs) {
         if (std::string(c.name) == "plus objects" || std::string(c.name) == "plus-object editor")
             continue;
         SCOPED_TRACE(testing::Message() << c.name << " at scale " << RunScaleFactor());
@@ -131,7 +181,7 @@ TEST_F(FrameTest, EveryControlOfTheLargeDialogsShowsItsWholeTextAtScale1And2)
         dlg->hide();
     }
     if (RunScaleFactor() == 1.0) {
-        EXPECT_TRUE(PassesAtScaleFactor2(QStringLiteral("FrameTest.EveryControlOfTheLargeDialogsShowsItsWholeTextAtScale1And2")));
+        EXPECT_TRUE(PassesAtScaleFactor2(QStringLiteral("FrameTest.EveryControlOfEveryDialogShowsItsWholeTextAtScale1And2")));
     }
 }
 
