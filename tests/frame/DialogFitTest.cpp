@@ -113,7 +113,7 @@ TEST_F(FrameTest, EveryControlOfTheLargeDialogsShowsItsWholeTextAtScale1And2)
     PutPlainNodes(1);
     PrinterSetup setup;
     PlusObject plus{};
-    const std::set<std::string> checked = {"print"};
+    const std::set<std::string> checked = {"print", "plus objects", "plus-object editor"};
     for (const DialogCase& c : LargeDialogs(setup, plus)) {
         if (!checked.count(c.name))
             continue;
