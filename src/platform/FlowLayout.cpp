@@ -89,19 +89,22 @@ QSize FlowLayout::sizeHint() const
 
 QSize FlowLayout::minimumSize() const
 {
+    // The height at a given width is heightForWidth's: the least height is one line's.
     int width = 0;
+    int height = 0;
     int run = 0;
     bool kept = false;
     for (const Entry& e : m_entries) {
         if (e.item->isEmpty())
             continue;
-        run = (kept ? run + Gap(e) : 0) + SizeOf(e.item).width();
+        const QSize size = SizeOf(e.item);
+        run = (kept ? run + Gap(e) : 0) + size.width();
         width = std::max(width, run);
+        height = std::max(height, size.height());
         kept = e.bKeepWithNext;
     }
     const QMargins m = contentsMargins();
-    width += m.left() + m.right();
-    return QSize(width, heightForWidth(width));
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
 }
 
 void FlowLayout::setGeometry(const QRect& rc)

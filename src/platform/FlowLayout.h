@@ -31,7 +31,7 @@ public:
     int heightForWidth(int nWidth) const override;
     // Every item on one line.
     QSize sizeHint() const override;
-    // The widest item (or items kept together) a line.
+    // The widest item (or items kept together), one line high.
     QSize minimumSize() const override;
     void setGeometry(const QRect& rc) override;
 

@@ -241,7 +241,12 @@ void CObjEditDlg::BuildControls()
     column->addLayout(BuildEditRow(rows));
     m_pCanvas = new CanvasWidget(this);
     Register(1008, m_pCanvas);
+    // The rows take their height again whenever a control's size changes (its style and
+    // font are known once it is polished, its text changes).
+    rows->installEventFilter(this);
     // Wide enough for each row on one line where the screen allows.
+    rows->ensurePolished();
+    column->invalidate();
     resize(std::max(1000, rows->sizeHint().width() + MARGIN_LEFT + MARGIN_EDGE), 720);
     LayOutControls();
 }
