@@ -70,41 +70,39 @@ QSize FlowLayout::SizeOf(const QLayoutItem* pItem)
     return pItem->sizeHint().expandedTo(pItem->minimumSize()).boundedTo(pItem->maximumSize());
 }
 
-QSize FlowLayout::sizeHint() const
+FlowLayout::Extent FlowLayout::Measure() const
 {
-    int width = 0;
-    int height = 0;
-    bool first = true;
-    for (const Entry& e : m_entries) {
-        if (e.item->isEmpty())
-            continue;
-        const QSize size = SizeOf(e.item);
-        width += size.width() + (first ? 0 : Gap(e));
-        height = std::max(height, size.height());
-        first = false;
-    }
-    const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
-}
-
-QSize FlowLayout::minimumSize() const
-{
-    // The height at a given width is heightForWidth's: the least height is one line's.
-    int width = 0;
-    int height = 0;
+    Extent extent;
     int run = 0;
+    bool first = true;
     bool kept = false;
     for (const Entry& e : m_entries) {
         if (e.item->isEmpty())
             continue;
         const QSize size = SizeOf(e.item);
+        extent.nOneLine += size.width() + (first ? 0 : Gap(e));
         run = (kept ? run + Gap(e) : 0) + size.width();
-        width = std::max(width, run);
-        height = std::max(height, size.height());
+        extent.nWidestRun = std::max(extent.nWidestRun, run);
+        extent.nTallest = std::max(extent.nTallest, size.height());
+        first = false;
         kept = e.bKeepWithNext;
     }
+    return extent;
+}
+
+QSize FlowLayout::sizeHint() const
+{
+    const Extent extent = Measure();
     const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+    return QSize(extent.nOneLine + m.left() + m.right(), extent.nTallest + m.top() + m.bottom());
+}
+
+QSize FlowLayout::minimumSize() const
+{
+    // The height at a given width is heightForWidth's: the least height is one line's.
+    const Extent extent = Measure();
+    const QMargins m = contentsMargins();
+    return QSize(extent.nWidestRun + m.left() + m.right(), extent.nTallest + m.top() + m.bottom());
 }
 
 void FlowLayout::setGeometry(const QRect& rc)

@@ -43,6 +43,12 @@ private:
     };
     int Gap(const Entry& e) const { return e.nGap < 0 ? m_nSpacing : e.nGap; }
     static QSize SizeOf(const QLayoutItem* pItem);
+    struct Extent {
+        int nOneLine = 0;   // every item on one line
+        int nWidestRun = 0; // the widest item or items kept together
+        int nTallest = 0;
+    };
+    Extent Measure() const;
     // Lays the items out in rc (only measures unless bApply) and gives the height used.
     int DoLayout(const QRect& rc, bool bApply) const;
 
