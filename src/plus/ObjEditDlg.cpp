@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
-#include <QLayout>
 
 CObjEditDlg::CObjEditDlg(QWidget* pParent)
     : QDialog(pParent)
@@ -43,8 +42,7 @@ BOOL CObjEditDlg::OnInitDialog()
         Hooks().fnHideManual();
 
     // The canvas takes its place before the back buffer is made at its size.
-    if (layout())
-        layout()->activate();
+    LayOutControls();
     m_rcCanvas = m_pCanvas->geometry();
     m_bufImage = QImage(std::max(m_rcCanvas.width(), 1), std::max(m_rcCanvas.height(), 1), QImage::Format_RGB32);
     if (m_bufImage.isNull()) {
@@ -206,9 +204,8 @@ void CObjEditDlg::PaintCanvasArea(QPainter& dc)
 void CObjEditDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // The canvas keeps its top-left corner and follows the window's right and bottom.
-    if (layout())
-        layout()->activate();
+    // The canvas follows the window's right and bottom.
+    LayOutControls();
     FollowCanvasGeometry();
 }
 

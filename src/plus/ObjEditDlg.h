@@ -17,10 +17,12 @@
 #include <memory>
 
 class ColorPickButton;
+class FlowLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 
 // What the editor asks of the application above it; the application installs these.
@@ -108,9 +110,11 @@ protected:
 private:
     // Building (ObjEditDlgLayout.cpp).
     void BuildControls();
-    QWidget* BuildTopRow();
-    QWidget* BuildEditRow();
-    QWidget* AddImageButton(int nID, const QString& tip, const QString& text = {});
+    FlowLayout* BuildTopRow(QWidget* pRows);
+    FlowLayout* BuildEditRow(QWidget* pRows);
+    // Places the rows of controls and the canvas below them in the window.
+    void LayOutControls();
+    QWidget* AddImageButton(QWidget* pParent, int nID, const QString& tip, const QString& text = {});
     void Register(int nID, QWidget* pWidget);
     void InstallKeyFilter();
     void ReadSettings();
@@ -127,6 +131,7 @@ private:
     void ShowMenuAt(QMenu& menu, const QPoint& ptGlobal);
 
     std::map<int, QWidget*> m_controls;
+    QScrollArea* m_pControlRows = nullptr;
     QWidget* m_pCanvas = nullptr;
     QLineEdit* m_pNameEdit = nullptr;
     QTimer m_timedDisplay;

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollArea>
 #include <QLineEdit>
 
 BOOL CObjEditDlg::OnCommand(int nID)
@@ -129,6 +130,8 @@ bool CObjEditDlg::eventFilter(QObject* watched, QEvent* event)
     // The canvas's place is the figure's mapping; the layout may move it at any time.
     if (watched == m_pCanvas && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         FollowCanvasGeometry();
+    if (m_pControlRows && watched == m_pControlRows->widget() && event->type() == QEvent::LayoutRequest)
+        LayOutControls();
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this) {
         // The preview and the image check hold the editor still until they end.

@@ -11,6 +11,7 @@
 #include "platform/BalloonTip.h"
 #include "platform/DialogUnits.h"
 #include "platform/DrawnCursor.h"
+#include "platform/FlowLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/Sjis.h"
 #include "plus/ObjEditRun.h"
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <cstring>
 
@@ -97,24 +99,61 @@ CPlusDlg::CPlusDlg(QWidget* pParent)
 void CPlusDlg::CreateControls()
 {
     const double f = DialogUnitFactor(font());
-    const auto button = [this, f](const char* text, int x, int y, int w, int h) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setGeometry(DialogUnitRect(f, x, y, w, h));
+    // The row of buttons above the grid: at its dialog-unit places while the dialog is as
+    // wide as the row, wrapping onto further lines when it is narrower.
+    m_pButtonRow = new QWidget(this);
+    m_pButtonFlow = new FlowLayout(m_pButtonRow, 0, DialogUnitRect(f, 0, 0, 0, 2).height());
+    m_pButtonFlow->setContentsMargins(0, DialogUnitRect(f, 0, 2, 0, 0).top(), 0, 0);
+    // Made in the dialog's Tab order, placed from left to right.
+    const auto button = [this](const char* text) {
+        auto* b = new QPushButton(QString::fromUtf8(text), m_pButtonRow);
         b->setAutoDefault(false);
         b->installEventFilter(this);
         return b;
     };
-    m_pOk = button("ビューへ挿入(&S)", 340, 2, 58, 19);
-    m_pClose = button("閉じる(&C)", 398, 2, 46, 19);
-    m_pNew = button("新規作成(&N)", 105, 6, 54, 15);
-    m_pDelete = button("削除(&D)", 199, 6, 40, 15);
-    m_pModify = button("修正(&U)", 159, 6, 40, 15);
-    m_pExport = button("エクスポート(&E)", 50, 6, 55, 15);
-    m_pCount = new QLabel(QStringLiteral("(0/100)"), this);
+    m_pOk = button("ビューへ挿入(&S)");
+    m_pClose = button("閉じる(&C)");
+    m_pNew = button("新規作成(&N)");
+    m_pDelete = button("削除(&D)");
+    m_pModify = button("修正(&U)");
+    m_pExport = button("エクスポート(&E)");
+    m_pCount = new QLabel(QStringLiteral("(0/100)"), m_pButtonRow);
     m_pCount->setAlignment(Qt::AlignCenter);
-    m_pCount->setGeometry(DialogUnitRect(f, 296, 11, 43, 7));
-    m_pImport = button("インポート(&I)", 0, 6, 50, 15);
-    m_pDeleteAll = button("すべて削除(&A)", 239, 6, 55, 15);
+    m_pImport = button("インポート(&I)");
+    m_pDeleteAll = button("すべて削除(&A)");
+
+    QRect previous;
+    // Each control at its place after the one before it, at least as large as its text.
+    const auto place = [this, &previous](QWidget* w, const QRect& rc, QSize need, bool bKeepWithNext = false) {
+        w->setFixedSize(rc.size().expandedTo(need));
+        m_pButtonFlow->Add(w, previous.isNull() ? 0 : std::max(0, rc.left() - previous.left() - previous.width()),
+                           bKeepWithNext);
+        m_pButtonFlow->setAlignment(w, Qt::AlignBottom);
+        previous = rc;
+    };
+    const auto placeButton = [f, &place](QPushButton* b, int x, int y, int w, int h, bool bKeepWithNext = false) {
+        // Its text and the margins round it, not the style's least width for dialogs.
+        const QSize hint = b->sizeHint();
+        const QFontMetrics fm = b->fontMetrics();
+        const int margins = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
+        place(b, DialogUnitRect(f, x, y, w, h),
+              QSize(std::min(hint.width(), fm.horizontalAdvance(QString(b->text()).remove(u'&')) + margins),
+                    std::min(hint.height(), fm.height() + 2)),
+              bKeepWithNext);
+    };
+    placeButton(m_pImport, 0, 6, 50, 15);
+    placeButton(m_pExport, 50, 6, 55, 15);
+    placeButton(m_pNew, 105, 6, 54, 15);
+    placeButton(m_pModify, 159, 6, 40, 15);
+    placeButton(m_pDelete, 199, 6, 40, 15);
+    placeButton(m_pDeleteAll, 239, 6, 55, 15);
+    // The count sits level with the lower buttons, as wide as its longest text.
+    const QRect count = DialogUnitRect(f, 296, 11, 43, 7);
+    place(m_pCount, QRect(count.x(), count.y(), count.width(), DialogUnitRect(f, 0, 6, 0, 15).height()),
+          QSize(m_pCount->fontMetrics().horizontalAdvance(QStringLiteral("(100 / 100)")) + 4,
+                m_pCount->sizeHint().height()));
+    placeButton(m_pOk, 340, 2, 58, 19, true);
+    placeButton(m_pClose, 398, 2, 46, 19);
     m_pOk->setDefault(true);
     for (QPushButton* b : {m_pNew, m_pDelete, m_pModify, m_pExport, m_pDeleteAll})
         b->setEnabled(false);
@@ -126,24 +165,19 @@ void CPlusDlg::CreateControls()
 
     m_rcGrid = DialogUnitRect(f, 0, 23, 444, 336);
     m_nGridLeftDU = m_rcGrid.left();
-    m_nGridTopDU = m_rcGrid.top();
+    m_nGridGapDU = m_rcGrid.top() - DialogUnitRect(f, 0, 21, 0, 0).top();
     const QRect client = DialogUnitRect(f, 0, 0, 444, 23 + 336);
     resize(client.width() + 2, client.height() + 2);
+    LayOutButtons();
 }
 
-void CPlusDlg::KeepRightButtonsInView()
+void CPlusDlg::LayOutButtons()
 {
-    // On a screen narrower than the dialog, the two buttons at the right end move in to stay
-    // in view and the count between the rows of buttons gives up the room they take.
-    const double f = DialogUnitFactor(font());
-    const QRect ok = DialogUnitRect(f, 340, 2, 58, 19);
-    const QRect close = DialogUnitRect(f, 398, 2, 46, 19);
-    const int shift = std::max(0, close.right() + 2 - width());
-    m_pOk->move(ok.x() - shift, ok.y());
-    m_pClose->move(close.x() - shift, close.y());
-    QRect count = DialogUnitRect(f, 296, 11, 43, 7);
-    count.setRight(std::min(count.right(), ok.x() - shift - 1));
-    m_pCount->setGeometry(count);
+    const int rowHeight = m_pButtonFlow->heightForWidth(width());
+    m_pButtonRow->setGeometry(0, 0, width(), rowHeight);
+    // The grid keeps its place below the buttons and follows the window's right and foot.
+    const int top = rowHeight + m_nGridGapDU;
+    m_rcGrid = QRect(m_nGridLeftDU, top, std::max(1, width() - m_nGridLeftDU - 2), std::max(1, height() - top - 2));
 }
 
 void CPlusDlg::OnInitDialog()
@@ -353,10 +387,7 @@ void CPlusDlg::mouseMoveEvent(QMouseEvent* pEvent)
 void CPlusDlg::resizeEvent(QResizeEvent* pEvent)
 {
     QDialog::resizeEvent(pEvent);
-    KeepRightButtonsInView();
-    const int w = std::max(1, width() - m_nGridLeftDU - 2);
-    const int h = std::max(1, height() - m_nGridTopDU - 2);
-    m_rcGrid = QRect(m_nGridLeftDU, m_nGridTopDU, w, h);
+    LayOutButtons();
     update();
 }
 

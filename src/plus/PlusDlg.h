@@ -15,6 +15,7 @@
 #include <functional>
 
 class CBalloonTip;
+class FlowLayout;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -99,8 +100,9 @@ protected:
     void done(int r) override;
 
 private:
-    // The buttons at the right end of the top row kept within the dialog's width.
-    void KeepRightButtonsInView();
+    // The row of buttons across the dialog's width (on further lines when it is narrower
+    // than the row) and the grid below it.
+    void LayOutButtons();
     void CreateControls();
     void OnInitDialog();
     // The count label, the grid and the document's modified flag after a change.
@@ -123,8 +125,10 @@ private:
     QPushButton* m_pImport = nullptr;
     QPushButton* m_pDeleteAll = nullptr;
     QLabel* m_pCount = nullptr;
-    int m_nGridLeftDU = 0; // the grid's left and top in pixels, kept on resizing
-    int m_nGridTopDU = 0;
+    QWidget* m_pButtonRow = nullptr;
+    FlowLayout* m_pButtonFlow = nullptr;
+    int m_nGridLeftDU = 0; // the grid's left in pixels, kept on resizing
+    int m_nGridGapDU = 0;  // and the room between the buttons and the grid
 };
 
 // The name the export proposes: the plus object's name + ".plus", a "/" becoming "_".

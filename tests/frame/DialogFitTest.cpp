@@ -12,6 +12,7 @@
 #include "imaging/AssukuDlg.h"
 #include "imaging/GazouDlg.h"
 #include "imaging/InsatuDlg.h"
+#include "platform/DialogUnits.h"
 #include "plus/CharDlg.h"
 #include "plus/ObjEditDlg.h"
 #include "plus/PlusDlg.h"
@@ -22,6 +23,7 @@
 #include "view/TextDlg.h"
 
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -161,8 +163,6 @@ TEST_F(FrameTest, EveryControlOfEveryDialogShowsItsWholeTextAtScale1And2)
     for (DialogCase& c : OtherDialogs())
         dialogs.push_back(std::move(c));
     for (const DialogCase& c : dialogs) {
-        if (std::string(c.name) == "plus objects" || std::string(c.name) == "plus-object editor")
-            continue;
         SCOPED_TRACE(testing::Message() << c.name << " at scale " << RunScaleFactor());
         std::unique_ptr<QDialog> dlg = c.open(frame);
         dlg->show();
@@ -182,6 +182,149 @@ TEST_F(FrameTest, EveryControlOfEveryDialogShowsItsWholeTextAtScale1And2)
     }
     if (RunScaleFactor() == 1.0) {
         EXPECT_TRUE(PassesAtScaleFactor2(QStringLiteral("FrameTest.EveryControlOfEveryDialogShowsItsWholeTextAtScale1And2")));
+    }
+}
+
+namespace {
+
+// The controls of pDlg with these ids stand in reading order: each after the one before
+// on its line or on a line below it.
+::testing::AssertionResult InReadingOrder(const CObjEditDlg& dlg, std::initializer_list<int> ids)
+{
+    QRect previous;
+    int previousId = 0;
+    for (int id : ids) {
+        const QWidget* w = dlg.GetDlgItem(id);
+        const QRect rc(w->mapTo(&dlg, QPoint(0, 0)), w->size());
+        if (previousId != 0 && rc.top() <= previous.bottom() && rc.left() <= previous.right())
+            return ::testing::AssertionFailure() << id << " does not follow " << previousId;
+        previous = rc;
+        previousId = id;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether two controls stand on one line: their heights overlap.
+bool OnOneLine(const QWidget* a, const QWidget* b)
+{
+    const int top = a->mapTo(a->window(), QPoint(0, 0)).y();
+    const int otherTop = b->mapTo(b->window(), QPoint(0, 0)).y();
+    return top < otherTop + b->height() && otherTop < top + a->height();
+}
+
+QLabel* LabelOf(const QWidget* dlg, const QString& text)
+{
+    for (QLabel* label : dlg->findChildren<QLabel*>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+// However narrow the plus-object editor's window, its rows of controls keep their order,
+// a label stays on the line of the field it names, and while the window has room every
+// control stands in view above the canvas; a window too low for them keeps a usable
+// canvas and the rows scroll.
+TEST_F(FrameTest, ThePlusObjectEditorsRowsWrapInTheirOrderAboveAUsableCanvas)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = ShownFrame();
+    PlusObject plus{};
+    auto dlg = std::make_unique<CObjEditDlg>(frame);
+    dlg->LoadFromPlusObject(plus);
+    dlg->OnInitDialog();
+    dlg->show();
+    QCoreApplication::processEvents();
+    const auto* rows = dlg->findChild<QScrollArea*>(QStringLiteral("controls"));
+    ASSERT_NE(rows, nullptr);
+    const QWidget* canvas = dlg->GetDlgItem(1008);
+    const QSize opened = dlg->size();
+    for (const QRect& screen : {QRect(0, 0, 800, 800), QRect(0, 0, 640, 800), QRect(0, 0, 420, 800)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        dlg->resize(opened);
+        FitWindowToArea(dlg.get(), screen, WindowPlace::Centre);
+        dlg->resize(dlg->width(), screen.height() - 40);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(InReadingOrder(*dlg, {1, 2, 1000, 1022, 1024, 1033, 1025, 1026, 1027, 1028, 1029, 1030, 1031,
+                                          1039, 330, 1009, 1006, 1007, 1034, 1035, 1036, 331, 1010, 332, 1037, 1038,
+                                          1004, 1005, 1011, 1013, 1020, 1023, 1019}));
+        for (const auto& [label, id] : {std::pair{"名前：", 1000}, {"線太さ：", 1022}, {"点サイズ：", 1033},
+                                        {"パレット：", 1025}, {"点：", 1009}, {"ブロック：", 332}, {"拡縮：", 1037}})
+            EXPECT_TRUE(OnOneLine(LabelOf(dlg.get(), QString::fromUtf8(label)), dlg->GetDlgItem(id))) << label;
+        EXPECT_TRUE(OnOneLine(dlg->GetDlgItem(1004), dlg->GetDlgItem(1011)));
+        EXPECT_TRUE(OnOneLine(dlg->GetDlgItem(1022), dlg->GetDlgItem(1024)));
+        // Every control in view, none behind the scrolling.
+        EXPECT_FALSE(rows->verticalScrollBar()->isVisible());
+        for (const QWidget* control : rows->widget()->findChildren<QWidget*>()) {
+            if (control->isVisibleTo(dlg.get())) {
+                EXPECT_TRUE(rows->geometry().contains(QRect(control->mapTo(dlg.get(), QPoint(0, 0)), control->size())))
+                    << control->metaObject()->className();
+            }
+        }
+        EXPECT_GT(canvas->y(), rows->geometry().bottom());
+        EXPECT_EQ(canvas->geometry().bottom() + 1, dlg->height() - 2);
+        EXPECT_TRUE(EveryControlShowsItsWhole(dlg.get()));
+    }
+    // Too low for every line of controls: the canvas keeps a usable height below the rows,
+    // which scroll to their last control.
+    dlg->resize(opened);
+    FitWindowToArea(dlg.get(), QRect(0, 0, 420, 330), WindowPlace::Centre);
+    QCoreApplication::processEvents();
+    EXPECT_GE(canvas->height(), 150);
+    EXPECT_GT(canvas->y(), rows->geometry().bottom());
+    EXPECT_EQ(canvas->geometry().bottom() + 1, dlg->height() - 2);
+    EXPECT_TRUE(rows->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(EveryControlShowsItsWhole(dlg.get()));
+    QWidget* last = dlg->GetDlgItem(1019);
+    const_cast<QScrollArea*>(rows)->ensureWidgetVisible(last);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rows->geometry().contains(QRect(last->mapTo(dlg.get(), QPoint(0, 0)), last->size())));
+}
+
+// The plus-object library's buttons stand at their dialog-unit places, in one line, while
+// the dialog is as wide as that line; a narrower dialog takes them onto further lines, none
+// over another, with the grid below them all.
+TEST_F(FrameTest, ThePlusObjectLibrarysButtonsWrapAboveTheGrid)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = ShownFrame();
+    CPlusDlg dlg(frame);
+    dlg.show();
+    QCoreApplication::processEvents();
+    const double f = DialogUnitFactor(dlg.font());
+    const QRect line = DialogUnitRect(f, 0, 0, 444, 23);
+    dlg.resize(std::max(dlg.width(), line.width() + 2), dlg.height());
+    QCoreApplication::processEvents();
+    const struct {
+        int id, x, y;
+    } places[] = {{CPlusDlg::ID_IMPORT, 0, 6}, {CPlusDlg::ID_EXPORT, 50, 6}, {CPlusDlg::ID_NEW, 105, 6},
+                  {CPlusDlg::ID_MODIFY, 159, 6}, {CPlusDlg::ID_DELETE, 199, 6}, {CPlusDlg::ID_DELETE_ALL, 239, 6},
+                  {IDOK, 340, 2}, {IDCANCEL, 398, 2}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.id);
+        EXPECT_EQ(dlg.Button(p.id)->mapTo(&dlg, QPoint(0, 0)), DialogUnitRect(f, p.x, p.y, 1, 1).topLeft());
+    }
+    EXPECT_EQ(dlg.m_rcGrid.top(), DialogUnitRect(f, 0, 23, 1, 1).top());
+
+    for (const QRect& screen : {QRect(0, 0, 640, 600), QRect(0, 0, 420, 600)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        FitWindowToArea(&dlg, screen, WindowPlace::Centre);
+        QCoreApplication::processEvents();
+        QList<QRect> taken;
+        for (QWidget* w : QList<QWidget*>{dlg.Button(CPlusDlg::ID_IMPORT), dlg.Button(CPlusDlg::ID_EXPORT),
+                                          dlg.Button(CPlusDlg::ID_NEW), dlg.Button(CPlusDlg::ID_MODIFY),
+                                          dlg.Button(CPlusDlg::ID_DELETE), dlg.Button(CPlusDlg::ID_DELETE_ALL),
+                                          dlg.CountLabel(), dlg.Button(IDOK), dlg.Button(IDCANCEL)}) {
+            const QRect rc(w->mapTo(&dlg, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(dlg.rect().contains(rc));
+            for (const QRect& other : taken)
+                EXPECT_FALSE(other.intersects(rc));
+            EXPECT_LT(rc.bottom(), dlg.m_rcGrid.top());
+            taken << rc;
+        }
+        EXPECT_EQ(dlg.m_rcGrid.bottom() + 1, dlg.height() - 2);
+        EXPECT_TRUE(EveryControlShowsItsWhole(&dlg));
     }
 }
 
