@@ -168,7 +168,9 @@ void CObjEditFigure::OnLButtonUp(const QPoint& pt, Qt::KeyboardModifiers)
         RotateBlockByDrag(TRUE, pt);
     } else if (m_bDragPoints) {
         m_bDragPoints = FALSE;
-        MoveSelectedPoints(m_bGridSnap ? SnapToGridCrossing(pt) : pt);
+        // The release lands where a drag's moves stopped the cursor; a click without a
+        // move never stopped it anywhere, and leaves its point where it was.
+        MoveSelectedPoints(m_bGridSnap && pt != m_ptDragStart ? SnapToGridCrossing(pt) : pt);
     }
     if (bRedraw)
         RedrawCanvas();

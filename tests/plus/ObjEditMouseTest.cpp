@@ -269,6 +269,12 @@ TEST(ObjEditMouse, GridSnapStopsTheCursorAtCrossings)
     EXPECT_EQ(f.m_aptDragFeedback[0], (POINT{kLeft + 500, kTop + 300}));
     f.OnLButtonUp(At(502, 298), kNone);
     EXPECT_EQ(f.m_ptPoints[0], (POINT{500, 300}));
+    // A click beside a point on a crossing, within its marker, moves nothing.
+    const int steps = f.m_nUndoSteps;
+    f.OnLButtonDown(At(502, 298), kNone);
+    f.OnLButtonUp(At(502, 298), kNone);
+    EXPECT_EQ(f.m_ptPoints[0], (POINT{500, 300}));
+    EXPECT_EQ(f.m_nUndoSteps, steps);
     // Without the snap the point goes where the mouse was released.
     f.m_bGridSnap = FALSE;
     f.OnLButtonDown(At(500, 300), kNone);
