@@ -75,6 +75,15 @@ std::vector<DialogCase> LargeDialogs(PrinterSetup& setup, PlusObject& plus)
     };
 }
 
+// A dialog made ready as the editor makes it ready before it is shown.
+template <typename Dialog>
+std::unique_ptr<QDialog> Initialised(QWidget* pParent)
+{
+    auto d = std::make_unique<Dialog>(pParent);
+    d->OnInitDialog();
+    return d;
+}
+
 // The other dialogs, each opened as the editor opens it; the image dialog on the picture
 // of node 0.
 std::vector<DialogCase> OtherDialogs()
@@ -86,27 +95,11 @@ std::vector<DialogCase> OtherDialogs()
              EXPECT_TRUE(d->OnInitDialog());
              return std::unique_ptr<QDialog>(std::move(d));
          }},
-        {"image quality", [](QWidget* p) {
-             auto d = std::make_unique<CAssukuDlg>(p);
-             d->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
+        {"image quality", Initialised<CAssukuDlg>},
         {"character", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CCharDlg>(p)); }},
-        {"size change", [](QWidget* p) {
-             auto d = std::make_unique<CSizeChangeDlg>(p);
-             d->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
-        {"text", [](QWidget* p) {
-             auto d = std::make_unique<CTextDlg>(p);
-             d->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
-        {"help", [](QWidget* p) {
-             auto d = std::make_unique<CHelpDlg>(p);
-             d->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
+        {"size change", Initialised<CSizeChangeDlg>},
+        {"text", Initialised<CTextDlg>},
+        {"help", Initialised<CHelpDlg>},
         {"about", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CAboutDlg>(p)); }},
     };
 }
