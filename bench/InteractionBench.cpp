@@ -546,6 +546,9 @@ INTERACTION_CASE(BM_TabSelection, LogoFirst, Scene::Logo)->Iterations(1);
 INTERACTION_CASE(BM_RepaintUnchanged, LogoFirst, Scene::Logo)->Iterations(1);
 INTERACTION_CASE(BM_UndoKey, LogoFirst, Scene::Logo)->Iterations(1);
 INTERACTION_CASE(BM_DropAfterMove, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_RubberBandRelease, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_PaneRowEdit, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_RedoKey, LogoFirst, Scene::Logo)->Iterations(1);
 
 } // namespace
 
