@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -410,6 +411,12 @@ void CPropertyGrid::LayOutRows()
         const QSignalBlocker quiet(tree->header());
         QCoreApplication::sendPostedEvents(tree, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(tree, QEvent::LayoutRequest);
+    }
+    // A scroll bar that has just appeared asks to be painted a turn of the event loop
+    // later: it is painted with the rows instead, once.
+    for (QScrollBar* bar : {tree->verticalScrollBar(), tree->horizontalScrollBar()}) {
+        QCoreApplication::sendPostedEvents(bar->parentWidget(), QEvent::UpdateLater);
+        QCoreApplication::sendPostedEvents(bar, QEvent::UpdateLater);
     }
     if (tree->viewport()->width() != width)
         tree->ColumnsResized();
