@@ -165,8 +165,9 @@ enum class Scene { Canvas, Logo, LargePictures };
 
 Scene g_scene = Scene::Canvas;
 
-// The document of the scene, nothing selected, at zoom 1 scrolled to the top left; the
-// scene stays for the case's later Resets.
+// The document of the scene opened, nothing selected, at the zoom it was stored with (1
+// unless the case says otherwise) scrolled to the top left; the scene stays for the case's
+// later Resets.
 void Reset(Scene scene, float zoom = 1.0f)
 {
     g_scene = scene;
@@ -178,15 +179,15 @@ void Reset(Scene scene, float zoom = 1.0f)
         bench_canvas::MakeDocument();
     // As a new document: no object is left selected by the benchmark before.
     std::memset(static_cast<void*>(theApp.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
+    View().ClearSelection();
+    DocHeader& h = theApp.m_docHeader;
+    h.fZoom = zoom;
+    h.xScroll = 0;
+    h.yScroll = 0;
     // Shown as the editor shows a document it has opened, and the event loop left to run
     // as it does while the user looks at the document before the first action: what the
     // editor makes ready then is not part of the first action's time.
     theApp.m_pMainWnd->OnDocumentChanged();
-    Settle();
-    View().SetZoom(zoom);
-    View().horizontalScrollBar()->setValue(0);
-    View().verticalScrollBar()->setValue(0);
-    View().ClearSelection();
     Settle();
 }
 
