@@ -18,6 +18,7 @@
 #include "edit/KeyInput.h"
 #include "platform/GridProperty.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureShare.h"
 #include "properties/MyGridCtrl.h"
 #include "view/CorvinView.h"
 
@@ -180,6 +181,10 @@ void Reset(Scene scene, float zoom = 1.0f)
     // As a new document: no object is left selected by the benchmark before.
     std::memset(static_cast<void*>(theApp.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
     View().ClearSelection();
+    // Reading a document remembers the pictures it decodes, by their streams, for the
+    // undo snapshots: so are those of the document made here.
+    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
+        RememberPicture(theApp.m_pictures.Shared(theApp.m_pObjects[i].pPicture));
     DocHeader& h = theApp.m_docHeader;
     h.fZoom = zoom;
     h.xScroll = 0;
