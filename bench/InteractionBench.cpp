@@ -7,8 +7,10 @@
 // asked for is over; the time is the main thread's CPU time from the event to the end of
 // that repaint. What prepares an action (the press before a drop, the selection a nudge
 // moves) is sent outside the time. Every case checks that its action did what it times.
-// The "First" cases time the first action of a kind after the document is opened; run
-// each in a program of its own (--benchmark_filter) for caches no earlier case filled.
+// The "First" cases time the first action of a kind after the document is opened (Reset:
+// shown as the editor shows a document it has read, then the event loop left to run as
+// while the user looks at it); run each in a program of its own (--benchmark_filter) for
+// caches no earlier case filled.
 #include "CanvasScene.h"
 #include "LogoScene.h"
 
