@@ -7,8 +7,10 @@
 // asked for is over; the time is the main thread's CPU time from the event to the end of
 // that repaint. What prepares an action (the press before a drop, the selection a nudge
 // moves) is sent outside the time. Every case checks that its action did what it times.
-// The "First" cases time the first action of a kind after the document is opened; run
-// each in a program of its own (--benchmark_filter) for caches no earlier case filled.
+// The "First" cases time the first action of a kind after the document is opened (Reset:
+// shown as the editor shows a document it has read, then the event loop left to run as
+// while the user looks at it); run each in a program of its own (--benchmark_filter) for
+// caches no earlier case filled.
 #include "CanvasScene.h"
 #include "LogoScene.h"
 
@@ -18,6 +20,7 @@
 #include "edit/KeyInput.h"
 #include "platform/GridProperty.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureShare.h"
 #include "properties/MyGridCtrl.h"
 #include "view/CorvinView.h"
 
@@ -165,8 +168,9 @@ enum class Scene { Canvas, Logo, LargePictures };
 
 Scene g_scene = Scene::Canvas;
 
-// The document of the scene, nothing selected, at zoom 1 scrolled to the top left; the
-// scene stays for the case's later Resets.
+// The document of the scene opened, nothing selected, at the zoom it was stored with (1
+// unless the case says otherwise) scrolled to the top left; the scene stays for the case's
+// later Resets.
 void Reset(Scene scene, float zoom = 1.0f)
 {
     g_scene = scene;
@@ -178,11 +182,19 @@ void Reset(Scene scene, float zoom = 1.0f)
         bench_canvas::MakeDocument();
     // As a new document: no object is left selected by the benchmark before.
     std::memset(static_cast<void*>(theApp.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
-    View().OnInitialUpdate();
-    View().SetZoom(zoom);
-    View().horizontalScrollBar()->setValue(0);
-    View().verticalScrollBar()->setValue(0);
     View().ClearSelection();
+    // Reading a document remembers the pictures it decodes, by their streams, for the
+    // undo snapshots: so are those of the document made here.
+    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
+        RememberPicture(theApp.m_pictures.Shared(theApp.m_pObjects[i].pPicture));
+    DocHeader& h = theApp.m_docHeader;
+    h.fZoom = zoom;
+    h.xScroll = 0;
+    h.yScroll = 0;
+    // Shown as the editor shows a document it has opened, and the event loop left to run
+    // as it does while the user looks at the document before the first action: what the
+    // editor makes ready then is not part of the first action's time.
+    theApp.m_pMainWnd->OnDocumentChanged();
     Settle();
 }
 
@@ -546,6 +558,9 @@ INTERACTION_CASE(BM_TabSelection, LogoFirst, Scene::Logo)->Iterations(1);
 INTERACTION_CASE(BM_RepaintUnchanged, LogoFirst, Scene::Logo)->Iterations(1);
 INTERACTION_CASE(BM_UndoKey, LogoFirst, Scene::Logo)->Iterations(1);
 INTERACTION_CASE(BM_DropAfterMove, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_RubberBandRelease, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_PaneRowEdit, LogoFirst, Scene::Logo)->Iterations(1);
+INTERACTION_CASE(BM_RedoKey, LogoFirst, Scene::Logo)->Iterations(1);
 
 } // namespace
 

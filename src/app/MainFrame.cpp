@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 namespace {
 
@@ -426,8 +427,19 @@ void CMainFrame::OnDocumentChanged()
         if (m_pPropertiesWnd && m_pPropertiesWnd->windowTitle() != QString::fromUtf8(g_strPropertyCaptions[PAGE_NONE]))
             theApp.m_pView->UpdatePropertyPane(TRUE);
     }
+    QTimer::singleShot(0, this, &CMainFrame::PrepareFirstActions);
     if (theApp.m_pPaneObject)
         UpdateStatusBar(FALSE);
+}
+
+void CMainFrame::PrepareFirstActions()
+{
+    if (m_bDestroyed)
+        return;
+    if (theApp.m_pView)
+        theApp.m_pView->PrepareRedraw();
+    if (m_pPropertiesWnd)
+        m_pPropertiesWnd->PreparePages();
 }
 
 void CMainFrame::OnKanset()

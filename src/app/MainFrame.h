@@ -50,7 +50,9 @@ public:
     const VisualLook& CurrentLook() const { return m_look; }
     bool IsDestroyed() const { return m_bDestroyed; }
 
-    // After a new or opened document: the status bar shows its state.
+    // After a new or opened document: the status bar shows its state. What the first
+    // actions on it need is made ready once the events waiting have been handled
+    // (PrepareFirstActions).
     void OnDocumentChanged();
 
     // Command 32791: the settings dialog, filled from "SYS" and the application and
@@ -65,6 +67,10 @@ protected:
 private:
     // What a command does, before the pane follows it.
     void RunCommand(int nID);
+    // The canvas's buffer for the redraws of its parts and the property pages of the
+    // document's objects, made while the editor waits for the user rather than by the
+    // first click, drag or key; nothing shown changes.
+    void PrepareFirstActions();
     void LoadAccelTable();
     void CreateFrameMenu();
     void CreateRibbon();

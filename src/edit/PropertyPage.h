@@ -9,3 +9,6 @@
 // its end's while DocHeader::nSubSel names an end (0 or 9); the empty page for any other
 // kind.
 int PropertyPageFor(const CDocTables& doc, int nSelEdge);
+// The page of object nObject selected alone, as a click selects it (no side, no end); the
+// empty page for any other kind.
+int ObjectPropertyPage(const CDocTables& doc, int nObject);

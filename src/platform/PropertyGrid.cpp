@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -361,6 +363,31 @@ int CPropertyGrid::NameColumnWidth(const QStringList& names) const
     return indent + widest + margins;
 }
 
+void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> groups) const
+{
+    // A hidden child of the tree is drawn in the tree's style (a style sheet of the window
+    // around the grid reaches it) and its font and colours, and no layout of the window
+    // makes room for it.
+    CPropertyGrid aside(m_pTree);
+    aside.m_pDelegate->ShareSizesWith(*m_pDelegate);
+    aside.setFont(font());
+    aside.SetCustomColors(m_colors);
+    aside.SetBoolLabels(m_strTrue, m_strFalse);
+    aside.m_bMarkModified = m_bMarkModified;
+    aside.m_bAlphabetic = m_bAlphabetic;
+    aside.m_pTree->setHeaderHidden(m_pTree->isHeaderHidden());
+    aside.m_pTree->setFrameShape(m_pTree->frameShape());
+    aside.m_pTree->setIndentation(m_pTree->indentation());
+    aside.m_pDescription->setVisible(!m_pDescription->isHidden());
+    aside.SetDescriptionRows(m_nDescriptionRows);
+    aside.resize(size());
+    aside.SetGroups(std::move(groups));
+    aside.FitNameColumn(m_nNameMin, m_nNameMaxPercent);
+    aside.LayOutRows();
+    QImage image(aside.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    aside.render(&image);
+}
+
 void CPropertyGrid::FitNameColumn(int nMin, int nMaxPercent)
 {
     QStringList names;
@@ -410,6 +437,12 @@ void CPropertyGrid::LayOutRows()
         const QSignalBlocker quiet(tree->header());
         QCoreApplication::sendPostedEvents(tree, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(tree, QEvent::LayoutRequest);
+    }
+    // A scroll bar that has just appeared asks to be painted a turn of the event loop
+    // later: it is painted with the rows instead, once.
+    for (QScrollBar* bar : {tree->verticalScrollBar(), tree->horizontalScrollBar()}) {
+        QCoreApplication::sendPostedEvents(bar->parentWidget(), QEvent::UpdateLater);
+        QCoreApplication::sendPostedEvents(bar, QEvent::UpdateLater);
     }
     if (tree->viewport()->width() != width)
         tree->ColumnsResized();

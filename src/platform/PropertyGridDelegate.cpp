@@ -69,7 +69,7 @@ struct CPropertyGridDelegate::SizeMemo {
 CPropertyGridDelegate::CPropertyGridDelegate(CPropertyGrid* pGrid)
     : QStyledItemDelegate(pGrid),
       m_pGrid(pGrid),
-      m_pSizes(std::make_unique<SizeMemo>())
+      m_pSizes(std::make_shared<SizeMemo>())
 {
 }
 
@@ -229,6 +229,11 @@ bool CPropertyGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model
         }
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+void CPropertyGridDelegate::ShareSizesWith(CPropertyGridDelegate& other)
+{
+    m_pSizes = other.m_pSizes;
 }
 
 void CPropertyGridDelegate::Commit(QWidget* editor)

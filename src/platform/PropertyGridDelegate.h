@@ -26,6 +26,8 @@ public:
 
     // The editor's commit, as Enter gives it.
     void Commit(QWidget* editor);
+    // The sizes of rows worked out by either delegate are known to both from now on.
+    void ShareSizesWith(CPropertyGridDelegate& other);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -35,5 +37,5 @@ private:
     CPropertyGrid* m_pGrid;
     // The sizes worked out, by what they follow from.
     struct SizeMemo;
-    std::unique_ptr<SizeMemo> m_pSizes;
+    std::shared_ptr<SizeMemo> m_pSizes;
 };

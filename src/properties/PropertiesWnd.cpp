@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -183,6 +184,49 @@ std::vector<std::unique_ptr<CGridProperty>> CPropertiesWnd::BuildPage(int nPage)
     m_pBuilding = nullptr;
     m_handles = handles;
     return groups;
+}
+
+namespace {
+
+// The names of a page's groups and of their rows shown, which decide what a page lays out.
+QStringList ShownNames(const std::vector<std::unique_ptr<CGridProperty>>& groups)
+{
+    QStringList names;
+    for (const auto& group : groups) {
+        names << group->GetName();
+        for (int i = 0; i < group->GetSubItemsCount(); ++i)
+            if (group->GetSubItem(i)->IsVisible())
+                names << group->GetSubItem(i)->GetName();
+    }
+    return names;
+}
+
+} // namespace
+
+void CPropertiesWnd::PreparePages()
+{
+    if (!m_pGrid)
+        return;
+    const CDocTables& doc = Doc();
+    // Objects of one kind and shape show pages of the same rows: one of each is built.
+    QSet<std::pair<int, int>> built;
+    QSet<QStringList> prepared;
+    const int shown = m_nShownObject;
+    for (int i = 0; i < doc.ObjectCount(); ++i) {
+        const int nPage = ObjectPropertyPage(doc, i);
+        const ObjectRecord& o = doc.m_pObjects[i];
+        if (nPage == PAGE_NONE || built.contains({o.nKind, o.nShape}))
+            continue;
+        built.insert({o.nKind, o.nShape});
+        m_nShownObject = i;
+        std::vector<std::unique_ptr<CGridProperty>> groups = BuildPage(nPage);
+        QStringList names = ShownNames(groups);
+        if (!prepared.contains(names)) {
+            prepared.insert(std::move(names));
+            m_pGrid->PrepareAside(std::move(groups));
+        }
+    }
+    m_nShownObject = shown;
 }
 
 bool CPropertiesWnd::PageFitsSelection() const

@@ -79,6 +79,10 @@ public:
     std::vector<std::unique_ptr<CGridProperty>> BuildPage(int nPage);
     // The page type last built.
     int ShownPage() const { return m_nShownPage; }
+    // The pages the objects of the document would show, each shape of page once, laid out
+    // and drawn out of sight (CPropertyGrid::PrepareAside): the first selection of an
+    // object finds the grid's work for its page done. The pane shows what it showed.
+    void PreparePages();
 
     // The groups of a page in the order they are added.
     static std::span<const PaneGroup> PageGroups(int nPage);

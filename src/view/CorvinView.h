@@ -117,6 +117,10 @@ public:
     void ResetDocument();
     // Stores the scroll position into the header (before a save).
     void StoreScrollPosition();
+    // Makes the image a redraw of part of the canvas paints on, for the window's size, and
+    // writes it once: fresh memory gets its pages when it is first written, which would
+    // otherwise fall to the first redraw. Nothing shown changes.
+    void PrepareRedraw();
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.

@@ -295,6 +295,12 @@ void CCorvinView::RepaintDamage()
     m_bBackChanged = false;
 }
 
+void CCorvinView::PrepareRedraw()
+{
+    if (EnsureBackBuffer() && !SameLayout(m_redrawImage, m_backBuffer) && EnsureRedrawImage())
+        m_redrawImage.fill(Qt::white);
+}
+
 bool CCorvinView::EnsureRedrawImage()
 {
     if (!SameLayout(m_redrawImage, m_backBuffer))

@@ -134,7 +134,7 @@ TEST_F(PaneDocumentTest, TheBackgroundOfTheOpenedDocumentReplacesTheShownOne)
 // A click that brings a page with more rows than the pane shows: the canvas is repainted at
 // once, and with it the pane; its tree is laid out, given its scroll bar and its columns'
 // widths before that paint, and painted once, not first at the width the scroll bar then
-// narrows and then again.
+// narrows and then again. The scroll bar that comes with the page is painted with it, once.
 TEST_F(PaneDocumentTest, APageIsPaintedOnlyAtTheWidthItsScrollBarLeaves)
 {
     ASSERT_NO_FATAL_FAILURE(StartEditor());
@@ -163,11 +163,14 @@ TEST_F(PaneDocumentTest, APageIsPaintedOnlyAtTheWidthItsScrollBarLeaves)
         settle();
         const bool barBefore = tree->verticalScrollBar()->isVisible();
         std::vector<int> widths;
+        std::vector<int> barPaints;
         {
             PaintWidths recorder(tree->viewport());
+            PaintWidths bar(tree->verticalScrollBar());
             ClickCanvas(step.x, step.y);
             settle();
             widths = recorder.m_widths;
+            barPaints = bar.m_widths;
         }
         ASSERT_EQ(Caption(), CaptionOf(step.nPage));
         ASSERT_NE(tree->verticalScrollBar()->isVisible(), barBefore) << "the scroll bar stays as it was";
@@ -176,6 +179,9 @@ TEST_F(PaneDocumentTest, APageIsPaintedOnlyAtTheWidthItsScrollBarLeaves)
             EXPECT_EQ(width, tree->viewport()->width());
         // Nor is it painted again when the view takes in its columns' new widths.
         EXPECT_EQ(widths.size(), 1u);
+        if (tree->verticalScrollBar()->isVisible()) {
+            EXPECT_EQ(barPaints.size(), 1u);
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -426,6 +427,35 @@ TEST_F(PaneFollowsEveryChange, EveryEditOfEveryRowLeavesThePaneAsStored)
     }
     EXPECT_EQ(pagesSeen, (std::set<int>{PAGE_NODE, PAGE_ARC, PAGE_ARC_END, PAGE_TEXT, PAGE_VIEW}));
     EXPECT_GT(edits, 150);
+}
+
+// The editor makes ready what the first actions need while it waits after a document is
+// opened: the pane goes on showing what it showed, and the first selection of each kind of
+// object shows the page a fresh build shows.
+TEST_F(PaneFollowsEveryChange, TheFirstSelectionAfterOpeningShowsThePageAsBuiltAfresh)
+{
+    const Selection selections[] = {
+        {"node", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(NODE_AT)); }},
+        {"arc", [](PaneFollowsEveryChange& t) { t.Click(t.ClientOf(ARC_AT)); }},
+        {"decorated text", [](PaneFollowsEveryChange& t) { t.Click(t.DecoAt()); }},
+    };
+    for (const Selection& selection : selections) {
+        SCOPED_TRACE(selection.name);
+        Doc()->SetModifiedFlag(false);
+        m_nOpened = 1 - m_nOpened;
+        ASSERT_TRUE(theApp.OpenDocumentFile(m_paths[static_cast<size_t>(m_nOpened)]));
+        const QString caption = m_pane->windowTitle();
+        const int groups = Grid()->GetPropertyCount();
+        const QImage shown = m_pane->grab().toImage();
+        Settle();
+        EXPECT_EQ(m_pane->windowTitle(), caption);
+        EXPECT_EQ(Grid()->GetPropertyCount(), groups);
+        EXPECT_EQ(m_pane->grab().toImage(), shown);
+
+        selection.fnSelect(*this);
+        ASSERT_GE(theApp.m_docHeader.nMainSel, 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectAsStored(selection.name));
+    }
 }
 
 // ---- The paths found showing what was no longer stored ----------------------------------
