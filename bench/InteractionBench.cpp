@@ -195,7 +195,9 @@ void Reset(Scene scene, float zoom = 1.0f)
     // as it does while the user looks at the document before the first action: what the
     // editor makes ready then is not part of the first action's time.
     theApp.m_pMainWnd->OnDocumentChanged();
-    Settle();
+    // It makes them ready a page a turn of the event loop.
+    for (int i = 0; i < 50; ++i)
+        Settle();
 }
 
 

@@ -438,8 +438,17 @@ void CMainFrame::PrepareFirstActions()
         return;
     if (theApp.m_pView)
         theApp.m_pView->PrepareRedraw();
-    if (m_pPropertiesWnd)
-        m_pPropertiesWnd->PreparePages();
+    if (!m_pPropertiesWnd)
+        return;
+    m_pPropertiesWnd->StartPreparingPages();
+    QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
+}
+
+void CMainFrame::PrepareNextPage()
+{
+    // A page at a time: the user's events waiting meanwhile are handled between them.
+    if (!m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage())
+        QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
 }
 
 void CMainFrame::OnKanset()

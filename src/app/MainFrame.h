@@ -71,6 +71,7 @@ private:
     // document's objects, made while the editor waits for the user rather than by the
     // first click, drag or key; nothing shown changes.
     void PrepareFirstActions();
+    void PrepareNextPage();
     void LoadAccelTable();
     void CreateFrameMenu();
     void CreateRibbon();

@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -203,30 +202,45 @@ QStringList ShownNames(const std::vector<std::unique_ptr<CGridProperty>>& groups
 
 } // namespace
 
-void CPropertiesWnd::PreparePages()
+void CPropertiesWnd::StartPreparingPages()
+{
+    m_nPrepareAt = 0;
+    m_preparedShapes.clear();
+    m_preparedPages.clear();
+}
+
+bool CPropertiesWnd::PrepareNextPage()
 {
     if (!m_pGrid)
-        return;
+        return false;
     const CDocTables& doc = Doc();
     // Objects of one kind and shape show pages of the same rows: one of each is built.
-    QSet<std::pair<int, int>> built;
-    QSet<QStringList> prepared;
-    const int shown = m_nShownObject;
-    for (int i = 0; i < doc.ObjectCount(); ++i) {
-        const int nPage = ObjectPropertyPage(doc, i);
-        const ObjectRecord& o = doc.m_pObjects[i];
-        if (nPage == PAGE_NONE || built.contains({o.nKind, o.nShape}))
+    for (; m_nPrepareAt < doc.ObjectCount(); ++m_nPrepareAt) {
+        const int nPage = ObjectPropertyPage(doc, m_nPrepareAt);
+        const ObjectRecord& o = doc.m_pObjects[m_nPrepareAt];
+        if (nPage == PAGE_NONE || m_preparedShapes.contains({o.nKind, o.nShape}))
             continue;
-        built.insert({o.nKind, o.nShape});
-        m_nShownObject = i;
+        m_preparedShapes.insert({o.nKind, o.nShape});
+        const int shown = m_nShownObject;
+        m_nShownObject = m_nPrepareAt;
         std::vector<std::unique_ptr<CGridProperty>> groups = BuildPage(nPage);
+        m_nShownObject = shown;
         QStringList names = ShownNames(groups);
-        if (!prepared.contains(names)) {
-            prepared.insert(std::move(names));
-            m_pGrid->PrepareAside(std::move(groups));
-        }
+        if (m_preparedPages.contains(names))
+            continue;
+        m_preparedPages.insert(std::move(names));
+        m_pGrid->PrepareAside(std::move(groups));
+        ++m_nPrepareAt;
+        return true;
     }
-    m_nShownObject = shown;
+    return false;
+}
+
+void CPropertiesWnd::PreparePages()
+{
+    StartPreparingPages();
+    while (PrepareNextPage()) {
+    }
 }
 
 bool CPropertiesWnd::PageFitsSelection() const

@@ -297,8 +297,11 @@ void CCorvinView::RepaintDamage()
 
 void CCorvinView::PrepareRedraw()
 {
-    if (EnsureBackBuffer() && !SameLayout(m_redrawImage, m_backBuffer) && EnsureRedrawImage())
+    if (!EnsureBackBuffer())
+        return;
+    if (!SameLayout(m_redrawImage, m_backBuffer) && EnsureRedrawImage())
         m_redrawImage.fill(Qt::white);
+    PrepareMarkLabels(m_backBuffer);
 }
 
 bool CCorvinView::EnsureRedrawImage()

@@ -13,6 +13,7 @@
 #include "platform/FloatToInt.h"
 #include "view/CorvinView.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -243,6 +244,18 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
     pDC->drawText(QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
                   Qt::AlignCenter | Qt::TextSingleLine, RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
     pDC->restore();
+}
+
+void PrepareMarkLabels(const QImage& like)
+{
+    QImage scratch(96, 32, like.format());
+    scratch.setDotsPerMeterX(like.dotsPerMeterX());
+    scratch.setDotsPerMeterY(like.dotsPerMeterY());
+    scratch.setDevicePixelRatio(like.devicePixelRatio());
+    QPainter p(&scratch);
+    p.setFont(LabelFont(&p));
+    p.drawText(QRect(0, 0, 96, 32), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-0123456789"));
+    p.drawText(0, 24, QStringLiteral("固定中"));
 }
 
 QString RotationAngleText(double dAngle)

@@ -10,6 +10,7 @@
 #include <QString>
 
 class CCorvinView;
+class QImage;
 class QPainter;
 
 // The handles of object i (bObject TRUE: its box, ObjectWork::ptBox) or of its separated
@@ -28,6 +29,10 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject);
 // The rotation circle's label for an angle in radians: whole degrees, counted the
 // other way round from the stored angle.
 QString RotationAngleText(double dAngle);
+
+// The marks' label font found, and the glyphs of the labels drawn once out of sight for
+// images like `like` (the canvas's buffer): the first selection finds them ready.
+void PrepareMarkLabels(const QImage& like);
 
 // The frame of the in-place text editor's rectangle, when one is open.
 void DrawEditFrame(QPainter* pDC, const CCorvinView* pView);

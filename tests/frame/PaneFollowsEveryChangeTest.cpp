@@ -447,7 +447,9 @@ TEST_F(PaneFollowsEveryChange, TheFirstSelectionAfterOpeningShowsThePageAsBuiltA
         const QString caption = m_pane->windowTitle();
         const int groups = Grid()->GetPropertyCount();
         const QImage shown = m_pane->grab().toImage();
-        Settle();
+        // The editor prepares a page a turn of the event loop; the user looks meanwhile.
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::processEvents();
         EXPECT_EQ(m_pane->windowTitle(), caption);
         EXPECT_EQ(Grid()->GetPropertyCount(), groups);
         EXPECT_EQ(m_pane->grab().toImage(), shown);
