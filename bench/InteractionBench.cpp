@@ -295,6 +295,31 @@ void BM_PressSelectsNode(benchmark::State& state, Scene scene)
     Release(NodeCentre(node(static_cast<int>(state.iterations()) + 1)));
 }
 
+// The same press with nothing selected before it (Esc first): the pane fills from empty
+// and the ribbon's selection commands come on, as at the first press after opening.
+void BM_PressSelectsNodeFromNone(benchmark::State& state, Scene scene)
+{
+    Reset(scene);
+    const int a = NodeHitAtItsCentre(FirstNodeToTry());
+    const int b = NodeHitAtItsCentre(a + 1);
+    if (a < 0 || b < 0) {
+        state.SkipWithError("no two nodes to press");
+        return;
+    }
+    const auto node = [&](int n) { return n % 2 ? b : a; };
+    Run(
+        state,
+        [&](int n) {
+            if (n > 0)
+                Release(NodeCentre(node(n - 1)));
+            Key(Qt::Key_Escape);
+            Settle();
+        },
+        [&](int n) { Press(NodeCentre(node(n))); },
+        [&](int n) { return theApp.m_docHeader.nMainSel == node(n) && theApp.m_pObjectWork[node(n)].bSelected; });
+    Release(NodeCentre(node(static_cast<int>(state.iterations()) + 1)));
+}
+
 void BM_DropAfterMove(benchmark::State& state, Scene scene)
 {
     const int a = FreshSelectedNode(state, scene);
@@ -538,6 +563,7 @@ BENCHMARK(BM_TabSelection)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaneRowEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 INTERACTION_CASE(BM_PressSelectsNode, Logo, Scene::Logo);
+INTERACTION_CASE(BM_PressSelectsNodeFromNone, Logo, Scene::Logo);
 INTERACTION_CASE(BM_DropAfterMove, Logo, Scene::Logo);
 INTERACTION_CASE(BM_RubberBandRelease, Logo, Scene::Logo);
 INTERACTION_CASE(BM_WheelScrollNotch, Logo, Scene::Logo);
