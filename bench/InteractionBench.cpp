@@ -274,7 +274,10 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
 
 // Presses on two nodes in turn, each press released before the next (outside the time),
 // as clicks make them.
-void BM_PressSelectsNode(benchmark::State& state, Scene scene)
+// A press that selects a node, the nodes taking turns; with bFromNone nothing is selected
+// before it (Esc first): the pane then fills from empty and the ribbon's selection
+// commands come on, as at the first press after opening.
+void PressSelectsNode(benchmark::State& state, Scene scene, bool bFromNone)
 {
     Reset(scene);
     const int a = NodeHitAtItsCentre(FirstNodeToTry());
@@ -289,36 +292,18 @@ void BM_PressSelectsNode(benchmark::State& state, Scene scene)
         [&](int n) {
             if (n > 0)
                 Release(NodeCentre(node(n - 1)));
+            if (bFromNone) {
+                Key(Qt::Key_Escape);
+                Settle();
+            }
         },
         [&](int n) { Press(NodeCentre(node(n))); },
         [&](int n) { return theApp.m_docHeader.nMainSel == node(n) && theApp.m_pObjectWork[node(n)].bSelected; });
     Release(NodeCentre(node(static_cast<int>(state.iterations()) + 1)));
 }
 
-// The same press with nothing selected before it (Esc first): the pane fills from empty
-// and the ribbon's selection commands come on, as at the first press after opening.
-void BM_PressSelectsNodeFromNone(benchmark::State& state, Scene scene)
-{
-    Reset(scene);
-    const int a = NodeHitAtItsCentre(FirstNodeToTry());
-    const int b = NodeHitAtItsCentre(a + 1);
-    if (a < 0 || b < 0) {
-        state.SkipWithError("no two nodes to press");
-        return;
-    }
-    const auto node = [&](int n) { return n % 2 ? b : a; };
-    Run(
-        state,
-        [&](int n) {
-            if (n > 0)
-                Release(NodeCentre(node(n - 1)));
-            Key(Qt::Key_Escape);
-            Settle();
-        },
-        [&](int n) { Press(NodeCentre(node(n))); },
-        [&](int n) { return theApp.m_docHeader.nMainSel == node(n) && theApp.m_pObjectWork[node(n)].bSelected; });
-    Release(NodeCentre(node(static_cast<int>(state.iterations()) + 1)));
-}
+void BM_PressSelectsNode(benchmark::State& state, Scene scene) { PressSelectsNode(state, scene, false); }
+void BM_PressSelectsNodeFromNone(benchmark::State& state, Scene scene) { PressSelectsNode(state, scene, true); }
 
 void BM_DropAfterMove(benchmark::State& state, Scene scene)
 {
