@@ -495,6 +495,8 @@ void BM_UndoKey(benchmark::State& state, Scene scene)
             x = theApp.m_pObjects[a].xCenter;
             Key(n % 2 ? Qt::Key_Left : Qt::Key_Right);
             nudged = theApp.m_pObjects[a].xCenter != x;
+            // The nudge's repaint is over before the key, as the user sees it.
+            Settle();
         },
         [](int) { ShortcutKey(Qt::Key_Z, Qt::ControlModifier); },
         [&](int) { return nudged && theApp.m_pObjects[a].xCenter == x; }, Clock::Wall);
@@ -520,6 +522,7 @@ void BM_RedoKey(benchmark::State& state, Scene scene)
             Settle();
             ShortcutKey(Qt::Key_Z, Qt::ControlModifier);
             undone = x != from && theApp.m_pObjects[a].xCenter == from;
+            Settle();
         },
         [](int) { ShortcutKey(Qt::Key_Y, Qt::ControlModifier); },
         [&](int) { return undone && theApp.m_pObjects[a].xCenter == x; }, Clock::Wall);

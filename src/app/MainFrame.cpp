@@ -436,19 +436,21 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    if (theApp.m_pView)
-        theApp.m_pView->PrepareRedraw();
-    if (!m_pPropertiesWnd)
-        return;
-    m_pPropertiesWnd->StartPreparingPages();
-    QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
+    if (m_pPropertiesWnd)
+        m_pPropertiesWnd->StartPreparingPages();
+    PrepareNextPage();
 }
 
 void CMainFrame::PrepareNextPage()
 {
-    // A page at a time: the user's events waiting meanwhile are handled between them.
-    if (!m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage())
+    if (m_bDestroyed)
+        return;
+    // A page at a time: the user's events waiting meanwhile are handled between them. The
+    // canvas's part comes last, so that what the first action on it touches is fresh.
+    if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage())
         QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
+    else if (theApp.m_pView)
+        theApp.m_pView->PrepareRedraw();
 }
 
 void CMainFrame::OnKanset()

@@ -237,4 +237,30 @@ TEST_F(LogoRedrawTest, AChangedTemplateRedrawsItsPlusObjects)
     EXPECT_NE(after, before);
 }
 
+// An undo or redo of the canvas's size or colour, which leaves every object as it was,
+// shows the canvas as a whole paint shows it, and as it was before the change.
+TEST_F(LogoRedrawTest, AnUndoOfTheCanvasSettingsShowsWhatAFullPaintShows)
+{
+    const DocHeader before = theApp.m_docHeader;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"background colour", [&] { m_view->ApplyBackgroundColor(RGB(250, 236, 200)); }},
+        {"canvas size", [&] { m_view->ApplyCanvasSize(before.nCanvasHeight - 120, before.nCanvasWidth - 160); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        const uint64_t shown = ExpectAsFullPaint("the document shown", [] {});
+        const uint64_t changed = ExpectAsFullPaint("changed", [&] {
+            m_view->PushUndo();
+            c.change();
+        });
+        EXPECT_NE(changed, shown);
+        EXPECT_EQ(ExpectAsFullPaint("undone", [&] { m_view->UndoRedo(TRUE); }), shown);
+        EXPECT_EQ(ExpectAsFullPaint("redone", [&] { m_view->UndoRedo(FALSE); }), changed);
+        ExpectAsFullPaint("undone again", [&] { m_view->UndoRedo(TRUE); });
+    }
+}
+
 } // namespace
