@@ -46,14 +46,10 @@ void CCorvinView::UndoRedo(BOOL bUndo)
     if (h.fZoom != fZoomBefore) {
         UpdateZoomConsole();
         m_bEraseBkgnd = TRUE;
+        m_bBackDirty = true;
     }
-    // The canvas size may differ; the scroll position stays the one in use. Only a canvas
-    // of another size or zoom has the whole buffer painted again.
-    const QSize sizeBefore = m_sizeTotal;
-    const bool bDirtyBefore = m_bBackDirty;
+    // The canvas size may differ; the scroll position stays the one in use.
     UpdateScrollSizes();
-    if (m_sizeTotal == sizeBefore && h.fZoom == fZoomBefore)
-        m_bBackDirty = bDirtyBefore;
     // The objects the step left as the last paint drew them take back what that paint
     // left them: the repaint draws only where the document changed, as after an edit.
     m_damage.AdoptUnchanged(PaintContentKey());

@@ -58,6 +58,7 @@ void CCorvinView::SetZoom(float fZoom)
     if (m_nEditObject >= 0)
         EndInPlaceEdit();
     Doc().m_docHeader.fZoom = ClampZoom(fZoom);
+    m_bBackDirty = true;
     UpdateScrollSizes();
     UpdateZoomConsole();
     m_bEraseBkgnd = TRUE;
@@ -83,9 +84,13 @@ void CCorvinView::UpdateScrollSizes()
     const auto zoomed = [&h](int v) {
         return std::max(0, TruncToInt(static_cast<float>(static_cast<long long>(v) + 50) * h.fZoom));
     };
+    const QSize sizeBefore = m_sizeTotal;
     m_sizeTotal = QSize(zoomed(h.nCanvasWidth), zoomed(h.nCanvasHeight));
     ApplyScrollRange();
-    m_bBackDirty = true;
+    // A canvas of another size is painted whole; otherwise the repaint draws where the
+    // document changed.
+    if (m_sizeTotal != sizeBefore)
+        m_bBackDirty = true;
 }
 
 void CCorvinView::ApplyScrollRange()
