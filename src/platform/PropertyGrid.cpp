@@ -1,5 +1,6 @@
 #include "platform/PropertyGrid.h"
 
+#include "platform/KeptScrollBar.h"
 #include "platform/PropertyGridDelegate.h"
 
 #include <QApplication>
@@ -35,7 +36,15 @@ public:
 // The tree, whose rows can be laid out on demand: only when they wait for it.
 class RowTree : public QTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit RowTree(QWidget* pParent) : QTreeWidget(pParent)
+    {
+        // A bar that keeps its looks; the view's own links to its bar go with the bar.
+        auto* bar = new CKeptScrollBar(Qt::Vertical);
+        setVerticalScrollBar(bar);
+        connect(bar, &QScrollBar::actionTriggered, this, &RowTree::verticalScrollbarAction, Qt::UniqueConnection);
+        connect(bar, &QScrollBar::valueChanged, this, &RowTree::verticalScrollbarValueChanged, Qt::UniqueConnection);
+    }
+    CKeptScrollBar* Bar() const { return static_cast<CKeptScrollBar*>(verticalScrollBar()); }
     void LayOutPending() { executeDelayedItemsLayout(); }
     // What the view does, a turn of the event loop later, when a column's width changes.
     void ColumnsResized()
@@ -370,6 +379,7 @@ void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> gro
     // makes room for it.
     CPropertyGrid aside(m_pTree);
     aside.m_pDelegate->ShareSizesWith(*m_pDelegate);
+    static_cast<RowTree*>(aside.m_pTree)->Bar()->ShareLooksWith(*static_cast<RowTree*>(m_pTree)->Bar());
     aside.setFont(font());
     aside.SetCustomColors(m_colors);
     aside.SetBoolLabels(m_strTrue, m_strFalse);

@@ -1,0 +1,98 @@
+#include "platform/KeptScrollBar.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Whatever of the style's option can change how the bar is drawn.
+bool SameLook(const QStyleOptionSlider& a, const QStyleOptionSlider& b)
+{
+    return a.rect == b.rect && a.state == b.state && a.direction == b.direction && a.palette == b.palette
+        && a.subControls == b.subControls && a.activeSubControls == b.activeSubControls
+        && a.orientation == b.orientation && a.minimum == b.minimum && a.maximum == b.maximum
+        && a.sliderPosition == b.sliderPosition && a.sliderValue == b.sliderValue && a.singleStep == b.singleStep
+        && a.pageStep == b.pageStep && a.upsideDown == b.upsideDown && a.tickPosition == b.tickPosition
+        && a.tickInterval == b.tickInterval;
+}
+
+} // namespace
+
+struct CKeptScrollBar::Looks {
+    struct Kept {
+        QStyleOptionSlider option;
+        const QStyle* style;
+        qreal dpr;
+        QImage picture;
+    };
+    // The latest first: a page's bar at rest, scrolled, in the other order, of the few
+    // pages a document has.
+    static constexpr size_t kKept = 16;
+    std::vector<Kept> kept;
+
+    const QImage* Find(const QStyleOptionSlider& option, const QStyle* style, qreal dpr)
+    {
+        const auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
+            return k.style == style && k.dpr == dpr && SameLook(k.option, option);
+        });
+        if (it == kept.end())
+            return nullptr;
+        std::rotate(kept.begin(), it, it + 1);
+        return &kept.front().picture;
+    }
+    const QImage& Keep(const QStyleOptionSlider& option, const QStyle* style, qreal dpr, QImage picture)
+    {
+        if (kept.size() >= kKept)
+            kept.pop_back();
+        kept.insert(kept.begin(), Kept{option, style, dpr, std::move(picture)});
+        return kept.front().picture;
+    }
+};
+
+CKeptScrollBar::CKeptScrollBar(Qt::Orientation orientation, QWidget* pParent)
+    : QScrollBar(orientation, pParent), m_pLooks(std::make_shared<Looks>())
+{
+}
+
+CKeptScrollBar::~CKeptScrollBar() = default;
+
+void CKeptScrollBar::ShareLooksWith(const CKeptScrollBar& other)
+{
+    m_pLooks = other.m_pLooks;
+}
+
+void CKeptScrollBar::paintEvent(QPaintEvent* event)
+{
+    // Under the pointer, or held by it, the bar shows the part the pointer is on, which
+    // only the bar itself knows: it is drawn as always.
+    if (underMouse() || isSliderDown() || QWidget::mouseGrabber() == this) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    const qreal dpr = devicePixelRatio();
+    const QImage* picture = m_pLooks->Find(option, style(), dpr);
+    if (!picture) {
+        QImage drawn((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        // As a painter on the bar itself starts.
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setLayoutDirection(layoutDirection());
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        painter.end();
+        picture = &m_pLooks->Keep(option, style(), dpr, std::move(drawn));
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), *picture);
+}

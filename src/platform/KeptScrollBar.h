@@ -1,0 +1,27 @@
+// A scroll bar that keeps the pictures of the looks it has been drawn in, and shows a look
+// it has kept by copying it. The property pane's bar comes and goes with every page, in a
+// few looks, and the style draws its gradients down the bar's whole height: the raster
+// engine hands fills that tall to its worker threads, and waking them costs the pane far
+// more than the fill itself.
+#pragma once
+
+#include <QScrollBar>
+
+#include <memory>
+
+class CKeptScrollBar : public QScrollBar {
+public:
+    explicit CKeptScrollBar(Qt::Orientation orientation, QWidget* pParent = nullptr);
+    ~CKeptScrollBar() override;
+
+    // Both bars keep their looks in one store (a bar drawn out of sight for a page made
+    // ready, and the bar that shows the page later).
+    void ShareLooksWith(const CKeptScrollBar& other);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Looks;
+    std::shared_ptr<Looks> m_pLooks;
+};
