@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QHeaderView>
 #include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -378,7 +379,7 @@ void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> gro
     // around the grid reaches it) and its font and colours, and no layout of the window
     // makes room for it.
     CPropertyGrid aside(m_pTree);
-    aside.m_pDelegate->ShareSizesWith(*m_pDelegate);
+    aside.m_pDelegate->ShareMemoWith(*m_pDelegate);
     static_cast<RowTree*>(aside.m_pTree)->Bar()->ShareLooksWith(*static_cast<RowTree*>(m_pTree)->Bar());
     aside.setFont(font());
     aside.SetCustomColors(m_colors);
@@ -391,11 +392,16 @@ void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> gro
     aside.m_pDescription->setVisible(!m_pDescription->isHidden());
     aside.SetDescriptionRows(m_nDescriptionRows);
     aside.resize(size());
+    aside.layout()->activate();
     aside.SetGroups(std::move(groups));
     aside.FitNameColumn(m_nNameMin, m_nNameMaxPercent);
     aside.LayOutRows();
-    QImage image(aside.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    aside.render(&image);
+    // Drawn as the window draws: in the screen's own format and pixel ratio, so that the
+    // pictures of cells and bars kept on the way are those the page shows later.
+    const qreal dpr = m_pTree->devicePixelRatio();
+    QPixmap picture((QSizeF(aside.size().expandedTo(QSize(1, 1))) * dpr).toSize());
+    picture.setDevicePixelRatio(dpr);
+    aside.render(&picture);
 }
 
 void CPropertyGrid::FitNameColumn(int nMin, int nMaxPercent)

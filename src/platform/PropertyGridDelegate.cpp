@@ -1,7 +1,9 @@
 #include "platform/PropertyGridDelegate.h"
 
+#include "platform/ItemPictures.h"
 #include "platform/PropertyGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -60,16 +62,28 @@ SizeKey SizeKeyOf(const QStyleOptionViewItem& look, const QStyleOptionViewItem& 
                    look.text};
 }
 
+// What the view has filled a cell with before the delegate draws it: the viewport's own
+// fill, where the rows take no colours of their own; nothing known otherwise.
+QBrush FillBeneath(const QStyleOptionViewItem& look)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(look.widget);
+    if (!view || view->alternatingRowColors() || !view->viewport()->autoFillBackground())
+        return {};
+    const QWidget* viewport = view->viewport();
+    return viewport->palette().brush(viewport->backgroundRole());
+}
+
 } // namespace
 
-struct CPropertyGridDelegate::SizeMemo {
+struct CPropertyGridDelegate::Memo {
     QHash<SizeKey, QSize> sizes;
+    CItemPictures pictures;
 };
 
 CPropertyGridDelegate::CPropertyGridDelegate(CPropertyGrid* pGrid)
     : QStyledItemDelegate(pGrid),
       m_pGrid(pGrid),
-      m_pSizes(std::make_shared<SizeMemo>())
+      m_pMemo(std::make_shared<Memo>())
 {
 }
 
@@ -164,7 +178,9 @@ void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 {
     const CGridProperty* row = RowAt(index);
     if (!row || row->GetKind() == CGridProperty::GROUP || index.column() == 0) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem look = option;
+        initStyleOption(&look, index);
+        m_pMemo->pictures.Draw(painter, look, FillBeneath(look));
     } else {
         QStyleOptionViewItem look = option;
         initStyleOption(&look, index);
@@ -204,7 +220,7 @@ QSize CPropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option, const 
     QStyleOptionViewItem look = option;
     initStyleOption(&look, index);
     const SizeKey key = SizeKeyOf(look, option);
-    QHash<SizeKey, QSize>& sizes = m_pSizes->sizes;
+    QHash<SizeKey, QSize>& sizes = m_pMemo->sizes;
     if (const auto found = sizes.constFind(key); found != sizes.cend())
         return *found;
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -231,9 +247,9 @@ bool CPropertyGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
-void CPropertyGridDelegate::ShareSizesWith(CPropertyGridDelegate& other)
+void CPropertyGridDelegate::ShareMemoWith(CPropertyGridDelegate& other)
 {
-    m_pSizes = other.m_pSizes;
+    m_pMemo = other.m_pMemo;
 }
 
 void CPropertyGridDelegate::Commit(QWidget* editor)

@@ -26,8 +26,9 @@ public:
 
     // The editor's commit, as Enter gives it.
     void Commit(QWidget* editor);
-    // The sizes of rows worked out by either delegate are known to both from now on.
-    void ShareSizesWith(CPropertyGridDelegate& other);
+    // The sizes of rows worked out, and the pictures of cells drawn, by either delegate are
+    // known to both from now on.
+    void ShareMemoWith(CPropertyGridDelegate& other);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -35,7 +36,7 @@ protected:
 private:
     class CGridProperty* RowAt(const QModelIndex& index) const;
     CPropertyGrid* m_pGrid;
-    // The sizes worked out, by what they follow from.
-    struct SizeMemo;
-    std::shared_ptr<SizeMemo> m_pSizes;
+    // The sizes worked out and the cells drawn, by what they follow from.
+    struct Memo;
+    std::shared_ptr<Memo> m_pMemo;
 };
