@@ -118,7 +118,8 @@ public:
     // Stores the scroll position into the header (before a save).
     void StoreScrollPosition();
     // Makes the image a redraw of part of the canvas paints on, for the window's size, and
-    // writes it once: fresh memory gets its pages when it is first written, which would
+    // paints the canvas on it once: fresh memory gets its pages when it is first written,
+    // and the figures' fills are kept from their second paint on, both of which would
     // otherwise fall to the first redraw. Nothing shown changes.
     void PrepareRedraw();
 

@@ -299,8 +299,11 @@ void CCorvinView::PrepareRedraw()
 {
     if (!EnsureBackBuffer())
         return;
-    if (!SameLayout(m_redrawImage, m_backBuffer) && EnsureRedrawImage())
-        m_redrawImage.fill(Qt::white);
+    // The fills of the figures are kept from their second paint on (DrawKeptFill): painted
+    // a second time here, out of sight, they are written, not drawn, from the first redraw
+    // after opening on, as in the redraws after it.
+    if (EnsureRedrawImage())
+        PaintCanvasArea(m_redrawImage, GetScrollPosition(), true, false, false);
     PrepareMarkLabels(m_backBuffer);
 }
 
