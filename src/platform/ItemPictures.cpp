@@ -63,14 +63,18 @@ void CItemPictures::Draw(QPainter* painter, const QStyleOptionViewItem& look, co
     const QWidget* widget = look.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     // Kept only for the raster engine's images (the window's buffer), drawn in their own
-    // format at whole pixels, over a plain fill.
+    // format at whole pixels, over a plain fill. A focus frame's dots and a patterned
+    // background fall where the device puts them, not the cell: those cells are drawn
+    // where they stand (the focus is on one cell at a time).
     const QPaintEngine* engine = painter->paintEngine();
     const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     const QTransform& transform = painter->deviceTransform();
     if (!device || device->devType() != QInternal::Image || transform.type() > QTransform::TxTranslate
         || transform.dx() != std::floor(transform.dx()) || transform.dy() != std::floor(transform.dy())
         || painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0
-        || beneath.style() != Qt::SolidPattern || beneath.color().alpha() != 255 || look.rect.isEmpty()) {
+        || beneath.style() != Qt::SolidPattern || beneath.color().alpha() != 255 || look.rect.isEmpty()
+        || look.state.testFlag(QStyle::State_HasFocus)
+        || (look.backgroundBrush.style() != Qt::NoBrush && look.backgroundBrush.style() != Qt::SolidPattern)) {
         style->drawControl(QStyle::CE_ItemViewItem, &look, painter, widget);
         return;
     }
