@@ -8,6 +8,7 @@
 #include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +90,12 @@ struct RippleWave {
     static int Shaded(int v, int shade, int top)
     {
         return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(v) - shade, 0, top));
+    }
+    // Whether the shades add to the channels: all of them have the sign of the shading
+    // times the wavelength.
+    bool Lightens() const
+    {
+        return std::any_of(shades.begin(), shades.end(), [](int shade) { return shade < 0; });
     }
 
     // At 24 and 32 bits every channel takes the same shade: per remainder, where the 256
@@ -311,6 +318,209 @@ private:
     std::vector<RippleStep> m_steps;
 };
 
+// The means of the samples of a pixel from their sums. Up to 4096 samples a mean is a
+// multiplication: with m = floor(2^32 / samples) + 1, sum * m / 2^32 exceeds
+// sum / samples by less than sum / 2^32, below 1 / samples while sum * samples < 2^32,
+// and a sum of samples values up to 255 keeps it there; so the floor is the quotient.
+class SampleMeans {
+public:
+    // narrowSums: every sum is below 2^31.
+    SampleMeans(int count, bool narrowSums)
+        : m_inverse(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1), m_narrow(narrowSums)
+    {
+        for (size_t samples = 1; samples < m_inverse.size(); ++samples)
+            m_inverse[samples] = (uint64_t{1} << 32) / samples + 1;
+    }
+    template <typename Sum>
+    void Of(const Sum* sum, int samples, int mean[3]) const
+    {
+        if (static_cast<size_t>(samples) < m_inverse.size()) {
+            for (int k = 0; k < 3; ++k)
+                mean[k] = static_cast<int>((static_cast<uint64_t>(sum[k]) * m_inverse[static_cast<size_t>(samples)]) >> 32);
+        } else if (m_narrow) {
+            // The same quotient; a 32-bit division takes a fraction of the time.
+            for (int k = 0; k < 3; ++k)
+                mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
+        } else {
+            for (int k = 0; k < 3; ++k)
+                mean[k] = static_cast<int>(static_cast<int64_t>(sum[k]) / samples);
+        }
+    }
+
+private:
+    std::vector<uint64_t> m_inverse; // per sample count
+    bool m_narrow;
+};
+
+// The columns of a row on each side of a centre at column cx: x = cx + k from the centre
+// on (right .. width - 1, none when right is past it), and x = cx - k left of it
+// (0 .. left, none when left is below 0); k runs kLo .. kHi over both.
+struct RippleSides {
+    int64_t right, left, kLo, kHi;
+
+    RippleSides(int64_t cx, int width)
+        : right(std::max<int64_t>(cx, 0)), left(std::min<int64_t>(cx - 1, width - 1)),
+          kLo(right <= width - 1 ? right - cx : cx - left), kHi(std::max(width - 1 - cx, cx))
+    {
+    }
+};
+
+// Where the pixels k columns from a centre sample on one row, k = kLo .. kHi: the offsets
+// of their points along the ray from the centre (off the picture where the pixel takes no
+// sample) and their shading. The lengths are followed as RowLength follows them and the
+// points found as RowLength::RayPoint finds them, with the same bounds on the products.
+// The pixels k columns left and right of the centre have the same length and the same
+// point but for the sign of its column offset (the product changes sign exactly and
+// truncates toward zero), so the offsets are worked out once per k for both sides.
+class RippleColumns {
+public:
+    // How a column's shading is held: where the shading of its remainder starts in the
+    // wave's tables, or (at 24 and 32 bits, where every channel takes the same shade) as
+    // the size of the shade, at most 255, in each of the three low bytes: what a
+    // saturating byte subtraction or addition takes off or adds to each channel.
+    enum class Held { kTables, kBytes };
+
+    explicit RippleColumns(Held held) : m_held(held) {}
+
+    void Find(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi);
+
+    const int32_t* Across() const { return m_across.data(); }
+    const int32_t* Down() const { return m_down.data(); }
+    const int32_t* Shades() const { return m_shading.data(); }
+
+private:
+    void FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo, size_t n);
+    void TakeProducts(int64_t dy, int64_t kLo, size_t n);
+    // What a column whose length has step s takes: its ratio, one that sends its point off
+    // the picture when it takes no sample, and its shading.
+    void ColumnStep(const RippleStep& s, const RippleWave& wave, double& ratio, int32_t& shade) const
+    {
+        ratio = s.r < 0 ? kOffRatio : s.ratio;
+        shade = s.r < 0 ? 0 : Shading(wave, s.r);
+    }
+    // The same for every length of the steps' table, looked up as the length moves.
+    void TableSteps(const RippleSteps& steps, const RippleWave& wave)
+    {
+        m_columnRatios.resize(steps.Size());
+        m_columnShading.resize(steps.Size());
+        for (size_t i = 0; i < steps.Size(); ++i)
+            ColumnStep(steps.Entry(i), wave, m_columnRatios[i], m_columnShading[i]);
+    }
+    // The shading of remainder r: at 16 bits where its three shades start, at 24 and 32
+    // where its table of shaded bytes starts, or its bytes.
+    int32_t Shading(const RippleWave& wave, int r) const
+    {
+        if (m_held == Held::kBytes)
+            return std::min(std::abs(wave.shades[static_cast<size_t>(r) * 3]), 255) * 0x010101;
+        return wave.shadedAt.empty() ? r * 3 : wave.shadedAt[static_cast<size_t>(r)];
+    }
+    // A tracked centre and picture lie within 2^22 of the origin: a point further off than
+    // 2^30 is off the picture, and is held at that distance (held before the truncation,
+    // which gives the same whole numbers and lets the products be taken side by side).
+    static constexpr double kOffPicture = 1 << 30;
+    static constexpr double kOffRatio = kOffPicture * 4;
+    static int32_t Offset(double product)
+    {
+        const double held = product < -kOffPicture ? -kOffPicture : product;
+        return static_cast<int32_t>(held > kOffPicture ? kOffPicture : held);
+    }
+
+    Held m_held;
+    // Per column, k from its least on the row.
+    std::vector<double> m_ratios;
+    std::vector<int32_t> m_across, m_down, m_shading;
+    // Per length of the steps' table, what a column of that length takes.
+    std::vector<double> m_columnRatios;
+    std::vector<int32_t> m_columnShading;
+};
+
+void RippleColumns::Find(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi)
+{
+    const size_t n = static_cast<size_t>(kHi - kLo + 1);
+    if (m_across.size() < n) {
+        m_ratios.resize(n);
+        m_across.resize(n);
+        m_down.resize(n);
+        m_shading.resize(n);
+    }
+    const int64_t dy = static_cast<int64_t>(y) - c.y;
+    FollowLengths(steps, wave, dy, kLo, n);
+    TakeProducts(dy, kLo, n);
+    // A pixel without a sample takes a ratio that sends its point off the picture either
+    // way, but for the centre itself (k and dy 0, past a negative reach).
+    if (kLo == 0 && dy == 0 && steps.At(0).r < 0)
+        m_down[0] = static_cast<int32_t>(kOffPicture);
+}
+
+// Each column's ratio and shading, the lengths followed one after the other (a length
+// holds for several columns, so its step is looked up only when it moves).
+void RippleColumns::FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo,
+                                  size_t n)
+{
+    // The squared length, the length (the truncated double square root, as GetLength
+    // takes it) and the square of the next length; k only grows, so the length never
+    // falls.
+    int64_t squared = kLo * kLo + dy * dy;
+    int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
+    int64_t above = (d + 1) * (d + 1);
+    double* ratios = m_ratios.data();
+    int32_t* shading = m_shading.data();
+    double ratio = 0;
+    int32_t shade = 0;
+    if (m_columnRatios.size() != steps.Size())
+        TableSteps(steps, wave);
+    const int64_t first = steps.First();
+    const auto take = [&] {
+        const uint64_t i = static_cast<uint64_t>(d - first);
+        if (i < m_columnRatios.size()) {
+            ratio = m_columnRatios[i];
+            shade = m_columnShading[i];
+            return;
+        }
+        ColumnStep(steps.At(d), wave, ratio, shade);
+    };
+    take();
+    ratios[0] = ratio;
+    shading[0] = shade;
+    for (size_t j = 1; j < n; ++j) {
+        squared += 2 * (kLo + static_cast<int64_t>(j)) - 1;
+        if (squared >= above) {
+            above += 2 * ++d + 1;
+            take();
+        }
+        ratios[j] = ratio;
+        shading[j] = shade;
+    }
+}
+
+// The products of the ratios, which depend on nothing before them and are worked out
+// several at a time.
+void RippleColumns::TakeProducts(int64_t dy, int64_t kLo, size_t n)
+{
+    const double acrossY = static_cast<double>(dy);
+    const double* ratios = m_ratios.data();
+    int32_t* across = m_across.data();
+    int32_t* down = m_down.data();
+    size_t j = 0;
+#if defined(__SSE2__)
+    // Two columns at a time; each lane as Offset below.
+    const __m128d low = _mm_set1_pd(-kOffPicture), high = _mm_set1_pd(kOffPicture), rowY = _mm_set1_pd(acrossY);
+    const __m128d two = _mm_set1_pd(2.0);
+    __m128d k = _mm_set_pd(static_cast<double>(kLo + 1), static_cast<double>(kLo));
+    for (; j + 2 <= n; j += 2, k = _mm_add_pd(k, two)) {
+        const __m128d ratio = _mm_loadu_pd(ratios + j);
+        const __m128d a = _mm_min_pd(_mm_max_pd(_mm_mul_pd(k, ratio), low), high);
+        const __m128d b = _mm_min_pd(_mm_max_pd(_mm_mul_pd(rowY, ratio), low), high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(across + j), _mm_cvttpd_epi32(a));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(down + j), _mm_cvttpd_epi32(b));
+    }
+#endif
+    for (; j < n; ++j) {
+        across[j] = Offset(static_cast<double>(kLo + static_cast<int64_t>(j)) * ratios[j]);
+        down[j] = Offset(acrossY * ratios[j]);
+    }
+}
+
 // The samples a row of a ripple gathers from its centres: per pixel the sums of the
 // shaded channel values and their count, one centre at a time (integer sums, so the
 // order does not change them). Sum is 32 bits wide where the count of centres keeps every
@@ -318,16 +528,10 @@ private:
 template <typename Sum>
 class RippleRow {
 public:
-    // Up to 4096 samples a mean is a multiplication: with m = floor(2^32 / samples) + 1,
-    // sum * m / 2^32 exceeds sum / samples by less than sum / 2^32, below 1 / samples
-    // while sum * samples < 2^32, and a sum of samples values up to 255 keeps it there;
-    // so the floor is the quotient.
-    RippleRow(int width, int count)
+    RippleRow(int width, int count, bool narrowSums)
         : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)),
-          m_inverse(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1)
+          m_means(count, narrowSums), m_columns(RippleColumns::Held::kTables)
     {
-        for (size_t samples = 1; samples < m_inverse.size(); ++samples)
-            m_inverse[samples] = (uint64_t{1} << 32) / samples + 1;
     }
 
     void Clear()
@@ -347,128 +551,32 @@ public:
             AddTrackedCentre<24>(source, g, wave, steps, c, y);
     }
     // The mean of each pixel that has samples; the others keep their colour.
-    void WriteMeans(const Geometry& g, bool narrowSums, uint8_t* row) const
+    void WriteMeans(const Geometry& g, uint8_t* row) const
     {
         for (int x = 0; x < g.width; ++x) {
             const int samples = m_samples[static_cast<size_t>(x)];
             if (samples == 0)
                 continue;
-            const Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
             int mean[3];
-            if (static_cast<size_t>(samples) < m_inverse.size()) {
-                for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>((static_cast<uint64_t>(sum[k]) * m_inverse[static_cast<size_t>(samples)]) >> 32);
-            } else if (narrowSums) {
-                // The same quotient; a 32-bit division takes a fraction of the time.
-                for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
-            } else {
-                for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>(sum[k] / samples);
-            }
+            m_means.Of(&m_sums[static_cast<size_t>(x) * 3], samples, mean);
             WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
         }
     }
 
 private:
-    // A centre whose lengths are followed along the row as RowLength follows them, and
-    // whose points along the ray are found as RowLength::RayPoint finds them, with the
-    // same bounds on the products. The pixels k columns left and right of the centre
-    // have the same length and the same point but for the sign of its column offset
-    // (the product changes sign exactly and truncates toward zero), so the offsets are
-    // worked out once per k for both sides.
+    // A centre whose lengths are followed along the row (see RippleColumns).
     template <int kBits>
     void AddTrackedCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave,
                           const RippleSteps& steps, POINT c, int y)
     {
         if (g.width == 0)
             return;
-        // The columns of the row on each side: x = c.x + k from the centre on, and
-        // x = c.x - k left of it.
-        const int64_t cx = c.x, right = std::max<int64_t>(cx, 0), left = std::min<int64_t>(cx - 1, g.width - 1);
-        const int64_t kLo = right <= g.width - 1 ? right - cx : cx - left;
-        const int64_t kHi = std::max(g.width - 1 - cx, cx);
-        FindOffsets(steps, wave, c, y, kLo, kHi);
-        if (right <= g.width - 1)
-            SampleSide<kBits, 1>(source, g, wave, c, right, g.width - 1, kLo);
-        if (left >= 0)
-            SampleSide<kBits, -1>(source, g, wave, c, 0, left, kLo);
-    }
-    // The offsets of the points along the ray from the centre for k = kLo .. kHi columns
-    // from it on row y; off the picture where the pixel takes no sample. First each
-    // column's ratio and shading, the lengths followed one after the other (a length holds
-    // for several columns, so its step is looked up only when it moves); then the
-    // products, which depend on nothing before them and are worked out several at a time.
-    void FindOffsets(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi)
-    {
-        const size_t n = static_cast<size_t>(kHi - kLo + 1);
-        if (m_across.size() < n) {
-            m_ratios.resize(n);
-            m_across.resize(n);
-            m_down.resize(n);
-            m_shading.resize(n);
-        }
-        const int64_t dy = static_cast<int64_t>(y) - c.y;
-        // The squared length, the length (the truncated double square root, as GetLength
-        // takes it) and the square of the next length; k only grows, so the length never
-        // falls.
-        int64_t squared = kLo * kLo + dy * dy;
-        int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
-        int64_t above = (d + 1) * (d + 1);
-        double* ratios = m_ratios.data();
-        int32_t* shading = m_shading.data();
-        // A pixel without a sample takes a ratio that sends its point off the picture
-        // either way, but for the centre itself (k and dy 0, past a negative reach).
-        const bool centreSampled = steps.At(d).r >= 0;
-        double ratio = 0;
-        int32_t shade = 0;
-        if (m_columnRatios.size() != steps.Size())
-            TableSteps(steps, wave);
-        const int64_t first = steps.First();
-        const auto take = [&] {
-            const uint64_t i = static_cast<uint64_t>(d - first);
-            if (i < m_columnRatios.size()) {
-                ratio = m_columnRatios[i];
-                shade = m_columnShading[i];
-                return;
-            }
-            ColumnStep(steps.At(d), wave, ratio, shade);
-        };
-        take();
-        ratios[0] = ratio;
-        shading[0] = shade;
-        for (size_t j = 1; j < n; ++j) {
-            squared += 2 * (kLo + static_cast<int64_t>(j)) - 1;
-            if (squared >= above) {
-                above += 2 * ++d + 1;
-                take();
-            }
-            ratios[j] = ratio;
-            shading[j] = shade;
-        }
-        const double acrossY = static_cast<double>(dy);
-        int32_t* across = m_across.data();
-        int32_t* down = m_down.data();
-        size_t j = 0;
-#if defined(__SSE2__)
-        // Two columns at a time; each lane as Offset below.
-        const __m128d low = _mm_set1_pd(-kOffPicture), high = _mm_set1_pd(kOffPicture), rowY = _mm_set1_pd(acrossY);
-        const __m128d two = _mm_set1_pd(2.0);
-        __m128d k = _mm_set_pd(static_cast<double>(kLo + 1), static_cast<double>(kLo));
-        for (; j + 2 <= n; j += 2, k = _mm_add_pd(k, two)) {
-            const __m128d ratio = _mm_loadu_pd(ratios + j);
-            const __m128d a = _mm_min_pd(_mm_max_pd(_mm_mul_pd(k, ratio), low), high);
-            const __m128d b = _mm_min_pd(_mm_max_pd(_mm_mul_pd(rowY, ratio), low), high);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(across + j), _mm_cvttpd_epi32(a));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(down + j), _mm_cvttpd_epi32(b));
-        }
-#endif
-        for (; j < n; ++j) {
-            across[j] = Offset(static_cast<double>(kLo + static_cast<int64_t>(j)) * ratios[j]);
-            down[j] = Offset(acrossY * ratios[j]);
-        }
-        if (kLo == 0 && dy == 0 && !centreSampled)
-            down[0] = static_cast<int32_t>(kOffPicture);
+        const RippleSides sides(c.x, g.width);
+        m_columns.Find(steps, wave, c, y, sides.kLo, sides.kHi);
+        if (sides.right <= g.width - 1)
+            SampleSide<kBits, 1>(source, g, wave, c, sides.right, g.width - 1, sides.kLo);
+        if (sides.left >= 0)
+            SampleSide<kBits, -1>(source, g, wave, c, 0, sides.left, sides.kLo);
     }
     // The samples of the pixels first .. last of the row on one side of the centre.
     template <int kBits, int kSide>
@@ -478,10 +586,13 @@ private:
         const uint8_t* bits = source.Bits();
         const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
         const size_t stride = static_cast<size_t>(g.stride), bytes = static_cast<size_t>(g.bytesPerPixel);
+        const int32_t* across = m_columns.Across();
+        const int32_t* down = m_columns.Down();
+        const int32_t* shading = m_columns.Shades();
         for (int64_t x = first; x <= last; ++x) {
             const size_t j = static_cast<size_t>(kSide * (x - c.x) - kLo);
-            const int64_t sx = c.x + kSide * static_cast<int64_t>(m_across[j]);
-            const int64_t sy = c.y + static_cast<int64_t>(m_down[j]);
+            const int64_t sx = c.x + kSide * static_cast<int64_t>(across[j]);
+            const int64_t sy = c.y + static_cast<int64_t>(down[j]);
             if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
                 continue;
             const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes;
@@ -489,47 +600,16 @@ private:
             if constexpr (kBits == 16) {
                 int v[3];
                 ReadChannels(from, kBits, v);
-                const int* shade = &wave.shades[static_cast<size_t>(m_shading[j])];
+                const int* shade = &wave.shades[static_cast<size_t>(shading[j])];
                 for (int k = 0; k < 3; ++k)
                     sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
             } else {
-                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(m_shading[j])];
+                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(shading[j])];
                 for (int k = 0; k < 3; ++k)
                     sum[k] += shaded[from[k]];
             }
             ++m_samples[static_cast<size_t>(x)];
         }
-    }
-    // What a column whose length has step s takes: its ratio, one that sends its point off
-    // the picture when it takes no sample, and where its shading starts.
-    static void ColumnStep(const RippleStep& s, const RippleWave& wave, double& ratio, int32_t& shade)
-    {
-        ratio = s.r < 0 ? kOffRatio : s.ratio;
-        shade = s.r < 0 ? 0 : Shading(wave, s.r);
-    }
-    // The same for every length of the steps' table, looked up as the length moves.
-    void TableSteps(const RippleSteps& steps, const RippleWave& wave)
-    {
-        m_columnRatios.resize(steps.Size());
-        m_columnShading.resize(steps.Size());
-        for (size_t i = 0; i < steps.Size(); ++i)
-            ColumnStep(steps.Entry(i), wave, m_columnRatios[i], m_columnShading[i]);
-    }
-    // Where the shading of remainder r starts: its three shades at 16 bits, its table of
-    // shaded bytes at 24 and 32.
-    static int32_t Shading(const RippleWave& wave, int r)
-    {
-        return wave.shadedAt.empty() ? r * 3 : wave.shadedAt[static_cast<size_t>(r)];
-    }
-    // A tracked centre and picture lie within 2^22 of the origin: a point further off than
-    // 2^30 is off the picture, and is held at that distance (held before the truncation,
-    // which gives the same whole numbers and lets the products be taken side by side).
-    static constexpr double kOffPicture = 1 << 30;
-    static constexpr double kOffRatio = kOffPicture * 4;
-    static int32_t Offset(double product)
-    {
-        const double held = product < -kOffPicture ? -kOffPicture : product;
-        return static_cast<int32_t>(held > kOffPicture ? kOffPicture : held);
     }
     // A centre so far off that each length is taken afresh, and each point along the ray
     // as GetPointAtKnownLength places it.
@@ -566,15 +646,113 @@ private:
 
     std::vector<Sum> m_sums;
     std::vector<int> m_samples;
-    std::vector<uint64_t> m_inverse; // per sample count
-    // Where the pixels k columns from a centre sample, k from its least on the row, with
-    // the ratio it was found with and where the shading of its remainder starts.
-    std::vector<double> m_ratios;
-    std::vector<int32_t> m_across, m_down, m_shading;
-    // Per length of the steps' table, what a column of that length takes.
-    std::vector<double> m_columnRatios;
-    std::vector<int32_t> m_columnShading;
+    SampleMeans m_means;
+    RippleColumns m_columns;
 };
+
+#if defined(__SSE2__)
+// The same sums at 24 and 32 bits for centres whose lengths are followed along the row,
+// with 32-bit sums: per pixel four 32-bit lanes, the three channels and the count of
+// samples, so that a sample is one widening and one addition. Every channel takes the
+// same shade, of one sign for the whole wave: a saturating byte subtraction (or addition)
+// of at most 255 clamps to 0 .. 255 as the shade does.
+class RippleByteRow {
+public:
+    RippleByteRow(int width, int count, const RippleWave& wave)
+        : m_lanes(static_cast<size_t>(width)), m_lightens(wave.Lightens()), m_means(count, true),
+          m_columns(RippleColumns::Held::kBytes)
+    {
+    }
+
+    void Clear() { std::fill(m_lanes.begin(), m_lanes.end(), Lanes{}); }
+    // The samples of one tracked centre for row y.
+    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
+                   POINT c, int y)
+    {
+        if (g.width == 0)
+            return;
+        const RippleSides sides(c.x, g.width);
+        m_columns.Find(steps, wave, c, y, sides.kLo, sides.kHi);
+        if (g.bytesPerPixel == 4)
+            SampleSides<4>(source, g, c, sides);
+        else
+            SampleSides<3>(source, g, c, sides);
+    }
+    // The mean of each pixel that has samples; the others keep their colour.
+    void WriteMeans(const Geometry& g, uint8_t* row) const
+    {
+        for (int x = 0; x < g.width; ++x) {
+            const int32_t* lanes = m_lanes[static_cast<size_t>(x)].lane;
+            if (lanes[3] == 0)
+                continue;
+            int mean[3];
+            m_means.Of(lanes, lanes[3], mean);
+            WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
+        }
+    }
+
+private:
+    template <int kBytes>
+    void SampleSides(const DibBuffer& source, const Geometry& g, POINT c, const RippleSides& sides)
+    {
+        if (m_lightens)
+            SampleSides<kBytes, true>(source, g, c, sides);
+        else
+            SampleSides<kBytes, false>(source, g, c, sides);
+    }
+    template <int kBytes, bool kLightens>
+    void SampleSides(const DibBuffer& source, const Geometry& g, POINT c, const RippleSides& sides)
+    {
+        if (sides.right <= g.width - 1)
+            SampleSide<kBytes, kLightens, 1>(source, g, c, sides.right, g.width - 1, sides.kLo);
+        if (sides.left >= 0)
+            SampleSide<kBytes, kLightens, -1>(source, g, c, 0, sides.left, sides.kLo);
+    }
+    // The samples of the pixels first .. last of the row on one side of the centre.
+    template <int kBytes, bool kLightens, int kSide>
+    void SampleSide(const DibBuffer& source, const Geometry& g, POINT c, int64_t first, int64_t last, int64_t kLo)
+    {
+        const uint8_t* bits = source.Bits();
+        const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
+        const size_t stride = static_cast<size_t>(g.stride);
+        const int32_t* across = m_columns.Across();
+        const int32_t* down = m_columns.Down();
+        const int32_t* shades = m_columns.Shades();
+        const __m128i zero = _mm_setzero_si128();
+        for (int64_t x = first; x <= last; ++x) {
+            const size_t j = static_cast<size_t>(kSide * (x - c.x) - kLo);
+            const int64_t sx = c.x + kSide * static_cast<int64_t>(across[j]);
+            const int64_t sy = c.y + static_cast<int64_t>(down[j]);
+            if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
+                continue;
+            const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * kBytes;
+            const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(from)));
+            const __m128i shade = _mm_cvtsi32_si128(shades[j]);
+            const __m128i shaded = kLightens ? _mm_adds_epu8(pixel, shade) : _mm_subs_epu8(pixel, shade);
+            __m128i* sum = reinterpret_cast<__m128i*>(m_lanes[static_cast<size_t>(x)].lane);
+            _mm_store_si128(sum, _mm_add_epi32(_mm_load_si128(sum), _mm_unpacklo_epi16(_mm_unpacklo_epi8(shaded, zero), zero)));
+        }
+    }
+    // The three channel bytes of a pixel and a count of 1 in the fourth (which the shade
+    // leaves alone). A 24-bit pixel is read as its three bytes: the last of the picture
+    // may end the buffer.
+    template <int kBytes>
+    static uint32_t Counted(const uint8_t* p)
+    {
+        const uint32_t colour = kBytes == 4 ? LoadWord<uint32_t>(p) & 0xFFFFFFu
+                                            : LoadWord<uint16_t>(p) | static_cast<uint32_t>(p[2]) << 16;
+        return colour | 1u << 24;
+    }
+
+    struct alignas(16) Lanes {
+        int32_t lane[4];
+    };
+    std::vector<Lanes> m_lanes;
+    bool m_lightens;
+    SampleMeans m_means;
+    RippleColumns m_columns;
+};
+#endif
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch
 // grid, drawn row by row from the generator reseeded with the pitch, and each pixel
@@ -921,13 +1099,18 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
                 row.Clear();
                 for (int i = 0; i < count; ++i)
                     row.AddCentre(source, g, wave, steps, centres[i], y);
-                row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
+                row.WriteMeans(g, out + static_cast<size_t>(y) * g.stride);
             }
         };
+#if defined(__SSE2__)
+        const bool tracked = std::all_of(centres, centres + count, [&](POINT c) { return RowLength::Tracks(c, g); });
+        if (!g.Is16() && narrowSums && tracked)
+            return rows(RippleByteRow(g.width, count, wave));
+#endif
         if (narrowSums)
-            rows(RippleRow<int32_t>(g.width, count));
+            rows(RippleRow<int32_t>(g.width, count, true));
         else
-            rows(RippleRow<int64_t>(g.width, count));
+            rows(RippleRow<int64_t>(g.width, count, false));
     });
 }
 
