@@ -318,6 +318,19 @@ private:
     std::vector<RippleStep> m_steps;
 };
 
+// Asks for a row of the output while the samples of its pixels are gathered: it was
+// copied from the source long before, and the means written without it wait on memory.
+inline void PrefetchRow(const uint8_t* row, size_t bytes)
+{
+#if defined(__SSE2__)
+    for (size_t i = 0; i < bytes; i += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(row + i), _MM_HINT_T0);
+#else
+    (void)row;
+    (void)bytes;
+#endif
+}
+
 // The means of the samples of a pixel from their sums. Up to 4096 samples a mean is a
 // multiplication: with m = floor(2^32 / samples) + 1, sum * m / 2^32 exceeds
 // sum / samples by less than sum / 2^32, below 1 / samples while sum * samples < 2^32,
@@ -454,7 +467,7 @@ void RippleColumns::Find(const RippleSteps& steps, const RippleWave& wave, POINT
 
 // Each column's ratio and shading, the lengths followed one after the other (a length
 // holds for several columns, so its step is looked up only when it moves).
-void RippleColumns::FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo,
+__attribute__((noinline)) void RippleColumns::FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo,
                                   size_t n)
 {
     // The squared length, the length (the truncated double square root, as GetLength
@@ -551,7 +564,7 @@ public:
             AddTrackedCentre<24>(source, g, wave, steps, c, y);
     }
     // The mean of each pixel that has samples; the others keep their colour.
-    void WriteMeans(const Geometry& g, uint8_t* row) const
+    void WriteMeans(const Geometry& g, const uint8_t* /*sourceRow*/, uint8_t* row) const
     {
         for (int x = 0; x < g.width; ++x) {
             const int samples = m_samples[static_cast<size_t>(x)];
@@ -659,9 +672,16 @@ private:
 class RippleByteRow {
 public:
     RippleByteRow(int width, int count, const RippleWave& wave)
-        : m_lanes(static_cast<size_t>(width)), m_lightens(wave.Lightens()), m_means(count, true),
-          m_columns(RippleColumns::Held::kBytes)
+        : m_lanes(static_cast<size_t>(width)), m_reciprocals(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1),
+          m_lightens(wave.Lightens()), m_means(count, true), m_columns(RippleColumns::Held::kBytes)
     {
+        // The least float not below 1 / samples (samples times it is exact in a double).
+        for (size_t samples = 1; samples < m_reciprocals.size(); ++samples) {
+            float& r = m_reciprocals[samples];
+            r = 1.0f / static_cast<float>(samples);
+            if (static_cast<double>(r) * static_cast<double>(samples) < 1.0)
+                r = std::nextafter(r, 2.0f);
+        }
     }
 
     void Clear() { std::fill(m_lanes.begin(), m_lanes.end(), Lanes{}); }
@@ -679,16 +699,12 @@ public:
             SampleSides<3>(source, g, c, sides);
     }
     // The mean of each pixel that has samples; the others keep their colour.
-    void WriteMeans(const Geometry& g, uint8_t* row) const
+    __attribute__((noinline)) void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row) const
     {
-        for (int x = 0; x < g.width; ++x) {
-            const int32_t* lanes = m_lanes[static_cast<size_t>(x)].lane;
-            if (lanes[3] == 0)
-                continue;
-            int mean[3];
-            m_means.Of(lanes, lanes[3], mean);
-            WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
-        }
+        if (g.bytesPerPixel == 4)
+            WriteMeans<4>(g.width, sourceRow, row);
+        else
+            WriteMeans<3>(g.width, sourceRow, row);
     }
 
 private:
@@ -710,7 +726,7 @@ private:
     }
     // The samples of the pixels first .. last of the row on one side of the centre.
     template <int kBytes, bool kLightens, int kSide>
-    void SampleSide(const DibBuffer& source, const Geometry& g, POINT c, int64_t first, int64_t last, int64_t kLo)
+    __attribute__((noinline)) void SampleSide(const DibBuffer& source, const Geometry& g, POINT c, int64_t first, int64_t last, int64_t kLo)
     {
         const uint8_t* bits = source.Bits();
         const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
@@ -719,6 +735,7 @@ private:
         const int32_t* down = m_columns.Down();
         const int32_t* shades = m_columns.Shades();
         const __m128i zero = _mm_setzero_si128();
+        Lanes* lanes = m_lanes.data();
         for (int64_t x = first; x <= last; ++x) {
             const size_t j = static_cast<size_t>(kSide * (x - c.x) - kLo);
             const int64_t sx = c.x + kSide * static_cast<int64_t>(across[j]);
@@ -729,8 +746,47 @@ private:
             const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(from)));
             const __m128i shade = _mm_cvtsi32_si128(shades[j]);
             const __m128i shaded = kLightens ? _mm_adds_epu8(pixel, shade) : _mm_subs_epu8(pixel, shade);
-            __m128i* sum = reinterpret_cast<__m128i*>(m_lanes[static_cast<size_t>(x)].lane);
+            __m128i* sum = reinterpret_cast<__m128i*>(lanes[static_cast<size_t>(x)].lane);
             _mm_store_si128(sum, _mm_add_epi32(_mm_load_si128(sum), _mm_unpacklo_epi16(_mm_unpacklo_epi8(shaded, zero), zero)));
+        }
+    }
+    // Up to 4096 samples a mean is a float product: a sum s of n samples is below 2^20, so
+    // exact as a float, and with r the least float not below 1 / n, s * r lies within
+    // s / n .. s / n + 2^-15 before its rounding, which moves it by at most 2^-16 and not
+    // below a whole s / n: the truncation is the quotient, as the gap to the next whole
+    // number is at least 1 / n >= 2^-12. The fourth byte of a 32-bit pixel is read from the
+    // source, a copy of which the row holds: the source row is at hand from the sampling,
+    // while the row written was copied long before.
+    template <int kBytes>
+    void WriteMeans(int width, const uint8_t* sourceRow, uint8_t* row) const
+    {
+        const Lanes* lanes = m_lanes.data();
+        const float* reciprocals = m_reciprocals.data();
+        const size_t reciprocalCount = m_reciprocals.size();
+        for (int x = 0; x < width; ++x) {
+            const Lanes& sums = lanes[static_cast<size_t>(x)];
+            const size_t samples = static_cast<size_t>(sums.lane[3]);
+            if (samples == 0)
+                continue;
+            uint8_t* to = row + static_cast<size_t>(x) * kBytes;
+            if (samples >= reciprocalCount) {
+                int mean[3];
+                m_means.Of(sums.lane, static_cast<int>(samples), mean);
+                WriteChannels(to, 24, mean);
+                continue;
+            }
+            const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(sums.lane))),
+                                              _mm_set1_ps(reciprocals[samples]));
+            __m128i means = _mm_cvttps_epi32(product);
+            means = _mm_packs_epi32(means, means);
+            const uint32_t bytes = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(means, means)));
+            if constexpr (kBytes == 4) {
+                const uint32_t fourth = LoadWord<uint32_t>(sourceRow + static_cast<size_t>(x) * 4) & 0xFF000000u;
+                StoreWord<uint32_t>(to, fourth | (bytes & 0xFFFFFFu));
+            } else {
+                StoreWord<uint16_t>(to, static_cast<uint16_t>(bytes));
+                to[2] = static_cast<uint8_t>(bytes >> 16);
+            }
         }
     }
     // The three channel bytes of a pixel and a count of 1 in the fourth (which the shade
@@ -748,6 +804,7 @@ private:
         int32_t lane[4];
     };
     std::vector<Lanes> m_lanes;
+    std::vector<float> m_reciprocals; // per sample count
     bool m_lightens;
     SampleMeans m_means;
     RippleColumns m_columns;
@@ -1096,10 +1153,12 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         const RippleSteps steps(g, centres, count, wave, unlimited ? INT32_MAX : reach);
         const auto rows = [&](auto&& row) {
             for (int y = 0; y < g.height; ++y) {
+                const size_t at = static_cast<size_t>(y) * static_cast<size_t>(g.stride);
+                PrefetchRow(out + at, static_cast<size_t>(g.stride));
                 row.Clear();
                 for (int i = 0; i < count; ++i)
                     row.AddCentre(source, g, wave, steps, centres[i], y);
-                row.WriteMeans(g, out + static_cast<size_t>(y) * g.stride);
+                row.WriteMeans(g, source.Bits() + at, out + at);
             }
         };
 #if defined(__SSE2__)
