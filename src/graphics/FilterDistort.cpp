@@ -664,16 +664,16 @@ private:
 };
 
 #if defined(__SSE2__)
-// The same sums at 24 and 32 bits for centres whose lengths are followed along the row,
-// with 32-bit sums: per pixel four 32-bit lanes, the three channels and the count of
-// samples, so that a sample is one widening and one addition. Every channel takes the
-// same shade, of one sign for the whole wave: a saturating byte subtraction (or addition)
-// of at most 255 clamps to 0 .. 255 as the shade does.
-class RippleByteRow {
+// The samples of a row at 24 and 32 bits, with 32-bit sums: per pixel four 32-bit lanes,
+// the three channels and the count of samples, so that a sample is one widening and one
+// addition. Every channel takes the same shade, of one sign for the whole wave: a
+// saturating byte subtraction (or addition) of at most 255 clamps to 0 .. 255 as the
+// shade does.
+class ByteSampleSums {
 public:
-    RippleByteRow(int width, int count, const RippleWave& wave)
+    ByteSampleSums(int width, int count)
         : m_lanes(static_cast<size_t>(width)), m_reciprocals(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1),
-          m_lightens(wave.Lightens()), m_means(count, true), m_columns(RippleColumns::Held::kBytes)
+          m_means(count, true)
     {
         // The least float not below 1 / samples (samples times it is exact in a double).
         for (size_t samples = 1; samples < m_reciprocals.size(); ++samples) {
@@ -685,21 +685,47 @@ public:
     }
 
     void Clear() { std::fill(m_lanes.begin(), m_lanes.end(), Lanes{}); }
-    // The samples of one tracked centre for row y.
-    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
-                   POINT c, int y)
+    // The sums of the pixels, as Add takes them (held apart from this object, whose
+    // members the stores of a vector type might otherwise change for the compiler).
+    struct alignas(16) Lanes {
+        int32_t lane[4];
+    };
+    Lanes* Sums() { return m_lanes.data(); }
+    // Pixel x takes the sample of the pixel at column sx of a source row, if on the
+    // picture, shaded by the shade bytes.
+    template <int kBytes, bool kLightens>
+    static void Add(Lanes* lanes, int64_t x, const uint8_t* row, int64_t sx, uint64_t width, __m128i shade)
     {
-        if (g.width == 0)
+        if (static_cast<uint64_t>(sx) >= width)
             return;
-        const RippleSides sides(c.x, g.width);
-        m_columns.Find(steps, wave, c, y, sides.kLo, sides.kHi);
-        if (g.bytesPerPixel == 4)
-            SampleSides<4>(source, g, c, sides);
-        else
-            SampleSides<3>(source, g, c, sides);
+        const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(row + static_cast<size_t>(sx) * kBytes)));
+        const __m128i shaded = kLightens ? _mm_adds_epu8(pixel, shade) : _mm_subs_epu8(pixel, shade);
+        const __m128i zero = _mm_setzero_si128();
+        AddLanes(lanes, x, _mm_unpacklo_epi16(_mm_unpacklo_epi8(shaded, zero), zero));
+    }
+    // Pixels x and xLeft take the samples at columns sx and sxLeft of the same source row,
+    // with the same shade (both bytes wide in the shade's two low words): shaded together
+    // where both are on the picture.
+    template <int kBytes, bool kLightens>
+    static void AddPair(Lanes* lanes, int64_t x, int64_t xLeft, const uint8_t* row, int64_t sx, int64_t sxLeft,
+                        uint64_t width, __m128i shade)
+    {
+        if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sxLeft) >= width) {
+            Add<kBytes, kLightens>(lanes, x, row, sx, width, shade);
+            Add<kBytes, kLightens>(lanes, xLeft, row, sxLeft, width, shade);
+            return;
+        }
+        const __m128i pixels =
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(row + static_cast<size_t>(sx) * kBytes))),
+                               _mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(row + static_cast<size_t>(sxLeft) * kBytes))));
+        const __m128i shaded = kLightens ? _mm_adds_epu8(pixels, shade) : _mm_subs_epu8(pixels, shade);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i words = _mm_unpacklo_epi8(shaded, zero);
+        AddLanes(lanes, x, _mm_unpacklo_epi16(words, zero));
+        AddLanes(lanes, xLeft, _mm_unpackhi_epi16(words, zero));
     }
     // The mean of each pixel that has samples; the others keep their colour.
-    __attribute__((noinline)) void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row) const
+    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row) const
     {
         if (g.bytesPerPixel == 4)
             WriteMeans<4>(g.width, sourceRow, row);
@@ -708,55 +734,12 @@ public:
     }
 
 private:
-    template <int kBytes>
-    void SampleSides(const DibBuffer& source, const Geometry& g, POINT c, const RippleSides& sides)
-    {
-        if (m_lightens)
-            SampleSides<kBytes, true>(source, g, c, sides);
-        else
-            SampleSides<kBytes, false>(source, g, c, sides);
-    }
-    template <int kBytes, bool kLightens>
-    void SampleSides(const DibBuffer& source, const Geometry& g, POINT c, const RippleSides& sides)
-    {
-        if (sides.right <= g.width - 1)
-            SampleSide<kBytes, kLightens, 1>(source, g, c, sides.right, g.width - 1, sides.kLo);
-        if (sides.left >= 0)
-            SampleSide<kBytes, kLightens, -1>(source, g, c, 0, sides.left, sides.kLo);
-    }
-    // The samples of the pixels first .. last of the row on one side of the centre.
-    template <int kBytes, bool kLightens, int kSide>
-    __attribute__((noinline)) void SampleSide(const DibBuffer& source, const Geometry& g, POINT c, int64_t first, int64_t last, int64_t kLo)
-    {
-        const uint8_t* bits = source.Bits();
-        const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
-        const size_t stride = static_cast<size_t>(g.stride);
-        const int32_t* across = m_columns.Across();
-        const int32_t* down = m_columns.Down();
-        const int32_t* shades = m_columns.Shades();
-        const __m128i zero = _mm_setzero_si128();
-        Lanes* lanes = m_lanes.data();
-        for (int64_t x = first; x <= last; ++x) {
-            const size_t j = static_cast<size_t>(kSide * (x - c.x) - kLo);
-            const int64_t sx = c.x + kSide * static_cast<int64_t>(across[j]);
-            const int64_t sy = c.y + static_cast<int64_t>(down[j]);
-            if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
-                continue;
-            const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * kBytes;
-            const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(from)));
-            const __m128i shade = _mm_cvtsi32_si128(shades[j]);
-            const __m128i shaded = kLightens ? _mm_adds_epu8(pixel, shade) : _mm_subs_epu8(pixel, shade);
-            __m128i* sum = reinterpret_cast<__m128i*>(lanes[static_cast<size_t>(x)].lane);
-            _mm_store_si128(sum, _mm_add_epi32(_mm_load_si128(sum), _mm_unpacklo_epi16(_mm_unpacklo_epi8(shaded, zero), zero)));
-        }
-    }
     // Up to 4096 samples a mean is a float product: a sum s of n samples is below 2^20, so
     // exact as a float, and with r the least float not below 1 / n, s * r lies within
     // s / n .. s / n + 2^-15 before its rounding, which moves it by at most 2^-16 and not
     // below a whole s / n: the truncation is the quotient, as the gap to the next whole
     // number is at least 1 / n >= 2^-12. The fourth byte of a 32-bit pixel is read from the
-    // source, a copy of which the row holds: the source row is at hand from the sampling,
-    // while the row written was copied long before.
+    // source, a copy of which the row holds: the source row is at hand from the sampling.
     template <int kBytes>
     void WriteMeans(int width, const uint8_t* sourceRow, uint8_t* row) const
     {
@@ -765,7 +748,7 @@ private:
         const size_t reciprocalCount = m_reciprocals.size();
         for (int x = 0; x < width; ++x) {
             const Lanes& sums = lanes[static_cast<size_t>(x)];
-            const size_t samples = static_cast<size_t>(sums.lane[3]);
+            const size_t samples = static_cast<uint32_t>(sums.lane[3]) / 255u;
             if (samples == 0)
                 continue;
             uint8_t* to = row + static_cast<size_t>(x) * kBytes;
@@ -789,26 +772,212 @@ private:
             }
         }
     }
-    // The three channel bytes of a pixel and a count of 1 in the fourth (which the shade
-    // leaves alone). A 24-bit pixel is read as its three bytes: the last of the picture
-    // may end the buffer.
+    static void AddLanes(Lanes* lanes, int64_t x, __m128i sample)
+    {
+        __m128i* sum = reinterpret_cast<__m128i*>(lanes[static_cast<size_t>(x)].lane);
+        _mm_store_si128(sum, _mm_add_epi32(_mm_load_si128(sum), sample));
+    }
+    // The three channel bytes of a pixel and 255 in the fourth (which the shade leaves
+    // alone), so that the fourth sum is 255 times the count of samples. A 24-bit pixel is
+    // read as its three bytes: the last of the picture may end the buffer.
     template <int kBytes>
     static uint32_t Counted(const uint8_t* p)
     {
-        const uint32_t colour = kBytes == 4 ? LoadWord<uint32_t>(p) & 0xFFFFFFu
+        const uint32_t colour = kBytes == 4 ? LoadWord<uint32_t>(p)
                                             : LoadWord<uint16_t>(p) | static_cast<uint32_t>(p[2]) << 16;
-        return colour | 1u << 24;
+        return colour | 0xFF000000u;
     }
 
-    struct alignas(16) Lanes {
-        int32_t lane[4];
-    };
     std::vector<Lanes> m_lanes;
     std::vector<float> m_reciprocals; // per sample count
-    bool m_lightens;
     SampleMeans m_means;
-    RippleColumns m_columns;
 };
+
+// The same row as RippleRow at 24 and 32 bits where every centre's lengths are followed
+// along the row (see RippleColumns): in one walk along the columns k from the centre,
+// the pixels k columns left and right of it take their samples as the length is followed.
+// The source row and shade of a column follow from its length alone, so they are worked
+// out only where the length moves; a column whose length takes no sample is skipped
+// whole.
+class RippleByteRow {
+public:
+    RippleByteRow(const Geometry& g, int count, const RippleWave& wave, const RippleSteps& steps)
+        : m_sums(g.width, count), m_lightens(wave.Lightens())
+    {
+        m_takes.resize(steps.Size());
+        for (size_t i = 0; i < steps.Size(); ++i)
+            m_takes[i] = TakeOf(steps.Entry(i), wave);
+    }
+
+    void Clear() { m_sums.Clear(); }
+    // The samples of one tracked centre for row y.
+    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
+                   POINT c, int y)
+    {
+        if (g.width == 0)
+            return;
+        const Place place{m_takes.data(), m_takes.size(), steps.First(), &steps, &wave, source.Bits(),
+                          static_cast<size_t>(g.stride), static_cast<uint64_t>(g.height),
+                          static_cast<int64_t>(y) - c.y, c.y};
+        if (g.bytesPerPixel == 4)
+            AddCentre<4>(place, c.x, static_cast<uint64_t>(g.width));
+        else
+            AddCentre<3>(place, c.x, static_cast<uint64_t>(g.width));
+    }
+    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row) const
+    {
+        m_sums.WriteMeans(g, sourceRow, row);
+    }
+
+private:
+    // What a pixel at a length takes: the ratio of the length along the ray to it, and
+    // the shade bytes (at most 255 in each of the three low bytes), or -1 for no sample.
+    struct Take {
+        double ratio;
+        int32_t shade;
+    };
+    static Take TakeOf(const RippleStep& s, const RippleWave& wave)
+    {
+        if (s.r < 0)
+            return {0.0, -1};
+        return {s.ratio, std::min(std::abs(wave.shades[static_cast<size_t>(s.r) * 3]), 255) * 0x010101};
+    }
+    // A length past the table.
+    static Take TakeFar(const RippleSteps& steps, const RippleWave& wave, int64_t d)
+    {
+        return TakeOf(steps.At(d), wave);
+    }
+
+    // Where the pixels of row y at a length from centre c sample: the point of a column
+    // k is (c.x +- k * ratio, c.y + dy * ratio), each product truncated; so the source
+    // row and the shade follow from the length.
+    struct Place {
+        const Take* takes;
+        size_t takeCount;
+        int64_t first;
+        const RippleSteps* steps;
+        const RippleWave* wave;
+        const uint8_t* bits;
+        size_t stride;
+        uint64_t height;
+        int64_t dy, cy;
+
+        // The ratio, source row and shade at length d; the row null where the length
+        // takes no sample or its point is off the rows.
+        void At(int64_t d, double& ratio, const uint8_t*& row, __m128i& shade) const
+        {
+            const uint64_t i = static_cast<uint64_t>(d - first);
+            const Take take = i < takeCount ? takes[i] : TakeFar(*steps, *wave, d);
+            row = nullptr;
+            if (take.shade < 0)
+                return;
+            ratio = take.ratio;
+            shade = _mm_set1_epi32(take.shade);
+            const int64_t sy = cy + static_cast<int64_t>(static_cast<double>(dy) * ratio);
+            if (static_cast<uint64_t>(sy) < height)
+                row = bits + static_cast<size_t>(sy) * stride;
+        }
+    };
+    // A walk along the columns k from the centre, k only growing: the length followed as
+    // RowLength follows it (the squared length, the length and the square of the next
+    // one), and what the column's pixels take.
+    struct Walk {
+        int64_t k, squared, d, above;
+        double ratio;
+        const uint8_t* row;
+        __m128i shade;
+    };
+
+    template <int kBytes>
+    void AddCentre(const Place& place, int64_t cx, uint64_t width)
+    {
+        if (m_lightens)
+            WalkSides<kBytes, true>(place, cx, width);
+        else
+            WalkSides<kBytes, false>(place, cx, width);
+    }
+    template <int kBytes, bool kLightens>
+    void WalkSides(const Place& place, int64_t cx, uint64_t width);
+    // The columns first .. last (first the walk's column or the next), where the pixels
+    // right, left or on both sides of the centre are on the row. The walk and place are
+    // copied so that the compiler holds them in registers.
+    template <int kBytes, bool kLightens, bool kRight, bool kLeft>
+    void WalkColumns(const Place& shared, Walk& walk, int64_t first, int64_t last, int64_t cx, uint64_t width)
+    {
+        const Place place = shared;
+        int64_t k = walk.k, squared = walk.squared, d = walk.d, above = walk.above;
+        double ratio = walk.ratio;
+        const uint8_t* row = walk.row;
+        __m128i shade = walk.shade;
+        const auto step = [&] {
+            ++k;
+            squared += 2 * k - 1;
+            if (squared >= above) {
+                above += 2 * ++d + 1;
+                place.At(d, ratio, row, shade);
+            }
+        };
+        if (k < first)
+            step();
+        ByteSampleSums::Lanes* sums = m_sums.Sums();
+        for (;;) {
+            if (row != nullptr) {
+                // Tracked, the product is below 2^54 and truncates exactly (see RowLength).
+                const int64_t across = static_cast<int64_t>(static_cast<double>(k) * ratio);
+                if constexpr (kRight && kLeft)
+                    ByteSampleSums::AddPair<kBytes, kLightens>(sums, cx + k, cx - k, row, cx + across, cx - across,
+                                                               width, shade);
+                else if constexpr (kRight)
+                    ByteSampleSums::Add<kBytes, kLightens>(sums, cx + k, row, cx + across, width, shade);
+                else
+                    ByteSampleSums::Add<kBytes, kLightens>(sums, cx - k, row, cx - across, width, shade);
+            }
+            if (k >= last)
+                break;
+            step();
+        }
+        walk = Walk{k, squared, d, above, ratio, row, shade};
+    }
+
+    ByteSampleSums m_sums;
+    bool m_lightens;
+    std::vector<Take> m_takes; // per length of the steps' table
+};
+
+// The columns from the centre on each side: x = cx + k right of it for k in
+// rightFirst .. rightLast, x = cx - k left of it for k in leftFirst .. leftLast; the two
+// ranges together run without a gap, and each piece of them is walked with the sides it
+// has.
+template <int kBytes, bool kLightens>
+void RippleByteRow::WalkSides(const Place& place, int64_t cx, uint64_t width)
+{
+    const int64_t lastX = static_cast<int64_t>(width) - 1;
+    const int64_t rightFirst = std::max<int64_t>(-cx, 0), rightLast = lastX - cx;
+    const int64_t leftFirst = std::max<int64_t>(cx - lastX, 1), leftLast = cx;
+    const bool right = rightFirst <= rightLast, left = leftFirst <= leftLast;
+    const int64_t kFirst = right && left ? std::min(rightFirst, leftFirst) : right ? rightFirst : leftFirst;
+    const int64_t kLast = right && left ? std::max(rightLast, leftLast) : right ? rightLast : leftLast;
+    Walk walk{kFirst, kFirst * kFirst + place.dy * place.dy, 0, 0, 0.0, nullptr, _mm_setzero_si128()};
+    // The truncated double square root, as GetLength takes it.
+    walk.d = static_cast<int64_t>(std::sqrt(static_cast<double>(walk.squared)));
+    walk.above = (walk.d + 1) * (walk.d + 1);
+    place.At(walk.d, walk.ratio, walk.row, walk.shade);
+    for (int64_t k = kFirst; k <= kLast; k = walk.k + 1) {
+        const bool hasRight = right && rightFirst <= k && k <= rightLast;
+        const bool hasLeft = left && leftFirst <= k && k <= leftLast;
+        // The last column before either side starts or ends.
+        int64_t last = kLast;
+        for (const int64_t bound : {rightFirst - 1, rightLast, leftFirst - 1, leftLast})
+            if (bound >= k && bound < last)
+                last = bound;
+        if (hasRight && hasLeft)
+            WalkColumns<kBytes, kLightens, true, true>(place, walk, k, last, cx, width);
+        else if (hasRight)
+            WalkColumns<kBytes, kLightens, true, false>(place, walk, k, last, cx, width);
+        else
+            WalkColumns<kBytes, kLightens, false, true>(place, walk, k, last, cx, width);
+    }
+}
 #endif
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch
@@ -1164,7 +1333,7 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
 #if defined(__SSE2__)
         const bool tracked = std::all_of(centres, centres + count, [&](POINT c) { return RowLength::Tracks(c, g); });
         if (!g.Is16() && narrowSums && tracked)
-            return rows(RippleByteRow(g.width, count, wave));
+            return rows(RippleByteRow(g, count, wave, steps));
 #endif
         if (narrowSums)
             rows(RippleRow<int32_t>(g.width, count, true));
