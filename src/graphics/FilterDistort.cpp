@@ -818,7 +818,7 @@ public:
             return;
         const Place place{m_takes.data(), m_takes.size(), steps.First(), &steps, &wave, source.Bits(),
                           static_cast<size_t>(g.stride), static_cast<uint64_t>(g.height),
-                          static_cast<int64_t>(y) - c.y, c.y};
+                          static_cast<int64_t>(y) - c.y, c.y, static_cast<double>(static_cast<int64_t>(y) - c.y)};
         if (g.bytesPerPixel == 4)
             AddCentre<4>(place, c.x, static_cast<uint64_t>(g.width));
         else
@@ -834,13 +834,14 @@ private:
     // the shade bytes (at most 255 in each of the three low bytes), or -1 for no sample.
     struct Take {
         double ratio;
-        int32_t shade;
+        int64_t shade; // the bytes in both halves, for the two pixels of a pair
     };
     static Take TakeOf(const RippleStep& s, const RippleWave& wave)
     {
         if (s.r < 0)
             return {0.0, -1};
-        return {s.ratio, std::min(std::abs(wave.shades[static_cast<size_t>(s.r) * 3]), 255) * 0x010101};
+        const int64_t bytes = std::min(std::abs(wave.shades[static_cast<size_t>(s.r) * 3]), 255) * 0x010101;
+        return {s.ratio, bytes | bytes << 32};
     }
     // A length past the table.
     static Take TakeFar(const RippleSteps& steps, const RippleWave& wave, int64_t d)
@@ -861,19 +862,21 @@ private:
         size_t stride;
         uint64_t height;
         int64_t dy, cy;
+        double acrossY;
 
         // The ratio, source row and shade at length d; the row null where the length
-        // takes no sample or its point is off the rows.
+        // takes no sample or its point is off the rows. kInTable: d has its entry.
+        template <bool kInTable>
         void At(int64_t d, double& ratio, const uint8_t*& row, __m128i& shade) const
         {
             const uint64_t i = static_cast<uint64_t>(d - first);
-            const Take take = i < takeCount ? takes[i] : TakeFar(*steps, *wave, d);
+            const Take take = kInTable || i < takeCount ? takes[i] : TakeFar(*steps, *wave, d);
             row = nullptr;
             if (take.shade < 0)
                 return;
             ratio = take.ratio;
-            shade = _mm_set1_epi32(take.shade);
-            const int64_t sy = cy + static_cast<int64_t>(static_cast<double>(dy) * ratio);
+            shade = _mm_cvtsi64_si128(take.shade);
+            const int64_t sy = cy + static_cast<int64_t>(acrossY * ratio);
             if (static_cast<uint64_t>(sy) < height)
                 row = bits + static_cast<size_t>(sy) * stride;
         }
@@ -898,10 +901,12 @@ private:
     }
     template <int kBytes, bool kLightens>
     void WalkSides(const Place& place, int64_t cx, uint64_t width);
+    template <int kBytes, bool kLightens, bool kInTable>
+    void WalkPieces(const Place& place, Walk& walk, int64_t cx, uint64_t width);
     // The columns first .. last (first the walk's column or the next), where the pixels
     // right, left or on both sides of the centre are on the row. The walk and place are
     // copied so that the compiler holds them in registers.
-    template <int kBytes, bool kLightens, bool kRight, bool kLeft>
+    template <int kBytes, bool kLightens, bool kInTable, bool kRight, bool kLeft>
     void WalkColumns(const Place& shared, Walk& walk, int64_t first, int64_t last, int64_t cx, uint64_t width)
     {
         const Place place = shared;
@@ -914,7 +919,7 @@ private:
             squared += 2 * k - 1;
             if (squared >= above) {
                 above += 2 * ++d + 1;
-                place.At(d, ratio, row, shade);
+                place.At<kInTable>(d, ratio, row, shade);
             }
         };
         if (k < first)
@@ -961,8 +966,24 @@ void RippleByteRow::WalkSides(const Place& place, int64_t cx, uint64_t width)
     // The truncated double square root, as GetLength takes it.
     walk.d = static_cast<int64_t>(std::sqrt(static_cast<double>(walk.squared)));
     walk.above = (walk.d + 1) * (walk.d + 1);
-    place.At(walk.d, walk.ratio, walk.row, walk.shade);
-    for (int64_t k = kFirst; k <= kLast; k = walk.k + 1) {
+    place.At<false>(walk.d, walk.ratio, walk.row, walk.shade);
+    // Whether every length up to that of the last column has its entry.
+    const int64_t dLast = static_cast<int64_t>(std::sqrt(static_cast<double>(kLast * kLast + place.dy * place.dy)));
+    if (walk.d >= place.first && static_cast<uint64_t>(dLast - place.first) < place.takeCount)
+        WalkPieces<kBytes, kLightens, true>(place, walk, cx, width);
+    else
+        WalkPieces<kBytes, kLightens, false>(place, walk, cx, width);
+}
+
+template <int kBytes, bool kLightens, bool kInTable>
+void RippleByteRow::WalkPieces(const Place& place, Walk& walk, int64_t cx, uint64_t width)
+{
+    const int64_t lastX = static_cast<int64_t>(width) - 1;
+    const int64_t rightFirst = std::max<int64_t>(-cx, 0), rightLast = lastX - cx;
+    const int64_t leftFirst = std::max<int64_t>(cx - lastX, 1), leftLast = cx;
+    const bool right = rightFirst <= rightLast, left = leftFirst <= leftLast;
+    const int64_t kLast = right && left ? std::max(rightLast, leftLast) : right ? rightLast : leftLast;
+    for (int64_t k = walk.k; k <= kLast; k = walk.k + 1) {
         const bool hasRight = right && rightFirst <= k && k <= rightLast;
         const bool hasLeft = left && leftFirst <= k && k <= leftLast;
         // The last column before either side starts or ends.
@@ -971,11 +992,11 @@ void RippleByteRow::WalkSides(const Place& place, int64_t cx, uint64_t width)
             if (bound >= k && bound < last)
                 last = bound;
         if (hasRight && hasLeft)
-            WalkColumns<kBytes, kLightens, true, true>(place, walk, k, last, cx, width);
+            WalkColumns<kBytes, kLightens, kInTable, true, true>(place, walk, k, last, cx, width);
         else if (hasRight)
-            WalkColumns<kBytes, kLightens, true, false>(place, walk, k, last, cx, width);
+            WalkColumns<kBytes, kLightens, kInTable, true, false>(place, walk, k, last, cx, width);
         else
-            WalkColumns<kBytes, kLightens, false, true>(place, walk, k, last, cx, width);
+            WalkColumns<kBytes, kLightens, kInTable, false, true>(place, walk, k, last, cx, width);
     }
 }
 #endif
