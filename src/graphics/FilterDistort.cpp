@@ -864,13 +864,15 @@ private:
         int64_t dy, cy;
         double acrossY;
 
-        // The ratio, source row and shade at length d; the row null where the length
-        // takes no sample or its point is off the rows. kInTable: d has its entry.
-        template <bool kInTable>
-        void At(int64_t d, double& ratio, const uint8_t*& row, __m128i& shade) const
+        Take At(int64_t d) const
         {
             const uint64_t i = static_cast<uint64_t>(d - first);
-            const Take take = kInTable || i < takeCount ? takes[i] : TakeFar(*steps, *wave, d);
+            return i < takeCount ? takes[i] : TakeFar(*steps, *wave, d);
+        }
+        // The ratio, source row and shade of a length that takes take; the row null where
+        // the length takes no sample or its point is off the rows.
+        void Use(const Take& take, double& ratio, const uint8_t*& row, __m128i& shade) const
+        {
             row = nullptr;
             if (take.shade < 0)
                 return;
@@ -914,12 +916,17 @@ private:
         double ratio = walk.ratio;
         const uint8_t* row = walk.row;
         __m128i shade = walk.shade;
+        // Where every length has its entry, the entries are followed one by one.
+        const Take* take = kInTable ? place.takes + (d - place.first) : nullptr;
         const auto step = [&] {
             ++k;
             squared += 2 * k - 1;
             if (squared >= above) {
                 above += 2 * ++d + 1;
-                place.At<kInTable>(d, ratio, row, shade);
+                if constexpr (kInTable)
+                    place.Use(*++take, ratio, row, shade);
+                else
+                    place.Use(place.At(d), ratio, row, shade);
             }
         };
         if (k < first)
@@ -966,7 +973,7 @@ void RippleByteRow::WalkSides(const Place& place, int64_t cx, uint64_t width)
     // The truncated double square root, as GetLength takes it.
     walk.d = static_cast<int64_t>(std::sqrt(static_cast<double>(walk.squared)));
     walk.above = (walk.d + 1) * (walk.d + 1);
-    place.At<false>(walk.d, walk.ratio, walk.row, walk.shade);
+    place.Use(place.At(walk.d), walk.ratio, walk.row, walk.shade);
     // Whether every length up to that of the last column has its entry.
     const int64_t dLast = static_cast<int64_t>(std::sqrt(static_cast<double>(kLast * kLast + place.dy * place.dy)));
     if (walk.d >= place.first && static_cast<uint64_t>(dLast - place.first) < place.takeCount)
