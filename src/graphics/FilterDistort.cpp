@@ -743,33 +743,64 @@ private:
     template <int kBytes>
     void WriteMeans(int width, const uint8_t* sourceRow, uint8_t* row) const
     {
-        const Lanes* lanes = m_lanes.data();
-        const float* reciprocals = m_reciprocals.data();
-        const size_t reciprocalCount = m_reciprocals.size();
-        for (int x = 0; x < width; ++x) {
-            const Lanes& sums = lanes[static_cast<size_t>(x)];
-            const size_t samples = static_cast<uint32_t>(sums.lane[3]) / 255u;
-            if (samples == 0)
-                continue;
-            uint8_t* to = row + static_cast<size_t>(x) * kBytes;
-            if (samples >= reciprocalCount) {
-                int mean[3];
-                m_means.Of(sums.lane, static_cast<int>(samples), mean);
-                WriteChannels(to, 24, mean);
-                continue;
+        size_t x = 0;
+        if constexpr (kBytes == 4) {
+            for (; x + 2 <= static_cast<size_t>(width); x += 2) {
+                if (!WritePair(x, sourceRow, row)) {
+                    WriteMean<4>(x, sourceRow, row);
+                    WriteMean<4>(x + 1, sourceRow, row);
+                }
             }
-            const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(sums.lane))),
-                                              _mm_set1_ps(reciprocals[samples]));
-            __m128i means = _mm_cvttps_epi32(product);
-            means = _mm_packs_epi32(means, means);
-            const uint32_t bytes = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(means, means)));
-            if constexpr (kBytes == 4) {
-                const uint32_t fourth = LoadWord<uint32_t>(sourceRow + static_cast<size_t>(x) * 4) & 0xFF000000u;
-                StoreWord<uint32_t>(to, fourth | (bytes & 0xFFFFFFu));
-            } else {
-                StoreWord<uint16_t>(to, static_cast<uint16_t>(bytes));
-                to[2] = static_cast<uint8_t>(bytes >> 16);
-            }
+        }
+        for (; x < static_cast<size_t>(width); ++x)
+            WriteMean<kBytes>(x, sourceRow, row);
+    }
+    // The means of the 32-bit pixels x and x + 1 together, where both have a count of
+    // samples the reciprocals cover; false otherwise.
+    bool WritePair(size_t x, const uint8_t* sourceRow, uint8_t* row) const
+    {
+        const Lanes& first = m_lanes[x];
+        const Lanes& second = m_lanes[x + 1];
+        const uint32_t firstCount = static_cast<uint32_t>(first.lane[3]) / 255u;
+        const uint32_t secondCount = static_cast<uint32_t>(second.lane[3]) / 255u;
+        if (firstCount - 1 >= m_reciprocals.size() - 1 || secondCount - 1 >= m_reciprocals.size() - 1)
+            return false;
+        const __m128i firstMeans = _mm_cvttps_epi32(_mm_mul_ps(
+            _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(first.lane))), _mm_set1_ps(m_reciprocals[firstCount])));
+        const __m128i secondMeans = _mm_cvttps_epi32(_mm_mul_ps(
+            _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(second.lane))), _mm_set1_ps(m_reciprocals[secondCount])));
+        const __m128i words = _mm_packs_epi32(firstMeans, secondMeans);
+        const uint64_t bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(words, words)));
+        const uint64_t fourths = LoadWord<uint64_t>(sourceRow + x * 4) & 0xFF000000FF000000u;
+        StoreWord<uint64_t>(row + x * 4, fourths | (bytes & 0x00FFFFFF00FFFFFFu));
+        return true;
+    }
+    // The mean of pixel x, if it has samples.
+    template <int kBytes>
+    void WriteMean(size_t x, const uint8_t* sourceRow, uint8_t* row) const
+    {
+        const Lanes& sums = m_lanes[x];
+        const size_t samples = static_cast<uint32_t>(sums.lane[3]) / 255u;
+        if (samples == 0)
+            return;
+        uint8_t* to = row + x * kBytes;
+        if (samples >= m_reciprocals.size()) {
+            int mean[3];
+            m_means.Of(sums.lane, static_cast<int>(samples), mean);
+            WriteChannels(to, 24, mean);
+            return;
+        }
+        const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(sums.lane))),
+                                          _mm_set1_ps(m_reciprocals[samples]));
+        __m128i means = _mm_cvttps_epi32(product);
+        means = _mm_packs_epi32(means, means);
+        const uint32_t bytes = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(means, means)));
+        if constexpr (kBytes == 4) {
+            const uint32_t fourth = LoadWord<uint32_t>(sourceRow + x * 4) & 0xFF000000u;
+            StoreWord<uint32_t>(to, fourth | (bytes & 0xFFFFFFu));
+        } else {
+            StoreWord<uint16_t>(to, static_cast<uint16_t>(bytes));
+            to[2] = static_cast<uint8_t>(bytes >> 16);
         }
     }
     static void AddLanes(Lanes* lanes, int64_t x, __m128i sample)
