@@ -547,11 +547,6 @@ public:
     {
     }
 
-    void Clear()
-    {
-        std::fill(m_sums.begin(), m_sums.end(), 0);
-        std::fill(m_samples.begin(), m_samples.end(), 0);
-    }
     // The samples of one centre for row y.
     void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
                    POINT c, int y)
@@ -563,16 +558,20 @@ public:
         else
             AddTrackedCentre<24>(source, g, wave, steps, c, y);
     }
-    // The mean of each pixel that has samples; the others keep their colour.
-    void WriteMeans(const Geometry& g, const uint8_t* /*sourceRow*/, uint8_t* row) const
+    // The mean of each pixel that has samples; the others keep their colour. The sums
+    // are left clear for the next row.
+    void WriteMeans(const Geometry& g, const uint8_t* /*sourceRow*/, uint8_t* row)
     {
         for (int x = 0; x < g.width; ++x) {
             const int samples = m_samples[static_cast<size_t>(x)];
             if (samples == 0)
                 continue;
+            Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
             int mean[3];
-            m_means.Of(&m_sums[static_cast<size_t>(x) * 3], samples, mean);
+            m_means.Of(sum, samples, mean);
             WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
+            std::fill(sum, sum + 3, 0);
+            m_samples[static_cast<size_t>(x)] = 0;
         }
     }
 
@@ -684,7 +683,6 @@ public:
         }
     }
 
-    void Clear() { std::fill(m_lanes.begin(), m_lanes.end(), Lanes{}); }
     // The sums of the pixels, as Add takes them (held apart from this object, whose
     // members the stores of a vector type might otherwise change for the compiler).
     struct alignas(16) Lanes {
@@ -724,8 +722,9 @@ public:
         AddLanes(lanes, x, _mm_unpacklo_epi16(words, zero));
         AddLanes(lanes, xLeft, _mm_unpackhi_epi16(words, zero));
     }
-    // The mean of each pixel that has samples; the others keep their colour.
-    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row) const
+    // The mean of each pixel that has samples; the others keep their colour. The sums
+    // are left clear for the next row (a pixel without samples has none to clear).
+    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row)
     {
         if (g.bytesPerPixel == 4)
             WriteMeans<4>(g.width, sourceRow, row);
@@ -741,7 +740,7 @@ private:
     // number is at least 1 / n >= 2^-12. The fourth byte of a 32-bit pixel is read from the
     // source, a copy of which the row holds: the source row is at hand from the sampling.
     template <int kBytes>
-    void WriteMeans(int width, const uint8_t* sourceRow, uint8_t* row) const
+    void WriteMeans(int width, const uint8_t* sourceRow, uint8_t* row)
     {
         size_t x = 0;
         if constexpr (kBytes == 4) {
@@ -757,10 +756,10 @@ private:
     }
     // The means of the 32-bit pixels x and x + 1 together, where both have a count of
     // samples the reciprocals cover; false otherwise.
-    bool WritePair(size_t x, const uint8_t* sourceRow, uint8_t* row) const
+    bool WritePair(size_t x, const uint8_t* sourceRow, uint8_t* row)
     {
-        const Lanes& first = m_lanes[x];
-        const Lanes& second = m_lanes[x + 1];
+        Lanes& first = m_lanes[x];
+        Lanes& second = m_lanes[x + 1];
         const uint32_t firstCount = static_cast<uint32_t>(first.lane[3]) / 255u;
         const uint32_t secondCount = static_cast<uint32_t>(second.lane[3]) / 255u;
         if (firstCount - 1 >= m_reciprocals.size() - 1 || secondCount - 1 >= m_reciprocals.size() - 1)
@@ -769,6 +768,8 @@ private:
             _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(first.lane))), _mm_set1_ps(m_reciprocals[firstCount])));
         const __m128i secondMeans = _mm_cvttps_epi32(_mm_mul_ps(
             _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(second.lane))), _mm_set1_ps(m_reciprocals[secondCount])));
+        first = Lanes{};
+        second = Lanes{};
         const __m128i words = _mm_packs_epi32(firstMeans, secondMeans);
         const uint64_t bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(words, words)));
         const uint64_t fourths = LoadWord<uint64_t>(sourceRow + x * 4) & 0xFF000000FF000000u;
@@ -777,20 +778,22 @@ private:
     }
     // The mean of pixel x, if it has samples.
     template <int kBytes>
-    void WriteMean(size_t x, const uint8_t* sourceRow, uint8_t* row) const
+    void WriteMean(size_t x, const uint8_t* sourceRow, uint8_t* row)
     {
-        const Lanes& sums = m_lanes[x];
+        Lanes& sums = m_lanes[x];
         const size_t samples = static_cast<uint32_t>(sums.lane[3]) / 255u;
         if (samples == 0)
             return;
+        const Lanes taken = sums;
+        sums = Lanes{};
         uint8_t* to = row + x * kBytes;
         if (samples >= m_reciprocals.size()) {
             int mean[3];
-            m_means.Of(sums.lane, static_cast<int>(samples), mean);
+            m_means.Of(taken.lane, static_cast<int>(samples), mean);
             WriteChannels(to, 24, mean);
             return;
         }
-        const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(sums.lane))),
+        const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(taken.lane))),
                                           _mm_set1_ps(m_reciprocals[samples]));
         __m128i means = _mm_cvttps_epi32(product);
         means = _mm_packs_epi32(means, means);
@@ -840,7 +843,6 @@ public:
             m_takes[i] = TakeOf(steps.Entry(i), wave);
     }
 
-    void Clear() { m_sums.Clear(); }
     // The samples of one tracked centre for row y.
     void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
                    POINT c, int y)
@@ -855,7 +857,7 @@ public:
         else
             AddCentre<3>(place, c.x, static_cast<uint64_t>(g.width));
     }
-    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row) const
+    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row)
     {
         m_sums.WriteMeans(g, sourceRow, row);
     }
@@ -1383,7 +1385,6 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
             for (int y = 0; y < g.height; ++y) {
                 const size_t at = static_cast<size_t>(y) * static_cast<size_t>(g.stride);
                 PrefetchRow(out + at, static_cast<size_t>(g.stride));
-                row.Clear();
                 for (int i = 0; i < count; ++i)
                     row.AddCentre(source, g, wave, steps, centres[i], y);
                 row.WriteMeans(g, source.Bits() + at, out + at);
