@@ -365,16 +365,31 @@ private:
     bool m_narrow;
 };
 
-// The columns of a row on each side of a centre at column cx: x = cx + k from the centre
-// on (right .. width - 1, none when right is past it), and x = cx - k left of it
-// (0 .. left, none when left is below 0); k runs kLo .. kHi over both.
+// The columns of a row of some width on each side of a centre at column cx: x = cx + k
+// from the centre on for k in rightFirst .. rightLast, and x = cx - k left of it for k in
+// leftFirst .. leftLast (a side with first past last has none). Together they run from
+// kLo to kHi without a gap.
 struct RippleSides {
-    int64_t right, left, kLo, kHi;
+    int64_t rightFirst, rightLast, leftFirst, leftLast, kLo, kHi;
 
     RippleSides(int64_t cx, int width)
-        : right(std::max<int64_t>(cx, 0)), left(std::min<int64_t>(cx - 1, width - 1)),
-          kLo(right <= width - 1 ? right - cx : cx - left), kHi(std::max(width - 1 - cx, cx))
+        : rightFirst(std::max<int64_t>(-cx, 0)), rightLast(width - 1 - cx),
+          leftFirst(std::max<int64_t>(cx - (width - 1), 1)), leftLast(cx),
+          kLo(HasRight() ? rightFirst : leftFirst), kHi(std::max(rightLast, leftLast))
     {
+    }
+    bool HasRight() const { return rightFirst <= rightLast; }
+    bool HasLeft() const { return leftFirst <= leftLast; }
+    bool Right(int64_t k) const { return rightFirst <= k && k <= rightLast; }
+    bool Left(int64_t k) const { return leftFirst <= k && k <= leftLast; }
+    // The last column from k on before either side starts or ends.
+    int64_t PieceEnd(int64_t k) const
+    {
+        int64_t last = kHi;
+        for (const int64_t bound : {rightFirst - 1, rightLast, leftFirst - 1, leftLast})
+            if (bound >= k && bound < last)
+                last = bound;
+        return last;
     }
 };
 
@@ -387,14 +402,6 @@ struct RippleSides {
 // truncates toward zero), so the offsets are worked out once per k for both sides.
 class RippleColumns {
 public:
-    // How a column's shading is held: where the shading of its remainder starts in the
-    // wave's tables, or (at 24 and 32 bits, where every channel takes the same shade) as
-    // the size of the shade, at most 255, in each of the three low bytes: what a
-    // saturating byte subtraction or addition takes off or adds to each channel.
-    enum class Held { kTables, kBytes };
-
-    explicit RippleColumns(Held held) : m_held(held) {}
-
     void Find(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi);
 
     const int32_t* Across() const { return m_across.data(); }
@@ -406,7 +413,7 @@ private:
     void TakeProducts(int64_t dy, int64_t kLo, size_t n);
     // What a column whose length has step s takes: its ratio, one that sends its point off
     // the picture when it takes no sample, and its shading.
-    void ColumnStep(const RippleStep& s, const RippleWave& wave, double& ratio, int32_t& shade) const
+    static void ColumnStep(const RippleStep& s, const RippleWave& wave, double& ratio, int32_t& shade)
     {
         ratio = s.r < 0 ? kOffRatio : s.ratio;
         shade = s.r < 0 ? 0 : Shading(wave, s.r);
@@ -419,12 +426,10 @@ private:
         for (size_t i = 0; i < steps.Size(); ++i)
             ColumnStep(steps.Entry(i), wave, m_columnRatios[i], m_columnShading[i]);
     }
-    // The shading of remainder r: at 16 bits where its three shades start, at 24 and 32
-    // where its table of shaded bytes starts, or its bytes.
-    int32_t Shading(const RippleWave& wave, int r) const
+    // Where the shading of remainder r starts: its three shades at 16 bits, its table of
+    // shaded bytes at 24 and 32.
+    static int32_t Shading(const RippleWave& wave, int r)
     {
-        if (m_held == Held::kBytes)
-            return std::min(std::abs(wave.shades[static_cast<size_t>(r) * 3]), 255) * 0x010101;
         return wave.shadedAt.empty() ? r * 3 : wave.shadedAt[static_cast<size_t>(r)];
     }
     // A tracked centre and picture lie within 2^22 of the origin: a point further off than
@@ -438,7 +443,6 @@ private:
         return static_cast<int32_t>(held > kOffPicture ? kOffPicture : held);
     }
 
-    Held m_held;
     // Per column, k from its least on the row.
     std::vector<double> m_ratios;
     std::vector<int32_t> m_across, m_down, m_shading;
@@ -467,7 +471,7 @@ void RippleColumns::Find(const RippleSteps& steps, const RippleWave& wave, POINT
 
 // Each column's ratio and shading, the lengths followed one after the other (a length
 // holds for several columns, so its step is looked up only when it moves).
-__attribute__((noinline)) void RippleColumns::FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo,
+void RippleColumns::FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo,
                                   size_t n)
 {
     // The squared length, the length (the truncated double square root, as GetLength
@@ -543,7 +547,7 @@ class RippleRow {
 public:
     RippleRow(int width, int count, bool narrowSums)
         : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)),
-          m_means(count, narrowSums), m_columns(RippleColumns::Held::kTables)
+          m_means(count, narrowSums)
     {
     }
 
@@ -585,10 +589,10 @@ private:
             return;
         const RippleSides sides(c.x, g.width);
         m_columns.Find(steps, wave, c, y, sides.kLo, sides.kHi);
-        if (sides.right <= g.width - 1)
-            SampleSide<kBits, 1>(source, g, wave, c, sides.right, g.width - 1, sides.kLo);
-        if (sides.left >= 0)
-            SampleSide<kBits, -1>(source, g, wave, c, 0, sides.left, sides.kLo);
+        if (sides.HasRight())
+            SampleSide<kBits, 1>(source, g, wave, c, c.x + sides.rightFirst, g.width - 1, sides.kLo);
+        if (sides.HasLeft())
+            SampleSide<kBits, -1>(source, g, wave, c, 0, c.x - sides.leftFirst, sides.kLo);
     }
     // The samples of the pixels first .. last of the row on one side of the centre.
     template <int kBits, int kSide>
@@ -937,7 +941,7 @@ private:
     template <int kBytes, bool kLightens>
     void WalkSides(const Place& place, int64_t cx, uint64_t width);
     template <int kBytes, bool kLightens, bool kInTable>
-    void WalkPieces(const Place& place, Walk& walk, int64_t cx, uint64_t width);
+    void WalkPieces(const Place& place, const RippleSides& sides, Walk& walk, int64_t cx, uint64_t width);
     // The columns first .. last (first the walk's column or the next), where the pixels
     // right, left or on both sides of the centre are on the row. The walk and place are
     // copied so that the compiler holds them in registers.
@@ -989,51 +993,35 @@ private:
     std::vector<Take> m_takes; // per length of the steps' table
 };
 
-// The columns from the centre on each side: x = cx + k right of it for k in
-// rightFirst .. rightLast, x = cx - k left of it for k in leftFirst .. leftLast; the two
-// ranges together run without a gap, and each piece of them is walked with the sides it
-// has.
+// The walk starts at the first column from the centre; where every length up to that of
+// the last column has its entry, the entries are followed without a test.
 template <int kBytes, bool kLightens>
 void RippleByteRow::WalkSides(const Place& place, int64_t cx, uint64_t width)
 {
-    const int64_t lastX = static_cast<int64_t>(width) - 1;
-    const int64_t rightFirst = std::max<int64_t>(-cx, 0), rightLast = lastX - cx;
-    const int64_t leftFirst = std::max<int64_t>(cx - lastX, 1), leftLast = cx;
-    const bool right = rightFirst <= rightLast, left = leftFirst <= leftLast;
-    const int64_t kFirst = right && left ? std::min(rightFirst, leftFirst) : right ? rightFirst : leftFirst;
-    const int64_t kLast = right && left ? std::max(rightLast, leftLast) : right ? rightLast : leftLast;
-    Walk walk{kFirst, kFirst * kFirst + place.dy * place.dy, 0, 0, 0.0, nullptr, _mm_setzero_si128()};
+    const RippleSides sides(cx, static_cast<int>(width));
+    const int64_t squared = sides.kLo * sides.kLo + place.dy * place.dy;
     // The truncated double square root, as GetLength takes it.
-    walk.d = static_cast<int64_t>(std::sqrt(static_cast<double>(walk.squared)));
-    walk.above = (walk.d + 1) * (walk.d + 1);
-    place.Use(place.At(walk.d), walk.ratio, walk.row, walk.shade);
-    // Whether every length up to that of the last column has its entry.
-    const int64_t dLast = static_cast<int64_t>(std::sqrt(static_cast<double>(kLast * kLast + place.dy * place.dy)));
-    if (walk.d >= place.first && static_cast<uint64_t>(dLast - place.first) < place.takeCount)
-        WalkPieces<kBytes, kLightens, true>(place, walk, cx, width);
+    const int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
+    Walk walk{sides.kLo, squared, d, (d + 1) * (d + 1), 0.0, nullptr, _mm_setzero_si128()};
+    place.Use(place.At(d), walk.ratio, walk.row, walk.shade);
+    const int64_t dLast =
+        static_cast<int64_t>(std::sqrt(static_cast<double>(sides.kHi * sides.kHi + place.dy * place.dy)));
+    if (d >= place.first && static_cast<uint64_t>(dLast - place.first) < place.takeCount)
+        WalkPieces<kBytes, kLightens, true>(place, sides, walk, cx, width);
     else
-        WalkPieces<kBytes, kLightens, false>(place, walk, cx, width);
+        WalkPieces<kBytes, kLightens, false>(place, sides, walk, cx, width);
 }
 
+// Each piece of the columns is walked with the sides it has.
 template <int kBytes, bool kLightens, bool kInTable>
-void RippleByteRow::WalkPieces(const Place& place, Walk& walk, int64_t cx, uint64_t width)
+void RippleByteRow::WalkPieces(const Place& place, const RippleSides& sides, Walk& walk, int64_t cx,
+                               uint64_t width)
 {
-    const int64_t lastX = static_cast<int64_t>(width) - 1;
-    const int64_t rightFirst = std::max<int64_t>(-cx, 0), rightLast = lastX - cx;
-    const int64_t leftFirst = std::max<int64_t>(cx - lastX, 1), leftLast = cx;
-    const bool right = rightFirst <= rightLast, left = leftFirst <= leftLast;
-    const int64_t kLast = right && left ? std::max(rightLast, leftLast) : right ? rightLast : leftLast;
-    for (int64_t k = walk.k; k <= kLast; k = walk.k + 1) {
-        const bool hasRight = right && rightFirst <= k && k <= rightLast;
-        const bool hasLeft = left && leftFirst <= k && k <= leftLast;
-        // The last column before either side starts or ends.
-        int64_t last = kLast;
-        for (const int64_t bound : {rightFirst - 1, rightLast, leftFirst - 1, leftLast})
-            if (bound >= k && bound < last)
-                last = bound;
-        if (hasRight && hasLeft)
+    for (int64_t k = walk.k; k <= sides.kHi; k = walk.k + 1) {
+        const int64_t last = sides.PieceEnd(k);
+        if (sides.Right(k) && sides.Left(k))
             WalkColumns<kBytes, kLightens, kInTable, true, true>(place, walk, k, last, cx, width);
-        else if (hasRight)
+        else if (sides.Right(k))
             WalkColumns<kBytes, kLightens, kInTable, true, false>(place, walk, k, last, cx, width);
         else
             WalkColumns<kBytes, kLightens, kInTable, false, true>(place, walk, k, last, cx, width);
