@@ -687,8 +687,9 @@ public:
         }
     }
 
-    // The sums of the pixels, as Add takes them (held apart from this object, whose
-    // members the stores of a vector type might otherwise change for the compiler).
+    // The sums of the pixels, handed out so that a walk holds their address in a register:
+    // a store of a vector type may change any memory for the compiler, which would load
+    // the address from this object again after each sample.
     struct alignas(16) Lanes {
         int32_t lane[4];
     };
@@ -759,7 +760,7 @@ private:
             WriteMean<kBytes>(x, sourceRow, row);
     }
     // The means of the 32-bit pixels x and x + 1 together, where both have a count of
-    // samples the reciprocals cover; false otherwise.
+    // samples the reciprocals cover (a count of 0 wraps past them); false otherwise.
     bool WritePair(size_t x, const uint8_t* sourceRow, uint8_t* row)
     {
         Lanes& first = m_lanes[x];
@@ -775,7 +776,8 @@ private:
         first = Lanes{};
         second = Lanes{};
         const __m128i words = _mm_packs_epi32(firstMeans, secondMeans);
-        const uint64_t bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(words, words)));
+        uint64_t bytes = 0;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&bytes), _mm_packus_epi16(words, words));
         const uint64_t fourths = LoadWord<uint64_t>(sourceRow + x * 4) & 0xFF000000FF000000u;
         StoreWord<uint64_t>(row + x * 4, fourths | (bytes & 0x00FFFFFF00FFFFFFu));
         return true;
@@ -914,7 +916,7 @@ private:
             if (take.shade < 0)
                 return;
             ratio = take.ratio;
-            shade = _mm_cvtsi64_si128(take.shade);
+            shade = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&take.shade));
             const int64_t sy = cy + static_cast<int64_t>(acrossY * ratio);
             if (static_cast<uint64_t>(sy) < height)
                 row = bits + static_cast<size_t>(sy) * stride;
