@@ -318,8 +318,9 @@ private:
     std::vector<RippleStep> m_steps;
 };
 
-// Asks for a row of the output while the samples of its pixels are gathered: it was
-// copied from the source long before, and the means written without it wait on memory.
+// Asks for a row of the output, or of the source, while the samples of its pixels are
+// gathered: the means are written into the one and take the fourth bytes of the other,
+// and would wait on memory without it.
 inline void PrefetchRow(const uint8_t* row, size_t bytes)
 {
 #if defined(__SSE2__)
@@ -1375,6 +1376,7 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
             for (int y = 0; y < g.height; ++y) {
                 const size_t at = static_cast<size_t>(y) * static_cast<size_t>(g.stride);
                 PrefetchRow(out + at, static_cast<size_t>(g.stride));
+                PrefetchRow(source.Bits() + at, static_cast<size_t>(g.stride));
                 for (int i = 0; i < count; ++i)
                     row.AddCentre(source, g, wave, steps, centres[i], y);
                 row.WriteMeans(g, source.Bits() + at, out + at);
