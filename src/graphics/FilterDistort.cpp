@@ -702,7 +702,7 @@ public:
     {
         if (static_cast<uint64_t>(sx) >= width)
             return;
-        const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(row + static_cast<size_t>(sx) * kBytes)));
+        const __m128i pixel = Counted<kBytes>(row, sx);
         const __m128i shaded = kLightens ? _mm_adds_epu8(pixel, shade) : _mm_subs_epu8(pixel, shade);
         const __m128i zero = _mm_setzero_si128();
         AddLanes(lanes, x, _mm_unpacklo_epi16(_mm_unpacklo_epi8(shaded, zero), zero));
@@ -719,9 +719,7 @@ public:
             Add<kBytes, kLightens>(lanes, xLeft, row, sxLeft, width, shade);
             return;
         }
-        const __m128i pixels =
-            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(row + static_cast<size_t>(sx) * kBytes))),
-                               _mm_cvtsi32_si128(static_cast<int>(Counted<kBytes>(row + static_cast<size_t>(sxLeft) * kBytes))));
+        const __m128i pixels = _mm_unpacklo_epi32(Counted<kBytes>(row, sx), Counted<kBytes>(row, sxLeft));
         const __m128i shaded = kLightens ? _mm_adds_epu8(pixels, shade) : _mm_subs_epu8(pixels, shade);
         const __m128i zero = _mm_setzero_si128();
         const __m128i words = _mm_unpacklo_epi8(shaded, zero);
@@ -766,17 +764,12 @@ private:
     {
         Lanes& first = m_lanes[x];
         Lanes& second = m_lanes[x + 1];
-        const uint32_t firstCount = static_cast<uint32_t>(first.lane[3]) / 255u;
-        const uint32_t secondCount = static_cast<uint32_t>(second.lane[3]) / 255u;
+        const size_t firstCount = Count(first), secondCount = Count(second);
         if (firstCount - 1 >= m_reciprocals.size() - 1 || secondCount - 1 >= m_reciprocals.size() - 1)
             return false;
-        const __m128i firstMeans = _mm_cvttps_epi32(_mm_mul_ps(
-            _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(first.lane))), _mm_set1_ps(m_reciprocals[firstCount])));
-        const __m128i secondMeans = _mm_cvttps_epi32(_mm_mul_ps(
-            _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(second.lane))), _mm_set1_ps(m_reciprocals[secondCount])));
+        const __m128i words = _mm_packs_epi32(Means(first, firstCount), Means(second, secondCount));
         first = Lanes{};
         second = Lanes{};
-        const __m128i words = _mm_packs_epi32(firstMeans, secondMeans);
         uint64_t bytes = 0;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(&bytes), _mm_packus_epi16(words, words));
         const uint64_t fourths = LoadWord<uint64_t>(sourceRow + x * 4) & 0xFF000000FF000000u;
@@ -788,7 +781,7 @@ private:
     void WriteMean(size_t x, const uint8_t* sourceRow, uint8_t* row)
     {
         Lanes& sums = m_lanes[x];
-        const size_t samples = static_cast<uint32_t>(sums.lane[3]) / 255u;
+        const size_t samples = Count(sums);
         if (samples == 0)
             return;
         const Lanes taken = sums;
@@ -800,9 +793,7 @@ private:
             WriteChannels(to, 24, mean);
             return;
         }
-        const __m128 product = _mm_mul_ps(_mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(taken.lane))),
-                                          _mm_set1_ps(m_reciprocals[samples]));
-        __m128i means = _mm_cvttps_epi32(product);
+        __m128i means = Means(taken, samples);
         means = _mm_packs_epi32(means, means);
         const uint32_t bytes = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(means, means)));
         if constexpr (kBytes == 4) {
@@ -813,20 +804,30 @@ private:
             to[2] = static_cast<uint8_t>(bytes >> 16);
         }
     }
+    // The count of samples in sums (see Counted).
+    static size_t Count(const Lanes& sums) { return static_cast<uint32_t>(sums.lane[3]) / 255u; }
+    // The means of sums of a count of samples the reciprocals cover, in 32-bit lanes.
+    __m128i Means(const Lanes& sums, size_t samples) const
+    {
+        const __m128 values = _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(sums.lane)));
+        return _mm_cvttps_epi32(_mm_mul_ps(values, _mm_set1_ps(m_reciprocals[samples])));
+    }
     static void AddLanes(Lanes* lanes, int64_t x, __m128i sample)
     {
         __m128i* sum = reinterpret_cast<__m128i*>(lanes[static_cast<size_t>(x)].lane);
         _mm_store_si128(sum, _mm_add_epi32(_mm_load_si128(sum), sample));
     }
-    // The three channel bytes of a pixel and 255 in the fourth (which the shade leaves
-    // alone), so that the fourth sum is 255 times the count of samples. A 24-bit pixel is
-    // read as its three bytes: the last of the picture may end the buffer.
+    // The three channel bytes of the pixel at column sx of a row and 255 in the fourth
+    // (which the shade leaves alone), so that the fourth sum is 255 times the count of
+    // samples. A 24-bit pixel is read as its three bytes: the last of the picture may end
+    // the buffer.
     template <int kBytes>
-    static uint32_t Counted(const uint8_t* p)
+    static __m128i Counted(const uint8_t* row, int64_t sx)
     {
+        const uint8_t* p = row + static_cast<size_t>(sx) * kBytes;
         const uint32_t colour = kBytes == 4 ? LoadWord<uint32_t>(p)
                                             : LoadWord<uint16_t>(p) | static_cast<uint32_t>(p[2]) << 16;
-        return colour | 0xFF000000u;
+        return _mm_cvtsi32_si128(static_cast<int>(colour | 0xFF000000u));
     }
 
     std::vector<Lanes> m_lanes;
