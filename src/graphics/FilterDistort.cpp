@@ -318,9 +318,9 @@ private:
     std::vector<RippleStep> m_steps;
 };
 
-// Asks for a row of the output, or of the source, while the samples of its pixels are
-// gathered: the means are written into the one and take the fourth bytes of the other,
-// and would wait on memory without it.
+// Asks for a row of the output or of the source ahead of its use: the means are written
+// into the one and take the fourth bytes of the other, and the samples of a row read the
+// source rows about it, which would otherwise wait on memory.
 inline void PrefetchRow(const uint8_t* row, size_t bytes)
 {
 #if defined(__SSE2__)
@@ -1375,9 +1375,13 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         const RippleSteps steps(g, centres, count, wave, unlimited ? INT32_MAX : reach);
         const auto rows = [&](auto&& row) {
             for (int y = 0; y < g.height; ++y) {
-                const size_t at = static_cast<size_t>(y) * static_cast<size_t>(g.stride);
-                PrefetchRow(out + at, static_cast<size_t>(g.stride));
-                PrefetchRow(source.Bits() + at, static_cast<size_t>(g.stride));
+                const size_t stride = static_cast<size_t>(g.stride), at = static_cast<size_t>(y) * stride;
+                PrefetchRow(out + at, stride);
+                PrefetchRow(source.Bits() + at, stride);
+                // A pixel samples within a wavelength of its row: the next row first
+                // samples the one past that.
+                if (static_cast<int64_t>(y) + wave.period + 1 < g.height)
+                    PrefetchRow(source.Bits() + at + static_cast<size_t>(wave.period + 1) * stride, stride);
                 for (int i = 0; i < count; ++i)
                     row.AddCentre(source, g, wave, steps, centres[i], y);
                 row.WriteMeans(g, source.Bits() + at, out + at);
