@@ -352,6 +352,22 @@ TEST(RippleTest, EveryDepthFollowsTheRuleForShadesCentresAndReaches)
     }
 }
 
+TEST(RippleTest, MoreSamplesThanTheMultiplicationsCoverTakeTheQuotient)
+{
+    // Past 4096 samples a pixel's mean is a division; a few centres, each given many
+    // times, so that some pixels have more samples than that and others fewer.
+    std::vector<POINT> centres;
+    for (int i = 0; i < 4100; ++i)
+        centres.push_back(i % 3 == 0 ? POINT{4, 3} : (i % 3 == 1 ? POINT{0, 0} : POINT{8, 6}));
+    for (int bits : {16, 24, 32}) {
+        const DibBuffer image = Noise(9, 7, bits, 11);
+        DibBuffer out;
+        ASSERT_TRUE(CFilter::Ripple(out, image, 500, 5, -20, centres.data(), static_cast<int>(centres.size())));
+        EXPECT_TRUE(AllPixels(out, [&](int x, int y) { return NaiveRipplePixel(image, x, y, 500, 5, -20, centres); }))
+            << bits << " bits";
+    }
+}
+
 TEST(BulgePinchTest, BulgeCoreTakesTheCentreColour)
 {
     // Centre (12,0), strength 5, grey 10 * x. Within 4 of the centre d - 5 < 0: the
