@@ -8,6 +8,7 @@
 #include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +90,12 @@ struct RippleWave {
     static int Shaded(int v, int shade, int top)
     {
         return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(v) - shade, 0, top));
+    }
+    // Whether the shades add to the channels: all of them have the sign of the shading
+    // times the wavelength.
+    bool Lightens() const
+    {
+        return std::any_of(shades.begin(), shades.end(), [](int shade) { return shade < 0; });
     }
 
     // At 24 and 32 bits every channel takes the same shade: per remainder, where the 256
@@ -311,197 +318,102 @@ private:
     std::vector<RippleStep> m_steps;
 };
 
-// The samples a row of a ripple gathers from its centres: per pixel the sums of the
-// shaded channel values and their count, one centre at a time (integer sums, so the
-// order does not change them). Sum is 32 bits wide where the count of centres keeps every
-// sum below 2^31, which halves what each row clears and adds to.
-template <typename Sum>
-class RippleRow {
+// Asks for a row of the output or of the source ahead of its use: the means are written
+// into the one and take the fourth bytes of the other, and the samples of a row read the
+// source rows about it, which would otherwise wait on memory.
+inline void PrefetchRow(const uint8_t* row, size_t bytes)
+{
+#if defined(__SSE2__)
+    for (size_t i = 0; i < bytes; i += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(row + i), _MM_HINT_T0);
+#else
+    (void)row;
+    (void)bytes;
+#endif
+}
+
+// The means of the samples of a pixel from their sums. Up to 4096 samples a mean is a
+// multiplication: with m = floor(2^32 / samples) + 1, sum * m / 2^32 exceeds
+// sum / samples by less than sum / 2^32, below 1 / samples while sum * samples < 2^32,
+// and a sum of samples values up to 255 keeps it there; so the floor is the quotient.
+class SampleMeans {
 public:
-    // Up to 4096 samples a mean is a multiplication: with m = floor(2^32 / samples) + 1,
-    // sum * m / 2^32 exceeds sum / samples by less than sum / 2^32, below 1 / samples
-    // while sum * samples < 2^32, and a sum of samples values up to 255 keeps it there;
-    // so the floor is the quotient.
-    RippleRow(int width, int count)
-        : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)),
-          m_inverse(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1)
+    // narrowSums: every sum is below 2^31.
+    SampleMeans(int count, bool narrowSums)
+        : m_inverse(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1), m_narrow(narrowSums)
     {
         for (size_t samples = 1; samples < m_inverse.size(); ++samples)
             m_inverse[samples] = (uint64_t{1} << 32) / samples + 1;
     }
-
-    void Clear()
+    template <typename Sum>
+    void Of(const Sum* sum, int samples, int mean[3]) const
     {
-        std::fill(m_sums.begin(), m_sums.end(), 0);
-        std::fill(m_samples.begin(), m_samples.end(), 0);
-    }
-    // The samples of one centre for row y.
-    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
-                   POINT c, int y)
-    {
-        if (!RowLength::Tracks(c, g))
-            AddFarCentre(source, g, wave, steps, c, y);
-        else if (g.Is16())
-            AddTrackedCentre<16>(source, g, wave, steps, c, y);
-        else
-            AddTrackedCentre<24>(source, g, wave, steps, c, y);
-    }
-    // The mean of each pixel that has samples; the others keep their colour.
-    void WriteMeans(const Geometry& g, bool narrowSums, uint8_t* row) const
-    {
-        for (int x = 0; x < g.width; ++x) {
-            const int samples = m_samples[static_cast<size_t>(x)];
-            if (samples == 0)
-                continue;
-            const Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
-            int mean[3];
-            if (static_cast<size_t>(samples) < m_inverse.size()) {
-                for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>((static_cast<uint64_t>(sum[k]) * m_inverse[static_cast<size_t>(samples)]) >> 32);
-            } else if (narrowSums) {
-                // The same quotient; a 32-bit division takes a fraction of the time.
-                for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
-            } else {
-                for (int k = 0; k < 3; ++k)
-                    mean[k] = static_cast<int>(sum[k] / samples);
-            }
-            WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
+        if (static_cast<size_t>(samples) < m_inverse.size()) {
+            for (int k = 0; k < 3; ++k)
+                mean[k] = static_cast<int>((static_cast<uint64_t>(sum[k]) * m_inverse[static_cast<size_t>(samples)]) >> 32);
+        } else if (m_narrow) {
+            // The same quotient; a 32-bit division takes a fraction of the time.
+            for (int k = 0; k < 3; ++k)
+                mean[k] = static_cast<int>(static_cast<uint32_t>(sum[k]) / static_cast<uint32_t>(samples));
+        } else {
+            for (int k = 0; k < 3; ++k)
+                mean[k] = static_cast<int>(static_cast<int64_t>(sum[k]) / samples);
         }
     }
 
 private:
-    // A centre whose lengths are followed along the row as RowLength follows them, and
-    // whose points along the ray are found as RowLength::RayPoint finds them, with the
-    // same bounds on the products. The pixels k columns left and right of the centre
-    // have the same length and the same point but for the sign of its column offset
-    // (the product changes sign exactly and truncates toward zero), so the offsets are
-    // worked out once per k for both sides.
-    template <int kBits>
-    void AddTrackedCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave,
-                          const RippleSteps& steps, POINT c, int y)
+    std::vector<uint64_t> m_inverse; // per sample count
+    bool m_narrow;
+};
+
+// The columns of a row of some width on each side of a centre at column cx: x = cx + k
+// from the centre on for k in rightFirst .. rightLast, and x = cx - k left of it for k in
+// leftFirst .. leftLast (a side with first past last has none). Together they run from
+// kLo to kHi without a gap.
+struct RippleSides {
+    int64_t rightFirst, rightLast, leftFirst, leftLast, kLo, kHi;
+
+    RippleSides(int64_t cx, int width)
+        : rightFirst(std::max<int64_t>(-cx, 0)), rightLast(width - 1 - cx),
+          leftFirst(std::max<int64_t>(cx - (width - 1), 1)), leftLast(cx),
+          kLo(HasRight() ? rightFirst : leftFirst), kHi(std::max(rightLast, leftLast))
     {
-        if (g.width == 0)
-            return;
-        // The columns of the row on each side: x = c.x + k from the centre on, and
-        // x = c.x - k left of it.
-        const int64_t cx = c.x, right = std::max<int64_t>(cx, 0), left = std::min<int64_t>(cx - 1, g.width - 1);
-        const int64_t kLo = right <= g.width - 1 ? right - cx : cx - left;
-        const int64_t kHi = std::max(g.width - 1 - cx, cx);
-        FindOffsets(steps, wave, c, y, kLo, kHi);
-        if (right <= g.width - 1)
-            SampleSide<kBits, 1>(source, g, wave, c, right, g.width - 1, kLo);
-        if (left >= 0)
-            SampleSide<kBits, -1>(source, g, wave, c, 0, left, kLo);
     }
-    // The offsets of the points along the ray from the centre for k = kLo .. kHi columns
-    // from it on row y; off the picture where the pixel takes no sample. First each
-    // column's ratio and shading, the lengths followed one after the other (a length holds
-    // for several columns, so its step is looked up only when it moves); then the
-    // products, which depend on nothing before them and are worked out several at a time.
-    void FindOffsets(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi)
+    bool HasRight() const { return rightFirst <= rightLast; }
+    bool HasLeft() const { return leftFirst <= leftLast; }
+    bool Right(int64_t k) const { return rightFirst <= k && k <= rightLast; }
+    bool Left(int64_t k) const { return leftFirst <= k && k <= leftLast; }
+    // The last column from k on before either side starts or ends.
+    int64_t PieceEnd(int64_t k) const
     {
-        const size_t n = static_cast<size_t>(kHi - kLo + 1);
-        if (m_across.size() < n) {
-            m_ratios.resize(n);
-            m_across.resize(n);
-            m_down.resize(n);
-            m_shading.resize(n);
-        }
-        const int64_t dy = static_cast<int64_t>(y) - c.y;
-        // The squared length, the length (the truncated double square root, as GetLength
-        // takes it) and the square of the next length; k only grows, so the length never
-        // falls.
-        int64_t squared = kLo * kLo + dy * dy;
-        int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
-        int64_t above = (d + 1) * (d + 1);
-        double* ratios = m_ratios.data();
-        int32_t* shading = m_shading.data();
-        // A pixel without a sample takes a ratio that sends its point off the picture
-        // either way, but for the centre itself (k and dy 0, past a negative reach).
-        const bool centreSampled = steps.At(d).r >= 0;
-        double ratio = 0;
-        int32_t shade = 0;
-        if (m_columnRatios.size() != steps.Size())
-            TableSteps(steps, wave);
-        const int64_t first = steps.First();
-        const auto take = [&] {
-            const uint64_t i = static_cast<uint64_t>(d - first);
-            if (i < m_columnRatios.size()) {
-                ratio = m_columnRatios[i];
-                shade = m_columnShading[i];
-                return;
-            }
-            ColumnStep(steps.At(d), wave, ratio, shade);
-        };
-        take();
-        ratios[0] = ratio;
-        shading[0] = shade;
-        for (size_t j = 1; j < n; ++j) {
-            squared += 2 * (kLo + static_cast<int64_t>(j)) - 1;
-            if (squared >= above) {
-                above += 2 * ++d + 1;
-                take();
-            }
-            ratios[j] = ratio;
-            shading[j] = shade;
-        }
-        const double acrossY = static_cast<double>(dy);
-        int32_t* across = m_across.data();
-        int32_t* down = m_down.data();
-        size_t j = 0;
-#if defined(__SSE2__)
-        // Two columns at a time; each lane as Offset below.
-        const __m128d low = _mm_set1_pd(-kOffPicture), high = _mm_set1_pd(kOffPicture), rowY = _mm_set1_pd(acrossY);
-        const __m128d two = _mm_set1_pd(2.0);
-        __m128d k = _mm_set_pd(static_cast<double>(kLo + 1), static_cast<double>(kLo));
-        for (; j + 2 <= n; j += 2, k = _mm_add_pd(k, two)) {
-            const __m128d ratio = _mm_loadu_pd(ratios + j);
-            const __m128d a = _mm_min_pd(_mm_max_pd(_mm_mul_pd(k, ratio), low), high);
-            const __m128d b = _mm_min_pd(_mm_max_pd(_mm_mul_pd(rowY, ratio), low), high);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(across + j), _mm_cvttpd_epi32(a));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(down + j), _mm_cvttpd_epi32(b));
-        }
-#endif
-        for (; j < n; ++j) {
-            across[j] = Offset(static_cast<double>(kLo + static_cast<int64_t>(j)) * ratios[j]);
-            down[j] = Offset(acrossY * ratios[j]);
-        }
-        if (kLo == 0 && dy == 0 && !centreSampled)
-            down[0] = static_cast<int32_t>(kOffPicture);
+        int64_t last = kHi;
+        for (const int64_t bound : {rightFirst - 1, rightLast, leftFirst - 1, leftLast})
+            if (bound >= k && bound < last)
+                last = bound;
+        return last;
     }
-    // The samples of the pixels first .. last of the row on one side of the centre.
-    template <int kBits, int kSide>
-    void SampleSide(const DibBuffer& source, const Geometry& g, const RippleWave& wave, POINT c, int64_t first,
-                    int64_t last, int64_t kLo)
-    {
-        const uint8_t* bits = source.Bits();
-        const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
-        const size_t stride = static_cast<size_t>(g.stride), bytes = static_cast<size_t>(g.bytesPerPixel);
-        for (int64_t x = first; x <= last; ++x) {
-            const size_t j = static_cast<size_t>(kSide * (x - c.x) - kLo);
-            const int64_t sx = c.x + kSide * static_cast<int64_t>(m_across[j]);
-            const int64_t sy = c.y + static_cast<int64_t>(m_down[j]);
-            if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
-                continue;
-            const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes;
-            Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
-            if constexpr (kBits == 16) {
-                int v[3];
-                ReadChannels(from, kBits, v);
-                const int* shade = &wave.shades[static_cast<size_t>(m_shading[j])];
-                for (int k = 0; k < 3; ++k)
-                    sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
-            } else {
-                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(m_shading[j])];
-                for (int k = 0; k < 3; ++k)
-                    sum[k] += shaded[from[k]];
-            }
-            ++m_samples[static_cast<size_t>(x)];
-        }
-    }
+};
+
+// Where the pixels k columns from a centre sample on one row, k = kLo .. kHi: the offsets
+// of their points along the ray from the centre (off the picture where the pixel takes no
+// sample) and their shading. The lengths are followed as RowLength follows them and the
+// points found as RowLength::RayPoint finds them, with the same bounds on the products.
+// The pixels k columns left and right of the centre have the same length and the same
+// point but for the sign of its column offset (the product changes sign exactly and
+// truncates toward zero), so the offsets are worked out once per k for both sides.
+class RippleColumns {
+public:
+    void Find(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi);
+
+    const int32_t* Across() const { return m_across.data(); }
+    const int32_t* Down() const { return m_down.data(); }
+    const int32_t* Shades() const { return m_shading.data(); }
+
+private:
+    void FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo, size_t n);
+    void TakeProducts(int64_t dy, int64_t kLo, size_t n);
     // What a column whose length has step s takes: its ratio, one that sends its point off
-    // the picture when it takes no sample, and where its shading starts.
+    // the picture when it takes no sample, and its shading.
     static void ColumnStep(const RippleStep& s, const RippleWave& wave, double& ratio, int32_t& shade)
     {
         ratio = s.r < 0 ? kOffRatio : s.ratio;
@@ -530,6 +442,191 @@ private:
     {
         const double held = product < -kOffPicture ? -kOffPicture : product;
         return static_cast<int32_t>(held > kOffPicture ? kOffPicture : held);
+    }
+
+    // Per column, k from its least on the row.
+    std::vector<double> m_ratios;
+    std::vector<int32_t> m_across, m_down, m_shading;
+    // Per length of the steps' table, what a column of that length takes.
+    std::vector<double> m_columnRatios;
+    std::vector<int32_t> m_columnShading;
+};
+
+void RippleColumns::Find(const RippleSteps& steps, const RippleWave& wave, POINT c, int y, int64_t kLo, int64_t kHi)
+{
+    const size_t n = static_cast<size_t>(kHi - kLo + 1);
+    if (m_across.size() < n) {
+        m_ratios.resize(n);
+        m_across.resize(n);
+        m_down.resize(n);
+        m_shading.resize(n);
+    }
+    const int64_t dy = static_cast<int64_t>(y) - c.y;
+    FollowLengths(steps, wave, dy, kLo, n);
+    TakeProducts(dy, kLo, n);
+    // A pixel without a sample takes a ratio that sends its point off the picture either
+    // way, but for the centre itself (k and dy 0, past a negative reach).
+    if (kLo == 0 && dy == 0 && steps.At(0).r < 0)
+        m_down[0] = static_cast<int32_t>(kOffPicture);
+}
+
+// Each column's ratio and shading, the lengths followed one after the other (a length
+// holds for several columns, so its step is looked up only when it moves).
+void RippleColumns::FollowLengths(const RippleSteps& steps, const RippleWave& wave, int64_t dy, int64_t kLo,
+                                  size_t n)
+{
+    // The squared length, the length (the truncated double square root, as GetLength
+    // takes it) and the square of the next length; k only grows, so the length never
+    // falls.
+    int64_t squared = kLo * kLo + dy * dy;
+    int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
+    int64_t above = (d + 1) * (d + 1);
+    double* ratios = m_ratios.data();
+    int32_t* shading = m_shading.data();
+    double ratio = 0;
+    int32_t shade = 0;
+    if (m_columnRatios.size() != steps.Size())
+        TableSteps(steps, wave);
+    const int64_t first = steps.First();
+    const auto take = [&] {
+        const uint64_t i = static_cast<uint64_t>(d - first);
+        if (i < m_columnRatios.size()) {
+            ratio = m_columnRatios[i];
+            shade = m_columnShading[i];
+            return;
+        }
+        ColumnStep(steps.At(d), wave, ratio, shade);
+    };
+    take();
+    ratios[0] = ratio;
+    shading[0] = shade;
+    for (size_t j = 1; j < n; ++j) {
+        squared += 2 * (kLo + static_cast<int64_t>(j)) - 1;
+        if (squared >= above) {
+            above += 2 * ++d + 1;
+            take();
+        }
+        ratios[j] = ratio;
+        shading[j] = shade;
+    }
+}
+
+// The products of the ratios, which depend on nothing before them and are worked out
+// several at a time.
+void RippleColumns::TakeProducts(int64_t dy, int64_t kLo, size_t n)
+{
+    const double acrossY = static_cast<double>(dy);
+    const double* ratios = m_ratios.data();
+    int32_t* across = m_across.data();
+    int32_t* down = m_down.data();
+    size_t j = 0;
+#if defined(__SSE2__)
+    // Two columns at a time; each lane as Offset below.
+    const __m128d low = _mm_set1_pd(-kOffPicture), high = _mm_set1_pd(kOffPicture), rowY = _mm_set1_pd(acrossY);
+    const __m128d two = _mm_set1_pd(2.0);
+    __m128d k = _mm_set_pd(static_cast<double>(kLo + 1), static_cast<double>(kLo));
+    for (; j + 2 <= n; j += 2, k = _mm_add_pd(k, two)) {
+        const __m128d ratio = _mm_loadu_pd(ratios + j);
+        const __m128d a = _mm_min_pd(_mm_max_pd(_mm_mul_pd(k, ratio), low), high);
+        const __m128d b = _mm_min_pd(_mm_max_pd(_mm_mul_pd(rowY, ratio), low), high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(across + j), _mm_cvttpd_epi32(a));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(down + j), _mm_cvttpd_epi32(b));
+    }
+#endif
+    for (; j < n; ++j) {
+        across[j] = Offset(static_cast<double>(kLo + static_cast<int64_t>(j)) * ratios[j]);
+        down[j] = Offset(acrossY * ratios[j]);
+    }
+}
+
+// The samples a row of a ripple gathers from its centres: per pixel the sums of the
+// shaded channel values and their count, one centre at a time (integer sums, so the
+// order does not change them). Sum is 32 bits wide where the count of centres keeps every
+// sum below 2^31, which halves what each row clears and adds to.
+template <typename Sum>
+class RippleRow {
+public:
+    RippleRow(int width, int count, bool narrowSums)
+        : m_sums(static_cast<size_t>(width) * 3), m_samples(static_cast<size_t>(width)),
+          m_means(count, narrowSums)
+    {
+    }
+
+    // The samples of one centre for row y.
+    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
+                   POINT c, int y)
+    {
+        if (!RowLength::Tracks(c, g))
+            AddFarCentre(source, g, wave, steps, c, y);
+        else if (g.Is16())
+            AddTrackedCentre<16>(source, g, wave, steps, c, y);
+        else
+            AddTrackedCentre<24>(source, g, wave, steps, c, y);
+    }
+    // The mean of each pixel that has samples; the others keep their colour. The sums
+    // are left clear for the next row.
+    void WriteMeans(const Geometry& g, const uint8_t* /*sourceRow*/, uint8_t* row)
+    {
+        for (int x = 0; x < g.width; ++x) {
+            const int samples = m_samples[static_cast<size_t>(x)];
+            if (samples == 0)
+                continue;
+            Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
+            int mean[3];
+            m_means.Of(sum, samples, mean);
+            WriteChannels(row + static_cast<size_t>(x) * g.bytesPerPixel, g.bitsPerPixel, mean);
+            std::fill(sum, sum + 3, 0);
+            m_samples[static_cast<size_t>(x)] = 0;
+        }
+    }
+
+private:
+    // A centre whose lengths are followed along the row (see RippleColumns).
+    template <int kBits>
+    void AddTrackedCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave,
+                          const RippleSteps& steps, POINT c, int y)
+    {
+        if (g.width == 0)
+            return;
+        const RippleSides sides(c.x, g.width);
+        m_columns.Find(steps, wave, c, y, sides.kLo, sides.kHi);
+        if (sides.HasRight())
+            SampleSide<kBits, 1>(source, g, wave, c, c.x + sides.rightFirst, g.width - 1, sides.kLo);
+        if (sides.HasLeft())
+            SampleSide<kBits, -1>(source, g, wave, c, 0, c.x - sides.leftFirst, sides.kLo);
+    }
+    // The samples of the pixels first .. last of the row on one side of the centre.
+    template <int kBits, int kSide>
+    void SampleSide(const DibBuffer& source, const Geometry& g, const RippleWave& wave, POINT c, int64_t first,
+                    int64_t last, int64_t kLo)
+    {
+        const uint8_t* bits = source.Bits();
+        const uint64_t width = static_cast<uint64_t>(g.width), height = static_cast<uint64_t>(g.height);
+        const size_t stride = static_cast<size_t>(g.stride), bytes = static_cast<size_t>(g.bytesPerPixel);
+        const int32_t* across = m_columns.Across();
+        const int32_t* down = m_columns.Down();
+        const int32_t* shading = m_columns.Shades();
+        for (int64_t x = first; x <= last; ++x) {
+            const size_t j = static_cast<size_t>(kSide * (x - c.x) - kLo);
+            const int64_t sx = c.x + kSide * static_cast<int64_t>(across[j]);
+            const int64_t sy = c.y + static_cast<int64_t>(down[j]);
+            if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sy) >= height)
+                continue;
+            const uint8_t* from = bits + static_cast<size_t>(sy) * stride + static_cast<size_t>(sx) * bytes;
+            Sum* sum = &m_sums[static_cast<size_t>(x) * 3];
+            if constexpr (kBits == 16) {
+                int v[3];
+                ReadChannels(from, kBits, v);
+                const int* shade = &wave.shades[static_cast<size_t>(shading[j])];
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += RippleWave::Shaded(v[k], shade[k], wave.tops[k]);
+            } else {
+                const uint8_t* shaded = &wave.shaded[static_cast<size_t>(shading[j])];
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += shaded[from[k]];
+            }
+            ++m_samples[static_cast<size_t>(x)];
+        }
     }
     // A centre so far off that each length is taken afresh, and each point along the ray
     // as GetPointAtKnownLength places it.
@@ -566,15 +663,375 @@ private:
 
     std::vector<Sum> m_sums;
     std::vector<int> m_samples;
-    std::vector<uint64_t> m_inverse; // per sample count
-    // Where the pixels k columns from a centre sample, k from its least on the row, with
-    // the ratio it was found with and where the shading of its remainder starts.
-    std::vector<double> m_ratios;
-    std::vector<int32_t> m_across, m_down, m_shading;
-    // Per length of the steps' table, what a column of that length takes.
-    std::vector<double> m_columnRatios;
-    std::vector<int32_t> m_columnShading;
+    SampleMeans m_means;
+    RippleColumns m_columns;
 };
+
+#if defined(__SSE2__)
+// The samples of a row at 24 and 32 bits, with 32-bit sums: per pixel four 32-bit lanes,
+// the three channels and the count of samples, so that a sample is one widening and one
+// addition. Every channel takes the same shade, of one sign for the whole wave: a
+// saturating byte subtraction (or addition) of at most 255 clamps to 0 .. 255 as the
+// shade does.
+class ByteSampleSums {
+public:
+    ByteSampleSums(int width, int count)
+        : m_lanes(static_cast<size_t>(width)), m_reciprocals(static_cast<size_t>(std::clamp(count, 0, 4096)) + 1),
+          m_means(count, true)
+    {
+        // The least float not below 1 / samples (samples times it is exact in a double).
+        for (size_t samples = 1; samples < m_reciprocals.size(); ++samples) {
+            float& r = m_reciprocals[samples];
+            r = 1.0f / static_cast<float>(samples);
+            if (static_cast<double>(r) * static_cast<double>(samples) < 1.0)
+                r = std::nextafter(r, 2.0f);
+        }
+    }
+
+    // The sums of the pixels, handed out so that a walk holds their address in a register:
+    // a store of a vector type may change any memory for the compiler, which would load
+    // the address from this object again after each sample.
+    struct alignas(16) Lanes {
+        int32_t lane[4];
+    };
+    Lanes* Sums() { return m_lanes.data(); }
+    // Pixel x takes the sample of the pixel at column sx of a source row, if on the
+    // picture, shaded by the shade bytes.
+    template <int kBytes, bool kLightens>
+    static void Add(Lanes* lanes, int64_t x, const uint8_t* row, int64_t sx, uint64_t width, __m128i shade)
+    {
+        if (static_cast<uint64_t>(sx) >= width)
+            return;
+        const __m128i pixel = Counted<kBytes>(row, sx);
+        const __m128i shaded = kLightens ? _mm_adds_epu8(pixel, shade) : _mm_subs_epu8(pixel, shade);
+        const __m128i zero = _mm_setzero_si128();
+        AddLanes(lanes, x, _mm_unpacklo_epi16(_mm_unpacklo_epi8(shaded, zero), zero));
+    }
+    // Pixels x and xLeft take the samples at columns sx and sxLeft of the same source row,
+    // with the same shade (both bytes wide in the shade's two low words): shaded together
+    // where both are on the picture.
+    template <int kBytes, bool kLightens>
+    static void AddPair(Lanes* lanes, int64_t x, int64_t xLeft, const uint8_t* row, int64_t sx, int64_t sxLeft,
+                        uint64_t width, __m128i shade)
+    {
+        if (static_cast<uint64_t>(sx) >= width || static_cast<uint64_t>(sxLeft) >= width) {
+            Add<kBytes, kLightens>(lanes, x, row, sx, width, shade);
+            Add<kBytes, kLightens>(lanes, xLeft, row, sxLeft, width, shade);
+            return;
+        }
+        const __m128i pixels = _mm_unpacklo_epi32(Counted<kBytes>(row, sx), Counted<kBytes>(row, sxLeft));
+        const __m128i shaded = kLightens ? _mm_adds_epu8(pixels, shade) : _mm_subs_epu8(pixels, shade);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i words = _mm_unpacklo_epi8(shaded, zero);
+        AddLanes(lanes, x, _mm_unpacklo_epi16(words, zero));
+        AddLanes(lanes, xLeft, _mm_unpackhi_epi16(words, zero));
+    }
+    // The mean of each pixel that has samples; the others keep their colour. The sums
+    // are left clear for the next row (a pixel without samples has none to clear).
+    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row)
+    {
+        if (g.bytesPerPixel == 4)
+            WriteMeans<4>(g.width, sourceRow, row);
+        else
+            WriteMeans<3>(g.width, sourceRow, row);
+    }
+
+private:
+    // Up to 4096 samples a mean is a float product: a sum s of n samples is below 2^20, so
+    // exact as a float, and with r the least float not below 1 / n, s * r lies within
+    // s / n .. s / n + 2^-15 before its rounding, which moves it by at most 2^-16 and not
+    // below a whole s / n: the truncation is the quotient, as the gap to the next whole
+    // number is at least 1 / n >= 2^-12. The fourth byte of a 32-bit pixel is read from the
+    // source, a copy of which the row holds: the source row is at hand from the sampling.
+    template <int kBytes>
+    void WriteMeans(int width, const uint8_t* sourceRow, uint8_t* row)
+    {
+        size_t x = 0;
+        if constexpr (kBytes == 4) {
+            for (; x + 2 <= static_cast<size_t>(width); x += 2) {
+                if (!WritePair(x, sourceRow, row)) {
+                    WriteMean<4>(x, sourceRow, row);
+                    WriteMean<4>(x + 1, sourceRow, row);
+                }
+            }
+        }
+        for (; x < static_cast<size_t>(width); ++x)
+            WriteMean<kBytes>(x, sourceRow, row);
+    }
+    // The means of the 32-bit pixels x and x + 1 together, where both have a count of
+    // samples the reciprocals cover (a count of 0 wraps past them); false otherwise.
+    bool WritePair(size_t x, const uint8_t* sourceRow, uint8_t* row)
+    {
+        Lanes& first = m_lanes[x];
+        Lanes& second = m_lanes[x + 1];
+        const size_t firstCount = Count(first), secondCount = Count(second);
+        if (firstCount - 1 >= m_reciprocals.size() - 1 || secondCount - 1 >= m_reciprocals.size() - 1)
+            return false;
+        const __m128i words = _mm_packs_epi32(Means(first, firstCount), Means(second, secondCount));
+        first = Lanes{};
+        second = Lanes{};
+        uint64_t bytes = 0;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&bytes), _mm_packus_epi16(words, words));
+        const uint64_t fourths = LoadWord<uint64_t>(sourceRow + x * 4) & 0xFF000000FF000000u;
+        StoreWord<uint64_t>(row + x * 4, fourths | (bytes & 0x00FFFFFF00FFFFFFu));
+        return true;
+    }
+    // The mean of pixel x, if it has samples.
+    template <int kBytes>
+    void WriteMean(size_t x, const uint8_t* sourceRow, uint8_t* row)
+    {
+        Lanes& sums = m_lanes[x];
+        const size_t samples = Count(sums);
+        if (samples == 0)
+            return;
+        const Lanes taken = sums;
+        sums = Lanes{};
+        uint8_t* to = row + x * kBytes;
+        if (samples >= m_reciprocals.size()) {
+            int mean[3];
+            m_means.Of(taken.lane, static_cast<int>(samples), mean);
+            WriteChannels(to, 24, mean);
+            return;
+        }
+        __m128i means = Means(taken, samples);
+        means = _mm_packs_epi32(means, means);
+        const uint32_t bytes = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(means, means)));
+        if constexpr (kBytes == 4) {
+            const uint32_t fourth = LoadWord<uint32_t>(sourceRow + x * 4) & 0xFF000000u;
+            StoreWord<uint32_t>(to, fourth | (bytes & 0xFFFFFFu));
+        } else {
+            StoreWord<uint16_t>(to, static_cast<uint16_t>(bytes));
+            to[2] = static_cast<uint8_t>(bytes >> 16);
+        }
+    }
+    // The count of samples in sums (see Counted).
+    static size_t Count(const Lanes& sums) { return static_cast<uint32_t>(sums.lane[3]) / 255u; }
+    // The means of sums of a count of samples the reciprocals cover, in 32-bit lanes.
+    __m128i Means(const Lanes& sums, size_t samples) const
+    {
+        const __m128 values = _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(sums.lane)));
+        return _mm_cvttps_epi32(_mm_mul_ps(values, _mm_set1_ps(m_reciprocals[samples])));
+    }
+    static void AddLanes(Lanes* lanes, int64_t x, __m128i sample)
+    {
+        __m128i* sum = reinterpret_cast<__m128i*>(lanes[static_cast<size_t>(x)].lane);
+        _mm_store_si128(sum, _mm_add_epi32(_mm_load_si128(sum), sample));
+    }
+    // The three channel bytes of the pixel at column sx of a row and 255 in the fourth
+    // (which the shade leaves alone), so that the fourth sum is 255 times the count of
+    // samples. A 24-bit pixel is read as its three bytes: the last of the picture may end
+    // the buffer.
+    template <int kBytes>
+    static __m128i Counted(const uint8_t* row, int64_t sx)
+    {
+        const uint8_t* p = row + static_cast<size_t>(sx) * kBytes;
+        const uint32_t colour = kBytes == 4 ? LoadWord<uint32_t>(p)
+                                            : LoadWord<uint16_t>(p) | static_cast<uint32_t>(p[2]) << 16;
+        return _mm_cvtsi32_si128(static_cast<int>(colour | 0xFF000000u));
+    }
+
+    std::vector<Lanes> m_lanes;
+    std::vector<float> m_reciprocals; // per sample count
+    SampleMeans m_means;
+};
+
+// The same row as RippleRow at 24 and 32 bits where every centre's lengths are followed
+// along the row (see RippleColumns): in one walk along the columns k from the centre,
+// the pixels k columns left and right of it take their samples as the length is followed.
+// The source row and shade of a column follow from its length alone, so they are worked
+// out only where the length moves; a column whose length takes no sample is skipped
+// whole.
+class RippleByteRow {
+public:
+    RippleByteRow(const Geometry& g, int count, const RippleWave& wave, const RippleSteps& steps)
+        : m_sums(g.width, count), m_lightens(wave.Lightens())
+    {
+        m_takes.resize(steps.Size());
+        for (size_t i = 0; i < steps.Size(); ++i)
+            m_takes[i] = TakeOf(steps.Entry(i), wave);
+    }
+
+    // The samples of one tracked centre for row y.
+    void AddCentre(const DibBuffer& source, const Geometry& g, const RippleWave& wave, const RippleSteps& steps,
+                   POINT c, int y)
+    {
+        if (g.width == 0)
+            return;
+        const Place place{m_takes.data(), m_takes.size(), steps.First(), &steps, &wave, source.Bits(),
+                          static_cast<size_t>(g.stride), static_cast<uint64_t>(g.height),
+                          static_cast<int64_t>(y) - c.y, c.y, static_cast<double>(static_cast<int64_t>(y) - c.y)};
+        if (g.bytesPerPixel == 4)
+            AddCentre<4>(place, c.x, static_cast<uint64_t>(g.width));
+        else
+            AddCentre<3>(place, c.x, static_cast<uint64_t>(g.width));
+    }
+    void WriteMeans(const Geometry& g, const uint8_t* sourceRow, uint8_t* row)
+    {
+        m_sums.WriteMeans(g, sourceRow, row);
+    }
+
+private:
+    // What a pixel at a length takes: the ratio of the length along the ray to it, and
+    // the shade bytes (at most 255 in each of the three low bytes), or -1 for no sample.
+    struct Take {
+        double ratio;
+        int64_t shade; // the bytes in both halves, for the two pixels of a pair
+    };
+    static Take TakeOf(const RippleStep& s, const RippleWave& wave)
+    {
+        if (s.r < 0)
+            return {0.0, -1};
+        const int64_t bytes = std::min(std::abs(wave.shades[static_cast<size_t>(s.r) * 3]), 255) * 0x010101;
+        return {s.ratio, bytes | bytes << 32};
+    }
+    // A length past the table.
+    static Take TakeFar(const RippleSteps& steps, const RippleWave& wave, int64_t d)
+    {
+        return TakeOf(steps.At(d), wave);
+    }
+
+    // Where the pixels of row y at a length from centre c sample: the point of a column
+    // k is (c.x +- k * ratio, c.y + dy * ratio), each product truncated; so the source
+    // row and the shade follow from the length.
+    struct Place {
+        const Take* takes;
+        size_t takeCount;
+        int64_t first;
+        const RippleSteps* steps;
+        const RippleWave* wave;
+        const uint8_t* bits;
+        size_t stride;
+        uint64_t height;
+        int64_t dy, cy;
+        double acrossY;
+
+        Take At(int64_t d) const
+        {
+            const uint64_t i = static_cast<uint64_t>(d - first);
+            return i < takeCount ? takes[i] : TakeFar(*steps, *wave, d);
+        }
+        // The ratio, source row and shade of a length that takes take; the row null where
+        // the length takes no sample or its point is off the rows.
+        void Use(const Take& take, double& ratio, const uint8_t*& row, __m128i& shade) const
+        {
+            row = nullptr;
+            if (take.shade < 0)
+                return;
+            ratio = take.ratio;
+            shade = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&take.shade));
+            const int64_t sy = cy + static_cast<int64_t>(acrossY * ratio);
+            if (static_cast<uint64_t>(sy) < height)
+                row = bits + static_cast<size_t>(sy) * stride;
+        }
+    };
+    // A walk along the columns k from the centre, k only growing: the length followed as
+    // RowLength follows it (the squared length, the length and the square of the next
+    // one), and what the column's pixels take.
+    struct Walk {
+        int64_t k, squared, d, above;
+        double ratio;
+        const uint8_t* row;
+        __m128i shade;
+    };
+
+    template <int kBytes>
+    void AddCentre(const Place& place, int64_t cx, uint64_t width)
+    {
+        if (m_lightens)
+            WalkSides<kBytes, true>(place, cx, width);
+        else
+            WalkSides<kBytes, false>(place, cx, width);
+    }
+    template <int kBytes, bool kLightens>
+    void WalkSides(const Place& place, int64_t cx, uint64_t width);
+    template <int kBytes, bool kLightens, bool kInTable>
+    void WalkPieces(const Place& place, const RippleSides& sides, Walk& walk, int64_t cx, uint64_t width);
+    // The columns first .. last (first the walk's column or the next), where the pixels
+    // right, left or on both sides of the centre are on the row. The walk and place are
+    // copied so that the compiler holds them in registers.
+    template <int kBytes, bool kLightens, bool kInTable, bool kRight, bool kLeft>
+    void WalkColumns(const Place& shared, Walk& walk, int64_t first, int64_t last, int64_t cx, uint64_t width)
+    {
+        const Place place = shared;
+        int64_t k = walk.k, squared = walk.squared, d = walk.d, above = walk.above;
+        double ratio = walk.ratio;
+        const uint8_t* row = walk.row;
+        __m128i shade = walk.shade;
+        // Where every length has its entry, the entries are followed one by one.
+        const Take* take = kInTable ? place.takes + (d - place.first) : nullptr;
+        const auto step = [&] {
+            ++k;
+            squared += 2 * k - 1;
+            if (squared >= above) {
+                above += 2 * ++d + 1;
+                if constexpr (kInTable)
+                    place.Use(*++take, ratio, row, shade);
+                else
+                    place.Use(place.At(d), ratio, row, shade);
+            }
+        };
+        if (k < first)
+            step();
+        ByteSampleSums::Lanes* sums = m_sums.Sums();
+        for (;;) {
+            if (row != nullptr) {
+                // Tracked, the product is below 2^54 and truncates exactly (see RowLength).
+                const int64_t across = static_cast<int64_t>(static_cast<double>(k) * ratio);
+                if constexpr (kRight && kLeft)
+                    ByteSampleSums::AddPair<kBytes, kLightens>(sums, cx + k, cx - k, row, cx + across, cx - across,
+                                                               width, shade);
+                else if constexpr (kRight)
+                    ByteSampleSums::Add<kBytes, kLightens>(sums, cx + k, row, cx + across, width, shade);
+                else
+                    ByteSampleSums::Add<kBytes, kLightens>(sums, cx - k, row, cx - across, width, shade);
+            }
+            if (k >= last)
+                break;
+            step();
+        }
+        walk = Walk{k, squared, d, above, ratio, row, shade};
+    }
+
+    ByteSampleSums m_sums;
+    bool m_lightens;
+    std::vector<Take> m_takes; // per length of the steps' table
+};
+
+// The walk starts at the first column from the centre; where every length up to that of
+// the last column has its entry, the entries are followed without a test.
+template <int kBytes, bool kLightens>
+void RippleByteRow::WalkSides(const Place& place, int64_t cx, uint64_t width)
+{
+    const RippleSides sides(cx, static_cast<int>(width));
+    const int64_t squared = sides.kLo * sides.kLo + place.dy * place.dy;
+    // The truncated double square root, as GetLength takes it.
+    const int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(squared)));
+    Walk walk{sides.kLo, squared, d, (d + 1) * (d + 1), 0.0, nullptr, _mm_setzero_si128()};
+    place.Use(place.At(d), walk.ratio, walk.row, walk.shade);
+    const int64_t dLast =
+        static_cast<int64_t>(std::sqrt(static_cast<double>(sides.kHi * sides.kHi + place.dy * place.dy)));
+    if (d >= place.first && static_cast<uint64_t>(dLast - place.first) < place.takeCount)
+        WalkPieces<kBytes, kLightens, true>(place, sides, walk, cx, width);
+    else
+        WalkPieces<kBytes, kLightens, false>(place, sides, walk, cx, width);
+}
+
+// Each piece of the columns is walked with the sides it has.
+template <int kBytes, bool kLightens, bool kInTable>
+void RippleByteRow::WalkPieces(const Place& place, const RippleSides& sides, Walk& walk, int64_t cx,
+                               uint64_t width)
+{
+    for (int64_t k = walk.k; k <= sides.kHi; k = walk.k + 1) {
+        const int64_t last = sides.PieceEnd(k);
+        if (sides.Right(k) && sides.Left(k))
+            WalkColumns<kBytes, kLightens, kInTable, true, true>(place, walk, k, last, cx, width);
+        else if (sides.Right(k))
+            WalkColumns<kBytes, kLightens, kInTable, true, false>(place, walk, k, last, cx, width);
+        else
+            WalkColumns<kBytes, kLightens, kInTable, false, true>(place, walk, k, last, cx, width);
+    }
+}
+#endif
 
 // The crystal filter's cells: one seed at a random place in each square of the pitch
 // grid, drawn row by row from the generator reseeded with the pitch, and each pixel
@@ -918,16 +1375,27 @@ BOOL CFilter::Ripple(DibBuffer& destination, const DibBuffer& source, int reach,
         const RippleSteps steps(g, centres, count, wave, unlimited ? INT32_MAX : reach);
         const auto rows = [&](auto&& row) {
             for (int y = 0; y < g.height; ++y) {
-                row.Clear();
+                const size_t stride = static_cast<size_t>(g.stride), at = static_cast<size_t>(y) * stride;
+                PrefetchRow(out + at, stride);
+                PrefetchRow(source.Bits() + at, stride);
+                // A pixel samples within a wavelength of its row: the next row first
+                // samples the one past that.
+                if (static_cast<int64_t>(y) + wave.period + 1 < g.height)
+                    PrefetchRow(source.Bits() + at + static_cast<size_t>(wave.period + 1) * stride, stride);
                 for (int i = 0; i < count; ++i)
                     row.AddCentre(source, g, wave, steps, centres[i], y);
-                row.WriteMeans(g, narrowSums, out + static_cast<size_t>(y) * g.stride);
+                row.WriteMeans(g, source.Bits() + at, out + at);
             }
         };
+#if defined(__SSE2__)
+        const bool tracked = std::all_of(centres, centres + count, [&](POINT c) { return RowLength::Tracks(c, g); });
+        if (!g.Is16() && narrowSums && tracked)
+            return rows(RippleByteRow(g, count, wave, steps));
+#endif
         if (narrowSums)
-            rows(RippleRow<int32_t>(g.width, count));
+            rows(RippleRow<int32_t>(g.width, count, true));
         else
-            rows(RippleRow<int64_t>(g.width, count));
+            rows(RippleRow<int64_t>(g.width, count, false));
     });
 }
 

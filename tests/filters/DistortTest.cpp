@@ -2,10 +2,13 @@
 // generator, frosted glass from the shared generator, ripples and bulge/pinch.
 #include "FilterTestSupport.h"
 
+#include "graphics/MathSub.h"
 #include "platform/CrtRandom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -286,6 +289,83 @@ TEST(RippleTest, SixteenBitsShadeEachChannelByItsTop)
     DibBuffer out;
     ASSERT_TRUE(CFilter::Ripple(out, image, 500, 4, 100, centre, 1));
     EXPECT_EQ(out.Pixel(1, 0), Word565(5, 9, 0));
+}
+
+// The ripple rule pixel by pixel: per centre the pixel's length d and its remainder r by
+// the wavelength, the point `along` from the centre on the ray through the pixel, and the
+// shade of r per channel; the mean of the shaded samples that fall on the picture.
+uint32_t NaiveRipplePixel(const DibBuffer& image, int x, int y, int reach, int wavelength, int shading,
+                          const std::vector<POINT>& centres)
+{
+    const bool is16 = image.BitsPerPixel() == 16;
+    const int tops[3] = {is16 ? 31 : 255, is16 ? 63 : 255, is16 ? 31 : 255};
+    const int period = std::abs(wavelength), half = wavelength / 2;
+    int64_t sums[3] = {0, 0, 0};
+    int samples = 0;
+    for (const POINT c : centres) {
+        const int d = CMathSub::GetLength(c.x, c.y, x, y);
+        const int r = d % period;
+        if ((reach < 500 && d > reach) || (r == 0 && d != 0))
+            continue;
+        const int along = r == 0 ? 0 : d + static_cast<int>(std::sin(3.1415926535 / r) * wavelength);
+        const POINT p = along == 0 ? c : CMathSub::GetPointAtKnownLength(along, d, c.x, c.y, x, y);
+        if (p.x < 0 || p.x >= image.Width() || p.y < 0 || p.y >= image.Height())
+            continue;
+        const uint32_t v = image.Pixel(p.x, p.y);
+        const int channels[3] = {is16 ? Blue565(v) : BlueOf(v), is16 ? Green565(v) : GreenOf(v),
+                                 is16 ? Red565(v) : RedOf(v)};
+        for (int k = 0; k < 3; ++k) {
+            const double factor = static_cast<double>(shading) * tops[k] / 100.0 / half;
+            const int shade = static_cast<int>(std::abs(r - half) * factor);
+            sums[k] += std::clamp(channels[k] - shade, 0, tops[k]);
+        }
+        ++samples;
+    }
+    const uint32_t own = image.Pixel(x, y);
+    if (samples == 0)
+        return own;
+    int mean[3];
+    for (int k = 0; k < 3; ++k)
+        mean[k] = static_cast<int>(sums[k] / samples);
+    return is16 ? Word565(mean[2], mean[1], mean[0]) : (own & 0xFF000000u) | Rgb24(mean[2], mean[1], mean[0]);
+}
+
+TEST(RippleTest, EveryDepthFollowsTheRuleForShadesCentresAndReaches)
+{
+    // Shades of either sign and past a whole byte, centres on the picture, off each side
+    // of it and on its edge, reaches that leave pixels out (a negative one even the
+    // centre itself), and up to five samples per pixel; an odd width, so that the last
+    // pixel of a row and of the picture is met on its own.
+    const std::vector<POINT> centres = {{13, 9}, {-6, 4}, {40, 30}, {0, 22}, {30, -2}};
+    for (int bits : {16, 24, 32}) {
+        const DibBuffer image = Noise(31, 23, bits, 7);
+        for (int shading : {0, 35, -35, 400, -400})
+            for (int wavelength : {7, -6})
+                for (int reach : {500, 9, -1}) {
+                    DibBuffer out;
+                    ASSERT_TRUE(CFilter::Ripple(out, image, reach, wavelength, shading, centres.data(),
+                                                static_cast<int>(centres.size())));
+                    EXPECT_TRUE(AllPixels(out, [&](int x, int y) {
+                        return NaiveRipplePixel(image, x, y, reach, wavelength, shading, centres);
+                    })) << bits << " bits, shading " << shading << ", wavelength " << wavelength << ", reach " << reach;
+                }
+    }
+}
+
+TEST(RippleTest, MoreSamplesThanTheMultiplicationsCoverTakeTheQuotient)
+{
+    // Past 4096 samples a pixel's mean is a division; a few centres, each given many
+    // times, so that some pixels have more samples than that and others fewer.
+    std::vector<POINT> centres;
+    for (int i = 0; i < 4100; ++i)
+        centres.push_back(i % 3 == 0 ? POINT{4, 3} : (i % 3 == 1 ? POINT{0, 0} : POINT{8, 6}));
+    for (int bits : {16, 24, 32}) {
+        const DibBuffer image = Noise(9, 7, bits, 11);
+        DibBuffer out;
+        ASSERT_TRUE(CFilter::Ripple(out, image, 500, 5, -20, centres.data(), static_cast<int>(centres.size())));
+        EXPECT_TRUE(AllPixels(out, [&](int x, int y) { return NaiveRipplePixel(image, x, y, 500, 5, -20, centres); }))
+            << bits << " bits";
+    }
 }
 
 TEST(BulgePinchTest, BulgeCoreTakesTheCentreColour)
