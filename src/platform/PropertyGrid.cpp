@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QHeaderView>
-#include <QImage>
 #include <QPixmap>
 #include <QLabel>
 #include <QScrollBar>

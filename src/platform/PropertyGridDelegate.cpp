@@ -177,13 +177,11 @@ void CPropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOp
 void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const CGridProperty* row = RowAt(index);
+    QStyleOptionViewItem look = option;
+    initStyleOption(&look, index);
     if (!row || row->GetKind() == CGridProperty::GROUP || index.column() == 0) {
-        QStyleOptionViewItem look = option;
-        initStyleOption(&look, index);
         m_pMemo->pictures.Draw(painter, look, FillBeneath(look));
     } else {
-        QStyleOptionViewItem look = option;
-        initStyleOption(&look, index);
         painter->save();
         if (look.state & QStyle::State_Selected)
             painter->fillRect(option.rect, look.palette.color(QPalette::Highlight).lighter(170));
