@@ -1,6 +1,7 @@
 // Documents that claim little and would take much: pictures whose samples decode wider
 // than four bytes a pixel, a picture stream longer than any the editor writes. Each is
 // opened in a child process, whose own peak memory tells what opening it took.
+#include "../graphics/HostilePictures.h"
 #include "DocTestUtil.h"
 #include "DocumentTest.h"
 
@@ -250,6 +251,50 @@ TEST_F(HostileDocument, OpeningPeaksBelowTheBudgetWithRoomToSpare)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Opened opened = OpenInChild(c.data);
+        ASSERT_GE(opened.peakGrowth, 0);
+        EXPECT_EQ(opened.read, c.read);
+        EXPECT_EQ(opened.message, c.message);
+        EXPECT_LT(opened.peakGrowth, kBudget + kHeadroom) << opened.peakGrowth / kMiB << " MiB";
+    }
+}
+
+// Pictures whose decoders hold as much again beside them while they decode (a GIF whose
+// first image is to be restored, a one-strip TIFF) count what they hold: decoded side by
+// side, they would pass the budget by that much. Compressed texts of PNGs, which the
+// decoder would inflate to gigabytes whenever it reads a header, are never inflated.
+TEST_F(HostileDocument, WhatDecodersHoldBesideThePictureIsCounted)
+{
+    // 20 MiB decoded each: three within the budget by their images alone.
+    constexpr int kSide = 2304;
+    std::vector<QByteArray> gifs;
+    std::vector<QByteArray> tiffs;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray gif = fixtures::DisposalGif(kSide, kSide, 0, 0, kSide, kSide, 3);
+        gif[13] = static_cast<char>(i); // another colour, another stream
+        gifs.push_back(gif);
+        QByteArray tiff = fixtures::StripTiff(kSide, kSide, kSide, true);
+        tiff.append(static_cast<char>(i));
+        tiffs.push_back(tiff);
+    }
+    std::vector<QByteArray> texts;
+    for (int i = 0; i < 8; ++i)
+        texts.push_back(fixtures::PalettePng({fixtures::Repeated(
+            fixtures::PngChunk("zTXt", fixtures::CompressedText(static_cast<char>('a' + i))), 40), {}, {}}));
+    struct Case {
+        const char* name;
+        std::vector<QByteArray> streams;
+        bool read;
+        int message;
+    };
+    const Case cases[] = {
+        {"GIFs to be restored", gifs, false, 30013},
+        {"one-strip TIFFs", tiffs, false, 30013},
+        {"one GIF to be restored", {gifs[0]}, true, 0},
+        {"8 PNGs of 40 compressed texts", texts, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Opened opened = OpenInChild([&] { return DataFile(Document(c.streams)); });
         ASSERT_GE(opened.peakGrowth, 0);
         EXPECT_EQ(opened.read, c.read);
         EXPECT_EQ(opened.message, c.message);
