@@ -560,6 +560,11 @@ Picture::Format Picture::DetectFormat(const QByteArray& b)
     return Format::Unknown;
 }
 
+std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes)
+{
+    return FromStream(bytes, nullptr);
+}
+
 std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes, const PictureClaim* pClaim)
 {
     const Format f = DetectFormat(bytes);

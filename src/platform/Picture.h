@@ -91,9 +91,11 @@ class Picture {
 public:
     enum class Format { Unknown, Bmp, Jpeg, Gif, Png, Tiff };
 
-    // Decodes an encoded stream; null when the bytes are no supported picture. pClaim,
-    // when given, is the stream's claim (ClaimPicture(bytes)) already made.
-    static std::shared_ptr<Picture> FromStream(const QByteArray& bytes, const PictureClaim* pClaim = nullptr);
+    // Decodes an encoded stream; null when the bytes are no supported picture.
+    static std::shared_ptr<Picture> FromStream(const QByteArray& bytes);
+    // The same for a stream whose claim (ClaimPicture(bytes)) is already made (pClaim;
+    // null: none is).
+    static std::shared_ptr<Picture> FromStream(const QByteArray& bytes, const PictureClaim* pClaim);
     // Wraps an image, encoding it as a stream of the given format (BMP when Unknown;
     // GIF through the platform's own GIF encoder).
     static std::shared_ptr<Picture> FromImage(const QImage& image, Format format = Format::Bmp,

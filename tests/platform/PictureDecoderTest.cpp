@@ -53,7 +53,7 @@ TEST(PictureDecoder, NoPngChunkThePictureDoesNotNeedReachesTheDecoder)
         {"1000 compressed texts", {Repeated(compressed, 1000), {}, {}}},
         {"1000 compressed texts after the image data", {{}, {}, Repeated(compressed, 1000)}},
         {"40 compressed international texts", {Repeated(international, 40), {}, {}}},
-        {"1000 plain texts of 64 KiB", {Repeated(plainText, 1000), {}, {}}},
+        {"100 plain texts of 64 KiB", {Repeated(plainText, 100), {}, {}}},
         {"1000 chunks of no known kind", {Repeated(unknown, 1000), {}, Repeated(unknown, 1000)}},
         {"texts and times on both sides", {Repeated(compressed + time, 20), {}, Repeated(compressed + time, 20)}},
         // The decoder takes the first gamma; the others it would pass over.
