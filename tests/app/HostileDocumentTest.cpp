@@ -99,35 +99,17 @@ QByteArray FloatTiff(int side, float red)
                 row.append(reinterpret_cast<const char*>(&v), 4);
         return row;
     }, 15);
-    struct Tag {
-        quint16 tag, type;
-        quint32 count, value;
-    };
-    constexpr quint32 kIfd = 8;
     constexpr int kTags = 12;
-    constexpr quint32 kBits = kIfd + 2 + 12 * kTags + 4;
-    const Tag tags[kTags] = {{256, 4, 1, quint32(side)}, {257, 4, 1, quint32(side)}, {258, 3, 4, kBits},
-                             {259, 3, 1, 8},  {262, 3, 1, 2}, {273, 4, 1, kBits + 16}, {277, 3, 1, 4},
-                             {278, 4, 1, quint32(side)}, {279, 4, 1, quint32(strip.size())}, {284, 3, 1, 1},
-                             {338, 3, 1, 2}, {339, 3, 4, kBits + 8}};
-    QByteArray out("II*\0", 4);
-    const auto le = [&out](auto v) {
-        char b[sizeof v];
-        qToLittleEndian(v, b);
-        out.append(b, sizeof v);
-    };
-    le(kIfd);
-    le(quint16{kTags});
-    for (const Tag& t : tags) {
-        le(t.tag);
-        le(t.type);
-        le(t.count);
-        le(t.value);
-    }
-    le(quint32{0});
+    constexpr quint32 kBits = fixtures::TiffDataAt(kTags);
+    const std::vector<fixtures::TiffTag> tags{
+        {256, 4, 1, quint32(side)}, {257, 4, 1, quint32(side)}, {258, 3, 4, kBits},
+        {259, 3, 1, 8},  {262, 3, 1, 2}, {273, 4, 1, kBits + 16}, {277, 3, 1, 4},
+        {278, 4, 1, quint32(side)}, {279, 4, 1, quint32(strip.size())}, {284, 3, 1, 1},
+        {338, 3, 1, 2}, {339, 3, 4, kBits + 8}};
+    QByteArray data;
     for (quint16 v : {32, 32, 32, 32, 3, 3, 3, 3})
-        le(v);
-    return out + strip;
+        fixtures::PutLe16(data, v);
+    return fixtures::LittleTiff(tags, data + strip);
 }
 
 // Document data of one image node for each stream.

@@ -127,59 +127,76 @@ inline QByteArray DisposalGif(int screenWidth, int screenHeight, int left, int t
     return gif + SolidLzw(qint64{width} * height) + ';';
 }
 
-// A solid TIFF of 8 bits a sample (samples 3: RGB, 4: RGBA) in strips of that many rows,
-// deflated or not, every strip sharing the bytes of one.
-inline QByteArray StripTiff(int width, int height, int rowsPerStrip, bool deflated, int samples = 3)
+struct TiffTag {
+    quint16 tag, type;
+    quint32 count, value;
+};
+
+// Where the bytes after a TIFF directory of that many tags begin (see LittleTiff).
+constexpr quint32 TiffDataAt(int tags)
 {
-    QByteArray strip;
-    const QByteArray pixel = QByteArray("\xC8\x1E\x3C\xFF", 4).left(samples);
-    const QByteArray raw = pixel.repeated(width * rowsPerStrip);
-    strip = deflated ? qCompress(raw, 9).mid(4) : raw;
-    const int strips = (height + rowsPerStrip - 1) / rowsPerStrip;
-    struct Tag {
-        quint16 tag, type;
-        quint32 count, value;
-    };
-    const int tagCount = samples == 4 ? 11 : 10;
-    const quint32 ifd = 8;
-    const quint32 bitsAt = ifd + 2 + 12 * static_cast<quint32>(tagCount) + 4;
-    const quint32 offsetsAt = bitsAt + 8;
-    const quint32 countsAt = offsetsAt + 4 * static_cast<quint32>(strips);
-    const quint32 stripAt = countsAt + 4 * static_cast<quint32>(strips);
-    std::vector<Tag> tags{{256, 4, 1, quint32(width)},
-                          {257, 4, 1, quint32(height)},
-                          {258, 3, quint32(samples), bitsAt},
-                          {259, 3, 1, deflated ? 8u : 1u},
-                          {262, 3, 1, 2},
-                          {273, 4, quint32(strips), strips > 1 ? offsetsAt : stripAt},
-                          {277, 3, 1, quint32(samples)},
-                          {278, 4, 1, quint32(rowsPerStrip)},
-                          {279, 4, quint32(strips), strips > 1 ? countsAt : quint32(strip.size())},
-                          {284, 3, 1, 1}};
-    if (samples == 4)
-        tags.push_back({338, 3, 1, 2});
+    return 8 + 2 + 12 * static_cast<quint32>(tags) + 4;
+}
+
+// A little-endian TIFF of one directory of the tags at 8, then the bytes its tags point at.
+inline QByteArray LittleTiff(const std::vector<TiffTag>& tags, const QByteArray& data)
+{
     QByteArray out("II*\0", 4);
     const auto le = [&out](auto v) {
         char b[sizeof v];
         qToLittleEndian(v, b);
         out.append(b, sizeof v);
     };
-    le(ifd);
+    le(quint32{8});
     le(static_cast<quint16>(tags.size()));
-    for (const Tag& t : tags) {
+    for (const TiffTag& t : tags) {
         le(t.tag);
         le(t.type);
         le(t.count);
         le(t.value);
     }
     le(quint32{0});
+    return out + data;
+}
+
+inline void PutLe16(QByteArray& b, quint16 v)
+{
+    b.append(static_cast<char>(v & 0xFF));
+    b.append(static_cast<char>(v >> 8));
+}
+
+// A solid TIFF of 8 bits a sample (samples 3: RGB, 4: RGBA) in strips of that many rows,
+// deflated or not, every strip sharing the bytes of one.
+inline QByteArray StripTiff(int width, int height, int rowsPerStrip, bool deflated, int samples = 3)
+{
+    const QByteArray raw = QByteArray("\xC8\x1E\x3C\xFF", 4).left(samples).repeated(width * rowsPerStrip);
+    const QByteArray strip = deflated ? qCompress(raw, 9).mid(4) : raw;
+    const quint32 strips = static_cast<quint32>((height + rowsPerStrip - 1) / rowsPerStrip);
+    const int tagCount = samples == 4 ? 11 : 10;
+    const quint32 bitsAt = TiffDataAt(tagCount);
+    const quint32 offsetsAt = bitsAt + 8;
+    const quint32 countsAt = offsetsAt + 4 * strips;
+    const quint32 stripAt = countsAt + 4 * strips;
+    std::vector<TiffTag> tags{{256, 4, 1, quint32(width)},
+                              {257, 4, 1, quint32(height)},
+                              {258, 3, quint32(samples), bitsAt},
+                              {259, 3, 1, deflated ? 8u : 1u},
+                              {262, 3, 1, 2},
+                              {273, 4, strips, strips > 1 ? offsetsAt : stripAt},
+                              {277, 3, 1, quint32(samples)},
+                              {278, 4, 1, quint32(rowsPerStrip)},
+                              {279, 4, strips, strips > 1 ? countsAt : quint32(strip.size())},
+                              {284, 3, 1, 1}};
+    if (samples == 4)
+        tags.push_back({338, 3, 1, 2});
+    QByteArray data;
     for (int i = 0; i < 4; ++i)
-        le(quint16{8});
-    for (int i = 0; i < strips; ++i)
-        le(stripAt);
-    for (int i = 0; i < strips; ++i)
-        le(static_cast<quint32>(strip.size()));
-    return out + strip;
+        PutLe16(data, 8);
+    for (quint32 i = 0; i < strips; ++i)
+        PutLe32(data, stripAt);
+    for (quint32 i = 0; i < strips; ++i)
+        PutLe32(data, static_cast<uint32_t>(strip.size()));
+    return LittleTiff(tags, data + strip);
 }
 
 } // namespace fixtures
