@@ -415,6 +415,51 @@ qint64 TiffStripBytes(const QByteArray& b, QImage::Format decoded)
     return decodedBytes + std::min<qint64>(compressed, b.size());
 }
 
+// What libjpeg holds beside the image while it decodes a progressive JPEG: the
+// coefficients of the whole image, 64 of 2 bytes a block of 8 x 8 samples of each
+// component, its blocks rounded up to whole units of its sampling. A sequential JPEG is
+// decoded a band at a time.
+qint64 JpegCoefficientBytes(const QByteArray& b)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    qsizetype pos = 2;
+    while (pos + 4 <= b.size() && bytes[pos] == 0xFF) {
+        const uchar marker = bytes[pos + 1];
+        if (marker == 0xFF) {
+            ++pos;
+            continue;
+        }
+        const qsizetype length = qFromBigEndian<quint16>(bytes + pos + 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (!frame) {
+            pos += 2 + length;
+            continue;
+        }
+        const bool progressive = (marker & 3) == 2;
+        const qsizetype at = pos + 4;
+        if (!progressive || at + 6 > b.size())
+            return 0;
+        const qint64 height = qFromBigEndian<quint16>(bytes + at + 1);
+        const qint64 width = qFromBigEndian<quint16>(bytes + at + 3);
+        const int components = std::min<qsizetype>(bytes[at + 5], (b.size() - at - 6) / 3);
+        int hMax = 1, vMax = 1;
+        for (int c = 0; c < components; ++c) {
+            hMax = std::max(hMax, bytes[at + 7 + 3 * c] >> 4);
+            vMax = std::max(vMax, bytes[at + 7 + 3 * c] & 15);
+        }
+        qint64 blocks = 0;
+        for (int c = 0; c < components; ++c) {
+            const int h = std::max(1, bytes[at + 7 + 3 * c] >> 4);
+            const int v = std::max(1, bytes[at + 7 + 3 * c] & 15);
+            const qint64 across = (width * h + 8 * hMax - 1) / (8 * hMax);
+            const qint64 down = (height * v + 8 * vMax - 1) / (8 * vMax);
+            blocks += (across + h - 1) / h * h * ((down + v - 1) / v * v);
+        }
+        return 128 * blocks;
+    }
+    return 0;
+}
+
 // Why the bytes are refused as damaged, read as a GIF or not.
 QString DamageOf(const QByteArray& bytes, bool gif)
 {
@@ -460,6 +505,8 @@ PictureClaim ClaimWith(QImageReader& reader, const QByteArray& bytes, const char
         claim.heldBeside = GifRestoredBytes(bytes);
     else if (claim.format == "tiff" || claim.format == "tif")
         claim.heldBeside = TiffStripBytes(bytes, claim.imageFormat);
+    else if (claim.format == "jpeg" || claim.format == "jpg")
+        claim.heldBeside = JpegCoefficientBytes(bytes);
     return claim;
 }
 

@@ -44,7 +44,8 @@ struct PictureClaim {
     QImage::Format imageFormat = QImage::Format_Invalid;
     // What the decoder holds beside the image while it decodes: the GIF decoder's copy of
     // the first image's area when that image is to be restored to what was before it,
-    // libtiff's whole decoded strip (or tile) and its compressed bytes. 0 for the others.
+    // libtiff's whole decoded strip (or tile) and its compressed bytes, libjpeg's
+    // coefficients of a whole progressive JPEG. 0 for the others.
     qint64 heldBeside = 0;
 };
 // The claim asks the reader once: its format, size and pixel format from one reading of

@@ -169,7 +169,8 @@ inline void PutLe16(QByteArray& b, quint16 v)
 // deflated or not, every strip sharing the bytes of one.
 inline QByteArray StripTiff(int width, int height, int rowsPerStrip, bool deflated, int samples = 3)
 {
-    const QByteArray raw = QByteArray("\xC8\x1E\x3C\xFF", 4).left(samples).repeated(width * rowsPerStrip);
+    const QByteArray raw =
+        QByteArray("\xC8\x1E\x3C\xFF", 4).left(samples).repeated(width * std::min(rowsPerStrip, height));
     const QByteArray strip = deflated ? qCompress(raw, 9).mid(4) : raw;
     const quint32 strips = static_cast<quint32>((height + rowsPerStrip - 1) / rowsPerStrip);
     const int tagCount = samples == 4 ? 11 : 10;

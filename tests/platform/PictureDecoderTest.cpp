@@ -6,7 +6,9 @@
 #include "../graphics/HostilePictures.h"
 #include "platform/PictureBudget.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 using namespace fixtures;
@@ -159,8 +161,8 @@ TEST(PictureDecoder, ACompressedTiffClaimsTheStripLibtiffHolds)
         {"one strip of four samples", StripTiff(300, 200, 200, true, 4), held(200, 4)},
         {"strips of 16 rows", StripTiff(300, 200, 16, true), held(16, 3)},
         {"strips of one row", StripTiff(300, 200, 1, true), held(1, 3)},
-        // The strip holds no more rows than the image; its bytes are the ones stored.
-        {"more rows a strip than the image has", StripTiff(300, 200, 1000, true), 300 * 200 * 3 + held(1000, 3) - 300 * 1000 * 3},
+        // The strip holds no more rows than the image.
+        {"more rows a strip than the image has", StripTiff(300, 200, 1000, true), held(200, 3)},
         {"one strip uncompressed", StripTiff(300, 200, 200, false), 0},
     };
     for (const Case& c : cases) {
@@ -171,5 +173,31 @@ TEST(PictureDecoder, ACompressedTiffClaimsTheStripLibtiffHolds)
         const auto picture = Picture::FromStream(c.tiff);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->Image().pixel(299, 199) & 0xFFFFFF, 0xC81E3Cu);
+    }
+}
+
+// libjpeg holds the coefficients of a whole progressive JPEG beside the image (64 of 2
+// bytes a block of each component, blocks rounded up to whole units of its sampling); a
+// sequential one is decoded a band at a time.
+TEST(PictureDecoder, AProgressiveJpegClaimsTheCoefficientsLibjpegHolds)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 60));
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "sequential");
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        ASSERT_TRUE(writer.write(image));
+        // The writer samples the colour at half the resolution each way: the luminance's
+        // blocks, 38 x 25 rounded up to 38 x 26, and 19 x 13 of each colour component.
+        const qint64 coefficients = 128 * (38 * 26 + 2 * 19 * 13);
+        const PictureClaim claim = ClaimPicture(jpeg);
+        ASSERT_EQ(claim.size, QSize(300, 200));
+        EXPECT_EQ(claim.heldBeside, progressive ? coefficients : 0);
+        EXPECT_EQ(ClaimedDecodedBytes(jpeg), 4 * 300 * 200 + claim.heldBeside);
+        EXPECT_TRUE(Picture::FromStream(jpeg));
     }
 }
