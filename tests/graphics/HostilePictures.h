@@ -32,12 +32,7 @@ struct PngPlaces {
 };
 inline QByteArray PalettePng(const PngPlaces& places = {})
 {
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray ihdr;
-    PutBe32(ihdr, 4);
-    PutBe32(ihdr, 2);
-    ihdr += Bytes({8, 3, 0, 0, 0});
-    png += PngChunk("IHDR", ihdr);
+    QByteArray png = PngHead(4, 2, 3);
     QByteArray gamma;
     PutBe32(gamma, 45455);
     png += PngChunk("gAMA", gamma);
