@@ -6,13 +6,28 @@ png16-16x4000.tqz   16 solid 4000 x 4000 pictures as 16-bit PNGs (8 bytes a pixe
 tiff-float-40x2000.tqz  40 solid 2000 x 2000 pictures as float TIFFs (16 bytes a pixel)
 zeros-1gib.tqz      one picture stream of 1 GiB of zeros (32,768 MSZIP blocks)
 png16-7x4000.tqz    7 of the 16-bit PNGs: within the budget, it opens
+png-text-40.tqz     a 16 x 16 PNG with 40 compressed text chunks of 7.9 MB of text each
+png-text-8x40.tqz   8 such PNGs
+png-text-999.tqz    a 16 x 16 PNG with 999 such chunks
+gif-restore-7x5792.tqz  7 GIFs of 5792 x 5792 whose first image is to be restored to what
+                    was before it (the decoder keeps a second 32-bit copy of its area)
+tiff-strip-7x5792.tqz   7 one-strip deflated RGB TIFFs of 5792 x 5792 (libtiff holds the
+                    decoded strip beside the image)
 
 Usage: python3 scripts/make-hostile-documents.py OUTPUT_FOLDER
 """
+import importlib.util
 import os
 import struct
 import sys
 import zlib
+
+# The pictures of the test build's hostile inputs.
+_SPEC = importlib.util.spec_from_file_location(
+    "hostile_inputs", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures",
+                                   "make-hostile-inputs.py"))
+hostile_inputs = importlib.util.module_from_spec(_SPEC)
+_SPEC.loader.exec_module(hostile_inputs)
 
 HEADER = b"TQZ00132  "
 DOC_HEADER = 148
@@ -173,6 +188,14 @@ def main():
     write_cabinet(os.path.join(out, "tiff-float-40x2000.tqz"), "tiff-float-40x2000.tqz", blocks_of(tif), len(tif))
     pieces, size = zeros_document(1 << 30)
     write_cabinet(os.path.join(out, "zeros-1gib.tqz"), "zeros-1gib.tqz", pieces, size)
+    for name, streams in (
+            ("png-text-40.tqz", lambda: [hostile_inputs.png_texts(40)]),
+            ("png-text-8x40.tqz", lambda: [hostile_inputs.png_texts(40, seed=i) for i in range(8)]),
+            ("png-text-999.tqz", lambda: [hostile_inputs.png_texts(999)]),
+            ("gif-restore-7x5792.tqz", lambda: [hostile_inputs.gif_restore_previous(5792, seed=i) for i in range(7)]),
+            ("tiff-strip-7x5792.tqz", lambda: [hostile_inputs.tiff_rgb(5792, 5792, seed=i) for i in range(7)])):
+        data = document(streams())
+        write_cabinet(os.path.join(out, name), name, blocks_of(data), len(data))
 
 
 if __name__ == "__main__":

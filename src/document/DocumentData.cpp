@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <set>
 #include <sys/types.h>
 #include <unordered_map>
@@ -66,11 +67,13 @@ bool SkipBytes(FILE* fp, long long n)
 enum class StreamFailure { None, Read, CutShort, TooLong, OverBudget };
 
 // The picture streams of a document's records, each with what it was counted at in the
-// picture budget (-1 for a stream met before, which shares the first one's bytes).
+// picture budget (-1 for a stream met before, which shares the first one's bytes) and
+// what its header claimed, asked once for the budget and the decoding.
 struct PictureStreams {
     std::vector<ObjectRecord*> records;
     std::vector<QByteArray> streams;
     std::vector<qint64> claims;
+    std::vector<PictureClaim> headers;
     long long nTooLong = 0; // the length of a stream longer than any the editor writes
 };
 
@@ -122,24 +125,26 @@ private:
         const size_t hash = qHashBits(stream.constData(), static_cast<size_t>(length));
         for (auto [it, last] = m_held.equal_range(hash); it != last; ++it) {
             if (m_out.streams[it->second] == stream) {
-                Add(rec, QByteArray(m_out.streams[it->second]), -1);
+                Add(rec, QByteArray(m_out.streams[it->second]), -1, m_out.headers[it->second]);
                 return;
             }
         }
         // A stream let go, or (past the budget) only counted, is counted once.
         if (!m_counted.insert({hash, length}).second)
             return;
-        const qint64 decoded = ClaimedDecodedBytes(stream);
+        PictureClaim header = ClaimPicture(stream);
+        const qint64 decoded = ClaimedDecodedBytes(header);
         if (decoded == 0 || !m_budget.Take(length + decoded))
             return;
         m_held.emplace(hash, m_out.streams.size());
-        Add(rec, std::move(stream), length + decoded);
+        Add(rec, std::move(stream), length + decoded, std::move(header));
     }
-    void Add(ObjectRecord& rec, QByteArray&& stream, qint64 claim)
+    void Add(ObjectRecord& rec, QByteArray&& stream, qint64 claim, PictureClaim header)
     {
         m_out.records.push_back(&rec);
         m_out.streams.push_back(std::move(stream));
         m_out.claims.push_back(claim);
+        m_out.headers.push_back(std::move(header));
     }
 
     FILE* m_fp;
@@ -196,6 +201,14 @@ public:
             m_report(DataRefusal{DataRefusal::OverBudget, 0, strCause});
         else
             ShowMessage(30013, nullptr, SourceLine() + strCause + "\n", MB_ICONERROR);
+    }
+    // Memory for what the data holds could not be had.
+    void OutOfMemory() const
+    {
+        if (m_report)
+            m_report(DataRefusal{DataRefusal::OutOfMemory, 0, {}});
+        else
+            ShowMessage(30001, nullptr, SourceLine(), MB_ICONERROR);
     }
     // A read that came short: the data is empty or ends early, or the system failed to
     // read it.
@@ -283,12 +296,13 @@ BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, BOOL bPictureSt
     return fflush(fp) == 0 ? TRUE : FALSE;
 }
 
-BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource,
-                      const DataRefusalReport& report)
+namespace {
+
+// ReadDocumentData, its refusals told by refuse; the pictures it puts into the table
+// are listed in loaded until the tables are replaced.
+BOOL ReadDocumentDataWith(CDocTables& doc, FILE* fp, BOOL bBuild64, const Refusal& refuse,
+                          std::vector<uint32_t>& loaded)
 {
-    if (!fp)
-        return FALSE;
-    const Refusal refuse(fp, strSource, report);
     const auto readFailed = [&refuse] { refuse.ReadFailed(); };
 
     char header[11] = {};
@@ -339,7 +353,6 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     // Every picture stream is read before any is decoded, so that the pictures can be
     // decoded side by side; they go into the application's table in record order, and on
     // any later failure they are released again.
-    std::vector<uint32_t> loaded;
     const auto fail = [&](auto&& report) {
         for (uint32_t h : loaded)
             doc.m_pictures.Release(h);
@@ -359,7 +372,7 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     case StreamFailure::OverBudget:
         return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
     }
-    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(read.streams);
+    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(read.streams, read.headers);
     for (size_t k = 0; k < pictures.size(); ++k) {
         if (read.claims[k] >= 0 && !budget.Take(PictureBytes(pictures[k].get()) - read.claims[k]))
             return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
@@ -398,7 +411,30 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     doc.m_docHeader = staged;
     doc.m_docHeader.nObjectCount = static_cast<int>(n);
     doc.m_docHeader.nPlusObjectCount = static_cast<int>(m);
+    loaded.clear();
     return TRUE;
+}
+
+} // namespace
+
+BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource,
+                      const DataRefusalReport& report)
+{
+    if (!fp)
+        return FALSE;
+    const Refusal refuse(fp, strSource, report);
+    // Memory a read cannot have refuses the file like any other cause; the tables stay
+    // as they were and the pictures read so far are let go.
+    std::vector<uint32_t> loaded;
+    try {
+        loaded.reserve(MAX_OBJECTS);
+        return ReadDocumentDataWith(doc, fp, bBuild64, refuse, loaded);
+    } catch (const std::bad_alloc&) {
+        for (uint32_t h : loaded)
+            doc.m_pictures.Release(h);
+        refuse.OutOfMemory();
+        return FALSE;
+    }
 }
 
 uint64_t LargestDocumentData(const std::string& head)

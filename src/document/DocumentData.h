@@ -29,6 +29,7 @@ struct DataRefusal {
                     // beyond the tables
         OverBudget, // its pictures would pass the document's picture budget, or a picture
                     // stream is longer than any the editor writes (strCause)
+        OutOfMemory, // memory for what it holds could not be had
     };
     Kind kind;
     int nError = 0;
@@ -41,7 +42,8 @@ using DataRefusalReport = std::function<void(const DataRefusal&)>;
 // message, or told to report instead). Pictures that would pass the document's picture
 // budget refuse the whole file, with what the whole document would need; strSource names
 // it in that message. What each picture takes is counted before memory is taken for it,
-// so that a refused file never holds more than the budget.
+// so that a refused file never holds more than the budget. Memory that cannot be had
+// refuses the file too (message 30001), never ends the process.
 BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource = QString(),
                       const DataRefusalReport& report = {});
 

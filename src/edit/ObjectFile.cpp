@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -148,7 +149,7 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
             return 0;
         }
         // An undecodable picture leaves the object without one; the object stays.
-        auto pic = Picture::FromStream(stream);
+        auto pic = Picture::FromStream(stream, &budget.Claim());
         if (!budget.Settle(pic.get())) {
             release();
             ShowPictureBudgetRefusal(path, budget);
@@ -171,5 +172,13 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
 int ReadObjectFile(CDocTables& doc)
 {
     const QString path = GetCopyTempPath(TRUE);
-    return path.isEmpty() ? 0 : ReadObjectFileFrom(doc, path);
+    if (path.isEmpty())
+        return 0;
+    // Memory the paste cannot have refuses it; the document stays as it was.
+    try {
+        return ReadObjectFileFrom(doc, path);
+    } catch (const std::bad_alloc&) {
+        ShowMessage(30001, nullptr, path + "\n", MB_ICONERROR);
+        return 0;
+    }
 }

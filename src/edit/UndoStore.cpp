@@ -115,7 +115,8 @@ QString FailedFileDetail(const QString& strTried)
 
 // A snapshot is the editor's own work file, not a document of the user: a refused one is
 // told as the step that could not be made, with its file and why. nID: 30045 (it cannot
-// be read) or 30013 (its pictures are over the budget).
+// be read), 30013 (its pictures are over the budget) or 30001 (memory for it could not be
+// had).
 void ShowSnapshotRefusal(BOOL bUndo, const QString& path, int nID, const QString& strCause)
 {
     const QString step = QString::fromUtf8(bUndo ? "アンドゥできませんでした" : "リドゥできませんでした");
@@ -137,6 +138,7 @@ void ShowSnapshotDataRefusal(BOOL bUndo, const QString& path, const DataRefusal&
         break;
     case DataRefusal::Damaged: ShowSnapshotRefusal(bUndo, path, 30045, damaged); break;
     case DataRefusal::OverBudget: ShowSnapshotRefusal(bUndo, path, 30013, refusal.strCause); break;
+    case DataRefusal::OutOfMemory: ShowSnapshotRefusal(bUndo, path, 30001, QString()); break;
     }
 }
 

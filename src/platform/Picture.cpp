@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/ImageEncoders.h"
+#include "platform/StringTable.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 const char* FormatName(Picture::Format f)
@@ -25,27 +28,147 @@ const char* FormatName(Picture::Format f)
     }
 }
 
+constexpr qint64 PNG_SIGNATURE = 8;
+constexpr qint64 PNG_CHUNK_FRAME = 12; // length, type, CRC
+
 // A PNG stream whose chunks each fit in the bytes that follow them, up to the end chunk.
 // The PNG library sets aside what a chunk header claims before it reads the chunk, so a
 // damaged stream claiming gigabytes would take that much memory and a long time to fail;
 // a chunk running past the end of the stream can never be decoded anyway.
 bool PngChunksFit(const QByteArray& b)
 {
-    constexpr qint64 kSignature = 8;
-    constexpr qint64 kChunkFrame = 12; // length, type, CRC
     const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
     const qint64 size = b.size();
-    qint64 pos = kSignature;
-    while (pos + kChunkFrame <= size) {
+    qint64 pos = PNG_SIGNATURE;
+    while (pos + PNG_CHUNK_FRAME <= size) {
         const qint64 length = qFromBigEndian<quint32>(bytes + pos);
-        if (length > size - pos - kChunkFrame)
+        if (length > size - pos - PNG_CHUNK_FRAME)
             return false;
         if (std::memcmp(bytes + pos + 4, "IEND", 4) == 0)
             return true;
-        pos += kChunkFrame + length;
+        pos += PNG_CHUNK_FRAME + length;
     }
     return true; // a cut stream fails in the decoder as it always did
 }
+
+// The bytes a reader is given: spans of a stream, read as one, nothing copied.
+class SpanDevice : public QIODevice {
+public:
+    struct Span {
+        qint64 from = 0;
+        qint64 length = 0;
+    };
+
+    SpanDevice(const QByteArray& bytes, std::vector<Span> spans) : m_bytes(bytes), m_spans(std::move(spans))
+    {
+        for (const Span& span : m_spans)
+            m_size += span.length;
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        qint64 at = pos();
+        qint64 done = 0;
+        qint64 start = 0;
+        for (const Span& span : m_spans) {
+            if (done == maxSize)
+                break;
+            if (at < start + span.length) {
+                const qint64 n = std::min(start + span.length - at, maxSize - done);
+                std::memcpy(data + done, m_bytes.constData() + span.from + (at - start), static_cast<size_t>(n));
+                done += n;
+                at += n;
+            }
+            start += span.length;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    std::vector<Span> m_spans;
+    qint64 m_size = 0;
+};
+
+// The ancillary chunks the decoded picture carries something of: its transparency, its
+// colour space and its pixel density. Each counts once; the decoder takes only the first
+// of each anyway.
+constexpr const char* PNG_KEPT_ANCILLARY[] = {"tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "pHYs"};
+
+// The chunks of a PNG stream its reader is given, as spans of the stream (see
+// DecodeLimitedImage): before the image data the header, the palette and the kept
+// ancillary chunks, the first of each; the first run of image data; the end chunk. A
+// critical chunk the decoder would stop at (another header or palette, one it does not
+// know) ends what it is given. Bytes of another format are given whole.
+std::vector<SpanDevice::Span> DecoderSpans(const QByteArray& b)
+{
+    if (Picture::DetectFormat(b) != Picture::Format::Png)
+        return {{0, b.size()}};
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    const qint64 size = b.size();
+    std::vector<SpanDevice::Span> spans{{0, PNG_SIGNATURE}};
+    const auto give = [&spans](qint64 from, qint64 length) {
+        if (spans.back().from + spans.back().length == from)
+            spans.back().length += length;
+        else
+            spans.push_back({from, length});
+    };
+    const auto is = [](const uchar* type, const char* name) { return std::memcmp(type, name, 4) == 0; };
+    bool seen[std::size(PNG_KEPT_ANCILLARY) + 2] = {};
+    enum { Before, Data, After } stage = Before;
+    qint64 pos = PNG_SIGNATURE;
+    while (pos + PNG_CHUNK_FRAME <= size) {
+        const uchar* type = bytes + pos + 4;
+        const qint64 whole = PNG_CHUNK_FRAME + std::min<qint64>(qFromBigEndian<quint32>(bytes + pos), size - pos - PNG_CHUNK_FRAME);
+        const bool critical = (type[0] & 0x20) == 0;
+        if (is(type, "IEND")) {
+            give(pos, whole);
+            return spans;
+        }
+        if (is(type, "IDAT")) {
+            if (stage != After) {
+                give(pos, whole);
+                stage = Data;
+            }
+        } else if (stage == Data) {
+            stage = After;
+        }
+        if (stage == Before && !is(type, "IDAT")) {
+            const auto kept = std::find_if(std::begin(PNG_KEPT_ANCILLARY), std::end(PNG_KEPT_ANCILLARY),
+                                           [&](const char* name) { return is(type, name); });
+            const size_t kind = kept != std::end(PNG_KEPT_ANCILLARY) ? static_cast<size_t>(kept - PNG_KEPT_ANCILLARY)
+                : is(type, "IHDR")                                   ? std::size(PNG_KEPT_ANCILLARY)
+                : is(type, "PLTE")                                   ? std::size(PNG_KEPT_ANCILLARY) + 1
+                                                                     : std::size(seen);
+            if (kind < std::size(seen) && !seen[kind]) {
+                seen[kind] = true;
+                give(pos, whole);
+            } else if (critical) {
+                give(pos, whole);
+                return spans;
+            }
+        }
+        pos += whole;
+    }
+    // A tail too short for a chunk goes as it is, so that the decoder finds the stream cut.
+    if (pos < size && stage != After)
+        give(pos, size - pos);
+    return spans;
+}
+
+// A reader given the bytes as a decoder may see them (see DecoderSpans).
+struct GuardedReader {
+    GuardedReader(const QByteArray& bytes, const char* format) : device(bytes, DecoderSpans(bytes)), reader(&device, format)
+    {
+    }
+    SpanDevice device;
+    QImageReader reader;
+};
 
 // Whether the image reader hands the bytes to its GIF decoder. Told the format "gif" (in
 // any case), it does whatever the bytes hold, and the decoder reads the six bytes of the
@@ -168,6 +291,175 @@ QString GifDataCause(const QByteArray& b)
         .arg(allData);
 }
 
+// The area of the screen the GIF decoder copies aside before it decodes the first image,
+// in 32-bit pixels: the image's part of the screen when its graphic control extension
+// says to restore what was there before it (disposal 3); 0 otherwise.
+qint64 GifRestoredBytes(const QByteArray& b)
+{
+    QSize screen = GifScreenSize(b);
+    if (!screen.isValid() || b.size() < 13)
+        return 0;
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    qsizetype pos = 13;
+    if (bytes[10] & 0x80)
+        pos += 3 * (qsizetype{2} << (bytes[10] & 7));
+    int disposal = 0;
+    while (pos + 1 < b.size() && bytes[pos] == '!') {
+        if (bytes[pos + 1] == 0xF9 && pos + 3 < b.size() && bytes[pos + 2] >= 1)
+            disposal = (bytes[pos + 3] >> 2) & 7;
+        pos = SkipSubBlocks(b, pos + 2);
+    }
+    if (disposal != 3 || pos + 9 > b.size() || bytes[pos] != ',')
+        return 0;
+    const qint64 left = qFromLittleEndian<quint16>(bytes + pos + 1);
+    const qint64 top = qFromLittleEndian<quint16>(bytes + pos + 3);
+    const qint64 width = qFromLittleEndian<quint16>(bytes + pos + 5);
+    const qint64 height = qFromLittleEndian<quint16>(bytes + pos + 7);
+    // A side of the screen given as 0 reaches the image's far edge; the copy is the
+    // image's rectangle, its edges held to the screen.
+    const qint64 screenWidth = screen.width() ? screen.width() : left + width;
+    const qint64 screenHeight = screen.height() ? screen.height() : top + height;
+    const auto side = [](qint64 from, qint64 length, qint64 screenSide) {
+        return std::max<qint64>(0, std::min(screenSide - 1, from + length - 1) - std::min(screenSide - 1, from) + 1);
+    };
+    return 4 * side(left, width, screenWidth) * side(top, height, screenHeight);
+}
+
+// A value of the first image file directory of TIFF bytes: the tag's index-th value,
+// SHORT or LONG, in the entry or where it points; fallback when the tag or the value is
+// not there.
+class TiffDirectory {
+public:
+    explicit TiffDirectory(const QByteArray& b) : m_b(b)
+    {
+        if (b.size() < 8)
+            return;
+        m_big = b.startsWith("MM");
+        const qint64 at = U32(4);
+        const qint64 count = at + 2 <= b.size() ? U16(at) : 0;
+        if (at + 2 + 12 * count <= b.size()) {
+            m_entries = at + 2;
+            m_count = count;
+        }
+    }
+    // The entry of the tag: its count (0 when there is none) and where its values lie.
+    qint64 Count(int tag) const
+    {
+        const qint64 e = Entry(tag);
+        return e < 0 ? 0 : U32(e + 4);
+    }
+    qint64 Value(int tag, qint64 index, qint64 fallback) const
+    {
+        const qint64 e = Entry(tag);
+        if (e < 0 || index >= U32(e + 4))
+            return fallback;
+        const int type = U16(e + 2);
+        const qint64 size = type == 3 ? 2 : type == 4 ? 4 : 0;
+        if (size == 0)
+            return fallback;
+        const qint64 at = (U32(e + 4) * size <= 4 ? e + 8 : U32(e + 8)) + index * size;
+        if (at < 0 || at + size > m_b.size())
+            return fallback;
+        return size == 2 ? U16(at) : U32(at);
+    }
+
+private:
+    qint64 Entry(int tag) const
+    {
+        for (qint64 i = 0; i < m_count; ++i)
+            if (U16(m_entries + 12 * i) == tag)
+                return m_entries + 12 * i;
+        return -1;
+    }
+    qint64 U16(qint64 at) const
+    {
+        const auto* p = reinterpret_cast<const uchar*>(m_b.constData()) + at;
+        return m_big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
+    }
+    qint64 U32(qint64 at) const
+    {
+        const auto* p = reinterpret_cast<const uchar*>(m_b.constData()) + at;
+        return m_big ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
+    }
+
+    const QByteArray& m_b;
+    bool m_big = false;
+    qint64 m_entries = 0;
+    qint64 m_count = 0;
+};
+
+// What libtiff holds beside the image while the toolkit decodes a TIFF to 32-bit pixels:
+// one whole decoded strip (or tile), and the compressed bytes of the largest one. An
+// uncompressed one is read straight into the image, and the wider pixel formats are read
+// a row at a time.
+qint64 TiffStripBytes(const QByteArray& b, QImage::Format decoded)
+{
+    if (QImage::toPixelFormat(decoded).bitsPerPixel() != 32)
+        return 0;
+    const TiffDirectory ifd(b);
+    if (ifd.Value(259, 0, 1) == 1)
+        return 0;
+    const qint64 samples = std::max<qint64>(1, ifd.Value(277, 0, 1));
+    qint64 bits = 1;
+    for (qint64 i = 0; i < std::min(ifd.Count(258), samples); ++i)
+        bits = std::max(bits, ifd.Value(258, i, 1));
+    const bool tiled = ifd.Count(322) > 0;
+    const qint64 width = tiled ? ifd.Value(322, 0, 0) : ifd.Value(256, 0, 0);
+    const qint64 height = ifd.Value(257, 0, 0);
+    const qint64 rows = tiled ? ifd.Value(323, 0, 0) : std::min(height, ifd.Value(278, 0, height));
+    const qint64 decodedBytes = rows * ((width * samples * bits + 7) / 8);
+    const int countsTag = tiled ? 325 : 279;
+    qint64 compressed = 0;
+    for (qint64 i = 0, n = std::min<qint64>(ifd.Count(countsTag), b.size() / 2); i < n; ++i)
+        compressed = std::max(compressed, ifd.Value(countsTag, i, 0));
+    return decodedBytes + std::min<qint64>(compressed, b.size());
+}
+
+// What libjpeg holds beside the image while it decodes a progressive JPEG: the
+// coefficients of the whole image, 64 of 2 bytes a block of 8 x 8 samples of each
+// component, its blocks rounded up to whole units of its sampling. A sequential JPEG is
+// decoded a band at a time.
+qint64 JpegCoefficientBytes(const QByteArray& b)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    qsizetype pos = 2;
+    while (pos + 4 <= b.size() && bytes[pos] == 0xFF) {
+        const uchar marker = bytes[pos + 1];
+        if (marker == 0xFF) {
+            ++pos;
+            continue;
+        }
+        const qsizetype length = qFromBigEndian<quint16>(bytes + pos + 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (!frame) {
+            pos += 2 + length;
+            continue;
+        }
+        const bool progressive = (marker & 3) == 2;
+        const qsizetype at = pos + 4;
+        if (!progressive || at + 6 > b.size())
+            return 0;
+        const qint64 height = qFromBigEndian<quint16>(bytes + at + 1);
+        const qint64 width = qFromBigEndian<quint16>(bytes + at + 3);
+        const int components = std::min<qsizetype>(bytes[at + 5], (b.size() - at - 6) / 3);
+        int hMax = 1, vMax = 1;
+        for (int c = 0; c < components; ++c) {
+            hMax = std::max(hMax, bytes[at + 7 + 3 * c] >> 4);
+            vMax = std::max(vMax, bytes[at + 7 + 3 * c] & 15);
+        }
+        qint64 blocks = 0;
+        for (int c = 0; c < components; ++c) {
+            const int h = std::max(1, bytes[at + 7 + 3 * c] >> 4);
+            const int v = std::max(1, bytes[at + 7 + 3 * c] & 15);
+            const qint64 across = (width * h + 8 * hMax - 1) / (8 * hMax);
+            const qint64 down = (height * v + 8 * vMax - 1) / (8 * vMax);
+            blocks += (across + h - 1) / h * h * ((down + v - 1) / v * v);
+        }
+        return 128 * blocks;
+    }
+    return 0;
+}
+
 // Why the bytes are refused as damaged, read as a GIF or not.
 QString DamageOf(const QByteArray& bytes, bool gif)
 {
@@ -190,14 +482,12 @@ void SetAllocationLimit()
 
 } // namespace
 
-PictureClaim ClaimPicture(const QByteArray& bytes, const char* format)
+namespace {
+
+// The claim of the bytes, asked of the reader that will decode them.
+PictureClaim ClaimWith(QImageReader& reader, const QByteArray& bytes, const char* format)
 {
-    SetAllocationLimit();
     PictureClaim claim;
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
     // Choosing the decoder looks at nothing but signatures; the one named is taken as it is.
     claim.format = reader.format().toLower();
     const bool gif = ReadAsGif(bytes, format);
@@ -208,7 +498,41 @@ PictureClaim ClaimPicture(const QByteArray& bytes, const char* format)
     const QSize screen = gif ? GifScreenSize(bytes) : QSize();
     if (screen.isValid())
         claim.size = claim.size.isValid() ? claim.size.expandedTo(screen) : screen;
+    if (!claim.size.isValid())
+        return claim;
+    claim.imageFormat = reader.imageFormat();
+    if (gif)
+        claim.heldBeside = GifRestoredBytes(bytes);
+    else if (claim.format == "tiff" || claim.format == "tif")
+        claim.heldBeside = TiffStripBytes(bytes, claim.imageFormat);
+    else if (claim.format == "jpeg" || claim.format == "jpg")
+        claim.heldBeside = JpegCoefficientBytes(bytes);
     return claim;
+}
+
+QImage DecodeWith(QImageReader& reader, const PictureClaim& claim, QString* pstrError)
+{
+    if (pstrError)
+        *pstrError = claim.damage;
+    // The size a header claims, when the format tells it before decoding.
+    if (!claim.damage.isEmpty() || !WithinDecoderSides(claim.size))
+        return {};
+    reader.setAutoTransform(false);
+    QImage image = reader.read();
+    if (image.isNull() && pstrError)
+        *pstrError = reader.errorString();
+    if (!WithinDecoderSides(image.size()))
+        return {};
+    return image;
+}
+
+} // namespace
+
+PictureClaim ClaimPicture(const QByteArray& bytes, const char* format)
+{
+    SetAllocationLimit();
+    GuardedReader guarded(bytes, format);
+    return ClaimWith(guarded.reader, bytes, format);
 }
 
 QSize ClaimedPictureSize(QIODevice& device)
@@ -229,23 +553,23 @@ QString DamagedStreamCause(const QByteArray& bytes, const char* format)
 
 QImage DecodeLimitedImage(const QByteArray& bytes, const char* format, QString* pstrError)
 {
-    const PictureClaim claim = ClaimPicture(bytes, format);
-    if (pstrError)
-        *pstrError = claim.damage;
-    // The size a header claims, when the format tells it before decoding.
-    if (!claim.damage.isEmpty() || !WithinDecoderSides(claim.size))
+    SetAllocationLimit();
+    // Memory the decoding cannot have refuses the picture, as any other cause does.
+    try {
+        GuardedReader guarded(bytes, format);
+        return DecodeWith(guarded.reader, ClaimWith(guarded.reader, bytes, format), pstrError);
+    } catch (const std::bad_alloc&) {
+        if (pstrError)
+            *pstrError = QString::fromUtf8(LoadAppString(30001));
         return {};
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
-    if (image.isNull() && pstrError)
-        *pstrError = reader.errorString();
-    if (!WithinDecoderSides(image.size()))
-        return {};
-    return image;
+    }
+}
+
+QImage DecodeClaimedImage(const QByteArray& bytes, const PictureClaim& claim, const char* format, QString* pstrError)
+{
+    SetAllocationLimit();
+    GuardedReader guarded(bytes, format);
+    return DecodeWith(guarded.reader, claim, pstrError);
 }
 
 QImage DecodeMimeImage(const QMimeData& data)
@@ -285,10 +609,15 @@ Picture::Format Picture::DetectFormat(const QByteArray& b)
 
 std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes)
 {
+    return FromStream(bytes, nullptr);
+}
+
+std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes, const PictureClaim* pClaim)
+{
     const Format f = DetectFormat(bytes);
     if (f == Format::Unknown)
         return nullptr;
-    QImage image = DecodeLimitedImage(bytes, FormatName(f));
+    QImage image = pClaim ? DecodeClaimedImage(bytes, *pClaim, FormatName(f)) : DecodeLimitedImage(bytes, FormatName(f));
     if (image.isNull())
         return nullptr;
     auto p = std::make_shared<Picture>();

@@ -39,7 +39,18 @@ struct PictureClaim {
     // running past the end, a GIF image with more pixels than its image data can yield),
     // which the decoders would set aside first.
     QString damage;
+    // The pixel format the decoder makes (hence its depth); invalid when it names none
+    // beforehand (the GIF decoder, which makes 32-bit pixels).
+    QImage::Format imageFormat = QImage::Format_Invalid;
+    // What the decoder holds beside the image while it decodes: the GIF decoder's copy of
+    // the first image's area when that image is to be restored to what was before it,
+    // libtiff's whole decoded strip (or tile) and its compressed bytes, libjpeg's
+    // coefficients of a whole progressive JPEG. 0 for the others.
+    qint64 heldBeside = 0;
 };
+// The claim asks the reader once: its format, size and pixel format from one reading of
+// the header. A PNG's reader is given only the chunks a picture needs (see
+// DecodeLimitedImage).
 PictureClaim ClaimPicture(const QByteArray& bytes, const char* format = nullptr);
 
 // Every decoding of a picture goes through here: the image the bytes hold, in the given
@@ -47,8 +58,22 @@ PictureClaim ClaimPicture(const QByteArray& bytes, const char* format = nullptr)
 // is larger, damaged or cannot be decoded, and then the cause in pstrError when given (the
 // damage, or the reader's own words; empty when it was refused by its size). A picture
 // stream or image file can claim any size; nothing is decoded beyond what the editor can
-// hold.
+// hold. The claim and the decoding share one reader. Memory the decoding cannot have
+// gives a null image too, with that cause.
+//
+// No PNG chunk the picture does not need reaches the decoder: texts (which the PNG
+// library inflates and the toolkit copies whenever a header is read, megabytes for a few
+// bytes of stream), times, histograms and every chunk it does not know are left out of
+// what the reader is given, and so is all but the first of each chunk kept and anything
+// between the image data and the end chunk. Kept are the image's header, palette,
+// transparency, image data and end, and the colour space and pixel density, which the
+// decoded image carries.
 QImage DecodeLimitedImage(const QByteArray& bytes, const char* format = nullptr, QString* pstrError = nullptr);
+// The same for bytes already claimed: the reader is not asked again what the claim tells.
+// Memory it cannot have is left to the caller (std::bad_alloc), which refuses all it
+// reads with the picture: a document, a paste.
+QImage DecodeClaimedImage(const QByteArray& bytes, const PictureClaim& claim, const char* format = nullptr,
+                          QString* pstrError = nullptr);
 
 // ClaimPicture(bytes, format).damage, without asking the reader anything.
 QString DamagedStreamCause(const QByteArray& bytes, const char* format = nullptr);
@@ -69,6 +94,9 @@ public:
 
     // Decodes an encoded stream; null when the bytes are no supported picture.
     static std::shared_ptr<Picture> FromStream(const QByteArray& bytes);
+    // The same for a stream whose claim (ClaimPicture(bytes)) is already made (pClaim;
+    // null: none is).
+    static std::shared_ptr<Picture> FromStream(const QByteArray& bytes, const PictureClaim* pClaim);
     // Wraps an image, encoding it as a stream of the given format (BMP when Unknown;
     // GIF through the platform's own GIF encoder).
     static std::shared_ptr<Picture> FromImage(const QImage& image, Format format = Format::Bmp,

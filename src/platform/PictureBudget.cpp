@@ -3,9 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -18,41 +16,25 @@ qint64 ImageBytes(const QSize& size, QImage::Format format)
     return (qint64{size.width()} * depth + 31) / 32 * 4 * size.height();
 }
 
-// The size the header claims and the format the decoder makes of it. The GIF decoder
-// names no format beforehand; it always makes 32-bit pixels.
-struct Claim {
-    QSize size;
-    QImage::Format format = QImage::Format_Invalid;
-};
-
-// From the bytes, never a file: a file's suffix would choose the decoder, and the GIF
-// decoder decodes a whole file to answer what it holds.
-Claim ClaimOf(const QByteArray& bytes)
+// The image of the claim as the decoder allocates it: the GIF decoder names no format
+// beforehand; it always makes 32-bit pixels.
+qint64 DecodedBytes(const PictureClaim& claim)
 {
-    Claim claim;
-    claim.size = ClaimPicture(bytes).size;
     if (!claim.size.isValid())
-        return {};
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    claim.format = reader.imageFormat();
-    if (claim.format == QImage::Format_Invalid)
-        claim.format = QImage::Format_ARGB32;
-    return claim;
-}
-
-qint64 DecodedBytes(const Claim& claim)
-{
-    return claim.size.isValid() ? ImageBytes(claim.size, claim.format) : 0;
+        return 0;
+    return ImageBytes(claim.size, claim.imageFormat == QImage::Format_Invalid ? QImage::Format_ARGB32 : claim.imageFormat);
 }
 
 } // namespace
 
+qint64 ClaimedDecodedBytes(const PictureClaim& claim)
+{
+    return claim.size.isValid() ? DecodedBytes(claim) + claim.heldBeside : 0;
+}
+
 qint64 ClaimedDecodedBytes(const QByteArray& bytes)
 {
-    return DecodedBytes(ClaimOf(bytes));
+    return ClaimedDecodedBytes(ClaimPicture(bytes));
 }
 
 qint64 ClaimedInsertedBytesOfFile(const QString& path)
@@ -61,11 +43,11 @@ qint64 ClaimedInsertedBytesOfFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray bytes = file.readAll();
-    const Claim claim = ClaimOf(bytes);
+    const PictureClaim claim = ClaimPicture(bytes);
     if (!claim.size.isValid())
         return 0;
     const qint64 rgb24 = 54 + (qint64{claim.size.width()} * 3 + 3) / 4 * 4 * claim.size.height();
-    return std::max(DecodedBytes(claim), ImageBytes(claim.size, QImage::Format_RGB32))
+    return std::max(DecodedBytes(claim), ImageBytes(claim.size, QImage::Format_RGB32)) + claim.heldBeside
         + std::max(file.size(), rgb24);
 }
 

@@ -28,8 +28,11 @@ constexpr qint64 LARGEST_PICTURE_STREAM = qint64{PICTURE_ALLOCATION_LIMIT_MB} * 
 
 // Memory the decoder allocates for the picture of the bytes: the image of the size and
 // the format (hence depth) its header claims, as QImage lays it out (a 16-bit PNG takes 8
-// bytes a pixel, a float TIFF 16, a palette PNG 1); 0 when the header tells no size.
+// bytes a pixel, a float TIFF 16, a palette PNG 1), and what it holds beside the image
+// while it decodes (PictureClaim::heldBeside); 0 when the header tells no size.
 qint64 ClaimedDecodedBytes(const QByteArray& bytes);
+// The same for the claim made of them.
+qint64 ClaimedDecodedBytes(const PictureClaim& claim);
 // What a picture inserted from the image file at path may take at most: decoded as the
 // file is or as the 32-bit picture the insertion makes of it, and stored as the file or
 // as an uncompressed 24-bit bitmap, whichever is larger. 0 when the header tells no size.
@@ -49,8 +52,11 @@ public:
     // then (Settle) the difference to what the decoded picture (null: none) really holds.
     bool TakeClaimed(const QByteArray& bytes)
     {
-        return Take(m_nClaimed = bytes.size() + ClaimedDecodedBytes(bytes));
+        m_claim = ClaimPicture(bytes);
+        return Take(m_nClaimed = bytes.size() + ClaimedDecodedBytes(m_claim));
     }
+    // The claim TakeClaimed made, for the decoding that follows it.
+    const PictureClaim& Claim() const { return m_claim; }
     bool Settle(const Picture* decoded) { return Take(PictureBytes(decoded) - std::exchange(m_nClaimed, 0)); }
     qint64 Used() const { return m_nUsed; }
     bool Refused() const { return m_bRefused; }
@@ -64,6 +70,7 @@ public:
 private:
     qint64 m_nUsed = 0;
     qint64 m_nClaimed = 0;
+    PictureClaim m_claim;
     qint64 m_nNeeded = 0;
     bool m_bRefused = false;
 };

@@ -67,7 +67,8 @@ std::shared_ptr<Picture> FindSharedPicture(const QByteArray& bytes)
     return nullptr;
 }
 
-std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QByteArray>& streams)
+std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QByteArray>& streams,
+                                                           const std::vector<PictureClaim>& claims)
 {
     std::vector<std::shared_ptr<Picture>> pictures(streams.size());
     // The streams to decode, and for every stream the one whose picture it takes.
@@ -94,7 +95,8 @@ std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QBy
     const auto work = [&] {
         for (size_t k = next++; k < toDecode.size(); k = next++) {
             try {
-                pictures[toDecode[k]] = Picture::FromStream(streams[toDecode[k]]);
+                const size_t i = toDecode[k];
+                pictures[i] = Picture::FromStream(streams[i], i < claims.size() ? &claims[i] : nullptr);
             } catch (...) {
                 failures[k] = std::current_exception();
             }

@@ -24,5 +24,7 @@ std::shared_ptr<Picture> FindSharedPicture(const QByteArray& bytes);
 // The pictures of the streams of one document, in order, each as Picture::FromStream
 // makes it (null where that gives null). Remembered pictures are shared and equal
 // streams decoded once; the others are decoded side by side on worker threads, each
-// within the decoding limits, and remembered.
-std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QByteArray>& streams);
+// within the decoding limits, and remembered. claims, when given, holds each stream's
+// claim (ClaimPicture) already made, which the decoding takes instead of asking again.
+std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QByteArray>& streams,
+                                                           const std::vector<PictureClaim>& claims = {});

@@ -1,6 +1,7 @@
 // Documents that claim little and would take much: pictures whose samples decode wider
 // than four bytes a pixel, a picture stream longer than any the editor writes. Each is
 // opened in a child process, whose own peak memory tells what opening it took.
+#include "../graphics/HostilePictures.h"
 #include "DocTestUtil.h"
 #include "DocumentTest.h"
 
@@ -98,35 +99,17 @@ QByteArray FloatTiff(int side, float red)
                 row.append(reinterpret_cast<const char*>(&v), 4);
         return row;
     }, 15);
-    struct Tag {
-        quint16 tag, type;
-        quint32 count, value;
-    };
-    constexpr quint32 kIfd = 8;
     constexpr int kTags = 12;
-    constexpr quint32 kBits = kIfd + 2 + 12 * kTags + 4;
-    const Tag tags[kTags] = {{256, 4, 1, quint32(side)}, {257, 4, 1, quint32(side)}, {258, 3, 4, kBits},
-                             {259, 3, 1, 8},  {262, 3, 1, 2}, {273, 4, 1, kBits + 16}, {277, 3, 1, 4},
-                             {278, 4, 1, quint32(side)}, {279, 4, 1, quint32(strip.size())}, {284, 3, 1, 1},
-                             {338, 3, 1, 2}, {339, 3, 4, kBits + 8}};
-    QByteArray out("II*\0", 4);
-    const auto le = [&out](auto v) {
-        char b[sizeof v];
-        qToLittleEndian(v, b);
-        out.append(b, sizeof v);
-    };
-    le(kIfd);
-    le(quint16{kTags});
-    for (const Tag& t : tags) {
-        le(t.tag);
-        le(t.type);
-        le(t.count);
-        le(t.value);
-    }
-    le(quint32{0});
+    constexpr quint32 kBits = fixtures::TiffDataAt(kTags);
+    const std::vector<fixtures::TiffTag> tags{
+        {256, 4, 1, quint32(side)}, {257, 4, 1, quint32(side)}, {258, 3, 4, kBits},
+        {259, 3, 1, 8},  {262, 3, 1, 2}, {273, 4, 1, kBits + 16}, {277, 3, 1, 4},
+        {278, 4, 1, quint32(side)}, {279, 4, 1, quint32(strip.size())}, {284, 3, 1, 1},
+        {338, 3, 1, 2}, {339, 3, 4, kBits + 8}};
+    QByteArray data;
     for (quint16 v : {32, 32, 32, 32, 3, 3, 3, 3})
-        le(v);
-    return out + strip;
+        fixtures::PutLe16(data, v);
+    return fixtures::LittleTiff(tags, data + strip);
 }
 
 // Document data of one image node for each stream.
@@ -250,6 +233,50 @@ TEST_F(HostileDocument, OpeningPeaksBelowTheBudgetWithRoomToSpare)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Opened opened = OpenInChild(c.data);
+        ASSERT_GE(opened.peakGrowth, 0);
+        EXPECT_EQ(opened.read, c.read);
+        EXPECT_EQ(opened.message, c.message);
+        EXPECT_LT(opened.peakGrowth, kBudget + kHeadroom) << opened.peakGrowth / kMiB << " MiB";
+    }
+}
+
+// Pictures whose decoders hold as much again beside them while they decode (a GIF whose
+// first image is to be restored, a one-strip TIFF) count what they hold: decoded side by
+// side, they would pass the budget by that much. Compressed texts of PNGs, which the
+// decoder would inflate to gigabytes whenever it reads a header, are never inflated.
+TEST_F(HostileDocument, WhatDecodersHoldBesideThePictureIsCounted)
+{
+    // 20 MiB decoded each: three within the budget by their images alone.
+    constexpr int kSide = 2304;
+    std::vector<QByteArray> gifs;
+    std::vector<QByteArray> tiffs;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray gif = fixtures::DisposalGif(kSide, kSide, 0, 0, kSide, kSide, 3);
+        gif[13] = static_cast<char>(i); // another colour, another stream
+        gifs.push_back(gif);
+        QByteArray tiff = fixtures::StripTiff(kSide, kSide, kSide, true);
+        tiff.append(static_cast<char>(i));
+        tiffs.push_back(tiff);
+    }
+    std::vector<QByteArray> texts;
+    for (int i = 0; i < 8; ++i)
+        texts.push_back(fixtures::PalettePng({fixtures::Repeated(
+            fixtures::PngChunk("zTXt", fixtures::CompressedText(static_cast<char>('a' + i))), 40), {}, {}}));
+    struct Case {
+        const char* name;
+        std::vector<QByteArray> streams;
+        bool read;
+        int message;
+    };
+    const Case cases[] = {
+        {"GIFs to be restored", gifs, false, 30013},
+        {"one-strip TIFFs", tiffs, false, 30013},
+        {"one GIF to be restored", {gifs[0]}, true, 0},
+        {"8 PNGs of 40 compressed texts", texts, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Opened opened = OpenInChild([&] { return DataFile(Document(c.streams)); });
         ASSERT_GE(opened.peakGrowth, 0);
         EXPECT_EQ(opened.read, c.read);
         EXPECT_EQ(opened.message, c.message);

@@ -53,17 +53,22 @@ inline QByteArray PngChunk(const char* type, const QByteArray& data)
     return chunk;
 }
 
+// The signature and header chunk of a PNG of 8-bit samples.
+inline QByteArray PngHead(int width, int height, int colourType)
+{
+    QByteArray ihdr;
+    PutBe32(ihdr, static_cast<uint32_t>(width));
+    PutBe32(ihdr, static_cast<uint32_t>(height));
+    ihdr += Bytes({8, colourType, 0, 0, 0});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr);
+}
+
 // A PNG of 8-bit samples. `rows` holds each row's samples without the filter byte;
 // `extra` chunks go between IHDR and IDAT in the order given.
 inline QByteArray MakePng(int width, int height, int colourType, const std::vector<QByteArray>& rows,
                           const std::vector<std::pair<const char*, QByteArray>>& extra = {})
 {
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray ihdr;
-    PutBe32(ihdr, static_cast<uint32_t>(width));
-    PutBe32(ihdr, static_cast<uint32_t>(height));
-    ihdr += Bytes({8, colourType, 0, 0, 0});
-    png += PngChunk("IHDR", ihdr);
+    QByteArray png = PngHead(width, height, colourType);
     for (const auto& [type, data] : extra)
         png += PngChunk(type, data);
     QByteArray raw;

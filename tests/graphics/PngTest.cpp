@@ -110,12 +110,7 @@ TEST_F(PngProbe, ChunksAreWalkedNotSearched)
 TEST_F(PngProbe, ChunksRunningPastTheEndAreNotRead)
 {
     // A bKGD chunk whose length promises six bytes where the file ends after two.
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray ihdr;
-    PutBe32(ihdr, 1);
-    PutBe32(ihdr, 1);
-    ihdr += Bytes({8, 6, 0, 0, 0});
-    png += PngChunk("IHDR", ihdr);
+    QByteArray png = PngHead(1, 1, 6);
     png += Bytes({0, 0, 0, 6}) + "bKGD" + Bytes({0, 9});
     COLORREF key = 0;
     EXPECT_TRUE(Probe(png, key));
