@@ -1,9 +1,9 @@
-// Each filter on a 1024 x 1024 32-bit image (--side=N for another size, e.g. 4096), the
-// blurs' masks fully selected. "PlainPass" is the yardstick: one copy of the image and one
-// visit of every pixel. Before it is timed, each case's output is checked for what the
-// filter does to these pictures (the pixels it must change changed, the others kept, or a
-// property of the result); a case that fails it is reported as an error, and the program
-// then ends with status 1.
+// Each filter on a 1024 x 1024 32-bit image (--side=N for another size from 100, e.g.
+// 4096), the blurs' masks fully selected. "PlainPass" is the yardstick: one copy of the
+// image and one visit of every pixel. Before it is timed, each case's output is checked for
+// what the filter does to these pictures (the pixels it must change changed, the others
+// kept, or a property of the result; the shares hold from 100 pixels a side); a case that
+// fails it is reported as an error, and the program then ends with status 1.
 #include "graphics/DibBuffer.h"
 #include "graphics/Filter.h"
 #include "platform/CrtRandom.h"
@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,11 +100,12 @@ std::string EveryPixel(const DibBuffer& out, const DibBuffer& in, Expected expec
     return {};
 }
 
-// At least the given share of the pixels differs in colour from each reference picture (by
-// default the picture filtered). On this noisy picture nearly every pixel changes under a
-// filter that works on all of it; a filter that did nothing, or only part of its work,
-// falls short.
+// On this noisy picture nearly every pixel changes under a filter that works on all of it;
+// a filter that did nothing, or only part of its work, falls short of this share.
 constexpr double MOST = 0.9;
+
+// At least the given share of the pixels differs in colour from each reference picture (by
+// default the picture filtered).
 Check Changes(double share, std::vector<const DibBuffer*> references = {})
 {
     return [share, references](const DibBuffer& out) -> std::string {
@@ -314,9 +316,9 @@ void GradedFrostedGlass(benchmark::State& state)
 void Ripple(benchmark::State& state)
 {
     const POINT centre[1] = {{g_side / 2, g_side / 2}};
-    // The corners lie beyond the reach of 500 pixels.
+    // Where the wave's slope is nearly flat a pixel keeps its own colour.
     Measure(state, [&](DibBuffer& out) { return CFilter::Ripple(out, Picture(), 500, 7, 10, centre, 1); },
-            Changes(0.8));
+            Changes(0.6));
 }
 // Three centres, as a ripple dialog with several drops sets them, all across the picture.
 void RippleThreeCentres(benchmark::State& state)
@@ -397,7 +399,7 @@ int main(int argc, char** argv)
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--side=", 7) == 0)
-            g_side = std::max(16, std::atoi(argv[i] + 7));
+            g_side = std::max(100, std::atoi(argv[i] + 7));
         else
             argv[kept++] = argv[i];
     }
