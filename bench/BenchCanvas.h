@@ -1,8 +1,8 @@
-// The canvas document of CanvasScene.h, the view shown on the offscreen platform, and the
-// main function of a benchmark program with widgets.
+// The canvas document of scenes/CanvasScene.h, the view shown on the offscreen platform,
+// and the main function of a benchmark program with widgets.
 #pragma once
 
-#include "CanvasScene.h"
+#include "scenes/CanvasScene.h"
 
 #include "view/CorvinView.h"
 

@@ -12,7 +12,7 @@
 #include "document/Records.h"
 #include "view/CorvinView.h"
 
-#include "../tools/sample/SampleRecords.h"
+#include "scenes/SampleRecords.h"
 
 namespace {
 

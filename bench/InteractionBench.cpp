@@ -11,8 +11,8 @@
 // shown as the editor shows a document it has read, then the event loop left to run as
 // while the user looks at it); run each in a program of its own (--benchmark_filter) for
 // caches no earlier case filled.
-#include "CanvasScene.h"
-#include "LogoScene.h"
+#include "scenes/CanvasScene.h"
+#include "scenes/LogoScene.h"
 
 #include "app/CorvinApp.h"
 #include "app/MainFrame.h"

@@ -7,7 +7,7 @@
 #include "properties/PropertiesWnd.h"
 #include "tables/OptionNames.h"
 
-#include "../tools/sample/SampleRecords.h"
+#include "scenes/SampleRecords.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 // text has a text rectangle, so separating its text shows the text there.
 #include "DocumentTest.h"
 
-#include "SampleDocument.h"
 #include "app/CorvinDoc.h"
 #include "edit/TextCommands.h"
+#include "scenes/SampleDocument.h"
 
 TEST_F(DocumentTest, EverySampleNodeWithATextKeepsItWhenTheTextIsSeparated)
 {

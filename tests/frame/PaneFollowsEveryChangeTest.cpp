@@ -22,7 +22,7 @@
 #include "view/CorvinView.h"
 #include "view/TextDlg.h"
 
-#include "../../tools/sample/SampleRecords.h"
+#include "scenes/SampleRecords.h"
 
 #include <QApplication>
 #include <QDialog>

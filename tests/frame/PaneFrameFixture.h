@@ -17,7 +17,7 @@
 #include "view/CorvinView.h"
 #include "view/TextDlg.h"
 
-#include "../../tools/sample/SampleRecords.h"
+#include "scenes/SampleRecords.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

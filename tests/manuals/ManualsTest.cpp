@@ -1,6 +1,7 @@
 // The four manuals the build makes: every help command opens its manual in the viewer,
 // and an independent reader (poppler's pdfinfo, pdffonts and pdftotext) finds A4 pages,
-// embedded Japanese fonts and a contents page whose numbers lead to their headings.
+// embedded Japanese fonts, a contents page whose numbers lead to their headings and text
+// that can be searched for the words of the source.
 // This program runs beside the editor's executable, where the build puts the manuals.
 #include "../frame/FrameTestSupport.h"
 
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -155,6 +157,44 @@ TEST(ManualFiles, ContentsPageNumbersLeadToTheirHeadings)
     }
 }
 
+QString SourceText(const char* name)
+{
+    QFile source(QStringLiteral(TESSALINE_MANUAL_SOURCES "/") + QLatin1String(name) + QStringLiteral(".md"));
+    if (!source.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read the source of " << name;
+    return QString::fromUtf8(source.readAll());
+}
+
+// What a reader searches and copies: the ideographs of the source as themselves, not as
+// the radicals the font draws with the same glyphs (⽂字 for 文字 found no 文字 before).
+TEST(ManualFiles, TextHoldsTheIdeographsAndWordsOfTheSource)
+{
+    const auto isRadical = [](char32_t c) { return c >= 0x2E80 && c <= 0x2FDF; };
+    const auto isIdeograph = [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; };
+    for (const char* name : MANUALS) {
+        SCOPED_TRACE(name);
+        const QString text = Poppler(QStringLiteral("pdftotext"), {ManualPath(QLatin1String(name)), QStringLiteral("-")});
+        QString radicals;
+        std::set<char32_t> found;
+        for (const char32_t c : text.toUcs4()) {
+            if (isRadical(c))
+                radicals += QString::fromUcs4(&c, 1);
+            found.insert(c);
+        }
+        EXPECT_TRUE(radicals.isEmpty()) << radicals.size() << " radicals: " << radicals.left(40).toStdString();
+        for (const char* word : {"文字", "大きさ", "表示"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+        // Every ideograph of the source but those only in the pictures' descriptions.
+        static const QRegularExpression picture(QStringLiteral(R"(!\[[^\]]*\]\(shot:[^)]*\))"));
+        QString missing;
+        for (const char32_t c : SourceText(name).remove(picture).toUcs4()) {
+            if (isIdeograph(c) && !found.count(c) && !missing.contains(QString::fromUcs4(&c, 1)))
+                missing += QString::fromUcs4(&c, 1);
+        }
+        EXPECT_TRUE(missing.isEmpty()) << "not in the text: " << missing.toStdString();
+    }
+}
+
 // A4 is 842 points high; the text ends 22 mm (62.4 points) above the edge and the page
 // number stands below that; the running head stands above 45 points.
 constexpr double TEXT_END = 842 - 62.4;
@@ -211,9 +251,7 @@ TEST(ManualFiles, EveryScreenshotOfTheSourceIsAPictureOfTheManual)
     static const QRegularExpression shot(QStringLiteral(R"(!\[[^\]]*\]\(shot:[A-Za-z0-9_-]+\))"));
     for (const char* name : MANUALS) {
         SCOPED_TRACE(name);
-        QFile source(QStringLiteral(TESSALINE_MANUAL_SOURCES "/") + QLatin1String(name) + QStringLiteral(".md"));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        const auto named = QString::fromUtf8(source.readAll()).count(shot);
+        const auto named = SourceText(name).count(shot);
         // pdfimages -list: a header of two lines, then one line per picture (its alpha
         // masks as "smask" lines), the width in the fourth column.
         const QStringList lines = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ManualPath(QLatin1String(name))})

@@ -6,7 +6,7 @@
 // (grid, dotted lines) and the same with shadows, wide lines and arrow ends.
 #include "DecoViewFixture.h"
 
-#include "../../bench/CanvasScene.h"
+#include "scenes/CanvasScene.h"
 
 #include "WholePaintCheck.h"
 #include "document/DisplaySwitches.h"

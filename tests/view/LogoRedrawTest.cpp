@@ -7,7 +7,7 @@
 // records are those that paint leaves. The pixels are held action by action by hashes.
 #include "DecoViewFixture.h"
 
-#include "../../bench/LogoScene.h"
+#include "scenes/LogoScene.h"
 
 #include "WholePaintCheck.h"
 #include "document/DisplaySwitches.h"

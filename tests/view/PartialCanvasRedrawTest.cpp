@@ -4,7 +4,7 @@
 // random sequence ends where such a paint leaves it.
 #include "DecoViewFixture.h"
 
-#include "../../bench/CanvasScene.h"
+#include "scenes/CanvasScene.h"
 
 #include "graphics/Colors.h"
 #include "shapes/DocumentRenderer.h"

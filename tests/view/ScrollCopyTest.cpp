@@ -5,7 +5,7 @@
 // canvas.
 #include "DecoViewFixture.h"
 
-#include "../../bench/CanvasScene.h"
+#include "scenes/CanvasScene.h"
 
 #include "graphics/Colors.h"
 

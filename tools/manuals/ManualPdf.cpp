@@ -1,11 +1,15 @@
 #include "ManualPdf.h"
 
+#include "PdfTextMap.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -288,7 +292,10 @@ QStringList ShotNamesIn(const QString& markdown)
 
 QString WriteManualPdf(const ManualSource& source, const ShotImages& shots, const QString& outPath)
 {
-    QPdfWriter writer(outPath);
+    // Made in memory: the map from glyphs to characters is mended before the file is written.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&made);
     writer.setResolution(DPI);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -337,5 +344,12 @@ QString WriteManualPdf(const ManualSource& source, const ShotImages& shots, cons
     }
     if (!painter.end())
         return QStringLiteral("cannot finish %1").arg(outPath);
+    QByteArray pdf = made.data();
+    const QString unmapped = MapRadicalsToIdeographs(pdf, BodyFont());
+    if (!unmapped.isEmpty())
+        return QStringLiteral("%1: %2").arg(outPath, unmapped);
+    QSaveFile file(outPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
+        return QStringLiteral("cannot write %1").arg(outPath);
     return QString();
 }

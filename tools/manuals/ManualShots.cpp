@@ -3,8 +3,8 @@
 // one more row (a table needing a fresh editor, one more session in TakeScreenshots).
 #include "ManualShots.h"
 
-#include "../sample/SampleDocument.h"
-#include "../sample/SampleRecords.h"
+#include "scenes/SampleDocument.h"
+#include "scenes/SampleRecords.h"
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"

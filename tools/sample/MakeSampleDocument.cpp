@@ -7,9 +7,8 @@
 //   build/tools/make_sample_document /tmp/logo.tqz logo
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
-#include "SampleDocument.h"
-
-#include "../../bench/LogoScene.h"
+#include "scenes/LogoScene.h"
+#include "scenes/SampleDocument.h"
 
 #include <QApplication>
 #include <QDir>

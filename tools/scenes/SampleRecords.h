@@ -1,6 +1,6 @@
-// Objects of sample documents, for the sample-document tool and the view benchmark: blank
-// records (document/RecordBuilders.h) with centred text in "Meiryo UI", written into the
-// application's object table.
+// Objects of sample documents, for the sample document, the scenes of the benchmarks and
+// the tests' documents: blank records (document/RecordBuilders.h) with centred text in
+// "Meiryo UI", written into the application's object table.
 #pragma once
 
 #include "app/CorvinApp.h"

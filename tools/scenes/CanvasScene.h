@@ -10,7 +10,7 @@
 #include "platform/CrtRandom.h"
 #include "platform/Sjis.h"
 
-#include "../tools/sample/SampleRecords.h"
+#include "SampleRecords.h"
 
 #include <cstring>
 
