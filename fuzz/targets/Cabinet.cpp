@@ -1,7 +1,9 @@
-// A document file: the cabinet whose last member the editor unpacks before reading it.
+// A document file: the cabinet whose last member the editor unpacks before reading it,
+// judged by its first bytes as opening judges it.
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 
+#include "document/DocumentData.h"
 #include "platform/Cabinet.h"
 
 #include <QFile>
@@ -15,7 +17,7 @@ TESSALINE_FUZZ_TARGET(Cabinet)
     const QString member = folder + "/unpacked.dat";
     QFile::remove(member);
     Cabinet::MemberInfo info;
-    Cabinet::UnpackLastMember(path.toStdString(), folder.toStdString(), "unpacked.dat",
-                              uint64_t{1} << 24, &info);
+    Cabinet::UnpackLastMember(path.toStdString(), folder.toStdString(), "unpacked.dat", uint64_t{1} << 24,
+                              DocumentDataBound(), &info);
     QFile::remove(member);
 }

@@ -199,6 +199,12 @@ BOOL CCorvinDoc::OnSaveDocument(const QString& path)
         ShowMessage(30018, nullptr, dataFile + "\n" + CauseLine(error), MB_ICONERROR);
         return FALSE;
     }
+    // Nothing is saved that opening would refuse: the file on disk stays as it was.
+    if (const QString cause = CShoriDlg::UnopenableDataCause(dataFile); !cause.isEmpty()) {
+        QFile::remove(dataFile);
+        ShowMessage(30018, nullptr, path + "\n" + cause + "\n", MB_ICONERROR);
+        return FALSE;
+    }
 
     if (QFileInfo::exists(path) && Profile::GetInt("SYS", "MakeBackup", 1) == 1) {
         const QString backup = BackupPathFor(path);

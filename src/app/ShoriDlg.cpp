@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "app/CorvinApp.h"
 #include "document/DocumentData.h"
+#include "platform/FileCause.h"
 #include "platform/WorkFiles.h"
 #include "platform/Cabinet.h"
 #include "platform/Sjis.h"
@@ -45,21 +46,32 @@ QString MemberName(const Cabinet::MemberInfo& member)
     return Sjis::ToUnicode(member.name.c_str(), static_cast<int>(member.name.size()));
 }
 
-// Why a cabinet was not unpacked, in words for the message's detail; the library's own
-// words (the system's, for a file it could not open or write) follow.
-QString UnpackCause(Cabinet::UnpackStatus status, const Cabinet::MemberInfo& member, const std::string& error)
+// Why a cabinet was not unpacked, in the editor's words for the message's detail; the
+// library's own words (the system's, for a file it could not open or write) follow them.
+QString UnpackCause(Cabinet::UnpackStatus status, const Cabinet::MemberInfo& member,
+                    const Cabinet::UnpackFailure& failure)
 {
-    constexpr uint64_t MB = 1024 * 1024;
-    const QString system = QString::fromStdString(error);
+    const QString library = QString::fromStdString(failure.text);
     switch (status) {
     case Cabinet::UnpackStatus::Unreadable:
-        return QString::fromUtf8("キャビネットとして読めません: ") + system;
+        if (failure.systemError)
+            return QString::fromUtf8("キャビネットを開けません: ") + SystemCause(failure.systemError);
+        return WithDetail(QString::fromUtf8("キャビネットとして読めません"), library);
     case Cabinet::UnpackStatus::NoMember: return QString::fromUtf8("ファイルが 1 つも入っていません");
+    case Cabinet::UnpackStatus::BadTable:
+        return QString::fromUtf8("キャビネットのファイルの一覧を読めません (名前の長さは %1 バイトまで、"
+                                 "同じ名前と大きさのファイルは 1 つまでです)")
+            .arg(Cabinet::MAX_NAME_BYTES);
+    case Cabinet::UnpackStatus::BadHead:
+        return QString::fromUtf8("展開する前に中のデータを確かめられません");
     case Cabinet::UnpackStatus::TooLarge:
         return QString::fromUtf8("展開すると %1 MB になり、この文書のデータの上限 %2 MB を超えます")
-            .arg((uint64_t{member.size} + MB - 1) / MB)
-            .arg((member.limit + MB - 1) / MB);
-    default: return QString::fromUtf8("展開できません: ") + system;
+            .arg(MegabytesAbove(member.size))
+            .arg(MegabytesWithin(static_cast<qint64>(member.limit)));
+    default:
+        if (failure.systemError)
+            return QString::fromUtf8("展開できません: ") + SystemCause(failure.systemError);
+        return WithDetail(QString::fromUtf8("展開できません"), library);
     }
 }
 
@@ -86,32 +98,51 @@ BOOL CShoriDlg::Compress()
         return FALSE;
     const QString path = JoinPath(m_strCabinetFolder, m_strCabinetName);
     QSaveFile out(path);
-    QString cause;
+    QString library;
     int error = 0;
     errno = 0;
+    bool failed = false;
     if (!out.open(QIODevice::WriteOnly)) {
         error = errno;
-        cause = out.errorString();
+        library = out.errorString();
+        failed = true;
     } else {
         // The cabinet goes straight into the temporary file of the save as it is
         // compressed; only the commit puts it in place of the document.
         if (!Cabinet::PackFile(Native(m_strSourceFile), m_strCabinetName.toStdString(), out.handle())) {
             error = errno ? errno : EIO;
-            cause = QString::fromLocal8Bit(std::strerror(error));
             out.cancelWriting();
+            failed = true;
         } else if (!out.commit()) {
             error = errno;
-            cause = out.errorString();
+            library = out.errorString();
+            failed = true;
         }
     }
-    if (cause.isEmpty())
+    if (!failed)
         return TRUE;
     // The question of access rights only where the system refused access; any other
-    // cause (a full disk, a missing folder) is named as the system names it.
+    // cause (a full disk, a missing folder) is named in the editor's words, the system's
+    // after them.
     const bool bDenied = error == EACCES || error == EPERM || error == EROFS;
+    const QString cause = error ? SystemCause(error) : WithDetail(QString::fromUtf8("ファイルを書き込めません"), library);
     ShowMessage(bDenied ? 30035 : 30018, m_pParent, path + "\n" + cause + "\n",
                 bDenied ? MB_ICONINFORMATION : MB_ICONERROR);
     return FALSE;
+}
+
+QString CShoriDlg::UnopenableDataCause(const QString& dataFile)
+{
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray head = file.read(DOCUMENT_DATA_HEAD);
+    const uint64_t limit = std::min(MAX_MEMBER_BYTES, LargestDocumentData(head.toStdString()));
+    if (static_cast<uint64_t>(file.size()) <= limit)
+        return QString();
+    return QString::fromUtf8("保存すると %1 MB になり、開くことのできる文書のデータの上限 %2 MB を超えます")
+        .arg(MegabytesAbove(file.size()))
+        .arg(MegabytesWithin(static_cast<qint64>(limit)));
 }
 
 BOOL CShoriDlg::Extract()
@@ -124,14 +155,13 @@ BOOL CShoriDlg::Extract()
         return FALSE;
     }
     Cabinet::MemberInfo member;
-    std::string error;
-    const Cabinet::HeadBound headBound{DOCUMENT_DATA_HEAD, LargestDocumentData};
+    Cabinet::UnpackFailure failure;
     const QString cabinet = JoinPath(m_strOpenCabinetFolder, m_strOpenCabinetName);
     const Cabinet::UnpackStatus status =
         Cabinet::UnpackLastMember(Native(cabinet), Native(folder), Native(QFileInfo(target).fileName()),
-                                  MAX_MEMBER_BYTES, &member, &error, &headBound);
+                                  MAX_MEMBER_BYTES, DocumentDataBound(), &member, &failure);
     if (status != Cabinet::UnpackStatus::Ok) {
-        ShowMessage(30036, m_pParent, "[File Copy]\n" + cabinet + "\n" + UnpackCause(status, member, error) + "\n",
+        ShowMessage(30036, m_pParent, "[File Copy]\n" + cabinet + "\n" + UnpackCause(status, member, failure) + "\n",
                     MB_ICONERROR);
         return FALSE;
     }

@@ -33,7 +33,8 @@ public:
     // m_strTargetFolder. Exactly one member is unpacked (the last, the one an unpacking of
     // every member would leave last), under a name of our own choosing, never its stored
     // name, and only when it declares at most MAX_MEMBER_BYTES and what its first bytes
-    // allow document data to hold (LargestDocumentData). Sets m_strUnpackedFile and
+    // allow document data to hold (LargestDocumentData); a member whose first bytes cannot
+    // be read before it is unpacked is refused. Sets m_strUnpackedFile and
     // CCorvinApp::m_strCabMember (the member's stored name). Failure: message 30036 with
     // "[Make Context]" or "[File Copy]" on the first line (then the cabinet and why it was
     // refused), FALSE.
@@ -56,16 +57,22 @@ public:
     QString m_strUnpackedFile;
 
     // The largest member unpacked: the most document data the editor can write, so that
-    // every document it wrote opens, and a hostile cabinet fills the disk with no more. With
-    // every object holding a picture stream at its longest that is far more than one cabinet
-    // folder holds; the writer packs the data into one folder, so the folder (about 2 GB)
-    // is what a document can reach. Each member is held besides to what its own first
-    // bytes allow (LargestDocumentData), before anything is written.
+    // every document it wrote opens, and a hostile cabinet fills the disk with no more:
+    // every record and its picture stream's length, the streams within the picture budget,
+    // which every picture the editor keeps counts against. Each member is held besides to
+    // what its own first bytes allow (LargestDocumentData, under the budget in force),
+    // before anything is written.
     static constexpr uint64_t LARGEST_DOCUMENT_DATA = 10 + sizeof(DocHeader) + 4
-        + MAX_OBJECTS * (sizeof(ObjectRecord) + 4 + LARGEST_PICTURE_STREAM) + 4
+        + MAX_OBJECTS * (sizeof(ObjectRecord) + 4) + DOCUMENT_PICTURE_BUDGET + 4
         + MAX_PLUS_OBJECTS * sizeof(PlusObject);
     static constexpr uint64_t MAX_MEMBER_BYTES =
         std::min(LARGEST_DOCUMENT_DATA, Cabinet::MAX_FOLDER_BYTES);
+
+    // Why the document data in dataFile would not be unpacked again (longer than
+    // MAX_MEMBER_BYTES or than its first bytes allow), in numbers; empty when it would. A
+    // picture shared by many objects is written once for each, so data within the budget
+    // in memory can pass it on disk.
+    static QString UnopenableDataCause(const QString& dataFile);
 
 private:
     QWidget* m_pParent;

@@ -77,14 +77,6 @@ struct PictureStreams {
     long long nTooLong = 0; // the length of a stream longer than any the editor writes
 };
 
-QString StreamTooLongCause(long long nLength)
-{
-    constexpr long long MB = 1024 * 1024;
-    return QString::fromUtf8("画像のデータが %1 MB あり、1 つの画像の上限 %2 MB を超えます")
-        .arg((nLength + MB - 1) / MB)
-        .arg(LARGEST_PICTURE_STREAM / MB);
-}
-
 // The bytes a stream's picture will hold (its stream and its decoded image), taken from
 // the budget before it is decoded. Its head is looked at before memory is taken for its
 // body: a stream longer than any the editor writes refuses the document, and one whose
@@ -437,6 +429,19 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
     }
 }
 
+QString StreamTooLongCause(qint64 nLength)
+{
+    return QString::fromUtf8("画像のデータが %1 MB あり、1 つの画像の上限 %2 MB を超えます")
+        .arg(MegabytesAbove(nLength))
+        .arg(MegabytesWithin(LARGEST_PICTURE_STREAM));
+}
+
+uint64_t LargestPictureData(uint32_t nPictures)
+{
+    const uint64_t longest = uint64_t{nPictures} * LARGEST_PICTURE_STREAM;
+    return uint64_t{nPictures} * 4 + std::min(longest, static_cast<uint64_t>(PictureBudget::s_nLimit));
+}
+
 uint64_t LargestDocumentData(const std::string& head)
 {
     constexpr uint64_t kCountAt = 10 + sizeof(DocHeader);
@@ -446,7 +451,7 @@ uint64_t LargestDocumentData(const std::string& head)
     const uint32_t n = FromBigEndian4(reinterpret_cast<const BYTE*>(head.data() + kCountAt));
     if (n > static_cast<uint32_t>(MAX_OBJECTS))
         return kEmpty;
-    uint64_t largest = kEmpty + uint64_t{n} * sizeof(ObjectRecord);
+    uint32_t pictures = 0;
     for (uint32_t i = 0; i < n; ++i) {
         // A record beyond the head counts as one with a picture.
         const uint64_t at = kCountAt + 4 + uint64_t{i} * sizeof(ObjectRecord);
@@ -456,9 +461,14 @@ uint64_t LargestDocumentData(const std::string& head)
         else
             rec.pPicture = 1;
         if (rec.pPicture != 0)
-            largest += 4 + LARGEST_PICTURE_STREAM;
+            ++pictures;
     }
-    return largest;
+    return kEmpty + uint64_t{n} * sizeof(ObjectRecord) + LargestPictureData(pictures);
+}
+
+Cabinet::HeadBound DocumentDataBound()
+{
+    return Cabinet::HeadBound{DOCUMENT_DATA_HEAD, LargestDocumentData};
 }
 
 void ClearBeyondCounts(CDocTables& doc)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/DocTables.h"
+#include "platform/Cabinet.h"
 
 #include <QString>
 #include <cstdio>
@@ -47,13 +48,23 @@ using DataRefusalReport = std::function<void(const DataRefusal&)>;
 BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& strSource = QString(),
                       const DataRefusalReport& report = {});
 
+// The cause of a picture stream longer than any the editor writes, in numbers.
+QString StreamTooLongCause(qint64 nLength);
+
+// What the picture streams of nPictures records may take at most, with their lengths:
+// each stream at the longest the editor writes, and all of them within the picture budget
+// in force, which every stream the editor keeps counts against.
+uint64_t LargestPictureData(uint32_t nPictures);
+
 // What a cabinet member holding document data may declare at most, told by its first
-// DOCUMENT_DATA_HEAD bytes (fewer when it is shorter): its records as the head shows them,
-// each picture stream at the longest the editor writes. Data the reader refuses by its
-// head (no document data, more objects than the table holds) may be no longer than the
-// data of an empty document.
+// DOCUMENT_DATA_HEAD bytes (fewer when it is shorter): its records as the head shows them
+// and their picture streams (LargestPictureData). Data the reader refuses by its head (no
+// document data, more objects than the table holds) may be no longer than the data of an
+// empty document.
 constexpr size_t DOCUMENT_DATA_HEAD = 10 + sizeof(DocHeader) + 4 + MAX_OBJECTS * sizeof(ObjectRecord);
 uint64_t LargestDocumentData(const std::string& head);
+// The bound a document file's member is unpacked under: LargestDocumentData of its head.
+Cabinet::HeadBound DocumentDataBound();
 
 // After document data has been read into the tables: the slots beyond its counts and
 // every work record are cleared, as in freshly allocated tables, so that nothing of the

@@ -11,6 +11,7 @@
 #include "platform/WorkFiles.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QSaveFile>
 
 #include <cstring>
@@ -33,23 +34,6 @@ const Picture* StoredPicture(const CDocTables& doc, const ObjectRecord& rec)
     return pic && !pic->Stream().isEmpty() ? pic : nullptr;
 }
 
-// Reads the stored file: its bytes, or an empty array when there are none to read, with
-// the system's cause when the file was there but could not be read.
-QByteArray ReadWhole(const QString& path, QString& strCause)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        strCause = file.errorString();
-        return QByteArray();
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        strCause = file.errorString();
-        return QByteArray();
-    }
-    return bytes;
-}
-
 // The paste of a damaged file: message 30045 with the file and what is wrong with it.
 int RefuseDamaged(const QString& path, const QString& strCause)
 {
@@ -57,9 +41,100 @@ int RefuseDamaged(const QString& path, const QString& strCause)
     return 0;
 }
 
-uint32_t CountAt(const QByteArray& bytes, qsizetype pos)
+// The paste of a file larger than any the editor writes: message 30013 with the file and
+// the cause in numbers.
+int RefuseTooLarge(const QString& path, const QString& strCause)
 {
-    return FromBigEndian4(reinterpret_cast<const BYTE*>(bytes.constData() + pos));
+    ShowMessage(30013, nullptr, path + "\n" + strCause + "\n", MB_ICONERROR);
+    return 0;
+}
+
+// Reads exactly n bytes of the file; false when it holds fewer or the read fails.
+bool ReadExactly(QFile& file, char* data, qint64 n)
+{
+    while (n > 0) {
+        const qint64 got = file.read(data, n);
+        if (got <= 0)
+            return false;
+        data += got;
+        n -= got;
+    }
+    return true;
+}
+
+bool ReadCount(QFile& file, uint32_t& n)
+{
+    BYTE be[4];
+    if (!ReadExactly(file, reinterpret_cast<char*>(be), 4))
+        return false;
+    n = FromBigEndian4(be);
+    return true;
+}
+
+// Why a read came short: the system's cause, or a file that ends early.
+QString ReadFailureCause(const QFile& file)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : CutShortCause();
+}
+
+// The file's records, each with its fields bound, once its size is within what the editor
+// writes for them: the records and their picture streams (LargestPictureData). 0 and the
+// file's message when it is refused.
+int ReadRecords(QFile& file, const QString& path, std::vector<ObjectRecord>& records)
+{
+    uint32_t n = 0;
+    if (file.size() < 4)
+        return 0;
+    if (!ReadCount(file, n))
+        return file.error() != QFileDevice::NoError ? RefuseDamaged(path, file.errorString()) : 0;
+    if (n == 0)
+        return 0;
+    if (n > static_cast<uint32_t>(MAX_OBJECTS))
+        return RefuseDamaged(path, QString::fromUtf8("オブジェクトの数 %1 が上限 %2 を超えています").arg(n).arg(MAX_OBJECTS));
+    constexpr qint64 kRecord = sizeof(ObjectRecord);
+    if (4 + qint64{n} * kRecord > file.size())
+        return RefuseDamaged(path, CutShortCause());
+    records.resize(n);
+    if (!ReadExactly(file, reinterpret_cast<char*>(records.data()), qint64{n} * kRecord))
+        return RefuseDamaged(path, ReadFailureCause(file));
+    uint32_t pictures = 0;
+    for (ObjectRecord& rec : records) {
+        BoundRecordFields(rec);
+        pictures += rec.pPicture != 0 ? 1 : 0;
+    }
+    const uint64_t largest = 4 + uint64_t{n} * kRecord + LargestPictureData(pictures);
+    if (static_cast<uint64_t>(file.size()) > largest) {
+        return RefuseTooLarge(path, QString::fromUtf8("データが %1 MB あり、貼り付けられるデータの上限 %2 MB を超えます")
+                                        .arg(MegabytesAbove(file.size()))
+                                        .arg(MegabytesWithin(static_cast<qint64>(largest))));
+    }
+    return static_cast<int>(n);
+}
+
+// The next picture stream of the file, read only once its length is within what is left
+// of the file and what one stream of the editor takes. False and the file's message when
+// it is refused.
+bool ReadStream(QFile& file, const QString& path, QByteArray& stream)
+{
+    uint32_t length = 0;
+    if (!ReadCount(file, length)) {
+        RefuseDamaged(path, ReadFailureCause(file));
+        return false;
+    }
+    if (qint64{length} > file.size() - file.pos()) {
+        RefuseDamaged(path, CutShortCause());
+        return false;
+    }
+    if (qint64{length} > LARGEST_PICTURE_STREAM) {
+        RefuseTooLarge(path, StreamTooLongCause(length));
+        return false;
+    }
+    stream.resize(static_cast<qsizetype>(length));
+    if (!ReadExactly(file, stream.data(), length)) {
+        RefuseDamaged(path, ReadFailureCause(file));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -102,28 +177,14 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
 {
     if (!doc.m_pObjects || !doc.m_pObjectWork)
         return 0;
-    QString cause;
-    const QByteArray bytes = ReadWhole(path, cause);
-    if (!cause.isEmpty())
-        return RefuseDamaged(path, cause);
-    if (bytes.size() < 4)
-        return 0;
-    const uint32_t n = CountAt(bytes, 0);
-    if (n == 0)
-        return 0;
-    // The stored count is believed only as far as the file holds its records.
-    constexpr qsizetype kRecord = sizeof(ObjectRecord);
-    if (n > static_cast<uint32_t>(MAX_OBJECTS))
-        return RefuseDamaged(path, QString::fromUtf8("オブジェクトの数 %1 が上限 %2 を超えています").arg(n).arg(MAX_OBJECTS));
-    if (4 + static_cast<qsizetype>(n) * kRecord > bytes.size())
-        return RefuseDamaged(path, CutShortCause());
-    const int count = static_cast<int>(n);
-    if (!CanAddObjects(count))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return RefuseDamaged(path, file.errorString());
+    std::vector<ObjectRecord> records;
+    const int count = ReadRecords(file, path, records);
+    if (count == 0 || !CanAddObjects(count))
         return 0;
 
-    std::vector<ObjectRecord> records(n);
-    std::memcpy(static_cast<void*>(records.data()), bytes.constData() + 4, static_cast<size_t>(n) * kRecord);
-    qsizetype pos = 4 + static_cast<qsizetype>(n) * kRecord;
     std::vector<uint32_t> loaded;
     const auto release = [&] {
         for (uint32_t h : loaded)
@@ -132,17 +193,14 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
     // The pasted pictures join the document's.
     PictureBudget budget(DocumentPictureBytes(doc));
     for (ObjectRecord& rec : records) {
-        BoundRecordFields(rec);
         if (rec.pPicture == 0)
             continue;
         rec.pPicture = 0;
-        const uint32_t length = pos + 4 <= bytes.size() ? CountAt(bytes, pos) : UINT32_MAX;
-        if (pos + 4 > bytes.size() || static_cast<qsizetype>(length) > bytes.size() - pos - 4) {
+        QByteArray stream;
+        if (!ReadStream(file, path, stream)) {
             release();
-            return RefuseDamaged(path, CutShortCause());
+            return 0;
         }
-        pos += 4;
-        const QByteArray stream = bytes.mid(pos, static_cast<qsizetype>(length));
         if (!budget.TakeClaimed(stream)) {
             release();
             ShowPictureBudgetRefusal(path, budget);
@@ -159,12 +217,11 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
             rec.pPicture = doc.m_pictures.Add(std::move(pic));
             loaded.push_back(rec.pPicture);
         }
-        pos += static_cast<qsizetype>(length);
     }
 
     const int k0 = doc.ObjectCount();
-    std::memcpy(static_cast<void*>(doc.m_pObjects + k0), records.data(), static_cast<size_t>(n) * kRecord);
-    std::memset(static_cast<void*>(doc.m_pObjectWork + k0), 0, sizeof(ObjectWork) * static_cast<size_t>(n));
+    std::memcpy(static_cast<void*>(doc.m_pObjects + k0), records.data(), sizeof(ObjectRecord) * records.size());
+    std::memset(static_cast<void*>(doc.m_pObjectWork + k0), 0, sizeof(ObjectWork) * records.size());
     doc.m_docHeader.nObjectCount = k0 + count;
     return count;
 }

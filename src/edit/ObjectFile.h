@@ -23,8 +23,11 @@ BOOL WriteObjectFile(const CDocTables& doc, int n);
 // picture made of its stream (none when the stream cannot be decoded), its texts cut to
 // their fields and its work record cleared; the object count grows by their number,
 // which is returned. 0, and the document as it was: no file, an empty one, too many
-// objects for the table (message 30163), or a file whose records or pictures do not fit
-// in it (message 30045).
+// objects for the table (message 30163), a file whose records or pictures do not fit in
+// it (message 30045), or one larger than the editor writes for its records (their
+// picture streams within the picture budget, each at most LARGEST_PICTURE_STREAM;
+// message 30013). Only the records are read before the file's size is judged, and each
+// stream only once its length is.
 int ReadObjectFileFrom(CDocTables& doc, const QString& path);
 // ReadObjectFileFrom the work folder's object file; 0 when it does not exist.
 int ReadObjectFile(CDocTables& doc);

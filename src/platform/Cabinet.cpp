@@ -53,8 +53,32 @@ public:
         if (text)
             *text = m_error ? m_error->message : fallback;
     }
+    // The library's words, and the system's error number where the library names one.
+    void Report(UnpackFailure* failure) const
+    {
+        if (!failure || !m_error)
+            return;
+        failure->text = m_error->message;
+        if (m_error->domain == G_IO_ERROR)
+            failure->systemError = ErrnoOf(static_cast<GIOErrorEnum>(m_error->code));
+    }
 
 private:
+    static int ErrnoOf(GIOErrorEnum code)
+    {
+        switch (code) {
+        case G_IO_ERROR_NO_SPACE: return ENOSPC;
+        case G_IO_ERROR_PERMISSION_DENIED: return EACCES;
+        case G_IO_ERROR_NOT_FOUND: return ENOENT;
+        case G_IO_ERROR_READ_ONLY: return EROFS;
+        case G_IO_ERROR_IS_DIRECTORY: return EISDIR;
+        case G_IO_ERROR_NOT_DIRECTORY: return ENOTDIR;
+        case G_IO_ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+        case G_IO_ERROR_FILENAME_TOO_LONG: return ENAMETOOLONG;
+        default: return 0;
+        }
+    }
+
     GError* m_error = nullptr;
 };
 
@@ -65,20 +89,15 @@ void SetText(std::string* text, const char* value)
 }
 
 bool LoadCabinet(const std::string& cabinetPath, GCabCabinet* cabinet, Ref<GFileInputStream>& in,
-                 std::string* error)
+                 UnpackFailure* failure)
 {
     Ref<GFile> file(g_file_new_for_path(cabinetPath.c_str()));
-    Error failure;
-    in.reset(g_file_read(file.get(), nullptr, failure.out()));
-    if (!in) {
-        failure.Report(error, "cannot open the cabinet");
-        return false;
-    }
-    if (!gcab_cabinet_load(cabinet, G_INPUT_STREAM(in.get()), nullptr, failure.out())) {
-        failure.Report(error, "not a cabinet");
-        return false;
-    }
-    return true;
+    Error error;
+    in.reset(g_file_read(file.get(), nullptr, error.out()));
+    if (in && gcab_cabinet_load(cabinet, G_INPUT_STREAM(in.get()), nullptr, error.out()))
+        return true;
+    error.Report(failure);
+    return false;
 }
 
 // Every member in cabinet order (folder by folder, each in stored order).
@@ -298,61 +317,55 @@ bool PackFile(const std::string& sourcePath, const std::string& memberName, int 
 }
 
 UnpackStatus UnpackLastMember(const std::string& cabinetPath, const std::string& destFolder,
-                              const std::string& destName, uint64_t maxBytes, MemberInfo* member,
-                              std::string* error, const HeadBound* headBound)
+                              const std::string& destName, uint64_t maxBytes, const HeadBound& headBound,
+                              MemberInfo* member, UnpackFailure* failure)
 {
     if (destName.empty() || destName.find('/') != std::string::npos || destName == "."
         || destName == "..") {
-        SetText(error, "bad target name");
+        if (failure)
+            failure->systemError = EINVAL;
         return UnpackStatus::Failed;
     }
 
     Ref<GCabCabinet> cabinet(gcab_cabinet_new());
     Ref<GFileInputStream> in;
-    if (!LoadCabinet(cabinetPath, cabinet.get(), in, error))
+    if (!LoadCabinet(cabinetPath, cabinet.get(), in, failure))
         return UnpackStatus::Unreadable;
 
     const std::vector<GCabFile*> files = Members(cabinet.get());
-    if (files.empty()) {
-        SetText(error, "the cabinet holds no file");
+    if (files.empty())
         return UnpackStatus::NoMember;
-    }
     GCabFile* wanted = files.back();
-    if (member)
+    const guint32 size = gcab_file_get_size(wanted);
+    if (member) {
         *member = Describe(wanted);
-    if (member)
         member->limit = maxBytes;
-    if (gcab_file_get_size(wanted) > maxBytes) {
-        SetText(error, "the member is too large");
+    }
+    if (size > maxBytes)
         return UnpackStatus::TooLarge;
-    }
-    if (headBound) {
-        std::string head;
-        const guint32 size = gcab_file_get_size(wanted);
-        const gchar* name = gcab_file_get_name(wanted);
-        // A head that cannot be read here is left to the library, which unpacks no
-        // more than maxBytes.
-        if (name && ReadMemberHead(cabinetPath, name, size, headBound->headBytes, head)) {
-            const uint64_t limit = std::min(maxBytes, headBound->bound(head));
-            if (member)
-                member->limit = limit;
-            if (size > limit) {
-                SetText(error, "the member is larger than its data can be");
-                return UnpackStatus::TooLarge;
-            }
-        }
-    }
+    // The member is judged by its first bytes, read from the entry of its name and size;
+    // a member that cannot be judged so is not unpacked.
+    const gchar* name = gcab_file_get_name(wanted);
+    std::string head;
+    const UnpackStatus read =
+        name ? ReadMemberHead(cabinetPath, name, size, headBound.headBytes, head) : UnpackStatus::BadTable;
+    if (read != UnpackStatus::Ok)
+        return read == UnpackStatus::NoMember ? UnpackStatus::BadTable : read;
+    const uint64_t limit = std::min(maxBytes, headBound.bound(head));
+    if (member)
+        member->limit = limit;
+    if (size > limit)
+        return UnpackStatus::TooLarge;
 
     ExtractChoice choice{wanted, destName.c_str()};
     Ref<GFile> folder(g_file_new_for_path(destFolder.c_str()));
-    Error failure;
+    Error error;
     const std::string target = destFolder + "/" + destName;
     const bool ok = gcab_cabinet_extract_simple(cabinet.get(), folder.get(), ChooseMember, &choice,
-                                                nullptr, failure.out());
+                                                nullptr, error.out());
     struct stat st {};
-    if (!ok || stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)
-        || static_cast<uint64_t>(st.st_size) != gcab_file_get_size(wanted)) {
-        failure.Report(error, "the member could not be unpacked");
+    if (!ok || stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) != size) {
+        error.Report(failure);
         unlink(target.c_str());
         return UnpackStatus::Failed;
     }

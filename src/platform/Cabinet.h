@@ -43,26 +43,43 @@ enum class UnpackStatus {
     Ok,
     Unreadable,  // the file cannot be opened or is no cabinet
     NoMember,    // the cabinet holds no member
+    BadTable,    // its table of members cannot be read here: a name longer than
+                 // MAX_NAME_BYTES, an entry past the file's end or in no folder, the
+                 // member unpacked stored twice under one name and size
+    BadHead,     // the member's first bytes cannot be read from the cabinet here: a
+                 // compression other than MSZIP or none, a cabinet continued in another,
+                 // damaged blocks before the head
     TooLarge,    // the member declares more than the allowed bytes
     Failed,      // decompression or writing failed
 };
 
+// The longest member name the format allows, without its ending zero.
+constexpr size_t MAX_NAME_BYTES = 256;
+
+// Why unpacking failed beside its status: the library's own words (none when the cause is
+// the editor's own judgement) and, for a file the system could not write or read, its
+// errno.
+struct UnpackFailure {
+    std::string text;
+    int systemError = 0;
+};
+
 // Unpacks the last member of the cabinet (the one an unpacking of every member in turn
 // would leave last) into destFolder under destName, a plain file name that must not exist
-// yet. No other member is unpacked and nothing else is written. A member declaring more
-// than maxBytes, or than headBound (when given) allows for its first bytes, is refused
-// before anything is written. member (when given) receives the member's own name and
-// size. A failure leaves no file at destName.
+// yet. No other member is unpacked and nothing else is written. Before anything is
+// written the member's first bytes are read from the cabinet itself, from the very entry
+// unpacked, and a member declaring more than maxBytes, or than headBound allows for its
+// first bytes, is refused; a member whose first bytes cannot be read so is refused too.
+// member (when given) receives the member's own name and size. A failure leaves no file at
+// destName.
 UnpackStatus UnpackLastMember(const std::string& cabinetPath, const std::string& destFolder,
-                              const std::string& destName, uint64_t maxBytes,
-                              MemberInfo* member = nullptr, std::string* error = nullptr,
-                              const HeadBound* headBound = nullptr);
+                              const std::string& destName, uint64_t maxBytes, const HeadBound& headBound,
+                              MemberInfo* member = nullptr, UnpackFailure* failure = nullptr);
 
-// The first headBytes bytes of the data of the member named name that declares size (the
-// last such in the cabinet), read from the cabinet itself without writing anything. False
-// when the cabinet cannot be read that way: no such member, a compression other than
-// MSZIP or none, a cabinet continued in another, damaged blocks before the head.
-bool ReadMemberHead(const std::string& cabinetPath, const std::string& name, uint32_t size,
-                    size_t headBytes, std::string& head);
+// The first headBytes bytes of the data of the member named name that declares size, read
+// from the cabinet itself without writing anything. Ok, or what kept them from being read
+// (NoMember when no member is of that name and size).
+UnpackStatus ReadMemberHead(const std::string& cabinetPath, const std::string& name, uint32_t size,
+                            size_t headBytes, std::string& head);
 
 } // namespace Cabinet

@@ -64,10 +64,10 @@ public:
         v = b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
         return true;
     }
-    // A zero-ended name of at most 256 bytes at offset; the offset after it.
+    // A zero-ended name of at most MAX_NAME_BYTES bytes at offset; the offset after it.
     bool Name(uint64_t& offset, std::string& name) const
     {
-        char c[257];
+        char c[MAX_NAME_BYTES + 1];
         const ssize_t got = pread(m_fd, c, sizeof c, static_cast<off_t>(offset));
         const char* end = got > 0 ? static_cast<const char*>(std::memchr(c, 0, static_cast<size_t>(got))) : nullptr;
         if (!end)
@@ -95,23 +95,25 @@ struct Layout {
     uint8_t blockReserve = 0;
 };
 
-bool ReadLayout(const File& file, Layout& layout)
+// The header and the folders; Unreadable for no cabinet, BadHead for one continued in
+// another or cut short in its folders.
+UnpackStatus ReadLayout(const File& file, Layout& layout)
 {
     char signature[4];
     uint16_t folders = 0;
     uint16_t flags = 0;
     if (!file.Read(0, signature, 4) || std::memcmp(signature, "MSCF", 4) != 0 || !file.U32(16, layout.filesAt)
         || !file.U16(26, folders) || !file.U16(28, layout.files) || !file.U16(30, flags))
-        return false;
+        return UnpackStatus::Unreadable;
     if (flags & (FLAG_PREVIOUS | FLAG_NEXT))
-        return false;
+        return UnpackStatus::BadHead;
     uint64_t at = 36;
     uint8_t folderReserve = 0;
     if (flags & FLAG_RESERVE) {
         uint16_t headerReserve = 0;
         unsigned char sizes[2];
         if (!file.U16(36, headerReserve) || !file.Read(38, sizes, 2))
-            return false;
+            return UnpackStatus::BadHead;
         folderReserve = sizes[0];
         layout.blockReserve = sizes[1];
         at = 40 + uint64_t{headerReserve};
@@ -119,18 +121,21 @@ bool ReadLayout(const File& file, Layout& layout)
     for (uint16_t i = 0; i < folders; ++i, at += 8 + folderReserve) {
         Folder f;
         if (!file.U32(at, f.firstBlock) || !file.U16(at + 4, f.blocks) || !file.U16(at + 6, f.compression))
-            return false;
+            return UnpackStatus::BadHead;
         f.compression &= 0x000F;
         layout.folders.push_back(f);
     }
-    return true;
+    return UnpackStatus::Ok;
 }
 
-// The folder and the offset in it of the last member of that name and size.
-bool FindMember(const File& file, const Layout& layout, const std::string& name, uint32_t size,
-                uint16_t& folder, uint32_t& offset)
+// The folder and the offset in it of the one member of that name and size. Every entry of
+// the table is read, so that no entry the library reads (a name too long for this reader,
+// an entry in no folder) can be passed over; and the name and size must tell one entry, so
+// that the member whose head is judged is the one the library unpacks.
+UnpackStatus FindMember(const File& file, const Layout& layout, const std::string& name, uint32_t size,
+                        uint16_t& folder, uint32_t& offset)
 {
-    bool found = false;
+    int found = 0;
     uint64_t at = layout.filesAt;
     for (uint16_t i = 0; i < layout.files; ++i) {
         uint32_t bytes = 0;
@@ -138,16 +143,17 @@ bool FindMember(const File& file, const Layout& layout, const std::string& name,
         uint16_t index = 0;
         std::string stored;
         uint64_t nameAt = at + 16;
-        if (!file.U32(at, bytes) || !file.U32(at + 4, start) || !file.U16(at + 8, index) || !file.Name(nameAt, stored))
-            return false;
+        if (!file.U32(at, bytes) || !file.U32(at + 4, start) || !file.U16(at + 8, index) || !file.Name(nameAt, stored)
+            || index >= layout.folders.size())
+            return UnpackStatus::BadTable;
         at = nameAt;
-        if (stored == name && bytes == size && index < layout.folders.size()) {
+        if (stored == name && bytes == size) {
             folder = index;
             offset = start;
-            found = true;
+            ++found;
         }
     }
-    return found;
+    return found == 0 ? UnpackStatus::NoMember : found == 1 ? UnpackStatus::Ok : UnpackStatus::BadTable;
 }
 
 // Unpacks the folder's blocks in turn, giving each block's bytes to take until it says
@@ -207,24 +213,29 @@ bool UnpackBlocks(const File& file, const Layout& layout, const Folder& folder, 
 
 } // namespace
 
-bool ReadMemberHead(const std::string& cabinetPath, const std::string& name, uint32_t size,
-                    size_t headBytes, std::string& head)
+UnpackStatus ReadMemberHead(const std::string& cabinetPath, const std::string& name, uint32_t size,
+                            size_t headBytes, std::string& head)
 {
     head.clear();
     const File file(cabinetPath);
     Layout layout;
+    if (!file.IsOpen())
+        return UnpackStatus::Unreadable;
+    if (const UnpackStatus read = ReadLayout(file, layout); read != UnpackStatus::Ok)
+        return read;
     uint16_t folder = 0;
     uint32_t offset = 0;
-    if (!file.IsOpen() || !ReadLayout(file, layout) || !FindMember(file, layout, name, size, folder, offset))
-        return false;
+    const UnpackStatus found = FindMember(file, layout, name, size, folder, offset);
+    if (found != UnpackStatus::Ok)
+        return found;
     const Folder& f = layout.folders[folder];
     if (f.compression != COMPRESS_NONE && f.compression != COMPRESS_MSZIP)
-        return false;
+        return UnpackStatus::BadHead;
     const size_t wanted = std::min<size_t>(headBytes, size);
     if (wanted == 0)
-        return true;
+        return UnpackStatus::Ok;
     uint64_t position = 0; // of the block's first byte in the folder
-    return UnpackBlocks(file, layout, f, [&](const std::vector<unsigned char>& block) {
+    const bool read = UnpackBlocks(file, layout, f, [&](const std::vector<unsigned char>& block) {
         const uint64_t from = std::max<uint64_t>(position, offset + head.size());
         const uint64_t to = std::min<uint64_t>(position + block.size(), uint64_t{offset} + wanted);
         if (from < to)
@@ -232,6 +243,7 @@ bool ReadMemberHead(const std::string& cabinetPath, const std::string& name, uin
         position += block.size();
         return head.size() == wanted;
     });
+    return read ? UnpackStatus::Ok : UnpackStatus::BadHead;
 }
 
 } // namespace Cabinet

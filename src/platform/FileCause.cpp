@@ -1,11 +1,58 @@
 #include "platform/FileCause.h"
 
 #include <QIODevice>
+#include <cerrno>
 #include <cstring>
+
+namespace {
+
+// The causes a file of the user or a work file meets; any other is named generally.
+const char* CauseOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "ディスクに空きがありません";
+    case EFBIG: return "ファイルが大きすぎて書き込めません";
+    case EACCES:
+    case EPERM: return "アクセスが許可されていません";
+    case EROFS: return "読み取り専用の場所です";
+    case ENOENT: return "ファイルまたはフォルダがありません";
+    case ENOTDIR: return "フォルダではありません";
+    case EISDIR: return "フォルダです";
+    case EEXIST: return "同じ名前のファイルがあります";
+    case ENAMETOOLONG: return "名前が長すぎます";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case ENOMEM: return "メモリが足りません";
+    case EIO: return "読み書きの途中でエラーが起きました";
+    default: return "ファイルを読み書きできません";
+    }
+}
+
+} // namespace
 
 QString SystemCause(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return WithDetail(QString::fromUtf8(CauseOf(error)), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString WithDetail(const QString& strCause, const QString& strDetail)
+{
+    return strDetail.isEmpty() ? strCause : strCause + " (" + strDetail + ")";
+}
+
+namespace {
+constexpr qint64 MB = 1024 * 1024;
+}
+
+qint64 MegabytesAbove(qint64 nBytes)
+{
+    return nBytes / MB + (nBytes % MB > 0 ? 1 : 0);
+}
+
+qint64 MegabytesWithin(qint64 nBytes)
+{
+    return nBytes / MB;
 }
 
 QString CutShortCause()

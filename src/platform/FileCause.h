@@ -7,8 +7,17 @@
 
 class QIODevice;
 
-// The system's words for an error number (errno).
+// The cause an error number (errno) stands for, in the editor's words, with the system's
+// own words after it as a detail: "ディスクに空きがありません (No space left on device)".
 QString SystemCause(int error);
+// A cause in the editor's words with the words of the system or a library after it, in
+// parentheses; the cause alone when there are none.
+QString WithDetail(const QString& strCause, const QString& strDetail);
+// Sizes in whole megabytes for a cause that sets a size against its limit: the size
+// rounded up, the limit rounded down, so that a size past its limit never reads as equal
+// to it ("2048 MB を超えます" of a limit of 2047.97 MB reads 2047).
+qint64 MegabytesAbove(qint64 nBytes);
+qint64 MegabytesWithin(qint64 nBytes);
 // The cause of a file that holds less than it says: "ファイルが途中で終わっています".
 QString CutShortCause();
 // The cause of a file that holds nothing.

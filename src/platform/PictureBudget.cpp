@@ -1,5 +1,6 @@
 #include "platform/PictureBudget.h"
 
+#include "platform/FileCause.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 
@@ -71,10 +72,9 @@ bool PictureBudget::Take(qint64 n)
 
 QString PictureBudgetCause(const PictureBudget& budget)
 {
-    constexpr qint64 MB = 1024 * 1024;
     return QString::fromUtf8("画像を展開すると %1 MB になり、1 つの文書の上限 %2 MB を超えます")
-        .arg((budget.Needed() + MB - 1) / MB)
-        .arg(PictureBudget::s_nLimit / MB);
+        .arg(MegabytesAbove(budget.Needed()))
+        .arg(MegabytesWithin(PictureBudget::s_nLimit));
 }
 
 void ShowPictureBudgetRefusal(const QString& strSource, const PictureBudget& budget)

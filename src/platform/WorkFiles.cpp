@@ -1,5 +1,6 @@
 #include "platform/WorkFiles.h"
 
+#include "platform/FileCause.h"
 #include "platform/StringTable.h"
 #include "platform/MessageBox.h"
 
@@ -79,7 +80,7 @@ int ProbeWrite(const QString& folder)
 // One line of the detail of message 30002: the folder and why it cannot be used.
 QString FolderFailure(const QString& folder, int error)
 {
-    return folder + ": " + QString::fromLocal8Bit(std::strerror(error)) + "\n";
+    return folder + ": " + SystemCause(error) + "\n";
 }
 
 QString FailWorkFolder(const QString& detail)

@@ -1,10 +1,12 @@
 // Packing one file into a cabinet and unpacking one member, checked against the
 // independent `gcab` tool.
+#include "CabinetBytes.h"
 #include "DocFileSupport.h"
 
 #include "app/CorvinApp.h"
 #include "app/ShoriDlg.h"
 #include "document/DocumentData.h"
+#include "platform/FileCause.h"
 #include "platform/PictureBudget.h"
 #include "platform/Cabinet.h"
 #include "platform/WorkFiles.h"
@@ -152,8 +154,8 @@ TEST_F(CabinetTest, WriteFailingHalfwayKeepsTheSavedCabinet)
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30018);
-    EXPECT_EQ(m_messages.messages[0].detail,
-              TempPath("docs/logo.tqz") + "\n" + QString::fromLocal8Bit(std::strerror(EFBIG)) + "\n");
+    EXPECT_EQ(m_messages.messages[0].detail, TempPath("docs/logo.tqz") + "\n" + QString::fromUtf8("ファイルが大きすぎて書き込めません (")
+                                                 + QString::fromLocal8Bit(std::strerror(EFBIG)) + ")\n");
     EXPECT_EQ(ReadFile(TempPath("docs/logo.tqz")), "the document as saved before");
     EXPECT_EQ(QDir(TempPath("docs")).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});
 }
@@ -219,9 +221,10 @@ TEST_F(CabinetTest, MemberNamesNeverLeadOutOfTheWorkFolder)
 TEST_F(CabinetTest, DamagedOrOversizedCabinetIsRefusedAtTheCopyStep)
 {
     ASSERT_TRUE(WriteFile(TempPath("docs/plain.tqz"), "TQZ00132  not a cabinet"));
-    const QString unreadable = QString::fromUtf8("キャビネットとして読めません: ");
-    ExpectUnpackFailure(TempPath("docs/plain.tqz"), unreadable);
-    ExpectUnpackFailure(TempPath("docs/missing.tqz"), unreadable);
+    // The editor's words first, the library's or the system's after them.
+    ExpectUnpackFailure(TempPath("docs/plain.tqz"), QString::fromUtf8("キャビネットとして読めません ("));
+    ExpectUnpackFailure(TempPath("docs/missing.tqz"),
+                        QString::fromUtf8("キャビネットを開けません: ") + SystemCause(ENOENT));
 
     // A member that declares more than the limit is refused before anything is written.
     const QString cabinet = TempPath("docs/huge.tqz");
@@ -234,7 +237,7 @@ TEST_F(CabinetTest, DamagedOrOversizedCabinetIsRefusedAtTheCopyStep)
     ASSERT_TRUE(WriteFile(cabinet, bytes));
     ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると %1 MB になり、この文書のデータの上限 %2 MB を超えます")
                                      .arg((CShoriDlg::MAX_MEMBER_BYTES + 1 + (1 << 20) - 1) >> 20)
-                                     .arg((CShoriDlg::MAX_MEMBER_BYTES + (1 << 20) - 1) >> 20));
+                                     .arg(CShoriDlg::MAX_MEMBER_BYTES >> 20));
 }
 
 // A member is held to what its own first bytes allow document data to hold: every object
@@ -264,7 +267,7 @@ TEST_F(CabinetTest, AMemberIsHeldToWhatItsFirstBytesAllow)
     EXPECT_EQ(largest, 10 + sizeof(DocHeader) + 4 + sizeof(ObjectRecord) + 4 + LARGEST_PICTURE_STREAM + 4
                            + MAX_PLUS_OBJECTS * sizeof(PlusObject));
     ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 201 MB になり、この文書のデータの上限 %1 MB を超えます")
-                                     .arg((largest + (1 << 20) - 1) >> 20));
+                                     .arg(largest >> 20));
 }
 
 TEST_F(CabinetTest, TheHeadOfAMemberIsReadAcrossBlocksAndMembers)
@@ -280,14 +283,16 @@ TEST_F(CabinetTest, TheHeadOfAMemberIsReadAcrossBlocksAndMembers)
     for (size_t n : {size_t{0}, size_t{10}, size_t{40000}, size_t{150000}, size_t{300000}}) {
         SCOPED_TRACE(n);
         std::string head;
-        ASSERT_TRUE(Cabinet::ReadMemberHead(path, "second.tqz", 200000, n, head));
+        ASSERT_EQ(Cabinet::ReadMemberHead(path, "second.tqz", 200000, n, head), Cabinet::UnpackStatus::Ok);
         EXPECT_EQ(QByteArray::fromStdString(head), SomeBytes(200000).left(static_cast<qsizetype>(n)));
-        ASSERT_TRUE(Cabinet::ReadMemberHead(path, "first.tqz", 50000, n, head));
+        ASSERT_EQ(Cabinet::ReadMemberHead(path, "first.tqz", 50000, n, head), Cabinet::UnpackStatus::Ok);
         EXPECT_EQ(QByteArray::fromStdString(head), SomeBytes(50000).left(static_cast<qsizetype>(n)));
     }
     std::string head;
-    EXPECT_FALSE(Cabinet::ReadMemberHead(path, "second.tqz", 1, 10, head)) << "no member of that size";
-    EXPECT_FALSE(Cabinet::ReadMemberHead(TempPath("in/first.tqz").toStdString(), "first.tqz", 50000, 10, head));
+    EXPECT_EQ(Cabinet::ReadMemberHead(path, "second.tqz", 1, 10, head), Cabinet::UnpackStatus::NoMember)
+        << "no member of that size";
+    EXPECT_EQ(Cabinet::ReadMemberHead(TempPath("in/first.tqz").toStdString(), "first.tqz", 50000, 10, head),
+              Cabinet::UnpackStatus::Unreadable);
 }
 
 // Data the reader refuses by its first bytes may be no longer than an empty document's, so
@@ -321,13 +326,36 @@ TEST_F(CabinetTest, DocumentsTheEditorWritesStayWithinTheirBound)
     EXPECT_EQ(m_messages.Count(), 0);
 }
 
+// Document data whose records are image nodes with pictures: the head of a member whose
+// bound is as large as its records allow.
+QByteArray DocumentHead(uint32_t pictures)
+{
+    QByteArray head(DOCUMENT_DATA_HEADER, 10);
+    head.append(QByteArray(sizeof(DocHeader), '\0'));
+    char be[4];
+    qToBigEndian(pictures, be);
+    head.append(be, 4);
+    for (uint32_t i = 0; i < pictures; ++i) {
+        ObjectRecord rec{};
+        rec.nKind = OBJ_NODE;
+        rec.nShape = SHAPE_IMAGE;
+        rec.pPicture = 1;
+        head.append(reinterpret_cast<const char*>(&rec), sizeof rec);
+    }
+    return head;
+}
+
+// The most document data the editor writes: every object with a picture, the streams
+// within the picture budget. A member declaring that passes every bound (this one holds
+// far less than it declares and fails in the unpacking); one byte more is refused before
+// anything is written.
 TEST_F(CabinetTest, EveryMemberTheWriterCanPackPassesTheSizeLimit)
 {
-    // Pictures can take a document past a gigabyte; the writer packs up to a whole cabinet
-    // folder, so a member declaring up to that is not refused for its size. (This member
-    // holds far less than it declares and fails in the unpacking.)
+    const QByteArray head = DocumentHead(MAX_OBJECTS);
+    EXPECT_EQ(LargestDocumentData(head.toStdString()), CShoriDlg::MAX_MEMBER_BYTES);
+    EXPECT_LT(CShoriDlg::MAX_MEMBER_BYTES, Cabinet::MAX_FOLDER_BYTES);
     const QString cabinet = TempPath("docs/big.tqz");
-    ASSERT_TRUE(PackBytes(cabinet, "big.tqz", SomeBytes(1000)));
+    ASSERT_TRUE(PackBytes(cabinet, "big.tqz", head + SomeBytes(1000)));
     const QByteArray packed = ReadFile(cabinet);
     const quint32 firstFile = qFromLittleEndian<quint32>(packed.constData() + 16);
     struct Case {
@@ -335,9 +363,8 @@ TEST_F(CabinetTest, EveryMemberTheWriterCanPackPassesTheSizeLimit)
         Cabinet::UnpackStatus status;
     };
     const Case cases[] = {
-        {(uint64_t{1} << 30) + 1, Cabinet::UnpackStatus::Failed},
-        {Cabinet::MAX_FOLDER_BYTES, Cabinet::UnpackStatus::Failed},
-        {Cabinet::MAX_FOLDER_BYTES + 1, Cabinet::UnpackStatus::TooLarge},
+        {CShoriDlg::MAX_MEMBER_BYTES, Cabinet::UnpackStatus::Failed},
+        {CShoriDlg::MAX_MEMBER_BYTES + 1, Cabinet::UnpackStatus::TooLarge},
     };
     for (const Case& c : cases) {
         QByteArray bytes = packed;
@@ -345,7 +372,7 @@ TEST_F(CabinetTest, EveryMemberTheWriterCanPackPassesTheSizeLimit)
         ASSERT_TRUE(WriteFile(cabinet, bytes));
         EXPECT_EQ(Cabinet::UnpackLastMember(QFile::encodeName(cabinet).toStdString(),
                                             QFile::encodeName(m_work).toStdString(), "member.dat",
-                                            CShoriDlg::MAX_MEMBER_BYTES),
+                                            CShoriDlg::MAX_MEMBER_BYTES, DocumentDataBound()),
                   c.status)
             << c.declared;
         EXPECT_FALSE(QFileInfo::exists(m_work + "/member.dat"));
@@ -389,6 +416,121 @@ TEST_F(CabinetTest, FailedPackingNamesTheFileAndTheCauseAndLeavesNoFile)
     EXPECT_EQ(Pack(TempPath("no-such-source"), TempPath("docs"), "logo.tqz"), IDCANCEL);
     EXPECT_TRUE(m_messages.Has(30018));
     EXPECT_FALSE(QFileInfo::exists(TempPath("docs/logo.tqz")));
+}
+
+// The table is read whole before anything is unpacked: a name the format does not allow,
+// anywhere in it, or an entry that does not tell which member is unpacked, refuses the
+// document with nothing written. Names of up to 256 bytes are the format's own.
+TEST_F(CabinetTest, TheTableIsReadWholeToItsEdges)
+{
+    const QByteArray data = SomeBytes(3000);
+    const QByteArray name256 = QByteArray(252, 'n') + ".tqz";
+    const QByteArray name257 = QByteArray(253, 'n') + ".tqz";
+    const QString badTable = QString::fromUtf8("キャビネットのファイルの一覧を読めません");
+    struct Case {
+        const char* what;
+        std::vector<CabinetMember> members;
+        int folders;
+        QString cause; // empty: unpacked
+    };
+    const std::vector<Case> cases = {
+        {"a name of 256 bytes", {{name256, data}}, 1, {}},
+        {"a name in the code page of the desktop", {{QByteArray("\x83\x8d\x83\x53.tqz"), data}}, 1, {}},
+        {"a name of 257 bytes", {{name257, data}}, 1, badTable},
+        {"an empty member named with 256 bytes before", {{name256, {}}, {"logo.tqz", data}}, 1, {}},
+        {"an empty member named with 257 bytes before", {{name257, {}}, {"logo.tqz", data}}, 1, badTable},
+        {"one name and size in two folders", {{"logo.tqz", data, 1}, {"logo.tqz", SomeBytes(3000), 0}}, 2, badTable},
+        {"one name and size in one folder", {{"logo.tqz", data}, {"logo.tqz", data}}, 1,
+         QString::fromUtf8("キャビネットとして読めません")},
+        {"one name, two sizes in two folders", {{"logo.tqz", data, 1}, {"logo.tqz", SomeBytes(2000), 0}}, 2, {}},
+        {"an entry of no folder before", {{"other.tqz", {}, 5}, {"logo.tqz", data}}, 1,
+         QString::fromUtf8("キャビネットとして読めません")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cabinet = TempPath("docs/table.tqz");
+        ASSERT_TRUE(WriteFile(cabinet, LaidOutCabinet(c.members, c.folders)));
+        if (!c.cause.isEmpty()) {
+            ExpectUnpackFailure(cabinet, c.cause);
+            continue;
+        }
+        QString unpacked;
+        ASSERT_EQ(Unpack(cabinet, &unpacked), IDOK);
+        EXPECT_EQ(ReadFile(unpacked), data);
+        QFile::remove(unpacked);
+    }
+}
+
+// The member judged by its first bytes is the member unpacked, wherever the table lists
+// it: the last folder's, judged by its own head, never by another entry's of its name.
+TEST_F(CabinetTest, TheHeadJudgedIsTheMemberUnpacked)
+{
+    // Zeros past what data that is no document may hold, and a document's head that
+    // allows them.
+    const uint64_t noDocument = LargestDocumentData("");
+    const QByteArray zeros(static_cast<qsizetype>(noDocument) + 1000, '\0');
+    QByteArray document = DocumentHead(2);
+    document.append(QByteArray(zeros.size() - document.size(), '\0'));
+    ASSERT_GE(LargestDocumentData(document.toStdString()), static_cast<uint64_t>(document.size()));
+
+    // The zeros in the folder unpacked, listed first; the document's head in another
+    // folder, listed after them, under the same name.
+    const QString cabinet = TempPath("docs/judged.tqz");
+    ASSERT_TRUE(WriteFile(cabinet, LaidOutCabinet({{"logo.tqz", zeros + "x", 1}, {"logo.tqz", document, 0}}, 2)));
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 1 MB になり、この文書のデータの上限 %1 MB を超えます")
+                                     .arg(noDocument >> 20));
+    Cabinet::MemberInfo member;
+    EXPECT_EQ(Cabinet::UnpackLastMember(QFile::encodeName(cabinet).toStdString(), QFile::encodeName(m_work).toStdString(),
+                                        "member.dat", CShoriDlg::MAX_MEMBER_BYTES, DocumentDataBound(), &member),
+              Cabinet::UnpackStatus::TooLarge);
+    EXPECT_EQ(member.size, static_cast<uint32_t>(zeros.size() + 1));
+    EXPECT_EQ(member.limit, noDocument);
+
+    // The other way round the document is unpacked.
+    ASSERT_TRUE(WriteFile(cabinet, LaidOutCabinet({{"logo.tqz", document, 1}, {"logo.tqz", zeros + "x", 0}}, 2)));
+    QString unpacked;
+    ASSERT_EQ(Unpack(cabinet, &unpacked), IDOK);
+    EXPECT_EQ(ReadFile(unpacked), document);
+}
+
+// The whole member is held to its records and the picture budget: the streams of every
+// picture together take no more than the budget, which every stream the editor keeps
+// counts against. At the bound the member is unpacked, one byte past it nothing is
+// written.
+TEST_F(CabinetTest, AMemberIsHeldToItsRecordsAndThePictureBudget)
+{
+    struct Guard {
+        ~Guard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    PictureBudget::s_nLimit = 1 << 20;
+    const QByteArray head = DocumentHead(3);
+    const uint64_t largest = LargestDocumentData(head.toStdString());
+    EXPECT_EQ(largest, LargestDocumentData("") + 3 * (sizeof(ObjectRecord) + 4) + (1 << 20));
+    const QString cabinet = TempPath("docs/budget.tqz");
+    for (const uint64_t size : {largest, largest + 1}) {
+        SCOPED_TRACE(size);
+        const QByteArray data = head + QByteArray(static_cast<qsizetype>(size) - head.size(), '\0');
+        ASSERT_TRUE(WriteFile(cabinet, LaidOutCabinet({{"budget.tqz", data}}, 1, true)));
+        if (size > largest) {
+            ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 2 MB になり、この文書のデータの上限 1 MB を超えます"));
+            continue;
+        }
+        QString unpacked;
+        ASSERT_EQ(Unpack(cabinet, &unpacked), IDOK);
+        EXPECT_EQ(QFileInfo(unpacked).size(), static_cast<qint64>(size));
+        QFile::remove(unpacked);
+    }
+}
+
+// A member whose first bytes cannot be read from the cabinet before it is unpacked (here
+// a compression the head reader does not read) is refused, not left to the library.
+TEST_F(CabinetTest, AMemberWhoseHeadCannotBeReadIsRefused)
+{
+    QByteArray bytes = LaidOutCabinet({{"logo.tqz", SomeBytes(3000)}});
+    qToLittleEndian<quint16>(2, bytes.data() + 36 + 6); // Quantum
+    const QString cabinet = TempPath("docs/quantum.tqz");
+    ASSERT_TRUE(WriteFile(cabinet, bytes));
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開する前に中のデータを確かめられません"));
 }
 
 } // namespace

@@ -3,12 +3,17 @@
 
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
+#include "document/DocumentData.h"
+#include "platform/FileCause.h"
+#include "platform/Picture.h"
+#include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <linux/capability.h>
 #include <sys/mount.h>
@@ -202,7 +207,7 @@ TEST_F(DocumentFileTest, FailedOpenKeepsTheDocumentThatWasOpen)
     const QString v3 = CabinetOf("v3.tqz", version3);
     const std::vector<Case> cases = {
         {TempPath("docs/plain.tqz"), 30036,
-         "[File Copy]\n" + TempPath("docs/plain.tqz") + QString::fromUtf8("\nキャビネットとして読めません: "), false},
+         "[File Copy]\n" + TempPath("docs/plain.tqz") + QString::fromUtf8("\nキャビネットとして読めません ("), false},
         {v3, 30020, v3 + "\nver 003\n"},
         {many, 30043, many + "\n1001 > 1000\n"},
         {shortFile, 30045, shortFile + QString::fromUtf8("\nファイルが途中で終わっています\n")},
@@ -523,4 +528,89 @@ TEST_F(DocumentFileTest, ABackupOnAFullDiskSaysTheDiskIsFull)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_TRUE(WorkFiles().isEmpty());
+}
+
+namespace {
+
+// A picture of noise, so that its stream does not pack small.
+std::shared_ptr<Picture> NoisePicture(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    uint32_t v = 12345;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            v = v * 1103515245u + 12345u;
+            image.setPixel(x, y, v >> 8);
+        }
+    return Picture::FromImage(image);
+}
+
+} // namespace
+
+// The disk fills while the document itself is packed: the cause reads in the editor's
+// words, the system's after them, as for every other file.
+TEST_F(DocumentFileTest, ADocumentOnAFullDiskSaysTheDiskIsFullInTheEditorsWords)
+{
+    const QString folder = TempPath("disk");
+    SmallDisk disk(folder, 64 * 1024);
+    if (!disk.ok())
+        GTEST_SKIP() << "no memory disk can be mounted here";
+    Profile::WriteInt("SYS", "MakeBackup", 0);
+    const int node = AddBlankNode(SHAPE_IMAGE, 200, 200, 100, 100);
+    Rec(node).pPicture = theApp.m_pictures.Add(NoisePicture(200));
+    const QString path = folder + "/logo.tqz";
+    EXPECT_FALSE(m_doc.OnSaveDocument(path));
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30018);
+    EXPECT_EQ(m_messages.messages[0].detail, path + "\n" + SystemCause(ENOSPC) + "\n");
+    EXPECT_TRUE(m_messages.messages[0].detail.contains(QString::fromUtf8("ディスクに空きがありません")));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A picture shared by many objects is written once for each, so a document within the
+// picture budget in memory can pass on disk what opening allows. It is not saved: at the
+// edge the document saves and opens again, one object more and the save is refused with
+// the file on disk as it was.
+TEST_F(DocumentFileTest, WhatIsSavedOpensAgain)
+{
+    struct Guard {
+        ~Guard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    Profile::WriteInt("SYS", "MakeBackup", 0);
+    const std::shared_ptr<Picture> picture = NoisePicture(64);
+    const qint64 stream = picture->Stream().size();
+    PictureBudget::s_nLimit = PictureBytes(picture.get());
+    // Each object adds its record, its stream and the stream's length; opening allows its
+    // record, the length and, for all streams together, the budget beside what the data
+    // of an empty document may hold.
+    FreshDocument();
+    const qint64 empty = CurrentDataBytes().size();
+    const int edge = static_cast<int>((static_cast<qint64>(LargestDocumentData("")) - empty + PictureBudget::s_nLimit) / stream);
+    ASSERT_GE(edge, 2);
+    const QString path = TempPath("docs/shared.tqz");
+    ASSERT_TRUE(WriteFile(path, "the document as saved before"));
+    for (int copies : {edge + 1, edge, edge + 1}) {
+        SCOPED_TRACE(copies);
+        FreshDocument();
+        m_messages.messages.clear();
+        const QByteArray before = ReadFile(path);
+        for (int i = 0; i < copies; ++i)
+            Rec(AddBlankNode(SHAPE_IMAGE, 100 + i, 100, 32, 32)).pPicture = theApp.m_pictures.Add(picture);
+        if (copies > edge) {
+            EXPECT_FALSE(m_doc.OnSaveDocument(path));
+            ASSERT_EQ(m_messages.Count(), 1);
+            EXPECT_EQ(m_messages.messages[0].id, 30018);
+            EXPECT_TRUE(m_messages.messages[0].detail.startsWith(
+                path + QString::fromUtf8("\n保存すると 1 MB になり、開くことのできる文書のデータの上限 ")))
+                << m_messages.messages[0].detail.toStdString();
+            EXPECT_EQ(ReadFile(path), before);
+            EXPECT_TRUE(WorkFiles().isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(m_doc.OnSaveDocument(path));
+        FreshDocument();
+        ASSERT_TRUE(m_doc.OnOpenDocument(path));
+        EXPECT_EQ(theApp.ObjectCount(), copies);
+        EXPECT_EQ(m_messages.Count(), 0);
+    }
 }

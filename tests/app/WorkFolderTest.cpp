@@ -110,7 +110,7 @@ TEST_F(WorkFolderTest, WithNeitherFolderUsable30002NamesBothAndTheCause)
     EXPECT_EQ(m_messages.messages[0].id, 30002);
     EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
     const QString detail = m_messages.messages[0].detail;
-    const QString cause = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    const QString cause = QString::fromUtf8("フォルダではありません (") + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")";
     EXPECT_TRUE(detail.contains(TempPath("tmp-file") + "/tmp/Tessaline-" + QString::number(geteuid()) + ": " + cause))
         << detail.toStdString();
     EXPECT_TRUE(detail.contains(TempPath("cache-file") + "/cache/Tessaline-" + QString::number(geteuid()) + ": " + cause))

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -255,6 +256,64 @@ TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)
         } else {
             EXPECT_EQ(m_messages.Count(), 0);
         }
+    }
+}
+
+// The file is held to what the editor writes for its records before more than the records
+// is read: their picture streams within the picture budget, each no longer than any the
+// editor writes. A file past that pastes nothing and names itself and the cause; a file of
+// gigabytes (here with a hole) is refused by its size without being read.
+TEST_F(ObjectFile, AFileIsHeldToItsRecordsAndThePictureBudget)
+{
+    struct LimitGuard {
+        ~LimitGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    const int a = AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
+    const int c = ImageNode(300, 200, 8, 6);
+    const int d = ImageNode(400, 200, 6, 4);
+    Select({a, c, d});
+    ASSERT_TRUE(WriteObjectFile(theApp, 3));
+    const QByteArray whole = FileBytes();
+    const qint64 records = 4 + 3 * qint64{sizeof(ObjectRecord)};
+    const qint64 streamAt = records + 4;
+    struct Case {
+        const char* what;
+        qint64 budget;
+        qint64 size;         // the file's, a hole after what is written
+        uint32_t length;     // the stream's length, 0: as written
+        int pasted;
+        const char* cause;   // the detail's second line; none: no message
+    };
+    const qint64 kMiB = 1024 * 1024;
+    const Case cases[] = {
+        {"at the bound", 1 * kMiB, records + 8 + 1 * kMiB, 0, 3, nullptr},
+        {"one byte past the bound", 1 * kMiB, records + 8 + 1 * kMiB + 1, 0, 0,
+         "データが 2 MB あり、貼り付けられるデータの上限 1 MB を超えます"},
+        {"gigabytes", DOCUMENT_PICTURE_BUDGET, qint64{3} << 30, 0, 0,
+         "データが 3072 MB あり、貼り付けられるデータの上限 272 MB を超えます"},
+        {"a stream longer than any picture", DOCUMENT_PICTURE_BUDGET, streamAt + LARGEST_PICTURE_STREAM + 1,
+         static_cast<uint32_t>(LARGEST_PICTURE_STREAM + 1), 0,
+         "画像のデータが 137 MB あり、1 つの画像の上限 136 MB を超えます"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QByteArray bytes = whole;
+        if (k.length)
+            qToBigEndian(k.length, bytes.data() + records);
+        WriteFileBytes(bytes);
+        ASSERT_TRUE(QFile::resize(GetCopyTempPath(TRUE), k.size));
+        PictureBudget::s_nLimit = k.budget;
+        m_messages.messages.clear();
+        const int before = theApp.ObjectCount();
+        EXPECT_EQ(Paste(10, 10), k.pasted);
+        EXPECT_EQ(theApp.ObjectCount(), before + k.pasted);
+        if (!k.cause) {
+            EXPECT_EQ(m_messages.Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30013);
+        EXPECT_EQ(m_messages.messages[0].detail, GetCopyTempPath(TRUE) + "\n" + QString::fromUtf8(k.cause) + "\n");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/DocumentData.h"
 #include "edit/UndoStore.h"
+#include "platform/FileCause.h"
 #include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 #include "shapes/ArcSub.h"
@@ -419,9 +420,9 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
     } budgetGuard;
     const Case cases[] = {
         {"missing", [](const QString& path) { QFile::remove(path); }, 30045,
-         cannotOpen + QString::fromLocal8Bit(std::strerror(ENOENT))},
+         cannotOpen + SystemCause(ENOENT)},
         {"a folder in its place", [](const QString& path) { QFile::remove(path); QDir().mkdir(path); }, 30045,
-         cannotOpen + QString::fromLocal8Bit(std::strerror(EISDIR))},
+         cannotOpen + SystemCause(EISDIR)},
         {"not document data", [&](const QString& path) { overwrite(path, "PK\3\4 not a snapshot"); }, 30045, damaged},
         {"cut inside the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 100); }, 30045, cut},
         {"cut just after the records", [&](const QString& path) { cutAfter(path, RECORDS_AT + 3 * static_cast<qint64>(sizeof(ObjectRecord)) + 2); },

@@ -8,6 +8,7 @@
 #include "app/RibbonBar.h"
 #include "app/RibbonButton.h"
 #include "document/CanvasHost.h"
+#include "platform/FileCause.h"
 #include "platform/Profile.h"
 #include "platform/WorkFiles.h"
 #include "view/CorvinView.h"
@@ -128,7 +129,7 @@ TEST_F(UndoCommandsTest, CtrlZOnAnUnusableSnapshotTellsWhyAndKeepsTheDocument)
     };
     const Case cases[] = {
         {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); },
-         QString::fromUtf8("作業ファイルを開けません: ") + QString::fromLocal8Bit(std::strerror(ENOENT))},
+         QString::fromUtf8("作業ファイルを開けません: ") + SystemCause(ENOENT)},
         {"damaged", [](const QString& path) {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -51,7 +51,7 @@ TEST(WriteWhole, AShortWriteIsFollowedUntilTheDeviceSaysWhy)
     FillingDisk full(300);
     EXPECT_FALSE(WriteWhole(full, bytes));
     EXPECT_EQ(full.written.size(), 300);
-    EXPECT_EQ(full.errorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(full.errorString(), SystemCause(ENOSPC));
 
     EXPECT_TRUE(WriteWhole(full, QByteArray())); // nothing to write is written
 }
@@ -63,6 +63,51 @@ TEST(WriteWhole, TheFullDeviceSaysTheDiskIsFull)
         GTEST_SKIP() << "no /dev/full";
     EXPECT_FALSE(WriteWhole(device, QByteArray(4096, 'x')));
     EXPECT_EQ(device.errorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
+
+// A cause reads in the editor's words, the system's own after them as a detail.
+TEST(SystemCause, TheEditorsWordsComeFirst)
+{
+    const struct {
+        int error;
+        const char* words;
+    } cases[] = {
+        {ENOSPC, "ディスクに空きがありません"},
+        {EFBIG, "ファイルが大きすぎて書き込めません"},
+        {EACCES, "アクセスが許可されていません"},
+        {ENOENT, "ファイルまたはフォルダがありません"},
+        {EPROTO, "ファイルを読み書きできません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(SystemCause(c.error),
+                  QString::fromUtf8(c.words) + " (" + QString::fromLocal8Bit(std::strerror(c.error)) + ")");
+    }
+    EXPECT_EQ(WithDetail(QString::fromUtf8("展開できません"), QString()), QString::fromUtf8("展開できません"));
+}
+
+// A size past its limit never reads as the limit: the size is rounded up, the limit down.
+TEST(Megabytes, ASizePastItsLimitReadsLarger)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    const struct {
+        qint64 size, limit;
+        qint64 above, within;
+    } cases[] = {
+        {(qint64{1} << 31) - 1, 65535 * qint64{32768}, 2048, 2047}, // a member past a cabinet folder
+        {MB + 1, MB, 2, 1},
+        {MB, MB - 1, 1, 0},
+        {2 * MB, MB, 2, 1},
+        {0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(MegabytesAbove(c.size), c.above);
+        EXPECT_EQ(MegabytesWithin(c.limit), c.within);
+        if (c.size > c.limit) {
+            EXPECT_GT(MegabytesAbove(c.size), MegabytesWithin(c.limit));
+        }
+    }
 }
 
 // No handler and no program that opens folders: the message names the folder and why it
