@@ -65,9 +65,9 @@ QString UnpackCause(Cabinet::UnpackStatus status, const Cabinet::MemberInfo& mem
     case Cabinet::UnpackStatus::BadHead:
         return QString::fromUtf8("展開する前に中のデータを確かめられません");
     case Cabinet::UnpackStatus::TooLarge:
-        return QString::fromUtf8("展開すると %1 MB になり、この文書のデータの上限 %2 MB を超えます")
-            .arg(MegabytesAbove(member.size))
-            .arg(MegabytesWithin(static_cast<qint64>(member.limit)));
+        return QString::fromUtf8("展開すると %1 になり、この文書のデータの上限 %2 を超えます")
+            .arg(SizeAbove(member.size))
+            .arg(SizeWithin(static_cast<qint64>(member.limit)));
     default:
         if (failure.systemError)
             return QString::fromUtf8("展開できません: ") + SystemCause(failure.systemError);
@@ -140,9 +140,9 @@ QString CShoriDlg::UnopenableDataCause(const QString& dataFile)
     const uint64_t limit = std::min(MAX_MEMBER_BYTES, LargestDocumentData(head.toStdString()));
     if (static_cast<uint64_t>(file.size()) <= limit)
         return QString();
-    return QString::fromUtf8("保存すると %1 MB になり、開くことのできる文書のデータの上限 %2 MB を超えます")
-        .arg(MegabytesAbove(file.size()))
-        .arg(MegabytesWithin(static_cast<qint64>(limit)));
+    return QString::fromUtf8("保存すると %1 になり、開くことのできる文書のデータの上限 %2 を超えます")
+        .arg(SizeAbove(file.size()))
+        .arg(SizeWithin(static_cast<qint64>(limit)));
 }
 
 BOOL CShoriDlg::Extract()

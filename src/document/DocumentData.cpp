@@ -431,9 +431,9 @@ BOOL ReadDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, const QString& s
 
 QString StreamTooLongCause(qint64 nLength)
 {
-    return QString::fromUtf8("画像のデータが %1 MB あり、1 つの画像の上限 %2 MB を超えます")
-        .arg(MegabytesAbove(nLength))
-        .arg(MegabytesWithin(LARGEST_PICTURE_STREAM));
+    return QString::fromUtf8("画像のデータが %1 あり、1 つの画像の上限 %2 を超えます")
+        .arg(SizeAbove(nLength))
+        .arg(SizeWithin(LARGEST_PICTURE_STREAM));
 }
 
 uint64_t LargestPictureData(uint32_t nPictures)

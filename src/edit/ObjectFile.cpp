@@ -104,9 +104,9 @@ int ReadRecords(QFile& file, const QString& path, std::vector<ObjectRecord>& rec
     }
     const uint64_t largest = 4 + uint64_t{n} * kRecord + LargestPictureData(pictures);
     if (static_cast<uint64_t>(file.size()) > largest) {
-        return RefuseTooLarge(path, QString::fromUtf8("データが %1 MB あり、貼り付けられるデータの上限 %2 MB を超えます")
-                                        .arg(MegabytesAbove(file.size()))
-                                        .arg(MegabytesWithin(static_cast<qint64>(largest))));
+        return RefuseTooLarge(path, QString::fromUtf8("データが %1 あり、貼り付けられるデータの上限 %2 を超えます")
+                                        .arg(SizeAbove(file.size()))
+                                        .arg(SizeWithin(static_cast<qint64>(largest))));
     }
     return static_cast<int>(n);
 }

@@ -42,17 +42,28 @@ QString WithDetail(const QString& strCause, const QString& strDetail)
 }
 
 namespace {
-constexpr qint64 MB = 1024 * 1024;
+
+// The size in the largest unit it holds one of, rounded up or down.
+QString SizeText(qint64 nBytes, bool bUp)
+{
+    constexpr qint64 KB = 1024;
+    if (nBytes < KB)
+        return QString::fromUtf8("%1 バイト").arg(nBytes);
+    const qint64 unit = nBytes < KB * KB ? KB : KB * KB;
+    const qint64 whole = nBytes / unit + (bUp && nBytes % unit > 0 ? 1 : 0);
+    return QString::number(whole) + (unit == KB ? QStringLiteral(" KB") : QStringLiteral(" MB"));
 }
 
-qint64 MegabytesAbove(qint64 nBytes)
+} // namespace
+
+QString SizeAbove(qint64 nBytes)
 {
-    return nBytes / MB + (nBytes % MB > 0 ? 1 : 0);
+    return SizeText(nBytes, true);
 }
 
-qint64 MegabytesWithin(qint64 nBytes)
+QString SizeWithin(qint64 nBytes)
 {
-    return nBytes / MB;
+    return SizeText(nBytes, false);
 }
 
 QString CutShortCause()

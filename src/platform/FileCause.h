@@ -13,11 +13,12 @@ QString SystemCause(int error);
 // A cause in the editor's words with the words of the system or a library after it, in
 // parentheses; the cause alone when there are none.
 QString WithDetail(const QString& strCause, const QString& strDetail);
-// Sizes in whole megabytes for a cause that sets a size against its limit: the size
-// rounded up, the limit rounded down, so that a size past its limit never reads as equal
-// to it ("2048 MB を超えます" of a limit of 2047.97 MB reads 2047).
-qint64 MegabytesAbove(qint64 nBytes);
-qint64 MegabytesWithin(qint64 nBytes);
+// Sizes for a cause that sets a size against its limit, with their unit: whole megabytes,
+// or kilobytes or bytes below a megabyte or a kilobyte, so that a small limit does not
+// read as 0. The size is rounded up and the limit down, so that a size past its limit
+// never reads as equal to it ("2048 MB を超えます" of a limit of 2047.97 MB reads 2047 MB).
+QString SizeAbove(qint64 nBytes);
+QString SizeWithin(qint64 nBytes);
 // The cause of a file that holds less than it says: "ファイルが途中で終わっています".
 QString CutShortCause();
 // The cause of a file that holds nothing.

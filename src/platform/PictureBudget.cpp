@@ -72,9 +72,9 @@ bool PictureBudget::Take(qint64 n)
 
 QString PictureBudgetCause(const PictureBudget& budget)
 {
-    return QString::fromUtf8("画像を展開すると %1 MB になり、1 つの文書の上限 %2 MB を超えます")
-        .arg(MegabytesAbove(budget.Needed()))
-        .arg(MegabytesWithin(PictureBudget::s_nLimit));
+    return QString::fromUtf8("画像を展開すると %1 になり、1 つの文書の上限 %2 を超えます")
+        .arg(SizeAbove(budget.Needed()))
+        .arg(SizeWithin(PictureBudget::s_nLimit));
 }
 
 void ShowPictureBudgetRefusal(const QString& strSource, const PictureBudget& budget)

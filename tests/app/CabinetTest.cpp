@@ -235,9 +235,9 @@ TEST_F(CabinetTest, DamagedOrOversizedCabinetIsRefusedAtTheCopyStep)
     qToLittleEndian<quint32>(static_cast<quint32>(CShoriDlg::MAX_MEMBER_BYTES + 1),
                              bytes.data() + firstFile);
     ASSERT_TRUE(WriteFile(cabinet, bytes));
-    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると %1 MB になり、この文書のデータの上限 %2 MB を超えます")
-                                     .arg((CShoriDlg::MAX_MEMBER_BYTES + 1 + (1 << 20) - 1) >> 20)
-                                     .arg(CShoriDlg::MAX_MEMBER_BYTES >> 20));
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると %1 になり、この文書のデータの上限 %2 を超えます")
+                                     .arg(SizeAbove(static_cast<qint64>(CShoriDlg::MAX_MEMBER_BYTES + 1)))
+                                     .arg(SizeWithin(static_cast<qint64>(CShoriDlg::MAX_MEMBER_BYTES))));
 }
 
 // A member is held to what its own first bytes allow document data to hold: every object
@@ -266,8 +266,8 @@ TEST_F(CabinetTest, AMemberIsHeldToWhatItsFirstBytesAllow)
     const uint64_t largest = LargestDocumentData(head.toStdString());
     EXPECT_EQ(largest, 10 + sizeof(DocHeader) + 4 + sizeof(ObjectRecord) + 4 + LARGEST_PICTURE_STREAM + 4
                            + MAX_PLUS_OBJECTS * sizeof(PlusObject));
-    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 201 MB になり、この文書のデータの上限 %1 MB を超えます")
-                                     .arg(largest >> 20));
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 201 MB になり、この文書のデータの上限 %1 を超えます")
+                                     .arg(SizeWithin(static_cast<qint64>(largest))));
 }
 
 TEST_F(CabinetTest, TheHeadOfAMemberIsReadAcrossBlocksAndMembers)
@@ -477,8 +477,8 @@ TEST_F(CabinetTest, TheHeadJudgedIsTheMemberUnpacked)
     // folder, listed after them, under the same name.
     const QString cabinet = TempPath("docs/judged.tqz");
     ASSERT_TRUE(WriteFile(cabinet, LaidOutCabinet({{"logo.tqz", zeros + "x", 1}, {"logo.tqz", document, 0}}, 2)));
-    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 1 MB になり、この文書のデータの上限 %1 MB を超えます")
-                                     .arg(noDocument >> 20));
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 1 MB になり、この文書のデータの上限 %1 を超えます")
+                                     .arg(SizeWithin(static_cast<qint64>(noDocument))));
     Cabinet::MemberInfo member;
     EXPECT_EQ(Cabinet::UnpackLastMember(QFile::encodeName(cabinet).toStdString(), QFile::encodeName(m_work).toStdString(),
                                         "member.dat", CShoriDlg::MAX_MEMBER_BYTES, DocumentDataBound(), &member),

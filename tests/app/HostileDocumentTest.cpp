@@ -8,6 +8,7 @@
 #include "document/DocumentData.h"
 #include "document/DocumentPictures.h"
 #include "platform/MessageBox.h"
+#include "platform/FileCause.h"
 #include "platform/PictureBudget.h"
 
 #include <QtEndian>
@@ -306,8 +307,8 @@ TEST_F(HostileDocument, TheRefusalGivesWhatTheWholeDocumentNeeds)
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30013);
     EXPECT_EQ(m_messages.messages[0].detail,
-              QString::fromUtf8("/docs/hostile.tqz\n画像を展開すると %1 MB になり、1 つの文書の上限 64 MB を超えます\n")
-                  .arg((needed + kMiB - 1) / kMiB));
+              QString::fromUtf8("/docs/hostile.tqz\n画像を展開すると %1 になり、1 つの文書の上限 64 MB を超えます\n")
+                  .arg(SizeAbove(needed)));
     EXPECT_EQ(theApp.m_pictures.Count(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include "document/RecordBounds.h"
 #include "edit/ClipboardPaste.h"
 #include "edit/ObjectFile.h"
+#include "platform/FileCause.h"
 #include "platform/PictureBudget.h"
 #include "platform/WorkFiles.h"
 
@@ -207,9 +208,9 @@ TEST_F(ObjectFile, APastePastThePictureBudgetIsRefusedWithItsCause)
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30013);
     EXPECT_EQ(m_messages.messages[0].detail,
-              GetCopyTempPath(TRUE) + QString::fromUtf8("\n画像を展開すると %1 MB になり、1 つの文書の上限 %2 MB を超えます\n")
-                                          .arg((2 * picture + 1024 * 1024 - 1) / (1024 * 1024))
-                                          .arg((2 * picture - 1) / (1024 * 1024)));
+              GetCopyTempPath(TRUE) + QString::fromUtf8("\n画像を展開すると %1 になり、1 つの文書の上限 %2 を超えます\n")
+                                          .arg(SizeAbove(2 * picture))
+                                          .arg(SizeWithin(2 * picture - 1)));
     PictureBudget::s_nLimit = 2 * picture;
     EXPECT_EQ(Paste(10, 10), 1);
 }

@@ -86,27 +86,29 @@ TEST(SystemCause, TheEditorsWordsComeFirst)
     EXPECT_EQ(WithDetail(QString::fromUtf8("展開できません"), QString()), QString::fromUtf8("展開できません"));
 }
 
-// A size past its limit never reads as the limit: the size is rounded up, the limit down.
-TEST(Megabytes, ASizePastItsLimitReadsLarger)
+// A size past its limit never reads as the limit: the size is rounded up, the limit down,
+// and a limit below a megabyte or a kilobyte is given in kilobytes or bytes, not as 0.
+TEST(SizeText, ASizePastItsLimitReadsLarger)
 {
-    constexpr qint64 MB = 1024 * 1024;
+    constexpr qint64 KB = 1024;
+    constexpr qint64 MB = KB * KB;
     const struct {
         qint64 size, limit;
-        qint64 above, within;
+        const char *above, *within;
     } cases[] = {
-        {(qint64{1} << 31) - 1, 65535 * qint64{32768}, 2048, 2047}, // a member past a cabinet folder
-        {MB + 1, MB, 2, 1},
-        {MB, MB - 1, 1, 0},
-        {2 * MB, MB, 2, 1},
-        {0, 0, 0, 0},
+        {(qint64{1} << 31) - 1, 65535 * qint64{32768}, "2048 MB", "2047 MB"}, // a member past a cabinet folder
+        {MB + 1, MB, "2 MB", "1 MB"},
+        {MB, MB - 1, "1 MB", "1023 KB"},
+        {2 * MB, MB, "2 MB", "1 MB"},
+        {205 * KB + 7, 205 * KB + 6, "206 KB", "205 KB"},
+        {KB, KB - 1, "1 KB", "1023 バイト"},
+        {101, 100, "101 バイト", "100 バイト"},
+        {0, 0, "0 バイト", "0 バイト"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        EXPECT_EQ(MegabytesAbove(c.size), c.above);
-        EXPECT_EQ(MegabytesWithin(c.limit), c.within);
-        if (c.size > c.limit) {
-            EXPECT_GT(MegabytesAbove(c.size), MegabytesWithin(c.limit));
-        }
+        EXPECT_EQ(SizeAbove(c.size), QString::fromUtf8(c.above));
+        EXPECT_EQ(SizeWithin(c.limit), QString::fromUtf8(c.within));
     }
 }
 
