@@ -164,17 +164,52 @@ inline void Gradation(FillSpec& fill, int pattern, COLORREF from, COLORREF to)
         fill.crGrade[k] = (k % 2) ? from : to;
 }
 
-// The logo document (see the top of the file).
-inline void MakeDocument()
+// The k-th node of a logo's diagram made by sample::MakeNode: a line 1 or 2 wide, a
+// gradation on every sixth, a text on every second, every tenth turned.
+inline void StyleDiagramNode(int i, int k)
+{
+    ObjectRecord& o = theApp.m_pObjects[i];
+    o.nLineWidth = 1 + k % 2;
+    if (k % 6 == 0)
+        Gradation(o.fillFace, k % 7, RGB(255, 250, 230), RGB(200, 120, 60));
+    if (k % 2 == 0)
+        bench_canvas::SetText(o, bench_canvas::kTexts[(k / 2) % 6]);
+    if (k % 10 == 0)
+        o.dAngle = 0.3;
+}
+
+// The k-th text standing alone: a frameless, unfilled node of its text only.
+inline void AddCaption(int k, int x, int y, int halfW)
+{
+    const int i = NextSlot();
+    sample::MakeNode(i, SHAPE_RECT, x, y, halfW, 10, CLR_NONE_VALUE);
+    ObjectRecord& o = theApp.m_pObjects[i];
+    o.crLine = CLR_NONE_VALUE;
+    o.nFontSize = 10 + k % 3;
+    o.bBold = k % 4 == 0;
+    bench_canvas::SetText(o, k % 2 ? "ロゴの説明文" : "Logo caption");
+}
+
+// A fresh logo document on a gradation background of the pattern, stop k of the colour
+// stop(k), the built-in plus objects loaded.
+template <typename Stop>
+inline void StartLogoDocument(int nPattern, Stop stop)
 {
     StartDocument(kCanvasWidth, kCanvasHeight);
     DocHeader& h = theApp.m_docHeader;
     h.nBkKind = 2;
-    h.nBkGradePattern = 3;
+    h.nBkGradePattern = nPattern;
     for (int k = 0; k < 17; ++k)
-        h.crBkGrade[k] = RGB(230 - k * 4, 236 - k * 2, 250);
+        h.crBkGrade[k] = stop(k);
     if (h.nPlusObjectCount == 0)
         LoadBuiltInPlusObjects();
+}
+
+// The logo document (see the top of the file).
+inline void MakeDocument()
+{
+    StartLogoDocument(3, [](int k) { return RGB(230 - k * 4, 236 - k * 2, 250); });
+    const DocHeader& h = theApp.m_docHeader;
     CrtSrand(66);
 
     // The photographs, shown at a fifth to a tenth of their size.
@@ -223,25 +258,10 @@ inline void MakeDocument()
         const int shape = shapes[k % 7];
         sample::MakeNode(i, shape, x, y, 18 + CrtRand() % 22, 14 + CrtRand() % 16,
                          RGB(CrtRand() % 256, CrtRand() % 256, CrtRand() % 256), shape == SHAPE_STAR ? 5 : 6);
-        ObjectRecord& o = theApp.m_pObjects[i];
-        o.nLineWidth = 1 + k % 2;
-        if (k % 6 == 0)
-            Gradation(o.fillFace, k % 7, RGB(255, 250, 230), RGB(200, 120, 60));
-        if (k % 2 == 0)
-            bench_canvas::SetText(o, bench_canvas::kTexts[(k / 2) % 6]);
-        if (k % 10 == 0)
-            o.dAngle = 0.3;
+        StyleDiagramNode(i, k);
     }
-    for (int k = 0; k < 20; ++k) {
-        const int i = NextSlot();
-        sample::MakeNode(i, SHAPE_RECT, 560 + (k % 5) * 180, 240 + (k / 5) * 22 + (k % 2) * 520, 70, 10,
-                         CLR_NONE_VALUE);
-        ObjectRecord& o = theApp.m_pObjects[i];
-        o.crLine = CLR_NONE_VALUE;
-        o.nFontSize = 10 + k % 3;
-        o.bBold = k % 4 == 0;
-        bench_canvas::SetText(o, k % 2 ? "ロゴの説明文" : "Logo caption");
-    }
+    for (int k = 0; k < 20; ++k)
+        AddCaption(k, 560 + (k % 5) * 180, 240 + (k / 5) * 22 + (k % 2) * 520, 70);
     // Connectors between the nodes.
     const int arcKinds[] = {ARC_STRAIGHT, ARC_HPARALLEL, ARC_CURVE1, ARC_V1POINT, ARC_H2POINT};
     for (int k = 0; k < 40; ++k) {
@@ -255,14 +275,8 @@ inline void MakeDocument()
 // The fuller logo document (see the top of the file): 402 objects on the gradation.
 inline void MakeFullDocument()
 {
-    StartDocument(kCanvasWidth, kCanvasHeight);
-    DocHeader& h = theApp.m_docHeader;
-    h.nBkKind = 2;
-    h.nBkGradePattern = 5;
-    for (int k = 0; k < 17; ++k)
-        h.crBkGrade[k] = RGB(250 - k * 3, 240 - k * 4, 226 + k);
-    if (h.nPlusObjectCount == 0)
-        LoadBuiltInPlusObjects();
+    StartLogoDocument(5, [](int k) { return RGB(250 - k * 3, 240 - k * 4, 226 + k); });
+    const DocHeader& h = theApp.m_docHeader;
     CrtSrand(400);
 
     // The photographs, made once, shown at an eighth to a fifteenth of their size.
@@ -304,27 +318,18 @@ inline void MakeFullDocument()
     for (int k = 0; k < 180; ++k) {
         const int i = NextSlot();
         const int shape = shapes[k % 7];
-        sample::MakeNode(i, shape, 400 + CrtRand() % 1100, 700 + CrtRand() % 230, 14 + CrtRand() % 18,
-                         10 + CrtRand() % 14, RGB(CrtRand() % 256, CrtRand() % 256, CrtRand() % 256),
-                         shape == SHAPE_STAR ? 5 : 6);
-        ObjectRecord& o = theApp.m_pObjects[i];
-        o.nLineWidth = 1 + k % 2;
-        if (k % 6 == 0)
-            Gradation(o.fillFace, k % 7, RGB(255, 250, 230), RGB(200, 120, 60));
-        if (k % 2 == 0)
-            bench_canvas::SetText(o, bench_canvas::kTexts[(k / 2) % 6]);
-        if (k % 10 == 0)
-            o.dAngle = 0.3;
+        const int x = 400 + CrtRand() % 1100;
+        const int y = 700 + CrtRand() % 230;
+        const int halfW = 14 + CrtRand() % 18;
+        const int halfH = 10 + CrtRand() % 14;
+        const int red = CrtRand() % 256;
+        const int green = CrtRand() % 256;
+        const int blue = CrtRand() % 256;
+        sample::MakeNode(i, shape, x, y, halfW, halfH, RGB(red, green, blue), shape == SHAPE_STAR ? 5 : 6);
+        StyleDiagramNode(i, k);
     }
-    for (int k = 0; k < 40; ++k) {
-        const int i = NextSlot();
-        sample::MakeNode(i, SHAPE_RECT, 470 + (k % 8) * 140, 50 + (k / 8) * 24 + (k % 2) * 580, 60, 10, CLR_NONE_VALUE);
-        ObjectRecord& o = theApp.m_pObjects[i];
-        o.crLine = CLR_NONE_VALUE;
-        o.nFontSize = 10 + k % 3;
-        o.bBold = k % 4 == 0;
-        bench_canvas::SetText(o, k % 2 ? "ロゴの説明文" : "Logo caption");
-    }
+    for (int k = 0; k < 40; ++k)
+        AddCaption(k, 470 + (k % 8) * 140, 50 + (k / 8) * 24 + (k % 2) * 580, 60);
     // Connectors between the nodes.
     const int arcKinds[] = {ARC_STRAIGHT, ARC_HPARALLEL, ARC_CURVE1, ARC_V1POINT, ARC_H2POINT};
     for (int k = 0; k < 80; ++k)
