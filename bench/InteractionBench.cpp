@@ -1,21 +1,28 @@
-// Single actions in the running editor, on the 1000-object canvas document and on the
-// logo document (cases named "Logo"; pictures, decorated texts, plus objects on a
-// gradation), and undo and redo on the logo document and on one of 20 pictures of
-// 2000 x 2000 ("LargePictures"): the main frame with its view and property pane, started
-// as the program starts it. Each iteration sends one event to the view (or commits one
-// row of the pane) as the user makes it and lets the event loop run until the repaint it
-// asked for is over; the time is the main thread's CPU time from the event to the end of
-// that repaint. What prepares an action (the press before a drop, the selection a nudge
-// moves) is sent outside the time. Every case checks that its action did what it times.
-// The "First" cases time the first action of a kind after the document is opened (Reset:
-// shown as the editor shows a document it has read, then the event loop left to run as
-// while the user looks at it); run each in a program of its own (--benchmark_filter) for
-// caches no earlier case filled.
+// Single actions in the running editor, on the 1000-object canvas document (alone and with
+// one picture of 64 x 64, "CanvasPicture"), on the logo document (cases named "Logo";
+// pictures, decorated texts, plus objects on a gradation) and on the fuller logo document of
+// about 400 objects ("LogoFull"), and undo and redo on one of 20 pictures of 2000 x 2000
+// ("LargePictures"): the main frame with its view, property pane, ribbon and status bar,
+// started as the program starts it in its first size on a screen of 1280 x 1024. Each case
+// opens its document from a file as the user opens one. Each iteration sends one event (or
+// commits one row of the pane) as the user makes it and lets the event loop run until it is
+// idle again: the time is the main thread's CPU time from the event to then, whatever the
+// event led to (the canvas's repaint, the pane, the ribbon, the status bar, work it posted,
+// the window's flush). What prepares an action (the press before a drop, the selection a
+// nudge moves) is done outside the time. Every case checks that its action did what it times.
+// The "First" cases time the first action of a kind after the document is opened, the clock
+// started at the first event after the window has shown it and gone idle; run each in a
+// program of its own (--benchmark_filter) for caches no earlier case filled.
+//
+// The window's own costs (the flush to the X server) are in the time when the program runs
+// on the xcb platform: QT_QPA_PLATFORM=xcb with DISPLAY on an X server (Xvfb).
 #include "scenes/CanvasScene.h"
 #include "scenes/LogoScene.h"
 
 #include "app/CorvinApp.h"
+#include "app/CorvinDoc.h"
 #include "app/MainFrame.h"
+#include "edit/ConnectByDrop.h"
 #include "edit/HitTest.h"
 #include "edit/KeyInput.h"
 #include "platform/GridProperty.h"
@@ -25,6 +32,8 @@
 #include "view/CorvinView.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -36,7 +45,9 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,12 +69,32 @@ double WallSeconds()
 // (from the key to the end of the repaint, whatever thread works meanwhile).
 enum class Clock { MainThread, Wall };
 
-// Runs what is waiting: posted events, the repaints they ask for, timers already due.
+// Counts the events the main thread delivers, to whatever object.
+class EventCounter : public QObject {
+public:
+    long long m_nEvents = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ++m_nEvents;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+EventCounter* g_pEvents = nullptr;
+
+// Runs the event loop until it is idle: posted events, the repaints and layouts they ask
+// for, timers already due, what those post in turn, until a turn delivers nothing. A timer
+// that keeps coming due (an animation) is let run a bounded number of turns.
 void Settle()
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int turn = 0; turn < 200; ++turn) {
+        const long long before = g_pEvents->m_nEvents;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        if (g_pEvents->m_nEvents == before)
+            return;
     }
 }
 
@@ -164,42 +195,79 @@ int NodeHitAtItsCentre(int from)
     return -1;
 }
 
-enum class Scene { Canvas, Logo, LargePictures };
+enum class Scene { Canvas, CanvasPicture, Logo, LogoFull, LargePictures };
 
 Scene g_scene = Scene::Canvas;
 
-// The document of the scene opened, nothing selected, at the zoom it was stored with (1
-// unless the case says otherwise) scrolled to the top left; the scene stays for the case's
-// later Resets.
-void Reset(Scene scene, float zoom = 1.0f)
+// The folder the scenes' documents are written to, once each.
+QTemporaryDir* g_pFiles = nullptr;
+
+// The 1000-object canvas document with one of its nodes a picture of 64 x 64 (one no
+// connector ends at: the table is full).
+void MakeCanvasPictureDocument()
 {
-    g_scene = scene;
-    if (scene == Scene::Logo)
-        bench_logo::MakeDocument();
-    else if (scene == Scene::LargePictures)
-        bench_logo::MakeLargePicturesDocument();
-    else
-        bench_canvas::MakeDocument();
-    // As a new document: no object is left selected by the benchmark before.
-    std::memset(static_cast<void*>(theApp.m_pObjectWork), 0, sizeof(ObjectWork) * OBJECT_SLOTS);
-    View().ClearSelection();
-    // Reading a document remembers the pictures it decodes, by their streams, for the
-    // undo snapshots: so are those of the document made here.
-    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
-        RememberPicture(theApp.m_pictures.Shared(theApp.m_pObjects[i].pPicture));
+    bench_canvas::MakeDocument();
+    static const std::shared_ptr<Picture> picture =
+        Picture::FromImage(bench_logo::Photograph(64, 64, 5), Picture::Format::Jpeg, 85);
+    ObjectRecord& o = theApp.m_pObjects[502];
+    MakeBlankNode(o, o.nId, SHAPE_IMAGE, o.xCenter, o.yCenter, 32, 32);
+    o.pPicture = theApp.m_pictures.Add(picture);
+}
+
+// The document of the scene made in the editor's tables and written to a file at the zoom
+// given, scrolled to the top left.
+bool WriteScene(Scene scene, float zoom, const QString& path)
+{
+    // Every scene starts from blank tables, no picture kept.
+    bench_logo::StartDocument(bench_logo::kCanvasWidth, bench_logo::kCanvasHeight);
+    switch (scene) {
+    case Scene::Canvas: bench_canvas::MakeDocument(); break;
+    case Scene::CanvasPicture: MakeCanvasPictureDocument(); break;
+    case Scene::Logo: bench_logo::MakeDocument(); break;
+    case Scene::LogoFull: bench_logo::MakeFullDocument(); break;
+    case Scene::LargePictures: bench_logo::MakeLargePicturesDocument(); break;
+    }
     DocHeader& h = theApp.m_docHeader;
     h.fZoom = zoom;
     h.xScroll = 0;
     h.yScroll = 0;
-    // Shown as the editor shows a document it has opened, and the event loop left to run
-    // as it does while the user looks at the document before the first action: what the
-    // editor makes ready then is not part of the first action's time.
-    theApp.m_pMainWnd->OnDocumentChanged();
-    // It makes them ready a page a turn of the event loop.
-    for (int i = 0; i < 50; ++i)
-        Settle();
+    // The file holds the scene as made, not what the view shows meanwhile.
+    const auto storeScroll = std::exchange(CCorvinDoc::s_fnStoreScrollPosition, nullptr);
+    CCorvinDoc doc;
+    const bool ok = doc.OnSaveDocument(path);
+    CCorvinDoc::s_fnStoreScrollPosition = storeScroll;
+    return ok;
 }
 
+// The scene's document opened from its file as the user opens one, nothing selected, at the
+// zoom it was stored with (1 unless the case says otherwise) scrolled to the top left, and
+// the event loop left to run until idle, as while the user looks at the document before the
+// first action: what the editor makes ready then is not part of the first action's time.
+// FALSE (the benchmark told so) when the document could not be written or opened.
+bool Reset(benchmark::State& state, Scene scene, float zoom = 1.0f)
+{
+    g_scene = scene;
+    static std::map<std::pair<int, float>, QString> files;
+    QString& path = files[{static_cast<int>(scene), zoom}];
+    if (path.isEmpty()) {
+        const QString name = QStringLiteral("scene%1-%2.tqz").arg(static_cast<int>(scene)).arg(static_cast<double>(zoom));
+        if (!WriteScene(scene, zoom, g_pFiles->filePath(name))) {
+            state.SkipWithError("the scene's document could not be written");
+            return false;
+        }
+        path = g_pFiles->filePath(name);
+    }
+    // A copy of its own each time: the editor keeps a document it has open when the same
+    // file is opened again.
+    static int copies = 0;
+    const QString copy = g_pFiles->filePath(QStringLiteral("open%1.tqz").arg(++copies));
+    if (!QFile::copy(path, copy) || !theApp.OpenDocumentFile(copy)) {
+        state.SkipWithError("the scene's document could not be opened");
+        return false;
+    }
+    Settle();
+    return true;
+}
 
 // Node i selected alone as the main selection by a click on its centre.
 bool ClickNode(int i)
@@ -216,8 +284,10 @@ int FirstNodeToTry()
 {
     switch (g_scene) {
     case Scene::Logo: return 60;
+    case Scene::LogoFull: return 110;
     case Scene::LargePictures: return 20;
-    case Scene::Canvas: break;
+    case Scene::Canvas:
+    case Scene::CanvasPicture: break;
     }
     return 100;
 }
@@ -226,7 +296,8 @@ int FirstNodeToTry()
 // benchmark told so) when none could be.
 int FreshSelectedNode(benchmark::State& state, Scene scene)
 {
-    Reset(scene);
+    if (!Reset(state, scene))
+        return -1;
     const int a = NodeHitAtItsCentre(FirstNodeToTry());
     if (a < 0 || !ClickNode(a)) {
         state.SkipWithError("no node selected");
@@ -279,7 +350,8 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
 // commands come on, as at the first press after opening.
 void PressSelectsNode(benchmark::State& state, Scene scene, bool bFromNone)
 {
-    Reset(scene);
+    if (!Reset(state, scene))
+        return;
     const int a = NodeHitAtItsCentre(FirstNodeToTry());
     const int b = NodeHitAtItsCentre(a + 1);
     if (a < 0 || b < 0) {
@@ -326,13 +398,73 @@ void BM_DropAfterMove(benchmark::State& state, Scene scene)
         [&](int n) { return n % 2 ? theApp.m_pObjects[a].xCenter < x : theApp.m_pObjects[a].xCenter > x; });
 }
 
+// The answers the message sink gives to the question whether a node dropped onto another
+// is connected to it (IDYES: connected, the arrow at its start; IDNO: only moved), and
+// whether it was asked since the last look.
+int g_nConnectAnswer = IDNO;
+bool g_bConnectAsked = false;
+
+// A node dragged onto another one and dropped there, the question whether to connect them
+// answered through the message sink: with IDYES a connector joins them, with IDNO the node
+// is moved onto the other. Each drop is undone before the next (outside the time).
+void BM_DropOntoNode(benchmark::State& state, Scene scene, int nAnswer)
+{
+    const int a = FreshSelectedNode(state, scene);
+    // A node not joined to it already, which a connector joins.
+    int b = a < 0 ? -1 : NodeHitAtItsCentre(a + 1);
+    while (b >= 0 && AreObjectsLinked(theApp, a, b))
+        b = NodeHitAtItsCentre(b + 1);
+    if (b < 0) {
+        if (a >= 0)
+            state.SkipWithError("no node to drop onto");
+        return;
+    }
+    g_nConnectAnswer = nAnswer;
+    const QPoint home = NodeCentre(a);
+    const QPoint onto = NodeCentre(b);
+    int count = 0;
+    Run(
+        state,
+        [&](int n) {
+            if (n > 0)
+                ShortcutKey(Qt::Key_Z, Qt::ControlModifier);
+            Settle();
+            if (!theApp.m_pObjectWork[a].bSelected || theApp.m_docHeader.nMainSel != a)
+                ClickNode(a);
+            count = theApp.m_docHeader.nObjectCount;
+            g_bConnectAsked = false;
+            Press(home);
+            Move((home + onto) / 2);
+            Move(onto);
+        },
+        [&](int) { Release(onto); },
+        [&](int) {
+            if (!g_bConnectAsked)
+                return false;
+            const DocHeader& h = theApp.m_docHeader;
+            if (nAnswer == IDNO)
+                return h.nObjectCount == count && NodeCentre(a) != home;
+            // The connector made runs from the node dropped onto (b, or one lying over its
+            // centre) to the node dropped.
+            const ObjectRecord& arc = theApp.m_pObjects[h.nObjectCount - 1];
+            return h.nObjectCount == count + 1 && arc.nKind == OBJ_ARC
+                && arc.anEndObjectId[1] == theApp.m_pObjects[a].nId && arc.anEndObjectId[0] != arc.anEndObjectId[1];
+        });
+    g_nConnectAnswer = IDNO;
+}
+
+void BM_DropOntoNodeConnect(benchmark::State& state, Scene scene) { BM_DropOntoNode(state, scene, IDYES); }
+void BM_DropOntoNodeMove(benchmark::State& state, Scene scene) { BM_DropOntoNode(state, scene, IDNO); }
+
 // A band from a point on nothing over objects it holds whole: nodes of the canvas
 // document, the first photograph of the logo document.
 void BM_RubberBandRelease(benchmark::State& state, Scene scene)
 {
-    Reset(scene);
+    if (!Reset(state, scene))
+        return;
     const QPoint from = ClientOf(1, 1);
-    const QPoint to = scene == Scene::Logo ? ClientOf(470, 400) : ClientOf(300, 200);
+    const bool bLogo = scene == Scene::Logo || scene == Scene::LogoFull;
+    const QPoint to = bLogo ? ClientOf(470, 400) : ClientOf(300, 200);
     if (View().HitTestObjects(FALSE, POINT{1, 1}).nObject >= 0) {
         state.SkipWithError("the band would start on an object");
         return;
@@ -351,7 +483,8 @@ void BM_RubberBandRelease(benchmark::State& state, Scene scene)
 
 void BM_WheelScrollNotch(benchmark::State& state, Scene scene)
 {
-    Reset(scene, 2.0f);
+    if (!Reset(state, scene, 2.0f))
+        return;
     const QPoint at(300, 200);
     int before = 0;
     Run(
@@ -365,7 +498,8 @@ void BM_WheelScrollNotch(benchmark::State& state, Scene scene)
 
 void BM_CtrlWheelZoomNotch(benchmark::State& state, Scene scene)
 {
-    Reset(scene);
+    if (!Reset(state, scene))
+        return;
     const QPoint at(300, 200);
     float before = 0;
     Run(
@@ -388,32 +522,36 @@ void BM_ArrowKeyNudge(benchmark::State& state, Scene scene)
         [&](int n) { return theApp.m_pObjects[a].xCenter == x + (n % 2 ? 0 : KEY_NUDGE_STEP); });
 }
 
-// Tab walks from the main selection to the next object, Shift+Tab back; with nothing
-// selected Tab selects nothing, so a click selects the first node before the time. The
-// node and the next one are both nodes, as a press that selects alternates two nodes.
+// Tab walks from the main selection to the next object, as the user walks through the
+// document with it; each object it comes to is scrolled into the middle of the window
+// where the canvas does not fit. With nothing selected Tab selects nothing, so a click
+// selects a node before the time. The share of the presses that scrolled is reported,
+// and a walk in which none did is an error: the window is then not the size it is timed in.
 void BM_TabSelection(benchmark::State& state, Scene scene)
 {
-    Reset(scene);
-    int a = NodeHitAtItsCentre(FirstNodeToTry());
-    while (a >= 0 && (a + 1 >= theApp.m_docHeader.nObjectCount || theApp.m_pObjects[a + 1].nKind != OBJ_NODE))
-        a = NodeHitAtItsCentre(a + 1);
-    if (a < 0) {
-        state.SkipWithError("no node followed by a node");
+    const int a = FreshSelectedNode(state, scene);
+    if (a < 0)
         return;
-    }
-    if (!ClickNode(a)) {
-        state.SkipWithError("the click selected no node");
-        return;
-    }
+    int from = a;
+    POINT scroll{};
+    int scrolled = 0;
     Run(
-        state, [](int) {},
-        [&](int n) {
-            if (n % 2)
-                Key(Qt::Key_Backtab, Qt::ShiftModifier);
-            else
-                Key(Qt::Key_Tab);
+        state,
+        [&](int) {
+            from = theApp.m_docHeader.nMainSel;
+            scroll = View().GetScrollPosition();
         },
-        [&](int n) { return theApp.m_docHeader.nMainSel == (n % 2 ? a : a + 1); });
+        [&](int) { Key(Qt::Key_Tab); },
+        [&](int) {
+            const int n = theApp.m_docHeader.nMainSel;
+            const POINT now = View().GetScrollPosition();
+            if (now.x != scroll.x || now.y != scroll.y)
+                ++scrolled;
+            return n == NextTabObject(from, theApp.m_docHeader.nObjectCount, false) && theApp.m_pObjectWork[n].bSelected;
+        });
+    state.counters["scrolled"] = benchmark::Counter(scrolled, benchmark::Counter::kAvgIterations);
+    if (scrolled == 0)
+        state.SkipWithError("no Tab scrolled the view");
 }
 
 // The line width of the selected node typed into its row and committed.
@@ -565,6 +703,30 @@ INTERACTION_CASE(BM_RedoKey, Logo, Scene::Logo);
 INTERACTION_CASE(BM_UndoKey, LargePictures, Scene::LargePictures);
 INTERACTION_CASE(BM_RedoKey, LargePictures, Scene::LargePictures);
 
+// Every action on the fuller logo document and on the canvas document with one picture,
+// each at once after opening ("First") and steadily.
+#define EVERY_ACTION(name, scene, ...) \
+    INTERACTION_CASE(BM_PressSelectsNode, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_PressSelectsNodeFromNone, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_DropAfterMove, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_DropOntoNodeMove, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_RubberBandRelease, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_WheelScrollNotch, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_CtrlWheelZoomNotch, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_ArrowKeyNudge, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_TabSelection, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_PaneRowEdit, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_UndoKey, name, scene)__VA_ARGS__; \
+    INTERACTION_CASE(BM_RedoKey, name, scene)__VA_ARGS__
+
+EVERY_ACTION(LogoFull, Scene::LogoFull);
+// The canvas document's table is full: no connector can be made there.
+INTERACTION_CASE(BM_DropOntoNodeConnect, LogoFull, Scene::LogoFull);
+INTERACTION_CASE(BM_DropOntoNodeConnect, LogoFullFirst, Scene::LogoFull)->Iterations(1);
+EVERY_ACTION(CanvasPicture, Scene::CanvasPicture);
+EVERY_ACTION(LogoFullFirst, Scene::LogoFull, ->Iterations(1));
+EVERY_ACTION(CanvasPictureFirst, Scene::CanvasPicture, ->Iterations(1));
+
 // The first action of each kind after the logo document is opened.
 INTERACTION_CASE(BM_PressSelectsNode, LogoFirst, Scene::Logo)->Iterations(1);
 INTERACTION_CASE(BM_WheelScrollNotch, LogoFirst, Scene::Logo)->Iterations(1);
@@ -582,25 +744,50 @@ INTERACTION_CASE(BM_RedoKey, LogoFirst, Scene::Logo)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named (xcb on an X server, for the window's flush): on
+    // a screen of 1280 x 1024, where the frame takes the size it takes at a first start.
+    QTemporaryDir files;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile screen(files.filePath(QStringLiteral("screen.json")));
+        if (!screen.open(QIODevice::WriteOnly))
+            return 1;
+        screen.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screen.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.fileName()).toLocal8Bit());
+    }
+    g_pFiles = &files;
     QTemporaryDir settings;
     qputenv("TESSALINE_CONFIG_DIR", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    EventCounter events;
+    g_pEvents = &events;
+    app.installEventFilter(&events);
     if (!theApp.InitInstance(QStringList{QApplication::applicationFilePath()}) || !theApp.m_pMainWnd
         || !theApp.m_pView) {
         theApp.ExitInstance();
         return 1;
     }
-    // A drop onto another node asks whether to connect them: no, the node is moved.
-    SetMessageSink([](int, const QString&, unsigned) { return IDNO; });
-    theApp.m_pMainWnd->resize(1500, 950);
+    // The questions a case meets are answered as the user answers them: a drop onto another
+    // node as the case says, anything else (keep the changes of the document before the next
+    // is opened?) with no.
+    SetMessageSink([](int id, const QString&, unsigned) {
+        if (id == 30103) {
+            g_bConnectAsked = true;
+            return g_nConnectAnswer;
+        }
+        return id == 30105 ? IDYES : IDNO;
+    });
     theApp.m_pMainWnd->show();
+    if (!QTest::qWaitForWindowExposed(theApp.m_pMainWnd))
+        return 1;
     Settle();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    app.removeEventFilter(&events);
     theApp.ExitInstance();
     return 0;
 }

@@ -13,11 +13,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -146,10 +149,19 @@ void ShowSnapshotDataRefusal(BOOL bUndo, const QString& path, const DataRefusal&
 
 BOOL WriteSnapshotFile(CDocTables& doc, const QString& path)
 {
-    FILE* fp = OpenNativeFile(path, "w+b");
+    // Written over in place, and what is left past the new end cut off afterwards: a file
+    // cut to nothing as it is opened and then written is sent to the disk as it is closed
+    // (ext4 does so for files replaced that way), which each edit would wait for.
+    FILE* fp = OpenNativeFile(path, "r+b");
+    if (!fp)
+        fp = OpenNativeFile(path, "w+b");
     if (!fp)
         return FALSE;
     BOOL written = WriteDocumentData(doc, fp, SNAPSHOT_LAYOUT_64, FALSE);
+    if (written) {
+        const off_t end = std::fflush(fp) == 0 ? ftello(fp) : -1;
+        written = end >= 0 && ftruncate(fileno(fp), end) == 0;
+    }
     if (std::fclose(fp) != 0)
         written = FALSE;
     if (written)

@@ -41,11 +41,21 @@ void FillRect(QImage& img, const Area& area, const GradientVertex& a, const Grad
                      lo.green + (int64_t(hi.green) - lo.green) * t / span,
                      lo.blue + (int64_t(hi.blue) - lo.blue) * t / span);
     };
-    for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y - area.top));
-        const QRgb rowColour = vertical ? colourAt(y) : 0;
+    // Every row of a rectangle whose colour runs from left to right is the same: it is
+    // worked out once and copied; a row of one whose colour runs downwards is one colour.
+    const int width = right - left;
+    thread_local std::vector<QRgb> row;
+    if (!vertical) {
+        row.resize(static_cast<size_t>(width));
         for (int x = left; x < right; ++x)
-            line[x - area.left] = vertical ? rowColour : colourAt(x);
+            row[static_cast<size_t>(x - left)] = colourAt(x);
+    }
+    for (int y = top; y < bottom; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y - area.top)) + (left - area.left);
+        if (vertical)
+            std::fill(line, line + width, colourAt(y));
+        else
+            std::copy(row.begin(), row.end(), line);
     }
 }
 
@@ -123,7 +133,9 @@ std::optional<Area> DeviceArea(const QPainter* pDC)
 // A transparent layer of w x h. A window's paints fill layers of its size one after the
 // other: their memory is kept from one fill to the next, so that only the first paint
 // (the one that opens the document) pays for touching fresh pages, not the first actions
-// after it. Layers beyond what a large screen shows get memory of their own.
+// after it. Layers beyond what a large screen shows get memory of their own. A pixel of a
+// mesh is opaque and one outside it clear, the same bits premultiplied or not: as
+// premultiplied the layer is drawn without being converted first.
 QImage TransparentLayer(int w, int h)
 {
     constexpr size_t keptPixels = size_t(4096) * 2304;
@@ -133,13 +145,13 @@ QImage TransparentLayer(int w, int h)
         try {
             if (kept.size() < pixels)
                 kept.resize(pixels);
-            QImage layer(reinterpret_cast<uchar*>(kept.data()), w, h, w * 4, QImage::Format_ARGB32);
+            QImage layer(reinterpret_cast<uchar*>(kept.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
             layer.fill(Qt::transparent);
             return layer;
         } catch (const std::bad_alloc&) {
         }
     }
-    QImage layer(w, h, QImage::Format_ARGB32);
+    QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
     if (!layer.isNull())
         layer.fill(Qt::transparent);
     return layer;

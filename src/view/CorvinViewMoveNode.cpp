@@ -6,6 +6,7 @@
 #include "decotext/3DText.h"
 #include "edit/ConnectByDrop.h"
 #include "edit/HitTest.h"
+#include "edit/InsertObject.h"
 #include "edit/MoveObjects.h"
 #include "edit/Selection.h"
 #include "graphics/ClickSlack.h"
@@ -160,7 +161,10 @@ BOOL CCorvinView::ConnectByDrop(int t)
     // A full table keeps the arcs made so far and lets the caller move the nodes.
     if (!made.bComplete || made.nLast < 0)
         return FALSE;
-    ClearSelection();
+    // The last connector alone is selected: painted once, with the connectors, below; the
+    // canvas without a selection between is never to be seen.
+    if (::ClearSelection(Doc(), *this))
+        emit selectionCleared();
     Doc().m_pObjectWork[made.nLast].bSelected = TRUE;
     Doc().m_docHeader.nMainSel = made.nLast;
     UpdatePropertyPane(TRUE);

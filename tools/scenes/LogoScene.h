@@ -2,8 +2,10 @@
 // the way logos are, on a canvas of 1600 x 1000 with a gradation background: four
 // photographs of 1000 to 2000 pixels a side shown smaller, small icons, decorated texts in
 // several styles, plus objects, nodes with texts (some with gradations), texts standing
-// alone and connectors between the nodes: 202 objects. And a document of 20 pictures of
-// 2000 x 2000 with a few nodes, for the undo and redo of large pictures.
+// alone and connectors between the nodes: 202 objects. A fuller logo document of about 400
+// objects (eight photographs of 1500 to 3000 pixels, 40 decorated texts in every style, 30
+// plus objects, 80 connectors). And a document of 20 pictures of 2000 x 2000 with a few
+// nodes, for the undo and redo of large pictures.
 #pragma once
 
 #include "CanvasScene.h"
@@ -162,17 +164,52 @@ inline void Gradation(FillSpec& fill, int pattern, COLORREF from, COLORREF to)
         fill.crGrade[k] = (k % 2) ? from : to;
 }
 
-// The logo document (see the top of the file).
-inline void MakeDocument()
+// The k-th node of a logo's diagram made by sample::MakeNode: a line 1 or 2 wide, a
+// gradation on every sixth, a text on every second, every tenth turned.
+inline void StyleDiagramNode(int i, int k)
+{
+    ObjectRecord& o = theApp.m_pObjects[i];
+    o.nLineWidth = 1 + k % 2;
+    if (k % 6 == 0)
+        Gradation(o.fillFace, k % 7, RGB(255, 250, 230), RGB(200, 120, 60));
+    if (k % 2 == 0)
+        bench_canvas::SetText(o, bench_canvas::kTexts[(k / 2) % 6]);
+    if (k % 10 == 0)
+        o.dAngle = 0.3;
+}
+
+// The k-th text standing alone: a frameless, unfilled node of its text only.
+inline void AddCaption(int k, int x, int y, int halfW)
+{
+    const int i = NextSlot();
+    sample::MakeNode(i, SHAPE_RECT, x, y, halfW, 10, CLR_NONE_VALUE);
+    ObjectRecord& o = theApp.m_pObjects[i];
+    o.crLine = CLR_NONE_VALUE;
+    o.nFontSize = 10 + k % 3;
+    o.bBold = k % 4 == 0;
+    bench_canvas::SetText(o, k % 2 ? "ロゴの説明文" : "Logo caption");
+}
+
+// A fresh logo document on a gradation background of the pattern, stop k of the colour
+// stop(k), the built-in plus objects loaded.
+template <typename Stop>
+inline void StartLogoDocument(int nPattern, Stop stop)
 {
     StartDocument(kCanvasWidth, kCanvasHeight);
     DocHeader& h = theApp.m_docHeader;
     h.nBkKind = 2;
-    h.nBkGradePattern = 3;
+    h.nBkGradePattern = nPattern;
     for (int k = 0; k < 17; ++k)
-        h.crBkGrade[k] = RGB(230 - k * 4, 236 - k * 2, 250);
+        h.crBkGrade[k] = stop(k);
     if (h.nPlusObjectCount == 0)
         LoadBuiltInPlusObjects();
+}
+
+// The logo document (see the top of the file).
+inline void MakeDocument()
+{
+    StartLogoDocument(3, [](int k) { return RGB(230 - k * 4, 236 - k * 2, 250); });
+    const DocHeader& h = theApp.m_docHeader;
     CrtSrand(66);
 
     // The photographs, shown at a fifth to a tenth of their size.
@@ -221,25 +258,10 @@ inline void MakeDocument()
         const int shape = shapes[k % 7];
         sample::MakeNode(i, shape, x, y, 18 + CrtRand() % 22, 14 + CrtRand() % 16,
                          RGB(CrtRand() % 256, CrtRand() % 256, CrtRand() % 256), shape == SHAPE_STAR ? 5 : 6);
-        ObjectRecord& o = theApp.m_pObjects[i];
-        o.nLineWidth = 1 + k % 2;
-        if (k % 6 == 0)
-            Gradation(o.fillFace, k % 7, RGB(255, 250, 230), RGB(200, 120, 60));
-        if (k % 2 == 0)
-            bench_canvas::SetText(o, bench_canvas::kTexts[(k / 2) % 6]);
-        if (k % 10 == 0)
-            o.dAngle = 0.3;
+        StyleDiagramNode(i, k);
     }
-    for (int k = 0; k < 20; ++k) {
-        const int i = NextSlot();
-        sample::MakeNode(i, SHAPE_RECT, 560 + (k % 5) * 180, 240 + (k / 5) * 22 + (k % 2) * 520, 70, 10,
-                         CLR_NONE_VALUE);
-        ObjectRecord& o = theApp.m_pObjects[i];
-        o.crLine = CLR_NONE_VALUE;
-        o.nFontSize = 10 + k % 3;
-        o.bBold = k % 4 == 0;
-        bench_canvas::SetText(o, k % 2 ? "ロゴの説明文" : "Logo caption");
-    }
+    for (int k = 0; k < 20; ++k)
+        AddCaption(k, 560 + (k % 5) * 180, 240 + (k / 5) * 22 + (k % 2) * 520, 70);
     // Connectors between the nodes.
     const int arcKinds[] = {ARC_STRAIGHT, ARC_HPARALLEL, ARC_CURVE1, ARC_V1POINT, ARC_H2POINT};
     for (int k = 0; k < 40; ++k) {
@@ -248,6 +270,71 @@ inline void MakeDocument()
         const int b = firstNode + (k * 2 + 3) % 90;
         sample::MakeArc(i, arcKinds[k % 5], a, b, RGB(60, 60, 90), 1 + k % 3, k % 2 == 0);
     }
+}
+
+// The fuller logo document (see the top of the file): 402 objects on the gradation.
+inline void MakeFullDocument()
+{
+    StartLogoDocument(5, [](int k) { return RGB(250 - k * 3, 240 - k * 4, 226 + k); });
+    const DocHeader& h = theApp.m_docHeader;
+    CrtSrand(400);
+
+    // The photographs, made once, shown at an eighth to a fifteenth of their size.
+    static const std::vector<std::shared_ptr<Picture>> photos = [] {
+        const std::array<QSize, 8> sizes = {QSize(3000, 2000), QSize(2400, 1600), QSize(1500, 2000), QSize(2000, 2000),
+                                            QSize(1800, 1500), QSize(1500, 1500), QSize(2600, 1700), QSize(1600, 2400)};
+        std::vector<std::shared_ptr<Picture>> made;
+        for (int k = 0; k < static_cast<int>(sizes.size()); ++k)
+            made.push_back(Picture::FromImage(Photograph(sizes[k].width(), sizes[k].height(), k + 10),
+                                              Picture::Format::Jpeg, 85));
+        return made;
+    }();
+    for (int k = 0; k < 8; ++k) {
+        const QSize size = photos[k]->Image().size();
+        const int scale = 8 + k;
+        AddPicture(photos[k], 200 + (k % 4) * 420, k < 4 ? 200 : 820, size.width() / scale / 2,
+                   size.height() / scale / 2);
+    }
+    // The decorated texts: every style, some bent.
+    const char* const words[] = {"Tessaline", "ロゴ", "春夏秋冬", "Design", "花と風景", "Studio", "工房", "Logo"};
+    for (int k = 0; k < 40; ++k)
+        AddDecoText(1 + k % 15, k % 7 == 3 ? 30 : 0, 380 + (k % 8) * 150, 280 + (k / 8) * 90, 18 + (k % 4) * 4,
+                    words[k % 8]);
+    // The plus objects, half of them in the template's own colours.
+    const int plusCount = h.nPlusObjectCount;
+    for (int k = 0; k < 30; ++k) {
+        const int i = NextSlot();
+        sample::MakeNode(i, SHAPE_PLUS_BASE + (plusCount > 0 ? (k * 7) % plusCount : 0), 60 + (k % 5) * 56,
+                         330 + (k / 5) * 64, 24, 24, RGB(120 + k * 4, 200 - k * 3, 160));
+        if (k % 2 == 0)
+            theApp.m_pObjects[i].fillFace.nFillKind = FILL_PLUS_COLOURS;
+    }
+    const auto& icons = Icons();
+    for (int k = 0; k < 24; ++k)
+        AddPicture(icons[k % icons.size()], k < 16 ? 400 + k * 55 : 1560, k < 16 ? 975 : 330 + (k - 16) * 50, 16, 16);
+    // Nodes with texts, a gradation now and then, and texts standing alone.
+    const int shapes[] = {SHAPE_RECT, SHAPE_ELLIPSE, SHAPE_POLYGON, SHAPE_STAR, SHAPE_ARROW, SHAPE_BUTTON, SHAPE_MEMO};
+    const int firstNode = h.nObjectCount;
+    for (int k = 0; k < 180; ++k) {
+        const int i = NextSlot();
+        const int shape = shapes[k % 7];
+        const int x = 400 + CrtRand() % 1100;
+        const int y = 700 + CrtRand() % 230;
+        const int halfW = 14 + CrtRand() % 18;
+        const int halfH = 10 + CrtRand() % 14;
+        const int red = CrtRand() % 256;
+        const int green = CrtRand() % 256;
+        const int blue = CrtRand() % 256;
+        sample::MakeNode(i, shape, x, y, halfW, halfH, RGB(red, green, blue), shape == SHAPE_STAR ? 5 : 6);
+        StyleDiagramNode(i, k);
+    }
+    for (int k = 0; k < 40; ++k)
+        AddCaption(k, 470 + (k % 8) * 140, 50 + (k / 8) * 24 + (k % 2) * 580, 60);
+    // Connectors between the nodes.
+    const int arcKinds[] = {ARC_STRAIGHT, ARC_HPARALLEL, ARC_CURVE1, ARC_V1POINT, ARC_H2POINT};
+    for (int k = 0; k < 80; ++k)
+        sample::MakeArc(NextSlot(), arcKinds[k % 5], firstNode + (k * 2) % 180, firstNode + (k * 2 + 5) % 180,
+                        RGB(60, 60, 90), 1 + k % 3, k % 2 == 0);
 }
 
 // 20 pictures of 2000 x 2000 side by side, each shown at 180 x 180, with ten nodes.
