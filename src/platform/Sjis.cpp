@@ -72,8 +72,14 @@ QString ToUnicode(const QByteArray& bytes)
 
 QByteArray FromUnicode(const QString& text)
 {
-    const char* data = reinterpret_cast<const char*>(text.utf16());
-    return Convert("CP932", "UTF-16LE", data, static_cast<size_t>(text.size()) * 2,
+    // CP932 holds nothing beyond the basic plane: such a character is one "?", not one
+    // for each half of its pair.
+    QString bmp = text;
+    for (qsizetype i = bmp.size() - 2; i >= 0; --i)
+        if (bmp[i].isHighSurrogate() && bmp[i + 1].isLowSurrogate())
+            bmp.replace(i, 2, QLatin1Char('?'));
+    const char* data = reinterpret_cast<const char*>(bmp.utf16());
+    return Convert("CP932", "UTF-16LE", data, static_cast<size_t>(bmp.size()) * 2,
                    QByteArray("?"), 2);
 }
 

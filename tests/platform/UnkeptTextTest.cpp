@@ -8,7 +8,7 @@
 
 using UnkeptText = IsolatedTest;
 
-TEST(UnkeptCharacters, NamesEachLostCharacterOnceInOrder)
+TEST(UnkeptCharacterList, NamesEachLostCharacterOnceInOrder)
 {
     for (const UnkeptCharacterCase& c : UnkeptCharacterCases()) {
         EXPECT_EQ(Sjis::UnkeptCharacters(c.text), c.unkept) << c.text.toStdString();
@@ -45,7 +45,7 @@ TEST_F(UnkeptText, AsksOnlyWhenACharacterWouldBeLostAndNamesThem)
     EXPECT_EQ(m_messages.messages[0].id, 30331);
 }
 
-TEST(UnkeptCharactersDetail, QuotesEachAndCountsThoseBeyondTwenty)
+TEST(UnkeptCharacterDetail, QuotesEachAndCountsThoseBeyondTwenty)
 {
     EXPECT_EQ(UnkeptCharactersDetail({QString::fromUtf8("𠮷"), QString::fromUtf8("😀")}),
               QString::fromUtf8("「𠮷」「😀」\n"));

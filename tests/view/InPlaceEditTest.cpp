@@ -419,7 +419,7 @@ TEST_F(InPlaceEdit, GoingBackToTheTextKeepsTheZoomAndStopsTheSave)
     m_messages.answer = IDYES;
     EXPECT_TRUE(CCorvinDoc::s_fnCommitEdits());
     EXPECT_EQ(m_view->m_pEdit, nullptr);
-    EXPECT_STREQ(Rec(n).szText, "??") << "two halves of a pair, each a \"?\"";
+    EXPECT_STREQ(Rec(n).szText, "?") << "one character, one \"?\"";
     EXPECT_TRUE(CCorvinDoc::s_fnCommitEdits()) << "no editor: nothing to ask";
     EXPECT_EQ(m_messages.Count(), 3);
 }
