@@ -255,8 +255,9 @@ TEST_F(ObjEditDlgTest, ANameWithCharactersShiftJisCannotHoldAsksFirst)
             EXPECT_EQ(dlg->isVisible(), back);
             EXPECT_EQ(dlg->m_strName, back ? QStringLiteral("heart") : c.text);
             EXPECT_EQ(NameEdit(*dlg)->text(), c.text);
-            if (back)
+            if (back) {
                 EXPECT_EQ(dlg->focusWidget(), NameEdit(*dlg));
+            }
         }
     }
 }
