@@ -162,7 +162,7 @@ void ConnectCanvasView(CCorvinView* pView)
     // position into the header.
     CCorvinDoc::s_fnResetView = [pView] { pView->ResetDocument(); };
     CCorvinDoc::s_fnStoreScrollPosition = [pView] { pView->StoreScrollPosition(); };
-    CCorvinDoc::s_fnCommitEdits = [pView] { pView->CommitInPlaceEdit(); };
+    CCorvinDoc::s_fnCommitEdits = [pView] { return pView->CommitInPlaceEdit(); };
     // The image popup's processing command opens a dialog of a layer above the view.
     CCorvinView::s_fnRunImageProcessing = [pView](int nIndex, COLORREF crKey) {
         RunImageDialog(nIndex, crKey, pView->window());

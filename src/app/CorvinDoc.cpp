@@ -162,8 +162,9 @@ BOOL CCorvinDoc::OnOpenDocument(const QString& path)
 
 BOOL CCorvinDoc::OnSaveDocument(const QString& path)
 {
-    if (s_fnCommitEdits)
-        s_fnCommitEdits();
+    // A user who went back to the text being typed saves nothing yet.
+    if (s_fnCommitEdits && !s_fnCommitEdits())
+        return FALSE;
     if (s_fnStoreScrollPosition)
         s_fnStoreScrollPosition();
 

@@ -47,9 +47,10 @@ public:
     // s_fnStoreScrollPosition: called first by OnSaveDocument: stores the view's scroll
     //   position into DocHeader::xScroll and DocHeader::yScroll.
     // s_fnCommitEdits: called before the document is saved or asked about: a text typed
-    //   into the canvas but not yet stored goes into its object first.
+    //   into the canvas but not yet stored goes into its object first. false when the user
+    //   chose to go back to that text: the save, or what asked, does not go on.
     static inline std::function<void()> s_fnResetView;
-    static inline std::function<void()> s_fnCommitEdits;
+    static inline std::function<bool()> s_fnCommitEdits;
     static inline std::function<void()> s_fnStoreScrollPosition;
 
     // The header block of a new document, as SetNewDocumentHeader sets it.

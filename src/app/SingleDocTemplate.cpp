@@ -128,8 +128,9 @@ BOOL CSingleDocTemplate::OpenDocumentFile(const QString& path)
 
 BOOL CSingleDocTemplate::SaveModified()
 {
-    if (CCorvinDoc::s_fnCommitEdits)
-        CCorvinDoc::s_fnCommitEdits();
+    // Going back to the text being typed cancels, as "キャンセル" does.
+    if (CCorvinDoc::s_fnCommitEdits && !CCorvinDoc::s_fnCommitEdits())
+        return FALSE;
     if (!m_doc.IsModified())
         return TRUE;
     const int answer = ShowMessage(30113, m_pFrame, m_doc.GetTitle() + "\n", MB_YESNOCANCEL | MB_ICONQUESTION);

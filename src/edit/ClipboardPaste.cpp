@@ -4,6 +4,7 @@
 #include "edit/InsertObject.h"
 #include "edit/MoveObjects.h"
 #include "graphics/CanvasClamps.h"
+#include "platform/Picture.h"
 #include "platform/Sjis.h"
 
 #include <QMimeData>
@@ -55,7 +56,7 @@ int GetClipboardKind(const QMimeData* pData)
         return CLIP_OBJECTS;
     if (!text.isEmpty() && text != QLatin1String("\r\n") && text != QLatin1String("\n"))
         return CLIP_TEXT;
-    return pData->hasImage() ? CLIP_BITMAP : CLIP_NONE;
+    return HasMimeImage(*pData) ? CLIP_BITMAP : CLIP_NONE;
 }
 
 QString GetClipboardText(const QMimeData* pData)

@@ -20,7 +20,7 @@ enum ClipboardKind : int {
     CLIP_NONE = -1,
     CLIP_OBJECTS = 1, // the text "[OBJ]": the object file
     CLIP_TEXT = 2,    // any other text with something in it
-    CLIP_BITMAP = 3,  // an image and no usable text
+    CLIP_BITMAP = 3,  // an image (HasMimeImage) and no usable text
 };
 // The kind of the clipboard's content; a text that is only a line break counts as none.
 int GetClipboardKind(const QMimeData* pData);

@@ -182,7 +182,7 @@ BOOL PasteImageFromClipboard(const QString& path, const QString& format)
         return FALSE;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasImage())
+    if (!data || !HasMimeImage(*data))
         return FALSE;
     const auto fail = [](const char* detail) {
         ShowMessage(30027, nullptr, QString::fromUtf8(detail), MB_ICONERROR);
@@ -204,7 +204,10 @@ BOOL PasteImageFromClipboard(const QString& path, const QString& format)
 
 QImage BitmapToDib32(const QImage& bitmap, int& width, int& height)
 {
-    QImage copy = ToOpaqueRgb32(bitmap);
+    // Another program's picture may be transparent around its figure; the JPEG it is kept
+    // as has no alpha, so the surround becomes the white paper it was drawn for rather
+    // than the black its colour bytes hold.
+    QImage copy = ImageOverBackground(bitmap, RGB(255, 255, 255));
     if (copy.isNull())
         return {};
     width = copy.width();
@@ -212,11 +215,8 @@ QImage BitmapToDib32(const QImage& bitmap, int& width, int& height)
     return copy;
 }
 
-QImage RenderPicture(const Picture* pPicture, COLORREF crBackground)
+QImage ImageOverBackground(const QImage& source, COLORREF crBackground)
 {
-    if (!pPicture || pPicture->Image().isNull())
-        return {};
-    const QImage& source = pPicture->Image();
     QImage canvas(source.size(), QImage::Format_RGB32);
     if (canvas.isNull())
         return {};
@@ -225,6 +225,13 @@ QImage RenderPicture(const Picture* pPicture, COLORREF crBackground)
     painter.drawImage(0, 0, source);
     painter.end();
     return canvas;
+}
+
+QImage RenderPicture(const Picture* pPicture, COLORREF crBackground)
+{
+    if (!pPicture || pPicture->Image().isNull())
+        return {};
+    return ImageOverBackground(pPicture->Image(), crBackground);
 }
 
 BOOL CountPictureColors(const Picture* pPicture, COLORREF* pColors, int& nCount, BOOL& bOverflow,

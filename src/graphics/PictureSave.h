@@ -43,13 +43,19 @@ std::shared_ptr<Picture> ReencodePicture(std::shared_ptr<Picture>& picture, BOOL
 // The byte size of the picture's stream, as it would be saved; 0 for no picture.
 long long SavePictureToGlobal(const Picture* pPicture);
 
-// Saves the clipboard's image at the path in the format (quality 100). FALSE silently
-// when the clipboard holds no image; message 30027 with the failing step otherwise.
+// Saves the clipboard's image, drawn over white (BitmapToDib32), at the path in the
+// format (quality 100). FALSE silently when the clipboard holds no image; message 30027
+// with the failing step otherwise.
 BOOL PasteImageFromClipboard(const QString& path, const QString& format);
 
-// A 32-bit copy of the bitmap (red in bits 16..23, green 8..15, blue 0..7) and its size;
-// null when the copy cannot be made.
+// A 32-bit opaque copy of the bitmap (red in bits 16..23, green 8..15, blue 0..7) drawn
+// over white, so that transparent and half-transparent pixels read as white paper, and
+// its size; null when the copy cannot be made.
 QImage BitmapToDib32(const QImage& bitmap, int& width, int& height);
+
+// The image drawn over an opaque background colour at its own size (32-bit, opaque);
+// null when the memory cannot be had.
+QImage ImageOverBackground(const QImage& source, COLORREF crBackground);
 
 // The picture drawn over a background colour at its own size (32-bit, opaque); null for
 // no picture or when the memory cannot be had.

@@ -572,14 +572,31 @@ QImage DecodeClaimedImage(const QByteArray& bytes, const PictureClaim& claim, co
     return DecodeWith(guarded.reader, claim, pstrError);
 }
 
-QImage DecodeMimeImage(const QMimeData& data)
+namespace {
+
+// The encoded images the toolkit would decode unguarded, in the order it looks for one:
+// a PNG first, then the formats its reader knows.
+QStringList MimeImageFormats()
 {
-    // The encoded image the toolkit would decode unguarded, in the order it looks for one:
-    // a PNG first, then the formats its reader knows.
     QStringList formats{QStringLiteral("image/png")};
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         formats << QStringLiteral("image/") + QString::fromLatin1(format.toLower());
-    for (const QString& format : formats) {
+    return formats;
+}
+
+} // namespace
+
+bool HasMimeImage(const QMimeData& data)
+{
+    if (data.hasImage())
+        return true;
+    const QStringList formats = MimeImageFormats();
+    return std::any_of(formats.begin(), formats.end(), [&data](const QString& f) { return data.hasFormat(f); });
+}
+
+QImage DecodeMimeImage(const QMimeData& data)
+{
+    for (const QString& format : MimeImageFormats()) {
         if (!data.hasFormat(format))
             continue;
         const QByteArray bytes = data.data(format);

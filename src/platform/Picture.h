@@ -87,6 +87,10 @@ QSize ClaimedPictureSize(QIODevice& device);
 // without the checks above); an image given as one within the side limit; null when
 // there is none or it is refused.
 QImage DecodeMimeImage(const QMimeData& data);
+// Whether the data holds an image DecodeMimeImage looks at: one given as an image, or an
+// encoded one under an image type ("image/png" as another program offers it), whether
+// or not the desktop's clipboard also names it as an image.
+bool HasMimeImage(const QMimeData& data);
 
 class Picture {
 public:

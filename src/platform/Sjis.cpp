@@ -1,5 +1,8 @@
 #include "platform/Sjis.h"
 
+#include <QSet>
+#include <QTextBoundaryFinder>
+
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -69,9 +72,43 @@ QString ToUnicode(const QByteArray& bytes)
 
 QByteArray FromUnicode(const QString& text)
 {
-    const char* data = reinterpret_cast<const char*>(text.utf16());
-    return Convert("CP932", "UTF-16LE", data, static_cast<size_t>(text.size()) * 2,
+    // CP932 holds nothing beyond the basic plane: such a character is one "?", not one
+    // for each half of its pair.
+    QString bmp = text;
+    for (qsizetype i = bmp.size() - 2; i >= 0; --i)
+        if (bmp[i].isHighSurrogate() && bmp[i + 1].isLowSurrogate())
+            bmp.replace(i, 2, QLatin1Char('?'));
+    const char* data = reinterpret_cast<const char*>(bmp.utf16());
+    return Convert("CP932", "UTF-16LE", data, static_cast<size_t>(bmp.size()) * 2,
                    QByteArray("?"), 2);
+}
+
+QStringList UnkeptCharacters(const QString& text)
+{
+    // A failed character becomes "?", and no double-byte character has "?" (0x3F) as its
+    // trail byte: more of them than the text has is a character lost. Look-alikes that
+    // CP932 holds in another form (the wave dash as the full-width tilde) are kept.
+    const auto lost = [](const QString& part) { return FromUnicode(part).count('?') != part.count(QLatin1Char('?')); };
+    QStringList unkept;
+    if (!lost(text))
+        return unkept;
+    // Each character is tried once: a text repeats most of its characters.
+    QSet<QString> tried;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = finder.toNextBoundary();
+        if (end <= start)
+            end = text.size();
+        const QString character = text.mid(start, end - start);
+        start = end;
+        if (tried.contains(character))
+            continue;
+        tried.insert(character);
+        if (lost(character))
+            unkept << character;
+    }
+    return unkept;
 }
 
 int CharLength(const char* bytes, int length, int pos)

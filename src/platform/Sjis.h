@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace Sjis {
@@ -19,6 +20,11 @@ QString ToUnicode(const QByteArray& bytes);
 
 // Unicode to CP932. Characters without a CP932 form become "?".
 QByteArray FromUnicode(const QString& text);
+
+// The characters of the text that CP932 cannot hold (FromUnicode makes them "?"), each
+// once, in the order they first appear. A character is what the user sees as one: an
+// emoji with its modifiers is one entry.
+QStringList UnkeptCharacters(const QString& text);
 
 // Byte length of the character that starts at bytes[pos] (1 or 2; 1 at a lone lead byte
 // before the end of the text).

@@ -4,6 +4,7 @@
 #include "platform/BalloonTip.h"
 #include "platform/MessageBox.h"
 #include "platform/Sjis.h"
+#include "platform/UnkeptText.h"
 #include "platform/WindowFit.h"
 
 #include <QCloseEvent>
@@ -94,6 +95,10 @@ void CObjEditDlg::OnOK()
     }
     if (Sjis::FromUnicode(text).size() > OBJEDIT_MAX_NAME_BYTES) {
         ShowMessage(30315, this, QStringLiteral("最大長 %1バイト\n").arg(OBJEDIT_MAX_NAME_BYTES), MB_ICONERROR);
+        return;
+    }
+    if (!ConfirmUnkeptCharacters(this, text)) {
+        m_pNameEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_strName = text;

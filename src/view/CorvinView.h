@@ -466,8 +466,15 @@ public:
     // the text changed); the document is marked modified. Without an editor nothing is
     // stored.
     void EndInPlaceEdit();
-    // EndInPlaceEdit when an editor is open (before a save or a new document), else nothing.
-    void CommitInPlaceEdit();
+    // Whether the open editor's text may be stored: TRUE without an editor, or when every
+    // character can be kept as Shift-JIS, or when the user answers "はい" to the question
+    // that names those that cannot (ConfirmUnkeptCharacters). FALSE: the user goes back
+    // to the text, and the editor has the focus again.
+    bool ConfirmInPlaceText();
+    // When an editor is open (before a save or a new document): ConfirmInPlaceText, then
+    // EndInPlaceEdit. FALSE when the user went back to the text: the editor stays open and
+    // nothing is stored.
+    bool CommitInPlaceEdit();
     // The outline of the editor's rectangle with handle m_nEditHandle dragged to pt;
     // m_rcDragResult receives it in client pixels.
     void DrawEditRectFeedback(POINT pt);
@@ -629,7 +636,8 @@ public:
     // The object file's objects pasted, moved by (dx, dy) document pixels or, for (0, 0),
     // onto the paste point.
     void PasteObjects(int dx, int dy);
-    // The clipboard's text as text objects (one, or one per line after the question).
+    // The clipboard's text as text objects (one, or one per line after the question);
+    // nothing when the user declines to have characters Shift-JIS cannot keep become "?".
     void PasteText();
     // The clipboard's bitmap as a new image node.
     void PasteBitmap();

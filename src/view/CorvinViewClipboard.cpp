@@ -16,6 +16,7 @@
 #include "platform/ClipboardText.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
+#include "platform/UnkeptText.h"
 #include "platform/WaitCursor.h"
 #include "platform/WorkFiles.h"
 #include "shapes/DocumentRenderer.h"
@@ -308,6 +309,9 @@ void CCorvinView::PasteText()
         ShowMessage(30068, this, QString(), MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // A declined paste keeps its paste point for the next one.
+    if (!ConfirmUnkeptCharacters(this, text, 30331))
+        return;
     const POINT pt = TakePastePoint();
     QStringList lines = PastedTextLines(text);
     if (lines.size() > 1) {

@@ -7,6 +7,7 @@
 #include "document/DocTables.h"
 #include "edit/HitTest.h"
 #include "edit/InPlaceText.h"
+#include "platform/UnkeptText.h"
 #include "view/MyEdit.h"
 
 namespace {
@@ -97,10 +98,24 @@ void CCorvinView::EndInPlaceEdit()
     setFocus(Qt::MouseFocusReason);
 }
 
-void CCorvinView::CommitInPlaceEdit()
+bool CCorvinView::ConfirmInPlaceText()
 {
-    if (m_pEdit != nullptr)
-        EndInPlaceEdit();
+    if (m_pEdit == nullptr || m_nEditObject < 0 || m_nEditObject >= Doc().ObjectCount())
+        return true;
+    if (ConfirmUnkeptCharacters(this, m_pEdit->toPlainText()))
+        return true;
+    m_pEdit->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool CCorvinView::CommitInPlaceEdit()
+{
+    if (m_pEdit == nullptr)
+        return true;
+    if (!ConfirmInPlaceText())
+        return false;
+    EndInPlaceEdit();
+    return true;
 }
 
 void CCorvinView::DrawEditRectFeedback(POINT pt)

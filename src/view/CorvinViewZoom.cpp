@@ -54,9 +54,13 @@ float ZoomInRange(float x)
 void CCorvinView::SetZoom(float fZoom)
 {
     // The editor's rectangle is in pixels of the zoom it opened at: the text is stored
-    // before the canvas changes scale under it.
-    if (m_nEditObject >= 0)
+    // before the canvas changes scale under it. A user who goes back to the text keeps
+    // the zoom.
+    if (m_nEditObject >= 0) {
+        if (!ConfirmInPlaceText())
+            return;
         EndInPlaceEdit();
+    }
     Doc().m_docHeader.fZoom = ClampZoom(fZoom);
     m_bBackDirty = true;
     UpdateScrollSizes();

@@ -3,6 +3,7 @@
 #include "document/Records.h"
 #include "edit/InPlaceText.h"
 #include "platform/MessageBox.h"
+#include "platform/UnkeptText.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -76,13 +77,18 @@ void CTextDlg::UpdateCounter()
 
 void CTextDlg::accept()
 {
-    m_strText = StoredTextOf(m_pEdit->toPlainText());
-    if (m_strText.size() <= MAX_TEXT_BYTES) {
-        QDialog::accept();
+    const QString text = m_pEdit->toPlainText();
+    m_strText = StoredTextOf(text);
+    if (m_strText.size() > MAX_TEXT_BYTES) {
+        ShowMessage(30008, this, QString(), MB_OK | MB_ICONERROR);
+        m_pEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    ShowMessage(30008, this, QString(), MB_OK | MB_ICONERROR);
-    m_pEdit->setFocus(Qt::OtherFocusReason);
+    if (!ConfirmUnkeptCharacters(this, text)) {
+        m_pEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::accept();
 }
 
 void CTextDlg::resizeEvent(QResizeEvent* pEvent)

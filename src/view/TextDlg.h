@@ -26,8 +26,9 @@ public:
     // "(n / 300)" for the box's text, marked when over the limit; on every change and
     // when the box takes the focus.
     void UpdateCounter();
-    // "保存終了(&S)": the text is kept and the dialog closes, unless it is over the limit:
-    // then message 30008 and the box has the focus again.
+    // "保存終了(&S)": the text is kept and the dialog closes, unless it is over the limit
+    // (message 30008) or has characters Shift-JIS cannot keep and the user goes back to
+    // it (ConfirmUnkeptCharacters): then the box has the focus again.
     void accept() override;
 
     QPlainTextEdit* Edit() const { return m_pEdit; }

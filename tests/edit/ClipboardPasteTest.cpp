@@ -36,6 +36,12 @@ TEST(ClipboardKind, ByTextAndImage)
         EXPECT_EQ(GetClipboardKind(&data), c.nKind);
     }
     EXPECT_EQ(GetClipboardKind(nullptr), CLIP_NONE);
+    // Another program's picture: encoded bytes under an image type, which the data of
+    // this process does not also name as an image.
+    QMimeData png;
+    png.setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1A\n", 8));
+    ASSERT_FALSE(png.hasImage());
+    EXPECT_EQ(GetClipboardKind(&png), CLIP_BITMAP);
 }
 
 TEST(PastedText, LinesAndCells)

@@ -224,6 +224,17 @@ TEST_F(PictureSave, ClipboardImagesAreSavedAsFiles)
     EXPECT_EQ(dib.format(), QImage::Format_RGB32);
     EXPECT_EQ(w, 3);
     EXPECT_EQ(h, 2);
+    EXPECT_EQ(dib.pixel(2, 1), qRgb(200, 100, 50));
+
+    // Clear and half-clear pixels read as the white paper under them.
+    image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    image.setPixel(1, 0, qRgba(10, 20, 30, 0));
+    image.setPixel(2, 0, qRgba(0, 0, 0, 128));
+    const QImage over = BitmapToDib32(image, w, h);
+    EXPECT_EQ(over.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(over.pixel(1, 0), qRgb(255, 255, 255));
+    EXPECT_NEAR(qRed(over.pixel(2, 0)), 127, 1);
+    EXPECT_EQ(over.pixel(2, 1), qRgb(200, 100, 50));
 }
 
 TEST(PictureColours, CountStopsAt256)

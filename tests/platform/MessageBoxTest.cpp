@@ -17,7 +17,7 @@ TEST_F(MessageTest, ShowsDetailBeforeTheStringAndReturnsTheAnswer)
 
 TEST_F(MessageTest, AnIdWithoutAStringShowsNothing)
 {
-    EXPECT_EQ(ShowMessage(30330, nullptr, "detail\n", MB_ICONERROR), 0);
+    EXPECT_EQ(ShowMessage(30399, nullptr, "detail\n", MB_ICONERROR), 0);
     EXPECT_EQ(ShowMessage(29999, nullptr, QString(), MB_OK), 0);
     EXPECT_EQ(m_messages.Count(), 0);
 }

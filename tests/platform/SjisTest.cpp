@@ -62,3 +62,11 @@ TEST(Sjis, InvalidBytesDoNotStopConversion)
     EXPECT_TRUE(s.startsWith('a'));
     EXPECT_TRUE(s.endsWith('b'));
 }
+
+TEST(Sjis, ACharacterBeyondTheBasicPlaneBecomesOneQuestionMark)
+{
+    EXPECT_EQ(Sjis::FromUnicode(QString::fromUtf8("a𠮷b😀")), QByteArray("a?b?"));
+    EXPECT_EQ(Sjis::FromUnicode(QString::fromUtf8("日𠮷")), QByteArray("\x93\xFA?", 3));
+    // A half of a pair alone is still one failed character.
+    EXPECT_EQ(Sjis::FromUnicode(QString(QChar(0xD842)) + QLatin1Char('x')), QByteArray("?x"));
+}

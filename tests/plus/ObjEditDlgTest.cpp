@@ -1,13 +1,16 @@
 // The plus-object editor's window: opening, closing, counters, settings, keys, menus and
 // the timed displays, through its widgets on the offscreen platform.
 #include "PlusTestSupport.h"
+#include "UnkeptCharacterCases.h"
 #include "platform/ColorPickButton.h"
 #include "platform/Profile.h"
+#include "platform/UnkeptText.h"
 #include "plus/ObjEditDlg.h"
 #include "plus/ObjEditRun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -226,6 +229,35 @@ TEST_F(ObjEditDlgTest, OkChecksTheNameLength)
                       c.message == 30315 ? QStringLiteral("最大長 20バイト\n") : QString());
             EXPECT_TRUE(dlg->isVisible());
             EXPECT_EQ(dlg->m_strName, QStringLiteral("heart"));
+        }
+    }
+}
+
+TEST_F(ObjEditDlgTest, ANameWithCharactersShiftJisCannotHoldAsksFirst)
+{
+    for (const UnkeptCharacterCase& c : UnkeptCharacterCases()) {
+        SCOPED_TRACE(c.text.toStdString());
+        for (const int answer : {IDNO, IDYES}) {
+            m_messages.messages.clear();
+            m_messages.answerFor[30330] = answer;
+            auto dlg = Open();
+            NameEdit(*dlg)->clear();
+            QInputMethodEvent commit;
+            commit.setCommitString(c.text);
+            QApplication::sendEvent(NameEdit(*dlg), &commit);
+            Click(*dlg, 1);
+            const bool back = !c.unkept.isEmpty() && answer == IDNO;
+            EXPECT_EQ(m_messages.Count(), c.unkept.isEmpty() ? 0 : 1);
+            if (!c.unkept.isEmpty()) {
+                EXPECT_EQ(m_messages.messages[0].id, 30330);
+                EXPECT_EQ(m_messages.messages[0].detail, UnkeptCharactersDetail(c.unkept));
+            }
+            EXPECT_EQ(dlg->isVisible(), back);
+            EXPECT_EQ(dlg->m_strName, back ? QStringLiteral("heart") : c.text);
+            EXPECT_EQ(NameEdit(*dlg)->text(), c.text);
+            if (back) {
+                EXPECT_EQ(dlg->focusWidget(), NameEdit(*dlg));
+            }
         }
     }
 }

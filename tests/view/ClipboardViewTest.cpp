@@ -4,17 +4,22 @@
 
 #include "edit/ClipboardPaste.h"
 #include "platform/DocumentBase.h"
+#include "platform/UnkeptText.h"
 #include "platform/WaitCursor.h"
 #include "platform/WorkFiles.h"
 #include "view/ViewCommandIds.h"
 #include "view/ViewMenuTables.h"
+#include "UnkeptCharacterCases.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+
+#include <cstdlib>
 
 namespace {
 
@@ -249,6 +254,32 @@ TEST_F(ClipboardView, OneLineMakesOne200By160TextInTheMiddleWithoutAsking)
     EXPECT_EQ(theApp.m_docHeader.nMainSel, 0);
 }
 
+TEST_F(ClipboardView, APastedTextWithCharactersShiftJisCannotHoldAsksFirst)
+{
+    for (const UnkeptCharacterCase& c : UnkeptCharacterCases()) {
+        SCOPED_TRACE(c.text.toStdString());
+        FreshDocument();
+        m_messages.messages.clear();
+        SetClipboardText(c.text);
+        m_messages.answerFor[30331] = IDNO;
+        Key(Qt::Key_V);
+        if (!c.unkept.isEmpty()) {
+            ASSERT_EQ(m_messages.Count(), 1);
+            EXPECT_EQ(m_messages.messages[0].id, 30331);
+            EXPECT_EQ(m_messages.messages[0].flags, MB_YESNO | MB_ICONWARNING);
+            EXPECT_EQ(m_messages.messages[0].detail, UnkeptCharactersDetail(c.unkept));
+            EXPECT_EQ(theApp.ObjectCount(), 0) << "declined: nothing pasted";
+            m_messages.answerFor[30331] = IDYES;
+            Key(Qt::Key_V);
+            EXPECT_EQ(m_messages.Count(), 2);
+        } else {
+            EXPECT_EQ(m_messages.Count(), 0);
+        }
+        ASSERT_EQ(theApp.ObjectCount(), 1);
+        EXPECT_EQ(QByteArray(Rec(0).szText), Sjis::FromUnicode(c.text));
+    }
+}
+
 TEST_F(ClipboardView, ABitmapBecomesAnImageNodeAtTheRightClickedPoint)
 {
     QImage image(60, 30, QImage::Format_RGB32);
@@ -267,6 +298,42 @@ TEST_F(ClipboardView, ABitmapBecomesAnImageNodeAtTheRightClickedPoint)
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->Width(), 60);
     EXPECT_EQ(m_view->m_ptInsert.x, 0);
+}
+
+TEST_F(ClipboardView, APngFromAnotherProgramPastesOverWhiteWhereItWasTransparent)
+{
+    // As another program offers it: PNG bytes under image/png, no image of this process.
+    // Left half clear (its colour bytes black), right half red above and half-clear black
+    // below; the halves are whole JPEG blocks, so that only their own colours meet there.
+    QImage png(64, 32, QImage::Format_ARGB32);
+    png.fill(qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x)
+            png.setPixel(x, y, y < 16 ? qRgba(255, 0, 0, 255) : qRgba(0, 0, 0, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(png.save(&buffer, "PNG"));
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    Key(Qt::Key_V);
+    ASSERT_EQ(theApp.ObjectCount(), 1);
+    EXPECT_EQ(Rec(0).nShape, SHAPE_IMAGE);
+    const Picture* pic = theApp.GetPicture(Rec(0).pPicture);
+    ASSERT_NE(pic, nullptr);
+    const QImage kept = pic->Image();
+    ASSERT_EQ(kept.size(), QSize(64, 32));
+    const auto near = [&](QPoint p, QColor want) {
+        const QColor got(kept.pixel(p));
+        return std::abs(got.red() - want.red()) <= 6 && std::abs(got.green() - want.green()) <= 6
+               && std::abs(got.blue() - want.blue()) <= 6;
+    };
+    for (QPoint p : {QPoint(0, 0), QPoint(8, 16), QPoint(24, 31)})
+        EXPECT_TRUE(near(p, Qt::white)) << p.x() << "," << p.y() << " " << QColor(kept.pixel(p)).name().toStdString();
+    EXPECT_TRUE(near(QPoint(48, 8), QColor(255, 0, 0))) << QColor(kept.pixel(48, 8)).name().toStdString();
+    EXPECT_TRUE(near(QPoint(48, 24), QColor(127, 127, 127))) << QColor(kept.pixel(48, 24)).name().toStdString();
 }
 
 TEST_F(ClipboardView, CutDeletesAfterTheCopyButNotWhileATextIsEdited)

@@ -5,9 +5,13 @@
 
 #include "edit/InPlaceText.h"
 #include "platform/DocumentBase.h"
+#include "platform/UnkeptText.h"
 #include "view/MyEdit.h"
+#include "UnkeptCharacterCases.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -345,6 +349,79 @@ TEST_F(InPlaceEdit, EditorShowsTheObjectsLookAndFollowsTheScroll)
     m_view->horizontalScrollBar()->setValue(40);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(edit->geometry(), EditClientRect());
+}
+
+// A text committed by the input method, as a conversion is: an emoji arrives whole.
+void CommitText(QWidget* pWidget, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(pWidget, &commit);
+}
+
+TEST_F(InPlaceEdit, ACharacterShiftJisCannotHoldIsNamedBeforeThePressStoresIt)
+{
+    for (const UnkeptCharacterCase& c : UnkeptCharacterCases()) {
+        SCOPED_TRACE(c.text.toStdString());
+        FreshDocument();
+        m_messages.messages.clear();
+        const int n = NewNode(300, 200);
+        SetText(n, QStringLiteral("old"));
+        Back();
+        DoubleClick(ClientOf(300, 200));
+        ASSERT_NE(m_view->m_pEdit, nullptr);
+        m_view->m_pEdit->selectAll();
+        CommitText(m_view->m_pEdit, c.text);
+        const int undoBefore = m_view->m_nUndoCount;
+
+        // Going back: the editor stays open over its text, with the focus, nothing stored.
+        m_messages.answerFor[30330] = IDNO;
+        Click(ClientOf(800, 100));
+        EXPECT_EQ(m_messages.Count(), c.unkept.isEmpty() ? 0 : 1);
+        if (!c.unkept.isEmpty()) {
+            ASSERT_NE(m_view->m_pEdit, nullptr);
+            EXPECT_EQ(m_messages.messages[0].id, 30330);
+            EXPECT_EQ(m_messages.messages[0].detail, UnkeptCharactersDetail(c.unkept));
+            EXPECT_EQ(m_view->m_pEdit->toPlainText(), c.text);
+            EXPECT_EQ(m_view->window()->focusWidget(), m_view->m_pEdit);
+            EXPECT_EQ(m_view->m_nEditObject, n);
+            EXPECT_EQ(theApp.m_docHeader.nMainSel, n) << "the selection stays with the editor";
+            EXPECT_STREQ(Rec(n).szText, "old");
+            EXPECT_EQ(m_view->m_nUndoCount, undoBefore);
+            // Storing anyway: the lost characters become "?".
+            m_messages.answerFor[30330] = IDYES;
+            Click(ClientOf(800, 100));
+            EXPECT_EQ(m_messages.Count(), 2);
+        }
+        EXPECT_EQ(m_view->m_pEdit, nullptr);
+        EXPECT_EQ(QByteArray(Rec(n).szText), Sjis::FromUnicode(c.text));
+        EXPECT_EQ(m_view->m_nUndoCount, undoBefore + 1);
+    }
+}
+
+TEST_F(InPlaceEdit, GoingBackToTheTextKeepsTheZoomAndStopsTheSave)
+{
+    const int n = NewNode(300, 200);
+    Back();
+    ASSERT_TRUE(m_view->BeginInPlaceEdit(n));
+    CommitText(m_view->m_pEdit, QString::fromUtf8("𠮷"));
+    m_messages.answer = IDNO;
+    m_view->SetZoom(2.0f);
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
+    ASSERT_NE(m_view->m_pEdit, nullptr);
+    // What a save or a question about the document calls first.
+    ASSERT_TRUE(CCorvinDoc::s_fnCommitEdits);
+    EXPECT_FALSE(CCorvinDoc::s_fnCommitEdits());
+    ASSERT_NE(m_view->m_pEdit, nullptr);
+    EXPECT_EQ(Rec(n).szText[0], '\0');
+    EXPECT_EQ(m_messages.Count(), 2);
+
+    m_messages.answer = IDYES;
+    EXPECT_TRUE(CCorvinDoc::s_fnCommitEdits());
+    EXPECT_EQ(m_view->m_pEdit, nullptr);
+    EXPECT_STREQ(Rec(n).szText, "?") << "one character, one \"?\"";
+    EXPECT_TRUE(CCorvinDoc::s_fnCommitEdits()) << "no editor: nothing to ask";
+    EXPECT_EQ(m_messages.Count(), 3);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "app/SingleDocTemplate.h"
 #include "view/MyEdit.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include <QStringList>
@@ -99,4 +102,43 @@ TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)
     m_messages.answer = IDNO;
     EXPECT_TRUE(theApp.m_pDocTemplate->SaveModified());
     EXPECT_TRUE(m_messages.Has(30113)) << "the typed text is a change worth asking about";
+}
+
+// A character Shift-JIS cannot hold, typed into the canvas: going back to the text stops
+// the save and the question about the document, and the file stays as it was.
+TEST_F(OpenedDocumentViewTest, GoingBackToATypedTextStopsTheSaveAndTheQuestion)
+{
+    const int rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
+    AsInserted(rect);
+    const QString path = TempPath(QStringLiteral("typed.tqz"));
+    ASSERT_TRUE(CCorvinDoc().OnSaveDocument(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    m_view.reset();
+    ASSERT_TRUE(theApp.InitInstance(QStringList{QStringLiteral("tessaline"), path}));
+    CCorvinView* view = theApp.m_pView;
+    ASSERT_NE(view, nullptr);
+
+    ASSERT_TRUE(view->BeginInPlaceEdit(rect));
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("ロゴ😀"));
+    QApplication::sendEvent(view->m_pEdit, &commit);
+    m_messages.answerFor[30330] = IDNO;
+    EXPECT_FALSE(theApp.GetDocument()->OnSaveDocument(path));
+    EXPECT_FALSE(theApp.m_pDocTemplate->SaveModified()) << "as if cancelled";
+    EXPECT_EQ(m_messages.Count(), 2);
+    EXPECT_FALSE(m_messages.Has(30113));
+    ASSERT_NE(view->m_pEdit, nullptr);
+    EXPECT_EQ(view->m_pEdit->toPlainText(), QString::fromUtf8("ロゴ😀"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    file.close();
+
+    m_messages.answerFor[30330] = IDYES;
+    ASSERT_TRUE(theApp.GetDocument()->OnSaveDocument(path));
+    EXPECT_EQ(view->m_pEdit, nullptr);
+    ASSERT_TRUE(CCorvinDoc().OnOpenDocument(path));
+    EXPECT_EQ(QByteArray(theApp.m_pObjects[rect].szText), Sjis::FromUnicode(QString::fromUtf8("ロゴ😀")));
 }

@@ -8,9 +8,11 @@
 #include "document/InsertTools.h"
 #include "edit/InsertDecoText.h"
 #include "platform/DocumentBase.h"
+#include "platform/UnkeptText.h"
 #include "view/MyEdit.h"
 #include "view/TextDlg.h"
 #include "view/ViewCommandIds.h"
+#include "UnkeptCharacterCases.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,15 +29,19 @@ const QChar kA(0x3042); // "あ", two bytes in Shift-JIS
 // input method.
 void TypeText(QWidget* pWidget, const QString& text)
 {
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == QLatin1Char('\n')) {
             QTest::keyClick(pWidget, Qt::Key_Return);
         } else if (c.unicode() < 0x80) {
             QTest::keyClicks(pWidget, QString(c));
         } else {
+            // A character beyond the basic plane comes as both halves of its pair.
+            const qsizetype n = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
             QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
+            commit.setCommitString(text.mid(i, n));
             QApplication::sendEvent(pWidget, &commit);
+            i += n - 1;
         }
     }
 }
@@ -238,6 +244,58 @@ TEST_F(TextDlgViewTest, ADecoratedTextTooLongToDrawIsRefusedWithAMessage)
         // The text as it was still draws: the next build gives the same size.
         EXPECT_TRUE(DecoText().Make3DText(deco));
         EXPECT_EQ(Rec(deco).nHalfWidth, halfWidth);
+    }
+}
+
+TEST_F(TextDlgViewTest, ACharacterShiftJisCannotHoldIsNamedAndTheUserMayGoBack)
+{
+    struct Target { const char* name; bool deco; };
+    for (const Target t : {Target{"node", false}, Target{"decorated text", true}}) {
+        for (const UnkeptCharacterCase& c : UnkeptCharacterCases()) {
+            SCOPED_TRACE(std::string(t.name) + " " + c.text.toStdString());
+            FreshDocument();
+            ClearUndoLists(*m_view);
+            m_messages.messages.clear();
+            const int i = t.deco ? InsertDecoText(theApp, *m_view, 3, RECT{0, 0, 600, 300}) : Node(200, 200, QStringLiteral("old"));
+            ASSERT_GE(i, 0);
+            const QByteArray before(Rec(i).szText);
+            Select({i}, i);
+            // "いいえ": the dialog stays, its text as typed, the box with the focus.
+            m_messages.answerFor[30330] = IDNO;
+            bool stayed = false;
+            SetTextDlgRunner([&](CTextDlg& dlg) {
+                dlg.show();
+                dlg.Edit()->selectAll();
+                TypeText(dlg.Edit(), c.text);
+                QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+                stayed = dlg.isVisible();
+                EXPECT_EQ(dlg.Edit()->toPlainText(), c.text);
+                if (stayed) {
+                    EXPECT_EQ(dlg.focusWidget(), dlg.Edit());
+                    QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+                }
+                return dlg.result();
+            });
+            EXPECT_EQ(m_view->EditText(), c.unkept.isEmpty());
+            EXPECT_EQ(stayed, !c.unkept.isEmpty());
+            if (!c.unkept.isEmpty()) {
+                ASSERT_EQ(m_messages.Count(), 1);
+                EXPECT_EQ(m_messages.messages[0].id, 30330);
+                EXPECT_EQ(m_messages.messages[0].flags, MB_YESNO | MB_ICONWARNING);
+                EXPECT_EQ(m_messages.messages[0].detail, UnkeptCharactersDetail(c.unkept));
+                EXPECT_EQ(QByteArray(Rec(i).szText), before);
+                EXPECT_EQ(m_view->m_nUndoCount, 0);
+                // "はい": stored with "?" for each character lost.
+                m_messages.answerFor[30330] = IDYES;
+                TypeIntoDialog(c.text);
+                EXPECT_TRUE(m_view->EditText());
+                EXPECT_EQ(m_messages.Count(), 2);
+            } else {
+                EXPECT_EQ(m_messages.Count(), 0);
+            }
+            EXPECT_EQ(QByteArray(Rec(i).szText), Sjis::FromUnicode(c.text));
+            EXPECT_EQ(m_view->m_nUndoCount, 1);
+        }
     }
 }
 
