@@ -197,8 +197,11 @@ BOOL CCorvinView::InsertDroppedBitmap(const QImage& image)
     if (folder.isEmpty())
         return FALSE;
     const QString path = folder + "/tmp.jpeg";
+    // The JPEG keeps no alpha: a transparent surround becomes white, as a pasted picture's does.
+    const QImage opaque = ImageOverBackground(image, RGB(255, 255, 255));
     const BOOL inserted =
-        SaveBitmapAsImage(path, image, image.width(), image.height(), QStringLiteral("jpeg"), 100, FALSE)
+        !opaque.isNull()
+        && SaveBitmapAsImage(path, opaque, opaque.width(), opaque.height(), QStringLiteral("jpeg"), 100, FALSE)
         && InsertImageFile(path, QStringLiteral("jpeg"));
     QFile::remove(path);
     return inserted;

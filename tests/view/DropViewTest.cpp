@@ -209,11 +209,22 @@ TEST_F(DropViewTest, ABitmapWithRowsOfOddLengthIsInsertedUndistorted)
     // The file the bitmap went through is gone once it is inserted.
     EXPECT_FALSE(QFile::exists(GetWorkFolder(QString()) + "/tmp.jpeg"));
 
+    // Where the dropped picture was transparent, it is white, not the black its colour
+    // bytes hold.
+    QImage clear(40, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QMimeData surround;
+    surround.setImageData(clear);
+    Drop(surround, ClientOf(200, 200));
+    ASSERT_EQ(theApp.m_docHeader.nObjectCount, 2);
+    const QImage& white = theApp.GetPicture(Rec(1).pPicture)->Image();
+    EXPECT_GT(qGray(white.pixel(20, 15)), 245);
+
     // A bitmap wider than the editor holds is left alone.
     QMimeData wide;
     wide.setImageData(QImage(MAX_PICTURE_SIDE + 1, 1, QImage::Format_Mono));
     Drop(wide, ClientOf(400, 300));
-    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 1);
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 2);
 }
 
 TEST_F(DropViewTest, FilesThatComeWithTheirPictureAreInsertedOnce)
