@@ -1,5 +1,5 @@
 // Where a dialog opens: no larger than the available area of the screen it opens on,
-// scaled down evenly where it must shrink, centred on the window it belongs to (or kept
+// each side cut to the room where it must shrink, centred on the window it belongs to (or kept
 // where it was) and wholly inside the screen, so that every button and the window's
 // close box can be reached on small and scaled screens.
 #pragma once
@@ -18,8 +18,8 @@ inline constexpr QMargins DEFAULT_WINDOW_FRAME{4, 30, 4, 4};
 enum class WindowPlace { Centre, Keep };
 
 // The client rectangle of a window that would like size `wanted` inside `available`
-// with `frame` around it. Larger than the room, it is scaled down evenly (its proportions
-// kept) but no smaller than `minimum` as far as the room allows; it is centred on
+// with `frame` around it. A side longer than the room is cut to it, the other kept; no
+// side is smaller than `minimum` as far as the room allows; it is centred on
 // `anchor` (Centre) or keeps `anchor`'s top-left corner (Keep), then moved inside.
 QRect FitWindowRect(QSize wanted, QSize minimum, const QRect& available, const QRect& anchor,
                     const QMargins& frame, WindowPlace place);

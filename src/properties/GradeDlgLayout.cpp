@@ -6,6 +6,7 @@
 #include "properties/GradeDlg.h"
 #include "properties/GradeSlotFile.h"
 #include "properties/GradeStops.h"
+#include "platform/BalloonTip.h"
 #include "platform/DialogUnits.h"
 #include "platform/FontNames.h"
 
@@ -72,6 +73,8 @@ CGradeDlg::CGradeDlg(QWidget* pParent) : QDialog(pParent)
     dialogFont.setPointSize(static_cast<int>(FONT_POINTS));
     setFont(dialogFont);
     BuildControls();
+    // The buttons' texts, set when the dialog is made ready, show through the editor's tip.
+    AttachDialogTips(this);
 }
 
 CGradeDlg::~CGradeDlg() = default;

@@ -1,4 +1,4 @@
-// Where a dialog opens on a screen: its size capped at the room and scaled evenly, its
+// Where a dialog opens on a screen: each side of its size capped at the room on its own, its
 // minimum kept where there is room, centred on its anchor or kept in place, never beyond
 // the screen's available area.
 #include "platform/WindowFit.h"
@@ -38,10 +38,15 @@ TEST(WindowFit, SizesAndPlacesWithinTheAvailableArea)
     } cases[] = {
         {"fits: centred on the anchor", {400, 300}, {0, 0}, screen, {100, 100, 600, 400}, none, WindowPlace::Centre,
          {199, 149, 400, 300}},
-        {"too large: scaled evenly", {1068, 778}, {0, 0}, screen, screen, none, WindowPlace::Centre, {0, 11, 1024, 745}},
+        {"too large both ways: cut to the room", {1068, 778}, {0, 0}, screen, screen, none, WindowPlace::Centre,
+         {0, 0, 1024, 768}},
+        {"too wide only: the height is kept", {1400, 700}, {0, 0}, screen, screen, none, WindowPlace::Centre,
+         {0, 33, 1024, 700}},
+        {"too low only: the width is kept", {600, 900}, {0, 0}, screen, screen, none, WindowPlace::Centre,
+         {211, 0, 600, 768}},
         {"the frame is allowed for", {1068, 778}, {0, 0}, screen, screen, {4, 30, 4, 4}, WindowPlace::Centre,
-         {8, 30, 1007, 734}},
-        {"the minimum stays where there is room", {2000, 400}, {600, 380}, screen, screen, none, WindowPlace::Centre,
+         {4, 30, 1016, 734}},
+        {"the minimum stays where there is room", {2000, 300}, {600, 380}, screen, screen, none, WindowPlace::Centre,
          {0, 193, 1024, 380}},
         {"a minimum beyond the room is cut", {900, 900}, {900, 900}, {0, 0, 800, 600}, screen, none,
          WindowPlace::Centre, {0, 0, 800, 600}},
