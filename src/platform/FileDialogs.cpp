@@ -1,5 +1,6 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/BalloonTip.h"
 #include "platform/Profile.h"
 #include "platform/WindowFit.h"
 
@@ -49,6 +50,8 @@ void PrepareFileDialog(QFileDialog& dialog)
     // That size is more than a small or scaled screen offers: the dialog, its frame
     // included, stays on the screen with its buttons.
     FitWindowToScreen(&dialog);
+    // Its buttons' tips show as every other tip of the editor does.
+    AttachDialogTips(&dialog);
 }
 
 QString RunFileDialog(QFileDialog& dialog)

@@ -1,4 +1,4 @@
-// Every tooltip of every dialog of the editor's own, found in the dialogs themselves, shows through
+// Every tooltip of every dialog of the editor, found in the dialogs themselves, shows through
 // the editor's own tip in place of the toolkit's: as wide as 512 pixels at most, after the
 // initial delay and for the automatic-hiding time of the default style, each held from both
 // sides by the tip's timers.
@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <memory>
-#include <vector>
 
 TEST_F(FrameTest, EveryControlTipOfTheDialogsShowsThroughTheEditorsTipWithinItsWidth)
 {
@@ -25,10 +24,7 @@ TEST_F(FrameTest, EveryControlTipOfTheDialogsShowsThroughTheEditorsTipWithinItsW
     const TipStyle expected = DefaultTipStyle();
     DialogSubjects subjects;
     QStringList withTips;
-    std::vector<DialogCase> dialogs = LargeDialogs(subjects);
-    for (DialogCase& c : OtherDialogs())
-        dialogs.push_back(std::move(c));
-    for (const DialogCase& c : dialogs) {
+    for (const DialogCase& c : EveryDialog(subjects)) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dlg = c.open(frame);
         dlg->show();
@@ -76,6 +72,7 @@ TEST_F(FrameTest, EveryControlTipOfTheDialogsShowsThroughTheEditorsTipWithinItsW
     // The dialogs that carry tips, found above; the gradation dialog among them.
     EXPECT_EQ(withTips, QStringList({QStringLiteral("node"), QStringLiteral("plus-object editor"),
                                      QStringLiteral("gradation"), QStringLiteral("settings"),
-                                     QStringLiteral("image processing"), QStringLiteral("character")}))
+                                     QStringLiteral("image processing"), QStringLiteral("character"),
+                                     QStringLiteral("open"), QStringLiteral("save as"), QStringLiteral("insert image")}))
         << withTips.join(QStringLiteral(", ")).toStdString();
 }
