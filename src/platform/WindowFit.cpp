@@ -3,19 +3,45 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 
+namespace {
+
+const char* const SHRINKS_EVENLY = "tessalineShrinksEvenly";
+
+// `wanted` scaled by one factor, that of the side that limits it.
+QSize ScaledEvenly(QSize wanted, QSize room)
+{
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        return wanted;
+    const long long w = wanted.width(), h = wanted.height();
+    if (static_cast<long long>(room.width()) * h <= static_cast<long long>(room.height()) * w)
+        return QSize(room.width(), static_cast<int>(h * room.width() / w));
+    return QSize(static_cast<int>(w * room.height() / h), room.height());
+}
+
+} // namespace
+
+void ShrinkEvenlyWhenFitted(QWidget* pWindow)
+{
+    pWindow->setProperty(SHRINKS_EVENLY, true);
+}
+
 QRect FitWindowRect(QSize wanted, QSize minimum, const QRect& available, const QRect& anchor,
-                    const QMargins& frame, WindowPlace place)
+                    const QMargins& frame, WindowPlace place, WindowShrink shrink)
 {
     const QRect inner = available.marginsRemoved(frame);
     const QSize room(std::max(inner.width(), 1), std::max(inner.height(), 1));
     wanted = wanted.expandedTo(QSize(1, 1));
-    // Each side is cut to the room on its own: scaling the other side with it would take
-    // height from a dialog that only needed to be narrower, and scroll its buttons away.
+    // Unless asked to shrink evenly, each side is cut to the room on its own: scaling the
+    // other side with it would take height from a dialog that only needed to be narrower,
+    // and scroll its buttons away.
+    if (shrink == WindowShrink::Evenly)
+        wanted = ScaledEvenly(wanted, room);
     const QSize size = wanted.expandedTo(minimum.boundedTo(room)).boundedTo(room);
     QPoint topLeft = place == WindowPlace::Keep ? anchor.topLeft()
                                                 : anchor.center() - QPoint(size.width() / 2, size.height() / 2);
@@ -67,7 +93,9 @@ void FitWindowToArea(QWidget* pWindow, const QRect& available, WindowPlace place
     const QRect anchor = place == WindowPlace::Keep ? here
                          : parent && parent->isVisible() ? parent->geometry()
                                                          : available;
-    const QRect rc = FitWindowRect(pWindow->size(), minimum, available, anchor, frame, place);
+    const WindowShrink shrink =
+        pWindow->property(SHRINKS_EVENLY).toBool() ? WindowShrink::Evenly : WindowShrink::EachSide;
+    const QRect rc = FitWindowRect(pWindow->size(), minimum, available, anchor, frame, place, shrink);
     pWindow->resize(rc.size());
     // A window's position is its frame's corner.
     pWindow->move(rc.topLeft() - QPoint(frame.left(), frame.top()));

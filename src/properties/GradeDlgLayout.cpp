@@ -9,6 +9,7 @@
 #include "platform/BalloonTip.h"
 #include "platform/DialogUnits.h"
 #include "platform/FontNames.h"
+#include "platform/WindowFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,6 +76,8 @@ CGradeDlg::CGradeDlg(QWidget* pParent) : QDialog(pParent)
     BuildControls();
     // The buttons' texts, set when the dialog is made ready, show through the editor's tip.
     AttachDialogTips(this);
+    // Its whole layout shrinks by one factor: a side cut alone would only be left empty.
+    ShrinkEvenlyWhenFitted(this);
 }
 
 CGradeDlg::~CGradeDlg() = default;

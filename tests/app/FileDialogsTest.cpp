@@ -135,7 +135,9 @@ TEST_F(FileDialogsTest, ADialogLargerThanTheScreenIsCutToItFrameIncluded)
     dialog.resize(2000, 1500);
     PrepareFileDialog(dialog);
     const QRect screen = AvailableScreenArea(&dialog);
-    EXPECT_TRUE(screen.contains(dialog.geometry().marginsAdded(DEFAULT_WINDOW_FRAME)))
-        << dialog.x() << "," << dialog.y() << " " << dialog.width() << "x" << dialog.height();
+    // Not shown yet, its place is its frame's corner.
+    const QRect framed(dialog.pos(), dialog.size().grownBy(DEFAULT_WINDOW_FRAME));
+    EXPECT_TRUE(screen.contains(framed)) << dialog.x() << "," << dialog.y() << " " << dialog.width() << "x"
+                                         << dialog.height();
     EXPECT_EQ(dialog.size(), screen.marginsRemoved(DEFAULT_WINDOW_FRAME).size());
 }

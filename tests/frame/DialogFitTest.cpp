@@ -304,7 +304,8 @@ TEST_F(FrameTest, APrintDialogWithNoStoredPlaceOpensCentredOnTheEditor)
     print.OnInitDialog();
     print.show();
     QCoreApplication::processEvents();
-    EXPECT_NE(print.pos(), QPoint(0, 0));
+    // Placed by the dialog itself (as wide as the test screen, it may stand at its corner).
+    EXPECT_TRUE(print.testAttribute(Qt::WA_Moved));
     const QRect screen = AvailableScreenArea(&print);
     EXPECT_TRUE(screen.contains(print.geometry()));
     // Centred as far as the screen allows.

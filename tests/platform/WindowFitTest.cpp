@@ -64,6 +64,41 @@ TEST(WindowFit, SizesAndPlacesWithinTheAvailableArea)
     }
 }
 
+// A window whose whole layout shrinks by one factor asks to be fitted evenly: its
+// proportions kept, but its minimum as far as the room allows.
+TEST(WindowFit, AWindowThatShrinksEvenlyKeepsItsProportions)
+{
+    const QMargins none;
+    const QRect screen(0, 0, 1024, 768);
+    const struct {
+        const char* name;
+        QSize wanted, minimum;
+        QMargins frame;
+        QRect expected;
+    } cases[] = {
+        {"too large: scaled evenly", {1068, 778}, {0, 0}, none, {0, 11, 1024, 745}},
+        {"the frame is allowed for", {1068, 778}, {0, 0}, {4, 30, 4, 4}, {8, 30, 1007, 734}},
+        {"the minimum stays where there is room", {2000, 400}, {600, 380}, none, {0, 193, 1024, 380}},
+        {"fits: as it is", {400, 300}, {0, 0}, none, {311, 233, 400, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitWindowRect(c.wanted, c.minimum, screen, screen, c.frame, WindowPlace::Centre, WindowShrink::Evenly),
+                  c.expected);
+    }
+    // Fitting the window itself follows what it asked for.
+    QWidget window;
+    ShrinkEvenlyWhenFitted(&window);
+    window.resize(1068, 778);
+    FitWindowToArea(&window, QRect(0, 0, 800, 600), WindowPlace::Centre);
+    EXPECT_NEAR(static_cast<double>(window.width()) / window.height(), 1068.0 / 778.0, 0.01);
+    EXPECT_LE(window.height(), 600 - DEFAULT_WINDOW_FRAME.top() - DEFAULT_WINDOW_FRAME.bottom());
+    QWidget plain;
+    plain.resize(1068, 500);
+    FitWindowToArea(&plain, QRect(0, 0, 800, 600), WindowPlace::Centre);
+    EXPECT_EQ(plain.size(), QSize(800 - DEFAULT_WINDOW_FRAME.left() - DEFAULT_WINDOW_FRAME.right(), 500));
+}
+
 // While it is being shown the window manager has not framed the window yet: the usual
 // frame is allowed for, so that the frame does not push the window's foot off the screen.
 TEST(WindowFit, AWindowBeingShownAllowsForTheUsualFrame)
