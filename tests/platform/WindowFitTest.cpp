@@ -35,6 +35,7 @@ TEST(WindowFit, SizesAndPlacesWithinTheAvailableArea)
         QMargins frame;
         WindowPlace place;
         QRect expected;
+        WindowShrink shrink = WindowShrink::EachSide;
     } cases[] = {
         {"fits: centred on the anchor", {400, 300}, {0, 0}, screen, {100, 100, 600, 400}, none, WindowPlace::Centre,
          {199, 149, 400, 300}},
@@ -55,37 +56,28 @@ TEST(WindowFit, SizesAndPlacesWithinTheAvailableArea)
          {724, 568, 300, 200}},
         {"a second screen's area", {400, 300}, {0, 0}, {1024, 0, 800, 600}, {0, 0, 100, 100}, none,
          WindowPlace::Centre, {1024, 0, 400, 300}},
+        // A window whose whole layout shrinks by one factor keeps its proportions, but its
+        // minimum as far as the room allows.
+        {"evenly: too large", {1068, 778}, {0, 0}, screen, screen, none, WindowPlace::Centre, {0, 11, 1024, 745},
+         WindowShrink::Evenly},
+        {"evenly: the frame is allowed for", {1068, 778}, {0, 0}, screen, screen, {4, 30, 4, 4},
+         WindowPlace::Centre, {8, 30, 1007, 734}, WindowShrink::Evenly},
+        {"evenly: the minimum stays where there is room", {2000, 400}, {600, 380}, screen, screen, none,
+         WindowPlace::Centre, {0, 193, 1024, 380}, WindowShrink::Evenly},
+        {"evenly: a window that fits is as it is", {400, 300}, {0, 0}, screen, screen, none, WindowPlace::Centre,
+         {311, 233, 400, 300}, WindowShrink::Evenly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QRect rc = FitWindowRect(c.wanted, c.minimum, c.available, c.anchor, c.frame, c.place);
+        const QRect rc = FitWindowRect(c.wanted, c.minimum, c.available, c.anchor, c.frame, c.place, c.shrink);
         EXPECT_EQ(rc, c.expected);
         EXPECT_TRUE(c.available.contains(rc.marginsAdded(c.frame)));
     }
 }
 
-// A window whose whole layout shrinks by one factor asks to be fitted evenly: its
-// proportions kept, but its minimum as far as the room allows.
-TEST(WindowFit, AWindowThatShrinksEvenlyKeepsItsProportions)
+// A window fitted into a smaller area shrinks as it asked: evenly, or each side alone.
+TEST(WindowFit, AWindowShrinksAsItAsked)
 {
-    const QMargins none;
-    const QRect screen(0, 0, 1024, 768);
-    const struct {
-        const char* name;
-        QSize wanted, minimum;
-        QMargins frame;
-        QRect expected;
-    } cases[] = {
-        {"too large: scaled evenly", {1068, 778}, {0, 0}, none, {0, 11, 1024, 745}},
-        {"the frame is allowed for", {1068, 778}, {0, 0}, {4, 30, 4, 4}, {8, 30, 1007, 734}},
-        {"the minimum stays where there is room", {2000, 400}, {600, 380}, none, {0, 193, 1024, 380}},
-        {"fits: as it is", {400, 300}, {0, 0}, none, {311, 233, 400, 300}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FitWindowRect(c.wanted, c.minimum, screen, screen, c.frame, WindowPlace::Centre, WindowShrink::Evenly),
-                  c.expected);
-    }
     // Fitting the window itself follows what it asked for.
     QWidget window;
     ShrinkEvenlyWhenFitted(&window);
