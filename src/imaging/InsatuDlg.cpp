@@ -22,8 +22,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
-
 #include <climits>
 
 std::function<bool(QWidget*, QPrinter&)> CInsatuDlg::s_fnPrintSetup;
@@ -130,15 +130,19 @@ void CInsatuDlg::BuildControls()
     layout->addWidget(BuildMarginSection());
     layout->addWidget(BuildPreviewSection());
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
+    column->setFixedWidth(DialogUnitRect(fontMetrics(), 0, 0, CONTROL_COLUMN_DLU, 0).width());
+    area->setWidget(column);
+
+    // The buttons stand below the column, never scrolled out of sight with it.
+    m_pButtonBar = new QWidget(this);
+    m_pButtonBar->setObjectName(QStringLiteral("buttons"));
+    auto* buttons = new QHBoxLayout(m_pButtonBar);
+    buttons->setContentsMargins(8, 4, 4, 8);
     m_pPrint = Named(new QPushButton(QString::fromUtf8("印刷実行(&S)")), 1);
     m_pCancel = Named(new QPushButton(QString::fromUtf8("中止(&C)")), 2);
     m_pPrint->setDefault(true);
     buttons->addWidget(m_pPrint);
     buttons->addWidget(m_pCancel);
-    layout->addLayout(buttons);
-    column->setFixedWidth(DialogUnitRect(fontMetrics(), 0, 0, CONTROL_COLUMN_DLU, 0).width());
-    area->setWidget(column);
 
     m_pPreviewFrame = Named(new QFrame(this), 1008);
     m_pPreviewFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -336,10 +340,13 @@ void CInsatuDlg::ReadStoredRange()
 
 void CInsatuDlg::RestoreWindowPlace()
 {
-    // The dialog may be made as small as its controls allow: the preview shrinks.
-    m_nMinTrackWidth = minimumSizeHint().width();
-    m_nMinTrackHeight = minimumSizeHint().height();
+    // The dialog may be made as small as its controls allow: the preview shrinks, the
+    // column scrolls above its buttons.
+    m_nMinTrackWidth = std::max(minimumSizeHint().width(), ColumnWidth() + 4 + 2 + 2 * 8);
+    m_nMinTrackHeight = std::max(minimumSizeHint().height(), 2 * m_pButtonBar->sizeHint().height());
     setMinimumSize(m_nMinTrackWidth, m_nMinTrackHeight);
+    // The first time, as high as its column of controls where the screen allows.
+    resize(width(), std::max(height(), ColumnHeight()));
     // Centred on the editor's window the first time, where it was left afterwards; on the
     // screen either way.
     // A place beyond the desktop (a screen since removed) counts as none.
@@ -418,15 +425,29 @@ void CInsatuDlg::StoreWindowPlace()
     Profile::WriteInt(SECTION, QStringLiteral("SY"), place.height());
 }
 
+int CInsatuDlg::ColumnWidth() const
+{
+    return DialogUnitRect(fontMetrics(), 0, 0, CONTROL_COLUMN_DLU, 0).width();
+}
+
+int CInsatuDlg::ColumnHeight() const
+{
+    const auto* area = findChild<QScrollArea*>(QStringLiteral("controls"));
+    const int controls = area && area->widget() ? area->widget()->minimumSizeHint().height() : 0;
+    return controls + m_pButtonBar->sizeHint().height();
+}
+
 void CInsatuDlg::LayOutPreviewArea()
 {
-    int columnWidth = DialogUnitRect(fontMetrics(), 0, 0, CONTROL_COLUMN_DLU, 0).width();
+    int columnWidth = ColumnWidth();
+    const int barHeight = std::min(m_pButtonBar->sizeHint().height(), height());
     if (auto* area = findChild<QScrollArea*>(QStringLiteral("controls"))) {
         // Lower than its controls, the column takes the width of its scroll bar too.
-        if (area->widget() && height() < area->widget()->minimumSizeHint().height())
+        if (height() < ColumnHeight())
             columnWidth += area->verticalScrollBar()->sizeHint().width();
-        area->setGeometry(0, 0, columnWidth, height());
+        area->setGeometry(0, 0, columnWidth, height() - barHeight);
     }
+    m_pButtonBar->setGeometry(0, height() - barHeight, columnWidth, barHeight);
     // The preview keeps its top-left corner and reaches to 2 pixels short of the edges.
     const int left = columnWidth + 4;
     m_pPreviewFrame->setGeometry(left, 8, std::max(width() - 2 - left, 1), std::max(height() - 2 - 8, 1));

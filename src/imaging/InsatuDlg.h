@@ -112,6 +112,7 @@ public:
     QSpinBox* m_pPage = nullptr;             // 1007
     QLabel* m_pPageTotal = nullptr;          // 1050
     QFrame* m_pPreviewFrame = nullptr;       // 1008
+    QWidget* m_pButtonBar = nullptr;         // 1 and 2, below the column
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -124,6 +125,9 @@ private:
     void BuildControls();
     // The column of controls and the preview frame placed for the dialog's size.
     void LayOutPreviewArea();
+    // The column's width, and the height that shows all of it with its buttons.
+    int ColumnWidth() const;
+    int ColumnHeight() const;
     QWidget* BuildPrinterSection();
     QWidget* BuildRangeSection();
     QWidget* BuildMarginSection();

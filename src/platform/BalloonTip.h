@@ -51,6 +51,10 @@ public:
     QString ActiveText() const { return m_strActive; }
     QString Text() const { return m_strShown; }
     const TipStyle& Style() const { return m_style; }
+    // What the tip's timers wait for: the delay before the tip shows (-1 while none is
+    // pending) and how long the shown tip stays (-1 while it is not shown).
+    int ShowDelayMs() const { return m_initial.isActive() ? m_initial.interval() : -1; }
+    int AutoHideMs() const { return m_autoPop.isActive() ? m_autoPop.interval() : -1; }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -1,6 +1,8 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/BalloonTip.h"
 #include "platform/Profile.h"
+#include "platform/WindowFit.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -45,6 +47,11 @@ void PrepareFileDialog(QFileDialog& dialog)
 {
     dialog.setDirectory(FileDialogStartFolder(LastFileDialogFolder()));
     dialog.resize(dialog.size().expandedTo(FILE_DIALOG_MIN_SIZE));
+    // That size is more than a small or scaled screen offers: the dialog, its frame
+    // included, stays on the screen with its buttons.
+    FitWindowToScreen(&dialog);
+    // Its buttons' tips show as every other tip of the editor does.
+    AttachDialogTips(&dialog);
 }
 
 QString RunFileDialog(QFileDialog& dialog)

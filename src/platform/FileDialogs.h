@@ -23,7 +23,8 @@ void RememberFileDialogFolder(const QString& strChosenFile);
 constexpr QSize FILE_DIALOG_MIN_SIZE{800, 500};
 
 // Starts the dialog in FileDialogStartFolder(LastFileDialogFolder()) at least at
-// FILE_DIALOG_MIN_SIZE.
+// FILE_DIALOG_MIN_SIZE where the screen has the room, centred on its parent window and
+// wholly on the screen, its tips shown through the editor's tip.
 void PrepareFileDialog(QFileDialog& dialog);
 // Runs the dialog; the chosen file (its folder remembered), or empty when cancelled.
 QString RunFileDialog(QFileDialog& dialog);

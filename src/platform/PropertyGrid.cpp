@@ -274,8 +274,21 @@ void CPropertyGrid::EnableDescriptionArea(bool bEnable)
 void CPropertyGrid::SetDescriptionRows(int nRows)
 {
     m_nDescriptionRows = std::max(1, nRows);
-    const int height = m_pDescription->fontMetrics().lineSpacing() * m_nDescriptionRows + 2 * m_pDescription->margin() + 4;
-    m_pDescription->setFixedHeight(height);
+    FitDescriptionArea();
+}
+
+void CPropertyGrid::FitDescriptionArea()
+{
+    // A low grid (a small screen, a large scale factor) keeps its rows for the grid: the
+    // area takes at most a fifth of the height, yet two lines, the row's name and the
+    // start of its description.
+    const int line = m_pDescription->fontMetrics().lineSpacing();
+    const int chrome = 2 * m_pDescription->margin() + 4;
+    const int fitting = (height() / DESCRIPTION_SHARE - chrome) / std::max(line, 1);
+    const int rows = std::min(m_nDescriptionRows, std::max(fitting, 2));
+    const int wanted = line * rows + chrome;
+    if (m_pDescription->minimumHeight() != wanted || m_pDescription->maximumHeight() != wanted)
+        m_pDescription->setFixedHeight(wanted);
 }
 
 void CPropertyGrid::SetVSDotNetLook(bool bFlat)
@@ -467,6 +480,7 @@ void CPropertyGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ApplyNameWidth();
+    FitDescriptionArea();
 }
 
 void CPropertyGrid::SetAlphabeticMode(bool bAlphabetic)

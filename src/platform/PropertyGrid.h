@@ -54,7 +54,10 @@ public:
 
     void EnableHeaderCtrl(bool bEnable);
     void EnableDescriptionArea(bool bEnable);
+    // The description area shows nRows lines where the grid is high enough; a low grid
+    // gives it at most 1/DESCRIPTION_SHARE of its height, yet two lines.
     void SetDescriptionRows(int nRows);
+    static constexpr int DESCRIPTION_SHARE = 5;
     void SetVSDotNetLook(bool bFlat);
     void MarkModifiedProperties(bool bMark);
     bool IsMarkModifiedProperties() const { return m_bMarkModified; }
@@ -128,6 +131,7 @@ private:
     void ApplyRowLook(CGridProperty* pRow);
     void ApplyColors();
     void ShowDescription(CGridProperty* pRow);
+    void FitDescriptionArea();
     void ForgetItems(CGridProperty* pRow);
 
     QTreeWidget* m_pTree = nullptr;

@@ -1,28 +1,48 @@
 #include "platform/WindowFit.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 
+namespace {
+
+const char* const SHRINKS_EVENLY = "tessalineShrinksEvenly";
+
+// `wanted` scaled by one factor, that of the side that limits it.
+QSize ScaledEvenly(QSize wanted, QSize room)
+{
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        return wanted;
+    const long long w = wanted.width(), h = wanted.height();
+    if (static_cast<long long>(room.width()) * h <= static_cast<long long>(room.height()) * w)
+        return QSize(room.width(), static_cast<int>(h * room.width() / w));
+    return QSize(static_cast<int>(w * room.height() / h), room.height());
+}
+
+} // namespace
+
+void ShrinkEvenlyWhenFitted(QWidget* pWindow)
+{
+    pWindow->setProperty(SHRINKS_EVENLY, true);
+}
+
 QRect FitWindowRect(QSize wanted, QSize minimum, const QRect& available, const QRect& anchor,
-                    const QMargins& frame, WindowPlace place)
+                    const QMargins& frame, WindowPlace place, WindowShrink shrink)
 {
     const QRect inner = available.marginsRemoved(frame);
     const QSize room(std::max(inner.width(), 1), std::max(inner.height(), 1));
     wanted = wanted.expandedTo(QSize(1, 1));
-    QSize size = wanted;
-    if (wanted.width() > room.width() || wanted.height() > room.height()) {
-        // Scaled evenly by the side that limits it.
-        const long long w = wanted.width(), h = wanted.height();
-        if (static_cast<long long>(room.width()) * h <= static_cast<long long>(room.height()) * w)
-            size = QSize(room.width(), static_cast<int>(h * room.width() / w));
-        else
-            size = QSize(static_cast<int>(w * room.height() / h), room.height());
-        size = size.expandedTo(minimum.boundedTo(room)).boundedTo(room);
-    }
+    // Unless asked to shrink evenly, each side is cut to the room on its own: scaling the
+    // other side with it would take height from a dialog that only needed to be narrower,
+    // and scroll its buttons away.
+    if (shrink == WindowShrink::Evenly)
+        wanted = ScaledEvenly(wanted, room);
+    const QSize size = wanted.expandedTo(minimum.boundedTo(room)).boundedTo(room);
     QPoint topLeft = place == WindowPlace::Keep ? anchor.topLeft()
                                                 : anchor.center() - QPoint(size.width() / 2, size.height() / 2);
     topLeft.setX(std::clamp(topLeft.x(), inner.left(), inner.left() + room.width() - size.width()));
@@ -58,6 +78,10 @@ void FitWindowToArea(QWidget* pWindow, const QRect& available, WindowPlace place
 {
     if (!pWindow)
         return;
+    // A window not shown yet has not taken its layout's least size: it would take it only
+    // after being fitted, and grow beyond the room again.
+    if (pWindow->layout())
+        pWindow->layout()->activate();
     const QMargins frame = FrameOf(pWindow);
     const QSize room = available.marginsRemoved(frame).size().expandedTo(QSize(1, 1));
     const QSize minimum = pWindow->minimumSize().boundedTo(room);
@@ -69,7 +93,9 @@ void FitWindowToArea(QWidget* pWindow, const QRect& available, WindowPlace place
     const QRect anchor = place == WindowPlace::Keep ? here
                          : parent && parent->isVisible() ? parent->geometry()
                                                          : available;
-    const QRect rc = FitWindowRect(pWindow->size(), minimum, available, anchor, frame, place);
+    const WindowShrink shrink =
+        pWindow->property(SHRINKS_EVENLY).toBool() ? WindowShrink::Evenly : WindowShrink::EachSide;
+    const QRect rc = FitWindowRect(pWindow->size(), minimum, available, anchor, frame, place, shrink);
     pWindow->resize(rc.size());
     // A window's position is its frame's corner.
     pWindow->move(rc.topLeft() - QPoint(frame.left(), frame.top()));

@@ -6,8 +6,10 @@
 #include "properties/GradeDlg.h"
 #include "properties/GradeSlotFile.h"
 #include "properties/GradeStops.h"
+#include "platform/BalloonTip.h"
 #include "platform/DialogUnits.h"
 #include "platform/FontNames.h"
+#include "platform/WindowFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -72,6 +74,10 @@ CGradeDlg::CGradeDlg(QWidget* pParent) : QDialog(pParent)
     dialogFont.setPointSize(static_cast<int>(FONT_POINTS));
     setFont(dialogFont);
     BuildControls();
+    // The buttons' texts, set when the dialog is made ready, show through the editor's tip.
+    AttachDialogTips(this);
+    // Its whole layout shrinks by one factor: a side cut alone would only be left empty.
+    ShrinkEvenlyWhenFitted(this);
 }
 
 CGradeDlg::~CGradeDlg() = default;

@@ -4,6 +4,7 @@
 #include "edit/InPlaceText.h"
 #include "platform/MessageBox.h"
 #include "platform/UnkeptText.h"
+#include "platform/WindowFit.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -68,6 +69,8 @@ void CTextDlg::OnInitDialog()
     m_pEdit->setPlainText(EditorTextOf(m_strText));
     UpdateCounter();
     m_pEdit->setFocus(Qt::OtherFocusReason);
+    // Its size in dialog units of a large font is wider than a small screen.
+    FitWindowToScreen(this);
 }
 
 void CTextDlg::UpdateCounter()

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/WindowFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QListView>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,25 @@ TEST_F(FileDialogsTest, DialogStartsInTheFolderOfTheLastChosenFileAtAFittingSize
     next.resize(300, 200);
     PrepareFileDialog(next);
     EXPECT_EQ(next.directory().absolutePath(), TempPath("logos"));
-    EXPECT_GE(next.width(), FILE_DIALOG_MIN_SIZE.width());
-    EXPECT_GE(next.height(), FILE_DIALOG_MIN_SIZE.height());
+    // At least its least size, as far as the screen has the room for it and its frame.
+    const QSize room = AvailableScreenArea(&next).marginsRemoved(DEFAULT_WINDOW_FRAME).size();
+    EXPECT_EQ(next.width(), std::min(FILE_DIALOG_MIN_SIZE.width(), room.width()));
+    EXPECT_EQ(next.height(), std::min(FILE_DIALOG_MIN_SIZE.height(), room.height()));
+}
+
+// A screen lower or narrower than the file dialog's least size (a small screen, or 1600 x
+// 1000 at scale factor 2, which offers 800 x 500) keeps the dialog, its frame included, on
+// the screen.
+TEST_F(FileDialogsTest, ADialogLargerThanTheScreenIsCutToItFrameIncluded)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(2000, 1500);
+    PrepareFileDialog(dialog);
+    const QRect screen = AvailableScreenArea(&dialog);
+    // Not shown yet, its place is its frame's corner.
+    const QRect framed(dialog.pos(), dialog.size().grownBy(DEFAULT_WINDOW_FRAME));
+    EXPECT_TRUE(screen.contains(framed)) << dialog.x() << "," << dialog.y() << " " << dialog.width() << "x"
+                                         << dialog.height();
+    EXPECT_EQ(dialog.size(), screen.marginsRemoved(DEFAULT_WINDOW_FRAME).size());
 }

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -57,6 +59,111 @@ inline ::testing::AssertionResult FitsWithEveryControl(QWidget* pWindow, const Q
                    << (button ? button->text() : control->objectName()).toStdString() << "\" at " << rc.x() << ","
                    << rc.y() << " " << rc.width() << "x" << rc.height() << " outside " << pWindow->width() << "x"
                    << pWindow->height();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// ---- The default and cancel buttons in view ---------------------------------------------
+
+namespace window_fit_detail {
+
+inline QPushButton* BoxButton(const QDialog& dlg, std::initializer_list<QDialogButtonBox::ButtonRole> roles)
+{
+    for (const QDialogButtonBox* box : dlg.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : box->buttons())
+            if (std::find(roles.begin(), roles.end(), box->buttonRole(b)) != roles.end())
+                if (auto* push = qobject_cast<QPushButton*>(b); push && push->isVisibleTo(&dlg))
+                    return push;
+    return nullptr;
+}
+
+inline QPushButton* NamedButton(const QDialog& dlg, const QString& name)
+{
+    for (QPushButton* b : dlg.findChildren<QPushButton*>(name))
+        if (b->isVisibleTo(&dlg))
+            return b;
+    return nullptr;
+}
+
+} // namespace window_fit_detail
+
+// The button that Enter presses: a push button marked default, else the accepting button
+// of a button box, else the dialog's OK (id 1); null where the dialog has none.
+inline QPushButton* DefaultButtonOf(const QDialog& dlg)
+{
+    for (QPushButton* b : dlg.findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisibleTo(&dlg))
+            return b;
+    if (QPushButton* b = window_fit_detail::BoxButton(dlg, {QDialogButtonBox::AcceptRole, QDialogButtonBox::YesRole}))
+        return b;
+    return window_fit_detail::NamedButton(dlg, QStringLiteral("1"));
+}
+
+// The button that cancels: the rejecting button of a button box, else id 2, else a button
+// labelled to cancel, stop, close or go back; null where the dialog has none.
+inline QPushButton* CancelButtonOf(const QDialog& dlg)
+{
+    if (QPushButton* b = window_fit_detail::BoxButton(dlg, {QDialogButtonBox::RejectRole}))
+        return b;
+    if (QPushButton* b = window_fit_detail::NamedButton(dlg, QStringLiteral("2")))
+        return b;
+    for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+        const QString text = b->text();
+        if (b->isVisibleTo(&dlg)
+            && (text.startsWith(QStringLiteral("キャンセル")) || text.startsWith(QStringLiteral("中止"))
+                || text.startsWith(QStringLiteral("閉じる")) || text.startsWith(QStringLiteral("戻る"))))
+            return b;
+    }
+    return nullptr;
+}
+
+// Whether pControl is shown whole without scrolling: visible, and inside its window and
+// every widget it stands in (a part of a scroll area scrolled away lies outside the
+// viewport).
+inline bool ShownWhole(const QWidget* pControl)
+{
+    const QWidget* window = pControl->window();
+    if (!pControl->isVisibleTo(window))
+        return false;
+    const QRect rc(pControl->mapTo(window, QPoint(0, 0)), pControl->size());
+    for (const QWidget* w = pControl->parentWidget(); w; w = w->parentWidget()) {
+        const QRect area(w == window ? QPoint(0, 0) : w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!area.contains(rc))
+            return false;
+        if (w == window)
+            break;
+    }
+    return true;
+}
+
+// The frame the platform put around the window.
+inline QMargins FrameMarginsOf(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// The dialog (shown, placed) lies inside `available` with the frame `frame` around it, and
+// its default and cancel buttons are shown whole; a dialog with push buttons has at least
+// one of the two (a window without buttons, such as the manual's, has neither).
+inline ::testing::AssertionResult ButtonsInView(const QDialog& dlg, const QRect& available, const QMargins& frame)
+{
+    const QRect framed = dlg.geometry().marginsAdded(frame);
+    if (!available.contains(framed))
+        return ::testing::AssertionFailure() << "window with its frame " << framed.x() << "," << framed.y() << " "
+                                             << framed.width() << "x" << framed.height() << " beyond "
+                                             << available.width() << "x" << available.height();
+    const QPushButton* buttons[] = {DefaultButtonOf(dlg), CancelButtonOf(dlg)};
+    if (!buttons[0] && !buttons[1] && !dlg.findChildren<QPushButton*>().isEmpty())
+        return ::testing::AssertionFailure() << "neither a default nor a cancel button";
+    for (const QPushButton* b : buttons) {
+        if (b && !ShownWhole(b)) {
+            const QRect rc(b->mapTo(&dlg, QPoint(0, 0)), b->size());
+            return ::testing::AssertionFailure() << "\"" << b->text().toStdString() << "\" at " << rc.x() << ","
+                                                 << rc.y() << " " << rc.width() << "x" << rc.height()
+                                                 << " not in view in " << dlg.width() << "x" << dlg.height();
         }
     }
     return ::testing::AssertionSuccess();

@@ -1,31 +1,26 @@
-// The editor's larger dialogs on small screens: opened over the editor, each fits the
-// screen it opens on and, fitted into the small screens (1024 x 768, 800 x 600, and what a
-// 1600 x 1000 screen offers at scale factor 2), keeps every control outside its scrolling
-// parts in view. A small dialog opens centred on the editor.
+// The editor's dialogs on small screens: opened over the editor, each fits the screen it
+// opens on and, fitted into the small screens (1024 x 768, 800 x 600, and what a 1600 x 1000
+// screen offers at scale factor 2), keeps its default and cancel buttons in view, and a
+// larger dialog every control outside its scrolling parts. A small dialog opens centred on
+// the editor. On such a screen the pane keeps its height for the grid's rows.
 #include "FrameTestSupport.h"
+#include "EditorDialogs.h"
 #include "WindowFitCheck.h"
 
-#include "app/AboutDlg.h"
-#include "app/HelpDlg.h"
 #include "app/KansetDlg.h"
-#include "app/RecentDlg.h"
-#include "imaging/AssukuDlg.h"
-#include "imaging/GazouDlg.h"
 #include "imaging/InsatuDlg.h"
 #include "platform/DialogUnits.h"
-#include "plus/CharDlg.h"
 #include "plus/ObjEditDlg.h"
 #include "plus/PlusDlg.h"
-#include "plus/SizeChangeDlg.h"
-#include "properties/GradeDlg.h"
-#include "properties/TextureDlg.h"
-#include "view/NodeDlg.h"
-#include "view/TextDlg.h"
+#include "properties/MyGridCtrl.h"
+#include "properties/PropertiesWnd.h"
 
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,73 +31,6 @@ namespace {
 // Before a dialog is first shown its frame is not known: it is placed allowing for the
 // usual one, which the test screen does not draw.
 const int FRAME_SLACK = DEFAULT_WINDOW_FRAME.left() + DEFAULT_WINDOW_FRAME.top() + 2;
-
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<QDialog>(QWidget*)> open;
-};
-
-// The larger dialogs, each opened over pFrame as the editor opens it.
-std::vector<DialogCase> LargeDialogs(PrinterSetup& setup, PlusObject& plus)
-{
-    setup.pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    setup.pPrinter->setOutputFormat(QPrinter::PdfFormat);
-    setup.dmPaperSize = 9;
-    setup.bPdfPrinter = true;
-    return {
-        {"print", [&setup](QWidget* p) {
-             auto d = std::make_unique<CInsatuDlg>(setup, p);
-             d->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
-        {"node", [](QWidget* p) {
-             auto d = std::make_unique<CNodeDlg>(theApp.m_pView, p);
-             d->m_nIndex = 0;
-             d->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
-        {"plus objects", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CPlusDlg>(p)); }},
-        {"plus-object editor", [&plus](QWidget* p) {
-             auto d = std::make_unique<CObjEditDlg>(p);
-             d->LoadFromPlusObject(plus);
-             d->OnInitDialog();
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
-        {"texture", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CTextureDlg>(p)); }},
-        {"gradation", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CGradeDlg>(p)); }},
-        {"settings", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CKansetDlg>(p)); }},
-        {"recent files", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CRecentDlg>(p)); }},
-    };
-}
-
-// A dialog made ready as the editor makes it ready before it is shown.
-template <typename Dialog>
-std::unique_ptr<QDialog> Initialised(QWidget* pParent)
-{
-    auto d = std::make_unique<Dialog>(pParent);
-    d->OnInitDialog();
-    return d;
-}
-
-// The other dialogs, each opened as the editor opens it; the image dialog on the picture
-// of node 0.
-std::vector<DialogCase> OtherDialogs()
-{
-    return {
-        {"image processing", [](QWidget* p) {
-             auto d = std::make_unique<CGazouDlg>(p);
-             d->m_nObject = 0;
-             EXPECT_TRUE(d->OnInitDialog());
-             return std::unique_ptr<QDialog>(std::move(d));
-         }},
-        {"image quality", Initialised<CAssukuDlg>},
-        {"character", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CCharDlg>(p)); }},
-        {"size change", Initialised<CSizeChangeDlg>},
-        {"text", Initialised<CTextDlg>},
-        {"help", Initialised<CHelpDlg>},
-        {"about", [](QWidget* p) { return std::unique_ptr<QDialog>(std::make_unique<CAboutDlg>(p)); }},
-    };
-}
 
 QWidget* ShownFrame()
 {
@@ -115,14 +43,52 @@ QWidget* ShownFrame()
 
 } // namespace
 
+// Every dialog of the editor, as it opens and fitted into each small screen, lies on the
+// screen with its default and cancel buttons in view, neither scrolled away: at scale
+// factor 1, and in a run of its own at 2 on a screen of 1600 x 1000 pixels.
+TEST_F(FrameTest, EveryDialogLiesOnTheScreenWithItsDefaultAndCancelButtonsInView)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = ShownFrame();
+    PutPlainNodes(1);
+    PutPictureInNodeZero();
+    DialogSubjects subjects;
+    for (const DialogCase& c : EveryDialog(subjects)) {
+        SCOPED_TRACE(testing::Message() << c.name << " at scale " << RunScaleFactor());
+        std::unique_ptr<QDialog> dlg = c.open(frame);
+        dlg->show();
+        QCoreApplication::processEvents();
+        // As it opened: on the screen with the frame the test screen draws, and no larger
+        // than the room the usual frame leaves.
+        const QRect available = AvailableScreenArea(dlg.get());
+        EXPECT_TRUE(ButtonsInView(*dlg, available, FrameMarginsOf(*dlg)));
+        EXPECT_LE(dlg->width(), available.width() - DEFAULT_WINDOW_FRAME.left() - DEFAULT_WINDOW_FRAME.right());
+        EXPECT_LE(dlg->height(), available.height() - DEFAULT_WINDOW_FRAME.top() - DEFAULT_WINDOW_FRAME.bottom());
+        const QSize opened = dlg->size();
+        for (const QRect& screen : SMALL_SCREENS) {
+            SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+            dlg->resize(opened);
+            FitWindowToArea(dlg.get(), screen, WindowPlace::Centre);
+            if (dlg->layout())
+                dlg->layout()->activate();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(ButtonsInView(*dlg, screen, QMargins()));
+        }
+        dlg->hide();
+    }
+    if (RunScaleFactor() == 1.0) {
+        EXPECT_TRUE(PassesAtScaleFactor2(
+            QStringLiteral("FrameTest.EveryDialogLiesOnTheScreenWithItsDefaultAndCancelButtonsInView")));
+    }
+}
+
 TEST_F(FrameTest, LargeDialogsFitSmallScreensWithEveryButtonInView)
 {
     ASSERT_TRUE(Start());
     QWidget* frame = ShownFrame();
     PutPlainNodes(1);
-    PrinterSetup setup;
-    PlusObject plus{};
-    for (const DialogCase& c : LargeDialogs(setup, plus)) {
+    DialogSubjects subjects;
+    for (const DialogCase& c : LargeDialogs(subjects)) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dlg = c.open(frame);
         dlg->show();
@@ -146,13 +112,9 @@ TEST_F(FrameTest, EveryControlOfEveryDialogShowsItsWholeTextAtScale1And2)
     ASSERT_TRUE(Start());
     QWidget* frame = ShownFrame();
     PutPlainNodes(1);
-    PrinterSetup setup;
-    PlusObject plus{};
-    QImage photo(200, 100, QImage::Format_RGB32);
-    photo.fill(qRgb(200, 100, 0));
-    theApp.m_pObjects[0].nShape = SHAPE_IMAGE;
-    theApp.m_pObjects[0].pPicture = theApp.m_pictures.Add(Picture::FromImage(photo));
-    std::vector<DialogCase> dialogs = LargeDialogs(setup, plus);
+    DialogSubjects subjects;
+    PutPictureInNodeZero();
+    std::vector<DialogCase> dialogs = LargeDialogs(subjects);
     for (DialogCase& c : OtherDialogs())
         dialogs.push_back(std::move(c));
     for (const DialogCase& c : dialogs) {
@@ -342,11 +304,75 @@ TEST_F(FrameTest, APrintDialogWithNoStoredPlaceOpensCentredOnTheEditor)
     print.OnInitDialog();
     print.show();
     QCoreApplication::processEvents();
-    EXPECT_NE(print.pos(), QPoint(0, 0));
+    // Placed by the dialog itself (as wide as the test screen, it may stand at its corner).
+    EXPECT_TRUE(print.testAttribute(Qt::WA_Moved));
     const QRect screen = AvailableScreenArea(&print);
     EXPECT_TRUE(screen.contains(print.geometry()));
     // Centred as far as the screen allows.
     const QRect expected = FitWindowRect(print.size(), print.minimumSize(), screen, frame->geometry(), QMargins(),
                                          WindowPlace::Centre);
     EXPECT_LE((print.geometry().center() - expected.center()).manhattanLength(), FRAME_SLACK);
+}
+
+// The print dialog opens as high as its column of controls where the screen has the room,
+// none of them scrolled away, and as high as the screen allows where it has not; fitted into
+// a smaller screen it keeps its height where that screen has the room for it: at scale
+// factor 1, and in a run of its own at 2.
+TEST_F(FrameTest, ThePrintDialogOpensAsHighAsItsControlsWhereTheScreenAllows)
+{
+    ASSERT_TRUE(Start());
+    QWidget* frame = ShownFrame();
+    DialogSubjects subjects;
+    CInsatuDlg print(subjects.setup, frame);
+    print.OnInitDialog();
+    print.show();
+    QCoreApplication::processEvents();
+    const auto* area = print.findChild<QScrollArea*>(QStringLiteral("controls"));
+    ASSERT_NE(area, nullptr);
+    const int column = area->widget()->minimumSizeHint().height() + print.height() - area->height();
+    const int room = AvailableScreenArea(&print).height() - DEFAULT_WINDOW_FRAME.top() - DEFAULT_WINDOW_FRAME.bottom();
+    SCOPED_TRACE(testing::Message() << "column " << column << ", room " << room << ", scale " << RunScaleFactor());
+    EXPECT_GE(print.height(), std::min(column, room));
+    EXPECT_LE(print.height(), room);
+    EXPECT_EQ(area->verticalScrollBar()->isVisible(), column > room);
+    const QSize opened = print.size();
+    for (const QRect& screen : SMALL_SCREENS) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        print.resize(opened);
+        FitWindowToArea(&print, screen, WindowPlace::Centre);
+        QCoreApplication::processEvents();
+        const QMargins frame = FrameMarginsOf(print);
+        EXPECT_EQ(print.height(), std::min(opened.height(), screen.height() - frame.top() - frame.bottom()));
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), column > print.height());
+    }
+    if (RunScaleFactor() == 1.0) {
+        EXPECT_TRUE(PassesAtScaleFactor2(QStringLiteral("FrameTest.ThePrintDialogOpensAsHighAsItsControlsWhereTheScreenAllows")));
+    }
+}
+
+// On a screen of 800 x 500 (what 1600 x 1000 offers at scale factor 2) the editor's pane
+// keeps most of its height for the grid's rows: the description under it takes no more than
+// a fifth of the grid, yet two lines; at scale factor 1, and in a run of its own at 2.
+TEST_F(FrameTest, ThePaneOnALowScreenKeepsItsHeightForTheGridsRows)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = static_cast<CMainFrame*>(theApp.m_pMainWnd);
+    frame->setGeometry(0, 0, 800, 500);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QCoreApplication::processEvents();
+    CPropertiesWnd* pane = frame->GetPropertiesPane();
+    ASSERT_NE(pane, nullptr);
+    const CPropertyGrid* grid = pane->Grid();
+    const QLabel* description = grid->DescriptionArea();
+    ASSERT_TRUE(description->isVisible());
+    const int line = description->fontMetrics().lineSpacing();
+    SCOPED_TRACE(testing::Message() << "grid " << grid->height() << ", description " << description->height()
+                                    << ", scale " << RunScaleFactor());
+    EXPECT_TRUE(description->height() * CPropertyGrid::DESCRIPTION_SHARE <= grid->height()
+                || description->height() < 3 * line);
+    EXPECT_GE(grid->Tree()->height(), grid->height() - description->height() - 8);
+    if (RunScaleFactor() == 1.0) {
+        EXPECT_TRUE(PassesAtScaleFactor2(QStringLiteral("FrameTest.ThePaneOnALowScreenKeepsItsHeightForTheGridsRows")));
+    }
 }

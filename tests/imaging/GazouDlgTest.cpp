@@ -561,7 +561,7 @@ TEST_F(GazouDlgTest, AReplaceColourFromTheColourDialogSelectsTheJobAndPreviews)
 
 } // namespace
 
-TEST_F(GazouDlgTest, FitsSmallScreensWithItsButtonsInViewAndShrinksEvenly)
+TEST_F(GazouDlgTest, FitsSmallScreensWithItsButtonsInViewEachSideCutToTheRoom)
 {
     CGazouDlg& dlg = Open();
     // Opened on the test screen (800 x 600), as the editor opens it.
@@ -573,10 +573,11 @@ TEST_F(GazouDlgTest, FitsSmallScreensWithItsButtonsInViewAndShrinksEvenly)
         for (int nID : {1034, 1, 2})
             EXPECT_TRUE(dlg.GetDlgItem(nID)->isVisible());
     }
-    // Its proportions kept while it shrinks.
-    const QRect rc = FitWindowRect(QSize(1068, 778), dlg.minimumSize(), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768),
+    // Each side cut to the room on its own: a dialog too wide keeps the height the screen
+    // has for it.
+    const QRect rc = FitWindowRect(QSize(1068, 700), dlg.minimumSize(), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768),
                                    DEFAULT_WINDOW_FRAME, WindowPlace::Centre);
-    EXPECT_NEAR(static_cast<double>(rc.width()) / rc.height(), 1068.0 / 778.0, 0.01);
+    EXPECT_EQ(rc.size(), QSize(1024 - DEFAULT_WINDOW_FRAME.left() - DEFAULT_WINDOW_FRAME.right(), 700));
     // Esc still only removes the selections; the close box leaves as 中止 does.
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -57,14 +59,21 @@ TEST_F(BalloonTipTest, ShowsAfterTheInitialDelayAndHidesAfterTheAutomaticHiding)
     ShowLog log(&tip);
     const qint64 start = log.Now();
     tip.Activate(1, QStringLiteral("星形"), m_owner->mapToGlobal(QPoint(10, 10)));
+    // The delays are bounded both ways by the timers that run them: no longer than the style's
+    // either (the clock below bounds them only from below).
+    EXPECT_EQ(tip.ShowDelayMs(), 100);
+    EXPECT_EQ(tip.AutoHideMs(), -1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(tip.isVisible());
     EXPECT_EQ(tip.ActiveText(), QStringLiteral("星形"));
     QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), 5000);
     EXPECT_GE(log.shownAt - start, 100);
     EXPECT_EQ(tip.Text(), QStringLiteral("星形"));
+    EXPECT_EQ(tip.ShowDelayMs(), -1);
+    EXPECT_EQ(tip.AutoHideMs(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!tip.isVisible(), 5000);
     EXPECT_GE(log.hiddenAt - log.shownAt, 1000);
+    EXPECT_EQ(tip.AutoHideMs(), -1);
     // Hidden by itself, it does not come back while the pointer stays on the same tool.
     tip.Activate(1, QStringLiteral("星形"), m_owner->mapToGlobal(QPoint(12, 10)));
     QTest::qWait(300);
@@ -89,19 +98,35 @@ TEST_F(BalloonTipTest, TheNextToolsTipFollowsAfterTheReshowDelay)
         const qint64 moved = log.Now();
         tip.Activate(2, QStringLiteral("B"), m_owner->mapToGlobal(QPoint(60, 10)));
         EXPECT_FALSE(tip.isVisible()); // the first tip goes at once
+        EXPECT_EQ(tip.ShowDelayMs(), c.nReshowMs);
+        EXPECT_EQ(tip.AutoHideMs(), -1);
         QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), 5000);
         EXPECT_GE(log.shownAt - moved, c.nReshowMs);
         EXPECT_EQ(tip.Text(), QStringLiteral("B"));
+        EXPECT_EQ(tip.AutoHideMs(), 10000);
         // Leaving every tool and coming back waits the initial delay again.
         tip.Deactivate();
         EXPECT_FALSE(tip.isVisible());
         EXPECT_EQ(tip.ActiveText(), QString());
         const qint64 back = log.Now();
         tip.Activate(1, QStringLiteral("A"), m_owner->mapToGlobal(QPoint(10, 10)));
+        EXPECT_EQ(tip.ShowDelayMs(), c.nInitialMs);
         QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), 5000);
         EXPECT_GE(log.shownAt - back, c.nInitialMs);
         EXPECT_LT(log.shownAt - back, c.nReshowMs);
     }
+}
+
+// A tooltip control's delays when nothing sets them, from the desktop's double-click time.
+TEST_F(BalloonTipTest, TheDefaultDelaysFollowTheDoubleClickTime)
+{
+    const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    ASSERT_GT(doubleClick, 0);
+    const TipStyle style = DefaultTipStyle();
+    EXPECT_EQ(style.nInitialMs, doubleClick);
+    EXPECT_EQ(style.nAutoPopMs, 10 * doubleClick);
+    EXPECT_EQ(style.nReshowMs, doubleClick / 5);
+    EXPECT_EQ(style.nMaxWidth, 512);
 }
 
 TEST_F(BalloonTipTest, AnEmptyTextOrAHiddenOwnerShowsNothing)
@@ -165,6 +190,7 @@ TEST_F(BalloonTipTest, ADialogsControlsShowTheirTextsThroughIt)
     CBalloonTip* tip = AttachDialogTips(m_owner.get());
     QCoreApplication::processEvents();
 
+    EXPECT_EQ(tip->Style().nInitialMs, DefaultTipStyle().nInitialMs);
     // The toolkit's own tooltip event is taken, so only this tip shows.
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
     EXPECT_TRUE(QCoreApplication::sendEvent(box, &help));
@@ -172,7 +198,9 @@ TEST_F(BalloonTipTest, ADialogsControlsShowTheirTextsThroughIt)
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(box, &enter);
     EXPECT_EQ(tip->ActiveText(), box->toolTip());
+    EXPECT_EQ(tip->ShowDelayMs(), DefaultTipStyle().nInitialMs);
     QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
+    EXPECT_EQ(tip->AutoHideMs(), DefaultTipStyle().nAutoPopMs);
     EXPECT_EQ(tip->Text(), box->toolTip());
 
     QEvent leave(QEvent::Leave);

@@ -226,8 +226,39 @@ TEST_F(PropertyGridTest, TheDescriptionAreaShowsTheSelectedRowWithItsLineBreaks)
     const QString text = m_grid->DescriptionArea()->text();
     EXPECT_TRUE(text.contains(QStringLiteral("<b>幅</b>")));
     EXPECT_TRUE(text.contains(QStringLiteral("幅です。<br>(5～50ピクセル)")));
+}
+
+// The description area shows its five lines in a grid high enough for them, and fewer in a
+// lower one: never more than a fifth of the grid's height (tested at the height that just
+// holds five lines and a pixel below it), yet always two lines.
+TEST_F(PropertyGridTest, TheDescriptionAreaLeavesALowGridMostOfItsHeight)
+{
+    m_grid->SetCurFocus(m_number);
     m_grid->SetDescriptionRows(5);
-    EXPECT_GE(m_grid->DescriptionArea()->height(), 5 * m_grid->DescriptionArea()->fontMetrics().lineSpacing());
+    const QLabel* area = m_grid->DescriptionArea();
+    const int line = area->fontMetrics().lineSpacing();
+    const int chrome = 2 * area->margin() + 4;
+    const int fiveLines = CPropertyGrid::DESCRIPTION_SHARE * (5 * line + chrome);
+    const struct {
+        int gridHeight;
+        int lines;
+    } cases[] = {{1200, 5}, {fiveLines, 5}, {fiveLines - 1, 4}, {CPropertyGrid::DESCRIPTION_SHARE * (3 * line + chrome), 3},
+                 {200, 2}, {120, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gridHeight);
+        m_grid->resize(320, c.gridHeight);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->height(), c.lines * line + chrome);
+        if (c.lines > 2) {
+            EXPECT_LE(area->height() * CPropertyGrid::DESCRIPTION_SHARE, c.gridHeight);
+        }
+        // The tree takes the rest.
+        EXPECT_GE(m_grid->Tree()->height(), c.gridHeight - area->height() - 8);
+    }
+    // A grid that was low and grows again shows all five lines again.
+    m_grid->resize(320, 1200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->height(), 5 * line + chrome);
 }
 
 TEST_F(PropertyGridTest, AHiddenRowStaysHiddenAcrossAChangeOfOrder)

@@ -536,14 +536,19 @@ TEST_F(PlusDlgTest, TheNameTipComesQuicklyGoesAfterASecondAndFollowsTheNextCellA
     EXPECT_EQ(style.crBack, 0xF9F3FDu);
     EXPECT_EQ(style.crText, 0x663300u);
 
+    // Each delay as the tip's timers run it, neither shorter nor longer.
     SendMouseMove(&dlg, CellCentre(1));
     EXPECT_EQ(tip->ActiveText(), QStringLiteral("p1"));
     EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(tip->ShowDelayMs(), 100);
     QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
     EXPECT_EQ(tip->Text(), QStringLiteral("p1"));
+    EXPECT_EQ(tip->AutoHideMs(), 1000);
     SendMouseMove(&dlg, CellCentre(2));
     EXPECT_EQ(tip->ActiveText(), QStringLiteral("p2"));
+    EXPECT_EQ(tip->ShowDelayMs(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(tip->Text() == QStringLiteral("p2") && tip->isVisible(), 5000);
+    EXPECT_EQ(tip->AutoHideMs(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 5000);
     // Off the plus objects the tip is put away; closing the dialog takes it too.
     SendMouseMove(&dlg, CellCentre(3));

@@ -142,11 +142,15 @@ TEST_F(HoverViewTest, CanvasEdgeToolTipShowsTheSizeAndItsLimits)
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->ActiveText(), QStringLiteral("Width=1000\nmin:100  max:2000"));
     EXPECT_EQ(m_view->viewport()->cursor().pixmap().toImage(), m_view->m_ahCursor[13].pixmap().toImage());
-    QTest::qWait(150);
-    EXPECT_TRUE(tip->isVisible());
+    // The canvas's delays as its tip's timers run them: 100 ms to show, 3 s shown, 2 s
+    // from one edge's tip to the other's.
+    EXPECT_EQ(tip->ShowDelayMs(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
     EXPECT_EQ(tip->Text(), QStringLiteral("Width=1000\nmin:100  max:2000"));
+    EXPECT_EQ(tip->AutoHideMs(), 3000);
     MoveTo(QPoint(500, 498));
     EXPECT_EQ(tip->ActiveText(), QStringLiteral("Height=500\nmin:100  max:2000"));
+    EXPECT_EQ(tip->ShowDelayMs(), 2000);
     MoveTo(QPoint(500, 300));
     EXPECT_EQ(tip->ActiveText(), QString());
     EXPECT_FALSE(tip->isVisible());
