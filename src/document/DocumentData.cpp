@@ -106,19 +106,30 @@ public:
         }
         if (length == 0)
             return StreamFailure::None;
-        // A stream whose bytes alone pass what is left of the budget is counted unread.
-        if (static_cast<qint64>(length) > PictureBudget::s_nLimit - m_budget.Used()) {
+        constexpr uint32_t kHead = 16;
+        QByteArray stream(static_cast<qsizetype>(std::min(length, kHead)), Qt::Uninitialized);
+        if (!ReadAll(m_fp, stream.data(), static_cast<size_t>(stream.size())))
+            return StreamFailure::Read;
+        // A stream whose bytes alone pass what is left of the budget is counted unread,
+        // unless it may be one held already (which counts once).
+        if (static_cast<qint64>(length) > PictureBudget::s_nLimit - m_budget.Used() && !MayBeHeld(length, stream)) {
             m_budget.Take(length);
-            return SkipBytes(m_fp, length) ? StreamFailure::None : StreamFailure::Read;
+            return SkipBytes(m_fp, length - stream.size()) ? StreamFailure::None : StreamFailure::Read;
         }
-        QByteArray stream(static_cast<qsizetype>(length), Qt::Uninitialized);
-        if (!ReadAll(m_fp, stream.data(), length))
+        stream.resize(static_cast<qsizetype>(length));
+        if (!ReadAll(m_fp, stream.data() + kHead, length > kHead ? length - kHead : 0))
             return StreamFailure::Read;
         Keep(rec, std::move(stream));
         return StreamFailure::None;
     }
 
 private:
+    bool MayBeHeld(uint32_t length, const QByteArray& head) const
+    {
+        return std::any_of(m_out.streams.begin(), m_out.streams.end(), [&](const QByteArray& held) {
+            return held.size() == static_cast<qsizetype>(length) && held.startsWith(head);
+        });
+    }
     void Keep(ObjectRecord& rec, QByteArray&& stream)
     {
         const qint64 length = stream.size();
