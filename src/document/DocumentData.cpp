@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -78,11 +79,12 @@ struct PictureStreams {
 };
 
 // The bytes a stream's picture will hold (its stream and its decoded image), taken from
-// the budget before it is decoded. Its head is looked at before memory is taken for its
-// body: a stream longer than any the editor writes refuses the document, and one whose
-// head shows no picture is passed over unread. One that tells no size is let go: neither
-// can be decoded, and the object stays without a picture. Past the budget the streams are
-// still read, one at a time and let go, so that the refusal can tell what the whole
+// the budget before it is decoded. Its length is looked at before memory is taken for
+// it: a stream longer than any the editor writes refuses the document, and one whose
+// bytes alone pass the budget is counted unread. A stream that shows no picture or tells
+// no size is kept all the same, counted by its length: it cannot be decoded, and the
+// object keeps its bytes so that a save writes them back. Past the budget the streams
+// are still read, one at a time and let go, so that the refusal can tell what the whole
 // document would need.
 class StreamTaker {
 public:
@@ -97,12 +99,18 @@ public:
             m_out.nTooLong = length;
             return StreamFailure::TooLong;
         }
+        if (length == 0)
+            return StreamFailure::None;
         constexpr uint32_t kHead = 16;
         QByteArray stream(static_cast<qsizetype>(std::min(length, kHead)), Qt::Uninitialized);
         if (!ReadAll(m_fp, stream.data(), static_cast<size_t>(stream.size())))
             return StreamFailure::Read;
-        if (Picture::DetectFormat(stream) == Picture::Format::Unknown)
+        // A stream whose bytes alone pass what is left of the budget is counted unread,
+        // unless it may be one held already (which counts once).
+        if (static_cast<qint64>(length) > PictureBudget::s_nLimit - m_budget.Used() && !MayBeHeld(length, stream)) {
+            m_budget.Take(length);
             return SkipBytes(m_fp, length - stream.size()) ? StreamFailure::None : StreamFailure::Read;
+        }
         stream.resize(static_cast<qsizetype>(length));
         if (!ReadAll(m_fp, stream.data() + kHead, length > kHead ? length - kHead : 0))
             return StreamFailure::Read;
@@ -111,6 +119,12 @@ public:
     }
 
 private:
+    bool MayBeHeld(uint32_t length, const QByteArray& head) const
+    {
+        return std::any_of(m_out.streams.begin(), m_out.streams.end(), [&](const QByteArray& held) {
+            return held.size() == static_cast<qsizetype>(length) && held.startsWith(head);
+        });
+    }
     void Keep(ObjectRecord& rec, QByteArray&& stream)
     {
         const qint64 length = stream.size();
@@ -126,7 +140,7 @@ private:
             return;
         PictureClaim header = ClaimPicture(stream);
         const qint64 decoded = ClaimedDecodedBytes(header);
-        if (decoded == 0 || !m_budget.Take(length + decoded))
+        if (!m_budget.Take(length + decoded))
             return;
         m_held.emplace(hash, m_out.streams.size());
         Add(rec, std::move(stream), length + decoded, std::move(header));
@@ -169,6 +183,38 @@ StreamFailure ReadPictureStreams(FILE* fp, std::vector<ObjectRecord>& objects, P
     return StreamFailure::None;
 }
 
+// A stream that cannot be decoded, kept as it is: one picture for equal streams, found
+// again while it is held (an undo snapshot, another document read).
+std::shared_ptr<Picture> KeptUndecoded(const QByteArray& stream)
+{
+    std::shared_ptr<Picture> kept = FindSharedPicture(stream);
+    if (!kept) {
+        kept = Picture::Undecoded(stream);
+        RememberPicture(kept);
+    }
+    return kept;
+}
+
+// The line of the message that names a picture that cannot be shown: its number among
+// the document's pictures, what its head claims, and why it is not shown.
+QString UndecodedPictureLine(int nPicture, const QByteArray& stream)
+{
+    const PictureClaim claim = ClaimPicture(stream);
+    QString what = claim.format.isEmpty() ? QString::fromUtf8("形式不明") : QString::fromLatin1(claim.format.toUpper());
+    if (claim.size.isValid())
+        what += QString::fromUtf8("、%1 × %2").arg(claim.size.width()).arg(claim.size.height());
+    QString cause;
+    if (!claim.damage.isEmpty())
+        cause = claim.damage;
+    else if (claim.format.isEmpty())
+        cause = QString::fromUtf8("画像の形式が分かりません");
+    else if (!claim.size.isValid())
+        cause = QString::fromUtf8("画像の大きさが分かりません");
+    else
+        cause = QString::fromUtf8("画像を展開できません");
+    return QString::fromUtf8("画像 %1（%2）: %3").arg(nPicture).arg(what, cause);
+}
+
 // Tells why the data was refused: through the caller's report when it words it itself,
 // else with the document's message, whose detail names the document first.
 class Refusal {
@@ -201,6 +247,20 @@ public:
             m_report(DataRefusal{DataRefusal::OutOfMemory, 0, {}});
         else
             ShowMessage(30001, nullptr, SourceLine(), MB_ICONERROR);
+    }
+    // The pictures of the document that cannot be shown (one line each), once the
+    // document is read; the pictures of a snapshot were shown before and are not told.
+    void Undecoded(const QStringList& lines) const
+    {
+        if (m_report)
+            return;
+        constexpr int kShown = 10;
+        QString detail = SourceLine();
+        for (const QString& line : lines.mid(0, kShown))
+            detail += line + "\n";
+        if (lines.size() > kShown)
+            detail += QString::fromUtf8("ほか %1 個\n").arg(lines.size() - kShown);
+        ShowMessage(30332, nullptr, detail, MB_ICONWARNING);
     }
     // A read that came short: the data is empty or ends early, or the system failed to
     // read it.
@@ -365,14 +425,18 @@ BOOL ReadDocumentDataWith(CDocTables& doc, FILE* fp, BOOL bBuild64, const Refusa
         return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
     }
     std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(read.streams, read.headers);
+    QStringList undecoded;
     for (size_t k = 0; k < pictures.size(); ++k) {
+        // A picture that cannot be decoded keeps its stream: it is told, not lost.
+        if (!pictures[k] || pictures[k]->Image().isNull()) {
+            undecoded << UndecodedPictureLine(static_cast<int>(k) + 1, read.streams[k]);
+            if (!pictures[k])
+                pictures[k] = KeptUndecoded(read.streams[k]);
+        }
         if (read.claims[k] >= 0 && !budget.Take(PictureBytes(pictures[k].get()) - read.claims[k]))
             return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
-        // An undecodable picture leaves the object without one; the object stays.
-        if (pictures[k]) {
-            read.records[k]->pPicture = doc.m_pictures.Add(std::move(pictures[k]));
-            loaded.push_back(read.records[k]->pPicture);
-        }
+        read.records[k]->pPicture = doc.m_pictures.Add(std::move(pictures[k]));
+        loaded.push_back(read.records[k]->pPicture);
     }
 
     if (!ReadAll(fp, be, 4))
@@ -404,6 +468,8 @@ BOOL ReadDocumentDataWith(CDocTables& doc, FILE* fp, BOOL bBuild64, const Refusa
     doc.m_docHeader.nObjectCount = static_cast<int>(n);
     doc.m_docHeader.nPlusObjectCount = static_cast<int>(m);
     loaded.clear();
+    if (!undecoded.isEmpty())
+        refuse.Undecoded(undecoded);
     return TRUE;
 }
 

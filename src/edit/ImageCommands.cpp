@@ -13,7 +13,7 @@ int ImageActualSize(CDocTables& doc, const std::function<bool()>& fnAskGrow)
     ForEachSelected(doc, [&](int i) {
         ObjectRecord& o = doc.m_pObjects[i];
         const Picture* pic = o.nKind != OBJ_ARC && o.pPicture ? doc.GetPicture(o.pPicture) : nullptr;
-        if (!pic)
+        if (!pic || pic->Image().isNull())
             return;
         int w = 0, hgt = 0;
         GetPictureSizePixels(pic, w, hgt);

@@ -115,9 +115,8 @@ BOOL FitPictureToNode(CDocTables& doc, int n, int W, int H, BOOL bBmp)
     std::shared_ptr<Picture> picture = doc.m_pictures.Shared(doc.m_pObjects[n].pPicture);
     if (!picture || W <= 0 || H <= 0)
         return FALSE;
-    if (!ReencodePicture(picture, bBmp, W, H))
+    if (!ReencodePicture(picture, bBmp, W, H) || !ReplaceObjectPicture(doc, n, std::move(picture)))
         return FALSE;
-    ReplaceObjectPicture(doc, n, std::move(picture));
     doc.m_pObjects[n].nHalfWidth = W / 2;
     doc.m_pObjects[n].nHalfHeight = H / 2;
     return TRUE;
@@ -224,9 +223,8 @@ BOOL TrimNodePicture(CDocTables& doc, int n, const QImage& bitmap, const QRect& 
     int height = 0;
     COLORREF key = o.crTransparent;
     std::shared_ptr<Picture> picture = LoadImageFile(path, format, width, height, key);
-    if (!picture)
+    if (!picture || !ReplaceObjectPicture(doc, n, std::move(picture)))
         return FALSE;
-    ReplaceObjectPicture(doc, n, std::move(picture));
     o.crTransparent = key;
     return TRUE;
 }

@@ -53,7 +53,7 @@ void SetNodeSize(CDocTables& doc, int n, int W, int H);
 
 // The node's picture drawn at W x H and re-encoded as a BMP (bBmp) or JPEG picture in
 // place of the old one; the node takes that size. FALSE with picture and size unchanged
-// when it fails (the re-encoder reported why).
+// when it fails (the re-encoder or the picture budget reported why).
 BOOL FitPictureToNode(CDocTables& doc, int n, int W, int H, BOOL bBmp);
 
 // The node's picture reduced to 256 colours as a GIF picture, its key colour moved to the
@@ -84,5 +84,5 @@ QRect TrimSourceRect(const QRect& rcSelection, const PreviewPlacement& place, in
 // with a key colour written as a PNG keyed on it, else as a JPEG of quality 100, both at
 // the part's own pixel size, through a work file, and loaded back as the node's picture
 // (the loader may move the key). FALSE with picture and key unchanged when the file
-// cannot be written or read back.
+// cannot be written or read back, or the picture budget refuses the new picture.
 BOOL TrimNodePicture(CDocTables& doc, int n, const QImage& bitmap, const QRect& rcSource);

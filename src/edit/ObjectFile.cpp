@@ -206,13 +206,15 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
             ShowPictureBudgetRefusal(path, budget);
             return 0;
         }
-        // An undecodable picture leaves the object without one; the object stays.
+        // A picture that cannot be decoded keeps its stream, as a document read keeps it.
         auto pic = Picture::FromStream(stream, &budget.Claim());
         if (!budget.Settle(pic.get())) {
             release();
             ShowPictureBudgetRefusal(path, budget);
             return 0;
         }
+        if (!pic && !stream.isEmpty())
+            pic = Picture::Undecoded(stream);
         if (pic) {
             rec.pPicture = doc.m_pictures.Add(std::move(pic));
             loaded.push_back(rec.pPicture);

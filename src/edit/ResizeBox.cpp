@@ -162,7 +162,8 @@ bool KeepsPictureAspect(int n, bool bObjectBox, int k, bool bCtrl, int* pw, int*
     if (!bObjectBox || bCtrl || k < 0 || k > 3 || o.nKind != OBJ_NODE || o.pPicture == 0)
         return false;
     GetPictureSizePixels(Doc().m_pictures.Get(o.pPicture), *pw, *ph);
-    return true;
+    // A picture kept without an image (it could not be decoded) has no shape to keep.
+    return *pw > 0 && *ph > 0;
 }
 
 double PictureFitScale(double w, double h, int pw, int ph)

@@ -1,6 +1,7 @@
 #include "edit/UndoStore.h"
 
 #include "document/DocumentData.h"
+#include "document/DocumentPictures.h"
 #include "platform/FileCause.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBudget.h"
@@ -57,10 +58,10 @@ SnapshotPictures PicturesOf(const CDocTables& doc)
     return pictures;
 }
 
-// Takes the snapshot's pictures into the budget as a document read counts them: each
-// distinct stream once, by what its decoded image takes. Most records that show one
-// picture share it; the streams of the others are compared only with those of their
-// length.
+// Takes the snapshot's pictures into the budget as every route that gives the document
+// a picture counts them: each distinct stream once, by what it and its picture take
+// (StoredPictureBytes). Most records that show one picture share it; the streams of the
+// others are compared only with those of their length.
 bool TakePictures(const SnapshotPictures& pictures, PictureBudget& budget)
 {
     std::map<qsizetype, std::vector<const Picture*>> counted; // by stream length
@@ -70,7 +71,7 @@ bool TakePictures(const SnapshotPictures& pictures, PictureBudget& budget)
         if (std::any_of(same.begin(), same.end(),
                         [&](const Picture* p) { return p == picture || p->Stream() == picture->Stream(); }))
             continue;
-        if (!budget.Take(picture->Image().sizeInBytes()))
+        if (!budget.Take(StoredPictureBytes(held.second)))
             return false;
         same.push_back(picture);
     }

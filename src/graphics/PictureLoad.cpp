@@ -391,9 +391,9 @@ void BlendWithKeyColor(QImage& bits, COLORREF crKey)
     });
 }
 
-BOOL FitsDocumentPictureBudget(const QString& path, const QString& strShown)
+BOOL FitsDocumentPictureBudget(const QString& path, const QString& strShown, int nReplaced)
 {
-    PictureBudget budget(DocumentPictureBytes(Doc()));
+    PictureBudget budget(DocumentPictureBytes(Doc(), nReplaced));
     if (budget.Take(ClaimedInsertedBytesOfFile(path)))
         return TRUE;
     ShowPictureBudgetRefusal(strShown.isEmpty() ? path : strShown, budget);

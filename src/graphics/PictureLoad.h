@@ -76,6 +76,6 @@ void ShiftNearKeyPixels(QImage& bits, BOOL bBlack);
 void BlendWithKeyColor(QImage& bits, COLORREF crKey);
 
 // TRUE when the picture of the image file, decoded, still fits the open document's
-// picture budget; otherwise its message naming the file (or strShown, the link a
-// download came from), and FALSE.
-BOOL FitsDocumentPictureBudget(const QString& path, const QString& strShown = QString());
+// picture budget (in place of object nReplaced's picture unless -1); otherwise its
+// message naming the file (or strShown, the link a download came from), and FALSE.
+BOOL FitsDocumentPictureBudget(const QString& path, const QString& strShown = QString(), int nReplaced = -1);

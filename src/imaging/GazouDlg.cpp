@@ -2,6 +2,7 @@
 
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
+#include "edit/ObjectPicture.h"
 #include "graphics/PictureLoad.h"
 #include "graphics/PictureSave.h"
 #include "imaging/GazouImages.h"
@@ -238,11 +239,9 @@ PicturePtr CGazouDlg::MakeStoredPicture(COLORREF& crKey)
 
 void CGazouDlg::StoreResult(PicturePtr picture, COLORREF crKey)
 {
-    ObjectRecord& o = Doc().m_pObjects[m_nObject];
-    const uint32_t old = o.pPicture;
-    o.pPicture = Doc().m_pictures.Add(std::move(picture));
-    Doc().m_pictures.Release(old);
-    o.crTransparent = crKey;
+    // Admitted already: the replacement cannot be refused now.
+    ReplaceObjectPicture(Doc(), m_nObject, std::move(picture));
+    Doc().m_pObjects[m_nObject].crTransparent = crKey;
 }
 
 void CGazouDlg::SaveSettings()
@@ -271,7 +270,7 @@ void CGazouDlg::OnOK()
     // the object as it was and the dialog open with every applied step.
     COLORREF crKey = CLR_NONE_VALUE;
     PicturePtr picture = MakeStoredPicture(crKey);
-    if (!picture)
+    if (!picture || !AdmitPicture(Doc(), picture, m_nObject, ChangedPictureSource()))
         return;
     Host().PushUndo();
     StoreResult(std::move(picture), crKey);

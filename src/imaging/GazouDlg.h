@@ -135,7 +135,8 @@ private:
     // The work image written as the object's next picture ("tmp.jpeg", or "tmp.png" with
     // the key) and read back, with the key the file gives; null when that failed (said).
     PicturePtr MakeStoredPicture(COLORREF& crKey);
-    // The picture becomes the object's, the old one released.
+    // The picture becomes the object's (admitted by the picture budget before), the old
+    // one released unless a copy of the object shows it too.
     void StoreResult(PicturePtr picture, COLORREF crKey);
     void SaveSettings();
     void FinishClosing();

@@ -644,6 +644,14 @@ std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes, const Pict
     return p;
 }
 
+std::shared_ptr<Picture> Picture::Undecoded(const QByteArray& bytes)
+{
+    auto p = std::make_shared<Picture>();
+    p->m_stream = bytes;
+    p->m_format = DetectFormat(bytes);
+    return p;
+}
+
 std::shared_ptr<Picture> Picture::FromImage(const QImage& image, Format format, int quality)
 {
     if (image.isNull())

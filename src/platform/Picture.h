@@ -106,6 +106,10 @@ public:
     static std::shared_ptr<Picture> FromImage(const QImage& image, Format format = Format::Bmp,
                                               int quality = -1);
 
+    // A stream that cannot be decoded, kept as it is with no image: the object keeps
+    // its bytes, and saving writes them back unchanged.
+    static std::shared_ptr<Picture> Undecoded(const QByteArray& bytes);
+
     static Format DetectFormat(const QByteArray& bytes);
 
     const QImage& Image() const { return m_image; }

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <utility>
 
 constexpr qint64 DOCUMENT_PICTURE_BUDGET = qint64{1} << 30;
@@ -49,7 +50,8 @@ public:
     // reader can go on to tell what the whole document would need.
     bool Take(qint64 n);
     // Takes what the stream and the picture its header claims take before it is decoded,
-    // then (Settle) the difference to what the decoded picture (null: none) really holds.
+    // then (Settle) what the decoded picture (null: none) holds beyond that. The claim
+    // stays taken when the picture holds less: a document read takes it again.
     bool TakeClaimed(const QByteArray& bytes)
     {
         m_claim = ClaimPicture(bytes);
@@ -57,7 +59,11 @@ public:
     }
     // The claim TakeClaimed made, for the decoding that follows it.
     const PictureClaim& Claim() const { return m_claim; }
-    bool Settle(const Picture* decoded) { return Take(PictureBytes(decoded) - std::exchange(m_nClaimed, 0)); }
+    bool Settle(const Picture* decoded)
+    {
+        const qint64 claimed = std::exchange(m_nClaimed, 0);
+        return Take(std::max(PictureBytes(decoded), claimed) - claimed);
+    }
     qint64 Used() const { return m_nUsed; }
     bool Refused() const { return m_bRefused; }
 

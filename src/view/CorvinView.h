@@ -562,12 +562,12 @@ public:
     // The dropped files: each image file a new image node, the first at the drop point;
     // on an image node the first image file replaces its picture after the question.
     void OnDropFiles(const QStringList& paths, const QPoint& client);
-    // Message 30012; on Yes an undo snapshot, node n made the main selection and its
-    // picture replaced from the file (strShown: what messages name it by, see
-    // LoadImageOrTell).
+    // Message 30012; on Yes node n made the main selection and its picture replaced from
+    // the file (strShown: what messages name it by, see LoadImageOrTell).
     BOOL ConfirmReplaceImage(int n, const QString& path, const QString& format, const QString& strShown = QString());
-    // The main selection's picture from the file, its box kept. The file is read before
-    // the old picture goes: on failure (the message of LoadImageOrTell) the node keeps it.
+    // The main selection's picture from the file, its box kept, after an undo snapshot.
+    // The file is read before the old picture goes: on failure (the message of
+    // LoadImageOrTell) the node keeps it and no snapshot is taken.
     BOOL ReplaceSelectedImage(const QString& path, const QString& format, const QString& strShown = QString());
     // The downloaded link inserted at the pointer, or replacing the image node under it.
     void OnDropData(const QByteArray& url, QString type);
@@ -580,10 +580,12 @@ public:
     // null after its message (the wait cursor ended first), which names strShown (the
     // link of a download) or else the path: 30013 with its size when it is larger than
     // the editor decodes, the budget's 30013 when it would pass the document's picture
-    // budget, 30029 with the cause when it cannot be read or has no pixels
+    // budget (by its header, then as the picture made; in place of object nReplaced's
+    // picture unless -1), 30029 with the cause when it cannot be read or has no pixels
     // (CorvinViewInsert.cpp).
     std::shared_ptr<Picture> LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
-                                             int& h, COLORREF& crKey, const QString& strShown = QString());
+                                             int& h, COLORREF& crKey, const QString& strShown = QString(),
+                                             int nReplaced = -1);
     // A new image node of the picture centred on the document point, made the main
     // selection (CorvinViewInsert.cpp).
     BOOL AddImageNode(const std::shared_ptr<Picture>& picture, int w, int h, COLORREF crKey, POINT pt);

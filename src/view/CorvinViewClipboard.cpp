@@ -8,6 +8,7 @@
 #include "edit/ClipboardPaste.h"
 #include "edit/InsertObject.h"
 #include "edit/ObjectFile.h"
+#include "edit/ObjectPicture.h"
 #include "edit/Selection.h"
 #include "graphics/MathSub.h"
 #include "graphics/ObjectBounds.h"
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdlib>
@@ -288,10 +290,13 @@ void CCorvinView::PasteObjects(int dx, int dy)
     if (GetCopyTempPath(TRUE).isEmpty())
         return;
     ClearSelection();
-    PushUndo();
+    // Taken before the paste changes anything, kept only when it pasted: a refused or
+    // empty paste leaves the undo list as it was.
+    const QString snapshot = TakeUndoSnapshot();
     CDocTables& doc = Doc();
     const int k0 = doc.ObjectCount();
     const int n = ReadObjectFile(doc);
+    KeepUndoSnapshot(snapshot, n > 0);
     if (n == 0)
         return;
     const float fZoom = doc.m_docHeader.fZoom;
@@ -339,21 +344,20 @@ void CCorvinView::PasteBitmap()
     const QString path = folder + QLatin1String("/tmp.JPEG");
     if (!PasteImageFromClipboard(path, QStringLiteral("JPEG")))
         return;
+    // The picture holds its own bytes; the file would only stay behind.
+    const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
+    // Asked as an inserted file is: by its header before it is decoded, then as the
+    // picture made of it.
+    const QString source = QString::fromUtf8("クリップボードの画像");
+    if (!FitsDocumentPictureBudget(path, source))
+        return;
     int w = 0, h = 0;
     const PicturePtr picture = LoadJpegFile(path, w, h);
-    // The picture holds its own bytes; the file would only stay behind.
-    QFile::remove(path);
-    if (!picture)
+    if (!picture || !AdmitPicture(Doc(), picture, -1, source))
         return;
     PushUndo();
     emit insertToolDone();
     const POINT pt = TakePastePoint();
     ClearSelection();
-    NewObject obj;
-    obj.nShape = SHAPE_IMAGE;
-    obj.pPicture = picture;
-    obj.nHalfWidth = w;
-    obj.nHalfHeight = h;
-    obj.ptCenter = pt;
-    AddObject(obj, TRUE);
+    AddImageNode(picture, w, h, CLR_NONE_VALUE, pt);
 }

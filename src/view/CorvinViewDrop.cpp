@@ -119,7 +119,6 @@ BOOL CCorvinView::ConfirmReplaceImage(int n, const QString& path, const QString&
 {
     if (ShowMessage(30012, this, QString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return FALSE;
-    PushUndo();
     if (!Doc().m_pObjectWork[n].bSelected)
         ClearSelection();
     if (Doc().m_docHeader.nMainSel != n || !Doc().m_pObjectWork[n].bSelected)
@@ -136,9 +135,11 @@ BOOL CCorvinView::ReplaceSelectedImage(const QString& path, const QString& forma
     WaitCursor wait;
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
-    const PicturePtr picture = LoadImageOrTell(wait, path, format, w, h, crKey, strShown);
+    const PicturePtr picture = LoadImageOrTell(wait, path, format, w, h, crKey, strShown, n);
     if (!picture)
         return FALSE;
+    // Undo brings the old picture back; a refused picture takes no step.
+    PushUndo();
     ReplaceObjectPicture(Doc(), n, picture);
     Doc().m_pObjects[n].crTransparent = crKey;
     Redraw(TRUE);
@@ -215,8 +216,6 @@ void CCorvinView::OnChangeImage()
     const QString path = m_dropLink.fnAskChangeImageFile ? m_dropLink.fnAskChangeImageFile() : QString();
     if (path.isEmpty())
         return;
-    // Undo brings the old picture back.
-    PushUndo();
     ReplaceSelectedImage(path, QFileInfo(path).suffix());
 }
 

@@ -11,6 +11,7 @@
 #include "edit/InsertFlare.h"
 #include "edit/InsertGroups.h"
 #include "edit/InsertObject.h"
+#include "edit/ObjectPicture.h"
 #include "edit/UrlImage.h"
 #include "graphics/PictureLoad.h"
 #include "platform/FloatToInt.h"
@@ -85,7 +86,6 @@ BOOL CCorvinView::InsertWithImageTool(int x1, int y1, int x2, int y2)
 BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
 {
     WaitCursor wait;
-    PushUndo();
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
     const PicturePtr pPicture = LoadImageOrTell(wait, path, format, w, h, crKey);
@@ -93,6 +93,8 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
         m_ptInsert = {0, 0}; // as when no file is chosen: a later paste lands where it would
         return FALSE;
     }
+    // Only once the picture is taken: a refused one leaves the undo list as it was.
+    PushUndo();
     POINT pt{};
     if (m_ptInsert.x == 0 && m_ptInsert.y == 0) {
         GetViewCenter(pt);
@@ -106,7 +108,7 @@ BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
 }
 
 PicturePtr CCorvinView::LoadImageOrTell(WaitCursor& wait, const QString& path, const QString& format, int& w,
-                                        int& h, COLORREF& crKey, const QString& strShown)
+                                        int& h, COLORREF& crKey, const QString& strShown, int nReplaced)
 {
     const QString shown = strShown.isEmpty() ? path : strShown;
     const auto tell = [&](int nID, const QString& cause) {
@@ -120,13 +122,16 @@ PicturePtr CCorvinView::LoadImageOrTell(WaitCursor& wait, const QString& path, c
         tell(30013, size);
         return nullptr;
     }
-    if (!FitsDocumentPictureBudget(path, shown)) {
+    // By the file's header before it is decoded, then by the picture made of it.
+    if (!FitsDocumentPictureBudget(path, shown, nReplaced)) {
         wait.Restore();
         return nullptr;
     }
     PicturePtr pPicture = LoadImageFile(path, format.toLower(), w, h, crKey);
-    if (pPicture && w > 0 && h > 0)
-        return pPicture;
+    if (pPicture && w > 0 && h > 0) {
+        wait.Restore();
+        return AdmitPicture(Doc(), pPicture, nReplaced, shown) ? pPicture : nullptr;
+    }
     // A picture without pixels cannot be shown or resized: refused like a bad file.
     QString cause;
     const int nID = ImageRefusal(path, cause);

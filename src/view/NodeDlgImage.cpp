@@ -167,9 +167,8 @@ BOOL CNodeDlg::RestoreUndoPicture()
     // One step only: the file is forgotten whether or not it held a picture; the node
     // keeps the picture it has when the file holds none.
     m_strUndoPath.clear();
-    if (!picture)
+    if (!picture || !ReplaceObjectPicture(Doc(), m_nIndex, std::move(picture)))
         return FALSE;
-    ReplaceObjectPicture(Doc(), m_nIndex, std::move(picture));
     Node(m_nIndex).crTransparent = m_crUndoKey;
     PictureChanged();
     return TRUE;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +36,27 @@ inline BOOL ReadFromBytes(const QByteArray& bytes)
     const BOOL ok = CCorvinDoc::ReadData(fp);
     fclose(fp);
     return ok;
+}
+
+// The document data with each picture slot that holds a handle (this session's number)
+// set to 1: data written in two sessions compares equal when the same objects hold
+// pictures and everything else is equal.
+inline QByteArray WithPictureSlotsMarked(QByteArray bytes)
+{
+    constexpr int kCountAt = 10 + static_cast<int>(sizeof(DocHeader));
+    if (bytes.size() < kCountAt + 4)
+        return bytes;
+    const auto* be = reinterpret_cast<const unsigned char*>(bytes.constData() + kCountAt);
+    const uint32_t n = (uint32_t{be[0]} << 24) | (uint32_t{be[1]} << 16) | (uint32_t{be[2]} << 8) | be[3];
+    for (uint32_t i = 0; i < n; ++i) {
+        const qsizetype at = kCountAt + 4 + qsizetype{i} * qsizetype{sizeof(ObjectRecord)}
+            + qsizetype{offsetof(ObjectRecord, pPicture)};
+        if (at + 4 > bytes.size())
+            break;
+        if (bytes.mid(at, 4) != QByteArray(4, '\0'))
+            bytes.replace(at, 4, QByteArray("\1\0\0\0", 4));
+    }
+    return bytes;
 }
 
 inline void PutBE(QByteArray& b, int offset, uint32_t v)

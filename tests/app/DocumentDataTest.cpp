@@ -1,5 +1,6 @@
 #include "DocTestUtil.h"
 #include "DocumentTest.h"
+#include "../graphics/PictureFixtures.h"
 
 #include "document/DocumentPictures.h"
 #include "document/RecordBounds.h"
@@ -210,30 +211,67 @@ TEST_F(DocumentDataTest, APictureWithoutStreamIsWrittenWithAnEmptySlot)
     EXPECT_EQ(theApp.m_docHeader.nPlusObjectCount, 1);
 }
 
-TEST_F(DocumentDataTest, AnUndecodablePictureLeavesTheObjectWithoutOne)
+// A picture that cannot be decoded is told when the document opens, naming the picture
+// and why, and its object keeps the stream: the document saved again is the document
+// read, byte for byte. The other pictures are shown as ever.
+TEST_F(DocumentDataTest, APictureThatCannotBeDecodedIsToldAndWrittenBackUnchanged)
 {
-    BuildSample();
-    QByteArray bytes = WriteToBytes();
-    const int streamAt = 10 + 148 + 4 + 3 * 1568 + 4;
-    bytes[streamAt] = 'X'; // no longer "BM"
-    FreshDocument();
-    ASSERT_TRUE(ReadFromBytes(bytes));
-    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
-    EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
-    EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> stream;
+        const char* line; // the message's line for the picture
+    };
+    const Case cases[] = {
+        {"no picture format", [] { return QByteArray("XM not a picture at all"); }, "画像 1（形式不明）: 画像の形式が分かりません"},
+        {"wider than decoded", [] {
+             QImage wide(MAX_PICTURE_SIDE + 1, 1, QImage::Format_RGB32);
+             wide.fill(Qt::red);
+             return Picture::FromImage(wide)->Stream();
+         }, "画像 1（BMP、16385 × 1）: 画像を展開できません"},
+        {"past the allocation limit", fixtures::LargeGreyJpeg, "画像 1（JPEG、6000 × 6000）: 画像を展開できません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDocument();
+        BuildSample();
+        const QByteArray stream = c.stream();
+        theApp.m_pObjects[0].pPicture = theApp.m_pictures.Add(Picture::Undecoded(stream));
+        const QByteArray bytes = WriteToBytes();
+        FreshDocument();
+        m_messages.messages.clear();
+
+        ASSERT_TRUE(ReadFromBytes(bytes));
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30332);
+        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("/docs/logo.tqz\n%1\n").arg(QString::fromUtf8(c.line)));
+        EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
+        const Picture* kept = theApp.GetPicture(theApp.m_pObjects[0].pPicture);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_TRUE(kept->Image().isNull());
+        EXPECT_EQ(kept->Stream(), stream);
+        ASSERT_NE(theApp.GetPicture(theApp.m_pObjects[2].pPicture), nullptr);
+        EXPECT_EQ(theApp.GetPicture(theApp.m_pObjects[2].pPicture)->Image().pixel(1, 1), qRgb(0, 0, 255));
+        EXPECT_EQ(WithPictureSlotsMarked(WriteToBytes()), WithPictureSlotsMarked(bytes));
+    }
 }
 
-TEST_F(DocumentDataTest, APictureBeyondTheDecodingLimitLeavesTheObjectWithoutOne)
+// Many pictures that cannot be shown are told by the first ten and the count of the rest.
+TEST_F(DocumentDataTest, TheMessageOfManyUndecodablePicturesNamesTenAndCountsTheRest)
 {
-    BuildSample();
-    theApp.m_pObjects[0].pPicture = AddPicture(qRgb(255, 0, 0), MAX_PICTURE_SIDE + 1, 1);
+    for (int id = 1; id <= 13; ++id) {
+        ObjectRecord& r = AddNode(id);
+        r.nShape = SHAPE_IMAGE;
+        r.pPicture = theApp.m_pictures.Add(Picture::Undecoded("XM picture " + QByteArray::number(id)));
+    }
     const QByteArray bytes = WriteToBytes();
     FreshDocument();
     ASSERT_TRUE(ReadFromBytes(bytes));
-    EXPECT_EQ(theApp.m_docHeader.nObjectCount, 3);
-    EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
-    EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
-    EXPECT_EQ(m_messages.Count(), 0);
+    ASSERT_EQ(m_messages.Count(), 1);
+    const QStringList lines = m_messages.messages[0].detail.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines[10].startsWith(QString::fromUtf8("画像 10（")));
+    EXPECT_EQ(lines[11], QString::fromUtf8("ほか 3 個"));
+    EXPECT_EQ(WithPictureSlotsMarked(WriteToBytes()), WithPictureSlotsMarked(bytes));
 }
 
 TEST_F(DocumentDataTest, TextFieldsAreTerminatedOnLoad)

@@ -1,6 +1,6 @@
 // The pictures of a document as they are written and decoded again: every format the
 // editor keeps, the same bytes on two objects, a stream no decoder takes and one beyond
-// the decoding limit. The hashes were taken before decoded pictures were shared between
+// the decoding limit (both kept as they are). The hashes were taken before decoded pictures were shared between
 // reads and decoded side by side; they hold the written bytes and the decoded pixels.
 #include "DocTestUtil.h"
 #include "DocumentTest.h"
@@ -95,21 +95,21 @@ protected:
         return bytes;
     }
 
-    // Per object: 0 without a picture, else the hash of its decoded image.
+    // Per object: 0 without a decoded picture, else the hash of its decoded image.
     static std::vector<uint64_t> DecodedHashes()
     {
         std::vector<uint64_t> v;
         for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i) {
             const Picture* p = theApp.GetPicture(Rec(i).pPicture);
-            v.push_back(p ? ImageHash(p->Image()) : 0);
+            v.push_back(p && !p->Image().isNull() ? ImageHash(p->Image()) : 0);
         }
         return v;
     }
 };
 
 const uint64_t kWritten = 0xaf9a9cb433167b7eull;
-const uint64_t kWrittenBack = 0xac1194ccbf3e4462ull;
-// Objects 5 (a plain node), 6 (the spoiled stream) and 7 (beyond the limit) have none.
+// Object 5 (a plain node) has no picture; 6 (the spoiled stream) and 7 (beyond the
+// limit) keep their streams without an image.
 const uint64_t kDecoded[11] = {0x0cc700f938bc7c32ull, 0x139c7029c292169aull, 0xd8dcaf51ca457ea6ull,
                                0xea67779cd671838dull, 0x139c7029c292169aull, 0,
                                0,                     0,                     0xe51b5ab321ca4cf2ull,
@@ -147,13 +147,8 @@ TEST_F(DocumentPicturesTest, WrittenBytesAndDecodedPicturesStayAsTheyWere)
                 EXPECT_EQ(decoded[i], kDecoded[i]) << "object " << i << " round " << round;
             }
         }
-        // Written back: the same bytes but for the two pictures that were not decoded.
-        const uint64_t back = DataHash(WriteToBytes(), 11);
-        if (print && round == 0) {
-            Print("written back", back);
-        } else if (!print) {
-            EXPECT_EQ(back, kWrittenBack) << "round " << round;
-        }
+        // Written back: the same bytes, the two pictures that were not decoded included.
+        EXPECT_EQ(DataHash(WriteToBytes(), 11), kWritten) << "round " << round;
     }
 }
 

@@ -330,9 +330,10 @@ TEST_F(HostileDocument, AStreamLongerThanAnyPictureIsRefusedByItsLength)
               QString::fromUtf8("/docs/hostile.tqz\n画像のデータが 137 MB あり、1 つの画像の上限 136 MB を超えます\n"));
 }
 
-// Streams that show no picture in their first bytes are passed over unread: the object
-// stays, without a picture, and nothing of the stream is held.
-TEST_F(HostileDocument, AStreamThatShowsNoPictureIsPassedOver)
+// A stream that shows no picture is kept as it is (a save writes it back), so it counts
+// against the budget by its length, before it is read: one whose bytes alone pass the
+// budget refuses the document, and nothing of it is held.
+TEST_F(HostileDocument, AStreamPastTheBudgetIsRefusedBeforeItIsRead)
 {
     const Opened opened = OpenInChild([] {
         QByteArray head = Document({QByteArray(16, 'x')});
@@ -344,7 +345,7 @@ TEST_F(HostileDocument, AStreamThatShowsNoPictureIsPassedOver)
             return static_cast<FILE*>(nullptr);
         return fp;
     });
-    EXPECT_TRUE(opened.read);
-    EXPECT_EQ(opened.message, 0);
+    EXPECT_FALSE(opened.read);
+    EXPECT_EQ(opened.message, 30013);
     EXPECT_LT(opened.peakGrowth, 16 * kMiB);
 }

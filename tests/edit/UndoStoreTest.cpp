@@ -4,6 +4,7 @@
 #include "DocumentTest.h"
 
 #include "document/DocumentData.h"
+#include "document/DocumentPictures.h"
 #include "edit/UndoStore.h"
 #include "platform/FileCause.h"
 #include "platform/PictureBudget.h"
@@ -310,11 +311,12 @@ TEST_F(UndoStoreTest, ASnapshotCountsAPictureOfSeveralRecordsOnceAgainstTheBudge
         Rec(copy).pPicture = theApp.m_pictures.Add(theApp.m_pictures.Shared(Rec(m_image).pPicture));
     }
     const QByteArray before = DataBytes();
+    const qint64 one = StoredPictureBytes(theApp.m_pictures.Shared(Rec(m_image).pPicture));
     ASSERT_TRUE(Push());
     theApp.ReleasePictures();
     theApp.m_docHeader.nObjectCount = 2;
-    // Room for the one picture of 8 x 6 pixels, not for two.
-    PictureBudget::s_nLimit = 8 * 6 * 4 + 10;
+    // Room for the one picture of 8 x 6 pixels with its stream, not for two.
+    PictureBudget::s_nLimit = one + 10;
     ASSERT_EQ(Undo(), UndoStep::Restored);
     EXPECT_EQ(DataBytes(), before);
     EXPECT_EQ(m_messages.Count(), 0);

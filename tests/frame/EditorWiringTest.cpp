@@ -45,13 +45,6 @@ protected:
     }
     CFrameCommands& Commands() const { return *m_frame->GetCommands(); }
     QString StatusText() const { return m_frame->statusBar()->currentMessage(); }
-    // The frame shown and active, so that its keys reach it.
-    void ShowActive()
-    {
-        m_frame->show();
-        m_frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
-    }
     // A left-button drag on the canvas between two client points.
     void DragOnCanvas(QPoint from, QPoint to)
     {

@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 class FrameTest : public IsolatedTest {
@@ -46,6 +47,15 @@ protected:
     bool Start(const QStringList& args = {})
     {
         return theApp.InitInstance(QStringList{QStringLiteral("tessaline")} + args) != FALSE;
+    }
+    // The editor's window shown and active, so that its keys reach it.
+    static void ShowActive()
+    {
+        CMainFrame* frame = theApp.m_pMainWnd;
+        ASSERT_NE(frame, nullptr);
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     }
     CSingleDocTemplate* Template() const { return theApp.m_pDocTemplate.get(); }
     CCorvinDoc* Doc() const { return theApp.GetDocument(); }

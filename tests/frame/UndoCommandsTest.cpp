@@ -29,9 +29,7 @@ protected:
     {
         ASSERT_TRUE(Start());
         m_frame = theApp.m_pMainWnd;
-        m_frame->show();
-        m_frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame));
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
         PutPlainNodes(1);
     }
 

@@ -1,9 +1,12 @@
 // Tiny image files built byte by byte for the picture tests, so that every chunk, header
-// field and alpha byte is exactly what a test needs.
+// field and alpha byte is exactly what a test needs; and one picture the toolkit's own
+// check refuses to decode.
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -11,6 +14,19 @@
 #include <vector>
 
 namespace fixtures {
+
+// A grey JPEG of 6000 x 6000, 36 MB as it is: the toolkit's JPEG reader asks for a 32-bit
+// image, past its allocation limit, and decodes nothing.
+inline QByteArray LargeGreyJpeg()
+{
+    QImage grey(6000, 6000, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    grey.save(&buffer, "JPEG", 10);
+    return bytes;
+}
 
 inline uint32_t Crc32(const QByteArray& bytes)
 {

@@ -178,7 +178,8 @@ TEST_F(DropViewTest, AnUnreadableReplacementLeavesTheNodeItsPicture)
     EXPECT_TRUE(m_messages.Has(30029));
     EXPECT_EQ(theApp.m_docHeader.nObjectCount, 1);
     EXPECT_EQ(PictureSize(0), QSize(40, 30));
-    EXPECT_EQ(Undos(), before + 1);
+    // A refused drop takes no undo step.
+    EXPECT_EQ(Undos(), before);
 }
 
 TEST_F(DropViewTest, ABitmapWithRowsOfOddLengthIsInsertedUndistorted)

@@ -1,0 +1,373 @@
+// Every way a picture comes into the running editor asks the document's picture budget
+// (made small here, as the hostile-document tests make it): each route is walked until
+// the budget refuses, the refusal changes nothing (not even the undo list), and what the
+// editor took it saves, and the saved document opens again under the same budget. A
+// picture that cannot be decoded is told when the document opens, and saving writes it
+// back unchanged.
+#include "FrameTestSupport.h"
+#include "HookSlots.h"
+#include "../graphics/PictureFixtures.h"
+#include "../view/LocalHttpServer.h"
+
+#include "app/RibbonBar.h"
+#include "document/DocumentPictures.h"
+#include "document/InsertTools.h"
+#include "imaging/GazouDlg.h"
+#include "platform/PictureBudget.h"
+#include "view/CorvinView.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kBudget = 600 * 1024;
+
+// Pixels of noise, different for each seed, that no encoder makes much smaller: a picture
+// of 96 x 96 takes about 60 KB of the budget, its image and its stream.
+QImage Noise(int seed, int side = 96)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    quint32 v = 2654435761u * static_cast<quint32>(seed + 1);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            v = v * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | (v >> 8));
+        }
+    }
+    return image;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Where the i-th new picture lands, in the part of the canvas the window shows: apart
+// from the others, so that no drop falls on an image node (which would replace its
+// picture).
+QPoint Spot(int i)
+{
+    return QPoint(55 + 90 * (i % 4), 55 + 90 * (i / 4));
+}
+
+class PictureRoutesTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        PictureBudget::s_nLimit = kBudget;
+    }
+    void TearDown() override
+    {
+        PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+        FrameTest::TearDown();
+    }
+    void StartEditor()
+    {
+        ASSERT_TRUE(Start());
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        m_frame = theApp.m_pMainWnd;
+        m_view = theApp.m_pView;
+        ASSERT_NE(m_view, nullptr);
+    }
+
+    static int Objects() { return theApp.m_docHeader.nObjectCount; }
+    int Undos() const { return m_view->m_nUndoCount; }
+    int Refusals() const
+    {
+        return static_cast<int>(std::count_if(m_messages.messages.begin(), m_messages.messages.end(),
+                                              [](const RecordedMessage& m) { return m.id == 30013; }));
+    }
+    QString NoiseFile(int seed, int side = 96)
+    {
+        const QString path = TempPath(QString("noise%1.png").arg(seed));
+        EXPECT_TRUE(Noise(seed, side).save(path, "PNG"));
+        return path;
+    }
+    // A key of the canvas (copy, paste, select all, delete).
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(m_view, key, modifiers);
+    }
+    // Ctrl and a key of the window (undo, redo).
+    void FrameKey(Qt::Key key) { QTest::keyClick(m_frame, key, Qt::ControlModifier); }
+    // The drag entering the canvas, moved to the client point and dropped there.
+    void Drop(const QMimeData& data, QPoint client)
+    {
+        QDragEnterEvent enter(client, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view->viewport(), &enter);
+        QDragMoveEvent move(client, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view->viewport(), &move);
+        QDropEvent drop(QPointF(client), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view->viewport(), &drop);
+    }
+    void DropFile(const QString& path, QPoint client)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        Drop(data, client);
+    }
+
+    // Repeats the route's addition (its i-th) until the budget refuses one. Each taken
+    // one adds an image node; the refused one changes nothing, not even the undo list,
+    // and came within about a picture of the budget's edge.
+    void WalkToTheEdge(const std::function<void(int)>& add)
+    {
+        qint64 largest = 0;
+        for (int i = 0; i < 40 && Refusals() == 0; ++i) {
+            const int before = Objects();
+            const int undos = Undos();
+            const qint64 used = DocumentPictureBytes(theApp);
+            add(i);
+            if (Refusals() == 0) {
+                ASSERT_EQ(Objects(), before + 1) << i;
+                largest = std::max(largest, DocumentPictureBytes(theApp) - used);
+                continue;
+            }
+            EXPECT_EQ(Objects(), before);
+            EXPECT_EQ(Undos(), undos);
+            EXPECT_EQ(DocumentPictureBytes(theApp), used);
+            EXPECT_LT(kBudget - used, 2 * largest);
+        }
+        ASSERT_EQ(Refusals(), 1);
+        EXPECT_GE(Objects(), 3);
+        EXPECT_LE(DocumentPictureBytes(theApp), PictureBudget::s_nLimit);
+    }
+
+    // The streams of the document's objects, in order (empty for an object without one).
+    static std::vector<QByteArray> Streams()
+    {
+        std::vector<QByteArray> streams;
+        for (int i = 0; i < Objects(); ++i) {
+            const Picture* picture = theApp.GetPicture(theApp.m_pObjects[i].pPicture);
+            streams.push_back(picture ? picture->Stream() : QByteArray());
+        }
+        return streams;
+    }
+
+    // Saves the document, starts the editor again and opens it as the user does.
+    void SaveAndOpenAgain(const QString& name)
+    {
+        const QString path = TempPath(name);
+        ASSERT_TRUE(Template()->DoSave(path));
+        theApp.ExitInstance();
+        m_messages.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        ASSERT_TRUE(theApp.OpenDocumentFile(path));
+    }
+
+    // What the editor took opens again, picture for picture, without a word.
+    void ExpectSavedWorkOpensAgain()
+    {
+        const std::vector<QByteArray> streams = Streams();
+        ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("walk.tqz"));
+        EXPECT_EQ(m_messages.Count(), 0);
+        EXPECT_EQ(Streams(), streams);
+    }
+
+    CMainFrame* m_frame = nullptr;
+    CCorvinView* m_view = nullptr;
+};
+
+TEST_F(PictureRoutesTest, TheImageToolDroppedOnTheCanvas)
+{
+    CCorvinView::InsertLink link = m_view->GetInsertLink();
+    QString chosen;
+    StandIn(link.fnAskImageFile, [&chosen] { return chosen; }, "fnAskImageFile");
+    m_view->SetInsertLink(std::move(link));
+    WalkToTheEdge([&](int i) {
+        chosen = NoiseFile(i);
+        m_frame->GetRibbon()->FinishInsertDrag(nullptr, TOOL_IMAGE, m_view->viewport()->mapToGlobal(Spot(i)));
+    });
+    ExpectSavedWorkOpensAgain();
+}
+
+TEST_F(PictureRoutesTest, AFileDroppedFromTheFileManager)
+{
+    WalkToTheEdge([&](int i) { DropFile(NoiseFile(i), Spot(i)); });
+    ExpectSavedWorkOpensAgain();
+}
+
+TEST_F(PictureRoutesTest, ABitmapDropped)
+{
+    WalkToTheEdge([&](int i) {
+        QMimeData data;
+        data.setImageData(Noise(i));
+        Drop(data, Spot(i));
+    });
+    ExpectSavedWorkOpensAgain();
+}
+
+TEST_F(PictureRoutesTest, AWebImageLinkDropped)
+{
+    LocalHttpServer server;
+    WalkToTheEdge([&](int i) {
+        const QByteArray file = "/pics/p" + QByteArray::number(i) + ".png";
+        server.Serve(file, LocalHttpServer::Ok("image/png", Encoded(Noise(i), "PNG")));
+        const QString text = QString::fromLatin1(server.Base() + file) + QStringLiteral("\nA picture");
+        QMimeData data;
+        data.setData("text/x-moz-url", QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        QCursor::setPos(m_view->viewport()->mapToGlobal(Spot(i)));
+        Drop(data, Spot(i));
+    });
+    ExpectSavedWorkOpensAgain();
+}
+
+TEST_F(PictureRoutesTest, CopiedObjectsPasted)
+{
+    DropFile(NoiseFile(0), Spot(0));
+    ASSERT_EQ(Objects(), 1);
+    Key(Qt::Key_C);
+    WalkToTheEdge([&](int) { Key(Qt::Key_V); });
+    ExpectSavedWorkOpensAgain();
+}
+
+TEST_F(PictureRoutesTest, ABitmapPastedFromTheClipboard)
+{
+    WalkToTheEdge([&](int i) {
+        QGuiApplication::clipboard()->setImage(Noise(i));
+        Key(Qt::Key_V);
+    });
+    ExpectSavedWorkOpensAgain();
+}
+
+// A file dropped on an image node replaces its picture after the question: ever larger
+// pictures in place of the one before, until the budget refuses one; the node keeps the
+// last picture taken, and the refused drop takes no undo step.
+TEST_F(PictureRoutesTest, AFileDroppedOnAnImageNodeReplacesItsPictureUpToTheEdge)
+{
+    DropFile(NoiseFile(0), Spot(0));
+    ASSERT_EQ(Objects(), 1);
+    m_messages.answerFor[30012] = IDYES;
+    PictureBudget::s_nLimit = 400 * 1024;
+    int side = 96;
+    for (int i = 1; i < 40 && Refusals() == 0; ++i) {
+        const QByteArray stream = Streams()[0];
+        const int undos = Undos();
+        side += 32;
+        DropFile(NoiseFile(i, side), Spot(0));
+        ASSERT_EQ(Objects(), 1);
+        if (Refusals() == 0) {
+            EXPECT_NE(Streams()[0], stream);
+            EXPECT_EQ(Undos(), undos + 1);
+        } else {
+            EXPECT_EQ(Streams()[0], stream);
+            EXPECT_EQ(Undos(), undos);
+        }
+    }
+    ASSERT_EQ(Refusals(), 1);
+    EXPECT_GT(side, 200);
+    ExpectSavedWorkOpensAgain();
+}
+
+// The image-processing dialog's "保存して終了" replaces the picture with its result: the
+// result is taken exactly when the document with it stays within the budget, and a
+// refused one leaves the picture, the undo list and the dialog as they were.
+TEST_F(PictureRoutesTest, TheImageProcessingResultIsTakenUpToTheBudgetsEdge)
+{
+    DropFile(NoiseFile(0), Spot(0));
+    ASSERT_EQ(Objects(), 1);
+    m_messages.answerFor[30329] = IDYES;
+    const auto store = [&] {
+        CGazouDlg dlg(m_frame);
+        dlg.m_nObject = 0;
+        dlg.m_crKey = CLR_NONE_VALUE;
+        EXPECT_TRUE(dlg.OnInitDialog());
+        dlg.OnOK();
+        return dlg.result() == QDialog::Accepted;
+    };
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    const QByteArray original = Streams()[0];
+    ASSERT_TRUE(store());
+    const QByteArray result = Streams()[0];
+    ASSERT_NE(result, original);
+    const qint64 needed = DocumentPictureBytes(theApp);
+    FrameKey(Qt::Key_Z);
+    ASSERT_EQ(Streams()[0], original);
+
+    PictureBudget::s_nLimit = needed - 1;
+    const int undos = Undos();
+    EXPECT_FALSE(store());
+    EXPECT_EQ(Refusals(), 1);
+    EXPECT_EQ(Streams()[0], original);
+    EXPECT_EQ(Undos(), undos);
+
+    PictureBudget::s_nLimit = needed;
+    m_messages.messages.clear();
+    EXPECT_TRUE(store());
+    EXPECT_EQ(Refusals(), 0);
+    EXPECT_EQ(Streams()[0], result);
+    EXPECT_EQ(Undos(), undos + 1);
+    ExpectSavedWorkOpensAgain();
+}
+
+// Undo and redo count a step's pictures as every other route does, stream and all: a
+// step back to pictures that fill the budget exactly is taken, one byte less refuses it.
+TEST_F(PictureRoutesTest, UndoAndRedoCountThePicturesAsTheOtherRoutesDo)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    DropFile(NoiseFile(0), Spot(0));
+    DropFile(NoiseFile(1), Spot(1));
+    ASSERT_EQ(Objects(), 2);
+    const qint64 used = DocumentPictureBytes(theApp);
+    Key(Qt::Key_A);
+    Key(Qt::Key_Delete, Qt::NoModifier);
+    ASSERT_EQ(Objects(), 0);
+
+    PictureBudget::s_nLimit = used;
+    FrameKey(Qt::Key_Z);
+    EXPECT_EQ(Objects(), 2);
+    EXPECT_EQ(Refusals(), 0);
+    FrameKey(Qt::Key_Y);
+    ASSERT_EQ(Objects(), 0);
+
+    PictureBudget::s_nLimit = used - 1;
+    FrameKey(Qt::Key_Z);
+    EXPECT_EQ(Objects(), 0);
+    EXPECT_EQ(Refusals(), 1);
+}
+
+// A document with a picture the editor cannot decode opens with a message naming it;
+// the picture's stream stays with its object, and saving writes it back unchanged.
+TEST_F(PictureRoutesTest, APictureThatCannotBeDecodedIsToldAndSavedBackUnchanged)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    DropFile(NoiseFile(0), Spot(0));
+    DropFile(NoiseFile(1), Spot(1));
+    ASSERT_EQ(Objects(), 2);
+    const QByteArray grey = fixtures::LargeGreyJpeg();
+    theApp.m_pObjects[0].pPicture = theApp.m_pictures.Add(Picture::Undecoded(grey));
+    const std::vector<QByteArray> streams = Streams();
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("grey.tqz"));
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30332);
+    EXPECT_EQ(m_messages.messages[0].detail,
+              TempPath("grey.tqz") + QString::fromUtf8("\n画像 1（JPEG、6000 × 6000）: 画像を展開できません\n"));
+    EXPECT_EQ(Streams(), streams);
+    m_view->RedrawNow();
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("grey-again.tqz"));
+    EXPECT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(Streams(), streams);
+}
+
+} // namespace
