@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRect>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ constexpr int kWaitMs = 60000;
 constexpr int kPictureX = 330;
 constexpr int kPictureY = 260;
 constexpr int kPictureHalf = 170;
+constexpr QRgb kPictureColour = 0xFFE0107Au;
 
 class WindowRedrawTest : public DocumentTest {
 protected:
@@ -33,15 +35,15 @@ protected:
     QString SaveDocumentWithPicture()
     {
         sample::MakeNode(0, SHAPE_RECT, 720, 120, 60, 40, RGB(200, 220, 250));
+        // One colour found nowhere else on the screen, so that a screenshot tells where
+        // the picture lies.
         QImage photo(240, 180, QImage::Format_RGB32);
-        for (int y = 0; y < photo.height(); ++y)
-            for (int x = 0; x < photo.width(); ++x)
-                photo.setPixel(x, y, qRgb((x * 3 + y) & 255, (y * 5) & 255, (x ^ y) & 255));
+        photo.fill(kPictureColour);
         ObjectRecord& o = Rec(1);
         MakeBlankNode(o, 2, SHAPE_IMAGE, kPictureX, kPictureY, kPictureHalf, kPictureHalf * 3 / 4);
         o.crTransparent = CLR_NONE_VALUE;
         o.crLine = CLR_NONE_VALUE;
-        o.pPicture = theApp.m_pictures.Add(Picture::FromImage(photo, Picture::Format::Jpeg, 90));
+        o.pPicture = theApp.m_pictures.Add(Picture::FromImage(photo, Picture::Format::Png));
         theApp.m_docHeader.nObjectCount = 2;
         const QString path = TempPath(QStringLiteral("picture.tqz"));
         CCorvinDoc doc;
@@ -95,10 +97,34 @@ protected:
         return RedrawLog().mid(count);
     }
 
+    // Where the picture shows on the screen: the bounds of its colour in a screenshot.
+    QRect PictureOnScreen()
+    {
+        QTemporaryDir dir;
+        const QString shot = dir.filePath(QStringLiteral("shot.png"));
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("import"), {"-window", "root", shot});
+        tool.waitForFinished(kWaitMs);
+        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        QRect bounds;
+        for (int y = 0; y < screen.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            for (int x = 0; x < screen.width(); ++x) {
+                if (row[x] == kPictureColour)
+                    bounds |= QRect(x, y, 1, 1);
+            }
+        }
+        return bounds;
+    }
+
     void TearDown() override
     {
+        // The document was changed: the editor would ask whether to keep it.
         if (m_editor.state() == QProcess::Running) {
-            m_editor.terminate();
+            m_editor.kill();
             m_editor.waitForFinished(kWaitMs);
         }
         if (m_server.state() == QProcess::Running) {
@@ -138,25 +164,38 @@ TEST_F(WindowRedrawTest, PointerMovesAClickAndANudgeRepaintOnlyWhatChanged)
     ASSERT_FALSE(windows.isEmpty());
     const int count = static_cast<int>(RedrawLog().size());
 
-    // The pointer over the picture and about it, a click on it, the pointer on, an arrow
-    // key, the pointer again.
-    const QString window = windows.first();
-    const auto moveTo = [&](int x, int y) {
-        Xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y)});
+    const QRect picture = PictureOnScreen();
+    ASSERT_GT(picture.width(), 100);
+    ASSERT_GT(picture.height(), 100);
+
+    // The pointer over the picture and about it, a click inside it, the pointer on, an
+    // arrow key, a click on its top edge (which chooses that side), another arrow key, a
+    // click inside again, the pointer once more.
+    const auto moveTo = [&](QPoint at) {
+        Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
         QThread::msleep(80);
     };
+    const auto clickAt = [&](QPoint at) {
+        moveTo(at);
+        Xdotool({"click", "1"});
+        QThread::msleep(300);
+    };
+    const QPoint centre = picture.center();
     for (int k = 0; k < 6; ++k)
-        moveTo(300 + 20 * k, 420 + 10 * k);
-    Xdotool({"click", "1"});
-    QThread::msleep(300);
+        moveTo(centre + QPoint(-60 + 20 * k, -30 + 10 * k));
+    clickAt(centre);
     for (int k = 0; k < 4; ++k)
-        moveTo(380 - 15 * k, 440);
+        moveTo(centre + QPoint(40 - 15 * k, 20));
     Xdotool({"key", "Right"});
     QThread::msleep(300);
-    moveTo(330, 430);
+    clickAt(QPoint(centre.x() + 10, picture.top()));
+    Xdotool({"key", "Down"});
+    QThread::msleep(300);
+    clickAt(centre + QPoint(20, 10));
+    moveTo(centre);
 
     const QStringList repaints = LinesAfter(count);
-    ASSERT_GE(repaints.size(), 2) << repaints.join('\n').toStdString();
+    ASSERT_GE(repaints.size(), 5) << repaints.join('\n').toStdString();
     for (const QString& line : repaints)
         EXPECT_TRUE(line.startsWith(QStringLiteral("limited"))) << line.toStdString();
 }
