@@ -54,6 +54,8 @@ protected:
         Rec(m_node).fillFace.crFill = RGB(200, 220, 250);
         Rec(m_node).crLine = RGB(40, 40, 90);
         Rec(m_node).nLineWidth = 2;
+        for (EdgeRecord& e : Rec(m_node).aEdge)
+            e.bDraw = TRUE;
         m_other = AddNode(SHAPE_ELLIPSE, 620, 330, 70, 50);
         Rec(m_other).fillFace.nFillKind = FILL_SOLID;
         Rec(m_other).fillFace.crFill = RGB(250, 220, 200);
@@ -62,11 +64,12 @@ protected:
         SettleEvents();
     }
 
-    // A client point on the top side of node n, where a press hits that side.
+    // A client point on the top side of node n, away from the connection points at its
+    // corners and middle, where a press hits that side.
     QPoint TopSideOf(int n) const
     {
         for (int dy = 0; dy <= Rec(n).nHalfHeight + 4; ++dy) {
-            const QPoint c = ClientOf(Rec(n).xCenter, Rec(n).yCenter - Rec(n).nHalfHeight + dy - 2);
+            const QPoint c = ClientOf(Rec(n).xCenter + Rec(n).nHalfWidth / 2, Rec(n).yCenter - Rec(n).nHalfHeight + dy - 2);
             const POINT s = m_view->GetScrollPosition();
             const ObjectHit hit = m_view->HitTestObjects(FALSE, POINT{c.x() + s.x, c.y() + s.y});
             if (hit.nObject == n && hit.nSide >= 0)
@@ -95,10 +98,10 @@ protected:
 
 TEST_F(SelectedPartRedrawTest, AClickOnAnEdgeOrInsideAndANudgeRepaintOnlyWhatChanged)
 {
-    const QPoint side = TopSideOf(m_node);
-    ASSERT_NE(side, QPoint(-1, -1));
     const QPoint inside = ClientOf(Rec(m_node).xCenter, Rec(m_node).yCenter);
     ExpectLimited("click inside", [&] { Click(inside); });
+    const QPoint side = TopSideOf(m_node);
+    ASSERT_NE(side, QPoint(-1, -1));
     ExpectLimited("click on the edge", [&] { Click(side); });
     EXPECT_GE(m_view->m_nSelEdge, 0);
     ExpectLimited("nudge with the side chosen", [&] { QTest::keyClick(m_view.get(), Qt::Key_Right); });
