@@ -20,6 +20,8 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth shared-mime-info desktop-file-utils
+  # The window tests drive the editor on their own X server with its pointer and keys.
+  xdotool
   # The image-processing, export and print tests read written images and PDF pages back with these.
   imagemagick poppler-utils
 )

@@ -255,6 +255,12 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     const int count = Doc().ObjectCount();
     m_bSameContent = m_bValid && content == m_content && count == static_cast<int>(m_records.size());
     m_bSamePlace = m_bSameContent && place == m_place;
+    m_refusal = !m_bValid                                     ? "nothing kept of the last paint"
+                : content != m_content                        ? "another view state"
+                : count != static_cast<int>(m_records.size()) ? "another number of objects"
+                : !bCompare                                   ? "not compared"
+                : !m_bSamePlace                               ? "another place"
+                                                              : "";
     m_content = content;
     m_place = place;
     m_changed.assign(static_cast<size_t>(count), 1);
@@ -276,7 +282,7 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     // The main object's marks differ from the others'; the active handle or end of every
     // selected object is told by the selected part; the ends of a selected arc show whether
     // another arc hangs on them.
-    const bool partMoved = main[1] != mainBefore[1] || main[2] != mainBefore[2];
+    const bool partMoved = !std::equal(main.begin() + 1, main.end(), mainBefore.begin() + 1);
     for (int i = 0; i < count; ++i) {
         if (works[i].bSelected && (partMoved || (recordChanged && objects[i].nKind == OBJ_ARC)))
             m_changed[i] = 1;
@@ -292,8 +298,10 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     // A figure whose drawing is not known through and through cannot be left out, nor
     // can where it changed be told: such documents are painted whole.
     for (int i = 0; i < count; ++i) {
-        if (objects[i].nKind != OBJ_ARC && !m_figureReach[i])
+        if (objects[i].nKind != OBJ_ARC && !m_figureReach[i]) {
+            m_refusal = "a figure of unknown reach";
             return false;
+        }
     }
     return true;
 }

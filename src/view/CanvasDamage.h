@@ -26,9 +26,11 @@ QRect MarksReach(int i);
 
 class CanvasDamage {
 public:
-    // The main selection and its selected part (DocHeader::nMainSel, nSubSel,
-    // nActiveHandle): their marks differ from those of the other selected objects.
-    using MainSelection = std::array<int, 3>;
+    // The main selection and the selected part (DocHeader::nMainSel, nSubSel,
+    // nActiveHandle, the selected side and whether the separated text's rectangle is the
+    // part selected): the main selection's marks differ from those of the other selected
+    // objects, and the part selected is shown on every selected object.
+    using MainSelection = std::array<int, 5>;
     // The paint about to begin draws for the view state `content` (everything but the
     // buffer's place and the main selection) with the buffer at `place`. Marks the objects
     // whose record or work record changed since the last paint, and the old and the new
@@ -40,6 +42,9 @@ public:
     // changed (a paint of the whole buffer that leaves nothing out needs no comparison).
     bool BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main,
                     bool bCompare = true);
+    // Why the last BeginPaint could not limit its paint, in a few words for the redraw
+    // log; empty when it could.
+    const char* Refusal() const { return m_refusal; }
     // TRUE when every object stands as the last paint left it, in the same view state (a
     // scroll): its outlines and paths need not be computed again.
     bool Unchanged() const;
@@ -103,9 +108,10 @@ private:
     bool m_bSameContent = false; // the paint begun draws what the kept state drew
     bool m_bSamePlace = false;   // ... at the same place of the same buffer
     bool m_bCompared = false;    // ... and its objects were compared with what it drew
+    const char* m_refusal = "";
     QByteArray m_content;
     QByteArray m_place;
-    MainSelection m_main{-1, -1, -1};
+    MainSelection m_main{-1, -1, -1, -1, 0};
     // Whole copies of the records and of the work records as drawn, and the hash of each
     // arc's work record after the paths were computed.
     std::vector<ObjectRecord> m_records;

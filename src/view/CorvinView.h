@@ -64,6 +64,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
@@ -408,9 +409,20 @@ public:
     // The comets erased, the timer stopped, m_nHoverObject -1. Before every press, key,
     // command, menu and dialog, and when the pointer leaves.
     void StopHoverAnimation() override;
-    // One frame: the previous one erased, the next painted over m_rcHoverArea.
+    // One frame: the previous one erased, the next painted over m_rcHoverArea; then each
+    // comet one step on.
     void DrawHoverAnimation();
+    // A tick of the animation's timer: the comets moved on by the steps due since the
+    // last frame, the next frame drawn.
+    void TickHoverAnimation();
+    void StepHoverComets(int nSteps);
+    // The client pixels the dots of the comets at their steps cover.
+    QRegion HoverDotsRegion() const;
     int m_nTimerId = 0;                                // the animation's timer, 0 none
+    int m_nHoverStepMs = 0;                            // the comets' pace: one step each
+    QElapsedTimer m_hoverClock;                        // since the animation started
+    int64_t m_nHoverStepsTaken = 0;                    // steps taken since it started
+    QRegion m_hoverDots;                               // what the last frame's dots cover
     std::array<int, HOVER_ELEMENTS> m_anHoverStep{};   // each comet's head on its orbit
     std::array<HoverOrbit, HOVER_ELEMENTS> m_aptHover{};
     int m_nHoverElements = 0;

@@ -1,8 +1,9 @@
 // Hover: with no drag running in edit mode, what lies under the pointer chooses the
 // cursor, the status bar's guide and whether the comets of the hover animation circle
 // the object (edit/HoverRules.h, edit/HoverAnimation.h). The comets are an overlay over
-// the back buffer, erased through the save-under rectangle; the document and the back
-// buffer are never touched.
+// the back buffer within the save-under rectangle; a frame repaints only the boxes of
+// the comets' trails where they were and where they go, no more often than the screen
+// refreshes. The document and the back buffer are never touched.
 #include "view/CorvinView.h"
 
 #include "document/DisplaySwitches.h"
@@ -15,8 +16,10 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimerEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +28,15 @@ namespace {
 void ShowCursor(QWidget* pViewport, const QCursor& cursor)
 {
     pViewport->setCursor(cursor);
+}
+
+// Milliseconds between two refreshes of the screen the widget shows on (60 a second when
+// the screen does not tell).
+int ScreenRefreshMs(const QWidget* pWidget)
+{
+    const QScreen* screen = pWidget->screen();
+    const qreal rate = screen ? screen->refreshRate() : 0.0;
+    return rate >= 1.0 ? std::max(1, static_cast<int>(1000.0 / rate)) : 16;
 }
 
 // The canvas-edge tip: dark blue on white, quick to come, kept three seconds.
@@ -98,9 +110,16 @@ BOOL CCorvinView::StartHoverAnimation(int n, int x, int y)
     m_nHoverElements = orbits.nElements;
     m_rcHoverArea = orbits.rcArea;
     m_anHoverStep.fill(0);
+    m_nHoverStepsTaken = 0;
+    m_hoverDots = QRegion();
+    m_hoverClock.start();
     if (m_nTimerId != 0)
         killTimer(m_nTimerId);
-    m_nTimerId = startTimer(HoverInterval(m_hoverLink.fnSpeedAnime ? m_hoverLink.fnSpeedAnime() : 0), Qt::PreciseTimer);
+    // The comets take a step every m_nHoverStepMs, but the screen shows a new picture only
+    // once per refresh: frames come at most as often as it refreshes, the comets moved on
+    // by the steps due since the last one, as the screen would have shown them.
+    m_nHoverStepMs = HoverInterval(m_hoverLink.fnSpeedAnime ? m_hoverLink.fnSpeedAnime() : 0);
+    m_nTimerId = startTimer(std::max(m_nHoverStepMs, ScreenRefreshMs(viewport())), Qt::PreciseTimer);
     return TRUE;
 }
 
@@ -114,40 +133,123 @@ void CCorvinView::StopHoverAnimation()
     m_nTimerId = 0;
 }
 
+namespace {
+
+// A dot is the pen of width w run round the 3 x 3 square about the point: a disc 3 + w
+// across.
+double HoverDotRadius()
+{
+    const int width = std::max(2, TruncToInt(Doc().m_docHeader.fZoom * 4.0f));
+    return (3.0 + width) / 2.0;
+}
+
+// The dots of every comet's trail for the radius, each on an image of its own with the
+// dot's point at (Origin, Origin): drawn once, as a frame would draw them, and copied into
+// every frame. Made anew when the zoom gives another radius.
+struct HoverDotImages {
+    double radius = 0.0;
+    int nOrigin = 0;
+    std::array<std::array<QImage, HOVER_TRAIL>, HOVER_ELEMENTS> images;
+};
+
+const HoverDotImages& DotImages(double radius)
+{
+    static HoverDotImages s_dots; // the GUI thread's alone
+    if (s_dots.radius == radius)
+        return s_dots;
+    s_dots.radius = radius;
+    s_dots.nOrigin = static_cast<int>(std::ceil(radius)) + 1;
+    const int size = 2 * s_dots.nOrigin + 1;
+    for (int e = 0; e < HOVER_ELEMENTS; ++e) {
+        const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
+        for (int k = 0; k < HOVER_TRAIL; ++k) {
+            QImage& dot = s_dots.images[e][k];
+            dot = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+            dot.fill(Qt::transparent);
+            QPainter p(&dot);
+            p.setPen(Qt::NoPen);
+            const COLORREF c = pens[k];
+            p.setBrush(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+            p.drawEllipse(QPointF(s_dots.nOrigin + 0.5, s_dots.nOrigin + 0.5), radius, radius);
+        }
+    }
+    return s_dots;
+}
+
+} // namespace
+
+QRegion CCorvinView::HoverDotsRegion() const
+{
+    // The box of each comet's trail, with the dots' discs and a pixel for the rounding.
+    const int reach = static_cast<int>(std::ceil(HoverDotRadius())) + 1;
+    QRegion dots;
+    for (int e = 0; e < m_nHoverElements; ++e) {
+        QRect trail;
+        for (int k = 0; k < HOVER_TRAIL; ++k) {
+            const POINT p = m_aptHover[e][HoverTrailIndex(m_anHoverStep[e], k)];
+            if (!(p == HOVER_HIDDEN))
+                trail |= QRect(p.x, p.y, 1, 1);
+        }
+        if (!trail.isEmpty())
+            dots += trail.adjusted(-reach, -reach, reach, reach);
+    }
+    const RECT& a = m_rcHoverArea;
+    return dots & QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)).normalized();
+}
+
 void CCorvinView::DrawHoverAnimation()
 {
-    RestoreSaveUnder();
-    // A dot is the pen of width w run round the 3 x 3 square about the point: a disc
-    // 3 + w across.
-    const int width = std::max(2, TruncToInt(Doc().m_docHeader.fZoom * 4.0f));
-    const double radius = (3.0 + width) / 2.0;
+    const double radius = HoverDotRadius();
     const std::array<int, HOVER_ELEMENTS> steps = m_anHoverStep;
     const int elements = m_nHoverElements;
     const RECT area = m_rcHoverArea;
-    SetOverlay(
-        [this, steps, elements, radius, area](QPainter* pDC) {
-            pDC->setClipRect(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)));
-            pDC->setPen(Qt::NoPen);
-            for (int e = 0; e < elements; ++e) {
-                const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
-                for (int k = 0; k < HOVER_TRAIL; ++k) {
-                    const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
-                    if (p == HOVER_HIDDEN)
-                        continue;
-                    const COLORREF c = pens[k];
-                    pDC->setBrush(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-                    pDC->drawEllipse(QPointF(p.x + 0.5, p.y + 0.5), radius, radius);
-                }
+    // Only the pixels the dots leave and those they reach are painted again; the first
+    // frame paints the whole area, over whatever covered it before.
+    const QRegion dots = HoverDotsRegion();
+    const QRegion frame = m_rcSaveUnder == area
+                              ? m_hoverDots + dots
+                              : QRegion(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)).normalized());
+    m_hoverDots = dots;
+    m_rcSaveUnder = area;
+    m_fnOverlay = [this, steps, elements, radius, area](QPainter* pDC) {
+        pDC->setClipRect(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)));
+        const HoverDotImages& dots = DotImages(radius);
+        for (int e = 0; e < elements; ++e) {
+            for (int k = 0; k < HOVER_TRAIL; ++k) {
+                const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
+                if (!(p == HOVER_HIDDEN))
+                    pDC->drawImage(p.x - dots.nOrigin, p.y - dots.nOrigin, dots.images[e][k]);
             }
-        },
-        area);
-    for (int e = 0; e < m_nHoverElements; ++e)
-        m_anHoverStep[e] = NextHoverStep(e, m_anHoverStep[e]);
+        }
+    };
+    // An animation's frame is painted at once rather than after the events waiting.
+    viewport()->repaint(frame);
+    StepHoverComets(1);
+}
+
+void CCorvinView::StepHoverComets(int nSteps)
+{
+    for (int e = 0; e < m_nHoverElements; ++e) {
+        for (int k = 0; k < nSteps; ++k)
+            m_anHoverStep[e] = NextHoverStep(e, m_anHoverStep[e]);
+    }
+    m_nHoverStepsTaken += nSteps;
+}
+
+void CCorvinView::TickHoverAnimation()
+{
+    // The frame shows the comets at the last step due; a whole loop brings them back to
+    // where they were.
+    const int64_t due = m_hoverClock.elapsed() / std::max(m_nHoverStepMs, 1);
+    if (due > m_nHoverStepsTaken + 1)
+        StepHoverComets(static_cast<int>((due - 1 - m_nHoverStepsTaken) % HOVER_LOOP));
+    m_nHoverStepsTaken = std::max(m_nHoverStepsTaken, due - 1);
+    DrawHoverAnimation();
 }
 
 void CCorvinView::timerEvent(QTimerEvent* event)
 {
     if (m_nTimerId != 0 && event->timerId() == m_nTimerId)
-        DrawHoverAnimation();
+        TickHoverAnimation();
     QAbstractScrollArea::timerEvent(event);
 }

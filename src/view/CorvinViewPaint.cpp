@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -27,14 +28,18 @@
 #include <cstdlib>
 #include <cstring>
 
+// Each paint of the back buffer: whether it was limited to the parts that changed and,
+// when it was not, why (QT_LOGGING_RULES="tessaline.view.redraw.debug=true").
+Q_LOGGING_CATEGORY(lcRedraw, "tessaline.view.redraw", QtWarningMsg)
+
 namespace {
 bool IsPlainBackground(const DocHeader& h);
 bool IsKeptBackground(const DocHeader& h);
 
-CanvasDamage::MainSelection MainSelectionNow()
+CanvasDamage::MainSelection MainSelectionNow(const CanvasEditState& edit)
 {
     const DocHeader& h = Doc().m_docHeader;
-    return {h.nMainSel, h.nSubSel, h.nActiveHandle};
+    return {h.nMainSel, h.nSubSel, h.nActiveHandle, edit.m_nSelEdge, edit.m_bTextRectSelected};
 }
 } // namespace
 
@@ -86,7 +91,7 @@ void CCorvinView::PaintWholeBuffer(bool bKeepTexts, bool bBegun)
     const POINT s = GetScrollPosition();
     // The objects are compared with the last paint only for the texts it may leave out.
     if (!bBegun)
-        m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow(), bKeepTexts);
+        m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow(*this), bKeepTexts);
     PaintCanvasArea(m_backBuffer, s, true, true, bKeepTexts);
     m_damage.EndPaint(std::nullopt);
     m_ptBackScroll = s;
@@ -100,21 +105,30 @@ void CCorvinView::UpdateBackBuffer()
         return;
     const POINT s = GetScrollPosition();
     if (m_bBackDirty) {
+        qCDebug(lcRedraw) << "whole: the buffer is new or out of date";
         RenderBackBuffer();
         return;
     }
     if (m_bBackChanged) {
-        if (s != m_ptBackScroll)
+        if (s != m_ptBackScroll) {
+            qCDebug(lcRedraw) << "whole: scrolled and changed";
             RenderBackBuffer();
-        else
+        } else {
             RepaintDamage();
+        }
         return;
     }
     // Only the scroll position changed: the pixels still on screen are moved where they
     // can be, else the buffer is painted at the new place, leaving out the texts known to
     // lie off it.
-    if (s != m_ptBackScroll && !ScrollBackBuffer(s))
+    if (s == m_ptBackScroll)
+        return;
+    if (ScrollBackBuffer(s)) {
+        qCDebug(lcRedraw) << "scrolled";
+    } else {
+        qCDebug(lcRedraw) << "whole: scrolled";
         PaintWholeBuffer(true);
+    }
 }
 
 // ---- Redraws of the changed part ---------------------------------------------------------------
@@ -125,8 +139,9 @@ QByteArray CCorvinView::PaintContentKey() const
     const auto add = [&key](const auto& value) {
         key.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
-    // The place goes in the other key, the main selection is followed object by object,
-    // and the zoom console is drawn over the buffer's copy.
+    // The place goes in the other key, the main selection and the part selected (a side,
+    // a separated text's rectangle, which a click on an object's edge chooses) are
+    // followed object by object, and the zoom console is drawn over the buffer's copy.
     DocHeader h = Doc().m_docHeader;
     h.xScroll = h.yScroll = 0;
     h.nMainSel = h.nSubSel = h.nActiveHandle = 0;
@@ -138,8 +153,6 @@ QByteArray CCorvinView::PaintContentKey() const
     add(DisplaySwitches().m_bGridForward);
     add(ScreenColorDepth());
     // What the marks and the figures read from the editing state.
-    add(m_nSelEdge);
-    add(m_bTextRectSelected);
     add(m_rcEdit);
     add(m_nEditObject);
     add(m_anHotObject);
@@ -253,8 +266,9 @@ void CCorvinView::RepaintDamage()
     const int hgt = m_backBuffer.height();
     const bool backdropKept = IsKeptBackground(Doc().m_docHeader) && BackdropKeyAt(w, hgt, s) == m_backdropKey
                               && SameLayout(m_backdrop, m_backBuffer) && m_backBuffer.depth() == 32;
-    if (!m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow()) || !backdropKept
-        || !EnsureRedrawImage()) {
+    const bool begun = m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow(*this));
+    if (!begun || !backdropKept || !EnsureRedrawImage()) {
+        qCDebug(lcRedraw) << "whole:" << (!begun ? m_damage.Refusal() : "no background kept for the buffer");
         PaintWholeBuffer(false, true);
         return;
     }
@@ -275,6 +289,7 @@ void CCorvinView::RepaintDamage()
     }
     // Parts covering most of the buffer are painted as a whole.
     if (!damage || CoversMostOf(region, w, hgt)) {
+        qCDebug(lcRedraw) << "whole:" << (damage ? "the parts cover most of the buffer" : "a change of unknown reach");
         p.end();
         PaintWholeBuffer(false, true);
         return;
@@ -289,9 +304,11 @@ void CCorvinView::RepaintDamage()
         CopyPixels(m_backBuffer, area.topLeft(), m_redrawImage, area);
     m_damage.RestoreUnchanged();
     if (!m_damage.EndPaint(*damage)) {
+        qCDebug(lcRedraw) << "whole: a changed object drew beyond the parts";
         PaintWholeBuffer(false, true);
         return;
     }
+    qCDebug(lcRedraw) << "limited:" << region.rectCount() << "parts";
     m_bBackChanged = false;
 }
 

@@ -3,6 +3,8 @@
 // exits by itself (no signal ends it, no sanitizer report), the settings file reads back
 // whole with what the editor stores when it closes and what it held before, and the work
 // folder keeps no snapshot.
+#include "EditorOnXServer.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -39,24 +41,6 @@ bool Catches(qint64 pid, int nSignal)
     return (CaughtSignals(pid) >> (nSignal - 1)) & 1U;
 }
 
-// An X server on a free display; the display's name, empty when none could be started.
-QString StartXServer(QProcess& server)
-{
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!server.waitForStarted(kWaitMs))
-        return {};
-    QByteArray number;
-    while (!number.contains('\n') && server.state() == QProcess::Running) {
-        server.waitForReadyRead(1000);
-        number += server.readAllStandardOutput();
-    }
-    bool ok = false;
-    const int n = number.trimmed().toInt(&ok);
-    return ok ? QStringLiteral(":%1").arg(n) : QString();
-}
-
 struct Ending;
 void PrintTo(const Ending& ending, std::ostream* os);
 
@@ -85,12 +69,11 @@ TEST_P(EditorEnd, ExitsByItselfAndLeavesTheSettingsWhole)
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QString configDir = home.filePath(QStringLiteral("config"));
-    const QString tmpDir = home.filePath(QStringLiteral("tmp"));
-    QDir().mkpath(tmpDir);
+    const QProcessEnvironment env = EditorEnvironment(home.path(), display);
+    const QString configDir = env.value(QStringLiteral("TESSALINE_CONFIG_DIR"));
+    const QString tmpDir = env.value(QStringLiteral("TMPDIR"));
     const QString iniPath = configDir + QStringLiteral("/Tessaline.ini");
     {
-        QDir().mkpath(configDir);
         QSettings before(iniPath, QSettings::IniFormat);
         before.setValue(QStringLiteral("SYS/PlayAnime"), QStringLiteral("2"));
         before.setValue(QStringLiteral("SYS/SpeedAnime"), QStringLiteral("1"));
@@ -100,18 +83,6 @@ TEST_P(EditorEnd, ExitsByItselfAndLeavesTheSettingsWhole)
     }
 
     QProcess editor;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("TESSALINE_CONFIG_DIR"), configDir);
-    env.insert(QStringLiteral("TMPDIR"), tmpDir);
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    const QString runtimeDir = home.filePath(QStringLiteral("runtime"));
-    QDir().mkpath(runtimeDir);
-    QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-    // What is checked here is how the process ends; the toolkit's leaks at exit are not.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:intercept_tls_get_addr=0"));
     editor.setProcessEnvironment(env);
     editor.start(QStringLiteral(TESSALINE_EXECUTABLE), {});
     ASSERT_TRUE(editor.waitForStarted(kWaitMs));

@@ -165,6 +165,35 @@ TEST_P(ActionRedrawTest, EveryActionShowsWhatAFullPaintShows)
     }
 }
 
+// The window resized, smaller or larger, while a node's drag is held (its outline over
+// the buffer), then the drop and a nudge: the nudge's repaint shows what a paint of the
+// whole buffer shows. Nothing is checked before it: the check paints the whole buffer,
+// which would put right what the resize left behind.
+TEST_P(ActionRedrawTest, ANudgeAfterAResizeDuringAHeldDragIsPainted)
+{
+    struct Size {
+        int w;
+        int h;
+    };
+    for (const Size size : {Size{760, 480}, Size{980, 660}, Size{900, 600}}) {
+        SCOPED_TRACE(size.w);
+        const int a = NodeHitAtItsCentre(100);
+        ASSERT_GE(a, 0);
+        const QPoint from = CentreOf(a);
+        Press(from);
+        SendMouseMove(m_view->viewport(), from + QPoint(14, 9));
+        Settle();
+        Resize(size.w, size.h);
+        Settle();
+        SendMouseMove(m_view->viewport(), from + QPoint(27, 15));
+        Settle();
+        Release(from + QPoint(27, 15));
+        Settle();
+        ExpectAsFullPaint("arrow key right", [&] { Key(Qt::Key_Right); });
+        ExpectAsFullPaint("arrow key down", [&] { Key(Qt::Key_Down); });
+    }
+}
+
 // Changes among neighbours: each object changed here overlaps others, carries arcs,
 // texts, a shadow or the rotation circle, so that whatever it drew before and draws now
 // crosses what other objects draw above and below it in the table.

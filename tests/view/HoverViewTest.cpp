@@ -7,10 +7,30 @@
 #include "edit/HoverAnimation.h"
 #include "platform/BalloonTip.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
+#include <functional>
+#include <utility>
 
 namespace {
+
+// Hands the region of every paint event of the watched widget to a function.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(std::function<void(const QRegion&)> fnPaint) : m_fnPaint(std::move(fnPaint)) {}
+    bool eventFilter(QObject* pWatched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_fnPaint(static_cast<QPaintEvent*>(event)->region());
+        return QObject::eventFilter(pWatched, event);
+    }
+
+private:
+    std::function<void(const QRegion&)> m_fnPaint;
+};
 
 class HoverViewTest : public ViewFixture {
 protected:
@@ -86,6 +106,67 @@ TEST_F(HoverViewTest, ATickLeavesTheBackBufferUnchangedAndPaintsInsideTheAreaOnl
     m_view->StopHoverAnimation();
     EXPECT_EQ(m_view->m_rcSaveUnder, RECT{});
     EXPECT_EQ(Client(), before);
+}
+
+// The window as the frames' paints leave it, each paint drawing over its own region only,
+// shows every frame whole: the dots where they are, none left where they were, each a
+// disc of the pen's width in its trail's colour over the back buffer. A frame paints no
+// more than the area.
+TEST_F(HoverViewTest, EachFramePaintsOnlyWhereTheDotsWereAndAreAndShowsTheWholeFrame)
+{
+    MoveTo(QPoint(300, 200));
+    ASSERT_EQ(m_view->m_nHoverObject, m_node);
+    // The frames come from here alone.
+    m_view->killTimer(m_view->m_nTimerId);
+    m_view->m_nTimerId = 0;
+    const QRect area = Area(m_view->m_rcHoverArea);
+    const QImage back = Back().copy();
+    // The frame of the comets at `steps` as discs drawn over the back buffer.
+    const auto expected = [&](const std::array<int, HOVER_ELEMENTS>& steps) {
+        QImage image = back.copy();
+        QPainter p(&image);
+        p.setClipRect(area);
+        p.setPen(Qt::NoPen);
+        for (int e = 0; e < m_view->m_nHoverElements; ++e) {
+            const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
+            for (int k = 0; k < HOVER_TRAIL; ++k) {
+                const POINT at = m_view->m_aptHover[e][HoverTrailIndex(steps[e], k)];
+                if (at == HOVER_HIDDEN)
+                    continue;
+                p.setBrush(QColor(GetRValue(pens[k]), GetGValue(pens[k]), GetBValue(pens[k])));
+                p.drawEllipse(QPointF(at.x + 0.5, at.y + 0.5), 3.5, 3.5);
+            }
+        }
+        return image;
+    };
+    QImage window = Client();
+    QRegion painted;
+    PaintSpy spy([&](const QRegion& region) {
+        painted += region;
+        QPainter p(&window);
+        p.setClipRegion(region);
+        m_view->OnDraw(&p);
+    });
+    m_view->viewport()->installEventFilter(&spy);
+    // More frames than a comet's loop has steps.
+    for (int frame = 0; frame < HOVER_LOOP + 5; ++frame) {
+        SCOPED_TRACE(frame);
+        painted = QRegion();
+        const std::array<int, HOVER_ELEMENTS> steps = m_view->m_anHoverStep;
+        m_view->DrawHoverAnimation();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(painted.isEmpty());
+        if (frame > 0) {
+            EXPECT_TRUE(area.contains(painted.boundingRect()));
+            int pixels = 0;
+            for (const QRect& r : painted)
+                pixels += r.width() * r.height();
+            EXPECT_LT(pixels, area.width() * area.height());
+        }
+        ASSERT_EQ(window, Client());
+        ASSERT_EQ(window, expected(steps));
+    }
+    m_view->viewport()->removeEventFilter(&spy);
 }
 
 TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)

@@ -1,0 +1,45 @@
+#include "EditorOnXServer.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+constexpr int kStartMs = 60000;
+}
+
+QString StartXServer(QProcess& server)
+{
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server.waitForStarted(kStartMs))
+        return {};
+    QByteArray number;
+    while (!number.contains('\n') && server.state() == QProcess::Running) {
+        server.waitForReadyRead(1000);
+        number += server.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int n = number.trimmed().toInt(&ok);
+    return ok ? QStringLiteral(":%1").arg(n) : QString();
+}
+
+QProcessEnvironment EditorEnvironment(const QString& home, const QString& display)
+{
+    const QDir dir(home);
+    QDir().mkpath(dir.filePath(QStringLiteral("config")));
+    QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("TESSALINE_CONFIG_DIR"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+    const QString runtimeDir = dir.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtimeDir);
+    QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    // What the tests check is the running editor; the toolkit's leaks at exit are not.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:intercept_tls_get_addr=0"));
+    return env;
+}

@@ -1,0 +1,15 @@
+// The editor's executable run on an X server of the test's own: the server on a free
+// display, and the environment that gives the editor its own settings, work, cache and
+// runtime folders under a temporary home.
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// An X server on a free display; the display's name, empty when none could be started.
+QString StartXServer(QProcess& server);
+
+// The editor's environment on the display with its folders below `home` (made here):
+// settings in home/config, work files in home/tmp.
+QProcessEnvironment EditorEnvironment(const QString& home, const QString& display);
