@@ -477,7 +477,8 @@ TEST_F(CabinetTest, TheHeadJudgedIsTheMemberUnpacked)
     // folder, listed after them, under the same name.
     const QString cabinet = TempPath("docs/judged.tqz");
     ASSERT_TRUE(WriteFile(cabinet, LaidOutCabinet({{"logo.tqz", zeros + "x", 1}, {"logo.tqz", document, 0}}, 2)));
-    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると 1 MB になり、この文書のデータの上限 %1 を超えます")
+    ExpectUnpackFailure(cabinet, QString::fromUtf8("展開すると %1 になり、この文書のデータの上限 %2 を超えます")
+                                     .arg(SizeAbove(zeros.size() + 1))
                                      .arg(SizeWithin(static_cast<qint64>(noDocument))));
     Cabinet::MemberInfo member;
     EXPECT_EQ(Cabinet::UnpackLastMember(QFile::encodeName(cabinet).toStdString(), QFile::encodeName(m_work).toStdString(),

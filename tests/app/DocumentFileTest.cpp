@@ -600,8 +600,9 @@ TEST_F(DocumentFileTest, WhatIsSavedOpensAgain)
             EXPECT_FALSE(m_doc.OnSaveDocument(path));
             ASSERT_EQ(m_messages.Count(), 1);
             EXPECT_EQ(m_messages.messages[0].id, 30018);
-            EXPECT_TRUE(m_messages.messages[0].detail.startsWith(
-                path + QString::fromUtf8("\n保存すると 1 MB になり、開くことのできる文書のデータの上限 ")))
+            EXPECT_TRUE(m_messages.messages[0].detail.startsWith(path + QString::fromUtf8("\n保存すると "))
+                        && m_messages.messages[0].detail.contains(
+                            QString::fromUtf8(" になり、開くことのできる文書のデータの上限 ")))
                 << m_messages.messages[0].detail.toStdString();
             EXPECT_EQ(ReadFile(path), before);
             EXPECT_TRUE(WorkFiles().isEmpty());

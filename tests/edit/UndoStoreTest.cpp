@@ -432,7 +432,7 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
         {"cut inside the plus objects", [&](const QString& path) { cutAfter(path, QFileInfo(path).size() - 400); },
          30045, cut},
         {"a picture over the budget", [](const QString&) { PictureBudget::s_nLimit = 100; }, 30013,
-         QString::fromUtf8("画像を展開すると 1 MB になり、1 つの文書の上限 0 MB を超えます")},
+         QString::fromUtf8("画像を展開すると 390 バイト になり、1 つの文書の上限 100 バイト を超えます")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -461,7 +461,8 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
         ExpectListsOwnTheirFiles();
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, c.nMessage);
-        EXPECT_EQ(m_messages.messages[0].detail, RefusalDetail("アンドゥできませんでした", path, c.cause));
+        EXPECT_EQ(m_messages.messages[0].detail, RefusalDetail("アンドゥできませんでした", path, c.cause))
+            << m_messages.messages[0].detail.toStdString();
     }
 }
 
