@@ -223,21 +223,27 @@ std::optional<QRect> CanvasDamage::TextReachNow(int i) const
 
 size_t CanvasDamage::WorkHash(const ObjectWork& w)
 {
+    // What computing the outlines and paths writes: the geometry up to the text's
+    // measures. Those are filled when a text is first drawn, after the paths were
+    // computed, so that the first paint after opening would otherwise find every arc
+    // with a label changed at the next one; a change of them by an edit shows in the
+    // comparison of the work records before.
+    constexpr size_t kComputed = offsetof(ObjectWork, nTextLines);
     // Four lanes of 64 bits side by side, mixed at the end: a redraw hashes the work
     // record of every arc, so this has to run near the speed of memory.
-    static_assert(sizeof(ObjectWork) % 8 == 0);
+    static_assert(kComputed % 8 == 0);
     constexpr uint64_t kMul = 0x9e3779b97f4a7c15u;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
     uint64_t lane[4] = {kHashSeed, kHashSeed ^ 0x2545f4914f6cdd1du, kHashSeed + 0x632be59bd9b4e019u, ~kHashSeed};
     size_t at = 0;
     const auto mix = [](uint64_t h, uint64_t v) { return std::rotl(h ^ v, 29) * kMul; };
-    for (; at + 32 <= sizeof w; at += 32) {
+    for (; at + 32 <= kComputed; at += 32) {
         uint64_t v[4];
         std::memcpy(v, bytes + at, sizeof v);
         for (int k = 0; k < 4; ++k)
             lane[k] = mix(lane[k], v[k]);
     }
-    for (int k = 0; at < sizeof w; at += 8, ++k) {
+    for (int k = 0; at < kComputed; at += 8, ++k) {
         uint64_t v = 0;
         std::memcpy(&v, bytes + at, 8);
         lane[k] = mix(lane[k], v);
