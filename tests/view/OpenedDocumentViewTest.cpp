@@ -1,6 +1,8 @@
 // A document saved to a file and opened by the editor at start-up: the main frame's
 // central widget is the canvas view, and it shows the document's objects.
+#include "RedrawLog.h"
 #include "ViewFixture.h"
+#include "WholePaintCheck.h"
 
 #include "app/MainFrame.h"
 #include "app/SingleDocTemplate.h"
@@ -70,6 +72,46 @@ TEST_F(OpenedDocumentViewTest, DocumentOpenedThroughTheFrameIsShownByItsCentralV
     EXPECT_EQ(PixelAt(shown, 450, 250), kArc);
     EXPECT_EQ(PixelAt(shown, 300, 300), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(shown, 0, 410), 0x7B5A48u); // the canvas frame
+}
+
+// The first click after a document is opened repaints only what it changed: a connector
+// with a label, whose text is measured only when it is first drawn, does not count as
+// changed because of that measure.
+TEST_F(OpenedDocumentViewTest, FirstClickAfterOpeningRepaintsOnlyTheNodeClicked)
+{
+    const int clicked = AddNode(SHAPE_RECT, 150, 150, 60, 40);
+    AsInserted(clicked);
+    const int a = AddNode(SHAPE_ELLIPSE, 700, 150, 40, 30);
+    AsInserted(a);
+    const int b = AddNode(SHAPE_ELLIPSE, 900, 450, 40, 30);
+    AsInserted(b);
+    const int arc = AddArc(ARC_STRAIGHT, {700, 150}, {900, 450});
+    Attach(arc, 0, a, AUTO_END_POINT);
+    Attach(arc, 1, b, AUTO_END_POINT);
+    SetText(arc, QStringLiteral("ラベル"));
+    theApp.m_pObjects[arc].nFontSize = 12;
+    const QString path = TempPath(QStringLiteral("label.tqz"));
+    ASSERT_TRUE(CCorvinDoc().OnSaveDocument(path));
+    m_view.reset();
+    ASSERT_TRUE(theApp.InitInstance(QStringList{QStringLiteral("tessaline"), path}));
+    CCorvinView* view = theApp.m_pView;
+    ASSERT_NE(view, nullptr);
+    theApp.m_pMainWnd->resize(1400, 900);
+    theApp.m_pMainWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
+    // What the editor makes ready while the user looks at the document.
+    for (int i = 0; i < 5; ++i)
+        SettleEvents();
+
+    RedrawLog log;
+    const float z = theApp.m_docHeader.fZoom;
+    const POINT c = view->CanvasToClient(POINT{static_cast<int>(150 * z), static_cast<int>(150 * z)});
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(c.x, c.y));
+    SettleEvents();
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, clicked);
+    ASSERT_FALSE(RedrawLog::Lines().isEmpty());
+    for (const QString& line : RedrawLog::Lines())
+        EXPECT_EQ(line.toStdString(), "limited: 1 parts");
 }
 
 // A text typed into the canvas but not yet stored goes into the document when it is saved,
