@@ -447,10 +447,26 @@ void CMainFrame::PrepareNextPage()
         return;
     // A page at a time: the user's events waiting meanwhile are handled between them. The
     // canvas's part comes last, so that what the first action on it touches is fresh.
-    if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage())
+    if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage()) {
         QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
-    else if (theApp.m_pView)
+    } else if (theApp.m_pView) {
         theApp.m_pView->PrepareRedraw();
+        PrepareZoomSteps(4);
+    }
+}
+
+void CMainFrame::PrepareZoomSteps(int nLeft)
+{
+    if (m_bDestroyed || nLeft <= 0 || !theApp.m_pView)
+        return;
+    // A turn each, the zoom a notch in and then out, each twice: a figure's fill is kept
+    // from its second paint on.
+    QTimer::singleShot(0, this, [this, nLeft] {
+        if (m_bDestroyed || !theApp.m_pView)
+            return;
+        theApp.m_pView->PrepareZoomStep(nLeft > 2 ? 1 : -1);
+        PrepareZoomSteps(nLeft - 1);
+    });
 }
 
 void CMainFrame::OnKanset()

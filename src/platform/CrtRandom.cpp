@@ -10,6 +10,11 @@ void CrtSrand(uint32_t seed)
     g_state = seed;
 }
 
+uint32_t CrtState()
+{
+    return g_state;
+}
+
 int CrtRand()
 {
     g_state = g_state * 214013u + 2531011u;

@@ -8,6 +8,8 @@
 
 void CrtSrand(uint32_t seed);
 int CrtRand(); // 0 .. 32767
+// Where the sequence stands: CrtSrand(CrtState()) puts it back there.
+uint32_t CrtState();
 
 // Moves the sequence on by n draws, as n calls of CrtRand() whose results are dropped
 // would, in a few dozen steps whatever n is: a damaged document can ask for two thousand

@@ -123,6 +123,11 @@ public:
     // and the figures' fills are kept from their second paint on, both of which would
     // otherwise fall to the first redraw. Nothing shown changes.
     void PrepareRedraw();
+    // Paints the canvas out of sight at the zoom one notch of the wheel in (nStep > 0) or out
+    // (nStep < 0), leaving the document, its work records and the view as they were: the
+    // first notch after opening then finds the texts measured and laid out and the fills
+    // kept at that zoom, as every later notch does. Nothing shown changes.
+    void PrepareZoomStep(int nStep);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.

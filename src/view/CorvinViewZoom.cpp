@@ -7,6 +7,8 @@
 #include "document/DocTables.h"
 #include "document/NewDocumentHeader.h"
 #include "graphics/ZoomPercent.h"
+#include "edit/KeyInput.h"
+#include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
 #include "shapes/ObjectText.h"
 #include "view/ViewCommandIds.h"
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,26 @@ void CCorvinView::SetZoom(float fZoom)
 void CCorvinView::ZoomBy(int n)
 {
     SetZoom(ZoomOnWholePercent(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f));
+}
+
+void CCorvinView::PrepareZoomStep(int nStep)
+{
+    DocHeader& h = Doc().m_docHeader;
+    const float zoom = h.fZoom;
+    const float next = ClampZoom(ZoomOnWholePercent(zoom + static_cast<float>(nStep > 0 ? WHEEL_STEP : -WHEEL_STEP) / 100.0f));
+    if (next == zoom || m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
+        return;
+    // The paint writes the work records (outlines, text measures, handles) and draws from
+    // the random sequence; both go back as they were.
+    ObjectWork* works = Doc().m_pObjectWork;
+    const std::vector<ObjectWork> kept(works, works + Doc().ObjectCount());
+    const uint32_t random = CrtState();
+    h.fZoom = next;
+    InvalidateTextLayouts();
+    PaintCanvasArea(m_redrawImage, GetScrollPosition(), false, false, false);
+    h.fZoom = zoom;
+    std::copy(kept.begin(), kept.end(), works);
+    CrtSrand(random);
 }
 
 void CCorvinView::UpdateScrollSizes()
