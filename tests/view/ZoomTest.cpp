@@ -1,10 +1,14 @@
 #include "ViewFixture.h"
 
+#include "WholePaintCheck.h"
+#include "platform/CrtRandom.h"
 #include "view/ViewCommandIds.h"
 
 #include <QLabel>
+#include <QWheelEvent>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -169,6 +173,49 @@ TEST_F(ViewFixture, ZoomInvalidatesTextLayoutsAndMarksNothingElse)
     EXPECT_TRUE(m_view->m_bEraseBkgnd);
     Client();
     EXPECT_FALSE(m_view->m_bEraseBkgnd); // cleared by the paint
+}
+
+// The canvas painted out of sight at the zooms a notch either way leaves the zoom, every
+// work record, the random sequence and what the window shows as they were; the notch
+// after it shows what a paint of the whole buffer shows.
+TEST_F(ViewFixture, ZoomPaintedOutOfSightLeavesTheViewAsItWas)
+{
+    const int a = AddNode(SHAPE_STAR, 200, 150, 60, 50);
+    AsInserted(a);
+    SetText(a, QStringLiteral("ロゴ\r\nLogo"));
+    const int b = AddNode(SHAPE_ELLIPSE, 600, 400, 80, 40);
+    AsInserted(b);
+    SetText(b, QStringLiteral("見出し"));
+    const int arc = AddArc(ARC_WAVE, {200, 150}, {600, 400});
+    Attach(arc, 0, a, AUTO_END_POINT);
+    Attach(arc, 1, b, AUTO_END_POINT);
+    SetText(arc, QStringLiteral("ラベル"));
+    theApp.m_docHeader.nGrid = 1;
+    Client();
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, ClientOf(600, 400));
+    SettleEvents();
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, b);
+    const QImage shown = Client();
+    const int count = theApp.m_docHeader.nObjectCount;
+    const std::vector<ObjectWork> works(theApp.m_pObjectWork, theApp.m_pObjectWork + count);
+    CrtSrand(12345);
+    CrtRand();
+    const uint32_t random = CrtState();
+
+    m_view->PrepareZoomStep(1);
+    m_view->PrepareZoomStep(-1);
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
+    EXPECT_EQ(CrtState(), random);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
+    EXPECT_TRUE(Client() == shown);
+
+    QWheelEvent wheel(QPointF(300, 200), m_view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view->viewport(), &wheel);
+    SettleEvents();
+    EXPECT_GT(theApp.m_docHeader.fZoom, 1.0f);
+    ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
 }
 
 TEST_F(ViewFixture, ConsoleIsKeptInsideTheClientArea)
