@@ -6,43 +6,9 @@
 
 #include "WholePaintCheck.h"
 
-#include <QLoggingCategory>
-#include <QStringList>
 #include <cstring>
 
 namespace {
-
-// The lines of the view's redraw log while alive.
-class RedrawLog {
-public:
-    RedrawLog()
-    {
-        Lines().clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("tessaline.view.redraw.debug=true"));
-        m_previous = qInstallMessageHandler(&RedrawLog::Handle);
-    }
-    ~RedrawLog()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    RedrawLog(const RedrawLog&) = delete;
-    RedrawLog& operator=(const RedrawLog&) = delete;
-
-    static QStringList& Lines()
-    {
-        static QStringList s_lines;
-        return s_lines;
-    }
-
-private:
-    static void Handle(QtMsgType, const QMessageLogContext& context, const QString& message)
-    {
-        if (context.category && std::strcmp(context.category, "tessaline.view.redraw") == 0)
-            Lines() << message;
-    }
-    QtMessageHandler m_previous = nullptr;
-};
 
 class SelectedPartRedrawTest : public DecoViewFixture {
 protected:

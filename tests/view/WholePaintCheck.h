@@ -9,6 +9,8 @@
 #include "view/CorvinView.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QStringList>
 #include <QImage>
 #include <QRect>
 #include <gtest/gtest.h>
@@ -65,3 +67,35 @@ inline uint64_t ExpectActionAsWholePaint(CCorvinView& view, const char* action, 
     SettleEvents();
     return ExpectShownAsWholePaint(view, client);
 }
+
+// The lines of the view's redraw log while alive.
+class RedrawLog {
+public:
+    RedrawLog()
+    {
+        Lines().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("tessaline.view.redraw.debug=true"));
+        m_previous = qInstallMessageHandler(&RedrawLog::Handle);
+    }
+    ~RedrawLog()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    RedrawLog(const RedrawLog&) = delete;
+    RedrawLog& operator=(const RedrawLog&) = delete;
+
+    static QStringList& Lines()
+    {
+        static QStringList s_lines;
+        return s_lines;
+    }
+
+private:
+    static void Handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && std::strcmp(context.category, "tessaline.view.redraw") == 0)
+            Lines() << message;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
