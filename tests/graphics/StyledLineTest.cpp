@@ -397,6 +397,33 @@ TEST_F(StyledLineTest, EveryStyleDrawsAliased)
     }
 }
 
+// The figure drawn by the painter itself with the pen and brush: a segment, a Bezier path
+// (filled, then stroked) or a polygon.
+void DrawAsThePainter(QPainter& p, int nFigure, const std::vector<POINT>& points, const QPen& pen, const QBrush& brush)
+{
+    const int n = static_cast<int>(points.size());
+    if (nFigure == FIGURE_SEGMENT) {
+        p.setPen(pen);
+        p.drawLine(QPointF(points[0].x, points[0].y), QPointF(points[1].x, points[1].y));
+    } else if (nFigure < 0 && nFigure != FIGURE_QUAD) {
+        QPainterPath path;
+        path.moveTo(points[0].x, points[0].y);
+        for (int i = 1; i + 2 < n; i += 3)
+            path.cubicTo(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y);
+        path.setFillRule(Qt::OddEvenFill);
+        if (brush.style() != Qt::NoBrush)
+            p.fillPath(path, brush);
+        p.strokePath(path, pen);
+    } else {
+        QPolygonF polygon;
+        for (const POINT& pt : points)
+            polygon << QPointF(pt.x, pt.y);
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+}
+
 // Wide lines are drawn by filling an outline that is kept between paints; every pixel
 // must be the one Qt's own stroke of the same figure gives, on the first paint and on
 // the ones after it, for every cap, join, dash and width, fully on the device or not.
@@ -428,7 +455,6 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
                     for (const int dash : dashes)
                         for (const QPoint& offset : offsets)
                             for (const COLORREF fill : {kNone, kBlue}) {
-                                const int n = static_cast<int>(f.points.size());
                                 QImage expected(130, 100, QImage::Format_RGB32);
                                 expected.fill(Qt::white);
                                 {
@@ -446,24 +472,7 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
                                                    : join == LINEJOIN_ROUND ? Qt::RoundJoin
                                                                             : Qt::MiterJoin);
                                     const QBrush brush = fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue));
-                                    if (f.nFigure < 0 && f.nFigure != FIGURE_QUAD) {
-                                        QPainterPath path;
-                                        path.moveTo(f.points[0].x, f.points[0].y);
-                                        for (int i = 1; i + 2 < n; i += 3)
-                                            path.cubicTo(f.points[i].x, f.points[i].y, f.points[i + 1].x,
-                                                         f.points[i + 1].y, f.points[i + 2].x, f.points[i + 2].y);
-                                        path.setFillRule(Qt::OddEvenFill);
-                                        if (fill != kNone)
-                                            p.fillPath(path, brush);
-                                        p.strokePath(path, pen);
-                                    } else {
-                                        QPolygonF polygon;
-                                        for (const POINT& pt : f.points)
-                                            polygon << QPointF(pt.x, pt.y);
-                                        p.setPen(pen);
-                                        p.setBrush(brush);
-                                        p.drawPolygon(polygon, Qt::OddEvenFill);
-                                    }
+                                    DrawAsThePainter(p, f.nFigure, f.points, pen, brush);
                                 }
                                 for (int paint = 0; paint < 2; ++paint) {
                                     QImage drawn(130, 100, QImage::Format_RGB32);
@@ -525,7 +534,6 @@ TEST(StyledLineOutlineTest, KeptThinLinesDrawWhatTheEngineStrokes)
             for (const int join : joins)
                 for (const QPoint& offset : offsets)
                     for (const COLORREF fill : {kNone, kBlue}) {
-                        const int n = static_cast<int>(f.points.size());
                         QImage expected(130, 100, QImage::Format_RGB32);
                         expected.fill(Qt::white);
                         {
@@ -534,27 +542,7 @@ TEST(StyledLineOutlineTest, KeptThinLinesDrawWhatTheEngineStrokes)
                             const QPen pen(QBrush(QColor(Qt::black)), 1, Qt::SolidLine, qtCap(cap),
                                            join == LINEJOIN_ROUND ? Qt::RoundJoin : Qt::MiterJoin);
                             const QBrush brush = fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue));
-                            if (f.nFigure == FIGURE_SEGMENT) {
-                                p.setPen(pen);
-                                p.drawLine(QPointF(f.points[0].x, f.points[0].y), QPointF(f.points[1].x, f.points[1].y));
-                            } else if (f.nFigure < 0 && f.nFigure != FIGURE_QUAD) {
-                                QPainterPath path;
-                                path.moveTo(f.points[0].x, f.points[0].y);
-                                for (int i = 1; i + 2 < n; i += 3)
-                                    path.cubicTo(f.points[i].x, f.points[i].y, f.points[i + 1].x, f.points[i + 1].y,
-                                                 f.points[i + 2].x, f.points[i + 2].y);
-                                path.setFillRule(Qt::OddEvenFill);
-                                if (fill != kNone)
-                                    p.fillPath(path, brush);
-                                p.strokePath(path, pen);
-                            } else {
-                                QPolygonF polygon;
-                                for (const POINT& pt : f.points)
-                                    polygon << QPointF(pt.x, pt.y);
-                                p.setPen(pen);
-                                p.setBrush(brush);
-                                p.drawPolygon(polygon, Qt::OddEvenFill);
-                            }
+                            DrawAsThePainter(p, f.nFigure, f.points, pen, brush);
                         }
                         for (int paint = 0; paint < 3; ++paint) {
                             QImage drawn(130, 100, QImage::Format_RGB32);

@@ -65,18 +65,9 @@ protected:
             o.anParam[PARAM_AMPLITUDE] = 6 + k % 9;
     }
 
-    // The action's repaints were limited to parts, and the window shows what a paint of
-    // the whole buffer shows.
     void ExpectLimited(const char* action, const std::function<void()>& act)
     {
-        SCOPED_TRACE(action);
-        RedrawLog log;
-        act();
-        SettleEvents();
-        EXPECT_FALSE(RedrawLog::Lines().isEmpty());
-        for (const QString& line : RedrawLog::Lines())
-            EXPECT_TRUE(line.startsWith(QStringLiteral("limited"))) << line.toStdString();
-        ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+        ExpectLimitedRedraw(*m_view, action, act, [this] { return Client(); });
     }
 
     QPoint Centre() const { return ClientOf(Rec(m_node).xCenter, Rec(m_node).yCenter); }
