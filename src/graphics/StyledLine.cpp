@@ -234,6 +234,51 @@ void FillOutline(QPainter* pDC, OutlineFigure figure, const POINT* apt, int n, c
                  [&](QPainter* p) { p->fillPath(StrokeOutline(figure, apt, n, pen), pen.brush()); });
 }
 
+// ---- Lines of one pixel ------------------------------------------------------------------
+//
+// A solid line one pixel wide is drawn by the engine's stroker pixel by pixel, from the
+// points moved by the painter's whole-pixel translation: the same figure covers the same
+// pixels, moved, wherever it lies, as long as the edge of the image cuts nothing of it
+// (the stroker starts a cut line where the edge cuts it). Such a line is kept as the
+// rows of pixels it covers (DrawKeptFill), on an image it lies within with a margin.
+
+bool KeepsThinLine(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
+{
+    const QPaintEngine* engine = pDC->paintEngine();
+    const QPaintDevice* device = pDC->device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image
+        || pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() != 1.0
+        || pen.brush().style() != Qt::SolidPattern || n < 2)
+        return false;
+    const QTransform& transform = pDC->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate)
+        return false;
+    const QRect bound = PointsBound(apt, n, 2);
+    if (bound.isEmpty())
+        return false;
+    const QRectF placed = QRectF(bound).translated(transform.dx(), transform.dy());
+    return placed.left() >= 0.0 && placed.top() >= 0.0 && placed.right() <= device->width() - 1.0
+           && placed.bottom() <= device->height() - 1.0;
+}
+
+// Draws the line fnStroke strokes with the pen (and no brush) on the painter it is given,
+// kept as its pixels when KeepsThinLine allows it. `tag` tells the kinds of figure apart.
+void StrokeThinLine(QPainter* pDC, char tag, const POINT* apt, int n, const QPen& pen,
+                    const std::function<void(QPainter*)>& fnStroke)
+{
+    if (!KeepsThinLine(pDC, pen, apt, n)) {
+        fnStroke(pDC);
+        return;
+    }
+    const int32_t head[3] = {n, static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle())};
+    DrawKeptFill(pDC, KeptFillKey(tag, head, sizeof head, apt, n), PointsBound(apt, n, 2), pen.color().rgba(),
+                 [&](QPainter* p) {
+                     p->setPen(pen);
+                     p->setBrush(Qt::NoBrush);
+                     fnStroke(p);
+                 });
+}
+
 // One stroke of a multi-pass style.
 struct Pass {
     int width;         // canvas pixels, zoomed when drawn
@@ -329,12 +374,13 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
         if (crLine != kNone)
             pDC->strokePath(path, pen);
     } else if (nFigure == FIGURE_SEGMENT) {
-        pDC->drawLine(ToPointF(apt[0]), ToPointF(apt[1]));
+        StrokeThinLine(pDC, 'L', apt, 2, pen, [&](QPainter* p) { p->drawLine(ToPointF(apt[0]), ToPointF(apt[1])); });
     } else if (nFigure == FIGURE_ELLIPSE) {
         pDC->drawEllipse(FigureBox(RECT{apt[0].x, apt[0].y, apt[1].x, apt[1].y}));
     } else if (nFigure == FIGURE_QUAD || nFigure > 2) {
         const int n = (nFigure == FIGURE_QUAD) ? 4 : nFigure;
-        if (KeepsOutline(pDC, pen, apt, n)) {
+        const bool wide = KeepsOutline(pDC, pen, apt, n);
+        if (wide || KeepsThinLine(pDC, pen, apt, n)) {
             // The engine fills the polygon, then its outline.
             if (crFill != kNone) {
                 pDC->setPen(Qt::NoPen);
@@ -344,7 +390,10 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
                     p->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
                 });
             }
-            FillOutline(pDC, OutlineFigure::Polygon, apt, n, pen);
+            if (wide)
+                FillOutline(pDC, OutlineFigure::Polygon, apt, n, pen);
+            else
+                StrokeThinLine(pDC, 'Q', apt, n, pen, [&](QPainter* p) { p->drawPolygon(Polygon(apt, n), Qt::OddEvenFill); });
         } else {
             pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
         }
@@ -356,7 +405,7 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
         if (keep)
             FillOutline(pDC, OutlineFigure::Bezier, apt, n, pen);
         else if (crLine != kNone)
-            pDC->strokePath(BezierPath(apt, n), pen);
+            StrokeThinLine(pDC, 'C', apt, n, pen, [&](QPainter* p) { p->strokePath(BezierPath(apt, n), pen); });
     }
 
     pDC->setPen(oldPen);

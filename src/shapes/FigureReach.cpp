@@ -5,6 +5,7 @@
 #include "document/Records.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
+#include "shapes/ArcSubInternal.h"
 #include "shapes/NodeSub.h"
 #include "shapes/RectHandles.h"
 
@@ -311,6 +312,136 @@ std::optional<QRect> ChangedFigureReach(int i)
     if (margin < 0 || amplitude < 0)
         return std::nullopt;
     return OutlineReach(i, int64_t{margin} + 2 * int64_t{amplitude});
+}
+
+namespace {
+
+// TRUE when the segment a-b has a point in the rectangle (its edges included).
+bool SegmentMeets(const POINT& a, const POINT& b, const QRect& r)
+{
+    const double x0 = a.x, y0 = a.y;
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    // The segment clipped to each side's half-plane in turn (Liang and Barsky).
+    double t0 = 0.0, t1 = 1.0;
+    const auto clip = [&](double p, double q) {
+        if (p == 0.0)
+            return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    return clip(-dx, x0 - r.left()) && clip(dx, r.right() - x0) && clip(-dy, y0 - r.top())
+           && clip(dy, r.bottom() - y0);
+}
+
+// Canvas pixels zoomed (never less than at zoom 1) and rounded up, or -1 beyond any sane
+// reach.
+int ZoomedReach(int64_t v)
+{
+    const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
+    const double wide = std::ceil(static_cast<double>(v) * zoom);
+    return wide < kLargestExtent ? TruncToInt(wide) : -1;
+}
+
+// The end decorations drawn at the path's ends: an arrow between its tip and its base
+// (half its width to each side), a circle or square round the end point.
+bool ArcEndsMayMeet(const ObjectRecord& o, const POINT* path, int c, const POINT ends[2], const QRect& near)
+{
+    for (int e = 0; e < 2; ++e) {
+        const ArcEnd& end = o.aArcEnd[e];
+        const POINT& tip = e == 0 ? path[0] : path[c - 1];
+        int extra = 0;
+        POINT from = tip;
+        if (end.nKind == ARCEND_ARROW) {
+            extra = ZoomedReach(std::abs(int64_t{end.nWidth}) + 5);
+            from = ends[e];
+        } else if (end.nKind == ARCEND_CIRCLE || end.nKind == ARCEND_RECT) {
+            extra = ZoomedReach(std::abs(int64_t{end.nWidth}) + std::abs(int64_t{end.nLength}) + 6);
+        } else {
+            continue;
+        }
+        if (extra < 0 || SegmentMeets(from, tip, near.adjusted(-extra, -extra, extra, extra)))
+            return true;
+    }
+    return false;
+}
+
+// The pieces of line of an arc's kind, as CArcSub::DrawArc strokes them from the path
+// (arrow ends move its first and last point to the arrows' bases).
+bool ArcLineMayMeet(const ObjectRecord& o, const POINT* copy, int c, const POINT ends[2], const QRect& near)
+{
+    const int kind = o.nArcKind;
+    if (kind == ARC_WAVE || kind == ARC_JAGGED_WAVE) {
+        // Its peaks and their control points lie within twice its amplitude of the straight
+        // line between the ends, unless a point off the canvas was put back to the start.
+        const int amplitude = SaneSum({o.anParam[PARAM_AMPLITUDE]});
+        const int wave = amplitude < 0 ? -1 : ZoomedReach(2 * int64_t{amplitude});
+        const bool onCanvas = ends[0].x >= 0 && ends[0].y >= 0 && ends[1].x >= 0 && ends[1].y >= 0;
+        return wave < 0 || !onCanvas || SegmentMeets(ends[0], ends[1], near.adjusted(-wave, -wave, wave, wave));
+    }
+    if (kind == ARC_STRAIGHT)
+        return c >= 3 && SegmentMeets(copy[0], copy[2], near);
+    if (kind >= ARC_CURVE1 && kind <= ARC_CURVE3) {
+        // Each Bezier piece lies within the bound of its four points.
+        for (int k = 0; c > 3 && k + 3 < c; k += 3) {
+            QRect bound;
+            for (int m = k; m <= k + 3; ++m)
+                Include(bound, copy[m]);
+            if (bound.intersects(near))
+                return true;
+        }
+        return false;
+    }
+    for (int k = 0; k + 1 < c; ++k) {
+        if (SegmentMeets(copy[k], copy[k + 1], near))
+            return true;
+    }
+    return false;
+}
+
+bool ArcMayMeet(int i, const QRect& part)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    const bool wave = o.nArcKind == ARC_WAVE || o.nArcKind == ARC_JAGGED_WAVE;
+    if (!(IsPlainArc(o) || wave) || !DrawsNoRandomColour(o))
+        return true;
+    const int margin = MarginOf(o);
+    if (margin < 0)
+        return true;
+    // The widest pass of a line style of several lines is a few times the line's width,
+    // and a miter join reaches out by as much as the width of its pass.
+    int64_t lines = std::abs(int64_t{o.nLineWidth});
+    for (const ArcEnd& e : o.aArcEnd)
+        lines += std::abs(int64_t{e.nLineWidth});
+    const int grow = ZoomedReach(margin + 4 * lines);
+    if (grow < 0)
+        return true;
+    // A few pixels more for the rounding of the drawing itself.
+    const int slack = grow + 8;
+    const QRect near = part.adjusted(-slack, -slack, slack, slack);
+    const int c = arcsub::PathLength(w.ptOutline);
+    const POINT ends[2] = {{w.rcArc.left, w.rcArc.top}, {w.rcArc.right, w.rcArc.bottom}};
+    POINT copy[MAX_OUTLINE_POINTS - 1];
+    std::copy(w.ptOutline, w.ptOutline + c, copy);
+    if (c > 0 && o.aArcEnd[0].nKind == ARCEND_ARROW)
+        copy[0] = ends[0];
+    if (c > 0 && o.aArcEnd[1].nKind == ARCEND_ARROW)
+        copy[c - 1] = ends[1];
+    return ArcLineMayMeet(o, copy, c, ends, near) || (c > 0 && ArcEndsMayMeet(o, w.ptOutline, c, ends, near));
+}
+
+} // namespace
+
+bool FigureMayMeet(int i, const QRect& part)
+{
+    if (Doc().m_pObjects[i].nKind == OBJ_ARC)
+        return ArcMayMeet(i, part);
+    return true;
 }
 
 void SkipFigureDraws(int i)

@@ -19,6 +19,14 @@ std::optional<QRect> ChangedFigureReach(int i);
 // TRUE when ChangedFigureReach of object i is wider than its FigureReach (a wave).
 bool ChangedReachIsWider(int i);
 
+// FALSE when no pixel the figure of object i draws can lie in `part` (zoomed canvas
+// pixels), told from the pieces it is drawn as rather than from the bound of them all: a
+// long slanted or curved connector passes by most of its bound. TRUE when one can, or
+// when that is not known (the figure's reach, see FigureReach, is then all there is).
+// The work record must hold the arc paths the figure is drawn from; the texts and the
+// selection marks are not part of it.
+bool FigureMayMeet(int i, const QRect& part);
+
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.
 void SkipFigureDraws(int i);

@@ -383,7 +383,17 @@ bool CanvasDamage::FigureKept(int i, const QRect& area) const
     if (!m_bSamePlace || i < 0 || i >= static_cast<int>(m_changed.size()) || m_changed[i])
         return false;
     const std::optional<QRect>& reach = m_reach[i];
-    return reach && !Meets(*reach, area);
+    if (!reach)
+        return false;
+    if (!Meets(*reach, area))
+        return true;
+    // A figure shown without marks whose pieces pass by every part it meets is left out
+    // too; its text is told by TextKept.
+    if (Doc().m_pObjectWork[i].bSelected || m_parts.empty())
+        return false;
+    return std::none_of(m_parts.begin(), m_parts.end(), [&](const QRect& part) {
+        return part.intersects(area) && part.intersects(*reach) && FigureMayMeet(i, part);
+    });
 }
 
 bool CanvasDamage::KnownFigureReach(int i, std::optional<QRect>& reach) const

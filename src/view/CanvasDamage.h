@@ -63,8 +63,9 @@ public:
     void RestoreUnchanged() const;
     // TRUE when the text of object i may be left out of a paint of the area.
     bool TextKept(int i, const QRect& area) const;
-    // TRUE when the whole of object i may be left out of a redraw of the area: it did not
-    // change and reached elsewhere (RestoreUnchanged gives back its work record).
+    // TRUE when the figure of object i may be left out of a redraw of the area: it did not
+    // change and reached elsewhere, or (not selected) its pieces pass by the parts
+    // (RestoreUnchanged gives back its work record). Its text is told by TextKept.
     bool FigureKept(int i, const QRect& area) const;
     // TRUE when object i did not change since the last paint and its FigureReach is kept
     // from it: put in `reach`.

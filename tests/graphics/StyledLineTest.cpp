@@ -397,6 +397,33 @@ TEST_F(StyledLineTest, EveryStyleDrawsAliased)
     }
 }
 
+// The figure drawn by the painter itself with the pen and brush: a segment, a Bezier path
+// (filled, then stroked) or a polygon.
+void DrawAsThePainter(QPainter& p, int nFigure, const std::vector<POINT>& points, const QPen& pen, const QBrush& brush)
+{
+    const int n = static_cast<int>(points.size());
+    if (nFigure == FIGURE_SEGMENT) {
+        p.setPen(pen);
+        p.drawLine(QPointF(points[0].x, points[0].y), QPointF(points[1].x, points[1].y));
+    } else if (nFigure < 0 && nFigure != FIGURE_QUAD) {
+        QPainterPath path;
+        path.moveTo(points[0].x, points[0].y);
+        for (int i = 1; i + 2 < n; i += 3)
+            path.cubicTo(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y);
+        path.setFillRule(Qt::OddEvenFill);
+        if (brush.style() != Qt::NoBrush)
+            p.fillPath(path, brush);
+        p.strokePath(path, pen);
+    } else {
+        QPolygonF polygon;
+        for (const POINT& pt : points)
+            polygon << QPointF(pt.x, pt.y);
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+}
+
 // Wide lines are drawn by filling an outline that is kept between paints; every pixel
 // must be the one Qt's own stroke of the same figure gives, on the first paint and on
 // the ones after it, for every cap, join, dash and width, fully on the device or not.
@@ -428,7 +455,6 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
                     for (const int dash : dashes)
                         for (const QPoint& offset : offsets)
                             for (const COLORREF fill : {kNone, kBlue}) {
-                                const int n = static_cast<int>(f.points.size());
                                 QImage expected(130, 100, QImage::Format_RGB32);
                                 expected.fill(Qt::white);
                                 {
@@ -446,24 +472,7 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
                                                    : join == LINEJOIN_ROUND ? Qt::RoundJoin
                                                                             : Qt::MiterJoin);
                                     const QBrush brush = fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue));
-                                    if (f.nFigure < 0 && f.nFigure != FIGURE_QUAD) {
-                                        QPainterPath path;
-                                        path.moveTo(f.points[0].x, f.points[0].y);
-                                        for (int i = 1; i + 2 < n; i += 3)
-                                            path.cubicTo(f.points[i].x, f.points[i].y, f.points[i + 1].x,
-                                                         f.points[i + 1].y, f.points[i + 2].x, f.points[i + 2].y);
-                                        path.setFillRule(Qt::OddEvenFill);
-                                        if (fill != kNone)
-                                            p.fillPath(path, brush);
-                                        p.strokePath(path, pen);
-                                    } else {
-                                        QPolygonF polygon;
-                                        for (const POINT& pt : f.points)
-                                            polygon << QPointF(pt.x, pt.y);
-                                        p.setPen(pen);
-                                        p.setBrush(brush);
-                                        p.drawPolygon(polygon, Qt::OddEvenFill);
-                                    }
+                                    DrawAsThePainter(p, f.nFigure, f.points, pen, brush);
                                 }
                                 for (int paint = 0; paint < 2; ++paint) {
                                     QImage drawn(130, 100, QImage::Format_RGB32);
@@ -481,6 +490,74 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
                                 }
                             }
     theApp.m_docHeader.fZoom = oldZoom;
+}
+
+// Lines of one pixel are kept as the pixels the engine's stroker covers, wherever the
+// figure lies wholly on the image: every pixel must be the stroker's own, on the first
+// paint and those after it, for segments of every slope, polygons and Bezier paths, filled
+// or not, the painter moved by whole pixels, on the image, at its edges and beyond them.
+TEST(StyledLineOutlineTest, KeptThinLinesDrawWhatTheEngineStrokes)
+{
+    struct Figure {
+        const char* name;
+        int nFigure;
+        std::vector<POINT> points;
+    };
+    const std::vector<Figure> figures = {
+        {"shallow segment", FIGURE_SEGMENT, {{12, 20}, {117, 43}}},
+        {"steep segment", FIGURE_SEGMENT, {{90, 8}, {71, 93}}},
+        {"diagonal segment backwards", FIGURE_SEGMENT, {{100, 80}, {30, 10}}},
+        {"level segment", FIGURE_SEGMENT, {{5, 50}, {125, 50}}},
+        {"upright segment", FIGURE_SEGMENT, {{64, 2}, {64, 97}}},
+        {"segment of no length", FIGURE_SEGMENT, {{40, 40}, {40, 40}}},
+        {"segment at the edge", FIGURE_SEGMENT, {{0, 0}, {129, 99}}},
+        {"segment off the device", FIGURE_SEGMENT, {{-20, 30}, {150, 70}}},
+        {"concave star", 10, {{60, 10}, {70, 40}, {100, 40}, {75, 55}, {85, 90}, {60, 65}, {35, 90}, {45, 55}, {20, 40}, {50, 40}}},
+        {"arrow triangle", 4, {{30, 30}, {80, 52}, {30, 74}, {30, 30}}},
+        {"quad", FIGURE_QUAD, {{20, 20}, {100, 25}, {95, 80}, {25, 70}}},
+        {"quad at the edge", FIGURE_QUAD, {{1, 1}, {128, 1}, {128, 98}, {1, 98}}},
+        {"tight Bezier", -7, {{20, 80}, {120, -10}, {-20, -10}, {80, 80}, {90, 85}, {95, 60}, {30, 40}}},
+        {"wave piece", -4, {{10, 60}, {30, 20}, {60, 20}, {80, 60}}},
+        {"closed Bezier", -4, {{30, 50}, {90, 0}, {90, 100}, {30, 50}}},
+        {"ellipse of thirteen points", FIGURE_BEZIER13,
+         {{65, 15}, {90, 15}, {110, 30}, {110, 50}, {110, 70}, {90, 85}, {65, 85}, {40, 85}, {20, 70}, {20, 50},
+          {20, 30}, {40, 15}, {65, 15}}},
+    };
+    const int caps[] = {LINECAP_FLAT, LINECAP_SQUARE, LINECAP_ROUND};
+    const int joins[] = {LINEJOIN_MITER, LINEJOIN_ROUND};
+    const QPoint offsets[] = {{0, 0}, {7, 3}, {-5, 11}};
+    const auto qtCap = [](int cap) {
+        return cap == LINECAP_ROUND ? Qt::RoundCap : cap == LINECAP_SQUARE ? Qt::SquareCap : Qt::FlatCap;
+    };
+    for (const Figure& f : figures)
+        for (const int cap : caps)
+            for (const int join : joins)
+                for (const QPoint& offset : offsets)
+                    for (const COLORREF fill : {kNone, kBlue}) {
+                        QImage expected(130, 100, QImage::Format_RGB32);
+                        expected.fill(Qt::white);
+                        {
+                            QPainter p(&expected);
+                            p.translate(offset);
+                            const QPen pen(QBrush(QColor(Qt::black)), 1, Qt::SolidLine, qtCap(cap),
+                                           join == LINEJOIN_ROUND ? Qt::RoundJoin : Qt::MiterJoin);
+                            const QBrush brush = fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue));
+                            DrawAsThePainter(p, f.nFigure, f.points, pen, brush);
+                        }
+                        for (int paint = 0; paint < 3; ++paint) {
+                            QImage drawn(130, 100, QImage::Format_RGB32);
+                            drawn.fill(Qt::white);
+                            {
+                                QPainter p(&drawn);
+                                p.translate(offset);
+                                DrawFigurePass(1, &p, f.points.data(), f.nFigure, fill, kBlack, DASH_SOLID, cap, join,
+                                               RECT{});
+                            }
+                            ASSERT_EQ(drawn, expected) << f.name << ", cap " << cap << ", join " << join << ", offset "
+                                                       << offset.x() << ", fill " << (fill != kNone) << ", paint "
+                                                       << paint;
+                        }
+                    }
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 // shows.
 #include "DecoViewFixture.h"
 
-#include "RedrawLog.h"
 #include "WholePaintCheck.h"
+
+#include <cstring>
 
 namespace {
 
@@ -43,18 +44,9 @@ protected:
         return QPoint(-1, -1);
     }
 
-    // The action's repaints were limited to parts, and the window shows what a paint of
-    // the whole buffer shows.
     void ExpectLimited(const char* action, const std::function<void()>& act)
     {
-        SCOPED_TRACE(action);
-        RedrawLog log;
-        act();
-        SettleEvents();
-        EXPECT_FALSE(RedrawLog::Lines().isEmpty());
-        for (const QString& line : RedrawLog::Lines())
-            EXPECT_TRUE(line.startsWith(QStringLiteral("limited"))) << line.toStdString();
-        ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+        ExpectLimitedRedraw(*m_view, action, act, [this] { return Client(); });
     }
 
     int m_node = -1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ImageHash.h"
+#include "RedrawLog.h"
 #include "PixelProbes.h"
 #include "app/CorvinApp.h"
 #include "view/CorvinView.h"
@@ -64,4 +65,19 @@ inline uint64_t ExpectActionAsWholePaint(CCorvinView& view, const char* action, 
     act();
     SettleEvents();
     return ExpectShownAsWholePaint(view, client);
+}
+
+// The repaints after `act` were limited to parts (the view's redraw log says so), and the
+// window shows what a paint of the whole buffer shows.
+inline void ExpectLimitedRedraw(CCorvinView& view, const char* action, const std::function<void()>& act,
+                                const std::function<QImage()>& client)
+{
+    SCOPED_TRACE(action);
+    RedrawLog log;
+    act();
+    SettleEvents();
+    EXPECT_FALSE(RedrawLog::Lines().isEmpty());
+    for (const QString& line : RedrawLog::Lines())
+        EXPECT_TRUE(line.startsWith(QStringLiteral("limited"))) << line.toStdString();
+    ExpectShownAsWholePaint(view, client);
 }
