@@ -31,12 +31,13 @@ void ShowCursor(QWidget* pViewport, const QCursor& cursor)
 }
 
 // Milliseconds between two refreshes of the screen the widget shows on (60 a second when
-// the screen does not tell).
+// the screen does not tell), rounded up: frames closer together than that would come
+// more often than the screen shows them.
 int ScreenRefreshMs(const QWidget* pWidget)
 {
     const QScreen* screen = pWidget->screen();
     const qreal rate = screen ? screen->refreshRate() : 0.0;
-    return rate >= 1.0 ? std::max(1, static_cast<int>(1000.0 / rate)) : 16;
+    return rate >= 1.0 ? std::max(1, static_cast<int>(std::ceil(1000.0 / rate))) : 17;
 }
 
 // The canvas-edge tip: dark blue on white, quick to come, kept three seconds.
