@@ -232,8 +232,9 @@ public:
 
     // ---- Painting (CorvinViewPaint.cpp)
     // The whole client area: the back buffer drawn again when it is out of date, copied
-    // to pDC (client pixels), then the console and the overlay.
-    void OnDraw(QPainter* pDC);
+    // to pDC (client pixels), then the console and the overlay. `painted` is the part of
+    // the client area the paint event covers (empty: all of it).
+    void OnDraw(QPainter* pDC, const QRegion& painted = QRegion());
     // Draws the document into the back buffer (background, grid, objects, margins).
     void RenderBackBuffer();
     const QImage& BackBuffer() const { return m_backBuffer; }

@@ -31,12 +31,13 @@ void ShowCursor(QWidget* pViewport, const QCursor& cursor)
 }
 
 // Milliseconds between two refreshes of the screen the widget shows on (60 a second when
-// the screen does not tell).
+// the screen does not tell), rounded up: frames closer together than that would come
+// more often than the screen shows them.
 int ScreenRefreshMs(const QWidget* pWidget)
 {
     const QScreen* screen = pWidget->screen();
     const qreal rate = screen ? screen->refreshRate() : 0.0;
-    return rate >= 1.0 ? std::max(1, static_cast<int>(1000.0 / rate)) : 16;
+    return rate >= 1.0 ? std::max(1, static_cast<int>(std::ceil(1000.0 / rate))) : 17;
 }
 
 // The canvas-edge tip: dark blue on white, quick to come, kept three seconds.
@@ -211,15 +212,25 @@ void CCorvinView::DrawHoverAnimation()
                               : QRegion(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)).normalized());
     m_hoverDots = dots;
     m_rcSaveUnder = area;
-    m_fnOverlay = [this, steps, elements, radius, area](QPainter* pDC) {
-        pDC->setClipRect(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)));
-        const HoverDotImages& dots = DotImages(radius);
-        for (int e = 0; e < elements; ++e) {
-            for (int k = 0; k < HOVER_TRAIL; ++k) {
-                const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
-                if (!(p == HOVER_HIDDEN))
-                    pDC->drawImage(p.x - dots.nOrigin, p.y - dots.nOrigin, dots.images[e][k]);
+    // Every dot lies within the trail boxes, which lie within the area. The dots are drawn
+    // box part by box part, each part a rectangle: under a clip of one rectangle an image
+    // is blended at once, under a clip of many row by row. A dot that two parts share
+    // gets each of its pixels from one of them, as it would from a single draw.
+    m_fnOverlay = [this, steps, elements, radius, dots](QPainter* pDC) {
+        const HoverDotImages& images = DotImages(radius);
+        const int side = 2 * images.nOrigin + 1;
+        for (const QRect& part : dots) {
+            pDC->save();
+            pDC->setClipRect(part, Qt::IntersectClip);
+            for (int e = 0; e < elements; ++e) {
+                for (int k = 0; k < HOVER_TRAIL; ++k) {
+                    const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
+                    const QRect dot(p.x - images.nOrigin, p.y - images.nOrigin, side, side);
+                    if (!(p == HOVER_HIDDEN) && dot.intersects(part))
+                        pDC->drawImage(dot.topLeft(), images.images[e][k]);
+                }
             }
+            pDC->restore();
         }
     };
     // An animation's frame is painted at once rather than after the events waiting.

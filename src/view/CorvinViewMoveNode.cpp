@@ -168,6 +168,9 @@ BOOL CCorvinView::ConnectByDrop(int t)
     Doc().m_pObjectWork[made.nLast].bSelected = TRUE;
     Doc().m_docHeader.nMainSel = made.nLast;
     UpdatePropertyPane(TRUE);
+    // The pane shows the connector now, painted with the canvas: the release that ends
+    // the drag need not build it again.
+    m_nSnapshotsAtPress = m_nSnapshotsTaken;
     Redraw(TRUE);
     return TRUE;
 }

@@ -41,16 +41,34 @@ CanvasDamage::MainSelection MainSelectionNow(const CanvasEditState& edit)
     const DocHeader& h = Doc().m_docHeader;
     return {h.nMainSel, h.nSubSel, h.nActiveHandle, edit.m_nSelEdge, edit.m_bTextRectSelected};
 }
+
+// The back buffer copied to the window's part `painted`. Clipped to a region of several
+// rectangles the paint engine copies an image row by row, handing the rows to other
+// threads when there are many; clipped to one rectangle it copies the rectangle at once.
+// The pixels are the same.
+void CopyBackBuffer(QPainter* pDC, const QImage& buffer, const QRegion& painted)
+{
+    if (painted.rectCount() <= 1) {
+        pDC->drawImage(0, 0, buffer);
+        return;
+    }
+    for (const QRect& part : painted) {
+        pDC->save();
+        pDC->setClipRect(part, Qt::IntersectClip);
+        pDC->drawImage(0, 0, buffer);
+        pDC->restore();
+    }
+}
 } // namespace
 
 // ---- The paint ------------------------------------------------------------------------------
 
-void CCorvinView::OnDraw(QPainter* pDC)
+void CCorvinView::OnDraw(QPainter* pDC, const QRegion& painted)
 {
     UpdateBackBuffer();
     if (m_backBuffer.isNull())
         return;
-    pDC->drawImage(0, 0, m_backBuffer);
+    CopyBackBuffer(pDC, m_backBuffer, painted);
 
     if (m_bConsoleShown) {
         // The console is drawn inside the client area wherever the header puts it; the

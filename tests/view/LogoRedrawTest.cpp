@@ -11,6 +11,7 @@
 
 #include "WholePaintCheck.h"
 #include "document/DisplaySwitches.h"
+#include "edit/ConnectByDrop.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -214,6 +215,49 @@ TEST_F(LogoRedrawTest, EveryActionShowsWhatAFullPaintShows)
             ADD_FAILURE() << "action " << k << ": " << text;
         }
     }
+}
+
+// A node dropped on another and joined to it by a connector (both questions answered
+// "yes"), and the same again from another node: the new connector, selected alone, and
+// the nodes that lose their marks show as a whole paint shows them. Undone, the canvas
+// shows what it showed before.
+TEST_F(LogoRedrawTest, ConnectorsMadeByADropShowWhatAFullPaintShows)
+{
+    // An unfixed node a press at its centre takes, joined by no arc to `to`.
+    const auto nodeAtItsCentre = [&](int from, int to) {
+        for (int i = from; i < theApp.m_docHeader.nObjectCount; ++i) {
+            const ObjectRecord& o = Rec(i);
+            const QPoint c = ClientOf(o.xCenter, o.yCenter);
+            const POINT s = m_view->GetScrollPosition();
+            if (o.nKind == OBJ_NODE && o.nShape != SHAPE_IMAGE && !o.bFixed && i != to
+                && m_view->viewport()->rect().adjusted(40, 40, -40, -40).contains(c)
+                && m_view->HitTestObjects(FALSE, POINT{c.x() + s.x, c.y() + s.y}).nObject == i
+                && (to < 0 || !AreObjectsLinked(theApp, i, to)))
+                return i;
+        }
+        return -1;
+    };
+    const int target = nodeAtItsCentre(0, -1);
+    ASSERT_GE(target, 0);
+    const QPoint onto = ClientOf(Rec(target).xCenter, Rec(target).yCenter);
+    m_messages.answerFor = {{30103, IDYES}, {30105, IDYES}};
+    const uint64_t shown = ExpectAsFullPaint("the document shown", [] {});
+    int from = 0;
+    for (const char* drop : {"a node dropped on another and joined", "another node dropped there and joined"}) {
+        const int node = nodeAtItsCentre(from, target);
+        ASSERT_GE(node, 0) << drop;
+        from = node + 1;
+        const QPoint at = ClientOf(Rec(node).xCenter, Rec(node).yCenter);
+        ExpectAsFullPaint("the node selected", [&] { Click(at); });
+        const int count = theApp.m_docHeader.nObjectCount;
+        ExpectAsFullPaint(drop, [&] { DropBy(at, onto - at); });
+        ASSERT_EQ(theApp.m_docHeader.nObjectCount, count + 1) << drop;
+        EXPECT_EQ(Rec(count).nKind, OBJ_ARC) << drop;
+        EXPECT_EQ(theApp.m_docHeader.nMainSel, count) << drop;
+    }
+    ExpectAsFullPaint("the second connector undone", [&] { m_view->UndoRedo(TRUE); });
+    ExpectAsFullPaint("the first connector undone", [&] { m_view->UndoRedo(TRUE); });
+    EXPECT_EQ(ExpectAsFullPaint("nothing selected", [&] { Click(ClientOf(1, 1)); }), shown);
 }
 
 // A plus object's template changed in the library while the objects drawn from it stay
