@@ -7,14 +7,16 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 
-void CCorvinView::paintEvent(QPaintEvent* /*event*/)
+void CCorvinView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     OnDraw(&painter);
+    NoteWindowPaint(event->region());
 }
 
 void CCorvinView::resizeEvent(QResizeEvent* event)
