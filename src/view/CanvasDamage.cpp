@@ -428,10 +428,12 @@ bool CanvasDamage::Meets(const QRect& reach, const QRect& area) const
 void CanvasDamage::RestoreUnchanged() const
 {
     ObjectWork* works = Doc().m_pObjectWork;
+    // Most of them the paint left alone: reading costs less than writing them all again.
     const size_t count = std::min(m_changed.size(), m_records.size());
     for (size_t i = 0; i < count; ++i) {
-        if (!m_changed[i])
-            RestoreWork(works[i], DrawnWork(static_cast<int>(i)));
+        const unsigned char* kept = DrawnWork(static_cast<int>(i));
+        if (!m_changed[i] && !SameWork(works[i], kept))
+            RestoreWork(works[i], kept);
     }
 }
 

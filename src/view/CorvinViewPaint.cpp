@@ -91,7 +91,7 @@ void CCorvinView::NoteWindowPaint(const QRegion& painted)
         m_overlaySeen += QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized();
     }
     const WindowKey now = WindowKeyNow();
-    if (painted.contains(viewport()->rect())) {
+    if ((QRegion(viewport()->rect()) - painted).isEmpty()) {
         m_windowKey = now;
         if (!m_fnOverlay)
             m_overlaySeen = QRegion();
