@@ -601,7 +601,8 @@ protected:
 };
 
 // The canvas redrawn with nothing changed in the document (as after a command that
-// changed nothing), a node selected.
+// changed nothing), a node selected: the buffer is brought up to date, and the window is
+// painted only where the buffer's pixels changed.
 void BM_RepaintUnchanged(benchmark::State& state, Scene scene)
 {
     if (FreshSelectedNode(state, scene) < 0)
@@ -609,9 +610,15 @@ void BM_RepaintUnchanged(benchmark::State& state, Scene scene)
     PaintCounter counter;
     Canvas()->installEventFilter(&counter);
     int before = 0;
+    qint64 pixels = 0;
     Run(
-        state, [&](int) { before = counter.m_nPaints; }, [](int) { View().RedrawNow(); },
-        [&](int) { return counter.m_nPaints > before; });
+        state,
+        [&](int) {
+            before = counter.m_nPaints;
+            pixels = View().BackBuffer().cacheKey();
+        },
+        [](int) { View().RedrawNow(); },
+        [&](int) { return counter.m_nPaints > before || View().BackBuffer().cacheKey() == pixels; });
     Canvas()->removeEventFilter(&counter);
 }
 

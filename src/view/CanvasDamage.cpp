@@ -124,20 +124,42 @@ constexpr size_t kLettersFrom = offsetof(ObjectWork, aCharCode);
 constexpr size_t kLettersTo = offsetof(ObjectWork, ptDecoHandle);
 static_assert(kLettersFrom < kLettersTo);
 
-bool SameWork(const ObjectWork& a, const ObjectWork& b)
+// What is kept of a work record as drawn: its bytes without the letters, one after the
+// other for all objects, a third of the whole records' size.
+constexpr size_t kKeptWork = kLettersFrom + (sizeof(ObjectWork) - kLettersTo);
+
+const unsigned char* BytesOf(const ObjectWork& w)
 {
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    return std::memcmp(pa, pb, kLettersFrom) == 0
-           && std::memcmp(pa + kLettersTo, pb + kLettersTo, sizeof(ObjectWork) - kLettersTo) == 0;
+    return reinterpret_cast<const unsigned char*>(&w);
 }
 
-void CopyWork(ObjectWork& to, const ObjectWork& from)
+bool SameWork(const ObjectWork& a, const unsigned char* kept)
+{
+    const unsigned char* pa = BytesOf(a);
+    return std::memcmp(pa, kept, kLettersFrom) == 0
+           && std::memcmp(pa + kLettersTo, kept + kLettersFrom, sizeof(ObjectWork) - kLettersTo) == 0;
+}
+
+void KeepWork(unsigned char* kept, const ObjectWork& from)
+{
+    const unsigned char* pf = BytesOf(from);
+    std::memcpy(kept, pf, kLettersFrom);
+    std::memcpy(kept + kLettersFrom, pf + kLettersTo, sizeof(ObjectWork) - kLettersTo);
+}
+
+void RestoreWork(ObjectWork& to, const unsigned char* kept)
 {
     auto* pt = reinterpret_cast<unsigned char*>(&to);
-    const auto* pf = reinterpret_cast<const unsigned char*>(&from);
-    std::memcpy(pt, pf, kLettersFrom);
-    std::memcpy(pt + kLettersTo, pf + kLettersTo, sizeof(ObjectWork) - kLettersTo);
+    std::memcpy(pt, kept, kLettersFrom);
+    std::memcpy(pt + kLettersTo, kept + kLettersFrom, sizeof(ObjectWork) - kLettersTo);
+}
+
+bool KeptSelected(const unsigned char* kept)
+{
+    static_assert(offsetof(ObjectWork, bSelected) + sizeof(BOOL) <= kLettersFrom);
+    BOOL selected = FALSE;
+    std::memcpy(&selected, kept + offsetof(ObjectWork, bSelected), sizeof selected);
+    return selected != FALSE;
 }
 
 // Adds a rectangle to parts that do not overlap, joining every part it overlaps: objects
@@ -233,7 +255,7 @@ size_t CanvasDamage::WorkHash(const ObjectWork& w)
     // record of every arc, so this has to run near the speed of memory.
     static_assert(kComputed % 8 == 0);
     constexpr uint64_t kMul = 0x9e3779b97f4a7c15u;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&w);
+    const unsigned char* bytes = BytesOf(w);
     uint64_t lane[4] = {kHashSeed, kHashSeed ^ 0x2545f4914f6cdd1du, kHashSeed + 0x632be59bd9b4e019u, ~kHashSeed};
     size_t at = 0;
     const auto mix = [](uint64_t h, uint64_t v) { return std::rotl(h ^ v, 29) * kMul; };
@@ -283,7 +305,7 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     for (int i = 0; i < count; ++i) {
         const bool record = !SameSources(i) || std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0;
         recordChanged = recordChanged || record;
-        m_changed[i] = record || !SameWork(works[i], m_drawn[i]);
+        m_changed[i] = record || !SameWork(works[i], DrawnWork(i));
     }
     // The main object's marks differ from the others'; the active handle or end of every
     // selected object is told by the selected part; the ends of a selected arc show whether
@@ -418,9 +440,12 @@ bool CanvasDamage::Meets(const QRect& reach, const QRect& area) const
 void CanvasDamage::RestoreUnchanged() const
 {
     ObjectWork* works = Doc().m_pObjectWork;
-    for (size_t i = 0; i < m_changed.size() && i < m_drawn.size(); ++i) {
-        if (!m_changed[i])
-            CopyWork(works[i], m_drawn[i]);
+    // Most of them the paint left alone: reading costs less than writing them all again.
+    const size_t count = std::min(m_changed.size(), m_records.size());
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* kept = DrawnWork(static_cast<int>(i));
+        if (!m_changed[i] && !SameWork(works[i], kept))
+            RestoreWork(works[i], kept);
     }
 }
 
@@ -505,10 +530,20 @@ void CanvasDamage::AdoptUnchanged(const QByteArray& content)
         return;
     ObjectWork* works = Doc().m_pObjectWork;
     for (int i = 0; i < count; ++i) {
-        if (!m_drawn[i].bSelected && !works[i].bSelected && SameSources(i)
+        if (!KeptSelected(DrawnWork(i)) && !works[i].bSelected && SameSources(i)
             && std::memcmp(&Doc().m_pObjects[i], &m_records[i], sizeof(ObjectRecord)) == 0)
-            CopyWork(works[i], m_drawn[i]);
+            RestoreWork(works[i], DrawnWork(i));
     }
+}
+
+unsigned char* CanvasDamage::DrawnWork(int i)
+{
+    return m_drawn.data() + static_cast<size_t>(i) * kKeptWork;
+}
+
+const unsigned char* CanvasDamage::DrawnWork(int i) const
+{
+    return m_drawn.data() + static_cast<size_t>(i) * kKeptWork;
 }
 
 void CanvasDamage::Keep(int i)
@@ -518,7 +553,7 @@ void CanvasDamage::Keep(int i)
     m_records[i] = o;
     m_pictures[i] = o.pPicture != 0 ? Doc().m_pictures.Shared(o.pPicture) : nullptr;
     m_plusHash[i] = PlusHash(o);
-    CopyWork(m_drawn[i], work);
+    KeepWork(DrawnWork(i), work);
     m_figureReach[i] = ChangedFigureReach(i);
     m_textReach[i] = TextReachOf(i);
     m_reach[i] = ReachOf(i, m_figureReach[i], m_textReach[i]);
@@ -530,7 +565,7 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
     const bool whole = !painted || static_cast<int>(m_records.size()) != count;
     if (whole) {
         m_records.resize(static_cast<size_t>(count));
-        m_drawn.resize(static_cast<size_t>(count));
+        m_drawn.resize(static_cast<size_t>(count) * kKeptWork);
         m_reach.resize(static_cast<size_t>(count));
         m_figureReach.resize(static_cast<size_t>(count));
         m_textReach.resize(static_cast<size_t>(count));

@@ -113,10 +113,13 @@ private:
     QByteArray m_content;
     QByteArray m_place;
     MainSelection m_main{-1, -1, -1, -1, 0};
-    // Whole copies of the records and of the work records as drawn, and the hash of each
-    // arc's work record after the paths were computed.
+    // Whole copies of the records, the work records as drawn (their letters left out),
+    // and the hash of each arc's work record after the paths were computed.
     std::vector<ObjectRecord> m_records;
-    std::vector<ObjectWork> m_drawn;
+    std::vector<unsigned char> m_drawn;
+    // What is kept of object i's work record as drawn.
+    unsigned char* DrawnWork(int i);
+    const unsigned char* DrawnWork(int i) const;
     std::vector<size_t> m_computedHash;
     std::vector<std::optional<QRect>> m_reach;
     std::vector<std::optional<QRect>> m_figureReach;

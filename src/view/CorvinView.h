@@ -235,6 +235,8 @@ public:
     // to pDC (client pixels), then the console and the overlay. `painted` is the part of
     // the client area the paint event covers (empty: all of it).
     void OnDraw(QPainter* pDC, const QRegion& painted = QRegion());
+    // After a paint of the window's `painted` region: what the window shows now.
+    void NoteWindowPaint(const QRegion& painted);
     // Draws the document into the back buffer (background, grid, objects, margins).
     void RenderBackBuffer();
     const QImage& BackBuffer() const { return m_backBuffer; }
@@ -879,6 +881,19 @@ private:
     bool m_bBackDirty = true;
     // A redraw was asked for: the part of the buffer that changed is painted again.
     bool m_bBackChanged = false;
+    // The parts of the buffer (client pixels) its last redraw painted, when it painted
+    // only parts of it.
+    std::optional<QRegion> m_bufferParts;
+    // What the window shows, when it shows one state throughout: the buffer's pixels (its
+    // cache key), whether the console is shown and active, where, and its image's key.
+    using WindowKey = std::array<qint64, 6>;
+    std::optional<WindowKey> m_windowKey;
+    // Where an overlay was drawn on the window since it last showed the buffer alone.
+    QRegion m_overlaySeen;
+    WindowKey WindowKeyNow() const;
+    // Brings the back buffer up to date for a redraw: the parts of the window to paint
+    // again, or nothing when the whole window has to be painted.
+    std::optional<QRegion> UpdateBufferForRedraw();
     CanvasDamage m_damage;
     // The scroll position the back buffer was drawn at.
     POINT m_ptBackScroll{0, 0};

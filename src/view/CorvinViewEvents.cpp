@@ -16,6 +16,7 @@ void CCorvinView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     OnDraw(&painter, event->region());
+    NoteWindowPaint(event->region());
 }
 
 void CCorvinView::resizeEvent(QResizeEvent* event)

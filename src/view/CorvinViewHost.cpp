@@ -4,11 +4,24 @@
 
 #include "platform/DocumentBase.h"
 
+#include <QWindow>
+
 void CCorvinView::RedrawNow()
 {
     m_bBackChanged = true;
-    if (viewport()->isVisible())
+    if (!viewport()->isVisible())
+        return;
+    // A window not shown on the screen yet is painted when it is, not before.
+    const QWindow* window = viewport()->window()->windowHandle();
+    if (!window || !window->isExposed()) {
         viewport()->repaint();
+        return;
+    }
+    const std::optional<QRegion> parts = UpdateBufferForRedraw();
+    if (!parts)
+        viewport()->repaint();
+    else if (!parts->isEmpty())
+        viewport()->repaint(*parts);
 }
 
 void CCorvinView::RefreshStatusBar()

@@ -87,6 +87,62 @@ void CCorvinView::OnDraw(QPainter* pDC, const QRegion& painted)
     m_bEraseBkgnd = FALSE;
 }
 
+CCorvinView::WindowKey CCorvinView::WindowKeyNow() const
+{
+    const DocHeader& h = Doc().m_docHeader;
+    const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
+    const bool shown = m_bConsoleShown;
+    return {m_backBuffer.cacheKey(), shown,     shown && m_bConsoleActive, shown ? c.x : 0,
+            shown ? c.y : 0,         shown ? m_consoleKeyed.cacheKey() : 0};
+}
+
+void CCorvinView::NoteWindowPaint(const QRegion& painted)
+{
+    // An overlay goes over the window where its rectangle says; a later redraw paints the
+    // buffer's pixels there again.
+    if (m_fnOverlay) {
+        const RECT& rc = m_rcSaveUnder;
+        if (rc == RECT{}) {
+            m_windowKey.reset();
+            return;
+        }
+        m_overlaySeen += QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized();
+    }
+    const WindowKey now = WindowKeyNow();
+    if ((QRegion(viewport()->rect()) - painted).isEmpty()) {
+        m_windowKey = now;
+        if (!m_fnOverlay)
+            m_overlaySeen = QRegion();
+    } else if (m_windowKey != now) {
+        m_windowKey.reset();
+    }
+}
+
+std::optional<QRegion> CCorvinView::UpdateBufferForRedraw()
+{
+    // Where the window showed the buffer as it stood and only parts of the buffer are
+    // painted again, the window needs only those parts (and wherever an overlay went) -
+    // less to copy and to send to the display.
+    const bool windowCurrent = m_windowKey && *m_windowKey == WindowKeyNow();
+    m_bufferParts.reset();
+    UpdateBackBuffer();
+    if (!windowCurrent || !m_bufferParts || m_fnOverlay)
+        return std::nullopt;
+    const QRegion parts = *m_bufferParts + m_overlaySeen;
+    // The console is drawn over the copy whole, never cut by a part.
+    if (m_bConsoleShown) {
+        constexpr int kConsoleReach = 76;
+        const DocHeader& h = Doc().m_docHeader;
+        const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
+        const QRect console(c.x - kConsoleReach, c.y - kConsoleReach, 2 * kConsoleReach + 1, 2 * kConsoleReach + 1);
+        if (parts.intersects(console | QRect(c.x - 65, c.y - 65, m_consoleKeyed.width(), m_consoleKeyed.height())))
+            return std::nullopt;
+    }
+    m_windowKey = WindowKeyNow();
+    m_overlaySeen = QRegion();
+    return parts;
+}
+
 bool CCorvinView::EnsureBackBuffer()
 {
     const QSize size = viewport()->size().expandedTo(QSize(1, 1));
@@ -328,6 +384,7 @@ void CCorvinView::RepaintDamage()
     }
     qCDebug(lcRedraw) << "limited:" << region.rectCount() << "parts";
     m_bBackChanged = false;
+    m_bufferParts = region;
 }
 
 void CCorvinView::PrepareRedraw()
