@@ -6,6 +6,7 @@
 #include "app/CorvinDoc.h"
 #include "app/RibbonGallery.h"
 #include "app/RibbonSlider.h"
+#include "app/StatusBarLayout.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
 #include "decotext/3DText.h"
@@ -122,7 +123,7 @@ void CFrameCommands::ClearInsertGuide()
         m_strInformation.clear();
     QStatusBar* bar = StatusBar();
     if (bar && bar->currentMessage() == guide)
-        bar->clearMessage();
+        ClearStatusMessage(bar);
 }
 
 bool CFrameCommands::InsertAtDropPoint(int nTool, const QPoint& ptGlobal)
@@ -166,7 +167,7 @@ void CFrameCommands::ShowInformation(const QString& strText)
     if (!bar)
         return;
     if (strText.isEmpty())
-        bar->clearMessage();
+        ClearStatusMessage(bar);
     else
         bar->showMessage(strText);
 }

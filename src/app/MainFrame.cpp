@@ -10,6 +10,7 @@
 #include "app/RibbonLook.h"
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
+#include "app/StatusBarLayout.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
 #include "app/WindowPlacement.h"
@@ -269,6 +270,7 @@ bool CMainFrame::CreateStatusPanes()
             bar->addWidget(pane);
         theApp.*(def.member) = pane;
     }
+    RepaintStatusBarOnlyWhenMoved(bar);
     return true;
 }
 

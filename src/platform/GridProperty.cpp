@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -452,6 +454,40 @@ QString CGridProperty::FormatValue() const
     }
 }
 
+namespace {
+
+// The value as it fits a cell of nWidth: whole when it fits, cut off with an ellipsis
+// otherwise. The widths of the texts drawn are kept per font and resolution: a page shows
+// the same values each time it comes back, and most fit their cells, which then spares
+// the text its layout for cutting.
+QString FittedValue(const QPainter& painter, const QString& text, int nWidth)
+{
+    struct Widths {
+        QFont font;
+        int nDpi = 0;
+        QHash<QString, int> advances;
+    };
+    static Widths widths;
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int nDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (widths.nDpi != nDpi || widths.font != painter.font() || widths.advances.size() > 4096) {
+        widths.font = painter.font();
+        widths.nDpi = nDpi;
+        widths.advances.clear();
+    }
+    auto found = widths.advances.constFind(text);
+    if (found == widths.advances.cend())
+        found = widths.advances.insert(text, metrics.horizontalAdvance(text));
+    // The advance is rounded to a pixel: a text that fits with a pixel to spare fits
+    // however it was rounded. A text of variants (U+009C between them) is left to the
+    // metrics, which choose among them.
+    if (*found + 1 <= nWidth && !text.contains(QChar(0x9C)))
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, nWidth);
+}
+
+} // namespace
+
 void CGridProperty::OnDrawValue(QPainter* pDC, const QRect& rect) const
 {
     QRect text = rect.adjusted(3, 0, -2, 0);
@@ -462,7 +498,7 @@ void CGridProperty::OnDrawValue(QPainter* pDC, const QRect& rect) const
         pDC->drawRect(swatch.adjusted(0, 0, -1, -1));
         text.setLeft(swatch.right() + 5);
     }
-    const QString shown = pDC->fontMetrics().elidedText(FormatValue(), Qt::ElideRight, text.width());
+    const QString shown = FittedValue(*pDC, FormatValue(), text.width());
     pDC->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
 }
 

@@ -302,6 +302,10 @@ void CPropertyGrid::SetVSDotNetLook(bool bFlat)
 
 void CPropertyGrid::MarkModifiedProperties(bool bMark)
 {
+    // The owner says so with every page, before the rows it shows go: every row already
+    // has the look of the marking it was given.
+    if (bMark == m_bMarkModified)
+        return;
     m_bMarkModified = bMark;
     for (auto& group : m_groups)
         for (int i = 0; i < group->GetSubItemsCount(); ++i)

@@ -269,7 +269,6 @@ void StoreShadow(PaneEdit& e, Field& field, Field value, int nCode)
     field = value;
     if (CCorvinView* view = ViewOf(e))
         view->CopyAttributeToSelection(nCode);
-    e.pane.AdjustLayout();
     Host().RedrawNow();
     Host().SetModifiedFlag();
     Host().RefreshStatusBar();
@@ -309,7 +308,6 @@ void EditStyle(PaneEdit& e)
     Host().RedrawNow();
     Host().SetModifiedFlag();
     Host().RefreshStatusBar();
-    e.pane.AdjustLayout();
     e.row.SetOriginalValue(e.row.GetValue());
 }
 

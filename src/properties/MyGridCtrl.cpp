@@ -97,7 +97,6 @@ void CMyGridCtrl::FollowUp(int nObject, bool bOutline, const std::function<void(
     }
     if (Doc().m_pObjects[nObject].nKind == OBJ_TEXT && !DecoText().Make3DText(nObject) && fnRenderFailed)
         fnRenderFailed();
-    m_pPane->AdjustLayout();
     Host().RedrawNow();
     Host().SetModifiedFlag();
     Host().RefreshStatusBar();

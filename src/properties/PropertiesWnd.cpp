@@ -85,7 +85,6 @@ int CPropertiesWnd::OnCreate()
         return -1;
     PrepareGrid();
     setWindowTitle(QString::fromUtf8(g_strPropertyCaptions[PAGE_NONE]));
-    AdjustLayout();
     return 0;
 }
 
@@ -148,7 +147,9 @@ void CPropertiesWnd::ShowProperties(int nPage)
     // Every name of the page whole, while the values keep the larger part of the pane.
     m_pGrid->FitNameColumn(NAME_COLUMN_MIN, NAME_COLUMN_MAX_PERCENT);
     setWindowTitle(QString::fromUtf8(g_strPropertyCaptions[nPage]));
-    AdjustLayout();
+    // The grid asks for the same size whatever page it shows, and the layouts follow what
+    // its tree and description ask for by themselves: the dock and the window are not
+    // asked to lay themselves out again (and to repaint the window's separators).
     m_pGrid->LayOutRows();
 }
 
@@ -316,7 +317,6 @@ void CPropertiesWnd::AddExpandedGroup(std::unique_ptr<CGridProperty> pGroup)
     CGridProperty* group = m_pGrid->AddProperty(std::move(pGroup));
     if (group && group->Item())
         group->Item()->setExpanded(true);
-    AdjustLayout();
 }
 
 void CPropertiesWnd::PrepareGrid()
@@ -359,14 +359,6 @@ void CPropertiesWnd::LoadGridColors()
                                                          : Profile::GetColor(QStringLiteral("Subject"), key, 0);
     }
     m_pGrid->SetCustomColors(colors);
-}
-
-void CPropertiesWnd::AdjustLayout()
-{
-    // The grid is the dock's widget and fills its client area; a new page only needs the
-    // layout worked out again.
-    if (m_pGrid)
-        m_pGrid->updateGeometry();
 }
 
 int CPropertiesWnd::DefaultWidth() const

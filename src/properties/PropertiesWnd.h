@@ -60,7 +60,6 @@ public:
     void ShowProperties(int nPage);
     void SetGridFont();
     void LoadGridColors();
-    void AdjustLayout();
     // The width the pane starts with while the user has set none: every row name whole
     // in the name column, within reason.
     int DefaultWidth() const;

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -348,3 +350,49 @@ TEST_F(PropertyGridTest, AColourEditorsPartsNeverOverlapInANarrowCell)
 }
 
 } // namespace
+
+namespace {
+
+// A value cell of nWidth drawn by the row, and as the metrics cut its text themselves.
+struct ValueCell {
+    QImage drawn;
+    QImage expected;
+};
+
+ValueCell DrawValueCell(const CGridProperty& row, int nWidth)
+{
+    ValueCell cell{QImage(nWidth + 8, 24, QImage::Format_ARGB32_Premultiplied), {}};
+    cell.drawn.fill(Qt::white);
+    cell.expected = cell.drawn;
+    const QRect rect(0, 0, nWidth, 24);
+    {
+        QPainter painter(&cell.drawn);
+        row.OnDrawValue(&painter, rect);
+    }
+    QPainter painter(&cell.expected);
+    const QRect text = rect.adjusted(3, 0, -2, 0);
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(row.FormatValue(), Qt::ElideRight, text.width()));
+    return cell;
+}
+
+} // namespace
+
+// A value is drawn whole where it fits its cell and cut off with an ellipsis where it does
+// not, to the pixel, at every width about its own (twice: the second time its width is
+// known).
+TEST_F(PropertyGridTest, AValueIsDrawnWholeWhereItFitsAndCutOffWhereItDoesNot)
+{
+    for (const QString& text : {QStringLiteral("テキストの折り返しと配置"), QStringLiteral("Meiryo UI 12pt"),
+                                QStringLiteral("1234, 5678")}) {
+        const auto row = CGridProperty::MakeList(QStringLiteral("名前"), text, QString());
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int nAdvance = QPainter(&probe).fontMetrics().horizontalAdvance(text);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int nWidth = nAdvance - 3; nWidth <= nAdvance + 8; ++nWidth) {
+                const ValueCell cell = DrawValueCell(*row, nWidth);
+                EXPECT_EQ(cell.drawn, cell.expected) << text.toStdString() << " in " << nWidth << ", pass " << pass;
+            }
+        }
+    }
+}
