@@ -439,26 +439,31 @@ void CCorvinView::PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& p
 std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, const QRect& now) const
 {
     // The paint engine places the pixels of a straight line by where the image's edge cuts
-    // it: where such a line crosses the edge of the buffer before or after a scroll, the
-    // pixels moved with the scroll are not those of a paint at the new place. Nor are any
-    // an object draws whose pixels follow from where the buffer lies (dashes, shadows,
-    // fills laid from the buffer's corner ...), wherever it reaches.
-    const auto cut = [](const QRect& reach, const QRect& buffer) {
-        return reach.intersects(buffer) && !buffer.contains(reach);
+    // it, and starts a dash pattern afresh there: where such a line crosses the edge of the
+    // buffer before or after a scroll, the pixels moved with the scroll are not those of a
+    // paint at the new place. Nor are any an object draws whose pixels follow from where
+    // the buffer lies (shadows, fills laid from the buffer's corner ...), wherever it
+    // reaches.
+    const auto cut = [&](const QRect& reach) {
+        return reach.intersects(now) && (!now.contains(reach) || (reach.intersects(before) && !before.contains(reach)));
     };
     QRegion parts;
+    const auto add = [&](const QRect& reach) { parts += (reach & now).translated(-now.topLeft()); };
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
         const std::optional<QRect> lines = StraightLineReach(i);
         if (!lines)
             return std::nullopt;
-        if (!DrawsAlikeAnywhere(i)) {
-            const std::optional<QRect> reach = m_damage.KeptReach(i);
-            if (!reach)
-                return std::nullopt;
-            parts += ((*reach | *lines) & now).translated(-now.topLeft());
-        } else if (!lines->isEmpty() && (cut(*lines, before) || cut(*lines, now))) {
-            parts += (*lines & now).translated(-now.topLeft());
+        if (DrawsAlikeAnywhere(i)) {
+            if (!lines->isEmpty() && cut(*lines))
+                add(*lines);
+            continue;
         }
+        std::optional<QRect> reach = m_damage.KeptReach(i);
+        if (!reach)
+            return std::nullopt;
+        *reach |= *lines;
+        if (!DrawsAlikeWhereUncut(i) || cut(*reach))
+            add(*reach);
     }
     return parts;
 }
