@@ -788,6 +788,7 @@ private:
     // the editing state the marks show), and where the buffer lies.
     QByteArray PaintContentKey() const;
     QByteArray PaintPlaceKey() const;
+    QByteArray PaintPlaceKeyAt(POINT s) const;
     // The objects computed for a tracked paint on pDC, the options that draw them.
     RenderOptions TrackedOptions(QPainter* pDC, bool bKeepTexts);
     // The parts of a buffer lying at `now` (pixels of it) where the objects drawn by a

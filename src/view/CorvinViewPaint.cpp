@@ -164,7 +164,11 @@ QByteArray CCorvinView::PaintContentKey() const
 
 QByteArray CCorvinView::PaintPlaceKey() const
 {
-    const POINT s = GetScrollPosition();
+    return PaintPlaceKeyAt(GetScrollPosition());
+}
+
+QByteArray CCorvinView::PaintPlaceKeyAt(POINT s) const
+{
     const int place[4] = {s.x, s.y, m_backBuffer.width(), m_backBuffer.height()};
     return QByteArray(reinterpret_cast<const char*>(place), sizeof place);
 }
@@ -403,7 +407,7 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
     why = !unlike ? "an object of unknown reach" : CoversMostOf(strips + *unlike, w, h) ? "the parts cover most of the buffer" : "";
     if (*why != '\0')
         return false;
-    const QByteArray before = PaintPlaceKey();
+    const QByteArray before = PaintPlaceKeyAt(m_ptBackScroll);
     MovePixels(m_backBuffer, -dx, -dy);
     MovePixels(m_backdrop, -dx, -dy);
     PaintBackdropParts(m_backdrop, s, strips);
