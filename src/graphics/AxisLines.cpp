@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -46,16 +47,38 @@ public:
             ++m_index;
     }
     bool On() const { return m_d.ends.empty() || (m_index % 2) == 0; }
-    void Next()
+    // One pixel on; TRUE when the pattern starts again.
+    bool Next()
     {
         if (m_d.ends.empty())
-            return;
+            return false;
         m_offset += 64;
         if (m_offset >= m_d.ends[m_index]) {
             ++m_index;
             if (m_index == m_d.ends.size()) {
                 m_index = 0;
                 m_offset %= m_d.length;
+                return true;
+            }
+        }
+        return false;
+    }
+    // `count` pixels on. Each time the pattern starts again with an offset it started
+    // with before, the walk is where it was then: the whole rounds between are skipped,
+    // so that a line reaching far before the image costs a few rounds of its pattern.
+    void Skip(int64_t count)
+    {
+        if (m_d.ends.empty())
+            return;
+        std::unordered_map<int, int64_t> starts; // offset -> pixels walked when it started
+        for (int64_t k = 0; k < count;) {
+            ++k;
+            if (!Next())
+                continue;
+            const auto [at, fresh] = starts.try_emplace(m_offset, k);
+            if (!fresh) {
+                const int64_t round = k - at->second;
+                k += (count - k) / round * round;
             }
         }
     }
@@ -73,12 +96,16 @@ bool PlainPen(const QPen& pen)
 }
 
 // The pixels of a line along one axis from a to b (a < b, device pixels) with the image
-// `size` pixels long on that axis: the engine cuts the line one pixel before the image's
-// start, and the pattern starts afresh where it is cut.
+// `size` pixels long on that axis. The engine cuts the line one pixel before the image's
+// start and starts the pattern afresh there; here the pattern runs on from the line's own
+// start, so that a line shows the same pixels wherever the image lies and the pixels
+// moved with a scroll are those a paint at the new place gives.
 void WalkLine(int64_t a, int64_t b, int size, const Dashes& dashes, const auto& put)
 {
     DashWalk walk(dashes);
-    for (int64_t p = std::max<int64_t>(a, -1), end = std::min<int64_t>(b, size); p < end; ++p, walk.Next()) {
+    const int64_t first = std::max<int64_t>(a, -1);
+    walk.Skip(first - a);
+    for (int64_t p = first, end = std::min<int64_t>(b, size); p < end; ++p, walk.Next()) {
         if (p >= 0 && walk.On())
             put(static_cast<int>(p));
     }

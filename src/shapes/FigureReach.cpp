@@ -187,9 +187,14 @@ bool IsSolidLine(int nLineStyle)
     return nLineStyle == LINE_SOLID;
 }
 
-} // namespace
+// Solid lines and lines of one pass with a dash pattern, which starts afresh only where
+// the image cuts the line.
+bool IsSolidOrDashedLine(int nLineStyle)
+{
+    return nLineStyle == LINE_SOLID || (nLineStyle >= LINE_DASH && nLineStyle <= LINE_DASHDOTDOT);
+}
 
-bool DrawsAlikeAnywhere(int i)
+bool DrawsAlikeWithLines(int i, bool (*fnLineAlike)(int))
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     // An arc starts the random sequence afresh from its id: what it draws from it is the
@@ -197,13 +202,25 @@ bool DrawsAlikeAnywhere(int i)
     const bool arc = IsPlainArc(o) || (o.nKind == OBJ_ARC && o.nArcKind == ARC_WAVE);
     if (!(IsPlainNode(o) || arc) || !DrawsNoRandomColour(o))
         return false;
-    if (o.crShadow != CLR_NONE_VALUE || !IsCanvasFill(o.fillFace) || !IsSolidLine(o.nLineStyle))
+    if (o.crShadow != CLR_NONE_VALUE || !IsCanvasFill(o.fillFace) || !fnLineAlike(o.nLineStyle))
         return false;
-    if (o.bTextSeparate && !IsSolidLine(o.nTextRectLineStyle))
+    if (o.bTextSeparate && !fnLineAlike(o.nTextRectLineStyle))
         return false;
-    return o.nKind != OBJ_ARC || std::all_of(std::begin(o.aArcEnd), std::end(o.aArcEnd), [](const ArcEnd& e) {
-               return IsSolidLine(e.nLineStyle);
+    return o.nKind != OBJ_ARC || std::all_of(std::begin(o.aArcEnd), std::end(o.aArcEnd), [fnLineAlike](const ArcEnd& e) {
+               return fnLineAlike(e.nLineStyle);
            });
+}
+
+} // namespace
+
+bool DrawsAlikeAnywhere(int i)
+{
+    return DrawsAlikeWithLines(i, IsSolidLine);
+}
+
+bool DrawsAlikeWhereUncut(int i)
+{
+    return DrawsAlikeWithLines(i, IsSolidOrDashedLine);
 }
 
 namespace {

@@ -38,3 +38,6 @@ void SkipFigureDraws(int i);
 // passes reads the pixel under it), no shadow (blurred within the image), nothing from the
 // random sequence.
 bool DrawsAlikeAnywhere(int i);
+// TRUE when object i draws as above with its lines dashed as well: the same pixels at the
+// same canvas place wherever the image lies as long as the image's edge cuts none of it.
+bool DrawsAlikeWhereUncut(int i);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -371,6 +372,8 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
     if (!m_bSamePlace)
         return std::nullopt;
     std::vector<QRect> damage;
+    for (const QRect& part : m_moved)
+        AddPart(damage, part);
     for (int i = 0, count = static_cast<int>(m_changed.size()); i < count; ++i) {
         if (!m_changed[i])
             continue;
@@ -576,6 +579,7 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
     // whole paint whose objects were compared with the last, as after a scroll) drew what
     // they drew last time: what is kept of them stands. Copying it again for every object
     // would cost a scroll more than a tenth of its paint.
+    m_moved.clear();
     bool inside = true;
     for (int i = 0; i < count; ++i) {
         const bool changed = i < static_cast<int>(m_changed.size()) && m_changed[i];
@@ -589,7 +593,20 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
     return inside;
 }
 
-void CanvasDamage::Forget()
+void CanvasDamage::MovedTo(const QByteArray& from, const QByteArray& to, std::vector<QRect> parts)
 {
-    m_bValid = false;
+    if (!m_bValid || from != m_place) {
+        m_bValid = false;
+        return;
+    }
+    // Reaches and texts are kept in canvas pixels: they hold at any place.
+    m_place = to;
+    m_moved = std::move(parts);
+}
+
+std::optional<QRect> CanvasDamage::KeptReach(int i) const
+{
+    if (!m_bValid || i < 0 || i >= static_cast<int>(m_reach.size()))
+        return std::nullopt;
+    return m_reach[i];
 }

@@ -75,9 +75,13 @@ public:
     // the buffer has to be painted whole.
     bool EndPaint(const std::optional<std::vector<QRect>>& painted);
 
-    // Nothing is known of the buffer any more (its pixels were moved and strips painted
-    // on their own): the next paint paints it whole.
-    void Forget();
+    // The buffer's pixels were moved from the place `from` to `to` (as BeginPaint takes
+    // them) with what they show: the next paint begun at `to` also paints `parts` (canvas
+    // pixels: those uncovered and those the move did not bring right). Nothing is kept
+    // when the last paint was not at `from`.
+    void MovedTo(const QByteArray& from, const QByteArray& to, std::vector<QRect> parts);
+    // The reach of object i at the last paint (canvas pixels); nothing when not known.
+    std::optional<QRect> KeptReach(int i) const;
 
     // After the document was replaced by a stored state of it (undo, redo) in the view
     // state `content`, with every work record cleared and the outlines computed: each
@@ -129,6 +133,7 @@ private:
     std::vector<size_t> m_plusHash;
     std::vector<char> m_changed; // for the paint begun
     std::vector<QRect> m_parts;  // the parts it redraws, when it redraws parts
+    std::vector<QRect> m_moved;  // the parts a move of the buffer left to paint
     // TRUE when the reach meets the area of the paint and, in a redraw of parts, one of them.
     bool Meets(const QRect& reach, const QRect& area) const;
 };

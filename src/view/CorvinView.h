@@ -767,12 +767,16 @@ private:
     unsigned m_nSnapshotsAtPress = 0;
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
     bool EnsureBackBuffer();
-    // Brings the back buffer up to date: drawn again when out of date, moved and its
-    // uncovered strips drawn when only the scroll position changed.
+    // Brings the back buffer up to date: drawn again when out of date, its pixels moved
+    // after a scroll, and the parts that changed or came into view drawn again.
     void UpdateBackBuffer();
-    // Moves the back buffer's pixels to the scroll position s and draws the strips that
-    // come into view; FALSE (nothing done) when a paint of the whole buffer is needed.
-    bool ScrollBackBuffer(POINT s);
+    // Moves the back buffer's pixels and the backdrop's to the scroll position s and
+    // draws the backdrop's strips that come into view; the damage record is left to paint
+    // those strips and the parts the move did not bring right (RepaintDamage). FALSE
+    // (nothing done) when a paint of the whole buffer is needed, and `why`.
+    bool ScrollBackBuffer(POINT s, const char*& why);
+    // Draws the backdrop of a buffer at scroll position s into its parts (pixels of it).
+    void PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& parts);
     // Draws the canvas into the image as the view shows it with the image's top left at
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
     // canvas. bKeepBackdrop: a plain background is kept for the next paint of the image.
@@ -792,15 +796,13 @@ private:
     // the editing state the marks show), and where the buffer lies.
     QByteArray PaintContentKey() const;
     QByteArray PaintPlaceKey() const;
+    QByteArray PaintPlaceKeyAt(POINT s) const;
     // The objects computed for a tracked paint on pDC, the options that draw them.
     RenderOptions TrackedOptions(QPainter* pDC, bool bKeepTexts);
-    // TRUE when the whole paint draws the same pixels at each canvas place wherever the
-    // buffer lies, so that pixels still on screen after a scroll can be kept.
-    bool PaintFollowsCanvas() const;
-    // The parts of a buffer lying at `now` (pixels of it) where the lines drawn by a paint
-    // of a buffer at `before` and moved there may differ from a paint at `now`; nothing
-    // when that is not known.
-    static std::optional<QRegion> LinesCutByEdges(const QRect& before, const QRect& now);
+    // The parts of a buffer lying at `now` (pixels of it) where the objects drawn by a
+    // paint of a buffer at `before` and moved there may differ from a paint at `now`;
+    // nothing when that is not known.
+    std::optional<QRegion> PartsUnlikeAfterMove(const QRect& before, const QRect& now) const;
     // Applies a total size to the scroll bars.
     void ApplyScrollRange();
     void ScrollTo(int x, int y);

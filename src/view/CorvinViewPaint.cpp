@@ -33,7 +33,7 @@
 Q_LOGGING_CATEGORY(lcRedraw, "tessaline.view.redraw", QtWarningMsg)
 
 namespace {
-bool IsPlainBackground(const DocHeader& h);
+bool BackgroundFollowsCanvas(const DocHeader& h);
 bool IsKeptBackground(const DocHeader& h);
 
 CanvasDamage::MainSelection MainSelectionNow(const CanvasEditState& edit)
@@ -183,24 +183,25 @@ void CCorvinView::UpdateBackBuffer()
         RenderBackBuffer();
         return;
     }
-    if (m_bBackChanged) {
-        if (s != m_ptBackScroll) {
-            qCDebug(lcRedraw) << "whole: scrolled and changed";
-            RenderBackBuffer();
-        } else {
+    if (s == m_ptBackScroll) {
+        if (m_bBackChanged)
             RepaintDamage();
-        }
         return;
     }
-    // Only the scroll position changed: the pixels still on screen are moved where they
-    // can be, else the buffer is painted at the new place, leaving out the texts known to
-    // lie off it.
-    if (s == m_ptBackScroll)
-        return;
-    if (ScrollBackBuffer(s)) {
+    // The scroll position changed (Tab brings the object it selects into view): the
+    // pixels still on screen are moved where they can be and the rest painted as the parts
+    // that changed are, else the buffer is painted at the new place, leaving out the texts
+    // known to lie off it when nothing but the place changed.
+    const bool changed = m_bBackChanged;
+    const char* why = "";
+    if (ScrollBackBuffer(s, why)) {
         qCDebug(lcRedraw) << "scrolled";
+        RepaintDamage();
+    } else if (changed) {
+        qCDebug(lcRedraw) << "whole: scrolled and changed," << why;
+        RenderBackBuffer();
     } else {
-        qCDebug(lcRedraw) << "whole: scrolled";
+        qCDebug(lcRedraw) << "whole: scrolled," << why;
         PaintWholeBuffer(true);
     }
 }
@@ -237,7 +238,11 @@ QByteArray CCorvinView::PaintContentKey() const
 
 QByteArray CCorvinView::PaintPlaceKey() const
 {
-    const POINT s = GetScrollPosition();
+    return PaintPlaceKeyAt(GetScrollPosition());
+}
+
+QByteArray CCorvinView::PaintPlaceKeyAt(POINT s) const
+{
     const int place[4] = {s.x, s.y, m_backBuffer.width(), m_backBuffer.height()};
     return QByteArray(reinterpret_cast<const char*>(place), sizeof place);
 }
@@ -408,12 +413,12 @@ bool CCorvinView::EnsureRedrawImage()
 
 namespace {
 
-// A background of one colour: the same wherever the buffer lies (a gradation's and a
-// texture's pieces fall where the buffer cuts them, a random colour draws from the random
-// sequence).
-bool IsPlainBackground(const DocHeader& h)
+// A background the same at each canvas place wherever the buffer lies: one colour, or a
+// gradation, whose colours run by the canvas's coordinates (a texture's tiles are laid
+// from the buffer's corner, a random colour draws from the random sequence).
+bool BackgroundFollowsCanvas(const DocHeader& h)
 {
-    return h.nBkKind != 2 && h.nBkKind != 3 && h.nBkKind != 4 && !TextureCache::IsTextureFill(h.nBkKind);
+    return h.nBkKind != 3 && h.nBkKind != 4 && !TextureCache::IsTextureFill(h.nBkKind);
 }
 
 // A background drawn once for a buffer's place and kept while its key stays: any but a
@@ -451,71 +456,95 @@ void MovePixels(QImage& image, int dx, int dy)
 
 } // namespace
 
-bool CCorvinView::ScrollBackBuffer(POINT s)
+bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
 {
     const int dx = s.x - m_ptBackScroll.x;
     const int dy = s.y - m_ptBackScroll.y;
     const int w = m_backBuffer.width();
     const int h = m_backBuffer.height();
-    if (std::abs(dx) >= w || std::abs(dy) >= h || m_backBuffer.depth() != 32 || !PaintFollowsCanvas())
+    // The backdrop (background and grid under the objects) kept for the buffer's place
+    // moves with it.
+    why = std::abs(dx) >= w || std::abs(dy) >= h || m_backBuffer.depth() != 32 ? "nothing left on screen"
+          : !BackgroundFollowsCanvas(Doc().m_docHeader)                       ? "a background laid from the buffer"
+          : BackdropKeyAt(w, h, m_ptBackScroll) != m_backdropKey || !SameLayout(m_backdrop, m_backBuffer)
+              ? "no background kept for the buffer"
+              : "";
+    if (*why != '\0')
         return false;
-    // The columns uncovered at the side and the rows uncovered above or below the rest,
-    // and wherever a straight line cut by the edge of the buffer before or after the
-    // scroll reaches; drawn on an image of the buffer's size and place, where lines are
-    // cut as a paint of the whole buffer cuts them.
-    QRegion parts;
+    // The columns uncovered at the side and the rows uncovered above or below the rest.
+    QRegion strips;
     if (dx != 0)
-        parts += QRect(dx > 0 ? w - dx : 0, 0, std::abs(dx), h);
+        strips += QRect(dx > 0 ? w - dx : 0, 0, std::abs(dx), h);
     if (dy != 0)
-        parts += QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
-    const std::optional<QRegion> cut = LinesCutByEdges(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)),
-                                                       QRect(QPoint(s.x, s.y), QSize(w, h)));
-    if (!cut)
+        strips += QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
+    const QRect now(QPoint(s.x, s.y), QSize(w, h));
+    const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now);
+    why = !unlike ? "an object of unknown reach" : CoversMostOf(strips + *unlike, w, h) ? "the parts cover most of the buffer" : "";
+    if (*why != '\0')
         return false;
-    parts += *cut;
-    if (CoversMostOf(parts, w, h) || !EnsureRedrawImage())
-        return false;
+    const QByteArray before = PaintPlaceKeyAt(m_ptBackScroll);
     MovePixels(m_backBuffer, -dx, -dy);
-    PaintCanvasArea(m_redrawImage, s, false, false, false, parts);
-    for (const QRect& part : parts)
-        CopyPixels(m_backBuffer, part.topLeft(), m_redrawImage, part);
+    MovePixels(m_backdrop, -dx, -dy);
+    PaintBackdropParts(m_backdrop, s, strips);
+    m_backdropKey = BackdropKeyAt(w, h, s);
     m_ptBackScroll = s;
-    // The strips' paint left the work records as it found them only in part.
-    m_damage.Forget();
+    // The rest is painted as the parts that changed are.
+    std::vector<QRect> parts;
+    for (const QRect& part : strips + *unlike)
+        parts.push_back(part.translated(now.topLeft()));
+    m_damage.MovedTo(before, PaintPlaceKey(), std::move(parts));
+    m_bBackChanged = true;
     return true;
 }
 
-std::optional<QRegion> CCorvinView::LinesCutByEdges(const QRect& before, const QRect& now)
+void CCorvinView::PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& parts)
+{
+    // Each part is drawn on an image of its own at its place: the background and the grid
+    // are the same at each canvas place wherever the image lies.
+    const RenderOptions options = ScreenOptions();
+    for (const QRect& part : parts) {
+        QImage piece(part.size(), backdrop.format());
+        if (piece.isNull())
+            continue;
+        QPainter p(&piece);
+        p.translate(-(s.x + part.x()), -(s.y + part.y()));
+        p.setBackgroundMode(Qt::TransparentMode);
+        DrawDocumentBackdrop(&p, options, m_apTexture);
+        p.end();
+        CopyPixels(backdrop, part.topLeft(), piece, piece.rect());
+    }
+}
+
+std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, const QRect& now) const
 {
     // The paint engine places the pixels of a straight line by where the image's edge cuts
-    // it: where such a line crosses the edge of the buffer before or after a scroll, the
-    // pixels moved with the scroll are not those of a paint at the new place.
-    const auto cut = [](const QRect& reach, const QRect& buffer) {
-        return reach.intersects(buffer) && !buffer.contains(reach);
+    // it, and starts a dash pattern afresh there: where such a line crosses the edge of the
+    // buffer before or after a scroll, the pixels moved with the scroll are not those of a
+    // paint at the new place. Nor are any an object draws whose pixels follow from where
+    // the buffer lies (shadows, fills laid from the buffer's corner ...), wherever it
+    // reaches.
+    const auto cut = [&](const QRect& reach) {
+        return reach.intersects(now) && (!now.contains(reach) || (reach.intersects(before) && !before.contains(reach)));
     };
     QRegion parts;
+    const auto add = [&](const QRect& reach) { parts += (reach & now).translated(-now.topLeft()); };
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
         const std::optional<QRect> lines = StraightLineReach(i);
         if (!lines)
             return std::nullopt;
-        if (!lines->isEmpty() && (cut(*lines, before) || cut(*lines, now)))
-            parts += (*lines & now).translated(-now.topLeft());
+        if (DrawsAlikeAnywhere(i)) {
+            if (!lines->isEmpty() && cut(*lines))
+                add(*lines);
+            continue;
+        }
+        std::optional<QRect> reach = m_damage.KeptReach(i);
+        if (!reach)
+            return std::nullopt;
+        *reach |= *lines;
+        if (!DrawsAlikeWhereUncut(i) || cut(*reach))
+            add(*reach);
     }
     return parts;
-}
-
-bool CCorvinView::PaintFollowsCanvas() const
-{
-    // The grid's dotted and dashed lines start their pattern afresh where the buffer cuts
-    // them: a grid is drawn afresh with the rest.
-    const DocHeader& h = Doc().m_docHeader;
-    if (!IsPlainBackground(h) || h.nGrid >= 1)
-        return false;
-    for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
-        if (!DrawsAlikeAnywhere(i))
-            return false;
-    }
-    return true;
 }
 
 CCorvinView::BackdropKey CCorvinView::BackdropKeyAt(int w, int hgt, POINT s) const

@@ -1,5 +1,5 @@
 // Level and upright lines written straight into the image against the painter's own
-// drawing of them: lines that start and end inside the image and outside it on every
+// drawing of them uncut: lines that start and end inside the image and outside it on every
 // side, moved by the painter, each pen the grid draws with and a few more patterns.
 #include "graphics/AxisLines.h"
 
@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,44 @@ Drawn Draw(QSize size, QPoint move, const QVector<QLine>& lines, const QPen& pen
     return d;
 }
 
+// The painter's own pixels of the lines as it draws them uncut: a line starting more than a
+// pixel before the image is cut there by the painter, which starts its pattern afresh; it
+// is drawn alone on a strip one pixel thick that holds it from its start, and the pixels it
+// sets taken from there. Lines of one colour: the order they go in does not matter.
+QImage PaintedUncut(QSize size, QPoint move, const QVector<QLine>& lines, const QPen& pen)
+{
+    QVector<QLine> inside;
+    std::vector<QLine> cut;
+    for (const QLine& l : lines) {
+        const QLine at = l.translated(move);
+        if ((at.x1() == at.x2() ? at.y1() : at.x1()) < -1)
+            cut.push_back(at);
+        else
+            inside.append(l);
+    }
+    QImage image = Draw(size, move, inside, pen, false).image;
+    const QRgb colour = pen.color().rgb();
+    for (const QLine& at : cut) {
+        const bool upright = at.x1() == at.x2();
+        const int from = upright ? at.y1() : at.x1();
+        const int to = std::min(upright ? at.y2() : at.x2(), upright ? size.height() : size.width());
+        const int across = upright ? at.x1() : at.y1();
+        if (to <= 0 || across < 0 || across >= (upright ? size.width() : size.height()))
+            continue;
+        QImage strip(to - from, 1, QImage::Format_RGB32);
+        strip.fill(Qt::white);
+        QPainter p(&strip);
+        p.setPen(pen);
+        p.drawLine(0, 0, to - from, 0);
+        p.end();
+        for (int k = -from; k < to - from; ++k) {
+            if (strip.pixel(k, 0) == colour)
+                image.setPixel(upright ? across : from + k, upright ? from + k : across, colour);
+        }
+    }
+    return image;
+}
+
 TEST(AxisLinesTest, EveryPixelIsThePaintersOwn)
 {
     std::mt19937 random(20261215);
@@ -74,15 +114,38 @@ TEST(AxisLinesTest, EveryPixelIsThePaintersOwn)
                 const QVector<QLine> lines = RandomLines(random, size, move, 60);
                 const QPen pen = Pen(qRgb(40, 90, 160), pattern);
                 const Drawn direct = Draw(size, move, lines, pen, true);
-                const Drawn painted = Draw(size, move, lines, pen, false);
+                const QImage painted = PaintedUncut(size, move, lines, pen);
                 ASSERT_TRUE(direct.direct);
                 int differ = 0;
                 for (int y = 0; y < size.height(); ++y)
                     for (int x = 0; x < size.width(); ++x)
-                        differ += direct.image.pixel(x, y) != painted.image.pixel(x, y) ? 1 : 0;
+                        differ += direct.image.pixel(x, y) != painted.pixel(x, y) ? 1 : 0;
                 EXPECT_EQ(differ, 0) << "pattern of " << pattern.size() << " dashes, " << size.width() << " x "
                                      << size.height() << ", moved by " << move.x() << ", " << move.y();
             }
+        }
+    }
+}
+
+// A line's pixels stay where they are on the canvas wherever the image lies over it, as the
+// pixels a scroll moves must: the grid's lines run from the canvas's corner, far before an
+// image scrolled deep into a large canvas.
+TEST(AxisLinesTest, PixelsDoNotDependOnWhereTheImageLies)
+{
+    const QVector<QLine> lines{QLine(7, 0, 7, 90000), QLine(0, 11, 90000, 11), QLine(3, -40, 3, 500),
+                               QLine(-5000, 52, 700, 52)};
+    const QSize size(64, 64);
+    for (const QVector<qreal>& pattern : {QVector<qreal>{1, 2}, QVector<qreal>{4, 2}, QVector<qreal>{5, 2, 1, 2},
+                                          QVector<qreal>{0.1, 0.1}}) {
+        const QPen pen = Pen(qRgb(0, 0, 0), pattern);
+        for (const int scroll : {1, 2, 3, 29, 61, 4097, 77777}) {
+            // The image at the scroll, and one 13 pixels before it along both axes: the
+            // pixels they share must agree.
+            const QPoint at(-scroll, -scroll);
+            const QImage here = Draw(size, at, lines, pen, true).image;
+            const QImage before = Draw(size, at + QPoint(13, 13), lines, pen, true).image;
+            EXPECT_EQ(here.copy(0, 0, 51, 51), before.copy(13, 13, 51, 51))
+                << pattern.size() << " dashes, scrolled by " << scroll;
         }
     }
 }

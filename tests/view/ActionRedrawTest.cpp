@@ -3,13 +3,16 @@
 // Esc) and once the event loop has run the repaints it asked for, the window shows what a
 // paint of the whole buffer shows at the same place, and the work records are those that
 // paint leaves: nothing stale, nothing missing. The documents: the benchmark document
-// (grid, dotted lines) and the same with shadows, wide lines and arrow ends.
+// (grid, dotted lines), the same with shadows, wide lines and arrow ends, and the same on a
+// gradation with the grid over the objects (a scroll moves the pixels of the grid and the
+// gradation with the rest).
 #include "DecoViewFixture.h"
 
 #include "scenes/CanvasScene.h"
 
 #include "WholePaintCheck.h"
 #include "document/DisplaySwitches.h"
+#include "edit/KeyInput.h"
 #include "graphics/Colors.h"
 #include "shapes/ShapeObjects.h"
 
@@ -23,7 +26,7 @@
 
 namespace {
 
-enum class Scene { Plain, Shadows };
+enum class Scene { Plain, Shadows, Gradation };
 
 class ActionRedrawTest : public DecoViewFixture, public testing::WithParamInterface<Scene> {
 protected:
@@ -33,12 +36,29 @@ protected:
         bench_canvas::MakeDocument();
         if (GetParam() == Scene::Shadows)
             bench_canvas::AddReachingDecorations();
+        m_gridForward = DisplaySwitches().m_bGridForward;
+        if (GetParam() == Scene::Gradation) {
+            DocHeader& h = theApp.m_docHeader;
+            h.nBkKind = 2;
+            h.nBkGradePattern = 3;
+            for (int k = 0; k < 17; ++k)
+                h.crBkGrade[k] = RGB(230 - k * 9, 200 + k * 3, 120 + k * 7);
+            DisplaySwitches().m_bGridForward = TRUE;
+        }
         m_view->OnInitialUpdate();
         Resize(900, 600);
         Settle();
     }
 
+    void TearDown() override
+    {
+        DisplaySwitches().m_bGridForward = m_gridForward;
+        DecoViewFixture::TearDown();
+    }
+
     static void Settle() { SettleEvents(); }
+
+    BOOL m_gridForward = FALSE;
 
     // The client point of the centre of node i, which a press there hits.
     QPoint CentreOf(int i) const { return ClientOf(Rec(i).xCenter, Rec(i).yCenter); }
@@ -120,6 +140,18 @@ protected:
         step("wheel down", [&] { Wheel(-120, Qt::NoModifier); });
         step("wheel down again", [&] { Wheel(-120, Qt::NoModifier); });
         step("press that selects a node when zoomed", [&] { Click(CentreOf(NodeHitAtItsCentre(300))); });
+        // Tab brings the object it selects into the middle of the view: the pixels are
+        // moved and the parts that changed painted at the new place.
+        int scrolled = 0;
+        for (int k = 0; k < 12 && scrolled < 2; ++k) {
+            const POINT before = m_view->GetScrollPosition();
+            const int next = NextTabObject(theApp.m_docHeader.nMainSel, theApp.m_docHeader.nObjectCount, k % 3 == 2);
+            step(k % 3 == 2 ? "Shift+Tab when zoomed" : "Tab when zoomed",
+                 [&] { Key(k % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab, k % 3 == 2 ? Qt::ShiftModifier : Qt::NoModifier); });
+            EXPECT_EQ(theApp.m_docHeader.nMainSel, next);
+            scrolled += m_view->GetScrollPosition() != before ? 1 : 0;
+        }
+        EXPECT_EQ(scrolled, 2) << "Tab scrolled the view";
         step("wheel up with a selection", [&] { Wheel(120, Qt::NoModifier); });
         step("wheel across", [&] { Wheel(-120, Qt::ShiftModifier); });
         step("arrow key left when zoomed", [&] { Key(Qt::Key_Left); });
@@ -144,17 +176,17 @@ TEST_P(ActionRedrawTest, EveryActionShowsWhatAFullPaintShows)
         0x3dc84e67fe10ba02ull,
         0xa83fe454d75c36d5ull,
         0x6b4e3843aaf6c912ull,
-        0x92484f89321c960aull,
-        0x84e9884b43898d2full,
-        0x92484f89321c960aull,
-        0x6dad0fa17f46d0d4ull,
-        0x6dad0fa17f46d0d4ull,
-        0x6dad0fa17f46d0d4ull,
-        0x2085de6b58e8c84dull,
-        0x2085de6b58e8c84dull,
-        0xe079ec25231422b4ull,
-        0x03bc671519023103ull,
-        0x03bc671519023103ull,
+        0xcd274534e5b5c832ull,
+        0xeaefc5ec8007bcd3ull,
+        0xcd274534e5b5c832ull,
+        0xbdae5a649563715cull,
+        0xbdae5a649563715cull,
+        0xbdae5a649563715cull,
+        0xc68af9f5da1d5dddull,
+        0xc68af9f5da1d5dddull,
+        0xdd64a4d91955aca3ull,
+        0x59ae73985557d620ull,
+        0x59ae73985557d620ull,
     };
     for (size_t k = 0; k < hashes.size(); ++k) {
         char text[24];
@@ -380,6 +412,6 @@ TEST_P(NeighbourRedrawTest, ChangesAmongNeighboursShowWhatAFullPaintShows)
 
 INSTANTIATE_TEST_SUITE_P(Scenes, NeighbourRedrawTest, testing::Values(Scene::Plain, Scene::Shadows));
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ActionRedrawTest, testing::Values(Scene::Plain, Scene::Shadows));
+INSTANTIATE_TEST_SUITE_P(Scenes, ActionRedrawTest, testing::Values(Scene::Plain, Scene::Shadows, Scene::Gradation));
 
 } // namespace

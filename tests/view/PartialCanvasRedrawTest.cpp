@@ -42,18 +42,28 @@ protected:
     }
 
     // The same area painted on a pixmap, where every figure is drawn: what the buffer
-    // showed before figures off it were left out.
+    // showed before figures off it were left out. The background and a grid under the
+    // objects are drawn on an image first, as in the buffer (a grid's dashes run from each
+    // line's start on the canvas, where the pixmap's painter starts them afresh at its edge).
     QImage EveryFigure(QSize size)
     {
-        QPixmap pixmap(size);
         const POINT s = m_view->GetScrollPosition();
-        QPainter p(&pixmap);
-        p.translate(-s.x, -s.y);
-        p.setBackgroundMode(Qt::TransparentMode);
         RenderOptions options;
         options.bOutput = FALSE;
         CrtSrand(4711);
-        RenderDocument(&p, options, CanvasTextures());
+        QImage backdrop(size, QImage::Format_RGB32);
+        QPainter b(&backdrop);
+        b.translate(-s.x, -s.y);
+        b.setBackgroundMode(Qt::TransparentMode);
+        DrawDocumentBackdrop(&b, options, CanvasTextures());
+        b.end();
+        QPixmap pixmap(size);
+        QPainter p(&pixmap);
+        p.drawImage(0, 0, backdrop);
+        p.translate(-s.x, -s.y);
+        p.setBackgroundMode(Qt::TransparentMode);
+        DrawDocumentObjects(&p, options, CanvasTextures());
+        DrawGridOverObjects(&p, options);
         // The view's margins beyond the canvas go over whatever reached into them.
         const QSize canvas = ZoomedCanvas();
         p.fillRect(QRect(canvas.width(), s.y, size.width(), size.height()), Qt::white);
