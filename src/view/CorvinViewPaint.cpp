@@ -197,6 +197,8 @@ void CCorvinView::UpdateBackBuffer()
     if (ScrollBackBuffer(s, why)) {
         qCDebug(lcRedraw) << "scrolled";
         RepaintDamage();
+        // Every pixel moved: the window takes the whole buffer, not the parts alone.
+        m_bufferParts.reset();
     } else if (changed) {
         qCDebug(lcRedraw) << "whole: scrolled and changed," << why;
         RenderBackBuffer();
