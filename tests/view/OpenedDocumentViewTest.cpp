@@ -19,6 +19,19 @@ namespace {
 
 class OpenedDocumentViewTest : public ViewFixture {
 protected:
+    // The document as it stands saved to `path` and opened by the editor at start-up, its
+    // window 1400 x 900 (the offscreen screen is small); null when that failed.
+    CCorvinView* SaveAndStartOn(const QString& path)
+    {
+        if (!CCorvinDoc().OnSaveDocument(path))
+            return nullptr;
+        m_view.reset();
+        if (!theApp.InitInstance(QStringList{QStringLiteral("tessaline"), path}))
+            return nullptr;
+        theApp.m_pMainWnd->resize(1400, 900);
+        return theApp.m_pView;
+    }
+
     void TearDown() override
     {
         theApp.ExitInstance();
@@ -90,13 +103,8 @@ TEST_F(OpenedDocumentViewTest, FirstClickAfterOpeningRepaintsOnlyTheNodeClicked)
     Attach(arc, 1, b, AUTO_END_POINT);
     SetText(arc, QStringLiteral("ラベル"));
     theApp.m_pObjects[arc].nFontSize = 12;
-    const QString path = TempPath(QStringLiteral("label.tqz"));
-    ASSERT_TRUE(CCorvinDoc().OnSaveDocument(path));
-    m_view.reset();
-    ASSERT_TRUE(theApp.InitInstance(QStringList{QStringLiteral("tessaline"), path}));
-    CCorvinView* view = theApp.m_pView;
+    CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("label.tqz")));
     ASSERT_NE(view, nullptr);
-    theApp.m_pMainWnd->resize(1400, 900);
     theApp.m_pMainWnd->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
     // What the editor makes ready while the user looks at the document.
@@ -121,12 +129,8 @@ TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)
     const int rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
     AsInserted(rect);
     const QString path = TempPath(QStringLiteral("typed.tqz"));
-    ASSERT_TRUE(CCorvinDoc().OnSaveDocument(path));
-    m_view.reset();
-    ASSERT_TRUE(theApp.InitInstance(QStringList{QStringLiteral("tessaline"), path}));
-    CCorvinView* view = theApp.m_pView;
+    CCorvinView* view = SaveAndStartOn(path);
     ASSERT_NE(view, nullptr);
-    theApp.m_pMainWnd->resize(1400, 900);
     QCoreApplication::sendPostedEvents();
 
     ASSERT_TRUE(view->BeginInPlaceEdit(rect));
