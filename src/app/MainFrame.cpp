@@ -11,6 +11,7 @@
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
 #include "app/StatusBarLayout.h"
+#include "platform/CrtRandom.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
 #include "app/WindowPlacement.h"
@@ -39,6 +40,9 @@ namespace {
 const QString SYS = QStringLiteral("SYS");
 const QString WORKSPACE = QStringLiteral("Workspace");
 const QString APPLICATION_LOOK = QStringLiteral("ApplicationLook");
+
+// Out-of-sight paints after opening, at most: a few thousand fills kept.
+constexpr int kMostPrepareRedraws = 12;
 
 struct PaneDef {
     int nID;
@@ -452,9 +456,25 @@ void CMainFrame::PrepareNextPage()
     if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage()) {
         QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
     } else if (theApp.m_pView) {
-        theApp.m_pView->PrepareRedraw();
-        PrepareZoomSteps(4);
+        PrepareRedraws(kMostPrepareRedraws);
     }
+}
+
+void CMainFrame::PrepareRedraws(int nLeft)
+{
+    if (m_bDestroyed || !theApp.m_pView)
+        return;
+    // A paint keeps a few hundred fills: a document of many figures takes a few turns
+    // before the first redraw finds all in sight kept. The random sequence a paint draws
+    // from goes back after the first, so that the turns leave the next paint as it was.
+    const uint32_t random = CrtState();
+    const bool bMore = theApp.m_pView->PrepareRedraw();
+    if (nLeft < kMostPrepareRedraws)
+        CrtSrand(random);
+    if (bMore && nLeft > 1)
+        QTimer::singleShot(0, this, [this, nLeft] { PrepareRedraws(nLeft - 1); });
+    else
+        PrepareZoomSteps(4);
 }
 
 void CMainFrame::PrepareZoomSteps(int nLeft)

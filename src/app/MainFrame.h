@@ -72,6 +72,7 @@ private:
     // first click, drag or key; nothing shown changes.
     void PrepareFirstActions();
     void PrepareNextPage();
+    void PrepareRedraws(int nLeft);
     void PrepareZoomSteps(int nLeft);
     void LoadAccelTable();
     void CreateFrameMenu();

@@ -280,6 +280,11 @@ void StartKeptFillsPaint()
     TakesLeft() = kTakenPerPaint;
 }
 
+bool KeptFillsLeftToTake()
+{
+    return TakesLeft() <= 0;
+}
+
 void ForgetKeptFills()
 {
     TheScratch().Release();

@@ -41,6 +41,10 @@ QRect PointsBound(const POINT* apt, int n, int margin);
 // DrawKeptFill); the rest are taken by the paints after it.
 void StartKeptFillsPaint();
 
+// Whether the last paint took all it might (see StartKeptFillsPaint): fills it drew may
+// then be left to take by another.
+bool KeptFillsLeftToTake();
+
 // Forgets every kept fill and lets go of the image the rows are taken on (tests compare
 // a first paint with a later one).
 void ForgetKeptFills();

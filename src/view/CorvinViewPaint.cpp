@@ -11,6 +11,7 @@
 #include "document/DocTables.h"
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
+#include "graphics/KeptFills.h"
 #include "platform/FloatToInt.h"
 #include "platform/ScreenDepth.h"
 #include "shapes/DocumentRenderer.h"
@@ -394,16 +395,20 @@ void CCorvinView::RepaintDamage()
     m_bufferParts = region;
 }
 
-void CCorvinView::PrepareRedraw()
+bool CCorvinView::PrepareRedraw()
 {
     if (!EnsureBackBuffer())
-        return;
+        return false;
     // The fills of the figures are kept from their second paint on (DrawKeptFill): painted
     // a second time here, out of sight, they are written, not drawn, from the first redraw
     // after opening on, as in the redraws after it.
-    if (EnsureRedrawImage())
+    bool bMore = false;
+    if (EnsureRedrawImage()) {
         PaintCanvasArea(m_redrawImage, GetScrollPosition(), true, false, false);
+        bMore = KeptFillsLeftToTake();
+    }
     PrepareMarkLabels(m_backBuffer);
+    return bMore;
 }
 
 bool CCorvinView::EnsureRedrawImage()

@@ -122,6 +122,28 @@ TEST_F(OpenedDocumentViewTest, FirstClickAfterOpeningRepaintsOnlyTheNodeClicked)
         EXPECT_EQ(line.toStdString(), "limited: 1 parts");
 }
 
+// A document of more figures than one paint keeps the fills of: the paints made out of
+// sight after opening go on until every fill in sight is kept, so that the first redraw
+// does not take the rest.
+TEST_F(OpenedDocumentViewTest, AfterOpeningEveryFillInSightIsKept)
+{
+    for (int row = 0; row < 20; ++row) {
+        for (int col = 0; col < 30; ++col) {
+            const int n = AddNode(col % 2 ? SHAPE_ELLIPSE : SHAPE_RECT, 20 + col * 40, 20 + row * 38, 30, 26);
+            AsInserted(n);
+            Rec(n).fillFace.nFillKind = FILL_SOLID;
+            Rec(n).fillFace.crFill = static_cast<COLORREF>(0x102030 + row * 0x0A0000 + col * 0x000700);
+        }
+    }
+    CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("many.tqz")));
+    ASSERT_NE(view, nullptr);
+    theApp.m_pMainWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
+    for (int i = 0; i < 20; ++i)
+        SettleEvents();
+    EXPECT_FALSE(view->PrepareRedraw()) << "a paint after the editor went idle found fills still to keep";
+}
+
 // A text typed into the canvas but not yet stored goes into the document when it is saved,
 // and counts as a change when the editor asks whether to save before a new document.
 TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)
