@@ -452,9 +452,20 @@ void CMainFrame::PrepareNextPage()
     if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage()) {
         QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
     } else if (theApp.m_pView) {
-        theApp.m_pView->PrepareRedraw();
-        PrepareZoomSteps(4);
+        PrepareCanvas(kMostCanvasPreparations);
     }
+}
+
+void CMainFrame::PrepareCanvas(int nLeft)
+{
+    if (m_bDestroyed || !theApp.m_pView)
+        return;
+    // A paint at a time while fills are left to take (a large document has more than one
+    // paint takes), then the zoom's notches.
+    if (theApp.m_pView->PrepareRedraw() && nLeft > 1)
+        QTimer::singleShot(0, this, [this, nLeft] { PrepareCanvas(nLeft - 1); });
+    else
+        PrepareZoomSteps(4);
 }
 
 void CMainFrame::PrepareZoomSteps(int nLeft)

@@ -73,6 +73,9 @@ private:
     void PrepareFirstActions();
     void PrepareNextPage();
     void PrepareZoomSteps(int nLeft);
+    // Paints the canvas out of sight, up to nLeft times while fills are left to keep.
+    void PrepareCanvas(int nLeft);
+    static constexpr int kMostCanvasPreparations = 6;
     void LoadAccelTable();
     void CreateFrameMenu();
     void CreateRibbon();

@@ -122,7 +122,9 @@ public:
     // paints the canvas on it once: fresh memory gets its pages when it is first written,
     // and the figures' fills are kept from their second paint on, both of which would
     // otherwise fall to the first redraw. Nothing shown changes.
-    void PrepareRedraw();
+    // TRUE when the paint left fills to take (a paint takes a few hundred): a call after it
+    // takes more, so that the first redraw finds all of them kept.
+    bool PrepareRedraw();
     // Paints the canvas out of sight at the zoom one notch of the wheel in (nStep > 0) or out
     // (nStep < 0), leaving the document, its work records and the view as they were: the
     // first notch after opening then finds the texts measured and laid out and the fills

@@ -11,6 +11,7 @@
 #include "document/DocTables.h"
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
+#include "graphics/KeptFills.h"
 #include "platform/FloatToInt.h"
 #include "platform/ScreenDepth.h"
 #include "shapes/DocumentRenderer.h"
@@ -394,16 +395,24 @@ void CCorvinView::RepaintDamage()
     m_bufferParts = region;
 }
 
-void CCorvinView::PrepareRedraw()
+bool CCorvinView::PrepareRedraw()
 {
     if (!EnsureBackBuffer())
-        return;
+        return false;
     // The fills of the figures are kept from their second paint on (DrawKeptFill): painted
     // a second time here, out of sight, they are written, not drawn, from the first redraw
     // after opening on, as in the redraws after it.
-    if (EnsureRedrawImage())
+    // Out of the user's way it takes more of them than a paint the user waits for.
+    constexpr int kTakenWhenPreparing = 1024;
+    bool left = false;
+    if (EnsureRedrawImage()) {
+        SetKeptFillsTakenPerPaint(kTakenWhenPreparing);
         PaintCanvasArea(m_redrawImage, GetScrollPosition(), true, false, false);
+        SetKeptFillsTakenPerPaint(0);
+        left = KeptFillsLeftToTake();
+    }
     PrepareMarkLabels(m_backBuffer);
+    return left;
 }
 
 bool CCorvinView::EnsureRedrawImage()

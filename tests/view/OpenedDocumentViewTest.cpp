@@ -122,6 +122,28 @@ TEST_F(OpenedDocumentViewTest, FirstClickAfterOpeningRepaintsOnlyTheNodeClicked)
         EXPECT_EQ(line.toStdString(), "limited: 1 parts");
 }
 
+// A paint takes a few hundred fills at most: while the editor waits for the user after
+// opening, it paints out of sight until the fills of every figure in view are kept, so that
+// the first redraw writes them all rather than drawing them.
+TEST_F(OpenedDocumentViewTest, EveryFillInViewIsKeptBeforeTheFirstAction)
+{
+    // A thousand filled rectangles in 880 x 550 pixels.
+    for (int k = 0; k < 1000; ++k) {
+        const int n = AddNode(SHAPE_RECT, 30 + k % 40 * 22, 30 + k / 40 * 22, 8, 6);
+        AsInserted(n);
+        Rec(n).fillFace.nFillKind = FILL_SOLID;
+        Rec(n).fillFace.crFill = RGB(k % 200, 90, 160);
+    }
+    CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("many.tqz")));
+    ASSERT_NE(view, nullptr);
+    theApp.m_pMainWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
+    for (int i = 0; i < 5; ++i)
+        SettleEvents();
+    ASSERT_GE(view->viewport()->width() * view->viewport()->height(), 500 * 350) << "hundreds of figures in view";
+    EXPECT_FALSE(view->PrepareRedraw()) << "a paint after the editor went idle found fills still to keep";
+}
+
 // A text typed into the canvas but not yet stored goes into the document when it is saved,
 // and counts as a change when the editor asks whether to save before a new document.
 TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)
