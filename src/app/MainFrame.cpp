@@ -41,9 +41,6 @@ const QString SYS = QStringLiteral("SYS");
 const QString WORKSPACE = QStringLiteral("Workspace");
 const QString APPLICATION_LOOK = QStringLiteral("ApplicationLook");
 
-// Out-of-sight paints after opening, at most: a few thousand fills kept.
-constexpr int kMostPrepareRedraws = 12;
-
 struct PaneDef {
     int nID;
     const char* label;
@@ -456,23 +453,23 @@ void CMainFrame::PrepareNextPage()
     if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage()) {
         QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
     } else if (theApp.m_pView) {
-        PrepareRedraws(kMostPrepareRedraws);
+        PrepareCanvas(kMostCanvasPreparations);
     }
 }
 
-void CMainFrame::PrepareRedraws(int nLeft)
+void CMainFrame::PrepareCanvas(int nLeft)
 {
     if (m_bDestroyed || !theApp.m_pView)
         return;
-    // A paint keeps a few hundred fills: a document of many figures takes a few turns
-    // before the first redraw finds all in sight kept. The random sequence a paint draws
-    // from goes back after the first, so that the turns leave the next paint as it was.
+    // A paint at a time while fills are left to take (a large document has more than one
+    // paint takes), then the zoom's notches. The random sequence a paint draws from goes
+    // back after the first, so that the turns leave the next paint as it was.
     const uint32_t random = CrtState();
     const bool bMore = theApp.m_pView->PrepareRedraw();
-    if (nLeft < kMostPrepareRedraws)
+    if (nLeft < kMostCanvasPreparations)
         CrtSrand(random);
     if (bMore && nLeft > 1)
-        QTimer::singleShot(0, this, [this, nLeft] { PrepareRedraws(nLeft - 1); });
+        QTimer::singleShot(0, this, [this, nLeft] { PrepareCanvas(nLeft - 1); });
     else
         PrepareZoomSteps(4);
 }

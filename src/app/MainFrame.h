@@ -72,8 +72,10 @@ private:
     // first click, drag or key; nothing shown changes.
     void PrepareFirstActions();
     void PrepareNextPage();
-    void PrepareRedraws(int nLeft);
     void PrepareZoomSteps(int nLeft);
+    // Paints the canvas out of sight, up to nLeft times while fills are left to keep.
+    void PrepareCanvas(int nLeft);
+    static constexpr int kMostCanvasPreparations = 6;
     void LoadAccelTable();
     void CreateFrameMenu();
     void CreateRibbon();

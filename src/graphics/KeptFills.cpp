@@ -59,6 +59,19 @@ int& TakesLeft()
     return left;
 }
 
+int& TakenPerPaint()
+{
+    static int taken = kTakenPerPaint;
+    return taken;
+}
+
+// A fill seen again was left untaken by the paint begun.
+bool& LeftUntaken()
+{
+    static bool left = false;
+    return left;
+}
+
 // One image of a byte of alpha a pixel, with a painter kept open on it, on which the rows
 // of each fill are taken: a painter made for every fill would cost more than the fill. The
 // image is all clear between fills; it grows to the largest fill taken so far.
@@ -262,11 +275,15 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
     KeptFill& fill = *found;
     // A fill drawn once may never be seen again (a drag, a zoom): it is kept from the
     // second time on.
-    if (!fill.made && ++fill.uses >= 2 && TakesLeft() > 0) {
-        --TakesLeft();
-        fill.runs = TakeRuns(bound, fnDraw);
-        fill.made = true;
-        BytesKept() += fill.runs.size() * sizeof(Run);
+    if (!fill.made && ++fill.uses >= 2) {
+        if (TakesLeft() > 0) {
+            --TakesLeft();
+            fill.runs = TakeRuns(bound, fnDraw);
+            fill.made = true;
+            BytesKept() += fill.runs.size() * sizeof(Run);
+        } else {
+            LeftUntaken() = true;
+        }
     }
     if (fill.runs.empty()) {
         fnDraw(pDC);
@@ -277,12 +294,18 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
 
 void StartKeptFillsPaint()
 {
-    TakesLeft() = kTakenPerPaint;
+    TakesLeft() = TakenPerPaint();
+    LeftUntaken() = false;
+}
+
+void SetKeptFillsTakenPerPaint(int n)
+{
+    TakenPerPaint() = n > 0 ? n : kTakenPerPaint;
 }
 
 bool KeptFillsLeftToTake()
 {
-    return TakesLeft() <= 0;
+    return LeftUntaken();
 }
 
 void ForgetKeptFills()
@@ -291,6 +314,7 @@ void ForgetKeptFills()
     Fills().clear();
     BytesKept() = 0;
     TakesLeft() = kTakenPerPaint;
+    LeftUntaken() = false;
 }
 
 void DrawKeptFace(QPainter* pDC, char tag, const POINT* apt, int n, const QBrush& brush,

@@ -41,8 +41,12 @@ QRect PointsBound(const POINT* apt, int n, int margin);
 // DrawKeptFill); the rest are taken by the paints after it.
 void StartKeptFillsPaint();
 
-// Whether the last paint took all it might (see StartKeptFillsPaint): fills it drew may
-// then be left to take by another.
+// The paints begun from now on may take the rows of n fills each (0: the few hundred of
+// an ordinary paint); a paint out of sight that prepares the first redraws takes more.
+void SetKeptFillsTakenPerPaint(int n);
+
+// TRUE when the last paint begun left fills seen again untaken, as it could take no more:
+// a paint after it takes them.
 bool KeptFillsLeftToTake();
 
 // Forgets every kept fill and lets go of the image the rows are taken on (tests compare

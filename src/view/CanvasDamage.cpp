@@ -388,7 +388,10 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
         const std::optional<QRect>& figureBefore = m_figureReach[i];
         if (text && !text->isEmpty() && figureBefore)
             *now |= text->translated(figure->center() - figureBefore->center());
-        AddPart(damage, *before | *now);
+        // Where it was and where it is are parts of their own: an object moved far
+        // would otherwise have every figure between the two places drawn.
+        AddPart(damage, *before);
+        AddPart(damage, *now);
     }
     m_parts = damage;
     return damage;

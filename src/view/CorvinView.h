@@ -121,8 +121,9 @@ public:
     // Makes the image a redraw of part of the canvas paints on, for the window's size, and
     // paints the canvas on it once: fresh memory gets its pages when it is first written,
     // and the figures' fills are kept from their second paint on, both of which would
-    // otherwise fall to the first redraw. A paint takes only so many fills: true when it may
-    // have left some, for another call to take. Nothing shown changes.
+    // otherwise fall to the first redraw. Nothing shown changes.
+    // TRUE when the paint left fills to take (a paint takes a few hundred): a call after it
+    // takes more, so that the first redraw finds all of them kept.
     bool PrepareRedraw();
     // Paints the canvas out of sight at the zoom one notch of the wheel in (nStep > 0) or out
     // (nStep < 0), leaving the document, its work records and the view as they were: the

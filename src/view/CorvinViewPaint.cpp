@@ -402,13 +402,17 @@ bool CCorvinView::PrepareRedraw()
     // The fills of the figures are kept from their second paint on (DrawKeptFill): painted
     // a second time here, out of sight, they are written, not drawn, from the first redraw
     // after opening on, as in the redraws after it.
-    bool bMore = false;
+    // Out of the user's way it takes more of them than a paint the user waits for.
+    constexpr int kTakenWhenPreparing = 1024;
+    bool left = false;
     if (EnsureRedrawImage()) {
+        SetKeptFillsTakenPerPaint(kTakenWhenPreparing);
         PaintCanvasArea(m_redrawImage, GetScrollPosition(), true, false, false);
-        bMore = KeptFillsLeftToTake();
+        SetKeptFillsTakenPerPaint(0);
+        left = KeptFillsLeftToTake();
     }
     PrepareMarkLabels(m_backBuffer);
-    return bMore;
+    return left;
 }
 
 bool CCorvinView::EnsureRedrawImage()

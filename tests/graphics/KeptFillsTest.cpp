@@ -133,45 +133,86 @@ TEST(KeptFillsTest, KeptRowsAreThePaintersOwnPixels)
     }
 }
 
+// 300 small stars over a 120 x 90 image, and the image the painter's own fills give.
+struct ManyFills {
+    std::vector<Fill> fills;
+    QImage expected;
+};
+
+ManyFills MakeManyFills()
+{
+    ManyFills many;
+    for (int k = 0; k < 300; ++k) {
+        const QPointF c(10 + k % 100, 10 + k / 100 * 30);
+        many.fills.push_back({"many", Star(c, 8 + k % 5), QRectF(c - QPointF(14, 14), c + QPointF(14, 14)).toAlignedRect()});
+    }
+    many.expected = QImage(120, 90, QImage::Format_RGB32);
+    many.expected.fill(kPaper);
+    QPainter p(&many.expected);
+    for (const Fill& fill : many.fills)
+        p.fillPath(fill.path, QBrush(QColor(0x20, 0x50, 0xA0)));
+    return many;
+}
+
+// One paint of the stars through DrawKeptFill, held against the painter's own; the number
+// of the painter's own fills in it.
+int PaintMany(const ManyFills& many)
+{
+    StartKeptFillsPaint();
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter p(&image);
+    int drawn = 0;
+    for (size_t k = 0; k < many.fills.size(); ++k) {
+        DrawKeptFill(&p, "many" + QByteArray::number(static_cast<int>(k)), many.fills[k].bound, 0xFF2050A0u,
+                     [&](QPainter* painter) {
+                         ++drawn;
+                         painter->fillPath(many.fills[k].path, QBrush(QColor(0x20, 0x50, 0xA0)));
+                     });
+    }
+    p.end();
+    EXPECT_EQ(Differ(image, many.expected), 0);
+    return drawn;
+}
+
 // A paint takes the rows of a few hundred fills at most; the paints after it take the
-// rest, and the pixels are the painter's all along.
+// rest, and the pixels are the painter's all along. A paint that could not take every
+// fill seen again says so.
 TEST(KeptFillsTest, TheRowsOfManyFillsAreTakenOverSeveralPaints)
 {
     ForgetKeptFills();
-    std::vector<Fill> fills;
-    for (int k = 0; k < 300; ++k) {
-        const QPointF c(10 + k % 100, 10 + k / 100 * 30);
-        fills.push_back({"many", Star(c, 8 + k % 5), QRectF(c - QPointF(14, 14), c + QPointF(14, 14)).toAlignedRect()});
-    }
-    QImage expected(120, 90, QImage::Format_RGB32);
-    expected.fill(kPaper);
-    {
-        QPainter p(&expected);
-        for (const Fill& fill : fills)
-            p.fillPath(fill.path, QBrush(QColor(0x20, 0x50, 0xA0)));
-    }
-    // The painter's own fills in each of four paints.
+    const ManyFills many = MakeManyFills();
+    // The painter's own fills in each of four paints, and whether fills were left.
     std::vector<int> draws;
+    std::vector<bool> left;
     for (int paint = 0; paint < 4; ++paint) {
-        StartKeptFillsPaint();
-        QImage image(120, 90, QImage::Format_RGB32);
-        image.fill(kPaper);
-        QPainter p(&image);
-        int drawn = 0;
-        for (size_t k = 0; k < fills.size(); ++k) {
-            DrawKeptFill(&p, "many" + QByteArray::number(static_cast<int>(k)), fills[k].bound, 0xFF2050A0u,
-                         [&](QPainter* painter) {
-                             ++drawn;
-                             painter->fillPath(fills[k].path, QBrush(QColor(0x20, 0x50, 0xA0)));
-                         });
-        }
-        p.end();
-        EXPECT_EQ(Differ(image, expected), 0) << "paint " << paint;
-        draws.push_back(drawn);
+        SCOPED_TRACE(paint);
+        draws.push_back(PaintMany(many));
+        left.push_back(KeptFillsLeftToTake());
     }
     // First every fill, then 256 taken (each drawn once to take it) and 44 drawn, then
     // the other 44 taken, then none drawn.
     EXPECT_EQ(draws, (std::vector<int>{300, 300, 44, 0}));
+    EXPECT_EQ(left, (std::vector<bool>{false, true, false, false}));
+}
+
+// A paint allowed more takes them all at once; the paints after the allowance is taken
+// back take a few hundred again.
+TEST(KeptFillsTest, APaintAllowedMoreTakesThemAll)
+{
+    ForgetKeptFills();
+    const ManyFills many = MakeManyFills();
+    EXPECT_EQ(PaintMany(many), 300);
+    SetKeptFillsTakenPerPaint(400);
+    EXPECT_EQ(PaintMany(many), 300);
+    EXPECT_FALSE(KeptFillsLeftToTake());
+    EXPECT_EQ(PaintMany(many), 0);
+    SetKeptFillsTakenPerPaint(0);
+    ForgetKeptFills();
+    EXPECT_EQ(PaintMany(many), 300);
+    EXPECT_EQ(PaintMany(many), 300);
+    EXPECT_TRUE(KeptFillsLeftToTake());
+    EXPECT_EQ(PaintMany(many), 44);
 }
 
 // Whatever the rows cannot give exactly is left to the painter, every time.

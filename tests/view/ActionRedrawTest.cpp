@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -408,6 +409,62 @@ protected:
 TEST_P(NeighbourRedrawTest, ChangesAmongNeighboursShowWhatAFullPaintShows)
 {
     EXPECT_FALSE(RunNeighbourChanges().empty());
+}
+
+// Nodes dragged far across the canvas over other objects (should one land on another node,
+// the question whether to connect them is answered no): where they were and where they
+// went are painted apart, and nothing between the two places may be left out or stale.
+// The drops of nodes without arcs are limited to parts, so that the check holds the parts
+// against a full paint.
+TEST_P(NeighbourRedrawTest, ObjectsDroppedFarShowWhatAFullPaintShows)
+{
+    m_messages.answer = IDNO;
+    const BOOL round = DisplaySwitches().m_bDspRound;
+    DisplaySwitches().m_bDspRound = TRUE;
+    const int carrier = NodeWhere(100, [](int i) { return CarriesArcs(i); });
+    const int separate = NodeWhere(0, [](int i) { return Rec(i).bTextSeparate; });
+    const int texted = NodeWhere(0, [](int i) { return Rec(i).szText[0] != '\0' && !Rec(i).bTextSeparate; });
+    ASSERT_GE(carrier, 0);
+    ASSERT_GE(separate, 0);
+    ASSERT_GE(texted, 0);
+    const auto client = [this] { return Client(); };
+    // Pressed and dragged outside the check; the drop and its repaints inside it.
+    const auto dropFar = [&](const char* name, QPoint from, QPoint to, bool limited) {
+        Press(from);
+        SendMouseMove(m_view->viewport(), (from + to) / 2);
+        SendMouseMove(m_view->viewport(), to);
+        Settle();
+        if (limited)
+            ExpectLimitedRedraw(*m_view, name, [&] { Release(to); }, client);
+        else
+            ExpectAsFullPaint(name, [&] { Release(to); });
+    };
+    // The corner of the view's inner part farthest from a point.
+    const auto farFrom = [&](QPoint p) {
+        const QRect inner = m_view->viewport()->rect().adjusted(60, 60, -60, -60);
+        QPoint best = inner.topLeft();
+        for (const QPoint c : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+            if ((c - p).manhattanLength() > (best - p).manhattanLength())
+                best = c;
+        }
+        return best;
+    };
+    // The arcs on the carrier reach across most of the view: its drop may paint it whole.
+    const std::tuple<const char*, int, bool> drops[] = {
+        {"a node carrying arcs dropped far", carrier, false},
+        {"a node with a separated text dropped far", separate, true},
+        {"a node with text dropped far", texted, true},
+    };
+    for (const auto& [name, node, parts] : drops) {
+        Click(CentreOf(node));
+        Settle();
+        const QPoint from = CentreOf(node);
+        dropFar(name, from, farFrom(from), parts);
+        EXPECT_GT((CentreOf(node) - from).manhattanLength(), 300) << name;
+        ExpectAsFullPaint("its undo", [&] { m_view->UndoRedo(TRUE); });
+        ExpectAsFullPaint("its redo", [&] { m_view->UndoRedo(FALSE); });
+    }
+    DisplaySwitches().m_bDspRound = round;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, NeighbourRedrawTest, testing::Values(Scene::Plain, Scene::Shadows));

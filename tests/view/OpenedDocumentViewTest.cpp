@@ -122,25 +122,25 @@ TEST_F(OpenedDocumentViewTest, FirstClickAfterOpeningRepaintsOnlyTheNodeClicked)
         EXPECT_EQ(line.toStdString(), "limited: 1 parts");
 }
 
-// A document of more figures than one paint keeps the fills of: the paints made out of
-// sight after opening go on until every fill in sight is kept, so that the first redraw
-// does not take the rest.
-TEST_F(OpenedDocumentViewTest, AfterOpeningEveryFillInSightIsKept)
+// A paint takes a few hundred fills at most: while the editor waits for the user after
+// opening, it paints out of sight until the fills of every figure in view are kept, so that
+// the first redraw writes them all rather than drawing them.
+TEST_F(OpenedDocumentViewTest, EveryFillInViewIsKeptBeforeTheFirstAction)
 {
-    for (int row = 0; row < 20; ++row) {
-        for (int col = 0; col < 30; ++col) {
-            const int n = AddNode(col % 2 ? SHAPE_ELLIPSE : SHAPE_RECT, 20 + col * 40, 20 + row * 38, 30, 26);
-            AsInserted(n);
-            Rec(n).fillFace.nFillKind = FILL_SOLID;
-            Rec(n).fillFace.crFill = static_cast<COLORREF>(0x102030 + row * 0x0A0000 + col * 0x000700);
-        }
+    // A thousand filled rectangles in 880 x 550 pixels.
+    for (int k = 0; k < 1000; ++k) {
+        const int n = AddNode(SHAPE_RECT, 30 + k % 40 * 22, 30 + k / 40 * 22, 8, 6);
+        AsInserted(n);
+        Rec(n).fillFace.nFillKind = FILL_SOLID;
+        Rec(n).fillFace.crFill = RGB(k % 200, 90, 160);
     }
     CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("many.tqz")));
     ASSERT_NE(view, nullptr);
     theApp.m_pMainWnd->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 5; ++i)
         SettleEvents();
+    ASSERT_GE(view->viewport()->width() * view->viewport()->height(), 500 * 350) << "hundreds of figures in view";
     EXPECT_FALSE(view->PrepareRedraw()) << "a paint after the editor went idle found fills still to keep";
 }
 
