@@ -72,7 +72,7 @@ private:
     // first click, drag or key; nothing shown changes.
     void PrepareFirstActions();
     void PrepareNextPage();
-    void PrepareZoomSteps(int nLeft);
+    void PrepareZoomSteps(int nStep, int nPainted);
     void LoadAccelTable();
     void CreateFrameMenu();
     void CreateRibbon();

@@ -280,6 +280,11 @@ void StartKeptFillsPaint()
     TakesLeft() = kTakenPerPaint;
 }
 
+bool KeptFillsMayBeLeft()
+{
+    return TakesLeft() <= 0;
+}
+
 void ForgetKeptFills()
 {
     TheScratch().Release();

@@ -41,6 +41,10 @@ QRect PointsBound(const POINT* apt, int n, int margin);
 // DrawKeptFill); the rest are taken by the paints after it.
 void StartKeptFillsPaint();
 
+// TRUE when the paint begun last took as many fills as a paint may: fills it drew may be
+// left untaken, for a paint after it to take.
+bool KeptFillsMayBeLeft();
+
 // Forgets every kept fill and lets go of the image the rows are taken on (tests compare
 // a first paint with a later one).
 void ForgetKeptFills();

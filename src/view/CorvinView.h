@@ -126,8 +126,9 @@ public:
     // Paints the canvas out of sight at the zoom one notch of the wheel in (nStep > 0) or out
     // (nStep < 0), leaving the document, its work records and the view as they were: the
     // first notch after opening then finds the texts measured and laid out and the fills
-    // kept at that zoom, as every later notch does. Nothing shown changes.
-    void PrepareZoomStep(int nStep);
+    // kept at that zoom, as every later notch does. Nothing shown changes. TRUE when fills
+    // drawn may be left to keep: a paint keeps a few hundred (see StartKeptFillsPaint).
+    bool PrepareZoomStep(int nStep);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.

@@ -6,6 +6,7 @@
 
 #include "document/DocTables.h"
 #include "document/NewDocumentHeader.h"
+#include "graphics/KeptFills.h"
 #include "graphics/ZoomPercent.h"
 #include "edit/KeyInput.h"
 #include "platform/CrtRandom.h"
@@ -83,13 +84,13 @@ void CCorvinView::ZoomBy(int n)
     SetZoom(ZoomOnWholePercent(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f));
 }
 
-void CCorvinView::PrepareZoomStep(int nStep)
+bool CCorvinView::PrepareZoomStep(int nStep)
 {
     DocHeader& h = Doc().m_docHeader;
     const float zoom = h.fZoom;
     const float next = ClampZoom(ZoomOnWholePercent(zoom + static_cast<float>(nStep > 0 ? WHEEL_STEP : -WHEEL_STEP) / 100.0f));
     if (next == zoom || m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
-        return;
+        return false;
     // The paint writes the work records (outlines, text measures, handles) and draws from
     // the random sequence; both go back as they were.
     ObjectWork* works = Doc().m_pObjectWork;
@@ -101,6 +102,7 @@ void CCorvinView::PrepareZoomStep(int nStep)
     h.fZoom = zoom;
     std::copy(kept.begin(), kept.end(), works);
     CrtSrand(random);
+    return KeptFillsMayBeLeft();
 }
 
 void CCorvinView::UpdateScrollSizes()
