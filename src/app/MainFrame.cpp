@@ -471,20 +471,27 @@ void CMainFrame::PrepareCanvas(int nLeft)
     if (bMore && nLeft > 1)
         QTimer::singleShot(0, this, [this, nLeft] { PrepareCanvas(nLeft - 1); });
     else
-        PrepareZoomSteps(4);
+        PrepareZoomSteps(1, 0);
 }
 
-void CMainFrame::PrepareZoomSteps(int nLeft)
+void CMainFrame::PrepareZoomSteps(int nStep, int nPainted)
 {
-    if (m_bDestroyed || nLeft <= 0 || !theApp.m_pView)
+    if (m_bDestroyed || !theApp.m_pView)
         return;
-    // A turn each, the zoom a notch in and then out, each twice: a figure's fill is kept
-    // from its second paint on.
-    QTimer::singleShot(0, this, [this, nLeft] {
+    // A turn each, the zoom a notch in (nStep 1) and then out (-1), each painted twice at
+    // least: a figure's fill is kept from its second paint on, a few hundred fills a
+    // paint; a notch is painted again while its paint may have left fills to keep, up to
+    // a bound.
+    constexpr int kMostPaints = 12;
+    QTimer::singleShot(0, this, [this, nStep, nPainted] {
         if (m_bDestroyed || !theApp.m_pView)
             return;
-        theApp.m_pView->PrepareZoomStep(nLeft > 2 ? 1 : -1);
-        PrepareZoomSteps(nLeft - 1);
+        const bool more = theApp.m_pView->PrepareZoomStep(nStep);
+        const int painted = nPainted + 1;
+        if (painted < 2 || (more && painted < kMostPaints))
+            PrepareZoomSteps(nStep, painted);
+        else if (nStep > 0)
+            PrepareZoomSteps(-1, 0);
     });
 }
 

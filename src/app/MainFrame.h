@@ -72,7 +72,7 @@ private:
     // first click, drag or key; nothing shown changes.
     void PrepareFirstActions();
     void PrepareNextPage();
-    void PrepareZoomSteps(int nLeft);
+    void PrepareZoomSteps(int nStep, int nPainted);
     // Paints the canvas out of sight, up to nLeft times while fills are left to keep.
     void PrepareCanvas(int nLeft);
     static constexpr int kMostCanvasPreparations = 6;

@@ -29,8 +29,10 @@
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -362,24 +364,43 @@ POINT GetObjectAnchor(int i, BOOL bDocument)
 
 // ---- Layout -------------------------------------------------------------------------------------
 
-BOOL MeasureObjectText(QPainter* pDC, int i)
-{
-    const ObjectRecord& o = Doc().m_pObjects[i];
-    ObjectWork& w = Doc().m_pObjectWork[i];
-    const QFont font = ObjectTextFont(pDC, i);
-    const ObjectTextExtent extent(font);
+namespace {
 
-    const QByteArray text = ExpandTabs(ObjectTextBytes(o));
+// What a text's layout comes to: the lines and the line height. It follows from the font,
+// the text, the extent lines are broken at and whether they are: the same text in the same
+// font at the same extent is laid out alike wherever it stands.
+struct LayoutKey {
+    QFont font;
+    QByteArray text;
+    int wrapExtent;
+    bool wordWrap;
+    bool operator==(const LayoutKey& other) const
+    {
+        return wrapExtent == other.wrapExtent && wordWrap == other.wordWrap && text == other.text
+               && font == other.font;
+    }
+};
+
+size_t qHash(const LayoutKey& key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.font, key.text, key.wrapExtent, key.wordWrap);
+}
+
+struct Layout {
+    int lines = 0;
+    int lineHeight = 0;
+    // Per line: the bytes taken from the source, the bytes drawn, the width.
+    std::vector<std::array<WORD, 3>> line;
+};
+
+// Breaks the text into lines of the extent, as MeasureObjectText keeps them.
+Layout LayOutText(const QFont& font, const QByteArray& text, int wrapExtent, bool wordWrap)
+{
+    const ObjectTextExtent extent(font);
     const QList<QByteArray> sourceLines = text.split('\n');
 
-    const RECT box = TextBox(i);
-    const Margins mg = ZoomedMargins(o);
-    const int innerWidth = box.right - box.left - mg.left - mg.right;
-    const int innerHeight = box.bottom - box.top - mg.top - mg.bottom;
-    const int wrapExtent = IsVertical(o) ? innerHeight : innerWidth;
-
     int count = 0;
-    if (o.bWordWrap) {
+    if (wordWrap) {
         for (const QByteArray& line : sourceLines) {
             count += CMathSub::GetLineCount(extent, wrapExtent, line);
             if (count >= MAX_TEXT_LINES)
@@ -392,40 +413,79 @@ BOOL MeasureObjectText(QPainter* pDC, int i)
 
     // Lines the count has room for but the breaking does not fill (a character wider
     // than the extent ends its source line) draw nothing.
-    std::fill(std::begin(w.awLineSrcLen), std::end(w.awLineSrcLen), WORD{0});
-    std::fill(std::begin(w.awLineLen), std::end(w.awLineLen), WORD{0});
-    std::fill(std::begin(w.awLineWidth), std::end(w.awLineWidth), WORD{0});
-
+    Layout layout;
+    layout.lines = count;
+    layout.line.assign(static_cast<size_t>(count), {WORD{0}, WORD{0}, WORD{0}});
+    enum { kSrcLen, kLen, kWidth };
     int k = 0;
     for (const QByteArray& line : sourceLines) {
         if (k >= count)
             break;
-        if (!o.bWordWrap)
-            w.awLineSrcLen[k] = static_cast<WORD>(line.size());
+        if (!wordWrap)
+            layout.line[k][kSrcLen] = static_cast<WORD>(line.size());
         QByteArray rest = line;
         while (k < count) {
             const int fit = CMathSub::GetFitLength(extent, wrapExtent, rest);
             const QByteArray piece = rest.left(fit);
-            if (o.bWordWrap)
-                w.awLineSrcLen[k] = static_cast<WORD>(fit);
-            w.awLineLen[k] = static_cast<WORD>(fit);
-            w.awLineWidth[k] = static_cast<WORD>(std::clamp(extent.Width(piece), 0, 0xFFFF));
+            if (wordWrap)
+                layout.line[k][kSrcLen] = static_cast<WORD>(fit);
+            layout.line[k][kLen] = static_cast<WORD>(fit);
+            layout.line[k][kWidth] = static_cast<WORD>(std::clamp(extent.Width(piece), 0, 0xFFFF));
             // A character wider than the extent ends its source line. The line that
             // stops there consumes the dropped rest, so that the next source line is
             // drawn from its own first byte and not from the middle of the rest.
-            if (o.bWordWrap && fit == 0)
-                w.awLineSrcLen[k] = static_cast<WORD>(rest.size());
+            if (wordWrap && fit == 0)
+                layout.line[k][kSrcLen] = static_cast<WORD>(rest.size());
             ++k;
-            if (!o.bWordWrap || fit == 0)
+            if (!wordWrap || fit == 0)
                 break;
             rest = rest.mid(fit);
             if (rest.isEmpty())
                 break;
         }
     }
+    layout.lineHeight = QFontMetrics(font).height();
+    return layout;
+}
 
-    w.nTextLines = count;
-    w.nLineHeight = QFontMetrics(font).height();
+// The layout of a text, remembered: every text is laid out again after a zoom, mostly at
+// zooms it has been laid out at, and many objects carry the same text in the same font.
+const Layout& RememberedLayout(const QFont& font, const QByteArray& text, int wrapExtent, bool wordWrap)
+{
+    static QHash<LayoutKey, Layout> cache;
+    LayoutKey key{font, text, wrapExtent, wordWrap};
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 16384)
+        cache.clear();
+    return *cache.insert(std::move(key), LayOutText(font, text, wrapExtent, wordWrap));
+}
+
+} // namespace
+
+BOOL MeasureObjectText(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
+    const RECT box = TextBox(i);
+    const Margins mg = ZoomedMargins(o);
+    const int innerWidth = box.right - box.left - mg.left - mg.right;
+    const int innerHeight = box.bottom - box.top - mg.top - mg.bottom;
+    const int wrapExtent = IsVertical(o) ? innerHeight : innerWidth;
+    const Layout& layout =
+        RememberedLayout(ObjectTextFont(pDC, i), ExpandTabs(ObjectTextBytes(o)), wrapExtent, o.bWordWrap != FALSE);
+
+    std::fill(std::begin(w.awLineSrcLen), std::end(w.awLineSrcLen), WORD{0});
+    std::fill(std::begin(w.awLineLen), std::end(w.awLineLen), WORD{0});
+    std::fill(std::begin(w.awLineWidth), std::end(w.awLineWidth), WORD{0});
+    for (int k = 0; k < layout.lines; ++k) {
+        w.awLineSrcLen[k] = layout.line[k][0];
+        w.awLineLen[k] = layout.line[k][1];
+        w.awLineWidth[k] = layout.line[k][2];
+    }
+    w.nTextLines = layout.lines;
+    w.nLineHeight = layout.lineHeight;
     return TRUE;
 }
 

@@ -128,8 +128,9 @@ public:
     // Paints the canvas out of sight at the zoom one notch of the wheel in (nStep > 0) or out
     // (nStep < 0), leaving the document, its work records and the view as they were: the
     // first notch after opening then finds the texts measured and laid out and the fills
-    // kept at that zoom, as every later notch does. Nothing shown changes.
-    void PrepareZoomStep(int nStep);
+    // kept at that zoom, as every later notch does. Nothing shown changes. TRUE when fills
+    // drawn may be left to keep: a paint keeps a few hundred (see StartKeptFillsPaint).
+    bool PrepareZoomStep(int nStep);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.
@@ -779,6 +780,9 @@ private:
     bool ScrollBackBuffer(POINT s, const char*& why);
     // Draws the backdrop of a buffer at scroll position s into its parts (pixels of it).
     void PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& parts);
+    // The canvas painted on m_redrawImage where the window lies, taking more fills than a paint
+    // the user waits for; TRUE when fills were left to take.
+    bool PaintOutOfSight(bool bKeepBackdrop);
     // Draws the canvas into the image as the view shows it with the image's top left at
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
     // canvas. bKeepBackdrop: a plain background is kept for the next paint of the image.

@@ -402,17 +402,19 @@ bool CCorvinView::PrepareRedraw()
     // The fills of the figures are kept from their second paint on (DrawKeptFill): painted
     // a second time here, out of sight, they are written, not drawn, from the first redraw
     // after opening on, as in the redraws after it.
-    // Out of the user's way it takes more of them than a paint the user waits for.
-    constexpr int kTakenWhenPreparing = 1024;
-    bool left = false;
-    if (EnsureRedrawImage()) {
-        SetKeptFillsTakenPerPaint(kTakenWhenPreparing);
-        PaintCanvasArea(m_redrawImage, GetScrollPosition(), true, false, false);
-        SetKeptFillsTakenPerPaint(0);
-        left = KeptFillsLeftToTake();
-    }
+    const bool left = EnsureRedrawImage() && PaintOutOfSight(true);
     PrepareMarkLabels(m_backBuffer);
     return left;
+}
+
+bool CCorvinView::PaintOutOfSight(bool bKeepBackdrop)
+{
+    // Out of the user's way a paint takes more fills than one the user waits for.
+    constexpr int kTakenWhenPreparing = 1024;
+    SetKeptFillsTakenPerPaint(kTakenWhenPreparing);
+    PaintCanvasArea(m_redrawImage, GetScrollPosition(), bKeepBackdrop, false, false);
+    SetKeptFillsTakenPerPaint(0);
+    return KeptFillsLeftToTake();
 }
 
 bool CCorvinView::EnsureRedrawImage()

@@ -83,13 +83,13 @@ void CCorvinView::ZoomBy(int n)
     SetZoom(ZoomOnWholePercent(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f));
 }
 
-void CCorvinView::PrepareZoomStep(int nStep)
+bool CCorvinView::PrepareZoomStep(int nStep)
 {
     DocHeader& h = Doc().m_docHeader;
     const float zoom = h.fZoom;
     const float next = ClampZoom(ZoomOnWholePercent(zoom + static_cast<float>(nStep > 0 ? WHEEL_STEP : -WHEEL_STEP) / 100.0f));
     if (next == zoom || m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
-        return;
+        return false;
     // The paint writes the work records (outlines, text measures, handles) and draws from
     // the random sequence; both go back as they were.
     ObjectWork* works = Doc().m_pObjectWork;
@@ -97,10 +97,11 @@ void CCorvinView::PrepareZoomStep(int nStep)
     const uint32_t random = CrtState();
     h.fZoom = next;
     InvalidateTextLayouts();
-    PaintCanvasArea(m_redrawImage, GetScrollPosition(), false, false, false);
+    const bool left = PaintOutOfSight(false);
     h.fZoom = zoom;
     std::copy(kept.begin(), kept.end(), works);
     CrtSrand(random);
+    return left;
 }
 
 void CCorvinView::UpdateScrollSizes()

@@ -148,6 +148,42 @@ TEST_F(ObjectTextTest, EachZoomMeasuresTheLinesInItsOwnFont)
     }
 }
 
+TEST_F(ObjectTextTest, ObjectsWithTheSameTextAreEachLaidOutByTheirOwnBoxWrapAndFont)
+{
+    // Layouts are remembered between objects and paints: each object measured after another
+    // with the same text still gets the lines of its own box, wrapping and font.
+    const QString text = QStringLiteral("あいうえおかきくけこ");
+    const int wide = TextNode(text, 100, 100, 600, 300, TRUE);
+    const int narrow = TextNode(text, 100, 100, 10, 300, TRUE);
+    const int three = Width(narrow, QStringLiteral("あいう"));
+    Rec(narrow).nHalfWidth = (three + 4) / 2;
+    Rec(narrow).xCenter = 100 + Rec(narrow).nHalfWidth;
+    const int unwrapped = TextNode(text, 100, 100, 10, 300, FALSE);
+    Rec(unwrapped).nHalfWidth = Rec(narrow).nHalfWidth;
+    Rec(unwrapped).xCenter = Rec(narrow).xCenter;
+    const int bold = TextNode(text, 100, 100, 600, 300, TRUE);
+    Rec(bold).bBold = TRUE;
+    const int large = TextNode(text, 100, 100, 600, 300, TRUE);
+    Rec(large).nFontSize = 3 * Rec(wide).nFontSize;
+
+    for (const int i : {wide, narrow, unwrapped, bold, large, wide})
+        Measure(i);
+    EXPECT_EQ(Work(wide).nTextLines, 1);
+    EXPECT_EQ(Work(wide).awLineWidth[0], Width(wide, text));
+    EXPECT_EQ(Work(narrow).nTextLines, 4);
+    EXPECT_EQ(Work(narrow).awLineWidth[0], three);
+    // Without wrap the line is cut at the last whole character that fits.
+    EXPECT_EQ(Work(unwrapped).nTextLines, 1);
+    EXPECT_EQ(Work(unwrapped).awLineSrcLen[0], 20);
+    EXPECT_EQ(Work(unwrapped).awLineWidth[0], three);
+    EXPECT_EQ(Work(bold).awLineWidth[0], Width(bold, text));
+    EXPECT_EQ(Work(large).awLineWidth[0], Width(large, text));
+    EXPECT_GT(Work(large).nLineHeight, Work(wide).nLineHeight);
+    QPainter p(&m_image);
+    EXPECT_EQ(Work(large).nLineHeight, QFontMetrics(ObjectTextFont(&p, large)).height());
+    EXPECT_EQ(Work(wide).nLineHeight, QFontMetrics(ObjectTextFont(&p, wide)).height());
+}
+
 TEST_F(ObjectTextTest, WithoutWrapALongLineIsCutAtTheLastWholeCharacter)
 {
     const int i = TextNode(QStringLiteral("あいうえお\r\nか"), 100, 100, 10, 300);

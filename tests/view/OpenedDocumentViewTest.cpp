@@ -6,12 +6,14 @@
 
 #include "app/MainFrame.h"
 #include "app/SingleDocTemplate.h"
+#include "graphics/KeptFills.h"
 #include "view/MyEdit.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <QStringList>
 
@@ -146,6 +148,40 @@ TEST_F(OpenedDocumentViewTest, EveryFillInViewIsKeptBeforeTheFirstAction)
 
 // A text typed into the canvas but not yet stored goes into the document when it is saved,
 // and counts as a change when the editor asks whether to save before a new document.
+// The first zoom notch after a document is opened finds the fills of its figures kept at
+// the new zoom, however many more there are than a paint keeps: the editor painted the
+// notch out of sight, while the user looked, until it had kept them all.
+TEST_F(OpenedDocumentViewTest, FirstZoomNotchAfterOpeningFindsEveryFillKept)
+{
+    // Twice as many faces as a paint keeps, each filled from points of its own.
+    for (int k = 0; k < 600; ++k) {
+        const int i = AddNode(k % 2 ? SHAPE_RECT : SHAPE_ELLIPSE, 40 + (k % 30) * 40, 40 + (k / 30) * 30, 12 + k % 5,
+                              10 + k % 3);
+        AsInserted(i);
+        Rec(i).fillFace.nFillKind = FILL_SOLID;
+        Rec(i).fillFace.crFill = RGB(40 + k % 200, 90, 160);
+        Rec(i).crLine = 0;
+    }
+    ForgetKeptFills();
+    CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("faces.tqz")));
+    ASSERT_NE(view, nullptr);
+    theApp.m_pMainWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
+    // What the editor makes ready while the user looks at the document.
+    for (int i = 0; i < 40; ++i)
+        SettleEvents();
+
+    const float before = theApp.m_docHeader.fZoom;
+    const QPointF at(300, 200);
+    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &wheel);
+    SettleEvents();
+    ASSERT_GT(theApp.m_docHeader.fZoom, before);
+    // The notch's paint had no fills left to keep: it kept fewer than a paint may.
+    EXPECT_FALSE(KeptFillsLeftToTake());
+}
+
 TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)
 {
     const int rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
