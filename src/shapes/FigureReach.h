@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <optional>
+#include <vector>
 
 // A rectangle that holds every pixel the figure of object i can touch (line, shadow, end
 // decorations included), or nothing when that is not known. The outlines and arc paths of
@@ -26,6 +27,17 @@ bool ChangedReachIsWider(int i);
 // The work record must hold the arc paths the figure is drawn from; the texts and the
 // selection marks are not part of it.
 bool FigureMayMeet(int i, const QRect& part);
+// A piece the figure of an object is drawn as on its own: rectangles (zoomed canvas
+// pixels) that together hold every pixel its stroke draws, and their bound.
+struct FigurePiece {
+    QRect reach;
+    std::vector<QRect> cover;
+};
+// The pieces the figure of object i is drawn as: an arc's pieces of line, each stroked on
+// its own (a line of one pass covered closely along its course), and its end decorations, as
+// FigureMayMeet tells them. Nothing when they are not known (any object but an arc
+// FigureMayMeet knows).
+std::optional<std::vector<FigurePiece>> FigurePieces(int i);
 
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.
