@@ -198,13 +198,27 @@ bool IsSolidOrDashedLine(int nLineStyle)
     return nLineStyle == LINE_SOLID || (nLineStyle >= LINE_DASH && nLineStyle <= LINE_DASHDOTDOT);
 }
 
+// A decorated text's built picture is stretched and turned apart from the paint's image
+// and copied onto it pixel for pixel at whole canvas pixels; an unblurred shadow of its
+// letters is their pixels in the shadow's colour, copied alike. Not alike: a frame or the
+// selection's frame (lines), a shadow of its box (which reads what lies under it).
+bool DecoTextDrawsAlike(const ObjectRecord& o, const ObjectWork& w)
+{
+    return IsUnblurredDecoText(o) && DrawsNoRandomColour(o) && o.crLine == CLR_NONE_VALUE && !w.bSelected
+           && (o.crShadow == CLR_NONE_VALUE || o.fillFace.nFillKind == FILL_NONE);
+}
+
 bool DrawsAlikeWithLines(int i, bool (*fnLineAlike)(int))
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
+    if (o.nKind == OBJ_TEXT)
+        return DecoTextDrawsAlike(o, Doc().m_pObjectWork[i]);
     // An arc starts the random sequence afresh from its id: what it draws from it is the
-    // same on every paint. Waves move their handles, the same on every paint too.
+    // same on every paint. Waves move their handles, the same on every paint too. A
+    // picture is stretched and turned apart from the paint's image and copied onto it at
+    // whole canvas pixels (its shadow reads what lies under it).
     const bool arc = IsPlainArc(o) || (o.nKind == OBJ_ARC && o.nArcKind == ARC_WAVE);
-    if (!(IsPlainNode(o) || arc) || !DrawsNoRandomColour(o))
+    if (!(IsPlainNode(o) || IsOpaquePicture(o) || arc) || !DrawsNoRandomColour(o))
         return false;
     if (o.crShadow != CLR_NONE_VALUE || !IsCanvasFill(o.fillFace) || !fnLineAlike(o.nLineStyle))
         return false;
@@ -369,24 +383,39 @@ int ZoomedReach(int64_t v)
 }
 
 // Rectangles along the segment a-b that together hold every point within `grow` of it:
-// a long slanted line is covered by a chain of small boxes rather than by its bound.
+// a long slanted line is covered by a stack of thin slabs across its longer axis rather
+// than by its bound. A point within `grow` of the segment whose place along that axis lies
+// in a slab is within `grow` of the part of the segment within `grow` of the slab.
 void CoverSegment(QPointF a, QPointF b, int grow, std::vector<QRect>& cover)
 {
-    const double major = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-    const double minor = std::min(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-    // A box of k along the major axis costs (k + 2 grow)(k slope + 2 grow): least per
-    // length at k = 2 grow / sqrt(slope).
-    constexpr int kMostBoxes = 64;
-    const double slope = major > 0 ? minor / major : 0.0;
-    const double step = slope > 0 ? 2.0 * std::max(grow, 1) / std::sqrt(slope) : major;
-    const int n = step > 0 ? std::clamp(static_cast<int>(std::ceil(major / step)), 1, kMostBoxes) : 1;
+    const bool steep = std::abs(b.y() - a.y()) >= std::abs(b.x() - a.x());
+    const auto along = [steep](QPointF p) { return steep ? p.y() : p.x(); };
+    const auto across = [steep](QPointF p) { return steep ? p.x() : p.y(); };
+    const double major = std::abs(along(b) - along(a));
+    constexpr int kMostSlabs = 64;
+    const double thick = std::max({grow / 2.0, 4.0, major / kMostSlabs});
+    const int n = std::clamp(static_cast<int>(std::ceil(major / thick)), 1, kMostSlabs);
+    const double spill = major > 0 ? grow / major : 1.0;
+    const double g = grow + 1.0;
     for (int k = 0; k < n; ++k) {
-        const QPointF p = a + (b - a) * (static_cast<double>(k) / n);
-        const QPointF q = a + (b - a) * (static_cast<double>(k + 1) / n);
-        const QRectF box = QRectF(p, q).normalized();
-        const QRect pixels(QPoint(TruncToInt(std::floor(box.left())), TruncToInt(std::floor(box.top()))),
-                           QPoint(TruncToInt(std::ceil(box.right())), TruncToInt(std::ceil(box.bottom()))));
-        cover.push_back(pixels.adjusted(-grow, -grow, grow, grow));
+        const double t0 = static_cast<double>(k) / n;
+        const double t1 = static_cast<double>(k + 1) / n;
+        double from = std::min(along(a + (b - a) * t0), along(a + (b - a) * t1));
+        double to = std::max(along(a + (b - a) * t0), along(a + (b - a) * t1));
+        // The ends of the segment reach past the first and the last slab.
+        for (const QPointF& end : {a, b}) {
+            if ((k == 0 && end == a) || (k == n - 1 && end == b)) {
+                from = std::min(from, along(end) - g);
+                to = std::max(to, along(end) + g);
+            }
+        }
+        const double side0 = across(a + (b - a) * std::max(0.0, t0 - spill));
+        const double side1 = across(a + (b - a) * std::min(1.0, t1 + spill));
+        const double low = std::min(side0, side1) - g;
+        const double high = std::max(side0, side1) + g;
+        const QRectF slab = steep ? QRectF(QPointF(low, from), QPointF(high, to)) : QRectF(QPointF(from, low), QPointF(to, high));
+        cover.push_back(QRect(QPoint(TruncToInt(std::floor(slab.left())), TruncToInt(std::floor(slab.top()))),
+                              QPoint(TruncToInt(std::ceil(slab.right())), TruncToInt(std::ceil(slab.bottom())))));
     }
 }
 
@@ -410,6 +439,9 @@ struct ArcPiece {
     bool box;
     int line = -1;
     const POINT* curve = nullptr;
+    // A wave's piece is drawn as many short strokes, each on its own: none reaches
+    // further than this along either axis (-1: one stroke).
+    int stroke = -1;
 
     bool MayMeet(const QRect& part) const
     {
@@ -490,7 +522,12 @@ bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT 
         const bool onCanvas = ends[0].x >= 0 && ends[0].y >= 0 && ends[1].x >= 0 && ends[1].y >= 0;
         if (wave < 0 || !onCanvas)
             return false;
-        piece(ArcPiece{ends[0], ends[1], slack + wave, false, line < 0 ? -1 : line + wave});
+        // A plain wave strokes each half of a wavelength on its own, within its amplitude
+        // of the line (the final one ends at the end).
+        const int half = kind == ARC_WAVE ? SaneSum({o.anParam[PARAM_WAVELENGTH] / 2}) : -1;
+        const int step = half < 0 ? -1 : ZoomedReach(int64_t{half} + 1);
+        const int stroke = step < 0 || line < 0 ? -1 : step + 2 * (line + wave) + 4;
+        piece(ArcPiece{ends[0], ends[1], slack + wave, false, line < 0 ? -1 : line + wave, nullptr, stroke});
         return true;
     }
     if (kind == ARC_STRAIGHT) {
@@ -565,6 +602,7 @@ std::optional<std::vector<FigurePiece>> FigurePieces(int i)
     if (!ArcPieces(i, [&](const ArcPiece& piece) {
             FigurePiece& one = pieces.emplace_back();
             piece.Cover(one.cover);
+            one.stroke = piece.stroke;
             for (const QRect& box : one.cover)
                 one.reach |= box;
         }))

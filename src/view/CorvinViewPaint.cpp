@@ -539,6 +539,23 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
     };
     QRegion parts;
     const auto add = [&](const QRect& reach) { parts += (reach & now).translated(-now.topLeft()); };
+    // A piece cut by an edge is drawn again along its course; one drawn as short strokes
+    // only within a stroke's reach of the edges that may cut it.
+    const auto addPiece = [&](const FigurePiece& piece) {
+        for (const QRect& box : piece.cover) {
+            if (piece.stroke < 0) {
+                add(box);
+                continue;
+            }
+            const int d = piece.stroke;
+            for (const QRect& edge : {before, now}) {
+                add(box & QRect(QPoint(edge.left() - d, edge.top() - d), QPoint(edge.left() + d, edge.bottom() + d)));
+                add(box & QRect(QPoint(edge.right() - d, edge.top() - d), QPoint(edge.right() + d, edge.bottom() + d)));
+                add(box & QRect(QPoint(edge.left() - d, edge.top() - d), QPoint(edge.right() + d, edge.top() + d)));
+                add(box & QRect(QPoint(edge.left() - d, edge.bottom() - d), QPoint(edge.right() + d, edge.bottom() + d)));
+            }
+        }
+    };
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
         const std::optional<std::vector<FigurePiece>> lines = StraightLinePieces(i);
         if (!lines)
@@ -548,10 +565,8 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
             // piece alone: a long connector crossing the edge is drawn again along the
             // pieces that cross it, not over its whole bound.
             for (const FigurePiece& piece : *lines) {
-                if (!cut(piece.reach))
-                    continue;
-                for (const QRect& box : piece.cover)
-                    add(box);
+                if (cut(piece.reach))
+                    addPiece(piece);
             }
             continue;
         }
@@ -564,12 +579,11 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         if (Doc().m_pObjects[i].nKind == OBJ_ARC && DrawsAlikeWhereUncut(i) && FigurePieces(i)) {
             // A dash pattern runs on from piece to piece (and a piece off the image may
             // not move it on): cut anywhere, the connector is drawn again along all its
-            // pieces. Its texts draw alike wherever the image lies.
+            // pieces (a wave's short strokes each start it afresh: near the edges). Its
+            // texts draw alike wherever the image lies.
             if (cut(figure)) {
-                for (const FigurePiece& piece : *lines) {
-                    for (const QRect& box : piece.cover)
-                        add(box);
-                }
+                for (const FigurePiece& piece : *lines)
+                    addPiece(piece);
             }
             continue;
         }
