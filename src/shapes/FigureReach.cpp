@@ -9,12 +9,16 @@
 #include "shapes/NodeSub.h"
 #include "shapes/RectHandles.h"
 
+#include <QPointF>
+#include <QRectF>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -194,13 +198,27 @@ bool IsSolidOrDashedLine(int nLineStyle)
     return nLineStyle == LINE_SOLID || (nLineStyle >= LINE_DASH && nLineStyle <= LINE_DASHDOTDOT);
 }
 
+// A decorated text's built picture is stretched and turned apart from the paint's image
+// and copied onto it pixel for pixel at whole canvas pixels; an unblurred shadow of its
+// letters is their pixels in the shadow's colour, copied alike. Not alike: a frame or the
+// selection's frame (lines), a shadow of its box (which reads what lies under it).
+bool DecoTextDrawsAlike(const ObjectRecord& o, const ObjectWork& w)
+{
+    return IsUnblurredDecoText(o) && DrawsNoRandomColour(o) && o.crLine == CLR_NONE_VALUE && !w.bSelected
+           && (o.crShadow == CLR_NONE_VALUE || o.fillFace.nFillKind == FILL_NONE);
+}
+
 bool DrawsAlikeWithLines(int i, bool (*fnLineAlike)(int))
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
+    if (o.nKind == OBJ_TEXT)
+        return DecoTextDrawsAlike(o, Doc().m_pObjectWork[i]);
     // An arc starts the random sequence afresh from its id: what it draws from it is the
-    // same on every paint. Waves move their handles, the same on every paint too.
+    // same on every paint. Waves move their handles, the same on every paint too. A
+    // picture is stretched and turned apart from the paint's image and copied onto it at
+    // whole canvas pixels (its shadow reads what lies under it).
     const bool arc = IsPlainArc(o) || (o.nKind == OBJ_ARC && o.nArcKind == ARC_WAVE);
-    if (!(IsPlainNode(o) || arc) || !DrawsNoRandomColour(o))
+    if (!(IsPlainNode(o) || IsOpaquePicture(o) || arc) || !DrawsNoRandomColour(o))
         return false;
     if (o.crShadow != CLR_NONE_VALUE || !IsCanvasFill(o.fillFace) || !fnLineAlike(o.nLineStyle))
         return false;
@@ -364,9 +382,109 @@ int ZoomedReach(int64_t v)
     return wide < kLargestExtent ? TruncToInt(wide) : -1;
 }
 
+// Rectangles along the segment a-b that together hold every point within `grow` of it:
+// a long slanted line is covered by a stack of thin slabs across its longer axis rather
+// than by its bound. A point within `grow` of the segment whose place along that axis lies
+// in a slab is within `grow` of the part of the segment within `grow` of the slab.
+void CoverSegment(QPointF a, QPointF b, int grow, std::vector<QRect>& cover)
+{
+    const bool steep = std::abs(b.y() - a.y()) >= std::abs(b.x() - a.x());
+    const auto along = [steep](QPointF p) { return steep ? p.y() : p.x(); };
+    const auto across = [steep](QPointF p) { return steep ? p.x() : p.y(); };
+    const double major = std::abs(along(b) - along(a));
+    constexpr int kMostSlabs = 64;
+    const double thick = std::max({grow / 2.0, 4.0, major / kMostSlabs});
+    const int n = std::clamp(static_cast<int>(std::ceil(major / thick)), 1, kMostSlabs);
+    const double spill = major > 0 ? grow / major : 1.0;
+    const double g = grow + 1.0;
+    for (int k = 0; k < n; ++k) {
+        const double t0 = static_cast<double>(k) / n;
+        const double t1 = static_cast<double>(k + 1) / n;
+        double from = std::min(along(a + (b - a) * t0), along(a + (b - a) * t1));
+        double to = std::max(along(a + (b - a) * t0), along(a + (b - a) * t1));
+        // The ends of the segment reach past the first and the last slab.
+        for (const QPointF& end : {a, b}) {
+            if ((k == 0 && end == a) || (k == n - 1 && end == b)) {
+                from = std::min(from, along(end) - g);
+                to = std::max(to, along(end) + g);
+            }
+        }
+        const double side0 = across(a + (b - a) * std::max(0.0, t0 - spill));
+        const double side1 = across(a + (b - a) * std::min(1.0, t1 + spill));
+        const double low = std::min(side0, side1) - g;
+        const double high = std::max(side0, side1) + g;
+        const QRectF slab = steep ? QRectF(QPointF(low, from), QPointF(high, to)) : QRectF(QPointF(from, low), QPointF(to, high));
+        cover.push_back(QRect(QPoint(TruncToInt(std::floor(slab.left())), TruncToInt(std::floor(slab.top()))),
+                              QPoint(TruncToInt(std::ceil(slab.right())), TruncToInt(std::ceil(slab.bottom())))));
+    }
+}
+
+QPointF BezierPoint(const POINT* c, double t)
+{
+    const double u = 1.0 - t;
+    const double w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+    QPointF p;
+    for (int k = 0; k < 4; ++k)
+        p += QPointF(c[k].x, c[k].y) * w[k];
+    return p;
+}
+
+// A piece of what an arc draws: every pixel of it lies within `grow` of the segment a-b,
+// or (a curve) within `grow` of the box with the corners a and b. The pixels the piece's
+// own stroke draws lie within `line` of it (of the curve through `curve`'s four points);
+// -1 when only `grow` is known.
+struct ArcPiece {
+    POINT a, b;
+    int grow;
+    bool box;
+    int line = -1;
+    const POINT* curve = nullptr;
+    // A wave's piece is drawn as many short strokes, each on its own: none reaches
+    // further than this along either axis (-1: one stroke).
+    int stroke = -1;
+
+    bool MayMeet(const QRect& part) const
+    {
+        const QRect near = part.adjusted(-grow, -grow, grow, grow);
+        return box ? QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).intersects(near) : SegmentMeets(a, b, near);
+    }
+    QRect Reach() const
+    {
+        const QRect bound(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+        return bound.adjusted(-grow, -grow, grow, grow);
+    }
+    void Cover(std::vector<QRect>& cover) const
+    {
+        if (line < 0) {
+            cover.push_back(Reach());
+        } else if (curve) {
+            // Cut into chords: a chord of a sixteenth of the curve strays from it by at
+            // most 3/4 of the largest second difference of the points over 16 squared.
+            constexpr int kChords = 16;
+            double bend = 0;
+            for (int k = 0; k + 2 < 4; ++k)
+                bend = std::max(bend, std::hypot(curve[k + 2].x - 2.0 * curve[k + 1].x + curve[k].x,
+                                                 curve[k + 2].y - 2.0 * curve[k + 1].y + curve[k].y));
+            const double stray = std::ceil(0.75 * bend / (kChords * kChords)) + 1;
+            if (!(stray < kLargestExtent)) {
+                cover.push_back(Reach());
+                return;
+            }
+            const int grow = line + TruncToInt(stray);
+            for (int k = 0; k < kChords; ++k)
+                CoverSegment(BezierPoint(curve, static_cast<double>(k) / kChords),
+                             BezierPoint(curve, static_cast<double>(k + 1) / kChords), grow, cover);
+        } else {
+            CoverSegment(QPointF(a.x, a.y), QPointF(b.x, b.y), line, cover);
+        }
+    }
+};
+
 // The end decorations drawn at the path's ends: an arrow between its tip and its base
-// (half its width to each side), a circle or square round the end point.
-bool ArcEndsMayMeet(const ObjectRecord& o, const POINT* path, int c, const POINT ends[2], const QRect& near)
+// (half its width to each side), a circle or square round the end point. FALSE when how
+// far one reaches is not known.
+template <typename Fn>
+bool ArcEndPieces(const ObjectRecord& o, const POINT* path, int c, const POINT ends[2], int slack, Fn&& piece)
 {
     for (int e = 0; e < 2; ++e) {
         const ArcEnd& end = o.aArcEnd[e];
@@ -381,15 +499,19 @@ bool ArcEndsMayMeet(const ObjectRecord& o, const POINT* path, int c, const POINT
         } else {
             continue;
         }
-        if (extra < 0 || SegmentMeets(from, tip, near.adjusted(-extra, -extra, extra, extra)))
-            return true;
+        const int width = ZoomedReach(2 * std::abs(int64_t{end.nLineWidth}));
+        if (extra < 0 || width < 0)
+            return false;
+        piece(ArcPiece{from, tip, slack + extra, false, IsSolidOrDashedLine(end.nLineStyle) ? extra + width + 4 : -1});
     }
-    return false;
+    return true;
 }
 
 // The pieces of line of an arc's kind, as CArcSub::DrawArc strokes them from the path
-// (arrow ends move its first and last point to the arrows' bases).
-bool ArcLineMayMeet(const ObjectRecord& o, const POINT* copy, int c, const POINT ends[2], const QRect& near)
+// (arrow ends move its first and last point to the arrows' bases). FALSE when they are not
+// known.
+template <typename Fn>
+bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT ends[2], int slack, int line, Fn&& piece)
 {
     const int kind = o.nArcKind;
     if (kind == ARC_WAVE || kind == ARC_JAGGED_WAVE) {
@@ -398,38 +520,48 @@ bool ArcLineMayMeet(const ObjectRecord& o, const POINT* copy, int c, const POINT
         const int amplitude = SaneSum({o.anParam[PARAM_AMPLITUDE]});
         const int wave = amplitude < 0 ? -1 : ZoomedReach(2 * int64_t{amplitude});
         const bool onCanvas = ends[0].x >= 0 && ends[0].y >= 0 && ends[1].x >= 0 && ends[1].y >= 0;
-        return wave < 0 || !onCanvas || SegmentMeets(ends[0], ends[1], near.adjusted(-wave, -wave, wave, wave));
+        if (wave < 0 || !onCanvas)
+            return false;
+        // A plain wave strokes each half of a wavelength on its own, within its amplitude
+        // of the line (the final one ends at the end).
+        const int half = kind == ARC_WAVE ? SaneSum({o.anParam[PARAM_WAVELENGTH] / 2}) : -1;
+        const int step = half < 0 ? -1 : ZoomedReach(int64_t{half} + 1);
+        const int stroke = step < 0 || line < 0 ? -1 : step + 2 * (line + wave) + 4;
+        piece(ArcPiece{ends[0], ends[1], slack + wave, false, line < 0 ? -1 : line + wave, nullptr, stroke});
+        return true;
     }
-    if (kind == ARC_STRAIGHT)
-        return c >= 3 && SegmentMeets(copy[0], copy[2], near);
+    if (kind == ARC_STRAIGHT) {
+        if (c >= 3)
+            piece(ArcPiece{copy[0], copy[2], slack, false, line});
+        return true;
+    }
     if (kind >= ARC_CURVE1 && kind <= ARC_CURVE3) {
         // Each Bezier piece lies within the bound of its four points.
         for (int k = 0; c > 3 && k + 3 < c; k += 3) {
             QRect bound;
             for (int m = k; m <= k + 3; ++m)
                 Include(bound, copy[m]);
-            if (bound.intersects(near))
-                return true;
+            piece(ArcPiece{{bound.left(), bound.top()}, {bound.right(), bound.bottom()}, slack, true, line, copy + k});
         }
-        return false;
+        return true;
     }
-    for (int k = 0; k + 1 < c; ++k) {
-        if (SegmentMeets(copy[k], copy[k + 1], near))
-            return true;
-    }
-    return false;
+    for (int k = 0; k + 1 < c; ++k)
+        piece(ArcPiece{copy[k], copy[k + 1], slack, false, line});
+    return true;
 }
 
-bool ArcMayMeet(int i, const QRect& part)
+// Hands every piece arc i is drawn as to `piece`; FALSE when they are not known.
+template <typename Fn>
+bool ArcPieces(int i, Fn&& piece)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
     const bool wave = o.nArcKind == ARC_WAVE || o.nArcKind == ARC_JAGGED_WAVE;
-    if (!(IsPlainArc(o) || wave) || !DrawsNoRandomColour(o))
-        return true;
+    if (o.nKind != OBJ_ARC || !(IsPlainArc(o) || wave) || !DrawsNoRandomColour(o))
+        return false;
     const int margin = MarginOf(o);
     if (margin < 0)
-        return true;
+        return false;
     // The widest pass of a line style of several lines is a few times the line's width,
     // and a miter join reaches out by as much as the width of its pass.
     int64_t lines = std::abs(int64_t{o.nLineWidth});
@@ -437,10 +569,13 @@ bool ArcMayMeet(int i, const QRect& part)
         lines += std::abs(int64_t{e.nLineWidth});
     const int grow = ZoomedReach(margin + 4 * lines);
     if (grow < 0)
-        return true;
+        return false;
     // A few pixels more for the rounding of the drawing itself.
     const int slack = grow + 8;
-    const QRect near = part.adjusted(-slack, -slack, slack, slack);
+    // The stroke of one piece of a line of one pass: half its width, a square cap or a miter
+    // join as far again, and the rounding.
+    const int line = IsSolidOrDashedLine(o.nLineStyle) ? ZoomedReach(2 * std::abs(int64_t{o.nLineWidth})) : -1;
+    const int lineReach = line < 0 ? -1 : line + 4;
     const int c = arcsub::PathLength(w.ptOutline);
     const POINT ends[2] = {{w.rcArc.left, w.rcArc.top}, {w.rcArc.right, w.rcArc.bottom}};
     POINT copy[MAX_OUTLINE_POINTS - 1];
@@ -449,16 +584,30 @@ bool ArcMayMeet(int i, const QRect& part)
         copy[0] = ends[0];
     if (c > 0 && o.aArcEnd[1].nKind == ARCEND_ARROW)
         copy[c - 1] = ends[1];
-    return ArcLineMayMeet(o, copy, c, ends, near) || (c > 0 && ArcEndsMayMeet(o, w.ptOutline, c, ends, near));
+    return ArcLinePieces(o, copy, c, ends, slack, lineReach, piece) && (c == 0 || ArcEndPieces(o, w.ptOutline, c, ends, slack, piece));
 }
 
 } // namespace
 
 bool FigureMayMeet(int i, const QRect& part)
 {
-    if (Doc().m_pObjects[i].nKind == OBJ_ARC)
-        return ArcMayMeet(i, part);
-    return true;
+    bool meets = false;
+    const bool known = ArcPieces(i, [&](const ArcPiece& piece) { meets = meets || piece.MayMeet(part); });
+    return !known || meets;
+}
+
+std::optional<std::vector<FigurePiece>> FigurePieces(int i)
+{
+    std::vector<FigurePiece> pieces;
+    if (!ArcPieces(i, [&](const ArcPiece& piece) {
+            FigurePiece& one = pieces.emplace_back();
+            piece.Cover(one.cover);
+            one.stroke = piece.stroke;
+            for (const QRect& box : one.cover)
+                one.reach |= box;
+        }))
+        return std::nullopt;
+    return pieces;
 }
 
 void SkipFigureDraws(int i)

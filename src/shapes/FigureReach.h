@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <optional>
+#include <vector>
 
 // A rectangle that holds every pixel the figure of object i can touch (line, shadow, end
 // decorations included), or nothing when that is not known. The outlines and arc paths of
@@ -26,17 +27,32 @@ bool ChangedReachIsWider(int i);
 // The work record must hold the arc paths the figure is drawn from; the texts and the
 // selection marks are not part of it.
 bool FigureMayMeet(int i, const QRect& part);
+// A piece the figure of an object is drawn as on its own: rectangles (zoomed canvas
+// pixels) that together hold every pixel its stroke draws, and their bound. A piece drawn
+// as many short strokes (a wave) tells how far each reaches along either axis; -1: one
+// stroke.
+struct FigurePiece {
+    QRect reach;
+    std::vector<QRect> cover;
+    int stroke = -1;
+};
+// The pieces the figure of object i is drawn as: an arc's pieces of line, each stroked on
+// its own (a line of one pass covered closely along its course), and its end decorations, as
+// FigureMayMeet tells them. Nothing when they are not known (any object but an arc
+// FigureMayMeet knows).
+std::optional<std::vector<FigurePiece>> FigurePieces(int i);
 
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.
 void SkipFigureDraws(int i);
 
 // TRUE when object i, its texts included, draws the same pixels at the same canvas place
-// wherever the paint's image lies: a node or arc with a reach, or a wave, with no
-// ornament, no gradation or texture (laid out from the window's corner), solid lines only
-// (a dash pattern starts afresh where the image cuts the line, a white line of several
-// passes reads the pixel under it), no shadow (blurred within the image), nothing from the
-// random sequence.
+// wherever the paint's image lies: a node (a picture among them) or arc with a reach, or
+// a wave, with no ornament, no gradation or texture (laid out from the window's corner),
+// solid lines only (a dash pattern starts afresh where the image cuts the line, a white
+// line of several passes reads the pixel under it), no shadow (blurred within the image),
+// nothing from the random sequence; a decorated text with a reach, not selected, with no
+// frame and at most a shadow of its letters.
 bool DrawsAlikeAnywhere(int i);
 // TRUE when object i draws as above with its lines dashed as well: the same pixels at the
 // same canvas place wherever the image lies as long as the image's edge cuts none of it.

@@ -6,6 +6,8 @@
 #include "graphics/Zoom.h"
 #include "shapes/FigureReach.h"
 
+#include <QRegion>
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -372,8 +374,6 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
     if (!m_bSamePlace)
         return std::nullopt;
     std::vector<QRect> damage;
-    for (const QRect& part : m_moved)
-        AddPart(damage, part);
     for (int i = 0, count = static_cast<int>(m_changed.size()); i < count; ++i) {
         if (!m_changed[i])
             continue;
@@ -392,6 +392,17 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
         // would otherwise have every figure between the two places drawn.
         AddPart(damage, *before);
         AddPart(damage, *now);
+    }
+    // The parts a move left (a region's rectangles, apart from each other: many small ones
+    // along the connectors the edge cuts) are added as they are beside the changed
+    // objects' parts, not joined into boxes that span them.
+    if (!m_moved.empty()) {
+        QRegion moved;
+        for (const QRect& part : m_moved)
+            moved += part;
+        for (const QRect& part : damage)
+            moved -= part;
+        damage.insert(damage.end(), moved.begin(), moved.end());
     }
     m_parts = damage;
     return damage;

@@ -28,6 +28,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 // Each paint of the back buffer: whether it was limited to the parts that changed and,
 // when it was not, why (QT_LOGGING_RULES="tessaline.view.redraw.debug=true").
@@ -295,35 +297,42 @@ bool CoversMostOf(const QRegion& parts, int w, int h)
     return covered * 10 > int64_t{w} * h * 7;
 }
 
-// How far the straight lines of object i reach (zoomed canvas pixels): an arc's pieces,
-// ends and, selected, its marks; the line from an object to its separated text. Empty when
-// it draws none; nothing when that is not known.
-std::optional<QRect> StraightLineReach(int i)
+// The straight lines of object i, each drawn on its own (zoomed canvas pixels): an arc's
+// pieces and ends (its whole figure when they are not known) and, selected, its marks; the
+// line from an object to its separated text. None when it draws none; nothing when that
+// is not known.
+std::optional<std::vector<FigurePiece>> StraightLinePieces(int i)
 {
     // The ends of the line to a separated text, with its pen.
     constexpr int kLinkReach = 16;
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
-    QRect reach;
+    std::vector<FigurePiece> pieces;
+    const auto whole = [&pieces](const QRect& reach) { pieces.push_back(FigurePiece{reach, {reach}}); };
+    QRect figure;
     if (o.nKind == OBJ_ARC) {
-        const std::optional<QRect> figure = ChangedFigureReach(i);
-        if (!figure)
+        const std::optional<QRect> reach = ChangedFigureReach(i);
+        if (!reach)
             return std::nullopt;
-        reach = *figure;
+        figure = *reach;
+        if (std::optional<std::vector<FigurePiece>> known = FigurePieces(i))
+            pieces = std::move(*known);
+        else
+            whole(figure);
         if (w.bSelected)
-            reach |= MarksReach(i);
+            whole(MarksReach(i));
     }
     if (o.bTextSeparate && o.bTextLink) {
         // The line runs from the object's anchor to the middle of the text's box.
-        QRect link = reach;
+        QRect link = figure;
         for (int k = 0; k < 4; ++k) {
             link |= QRect(w.ptTextBox[k].x, w.ptTextBox[k].y, 1, 1);
             if (o.nKind == OBJ_NODE)
                 link |= QRect(w.ptBox[k].x, w.ptBox[k].y, 1, 1);
         }
-        reach |= link.adjusted(-kLinkReach, -kLinkReach, kLinkReach, kLinkReach);
+        whole(link.adjusted(-kLinkReach, -kLinkReach, kLinkReach, kLinkReach));
     }
-    return reach;
+    return pieces;
 }
 
 // TRUE when figure i reaches none of the parts (canvas pixels), so that a paint of them
@@ -541,19 +550,55 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
     };
     QRegion parts;
     const auto add = [&](const QRect& reach) { parts += (reach & now).translated(-now.topLeft()); };
+    // A piece cut by an edge is drawn again along its course; one drawn as short strokes
+    // only within a stroke's reach of the edges that may cut it.
+    const auto addPiece = [&](const FigurePiece& piece) {
+        for (const QRect& box : piece.cover) {
+            if (piece.stroke < 0) {
+                add(box);
+                continue;
+            }
+            const int d = piece.stroke;
+            for (const QRect& edge : {before, now}) {
+                add(box & QRect(QPoint(edge.left() - d, edge.top() - d), QPoint(edge.left() + d, edge.bottom() + d)));
+                add(box & QRect(QPoint(edge.right() - d, edge.top() - d), QPoint(edge.right() + d, edge.bottom() + d)));
+                add(box & QRect(QPoint(edge.left() - d, edge.top() - d), QPoint(edge.right() + d, edge.top() + d)));
+                add(box & QRect(QPoint(edge.left() - d, edge.bottom() - d), QPoint(edge.right() + d, edge.bottom() + d)));
+            }
+        }
+    };
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
-        const std::optional<QRect> lines = StraightLineReach(i);
+        const std::optional<std::vector<FigurePiece>> lines = StraightLinePieces(i);
         if (!lines)
             return std::nullopt;
         if (DrawsAlikeAnywhere(i)) {
-            if (!lines->isEmpty() && cut(*lines))
-                add(*lines);
+            // The engine places each piece of a solid line by where the edge cuts that
+            // piece alone: a long connector crossing the edge is drawn again along the
+            // pieces that cross it, not over its whole bound.
+            for (const FigurePiece& piece : *lines) {
+                if (cut(piece.reach))
+                    addPiece(piece);
+            }
             continue;
         }
         std::optional<QRect> reach = m_damage.KeptReach(i);
         if (!reach)
             return std::nullopt;
-        *reach |= *lines;
+        QRect figure = ChangedFigureReach(i).value_or(QRect());
+        for (const FigurePiece& piece : *lines)
+            figure |= piece.reach;
+        if (Doc().m_pObjects[i].nKind == OBJ_ARC && DrawsAlikeWhereUncut(i) && FigurePieces(i)) {
+            // A dash pattern runs on from piece to piece (and a piece off the image may
+            // not move it on): cut anywhere, the connector is drawn again along all its
+            // pieces (a wave's short strokes each start it afresh: near the edges). Its
+            // texts draw alike wherever the image lies.
+            if (cut(figure)) {
+                for (const FigurePiece& piece : *lines)
+                    addPiece(piece);
+            }
+            continue;
+        }
+        *reach |= figure;
         if (!DrawsAlikeWhereUncut(i) || cut(*reach))
             add(*reach);
     }

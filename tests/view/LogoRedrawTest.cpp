@@ -307,4 +307,44 @@ TEST_F(LogoRedrawTest, AnUndoOfTheCanvasSettingsShowsWhatAFullPaintShows)
     }
 }
 
+// The fuller logo document zoomed: the wheel moves the buffer's pixels, photographs and
+// decorated texts with them, and paints only the parts the move cannot bring right; Tab
+// and the wheel each way show what a paint of the whole buffer shows.
+TEST_F(LogoRedrawTest, ScrollsMovePicturesAndDecoratedTextsAndShowWhatAFullPaintShows)
+{
+    bench_logo::MakeFullDocument();
+    m_view->OnInitialUpdate();
+    m_view->SetZoom(2.0f);
+    m_view->horizontalScrollBar()->setValue(500);
+    m_view->verticalScrollBar()->setValue(400);
+    Settle();
+    // A notch across moves the view by most of its width: only the notches down and up
+    // are held to moving the pixels.
+    const auto wheel = [&](const char* action, int delta, Qt::KeyboardModifiers keys) {
+        SCOPED_TRACE(action);
+        const POINT before = m_view->GetScrollPosition();
+        RedrawLog log;
+        Wheel(delta, keys);
+        Settle();
+        EXPECT_NE(m_view->GetScrollPosition(), before);
+        if (keys == Qt::NoModifier) {
+            EXPECT_TRUE(RedrawLog::Lines().contains(QStringLiteral("scrolled")))
+                << RedrawLog::Lines().join(';').toStdString();
+            for (const QString& line : RedrawLog::Lines())
+                EXPECT_FALSE(line.startsWith(QStringLiteral("whole"))) << line.toStdString();
+        }
+        ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+    };
+    wheel("wheel down", -120, Qt::NoModifier);
+    wheel("wheel across", -120, Qt::ShiftModifier);
+    wheel("wheel up", 120, Qt::NoModifier);
+    wheel("wheel back across", 120, Qt::ShiftModifier);
+    for (int k = 0; k < 8; ++k) {
+        ExpectActionAsWholePaint(*m_view, k % 3 == 2 ? "Shift+Tab" : "Tab", [&] {
+            Key(k % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab, k % 3 == 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        }, [this] { return Client(); });
+    }
+    wheel("wheel down with a selection", -120, Qt::NoModifier);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "DecoViewFixture.h"
 
 #include "scenes/CanvasScene.h"
+#include "scenes/SampleRecords.h"
 
 #include "graphics/Colors.h"
 
@@ -316,6 +317,62 @@ TEST_F(ScrollCopyMovableTest, LinesCutByTheWindowsEdgeAreDrawnAgain)
     Resize(1200, 800);
     Client();
     ScrollEveryWay();
+}
+
+// Long connectors across the window whose edge cuts them before and after each scroll:
+// each is drawn again where its pieces cross the edge, the rest of its bound is moved.
+// Straight, orthogonal, curved and wavy, solid and dashed, thin and wide, with arrows.
+TEST_F(ScrollCopyMovableTest, LongConnectorsAcrossTheEdgeAreDrawnAgainWhereTheyCross)
+{
+    struct Case {
+        const char* name;
+        int nKind;
+        int nLineStyle;
+        int nWidth;
+    };
+    const Case cases[] = {
+        {"straight", ARC_STRAIGHT, LINE_SOLID, 2},      {"straight and wide", ARC_STRAIGHT, LINE_SOLID, 9},
+        {"orthogonal", ARC_H2POINT, LINE_SOLID, 3},     {"curved", ARC_CURVE1, LINE_SOLID, 1},
+        {"wavy", ARC_WAVE, LINE_SOLID, 2},              {"dashed", ARC_STRAIGHT, LINE_DASH, 1},
+        {"dashed and orthogonal", ARC_V1POINT, LINE_DASHDOT, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDocument();
+        sample::MakeNode(0, SHAPE_RECT, 30, 30, 15, 15, RGB(200, 220, 250));
+        sample::MakeNode(1, SHAPE_ELLIPSE, 900, 450, 15, 15, RGB(250, 220, 200));
+        sample::MakeNode(2, SHAPE_RECT, 880, 40, 15, 15, RGB(220, 250, 200));
+        sample::MakeArc(3, c.nKind, 0, 1, RGB(60, 60, 60), c.nWidth, true);
+        sample::MakeArc(4, c.nKind, 2, 0, RGB(90, 30, 30), c.nWidth, true);
+        for (int i = 3; i < 5; ++i) {
+            Rec(i).nLineStyle = c.nLineStyle;
+            Rec(i).aArcEnd[0] = ArcEnd{ARCEND_ARROW, 8, 5, RGB(200, 0, 0), 0, 1 + c.nWidth / 3, 0};
+        }
+        theApp.m_docHeader.nObjectCount = 5;
+        m_view->OnInitialUpdate();
+        m_view->SetZoom(2.0f);
+        Resize(420, 300);
+        m_view->horizontalScrollBar()->setValue(600);
+        m_view->verticalScrollBar()->setValue(250);
+        Client();
+        // A mark far from the straight solid connector's course but within its bound
+        // (zoomed, it runs from 60, 60 to 1800, 900; the mark lies at 1000, 280): moved,
+        // not drawn over.
+        const bool marked = c.nKind == ARC_STRAIGHT && c.nLineStyle == LINE_SOLID;
+        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+        const QRgb under = buffer.pixel(400, 30);
+        if (marked)
+            buffer.setPixel(400, 30, qRgb(1, 2, 3));
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + 30);
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() - 20);
+        Client();
+        if (marked) {
+            EXPECT_EQ(PixelAt(m_view->BackBuffer(), 370, 50), RGB(1, 2, 3));
+            const_cast<QImage&>(m_view->BackBuffer()).setPixel(370, 50, under);
+        }
+        ExpectAsFullPaint("moved across the connectors");
+        ScrollEveryWay(11);
+    }
 }
 
 } // namespace
