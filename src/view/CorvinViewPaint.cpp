@@ -115,7 +115,10 @@ void CCorvinView::NoteWindowPaint(const QRegion& painted)
         m_overlaySeen += QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized();
     }
     const WindowKey now = WindowKeyNow();
-    if ((QRegion(viewport()->rect()) - painted).isEmpty()) {
+    // Most paints (an animation's frames above all) cover a part of the window, which
+    // their bounding rectangle alone tells.
+    const QRect window = viewport()->rect();
+    if (painted.boundingRect().contains(window) && (QRegion(window) - painted).isEmpty()) {
         m_windowKey = now;
         if (!m_fnOverlay)
             m_overlaySeen = QRegion();
