@@ -427,13 +427,14 @@ public:
     // last frame, the next frame drawn.
     void TickHoverAnimation();
     void StepHoverComets(int nSteps);
-    // The client pixels the dots of the comets at their steps cover.
-    QRegion HoverDotsRegion() const;
+    // Each comet's box: the pixels its trail's dots at their steps cover, within
+    // m_rcHoverArea (empty when every dot is hidden).
+    std::array<QRect, HOVER_ELEMENTS> HoverTrailBoxes() const;
     int m_nTimerId = 0;                                // the animation's timer, 0 none
     int m_nHoverStepMs = 0;                            // the comets' pace: one step each
     QElapsedTimer m_hoverClock;                        // since the animation started
     int64_t m_nHoverStepsTaken = 0;                    // steps taken since it started
-    QRegion m_hoverDots;                               // what the last frame's dots cover
+    std::array<QRect, HOVER_ELEMENTS> m_arcHoverTrail{}; // each comet's box in the last frame
     std::array<int, HOVER_ELEMENTS> m_anHoverStep{};   // each comet's head on its orbit
     std::array<HoverOrbit, HOVER_ELEMENTS> m_aptHover{};
     int m_nHoverElements = 0;

@@ -112,7 +112,7 @@ BOOL CCorvinView::StartHoverAnimation(int n, int x, int y)
     m_rcHoverArea = orbits.rcArea;
     m_anHoverStep.fill(0);
     m_nHoverStepsTaken = 0;
-    m_hoverDots = QRegion();
+    m_arcHoverTrail.fill(QRect());
     m_hoverClock.start();
     if (m_nTimerId != 0)
         killTimer(m_nTimerId);
@@ -179,11 +179,13 @@ const HoverDotImages& DotImages(double radius)
 
 } // namespace
 
-QRegion CCorvinView::HoverDotsRegion() const
+std::array<QRect, HOVER_ELEMENTS> CCorvinView::HoverTrailBoxes() const
 {
     // The box of each comet's trail, with the dots' discs and a pixel for the rounding.
     const int reach = static_cast<int>(std::ceil(HoverDotRadius())) + 1;
-    QRegion dots;
+    const RECT& a = m_rcHoverArea;
+    const QRect area = QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)).normalized();
+    std::array<QRect, HOVER_ELEMENTS> boxes{};
     for (int e = 0; e < m_nHoverElements; ++e) {
         QRect trail;
         for (int k = 0; k < HOVER_TRAIL; ++k) {
@@ -192,10 +194,9 @@ QRegion CCorvinView::HoverDotsRegion() const
                 trail |= QRect(p.x, p.y, 1, 1);
         }
         if (!trail.isEmpty())
-            dots += trail.adjusted(-reach, -reach, reach, reach);
+            boxes[e] = trail.adjusted(-reach, -reach, reach, reach) & area;
     }
-    const RECT& a = m_rcHoverArea;
-    return dots & QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)).normalized();
+    return boxes;
 }
 
 void CCorvinView::DrawHoverAnimation()
@@ -204,24 +205,39 @@ void CCorvinView::DrawHoverAnimation()
     const std::array<int, HOVER_ELEMENTS> steps = m_anHoverStep;
     const int elements = m_nHoverElements;
     const RECT area = m_rcHoverArea;
-    // Only the pixels the dots leave and those they reach are painted again; the first
-    // frame paints the whole area, over whatever covered it before.
-    const QRegion dots = HoverDotsRegion();
-    const QRegion frame = m_rcSaveUnder == area
-                              ? m_hoverDots + dots
-                              : QRegion(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)).normalized());
-    m_hoverDots = dots;
+    // Only each comet's box where it was and where it goes is painted again, the two as
+    // one rectangle: a comet moves a few pixels a frame, so the rectangle is hardly larger
+    // than the two boxes, and a frame of a few rectangles costs less to copy, to clip and
+    // to send to the display than one of the many their union cuts into. The first frame
+    // paints the whole area, over whatever covered it before.
+    const std::array<QRect, HOVER_ELEMENTS> boxes = HoverTrailBoxes();
+    QRegion frame;
+    if (m_rcSaveUnder == area) {
+        for (int e = 0; e < elements; ++e)
+            frame += m_arcHoverTrail[e] | boxes[e];
+    } else {
+        frame = QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)).normalized();
+    }
+    m_arcHoverTrail = boxes;
     m_rcSaveUnder = area;
-    // Every dot lies within the trail boxes, which lie within the area. The dots are drawn
-    // box part by box part, each part a rectangle: under a clip of one rectangle an image
-    // is blended at once, under a clip of many row by row. A dot that two parts share
-    // gets each of its pixels from one of them, as it would from a single draw.
-    m_fnOverlay = [this, steps, elements, radius, dots](QPainter* pDC) {
+    // Every dot lies within its comet's box, which lies within the frame. The dots are
+    // drawn part by part of the frame, each part a rectangle: under a clip of one
+    // rectangle an image is blended at once, under a clip of many row by row. A dot that
+    // two parts share gets each of its pixels from one of them, as it would from a
+    // single draw. A painter without a clip of its own (the paint's region still
+    // applies) takes each part as its clip in place of the last, which spares keeping
+    // and restoring its state part by part.
+    m_fnOverlay = [this, steps, elements, radius, frame](QPainter* pDC) {
         const HoverDotImages& images = DotImages(radius);
         const int side = 2 * images.nOrigin + 1;
-        for (const QRect& part : dots) {
-            pDC->save();
-            pDC->setClipRect(part, Qt::IntersectClip);
+        const bool clipped = pDC->hasClipping();
+        for (const QRect& part : frame) {
+            if (clipped) {
+                pDC->save();
+                pDC->setClipRect(part, Qt::IntersectClip);
+            } else {
+                pDC->setClipRect(part, Qt::ReplaceClip);
+            }
             for (int e = 0; e < elements; ++e) {
                 for (int k = 0; k < HOVER_TRAIL; ++k) {
                     const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
@@ -230,7 +246,8 @@ void CCorvinView::DrawHoverAnimation()
                         pDC->drawImage(dot.topLeft(), images.images[e][k]);
                 }
             }
-            pDC->restore();
+            if (clipped)
+                pDC->restore();
         }
     };
     // An animation's frame is painted at once rather than after the events waiting.

@@ -48,19 +48,25 @@ CanvasDamage::MainSelection MainSelectionNow(const CanvasEditState& edit)
 // The back buffer copied to the window's part `painted`. Clipped to a region of several
 // rectangles the paint engine copies an image row by row, handing the rows to other
 // threads when there are many; clipped to one rectangle it copies the rectangle at once.
-// The pixels are the same.
+// The pixels are the same. A painter without a clip of its own takes each rectangle as
+// its clip in place of the last, sparing the keeping and restoring of its state.
 void CopyBackBuffer(QPainter* pDC, const QImage& buffer, const QRegion& painted)
 {
     if (painted.rectCount() <= 1) {
         pDC->drawImage(0, 0, buffer);
         return;
     }
+    const bool clipped = pDC->hasClipping();
     for (const QRect& part : painted) {
-        pDC->save();
-        pDC->setClipRect(part, Qt::IntersectClip);
+        if (clipped)
+            pDC->save();
+        pDC->setClipRect(part, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
         pDC->drawImage(0, 0, buffer);
-        pDC->restore();
+        if (clipped)
+            pDC->restore();
     }
+    if (!clipped)
+        pDC->setClipping(false);
 }
 } // namespace
 
@@ -112,7 +118,10 @@ void CCorvinView::NoteWindowPaint(const QRegion& painted)
         m_overlaySeen += QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom)).normalized();
     }
     const WindowKey now = WindowKeyNow();
-    if ((QRegion(viewport()->rect()) - painted).isEmpty()) {
+    // Most paints (an animation's frames above all) cover a part of the window, which
+    // their bounding rectangle alone tells.
+    const QRect window = viewport()->rect();
+    if (painted.boundingRect().contains(window) && (QRegion(window) - painted).isEmpty()) {
         m_windowKey = now;
         if (!m_fnOverlay)
             m_overlaySeen = QRegion();
