@@ -41,10 +41,14 @@ bool IsRandomLine(int nLineStyle)
 // ornament (ornaments can be plus objects, whose blocks draw from it).
 bool DrawsNoRandomColour(const ObjectRecord& o)
 {
-    if (o.bPattern || IsRandomFill(o.fillFace) || IsRandomFill(o.fillPattern) || IsRandomLine(o.nLineStyle))
+    if (o.bPattern || IsRandomLine(o.nLineStyle))
         return false;
-    if (o.nKind == OBJ_ARC && std::any_of(std::begin(o.aArcEnd), std::end(o.aArcEnd),
-                                          [](const ArcEnd& e) { return IsRandomLine(e.nLineStyle); }))
+    // An arc reads only the colour of its face, never the kind of its fill, and has no
+    // sides: a new connector's random face draws nothing from the sequence.
+    if (o.nKind == OBJ_ARC)
+        return std::none_of(std::begin(o.aArcEnd), std::end(o.aArcEnd),
+                            [](const ArcEnd& e) { return IsRandomLine(e.nLineStyle); });
+    if (IsRandomFill(o.fillFace) || IsRandomFill(o.fillPattern))
         return false;
     return std::none_of(std::begin(o.aEdge), std::end(o.aEdge),
                         [](const EdgeRecord& e) { return e.bPattern || IsRandomFill(e.fill); });

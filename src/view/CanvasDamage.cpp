@@ -284,14 +284,17 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
                              bool bCompare)
 {
     const int count = Doc().ObjectCount();
-    m_bSameContent = m_bValid && content == m_content && count == static_cast<int>(m_records.size());
+    // Objects added at the end of the table are new there, and those gone from its end
+    // leave their reach to paint: only the objects both paints drew are compared.
+    const int kept = static_cast<int>(m_records.size());
+    const int both = std::min(count, kept);
+    m_bSameContent = m_bValid && content == m_content;
     m_bSamePlace = m_bSameContent && place == m_place;
-    m_refusal = !m_bValid                                     ? "nothing kept of the last paint"
-                : content != m_content                        ? "another view state"
-                : count != static_cast<int>(m_records.size()) ? "another number of objects"
-                : !bCompare                                   ? "not compared"
-                : !m_bSamePlace                               ? "another place"
-                                                              : "";
+    m_refusal = !m_bValid               ? "nothing kept of the last paint"
+                : content != m_content  ? "another view state"
+                : !bCompare             ? "not compared"
+                : !m_bSamePlace         ? "another place"
+                                        : "";
     m_content = content;
     m_place = place;
     m_changed.assign(static_cast<size_t>(count), 1);
@@ -304,8 +307,9 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     m_bCompared = true;
     const ObjectRecord* objects = Doc().m_pObjects;
     const ObjectWork* works = Doc().m_pObjectWork;
-    bool recordChanged = false;
-    for (int i = 0; i < count; ++i) {
+    // An arc added or gone may hang on the ends of a selected arc.
+    bool recordChanged = count != kept;
+    for (int i = 0; i < both; ++i) {
         const bool record = !SameSources(i) || std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0;
         recordChanged = recordChanged || record;
         m_changed[i] = record || !SameWork(works[i], DrawnWork(i));
@@ -328,7 +332,7 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
         return false;
     // A figure whose drawing is not known through and through cannot be left out, nor
     // can where it changed be told: such documents are painted whole.
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < both; ++i) {
         if (objects[i].nKind != OBJ_ARC && !m_figureReach[i]) {
             m_refusal = "a figure of unknown reach";
             return false;
@@ -339,7 +343,9 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
 
 bool CanvasDamage::Unchanged() const
 {
-    return m_bCompared && std::none_of(m_changed.begin(), m_changed.end(), [](char c) { return c != 0; });
+    // An object gone from the end of the table may have held an arc's end.
+    return m_bCompared && m_changed.size() == m_records.size()
+           && std::none_of(m_changed.begin(), m_changed.end(), [](char c) { return c != 0; });
 }
 
 bool CanvasDamage::NodeUnchanged(int i) const
@@ -354,7 +360,7 @@ void CanvasDamage::AfterCompute()
     const ObjectWork* works = Doc().m_pObjectWork;
     // An object can change by what its outline or path is computed from: the node an arc
     // hangs on.
-    const bool compare = m_bSameContent && static_cast<int>(m_computedHash.size()) == count;
+    const int compared = m_bSameContent ? std::min(count, static_cast<int>(m_computedHash.size())) : 0;
     m_computedHash.resize(static_cast<size_t>(count));
     // A node's outline follows from its record alone (and the header, which the paint's
     // view state holds): only the arcs are compared.
@@ -363,7 +369,7 @@ void CanvasDamage::AfterCompute()
         if (objects[i].nKind != OBJ_ARC)
             continue;
         const size_t hash = WorkHash(works[i]);
-        if (compare && !m_changed[i])
+        if (i < compared && !m_changed[i])
             m_changed[i] = hash != m_computedHash[i];
         m_computedHash[i] = hash;
     }
@@ -374,24 +380,33 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
     if (!m_bSamePlace)
         return std::nullopt;
     std::vector<QRect> damage;
-    for (int i = 0, count = static_cast<int>(m_changed.size()); i < count; ++i) {
+    const int count = static_cast<int>(m_changed.size());
+    const int kept = static_cast<int>(m_reach.size());
+    for (int i = 0; i < count; ++i) {
         if (!m_changed[i])
             continue;
         const std::optional<QRect> figure = ChangedFigureReach(i);
         const std::optional<QRect> text = TextReachNow(i);
         std::optional<QRect> now = ReachOf(i, figure, text);
-        const std::optional<QRect>& before = m_reach[i];
+        // An object new at the end of the table drew nothing before.
+        const std::optional<QRect> before = i < kept ? m_reach[i] : QRect();
         if (!figure || !now || !before)
             return std::nullopt;
         // The text is drawn where it went last time, moved with the figure; the end of the
         // paint checks that it went nowhere else.
-        const std::optional<QRect>& figureBefore = m_figureReach[i];
+        const std::optional<QRect> figureBefore = i < kept ? m_figureReach[i] : std::nullopt;
         if (text && !text->isEmpty() && figureBefore)
             *now |= text->translated(figure->center() - figureBefore->center());
         // Where it was and where it is are parts of their own: an object moved far
         // would otherwise have every figure between the two places drawn.
         AddPart(damage, *before);
         AddPart(damage, *now);
+    }
+    // The objects gone from the end of the table leave what they drew.
+    for (int i = count; i < kept; ++i) {
+        if (!m_reach[i])
+            return std::nullopt;
+        AddPart(damage, *m_reach[i]);
     }
     // The parts a move left (a region's rectangles, apart from each other: many small ones
     // along the connectors the edge cuts) are added as they are beside the changed
@@ -529,8 +544,12 @@ bool CanvasDamage::SameSources(int i)
         return true;
     const Picture* now = Doc().GetPicture(o.pPicture);
     const Picture* kept = m_pictures[i].get();
-    if (now == kept)
+    if (now == kept) {
+        // The same picture under another handle (the table was read back from a stored
+        // state that shares it).
+        m_records[i].pPicture = o.pPicture;
         return true;
+    }
     if (!SamePicture(now, kept) || !SameRecord(i))
         return false;
     // The same bytes under another handle: kept as they are now, compared by identity
@@ -542,9 +561,10 @@ bool CanvasDamage::SameSources(int i)
 
 void CanvasDamage::AdoptUnchanged(const QByteArray& content)
 {
-    const int count = Doc().ObjectCount();
-    if (!m_bValid || content != m_content || count != static_cast<int>(m_records.size()))
+    if (!m_bValid || content != m_content)
         return;
+    // The state may hold objects more or fewer at the end of the table.
+    const int count = std::min(Doc().ObjectCount(), static_cast<int>(m_records.size()));
     ObjectWork* works = Doc().m_pObjectWork;
     for (int i = 0; i < count; ++i) {
         if (!KeptSelected(DrawnWork(i)) && !works[i].bSelected && SameSources(i)

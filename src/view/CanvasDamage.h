@@ -38,7 +38,8 @@ public:
     // the paint cannot be limited to a part (the view state or the place changed, or a
     // figure's reach is not known). An object counts as changed when its record, its work
     // record or what it is drawn from beyond them (its picture, its plus object's
-    // template) changed. bCompare FALSE: every object counts as
+    // template) changed; one added at the end of the table counts as changed, and one gone
+    // from its end leaves its reach to paint. bCompare FALSE: every object counts as
     // changed (a paint of the whole buffer that leaves nothing out needs no comparison).
     bool BeginPaint(const QByteArray& content, const QByteArray& place, const MainSelection& main,
                     bool bCompare = true);

@@ -231,13 +231,15 @@ QByteArray CCorvinView::PaintContentKey() const
     // The place goes in the other key, the main selection and the part selected (a side,
     // a separated text's rectangle, which a click on an object's edge chooses) are
     // followed object by object, and the zoom console is drawn over the buffer's copy.
+    // The objects are followed one by one, those added or gone at the end of the table
+    // too: their number is left out.
     DocHeader h = Doc().m_docHeader;
+    h.nObjectCount = 0;
     h.xScroll = h.yScroll = 0;
     h.nMainSel = h.nSubSel = h.nActiveHandle = 0;
     h.xZoomConsole = h.yZoomConsole = 0;
     h.bZoomConsoleAlways = FALSE;
     add(h);
-    add(Doc().ObjectCount());
     add(DisplaySwitches().m_bDspRound);
     add(DisplaySwitches().m_bGridForward);
     add(ScreenColorDepth());

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -257,6 +258,75 @@ TEST_F(LogoRedrawTest, ConnectorsMadeByADropShowWhatAFullPaintShows)
     }
     ExpectAsFullPaint("the second connector undone", [&] { m_view->UndoRedo(TRUE); });
     ExpectAsFullPaint("the first connector undone", [&] { m_view->UndoRedo(TRUE); });
+    EXPECT_EQ(ExpectAsFullPaint("nothing selected", [&] { Click(ClientOf(1, 1)); }), shown);
+}
+
+// Objects added at the end of the table (a paste, a connector made by a drop, an undo of a
+// delete) and gone from it (a delete, an undo of a paste or of the connector): the repaint
+// is limited to where they were and are, and shows what a whole paint shows, with the
+// work records it leaves. A delete within the table shows what a whole paint shows too.
+TEST_F(LogoRedrawTest, ObjectsAddedOrGoneShowWhatAFullPaintShows)
+{
+    // A plain node without a text (a text is measured when it is first drawn) to copy.
+    const int copied = ObjectWhere(0, [](const ObjectRecord& o) {
+        return o.nKind == OBJ_NODE && o.nShape != SHAPE_IMAGE && o.nShape < SHAPE_PLUS_BASE && o.szText[0] == '\0';
+    });
+    ASSERT_GE(copied, 0);
+    // Two nodes near each other, not joined yet, that a press at their centre takes: a
+    // drop of one on the other joins them.
+    const auto centre = [&](int i) { return ClientOf(Rec(i).xCenter, Rec(i).yCenter); };
+    const auto takenAtCentre = [&](int i) {
+        const ObjectRecord& o = Rec(i);
+        const QPoint c = centre(i);
+        const POINT s = m_view->GetScrollPosition();
+        return o.nKind == OBJ_NODE && o.nShape != SHAPE_IMAGE && !o.bFixed
+               && m_view->viewport()->rect().adjusted(40, 40, -40, -40).contains(c)
+               && m_view->HitTestObjects(FALSE, POINT{c.x() + s.x, c.y() + s.y}).nObject == i;
+    };
+    const int count = theApp.m_docHeader.nObjectCount;
+    int node = -1;
+    int target = -1;
+    int nearest = 0;
+    for (int a = 0; a < count; ++a) {
+        if (!takenAtCentre(a))
+            continue;
+        for (int b = 0; b < count; ++b) {
+            const int d = std::abs(Rec(a).xCenter - Rec(b).xCenter) + std::abs(Rec(a).yCenter - Rec(b).yCenter);
+            if (b != a && (node < 0 || d < nearest) && takenAtCentre(b) && !AreObjectsLinked(theApp, a, b)) {
+                node = a;
+                target = b;
+                nearest = d;
+            }
+        }
+    }
+    ASSERT_GE(node, 0);
+    m_messages.answerFor = {{30022, IDYES}, {30103, IDYES}, {30105, IDYES}};
+    const uint64_t shown = ExpectAsFullPaint("the document shown", [] {});
+    const auto limited = [&](const char* action, int objects, const std::function<void()>& act) {
+        ExpectLimitedRedraw(*m_view, action, act, [this] { return Client(); });
+        EXPECT_EQ(theApp.m_docHeader.nObjectCount, objects) << action;
+    };
+    ExpectAsFullPaint("a node selected", [&] { Click(*HitPointOf(copied)); });
+    Key(Qt::Key_C, Qt::ControlModifier);
+    limited("pasted", count + 1, [&] { Key(Qt::Key_V, Qt::ControlModifier); });
+    limited("pasted again", count + 2, [&] { Key(Qt::Key_V, Qt::ControlModifier); });
+    limited("the second one deleted", count + 1, [&] { Key(Qt::Key_Delete); });
+    limited("the delete undone", count + 2, [&] { m_view->UndoRedo(TRUE); });
+    limited("the second paste undone", count + 1, [&] { m_view->UndoRedo(TRUE); });
+    limited("the first paste undone", count, [&] { m_view->UndoRedo(TRUE); });
+    limited("and redone", count + 1, [&] { m_view->UndoRedo(FALSE); });
+    limited("and undone again", count, [&] { m_view->UndoRedo(TRUE); });
+
+    const QPoint at = centre(node);
+    ExpectAsFullPaint("a node selected to drop", [&] { Click(at); });
+    limited("dropped on another node and joined", count + 1, [&] { DropBy(at, centre(target) - at); });
+    EXPECT_EQ(Rec(count).nKind, OBJ_ARC);
+    limited("the connector undone", count, [&] { m_view->UndoRedo(TRUE); });
+
+    ExpectAsFullPaint("the node selected again", [&] { Click(at); });
+    ExpectAsFullPaint("a node within the table deleted", [&] { Key(Qt::Key_Delete); });
+    EXPECT_EQ(theApp.m_docHeader.nObjectCount, count - 1);
+    ExpectAsFullPaint("its delete undone", [&] { m_view->UndoRedo(TRUE); });
     EXPECT_EQ(ExpectAsFullPaint("nothing selected", [&] { Click(ClientOf(1, 1)); }), shown);
 }
 

@@ -68,9 +68,9 @@ inline uint64_t ExpectActionAsWholePaint(CCorvinView& view, const char* action, 
 }
 
 // The repaints after `act` were limited to parts (the view's redraw log says so), and the
-// window shows what a paint of the whole buffer shows.
-inline void ExpectLimitedRedraw(CCorvinView& view, const char* action, const std::function<void()>& act,
-                                const std::function<QImage()>& client)
+// window shows what a paint of the whole buffer shows; returns the hash of what it shows.
+inline uint64_t ExpectLimitedRedraw(CCorvinView& view, const char* action, const std::function<void()>& act,
+                                    const std::function<QImage()>& client)
 {
     SCOPED_TRACE(action);
     RedrawLog log;
@@ -79,5 +79,5 @@ inline void ExpectLimitedRedraw(CCorvinView& view, const char* action, const std
     EXPECT_FALSE(RedrawLog::Lines().isEmpty());
     for (const QString& line : RedrawLog::Lines())
         EXPECT_TRUE(line.startsWith(QStringLiteral("limited"))) << line.toStdString();
-    ExpectShownAsWholePaint(view, client);
+    return ExpectShownAsWholePaint(view, client);
 }
