@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -457,29 +458,48 @@ struct ArcPiece {
         const QRect bound(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
         return bound.adjusted(-grow, -grow, grow, grow);
     }
+    // How far a chord of a sixteenth of the curve strays from it: at most 3/4 of the
+    // largest second difference of the points over 16 squared; -1 beyond any sane reach.
+    static constexpr int kChords = 16;
+    int Stray() const
+    {
+        double bend = 0;
+        for (int k = 0; k + 2 < 4; ++k)
+            bend = std::max(bend, std::hypot(curve[k + 2].x - 2.0 * curve[k + 1].x + curve[k].x,
+                                             curve[k + 2].y - 2.0 * curve[k + 1].y + curve[k].y));
+        const double stray = std::ceil(0.75 * bend / (kChords * kChords)) + 1;
+        return stray < kLargestExtent ? TruncToInt(stray) : -1;
+    }
+    // How far the piece's own stroke reaches from its segment (from the curve's points'
+    // bound); -1 when only `grow` is known.
+    int CloseGrow() const
+    {
+        if (line < 0 || !curve)
+            return line;
+        const int stray = Stray();
+        return stray < 0 ? -1 : line + stray;
+    }
+    // The bound of what Cover gives.
+    QRect CoverBound() const
+    {
+        const int close = CloseGrow();
+        if (close < 0)
+            return Reach();
+        const QRect bound(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+        return bound.adjusted(-close - 1, -close - 1, close + 1, close + 1);
+    }
     void Cover(std::vector<QRect>& cover) const
     {
-        if (line < 0) {
+        const int close = CloseGrow();
+        if (close < 0) {
             cover.push_back(Reach());
         } else if (curve) {
-            // Cut into chords: a chord of a sixteenth of the curve strays from it by at
-            // most 3/4 of the largest second difference of the points over 16 squared.
-            constexpr int kChords = 16;
-            double bend = 0;
-            for (int k = 0; k + 2 < 4; ++k)
-                bend = std::max(bend, std::hypot(curve[k + 2].x - 2.0 * curve[k + 1].x + curve[k].x,
-                                                 curve[k + 2].y - 2.0 * curve[k + 1].y + curve[k].y));
-            const double stray = std::ceil(0.75 * bend / (kChords * kChords)) + 1;
-            if (!(stray < kLargestExtent)) {
-                cover.push_back(Reach());
-                return;
-            }
-            const int grow = line + TruncToInt(stray);
+            // Cut into chords, each within the curve's points' bound.
             for (int k = 0; k < kChords; ++k)
                 CoverSegment(BezierPoint(curve, static_cast<double>(k) / kChords),
-                             BezierPoint(curve, static_cast<double>(k + 1) / kChords), grow, cover);
+                             BezierPoint(curve, static_cast<double>(k + 1) / kChords), close, cover);
         } else {
-            CoverSegment(QPointF(a.x, a.y), QPointF(b.x, b.y), line, cover);
+            CoverSegment(QPointF(a.x, a.y), QPointF(b.x, b.y), close, cover);
         }
     }
 };
@@ -600,15 +620,15 @@ bool FigureMayMeet(int i, const QRect& part)
     return !known || meets;
 }
 
-std::optional<std::vector<FigurePiece>> FigurePieces(int i)
+std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<bool(const QRect&)>& wanted)
 {
     std::vector<FigurePiece> pieces;
     if (!ArcPieces(i, [&](const ArcPiece& piece) {
             FigurePiece& one = pieces.emplace_back();
-            piece.Cover(one.cover);
+            one.reach = piece.CoverBound();
             one.stroke = piece.stroke;
-            for (const QRect& box : one.cover)
-                one.reach |= box;
+            if (!wanted || wanted(one.reach))
+                piece.Cover(one.cover);
         }))
         return std::nullopt;
     return pieces;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,8 +40,9 @@ struct FigurePiece {
 // The pieces the figure of object i is drawn as: an arc's pieces of line, each stroked on
 // its own (a line of one pass covered closely along its course), and its end decorations, as
 // FigureMayMeet tells them. Nothing when they are not known (any object but an arc
-// FigureMayMeet knows).
-std::optional<std::vector<FigurePiece>> FigurePieces(int i);
+// FigureMayMeet knows). `wanted`, when given, is told each piece's reach and answers
+// whether its cover is wanted: when not, it is left empty.
+std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<bool(const QRect&)>& wanted = {});
 
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.

@@ -807,9 +807,10 @@ private:
     // The objects computed for a tracked paint on pDC, the options that draw them.
     RenderOptions TrackedOptions(QPainter* pDC, bool bKeepTexts);
     // The parts of a buffer lying at `now` (pixels of it) where the objects drawn by a
-    // paint of a buffer at `before` and moved there may differ from a paint at `now`;
-    // nothing when that is not known.
-    std::optional<QRegion> PartsUnlikeAfterMove(const QRect& before, const QRect& now) const;
+    // paint of a buffer at `before` and moved there may differ from a paint at `now`, with
+    // the `strips` uncovered (the whole buffer once they cover most of it); nothing when
+    // that is not known.
+    std::optional<QRegion> PartsUnlikeAfterMove(const QRect& before, const QRect& now, const QRegion& strips) const;
     // Applies a total size to the scroll bars.
     void ApplyScrollRange();
     void ScrollTo(int x, int y);

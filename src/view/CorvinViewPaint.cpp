@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -308,11 +309,86 @@ bool CoversMostOf(const QRegion& parts, int w, int h)
     return covered * 10 > int64_t{w} * h * 7;
 }
 
+// Parts of a buffer marked in cells of a few pixels: the many small boxes along the
+// connectors an edge cuts join into a few bands at little cost (a region joined box by
+// box costs more than the paint it saves). A cell is marked whole: the parts grow by less
+// than a cell.
+class CellCover {
+public:
+    explicit CellCover(QSize size)
+        : m_size(size),
+          m_columns((size.width() + kCell - 1) / kCell),
+          m_rows((size.height() + kCell - 1) / kCell),
+          m_cells(static_cast<size_t>(std::max(m_columns, 0)) * static_cast<size_t>(std::max(m_rows, 0)), 0)
+    {
+    }
+    void Add(const QRect& rect)
+    {
+        const QRect r = rect & QRect(QPoint(0, 0), m_size);
+        if (r.isEmpty())
+            return;
+        for (int y = r.top() / kCell; y <= r.bottom() / kCell; ++y) {
+            char* row = m_cells.data() + static_cast<size_t>(y) * static_cast<size_t>(m_columns);
+            for (int x = r.left() / kCell; x <= r.right() / kCell; ++x) {
+                m_marked += row[x] ? 0 : 1;
+                row[x] = 1;
+            }
+        }
+    }
+    // TRUE when the cells marked cover so much that painting the buffer whole costs
+    // little more (as CoversMostOf tells).
+    bool Most() const { return static_cast<int64_t>(m_marked) * 10 > static_cast<int64_t>(m_cells.size()) * 7; }
+    // The marked cells as rectangles: runs of a row, each run carried down while the rows
+    // below have it too.
+    QRegion Region() const
+    {
+        struct Run {
+            int from, to, top;
+        };
+        std::vector<Run> open, next;
+        QRegion region;
+        const auto close = [&](const Run& run, int bottom) {
+            region += QRect(run.from * kCell, run.top * kCell, (run.to - run.from) * kCell, (bottom - run.top) * kCell)
+                      & QRect(QPoint(0, 0), m_size);
+        };
+        for (int y = 0; y <= m_rows; ++y) {
+            next.clear();
+            const char* row = y < m_rows ? m_cells.data() + static_cast<size_t>(y) * static_cast<size_t>(m_columns) : nullptr;
+            for (int x = 0; row && x < m_columns;) {
+                if (!row[x]) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < m_columns && row[x])
+                    ++x;
+                const auto same = std::find_if(open.begin(), open.end(), [&](const Run& r) { return r.from == from && r.to == x; });
+                next.push_back({from, x, same != open.end() ? same->top : y});
+                if (same != open.end())
+                    same->to = -1;
+            }
+            for (const Run& run : open) {
+                if (run.to >= 0)
+                    close(run, y);
+            }
+            open.swap(next);
+        }
+        return region;
+    }
+
+private:
+    static constexpr int kCell = 8;
+    QSize m_size;
+    int m_columns, m_rows;
+    std::vector<char> m_cells;
+    size_t m_marked = 0;
+};
+
 // The straight lines of object i, each drawn on its own (zoomed canvas pixels): an arc's
 // pieces and ends (its whole figure when they are not known) and, selected, its marks; the
 // line from an object to its separated text. None when it draws none; nothing when that
-// is not known.
-std::optional<std::vector<FigurePiece>> StraightLinePieces(int i)
+// is not known. `wanted` as FigurePieces takes it.
+std::optional<std::vector<FigurePiece>> StraightLinePieces(int i, const std::function<bool(const QRect&)>& wanted)
 {
     // The ends of the line to a separated text, with its pen.
     constexpr int kLinkReach = 16;
@@ -326,7 +402,7 @@ std::optional<std::vector<FigurePiece>> StraightLinePieces(int i)
         if (!reach)
             return std::nullopt;
         figure = *reach;
-        if (std::optional<std::vector<FigurePiece>> known = FigurePieces(i))
+        if (std::optional<std::vector<FigurePiece>> known = FigurePieces(i, wanted))
             pieces = std::move(*known);
         else
             whole(figure);
@@ -511,7 +587,7 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
     if (dy != 0)
         strips += QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
     const QRect now(QPoint(s.x, s.y), QSize(w, h));
-    const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now);
+    const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips);
     why = !unlike ? "an object of unknown reach" : CoversMostOf(strips + *unlike, w, h) ? "the parts cover most of the buffer" : "";
     if (*why != '\0')
         return false;
@@ -548,7 +624,7 @@ void CCorvinView::PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& p
     }
 }
 
-std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, const QRect& now) const
+std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, const QRect& now, const QRegion& strips) const
 {
     // The paint engine places the pixels of a straight line by where the image's edge cuts
     // it, and starts a dash pattern afresh there: where such a line crosses the edge of the
@@ -559,8 +635,10 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
     const auto cut = [&](const QRect& reach) {
         return reach.intersects(now) && (!now.contains(reach) || (reach.intersects(before) && !before.contains(reach)));
     };
-    QRegion parts;
-    const auto add = [&](const QRect& reach) { parts += (reach & now).translated(-now.topLeft()); };
+    CellCover parts(now.size());
+    for (const QRect& strip : strips)
+        parts.Add(strip);
+    const auto add = [&](const QRect& reach) { parts.Add((reach & now).translated(-now.topLeft())); };
     // A piece cut by an edge is drawn again along its course; one drawn as short strokes
     // only within a stroke's reach of the edges that may cut it.
     const auto addPiece = [&](const FigurePiece& piece) {
@@ -578,11 +656,18 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
             }
         }
     };
+    const auto none = [](const QRect&) { return false; };
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
-        const std::optional<std::vector<FigurePiece>> lines = StraightLinePieces(i);
+        // Parts that cover most of the buffer are not worked out further: it is painted
+        // whole.
+        if (parts.Most())
+            return QRegion(QRect(QPoint(0, 0), now.size()));
+        const bool alike = DrawsAlikeAnywhere(i);
+        // The boxes along a piece are worked out only for the pieces that need them.
+        const std::optional<std::vector<FigurePiece>> lines = StraightLinePieces(i, alike ? std::function(cut) : none);
         if (!lines)
             return std::nullopt;
-        if (DrawsAlikeAnywhere(i)) {
+        if (alike) {
             // The engine places each piece of a solid line by where the edge cuts that
             // piece alone: a long connector crossing the edge is drawn again along the
             // pieces that cross it, not over its whole bound.
@@ -592,28 +677,31 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
             }
             continue;
         }
-        std::optional<QRect> reach = m_damage.KeptReach(i);
-        if (!reach)
-            return std::nullopt;
         QRect figure = ChangedFigureReach(i).value_or(QRect());
         for (const FigurePiece& piece : *lines)
             figure |= piece.reach;
-        if (Doc().m_pObjects[i].nKind == OBJ_ARC && DrawsAlikeWhereUncut(i) && FigurePieces(i)) {
+        if (Doc().m_pObjects[i].nKind == OBJ_ARC && DrawsAlikeWhereUncut(i)) {
             // A dash pattern runs on from piece to piece (and a piece off the image may
             // not move it on): cut anywhere, the connector is drawn again along all its
             // pieces (a wave's short strokes each start it afresh: near the edges). Its
             // texts draw alike wherever the image lies.
             if (cut(figure)) {
-                for (const FigurePiece& piece : *lines)
+                const std::optional<std::vector<FigurePiece>> covered = StraightLinePieces(i, {});
+                if (!covered)
+                    return std::nullopt;
+                for (const FigurePiece& piece : *covered)
                     addPiece(piece);
             }
             continue;
         }
+        std::optional<QRect> reach = m_damage.KeptReach(i);
+        if (!reach)
+            return std::nullopt;
         *reach |= figure;
         if (!DrawsAlikeWhereUncut(i) || cut(*reach))
             add(*reach);
     }
-    return parts;
+    return parts.Region();
 }
 
 CCorvinView::BackdropKey CCorvinView::BackdropKeyAt(int w, int hgt, POINT s) const
