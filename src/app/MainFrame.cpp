@@ -452,6 +452,8 @@ void CMainFrame::PrepareNextPage()
     if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage()) {
         QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
     } else if (theApp.m_pView) {
+        if (m_pRibbon)
+            m_pRibbon->PrepareButtonPictures();
         theApp.m_pView->PrepareRedraw();
         PrepareZoomSteps(4);
     }
