@@ -453,6 +453,8 @@ void CMainFrame::PrepareNextPage()
     if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage()) {
         QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
     } else if (theApp.m_pView) {
+        if (m_pRibbon)
+            m_pRibbon->PrepareButtonPictures();
         PrepareCanvas(kMostCanvasPreparations);
     }
 }

@@ -730,6 +730,20 @@ void CMyRibbonBar::UpdateCommandUI()
         slider->setEnabled(m_fnQuery(slider->GetID()).bEnabled);
 }
 
+void CMyRibbonBar::PrepareButtonPictures()
+{
+    // As the style asks for them: at the icon's size in the ribbon's pixel ratio, in the
+    // mode of either state. The buttons keep what they made.
+    const qreal dpr = devicePixelRatio();
+    for (CRibbonButton* button : m_buttons) {
+        if (!button->isVisible() || button->icon().isNull())
+            continue;
+        const QSize size = button->rect().size().boundedTo(button->iconSize());
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            button->icon().pixmap(size, dpr, mode);
+    }
+}
+
 void CMyRibbonBar::TriggerCommand(int nID)
 {
     if (nID != ID_SLIDER_R && nID != ID_SLIDER_G && nID != ID_SLIDER_B && nID != ID_SLIDER_BRIGHT)

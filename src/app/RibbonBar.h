@@ -93,6 +93,9 @@ public:
     void SetCommandStateQuery(std::function<RibbonCommandState(int)> fnQuery);
     // Applies the query to every element now (the ribbon also does it when idle).
     void UpdateCommandUI();
+    // Makes the pictures the buttons shown now take when they are enabled or disabled,
+    // out of sight: the first selection, which enables many of them, finds them made.
+    void PrepareButtonPictures();
 
     // Fires a command as its element would.
     void TriggerCommand(int nID);

@@ -4,6 +4,8 @@
 #include "platform/PropertyGridDelegate.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
@@ -389,6 +391,22 @@ int CPropertyGrid::NameColumnWidth(const QStringList& names) const
     return indent + widest + margins;
 }
 
+namespace {
+
+// The format of the image the widget's window is painted in: that of its buffer when the
+// buffer is an image, else the screen's own for pixmaps.
+QImage::Format WindowBufferFormat(const QWidget* pWidget)
+{
+    const QWidget* window = pWidget->window();
+    QBackingStore* store = window ? window->backingStore() : nullptr;
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image)
+        return static_cast<const QImage*>(device)->format();
+    return QPixmap(1, 1).toImage().format();
+}
+
+} // namespace
+
 void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> groups) const
 {
     // A hidden child of the tree is drawn in the tree's style (a style sheet of the window
@@ -412,10 +430,12 @@ void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> gro
     aside.SetGroups(std::move(groups));
     aside.FitNameColumn(m_nNameMin, m_nNameMaxPercent);
     aside.LayOutRows();
-    // Drawn as the window draws: in the screen's own format and pixel ratio, so that the
-    // pictures of cells and bars kept on the way are those the page shows later.
+    // Drawn as the window draws: in the format of the window's buffer and its pixel
+    // ratio, so that the pictures of cells and bars kept on the way are those the page
+    // shows later (a cell's picture is kept for the format it is drawn in, and the
+    // window's buffer may hold another than the screen's pixmaps).
     const qreal dpr = m_pTree->devicePixelRatio();
-    QPixmap picture((QSizeF(aside.size().expandedTo(QSize(1, 1))) * dpr).toSize());
+    QImage picture((QSizeF(aside.size().expandedTo(QSize(1, 1))) * dpr).toSize(), WindowBufferFormat(m_pTree));
     picture.setDevicePixelRatio(dpr);
     aside.render(&picture);
 }

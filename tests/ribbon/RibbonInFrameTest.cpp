@@ -8,6 +8,7 @@
 #include "app/RibbonBar.h"
 #include "app/RibbonButton.h"
 #include "app/RibbonCategory.h"
+#include "app/RibbonIcons.h"
 #include "app/RibbonPanel.h"
 #include "app/RibbonTab.h"
 #include <QApplication>
@@ -310,4 +311,35 @@ TEST_F(RibbonInFrameTest, DoubleClickOnATabOfAMinimisedRibbonRestoresIt)
     QApplication::processEvents();
     EXPECT_TRUE(ribbon->IsMinimized());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The pictures of the buttons made ahead, while the user looks at an opened document,
+// change nothing the ribbon shows: each button keeps its state and its pixels, and an
+// icon asked for afterwards in either state is the one the button shows.
+TEST_F(RibbonInFrameTest, ButtonPicturesMadeAheadChangeNothingShown)
+{
+    m_frame->resize(1280, 800);
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
+    QApplication::processEvents();
+    CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    const QList<CRibbonButton*> buttons = ribbon->findChildren<CRibbonButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    std::vector<bool> enabled;
+    for (const CRibbonButton* button : buttons)
+        enabled.push_back(button->isEnabled());
+    const QImage before = ribbon->grab().toImage();
+    ribbon->PrepareButtonPictures();
+    QApplication::processEvents();
+    EXPECT_EQ(ribbon->grab().toImage(), before);
+    for (int k = 0; k < buttons.size(); ++k)
+        EXPECT_EQ(buttons[k]->isEnabled(), enabled[static_cast<size_t>(k)]) << buttons[k]->GetID();
+    for (const CRibbonButton* button : buttons) {
+        if (!button->isVisible() || button->icon().isNull())
+            continue;
+        const QSize size = button->rect().size().boundedTo(button->iconSize());
+        const QImage normal = button->icon().pixmap(size, button->devicePixelRatio(), QIcon::Normal).toImage();
+        EXPECT_EQ(normal, RibbonIconPixmap(button->GetID(), std::min(size.width(), size.height())).toImage())
+            << button->GetID();
+    }
 }
