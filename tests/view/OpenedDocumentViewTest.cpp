@@ -34,6 +34,21 @@ protected:
         return theApp.m_pView;
     }
 
+    // As SaveAndStartOn, the window then shown and left until what the editor makes ready
+    // while the user looks at the document is done.
+    CCorvinView* StartShownAndIdle(const QString& path)
+    {
+        CCorvinView* view = SaveAndStartOn(path);
+        if (!view)
+            return nullptr;
+        theApp.m_pMainWnd->show();
+        if (!QTest::qWaitForWindowExposed(theApp.m_pMainWnd))
+            return nullptr;
+        for (int i = 0; i < 40; ++i)
+            SettleEvents();
+        return view;
+    }
+
     void TearDown() override
     {
         theApp.ExitInstance();
@@ -105,13 +120,8 @@ TEST_F(OpenedDocumentViewTest, FirstClickAfterOpeningRepaintsOnlyTheNodeClicked)
     Attach(arc, 1, b, AUTO_END_POINT);
     SetText(arc, QStringLiteral("ラベル"));
     theApp.m_pObjects[arc].nFontSize = 12;
-    CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("label.tqz")));
+    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("label.tqz")));
     ASSERT_NE(view, nullptr);
-    theApp.m_pMainWnd->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
-    // What the editor makes ready while the user looks at the document.
-    for (int i = 0; i < 5; ++i)
-        SettleEvents();
 
     RedrawLog log;
     const float z = theApp.m_docHeader.fZoom;
@@ -136,12 +146,8 @@ TEST_F(OpenedDocumentViewTest, EveryFillInViewIsKeptBeforeTheFirstAction)
         Rec(n).fillFace.nFillKind = FILL_SOLID;
         Rec(n).fillFace.crFill = RGB(k % 200, 90, 160);
     }
-    CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("many.tqz")));
+    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("many.tqz")));
     ASSERT_NE(view, nullptr);
-    theApp.m_pMainWnd->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
-    for (int i = 0; i < 5; ++i)
-        SettleEvents();
     ASSERT_GE(view->viewport()->width() * view->viewport()->height(), 500 * 350) << "hundreds of figures in view";
     EXPECT_FALSE(view->PrepareRedraw()) << "a paint after the editor went idle found fills still to keep";
 }
@@ -163,13 +169,8 @@ TEST_F(OpenedDocumentViewTest, FirstZoomNotchAfterOpeningFindsEveryFillKept)
         Rec(i).crLine = 0;
     }
     ForgetKeptFills();
-    CCorvinView* view = SaveAndStartOn(TempPath(QStringLiteral("faces.tqz")));
+    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("faces.tqz")));
     ASSERT_NE(view, nullptr);
-    theApp.m_pMainWnd->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(theApp.m_pMainWnd));
-    // What the editor makes ready while the user looks at the document.
-    for (int i = 0; i < 40; ++i)
-        SettleEvents();
 
     const float before = theApp.m_docHeader.fZoom;
     const QPointF at(300, 200);
