@@ -424,6 +424,48 @@ void DrawAsThePainter(QPainter& p, int nFigure, const std::vector<POINT>& points
     }
 }
 
+// A figure the stroke tests draw both ways.
+struct Figure {
+    const char* name;
+    int nFigure;
+    std::vector<POINT> points;
+};
+
+// The figure on a white image of 130 x 100, the painter moved by `offset`, stroked in black
+// by Qt's own stroker with the pen the editor's width, dash, cap and join stand for, and
+// filled in the fill colour unless it is none.
+QImage StrokedByThePainter(const Figure& f, int width, int dash, int cap, int join, COLORREF fill, QPoint offset)
+{
+    QImage image(130, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.translate(offset);
+    const QPen pen(QBrush(QColor(Qt::black)), width,
+                   dash == DASH_SOLID ? Qt::SolidLine
+                   : dash == DASH_DASH ? Qt::DashLine
+                   : dash == DASH_DOT  ? Qt::DotLine
+                                       : Qt::DashDotDotLine,
+                   cap == LINECAP_ROUND    ? Qt::RoundCap
+                   : cap == LINECAP_SQUARE ? Qt::SquareCap
+                                           : Qt::FlatCap,
+                   join == LINEJOIN_BEVEL  ? Qt::BevelJoin
+                   : join == LINEJOIN_ROUND ? Qt::RoundJoin
+                                            : Qt::MiterJoin);
+    DrawAsThePainter(p, f.nFigure, f.points, pen, fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue)));
+    return image;
+}
+
+// The same figure drawn by the editor's own pass.
+QImage StrokedByThePass(const Figure& f, int width, int dash, int cap, int join, COLORREF fill, QPoint offset)
+{
+    QImage image(130, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.translate(offset);
+    DrawFigurePass(width, &p, f.points.data(), f.nFigure, fill, kBlack, dash, cap, join, RECT{});
+    return image;
+}
+
 // Wide lines are drawn by filling an outline that is kept between paints; every pixel
 // must be the one Qt's own stroke of the same figure gives, on the first paint and on
 // the ones after it, for every cap, join, dash and width, fully on the device or not.
@@ -431,11 +473,6 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
 {
     const float oldZoom = theApp.m_docHeader.fZoom;
     theApp.m_docHeader.fZoom = 1.0f;
-    struct Figure {
-        const char* name;
-        int nFigure;
-        std::vector<POINT> points;
-    };
     const std::vector<Figure> figures = {
         {"concave star", 10, {{60, 10}, {70, 40}, {100, 40}, {75, 55}, {85, 90}, {60, 65}, {35, 90}, {45, 55}, {20, 40}, {50, 40}}},
         {"sharp wedge", 4, {{10, 10}, {110, 14}, {10, 18}, {12, 14}}},
@@ -455,39 +492,12 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
                     for (const int dash : dashes)
                         for (const QPoint& offset : offsets)
                             for (const COLORREF fill : {kNone, kBlue}) {
-                                QImage expected(130, 100, QImage::Format_RGB32);
-                                expected.fill(Qt::white);
-                                {
-                                    QPainter p(&expected);
-                                    p.translate(offset);
-                                    const QPen pen(QBrush(QColor(Qt::black)), width,
-                                                   dash == DASH_SOLID ? Qt::SolidLine
-                                                   : dash == DASH_DASH ? Qt::DashLine
-                                                   : dash == DASH_DOT  ? Qt::DotLine
-                                                                       : Qt::DashDotDotLine,
-                                                   cap == LINECAP_ROUND    ? Qt::RoundCap
-                                                   : cap == LINECAP_SQUARE ? Qt::SquareCap
-                                                                           : Qt::FlatCap,
-                                                   join == LINEJOIN_BEVEL  ? Qt::BevelJoin
-                                                   : join == LINEJOIN_ROUND ? Qt::RoundJoin
-                                                                            : Qt::MiterJoin);
-                                    const QBrush brush = fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue));
-                                    DrawAsThePainter(p, f.nFigure, f.points, pen, brush);
-                                }
-                                for (int paint = 0; paint < 2; ++paint) {
-                                    QImage drawn(130, 100, QImage::Format_RGB32);
-                                    drawn.fill(Qt::white);
-                                    {
-                                        QPainter p(&drawn);
-                                        p.translate(offset);
-                                        DrawFigurePass(width, &p, f.points.data(), f.nFigure, fill, kBlack, dash, cap,
-                                                       join, RECT{});
-                                    }
-                                    ASSERT_EQ(drawn, expected)
+                                const QImage expected = StrokedByThePainter(f, width, dash, cap, join, fill, offset);
+                                for (int paint = 0; paint < 2; ++paint)
+                                    ASSERT_EQ(StrokedByThePass(f, width, dash, cap, join, fill, offset), expected)
                                         << f.name << ", width " << width << ", cap " << cap << ", join " << join
                                         << ", dash " << dash << ", offset " << offset.x() << ", fill " << (fill != kNone)
                                         << ", paint " << paint;
-                                }
                             }
     theApp.m_docHeader.fZoom = oldZoom;
 }
@@ -498,11 +508,6 @@ TEST(StyledLineOutlineTest, KeptOutlinesDrawWhatTheEngineStrokes)
 // or not, the painter moved by whole pixels, on the image, at its edges and beyond them.
 TEST(StyledLineOutlineTest, KeptThinLinesDrawWhatTheEngineStrokes)
 {
-    struct Figure {
-        const char* name;
-        int nFigure;
-        std::vector<POINT> points;
-    };
     const std::vector<Figure> figures = {
         {"shallow segment", FIGURE_SEGMENT, {{12, 20}, {117, 43}}},
         {"steep segment", FIGURE_SEGMENT, {{90, 8}, {71, 93}}},
@@ -526,37 +531,16 @@ TEST(StyledLineOutlineTest, KeptThinLinesDrawWhatTheEngineStrokes)
     const int caps[] = {LINECAP_FLAT, LINECAP_SQUARE, LINECAP_ROUND};
     const int joins[] = {LINEJOIN_MITER, LINEJOIN_ROUND};
     const QPoint offsets[] = {{0, 0}, {7, 3}, {-5, 11}};
-    const auto qtCap = [](int cap) {
-        return cap == LINECAP_ROUND ? Qt::RoundCap : cap == LINECAP_SQUARE ? Qt::SquareCap : Qt::FlatCap;
-    };
     for (const Figure& f : figures)
         for (const int cap : caps)
             for (const int join : joins)
                 for (const QPoint& offset : offsets)
                     for (const COLORREF fill : {kNone, kBlue}) {
-                        QImage expected(130, 100, QImage::Format_RGB32);
-                        expected.fill(Qt::white);
-                        {
-                            QPainter p(&expected);
-                            p.translate(offset);
-                            const QPen pen(QBrush(QColor(Qt::black)), 1, Qt::SolidLine, qtCap(cap),
-                                           join == LINEJOIN_ROUND ? Qt::RoundJoin : Qt::MiterJoin);
-                            const QBrush brush = fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue));
-                            DrawAsThePainter(p, f.nFigure, f.points, pen, brush);
-                        }
-                        for (int paint = 0; paint < 3; ++paint) {
-                            QImage drawn(130, 100, QImage::Format_RGB32);
-                            drawn.fill(Qt::white);
-                            {
-                                QPainter p(&drawn);
-                                p.translate(offset);
-                                DrawFigurePass(1, &p, f.points.data(), f.nFigure, fill, kBlack, DASH_SOLID, cap, join,
-                                               RECT{});
-                            }
-                            ASSERT_EQ(drawn, expected) << f.name << ", cap " << cap << ", join " << join << ", offset "
-                                                       << offset.x() << ", fill " << (fill != kNone) << ", paint "
-                                                       << paint;
-                        }
+                        const QImage expected = StrokedByThePainter(f, 1, DASH_SOLID, cap, join, fill, offset);
+                        for (int paint = 0; paint < 3; ++paint)
+                            ASSERT_EQ(StrokedByThePass(f, 1, DASH_SOLID, cap, join, fill, offset), expected)
+                                << f.name << ", cap " << cap << ", join " << join << ", offset " << offset.x()
+                                << ", fill " << (fill != kNone) << ", paint " << paint;
                     }
 }
 
