@@ -15,6 +15,9 @@
 
 #include "document/Records.h"
 
+#include <utility>
+#include <vector>
+
 class AttachedEndIndex;
 class CNodeSub;
 class QPainter;
@@ -30,6 +33,21 @@ public:
     // ---- Look-ups (ArcSub.cpp)
     // Index of the first object in use with that id, -1 when none.
     static int FindObjectIndex(int nId);
+    // While one lives, FindObjectIndex looks the ids up in an index of the table as it
+    // stood when it was made rather than going through the table: the paths of a paint
+    // look up both ends of every arc. The table's ids and its size must not change
+    // meanwhile.
+    class IndexScope {
+    public:
+        IndexScope();
+        ~IndexScope();
+        IndexScope(const IndexScope&) = delete;
+        IndexScope& operator=(const IndexScope&) = delete;
+
+    private:
+        const std::vector<std::pair<int, int>>* m_pPrevious;
+        std::vector<std::pair<int, int>> m_index; // (id, index), sorted
+    };
 
     // ---- Paths (ArcSubPath.cpp)
     // Computes the path, handles, mark segments and drawn ends of arc n into its work

@@ -102,6 +102,7 @@ void ComputeObjects(QPainter* pDC, int count, const std::function<bool(int)>& no
             works[i].ptHandle[0] = {-1, -1};
     }
     // Outlines first: arc ends attached to a node read its outline points.
+    const CArcSub::IndexScope index;
     for (int i = 0; i < count; ++i) {
         if (objects[i].nKind == OBJ_NODE && !kept(i))
             shapes.m_nodeSub.MakeNodePoints(i);
@@ -288,8 +289,11 @@ bool FigureShows(int i, const std::optional<QRect>& area, const RenderOptions& o
         || i == paint.anAttachObject[1])
         return true;
     std::optional<QRect> reach;
-    if (!options.fnKnownReach || !options.fnKnownReach(i, reach))
+    if (!options.fnKnownReach || !options.fnKnownReach(i, reach)) {
         reach = FigureReach(i);
+        if (options.fnReachFound)
+            options.fnReachFound(i, reach);
+    }
     return !reach || reach->intersects(*area);
 }
 

@@ -41,6 +41,10 @@ struct RenderOptions {
     // TRUE when the caller knows the reach of figure i (FigureReach) from the last paint,
     // put in the second argument: the paint need not go through its points again.
     std::function<bool(int, std::optional<QRect>&)> fnKnownReach;
+    // Told the reach of figure i (FigureReach) whenever the paint works it out, before the
+    // figure is drawn: a caller that keeps the reaches of what it painted need not work
+    // them out once more.
+    std::function<void(int, const std::optional<QRect>&)> fnReachFound;
 };
 
 // Empties the handle lists and computes every outline, then every arc path, as a paint

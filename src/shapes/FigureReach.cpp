@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -255,18 +256,20 @@ std::optional<QRect> OutlineReach(int i, int64_t margin)
     const ObjectWork& w = Doc().m_pObjectWork[i];
     const bool arc = o.nKind == OBJ_ARC;
     // Every paint asks this of every object: the points are gone through as plainly as
-    // can be.
+    // can be, without a branch, which lets the compiler take several at a time. An arc's
+    // path ends at the first mark; a node's outline skips the marks wherever they lie.
+    const auto unused = [](const POINT& p) { return p.x == kUnusedPoint.x && p.y == kUnusedPoint.y; };
+    const int n = arc ? static_cast<int>(std::find_if(std::begin(w.ptOutline), std::end(w.ptOutline), unused)
+                                         - std::begin(w.ptOutline))
+                      : static_cast<int>(std::size(w.ptOutline));
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const POINT& p : w.ptOutline) {
-        if (p.x == kUnusedPoint.x && p.y == kUnusedPoint.y) {
-            if (arc)
-                break; // an arc's path ends at the first mark
-            continue;
-        }
-        left = std::min(left, p.x);
-        top = std::min(top, p.y);
-        right = std::max(right, p.x);
-        bottom = std::max(bottom, p.y);
+    for (int k = 0; k < n; ++k) {
+        const POINT& p = w.ptOutline[k];
+        const bool skip = unused(p);
+        left = std::min(left, skip ? INT_MAX : p.x);
+        top = std::min(top, skip ? INT_MAX : p.y);
+        right = std::max(right, skip ? INT_MIN : p.x);
+        bottom = std::max(bottom, skip ? INT_MIN : p.y);
     }
     QRect bound;
     if (left <= right)

@@ -24,7 +24,9 @@
 #include "platform/FloatToInt.h"
 #include "platform/Sjis.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QStaticText>
@@ -342,12 +344,73 @@ QByteArray ExpandTabs(const QByteArray& text)
     return out;
 }
 
+namespace {
+
+// What an object text's font is made from: the face's bytes, the size, the device's
+// vertical resolution and the styles.
+struct ObjectFontKey {
+    QByteArray face;
+    int size;
+    int dpi;
+    int styles;
+    bool operator==(const ObjectFontKey&) const = default;
+};
+
+size_t qHash(const ObjectFontKey& key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.face, key.size, key.dpi, key.styles);
+}
+
+// The fonts of the object texts, remembered: every text's font is asked for when it is
+// measured and again when it is drawn, on every paint. A font takes the fields it does
+// not set from the application's font: they are forgotten when that changes.
+QHash<ObjectFontKey, QFont>& ObjectFonts();
+
+class ApplicationFontWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationFontChange)
+            ObjectFonts().clear();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QHash<ObjectFontKey, QFont>& ObjectFonts()
+{
+    static QHash<ObjectFontKey, QFont> fonts;
+    static const bool watched = [] {
+        if (qGuiApp)
+            qGuiApp->installEventFilter(new ApplicationFontWatch(qGuiApp));
+        return true;
+    }();
+    (void)watched;
+    return fonts;
+}
+
+} // namespace
+
 QFont ObjectTextFont(QPainter* pDC, int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const int size = IsPrinter(pDC) ? o.nFontSize : ZoomedValue(o.nFontSize, Doc().m_docHeader.fZoom);
-    const QString face = ToUnicode(FieldBytes(o.szFontName, sizeof o.szFontName));
-    return SelectNewFont(pDC ? pDC->device() : nullptr, face, size, o.bBold, o.bItalic, o.bStrikeOut, o.bUnderline);
+    const QPaintDevice* device = pDC ? pDC->device() : nullptr;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const int styles = (o.bBold ? 1 : 0) | (o.bItalic ? 2 : 0) | (o.bStrikeOut ? 4 : 0) | (o.bUnderline ? 8 : 0);
+    ObjectFontKey key{FieldBytes(o.szFontName, sizeof o.szFontName), size, dpi, styles};
+    QHash<ObjectFontKey, QFont>& fonts = ObjectFonts();
+    const auto found = fonts.constFind(key);
+    if (found != fonts.constEnd())
+        return *found;
+    if (fonts.size() > 1024)
+        fonts.clear();
+    const QString face = ToUnicode(key.face);
+    const QFont font = SelectNewFont(device, face, size, o.bBold, o.bItalic, o.bStrikeOut, o.bUnderline);
+    fonts.insert(std::move(key), font);
+    return font;
 }
 
 POINT GetObjectAnchor(int i, BOOL bDocument)

@@ -298,6 +298,8 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     m_content = content;
     m_place = place;
     m_changed.assign(static_cast<size_t>(count), 1);
+    m_bFound.assign(static_cast<size_t>(count), 0);
+    m_found.resize(static_cast<size_t>(count));
     m_parts.clear();
     const MainSelection mainBefore = m_main;
     m_main = main;
@@ -591,9 +593,19 @@ void CanvasDamage::Keep(int i)
     m_pictures[i] = o.pPicture != 0 ? Doc().m_pictures.Shared(o.pPicture) : nullptr;
     m_plusHash[i] = PlusHash(o);
     KeepWork(DrawnWork(i), work);
-    m_figureReach[i] = ChangedFigureReach(i);
+    // A wave's reach for a redraw is wider than the one the paint found.
+    const bool found = i < static_cast<int>(m_bFound.size()) && m_bFound[i] && m_found[i] && !ChangedReachIsWider(i);
+    m_figureReach[i] = found ? m_found[i] : ChangedFigureReach(i);
     m_textReach[i] = TextReachOf(i);
     m_reach[i] = ReachOf(i, m_figureReach[i], m_textReach[i]);
+}
+
+void CanvasDamage::FigureReachFound(int i, const std::optional<QRect>& reach)
+{
+    if (i < 0 || i >= static_cast<int>(m_bFound.size()))
+        return;
+    m_found[i] = reach;
+    m_bFound[i] = 1;
 }
 
 bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
@@ -624,6 +636,8 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
             inside = inside && m_reach[i] && WithinParts(*painted, *m_reach[i]);
     }
     m_bValid = static_cast<int>(m_computedHash.size()) == count;
+    // The reaches found belong to this paint alone.
+    std::fill(m_bFound.begin(), m_bFound.end(), 0);
     return inside;
 }
 

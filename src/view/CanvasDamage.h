@@ -71,6 +71,10 @@ public:
     // TRUE when object i did not change since the last paint and its FigureReach is kept
     // from it: put in `reach`.
     bool KnownFigureReach(int i, std::optional<QRect>& reach) const;
+    // The paint begun worked out the FigureReach of object i before drawing it: what is
+    // kept of the object at the end of the paint takes it rather than working it out again
+    // (the drawing of a figure whose reach is known leaves its points as it finds them).
+    void FigureReachFound(int i, const std::optional<QRect>& reach);
     // After the paint: keeps what it drew from. `painted` are the parts of the buffer
     // painted (nothing: all of it); FALSE when a changed object drew beyond them, so that
     // the buffer has to be painted whole.
@@ -133,6 +137,10 @@ private:
     std::vector<std::shared_ptr<Picture>> m_pictures;
     std::vector<size_t> m_plusHash;
     std::vector<char> m_changed; // for the paint begun
+    // The reaches the paint begun found (FigureReachFound): each object's, and whether it
+    // was found.
+    std::vector<std::optional<QRect>> m_found;
+    std::vector<char> m_bFound;
     std::vector<QRect> m_parts;  // the parts it redraws, when it redraws parts
     std::vector<QRect> m_moved;  // the parts a move of the buffer left to paint
     // TRUE when the reach meets the area of the paint and, in a redraw of parts, one of them.
