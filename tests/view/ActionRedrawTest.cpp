@@ -227,6 +227,43 @@ TEST_P(ActionRedrawTest, ANudgeAfterAResizeDuringAHeldDragIsPainted)
     }
 }
 
+// A zoom paints the whole buffer and keeps how far each figure reached from its drawing;
+// the moves after it repaint where the objects were by what was kept: a node, one that
+// carries a wave (whose path moves with it and whose redraw reaches further than the
+// figure's reach a paint looks for), and one that an arc with arrow ends hangs on. Each
+// repaint is limited to parts and shows what a paint of the whole buffer shows.
+TEST_P(ActionRedrawTest, MovesAfterAZoomRepaintWhereTheObjectsWere)
+{
+    const auto visible = [this](int i) {
+        return i >= 0 && Rec(i).nKind == OBJ_NODE && m_view->viewport()->rect().adjusted(40, 40, -40, -40).contains(CentreOf(i))
+               && m_view->HitTestObjects(FALSE, POINT{CentreOf(i).x() + m_view->GetScrollPosition().x,
+                                                      CentreOf(i).y() + m_view->GetScrollPosition().y})
+                          .nObject
+                      == i;
+    };
+    // The first node hit at its centre that an arc of the kind hangs on.
+    const auto carrying = [&](int nArcKind) {
+        for (int i = 4; i < theApp.m_docHeader.nObjectCount; i += 5) {
+            if (Rec(i).nKind == OBJ_ARC && Rec(i).nArcKind == nArcKind && visible(i - 1))
+                return i - 1;
+        }
+        return -1;
+    };
+    ExpectAsFullPaint("zoom in by Ctrl+wheel", [&] { Wheel(120, Qt::ControlModifier); });
+    const int nodes[] = {NodeHitAtItsCentre(40), carrying(ARC_WAVE), carrying(ARC_CURVE1), carrying(ARC_STRAIGHT)};
+    for (const int n : nodes) {
+        ASSERT_GE(n, 0);
+        SCOPED_TRACE(n);
+        ExpectAsFullPaint("press that selects the node", [&] { Click(CentreOf(n)); });
+        ExpectLimitedRedraw(*m_view, "arrow key right", [&] { Key(Qt::Key_Right); }, [this] { return Client(); });
+        ExpectLimitedRedraw(*m_view, "arrow key down", [&] { Key(Qt::Key_Down); }, [this] { return Client(); });
+        // Zoomed out and in again: the next moves repaint by the reaches of those paints.
+        ExpectAsFullPaint("zoom out by Ctrl+wheel", [&] { Wheel(-120, Qt::ControlModifier); });
+        ExpectAsFullPaint("zoom in by Ctrl+wheel", [&] { Wheel(120, Qt::ControlModifier); });
+        ExpectLimitedRedraw(*m_view, "arrow key left", [&] { Key(Qt::Key_Left); }, [this] { return Client(); });
+    }
+}
+
 // Changes among neighbours: each object changed here overlaps others, carries arcs,
 // texts, a shadow or the rotation circle, so that whatever it drew before and draws now
 // crosses what other objects draw above and below it in the table.

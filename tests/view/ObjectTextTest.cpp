@@ -1,13 +1,18 @@
 #include "ViewFixture.h"
 
 #include "shapes/DocumentRenderer.h"
+#include "graphics/DrawingFont.h"
+#include "graphics/Zoom.h"
+#include "platform/Sjis.h"
 #include "shapes/ObjectText.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -69,6 +74,65 @@ protected:
 };
 
 } // namespace
+
+// The font of an object's text is the one made from its record, the zoom and the device
+// as they stand, after each change of them and after the application's font (which gives
+// the fields the record does not set) changed: none is taken from an earlier paint.
+TEST_F(ObjectTextTest, TheFontFollowsTheRecordTheZoomAndTheApplicationFont)
+{
+    const int i = TextNode(QStringLiteral("書体"), 100, 100, 200, 80);
+    QPainter p(&m_image);
+    const auto expected = [&] {
+        const ObjectRecord& o = Rec(i);
+        const QString face = Sjis::ToUnicode(QByteArray(o.szFontName, static_cast<qsizetype>(qstrnlen(o.szFontName, sizeof o.szFontName))));
+        return SelectNewFont(p.device(), face, ZoomedValue(o.nFontSize, theApp.m_docHeader.fZoom), o.bBold, o.bItalic,
+                             o.bStrikeOut, o.bUnderline);
+    };
+    const auto same = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const QFont font = ObjectTextFont(&p, i);
+        const QFont made = expected();
+        EXPECT_TRUE(font == made) << font.toString().toStdString() << " / " << made.toString().toStdString();
+        EXPECT_EQ(font.pixelSize(), made.pixelSize());
+        EXPECT_EQ(font.family(), made.family());
+    };
+    struct Change {
+        const char* step;
+        std::function<void(ObjectRecord&)> apply;
+    };
+    const Change changes[] = {
+        {"as made", [](ObjectRecord&) {}},
+        {"another face", [](ObjectRecord& o) { std::strcpy(o.szFontName, "Meiryo UI"); }},
+        {"a Japanese face", [](ObjectRecord& o) { std::strcpy(o.szFontName, "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E"); }},
+        {"larger", [](ObjectRecord& o) { o.nFontSize = 17; }},
+        {"bold", [](ObjectRecord& o) { o.bBold = TRUE; }},
+        {"italic", [](ObjectRecord& o) { o.bItalic = TRUE; }},
+        {"struck out", [](ObjectRecord& o) { o.bStrikeOut = TRUE; }},
+        {"underlined", [](ObjectRecord& o) { o.bUnderline = TRUE; }},
+        {"plain again", [](ObjectRecord& o) { o.bBold = o.bItalic = o.bStrikeOut = o.bUnderline = FALSE; }},
+    };
+    for (const Change& change : changes) {
+        change.apply(Rec(i));
+        same(change.step);
+    }
+    const float zoom = theApp.m_docHeader.fZoom;
+    theApp.m_docHeader.fZoom = 1.5f;
+    same("zoomed");
+    EXPECT_EQ(ObjectTextFont(&p, i).pixelSize(), SelectNewFont(p.device(), QString(), ZoomedValue(17, 1.5f), FALSE, FALSE, FALSE, FALSE).pixelSize());
+    theApp.m_docHeader.fZoom = zoom;
+    same("zoomed back");
+
+    const QFont application = QGuiApplication::font();
+    QFont spaced = application;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    spaced.setStretch(QFont::SemiExpanded);
+    QGuiApplication::setFont(spaced);
+    same("the application's font spaced");
+    EXPECT_EQ(ObjectTextFont(&p, i).letterSpacing(), 3);
+    QGuiApplication::setFont(application);
+    same("the application's font as it was");
+    EXPECT_EQ(ObjectTextFont(&p, i).letterSpacing(), application.letterSpacing());
+}
 
 TEST_F(ObjectTextTest, LinesWithoutWrapKeepTheirCarriageReturn)
 {
