@@ -242,18 +242,32 @@ void FillOutline(QPainter* pDC, OutlineFigure figure, const POINT* apt, int n, c
 // (the stroker starts a cut line where the edge cuts it). Such a line is kept as the
 // rows of pixels it covers (DrawKeptFill), on an image it lies within with a margin.
 
+// How far past its points the pixels of a solid line of the pen are looked for: half its
+// width and a square cap's corner within its width, and a pixel more (DrawKeptFill keeps
+// only a line found within that).
+int SolidLineMargin(const QPen& pen)
+{
+    return static_cast<int>(std::ceil(pen.widthF())) + 1;
+}
+
+// TRUE when the solid line of the pen through the n points is drawn by the raster engine
+// alike wherever it lies on the image, whole pixels apart, and lies on the image with a
+// margin: a line of one pixel, or a straight segment (n 2) wider than that, which the
+// engine draws with its line rasterizer, from the points moved by the painter's whole-pixel
+// translation, as long as no clip or edge cuts it.
 bool KeepsThinLine(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
 {
     const QPaintEngine* engine = pDC->paintEngine();
     const QPaintDevice* device = pDC->device();
+    const double width = pen.widthF();
     if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image
-        || pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() != 1.0
+        || pen.style() != Qt::SolidLine || pen.isCosmetic() || !(width == 1.0 || (n == 2 && width > 1.0 && width <= 64.0))
         || pen.brush().style() != Qt::SolidPattern || n < 2)
         return false;
     const QTransform& transform = pDC->deviceTransform();
     if (transform.type() > QTransform::TxTranslate)
         return false;
-    const QRect bound = PointsBound(apt, n, 2);
+    const QRect bound = PointsBound(apt, n, SolidLineMargin(pen));
     if (bound.isEmpty())
         return false;
     const QRectF placed = QRectF(bound).translated(transform.dx(), transform.dy());
@@ -270,9 +284,10 @@ void StrokeThinLine(QPainter* pDC, char tag, const POINT* apt, int n, const QPen
         fnStroke(pDC);
         return;
     }
-    const int32_t head[3] = {n, static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle())};
-    DrawKeptFill(pDC, KeptFillKey(tag, head, sizeof head, apt, n), PointsBound(apt, n, 2), pen.color().rgba(),
-                 [&](QPainter* p) {
+    const int32_t head[4] = {n, static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle()),
+                             static_cast<int32_t>(pen.widthF() * 64.0)};
+    DrawKeptFill(pDC, KeptFillKey(tag, head, sizeof head, apt, n), PointsBound(apt, n, SolidLineMargin(pen)),
+                 pen.color().rgba(), [&](QPainter* p) {
                      p->setPen(pen);
                      p->setBrush(Qt::NoBrush);
                      fnStroke(p);

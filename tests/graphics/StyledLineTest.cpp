@@ -544,4 +544,40 @@ TEST(StyledLineOutlineTest, KeptThinLinesDrawWhatTheEngineStrokes)
                     }
 }
 
+// Wide straight segments are kept as the pixels the engine's line rasterizer covers,
+// wherever the segment lies wholly on the image: every pixel must be the engine's own, on
+// the first paint and those after it, for every slope, width and cap, the painter moved by
+// whole pixels, on the image, at its edges and beyond them.
+TEST(StyledLineOutlineTest, KeptWideSegmentsDrawWhatTheEngineStrokes)
+{
+    const float oldZoom = theApp.m_docHeader.fZoom;
+    theApp.m_docHeader.fZoom = 1.0f;
+    const std::vector<Figure> figures = {
+        {"shallow segment", FIGURE_SEGMENT, {{12, 20}, {117, 43}}},
+        {"steep segment", FIGURE_SEGMENT, {{90, 8}, {71, 93}}},
+        {"diagonal segment backwards", FIGURE_SEGMENT, {{100, 80}, {30, 10}}},
+        {"nearly level segment", FIGURE_SEGMENT, {{10, 50}, {120, 51}}},
+        {"level segment", FIGURE_SEGMENT, {{5, 50}, {125, 50}}},
+        {"upright segment", FIGURE_SEGMENT, {{64, 6}, {64, 93}}},
+        {"short segment", FIGURE_SEGMENT, {{60, 60}, {62, 61}}},
+        {"segment of no length", FIGURE_SEGMENT, {{40, 40}, {40, 40}}},
+        {"segment near the edge", FIGURE_SEGMENT, {{3, 4}, {126, 95}}},
+        {"segment at the edge", FIGURE_SEGMENT, {{0, 0}, {129, 99}}},
+        {"segment off the device", FIGURE_SEGMENT, {{-20, 30}, {150, 70}}},
+    };
+    const int caps[] = {LINECAP_FLAT, LINECAP_SQUARE, LINECAP_ROUND};
+    const QPoint offsets[] = {{0, 0}, {7, 3}, {-5, 11}};
+    for (const Figure& f : figures)
+        for (const int width : {2, 3, 5, 9})
+            for (const int cap : caps)
+                for (const QPoint& offset : offsets) {
+                    const QImage expected = StrokedByThePainter(f, width, DASH_SOLID, cap, LINEJOIN_MITER, kNone, offset);
+                    for (int paint = 0; paint < 3; ++paint)
+                        ASSERT_EQ(StrokedByThePass(f, width, DASH_SOLID, cap, LINEJOIN_MITER, kNone, offset), expected)
+                            << f.name << ", width " << width << ", cap " << cap << ", offset " << offset.x() << ", paint "
+                            << paint;
+                }
+    theApp.m_docHeader.fZoom = oldZoom;
+}
+
 } // namespace
