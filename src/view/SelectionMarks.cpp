@@ -8,6 +8,7 @@
 #include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
 #include "graphics/ObjectSides.h"
+#include "graphics/ShapedText.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
@@ -241,8 +242,9 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
 
     pDC->setFont(LabelFont(pDC));
     pDC->setPen(ToQColor(main ? 0xBE9270 : 0x4E55E0));
-    pDC->drawText(QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
-                  Qt::AlignCenter | Qt::TextSingleLine, RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
+    // A large selection draws hundreds of labels of a few angles: their shaping is kept.
+    DrawShapedTextCentred(pDC, QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
+                          RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
     pDC->restore();
 }
 
