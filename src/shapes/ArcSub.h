@@ -30,6 +30,19 @@ public:
     // ---- Look-ups (ArcSub.cpp)
     // Index of the first object in use with that id, -1 when none.
     static int FindObjectIndex(int nId);
+    // While one lives, FindObjectIndex looks the ids up in an index of the table made as
+    // it began, not object by object: for the computation of every path, which looks up
+    // both ends of each arc and changes no id and no count.
+    class IdIndexScope {
+    public:
+        IdIndexScope();
+        ~IdIndexScope();
+        IdIndexScope(const IdIndexScope&) = delete;
+        IdIndexScope& operator=(const IdIndexScope&) = delete;
+
+    private:
+        bool m_bOwner = false;
+    };
 
     // ---- Paths (ArcSubPath.cpp)
     // Computes the path, handles, mark segments and drawn ends of arc n into its work

@@ -106,6 +106,7 @@ void ComputeObjects(QPainter* pDC, int count, const std::function<bool(int)>& no
         if (objects[i].nKind == OBJ_NODE && !kept(i))
             shapes.m_nodeSub.MakeNodePoints(i);
     }
+    const CArcSub::IdIndexScope index;
     for (int i = 0; i < count; ++i) {
         if (objects[i].nKind == OBJ_ARC)
             shapes.m_arcSub.CalcArcPoints(pDC, i);

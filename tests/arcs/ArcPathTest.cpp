@@ -2,6 +2,7 @@
 
 #include "shapes/ConnectionPoint.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -465,6 +466,35 @@ TEST_F(ArcPathTest, ArrowBaseOfCoincidentPointsIsTheTip)
     EXPECT_EQ(Work(a).rcArc, (RECT{100, 100, 100, 100}));
     POINT tri[4];
     EXPECT_FALSE(Arcs().GetArrowTriangle(a, 0, {100, 100}, {100, 100}, tri));
+}
+
+// While the index of a computation of every path lives, an id is found where the search
+// through the table finds it: the first object of that id (a damaged table may hold two),
+// none for an id no object in use holds (one past the count among them), the index made
+// once however deep the computations nest.
+TEST_F(ArcPathTest, IdsFoundThroughTheIndexAreThoseTheTableSearchFinds)
+{
+    AddNode(10, 100, 100, 20, 20);
+    AddNode(7, 200, 100, 20, 20);
+    AddNode(10, 300, 100, 20, 20);
+    AddArc(3, ARC_STRAIGHT, {0, 0}, {50, 50});
+    const int past = AddNode(44, 400, 100, 20, 20);
+    theApp.m_docHeader.nObjectCount = past; // object 44 lies past the objects in use
+    const int ids[] = {10, 7, 3, 44, 99, -1, 0};
+    std::vector<int> searched;
+    for (const int id : ids)
+        searched.push_back(CArcSub::FindObjectIndex(id));
+    EXPECT_EQ(searched, (std::vector<int>{0, 1, 3, -1, -1, -1, -1}));
+    {
+        const CArcSub::IdIndexScope index;
+        const CArcSub::IdIndexScope nested;
+        for (size_t k = 0; k < std::size(ids); ++k)
+            EXPECT_EQ(CArcSub::FindObjectIndex(ids[k]), searched[k]) << ids[k];
+    }
+    // Gone with the scope: a table changed after it is searched as it stands.
+    Rec(1).nId = 99;
+    EXPECT_EQ(CArcSub::FindObjectIndex(99), 1);
+    EXPECT_EQ(CArcSub::FindObjectIndex(7), -1);
 }
 
 } // namespace
