@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <utility>
+
 void CCorvinView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -164,9 +166,13 @@ bool CCorvinView::viewportEvent(QEvent* event)
     default:
         break;
     }
+    m_bPaneShowsRelease = false;
     const bool bHandled = QAbstractScrollArea::viewportEvent(event);
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
+        if (!std::exchange(m_bPaneShowsRelease, false))
+            emit userActionEnded();
+        break;
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::Drop:

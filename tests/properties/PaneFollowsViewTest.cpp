@@ -205,4 +205,34 @@ TEST_F(PaneFollowsView, ARowEditThenUndoShowsTheValueBefore)
     ExpectFresh("redo");
 }
 
+// A node dragged and dropped on nothing, onto another node with the question whether to
+// join them cancelled, and onto it without joining them: the pane shows where it went (or
+// stayed).
+TEST_F(PaneFollowsView, ANodeDroppedShowsWhereItWent)
+{
+    const int a = AddNode(2, 200, 200, 40, 30);
+    const int b = AddNode(1, 450, 220, 60, 40);
+    Back();
+    Click(ClientOf(200, 200));
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, a);
+    const auto dropAt = [&](QPoint to) {
+        const QPoint from = ClientOf(Rec(a).xCenter, Rec(a).yCenter);
+        Press(from);
+        SendMouseMove(m_view->viewport(), (from + to) / 2);
+        SendMouseMove(m_view->viewport(), to);
+        Release(to);
+    };
+    dropAt(ClientOf(260, 330));
+    ASSERT_EQ(Rec(a).xCenter, 260);
+    ExpectFresh("dropped on nothing");
+    m_messages.answerFor = {{30103, IDCANCEL}};
+    dropAt(ClientOf(Rec(b).xCenter, Rec(b).yCenter));
+    ASSERT_EQ(Rec(a).xCenter, 260) << "the question cancelled: the node stays";
+    ExpectFresh("the question cancelled");
+    m_messages.answerFor = {{30103, IDNO}};
+    dropAt(ClientOf(Rec(b).xCenter, Rec(b).yCenter));
+    ASSERT_EQ(Rec(a).xCenter, Rec(b).xCenter) << "moved onto the other node";
+    ExpectFresh("dropped onto a node, not joined");
+}
+
 } // namespace
