@@ -166,11 +166,14 @@ bool CCorvinView::viewportEvent(QEvent* event)
     default:
         break;
     }
-    m_bPaneShowsRelease = false;
+    // Whether a release ended by showing the pane is told by its own handling; the events
+    // handled within it (its repaints) keep theirs apart.
+    const bool bOuterPaneShown = std::exchange(m_bPaneShowsRelease, false);
     const bool bHandled = QAbstractScrollArea::viewportEvent(event);
+    const bool bPaneShown = std::exchange(m_bPaneShowsRelease, bOuterPaneShown);
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-        if (!std::exchange(m_bPaneShowsRelease, false))
+        if (!bPaneShown)
             emit userActionEnded();
         break;
     case QEvent::MouseButtonDblClick:

@@ -5,6 +5,8 @@
 
 #include "view/MyEdit.h"
 
+#include <QSignalSpy>
+
 #include <algorithm>
 
 namespace {
@@ -178,9 +180,12 @@ TEST_F(PaneFollowsView, SelectionsOfTheSamePageKindShowTheirOwnRows)
     QTest::keyClick(m_view.get(), Qt::Key_Tab);
     ASSERT_EQ(theApp.m_docHeader.nMainSel, c);
     ExpectFresh("node c by Tab");
-    // A band over all three: the main selection's page, the others selected with it.
+    // A band over all three: the main selection's page, the others selected with it,
+    // built once: the release's end asks the pane for no second look.
+    QSignalSpy looks(m_view.get(), &CCorvinView::userActionEnded);
     Drag(ClientOf(120, 300), ClientOf(700, 150));
     ASSERT_TRUE(Work(a).bSelected && Work(b).bSelected && Work(c).bSelected);
+    EXPECT_EQ(looks.count(), 0);
     ExpectFresh("a band of three");
 }
 
@@ -222,16 +227,22 @@ TEST_F(PaneFollowsView, ANodeDroppedShowsWhereItWent)
         SendMouseMove(m_view->viewport(), to);
         Release(to);
     };
+    // A drop that moved the node shows the pane anew as it ends, and asks for no second
+    // look; one that left the document as it was asks for one.
+    QSignalSpy looks(m_view.get(), &CCorvinView::userActionEnded);
     dropAt(ClientOf(260, 330));
     ASSERT_EQ(Rec(a).xCenter, 260);
+    EXPECT_EQ(looks.count(), 0);
     ExpectFresh("dropped on nothing");
     m_messages.answerFor = {{30103, IDCANCEL}};
     dropAt(ClientOf(Rec(b).xCenter, Rec(b).yCenter));
     ASSERT_EQ(Rec(a).xCenter, 260) << "the question cancelled: the node stays";
+    EXPECT_EQ(looks.count(), 1);
     ExpectFresh("the question cancelled");
     m_messages.answerFor = {{30103, IDNO}};
     dropAt(ClientOf(Rec(b).xCenter, Rec(b).yCenter));
     ASSERT_EQ(Rec(a).xCenter, Rec(b).xCenter) << "moved onto the other node";
+    EXPECT_EQ(looks.count(), 1);
     ExpectFresh("dropped onto a node, not joined");
 }
 
