@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRect>
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
@@ -256,6 +257,30 @@ void DrawShapedText(QPainter* pDC, const QPointF& baseline, const QString& text)
         DrawTurned(pDC, at, *shaped);
     else
         shaped->layout.draw(pDC, at);
+}
+
+void DrawShapedTextCentred(QPainter* pDC, const QRect& box, const QString& text)
+{
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextSingleLine;
+    const QPaintDevice* device = pDC->device();
+    const QFont& font = pDC->font();
+    if (!device || device->devType() != QInternal::Image || text.isEmpty() || pDC->pen().style() == Qt::NoPen
+        || font.underline() || font.strikeOut() || font.overline() || HasBreaks(text)
+        || pDC->transform().type() > QTransform::TxTranslate) {
+        pDC->drawText(box, kFlags, text);
+        return;
+    }
+    const Shaped* shaped = ShapedLayout(pDC, device, text);
+    const QTextLine line = shaped ? shaped->layout.lineAt(0) : QTextLine();
+    // drawText clips a text that does not fit its box.
+    if (!line.isValid() || line.horizontalAdvance() > box.width() || line.height() > box.height()) {
+        pDC->drawText(box, kFlags, text);
+        return;
+    }
+    // drawText lays the line out at the top of its box and puts it where the spare width
+    // and height are shared alike on both sides.
+    const QPointF at(box.x() + (box.width() - line.horizontalAdvance()) / 2, box.y() + (box.height() - line.height()) / 2);
+    line.draw(pDC, at);
 }
 
 int ShapedTextCount()

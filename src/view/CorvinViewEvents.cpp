@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <utility>
+
 void CCorvinView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -164,9 +166,16 @@ bool CCorvinView::viewportEvent(QEvent* event)
     default:
         break;
     }
+    // Whether a release ended by showing the pane is told by its own handling; the events
+    // handled within it (its repaints) keep theirs apart.
+    const bool bOuterPaneShown = std::exchange(m_bPaneShowsRelease, false);
     const bool bHandled = QAbstractScrollArea::viewportEvent(event);
+    const bool bPaneShown = std::exchange(m_bPaneShowsRelease, bOuterPaneShown);
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
+        if (!bPaneShown)
+            emit userActionEnded();
+        break;
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::Drop:

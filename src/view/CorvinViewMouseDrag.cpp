@@ -307,8 +307,10 @@ void CCorvinView::OnLButtonUp(unsigned nFlags, const QPoint& point)
     }
     // Whatever the drag changed (a handle, a margin, a size, a position) shows in the
     // pane at once, not only when the object is selected again.
-    if (m_nSnapshotsTaken != m_nSnapshotsAtPress)
+    if (m_nSnapshotsTaken != m_nSnapshotsAtPress) {
         UpdatePropertyPane(TRUE);
+        m_bPaneShowsRelease = true;
+    }
 }
 
 void CCorvinView::ReleaseBand(POINT P)
@@ -331,8 +333,8 @@ void CCorvinView::ReleaseBand(POINT P)
     if (Doc().ObjectCount() == 0)
         return;
     const RECT band{std::min(S.x, P.x), std::min(S.y, P.y), std::max(S.x, P.x), std::max(S.y, P.y)};
-    if (!SelectObjectsInBand(band))
-        SelectTextRectsInBand(band);
+    // The pane shows the selection made; the redraw and the focus change no value of it.
+    m_bPaneShowsRelease = SelectObjectsInBand(band) || SelectTextRectsInBand(band);
     Redraw(FALSE);
     setFocus(Qt::MouseFocusReason);
 }

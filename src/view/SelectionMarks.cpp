@@ -8,18 +8,23 @@
 #include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
 #include "graphics/ObjectSides.h"
+#include "graphics/ShapedText.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
 #include "platform/FloatToInt.h"
 #include "view/CorvinView.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -54,26 +59,117 @@ QImage BlankSprite(int w, int h, int nPad)
     return sprite;
 }
 
+// A sprite and its opaque pixels as runs along its rows. Every pixel of a mark is opaque
+// or transparent: an opaque one replaces what lies under it, a transparent one leaves it,
+// so the runs copied straight into a 32-bit picture put down what drawImage puts down,
+// without blending every pixel of the sprite's box (a ring's box is mostly empty).
+struct Sprite {
+    struct Run {
+        int y, x, n;
+    };
+    QImage image;
+    std::vector<Run> runs;
+    bool bRuns = false; // the runs hold every pixel that is not transparent
+};
+
+// Finds the runs once the sprite is drawn; a pixel neither opaque nor transparent leaves
+// the sprite to drawImage.
+void MakeRuns(Sprite& sprite)
+{
+    sprite.runs.clear();
+    sprite.bRuns = false;
+    const QImage& image = sprite.image;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            const int alpha = qAlpha(row[x]);
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            if (alpha != 255) {
+                sprite.runs.clear();
+                return;
+            }
+            const int from = x;
+            while (x < image.width() && qAlpha(row[x]) == 255)
+                ++x;
+            sprite.runs.push_back({y, from, x - from});
+        }
+    }
+    sprite.bRuns = true;
+}
+
+// The 32-bit picture the painter draws on when its pixels may be written straight: no
+// clip, no opacity or other composition, moved by whole pixels only; else null.
+QImage* PictureWrittenStraight(QPainter* pDC, QPoint& offset)
+{
+    QPaintDevice* device = pDC->device();
+    if (!device || device->devType() != QInternal::Image || pDC->hasClipping() || pDC->opacity() != 1.0
+        || pDC->compositionMode() != QPainter::CompositionMode_SourceOver || !pDC->paintEngine()
+        || !pDC->paintEngine()->systemClip().isEmpty())
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        || image->devicePixelRatio() != 1.0 || !image->isDetached())
+        return nullptr;
+    const QTransform m = pDC->deviceTransform();
+    if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy())
+        || std::abs(m.dx()) > 1e9 || std::abs(m.dy()) > 1e9)
+        return nullptr;
+    offset = QPoint(static_cast<int>(m.dx()), static_cast<int>(m.dy()));
+    return image;
+}
+
+// The sprite put down with its top left at (x, y), as pDC->drawImage(x, y, sprite) puts it.
+void PutSprite(QPainter* pDC, int x, int y, const Sprite& sprite)
+{
+    QPoint offset;
+    QImage* image = sprite.bRuns ? PictureWrittenStraight(pDC, offset) : nullptr;
+    if (!image) {
+        pDC->drawImage(x, y, sprite.image);
+        return;
+    }
+    const int64_t left = int64_t{x} + offset.x();
+    const int64_t top = int64_t{y} + offset.y();
+    const int64_t w = image->width();
+    const int64_t h = image->height();
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (const Sprite::Run& run : sprite.runs) {
+        const int64_t row = top + run.y;
+        const int64_t from = std::max<int64_t>(left + run.x, 0);
+        const int64_t to = std::min<int64_t>(left + run.x + run.n, w);
+        if (row < 0 || row >= h || from >= to)
+            continue;
+        const auto* source = reinterpret_cast<const QRgb*>(sprite.image.constScanLine(run.y)) + (from - left);
+        std::memcpy(bits + row * stride + from * static_cast<int64_t>(sizeof(QRgb)), source,
+                    static_cast<size_t>(to - from) * sizeof(QRgb));
+    }
+}
+
 // Sprites by key, dropped all together once they hold more than a few megabytes.
 struct SpriteCache {
-    std::map<uint64_t, QImage> images;
+    std::map<uint64_t, Sprite> sprites;
     qsizetype nBytes = 0;
 };
 
-QImage& CachedSprite(SpriteCache& cache, uint64_t key, int w, int h, int nPad, bool& bNew)
+Sprite& CachedSprite(SpriteCache& cache, uint64_t key, int w, int h, int nPad, bool& bNew)
 {
     constexpr qsizetype kMaxBytes = qsizetype{16} << 20;
-    auto it = cache.images.find(key);
-    bNew = it == cache.images.end();
+    auto it = cache.sprites.find(key);
+    bNew = it == cache.sprites.end();
     if (!bNew)
         return it->second;
     if (cache.nBytes > kMaxBytes) {
-        cache.images.clear();
+        cache.sprites.clear();
         cache.nBytes = 0;
     }
-    QImage& sprite = cache.images[key];
-    sprite = BlankSprite(w, h, nPad);
-    cache.nBytes += sprite.sizeInBytes();
+    Sprite& sprite = cache.sprites[key];
+    sprite.image = BlankSprite(w, h, nPad);
+    cache.nBytes += sprite.image.sizeInBytes();
     return sprite;
 }
 
@@ -91,12 +187,14 @@ void DrawHandle(QPainter* pDC, POINT p, int r, COLORREF crFill, COLORREF crLine)
     const uint64_t key = (uint64_t{static_cast<uint32_t>(r) & 0xFFFF} << 48) | (uint64_t{crFill & 0xFFFFFF} << 24)
                          | (crLine & 0xFFFFFF);
     bool bNew = false;
-    QImage& sprite = CachedSprite(cache, key, 2 * r, 2 * r, kSpritePad, bNew);
+    Sprite& sprite = CachedSprite(cache, key, 2 * r, 2 * r, kSpritePad, bNew);
     if (bNew) {
-        QPainter sp(&sprite);
+        QPainter sp(&sprite.image);
         PaintHandle(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, crFill, crLine);
+        sp.end();
+        MakeRuns(sprite);
     }
-    pDC->drawImage(p.x - r - kSpritePad, p.y - r - kSpritePad, sprite);
+    PutSprite(pDC, p.x - r - kSpritePad, p.y - r - kSpritePad, sprite);
 }
 
 void PaintRingDots(QPainter* pDC, POINT c, int r, bool bMain)
@@ -112,12 +210,14 @@ void DrawRingDots(QPainter* pDC, POINT c, int r, bool bMain)
         return;
     static SpriteCache cache;
     bool bNew = false;
-    QImage& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), 2 * r, 2 * r, kSpritePad, bNew);
+    Sprite& sprite = CachedSprite(cache, (uint64_t{static_cast<uint32_t>(r)} << 1) | (bMain ? 1 : 0), 2 * r, 2 * r, kSpritePad, bNew);
     if (bNew) {
-        QPainter sp(&sprite);
+        QPainter sp(&sprite.image);
         PaintRingDots(&sp, POINT{r + kSpritePad, r + kSpritePad}, r, bMain);
+        sp.end();
+        MakeRuns(sprite);
     }
-    pDC->drawImage(c.x - r - kSpritePad, c.y - r - kSpritePad, sprite);
+    PutSprite(pDC, c.x - r - kSpritePad, c.y - r - kSpritePad, sprite);
 }
 
 void DrawSelectionHandles(QPainter* pDC, int i, const CCorvinView* pView, BOOL bObject)
@@ -214,13 +314,15 @@ void DrawSideMarker(QPainter* pDC, POINT a, POINT b, bool bChosen)
     bool bNew = false;
     // The sprite covers the side's box and a margin for the wide pen and its round caps.
     const int pad = static_cast<int>(wide) / 2 + kSpritePad;
-    QImage& sprite = CachedSprite(cache, key, std::abs(dx), std::abs(dy), pad, bNew);
+    Sprite& sprite = CachedSprite(cache, key, std::abs(dx), std::abs(dy), pad, bNew);
     const POINT origin{std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad};
     if (bNew) {
-        QPainter sp(&sprite);
+        QPainter sp(&sprite.image);
         PaintSideMarker(&sp, POINT{a.x - origin.x, a.y - origin.y}, POINT{b.x - origin.x, b.y - origin.y}, bChosen);
+        sp.end();
+        MakeRuns(sprite);
     }
-    pDC->drawImage(origin.x, origin.y, sprite);
+    PutSprite(pDC, origin.x, origin.y, sprite);
 }
 
 void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
@@ -241,8 +343,9 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
 
     pDC->setFont(LabelFont(pDC));
     pDC->setPen(ToQColor(main ? 0xBE9270 : 0x4E55E0));
-    pDC->drawText(QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
-                  Qt::AlignCenter | Qt::TextSingleLine, RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
+    // A large selection draws hundreds of labels of a few angles: their shaping is kept.
+    DrawShapedTextCentred(pDC, QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
+                          RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
     pDC->restore();
 }
 

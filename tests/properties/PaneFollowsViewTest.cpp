@@ -5,6 +5,8 @@
 
 #include "view/MyEdit.h"
 
+#include <QSignalSpy>
+
 #include <algorithm>
 
 namespace {
@@ -178,9 +180,12 @@ TEST_F(PaneFollowsView, SelectionsOfTheSamePageKindShowTheirOwnRows)
     QTest::keyClick(m_view.get(), Qt::Key_Tab);
     ASSERT_EQ(theApp.m_docHeader.nMainSel, c);
     ExpectFresh("node c by Tab");
-    // A band over all three: the main selection's page, the others selected with it.
+    // A band over all three: the main selection's page, the others selected with it,
+    // built once: the release's end asks the pane for no second look.
+    QSignalSpy looks(m_view.get(), &CCorvinView::userActionEnded);
     Drag(ClientOf(120, 300), ClientOf(700, 150));
     ASSERT_TRUE(Work(a).bSelected && Work(b).bSelected && Work(c).bSelected);
+    EXPECT_EQ(looks.count(), 0);
     ExpectFresh("a band of three");
 }
 
@@ -203,6 +208,42 @@ TEST_F(PaneFollowsView, ARowEditThenUndoShowsTheValueBefore)
     m_view->UndoRedo(FALSE);
     ASSERT_EQ(Rec(n).nLineWidth, 9);
     ExpectFresh("redo");
+}
+
+// A node dragged and dropped on nothing, onto another node with the question whether to
+// join them cancelled, and onto it without joining them: the pane shows where it went (or
+// stayed).
+TEST_F(PaneFollowsView, ANodeDroppedShowsWhereItWent)
+{
+    const int a = AddNode(2, 200, 200, 40, 30);
+    const int b = AddNode(1, 450, 220, 60, 40);
+    Back();
+    Click(ClientOf(200, 200));
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, a);
+    const auto dropAt = [&](QPoint to) {
+        const QPoint from = ClientOf(Rec(a).xCenter, Rec(a).yCenter);
+        Press(from);
+        SendMouseMove(m_view->viewport(), (from + to) / 2);
+        SendMouseMove(m_view->viewport(), to);
+        Release(to);
+    };
+    // A drop that moved the node shows the pane anew as it ends, and asks for no second
+    // look; one that left the document as it was asks for one.
+    QSignalSpy looks(m_view.get(), &CCorvinView::userActionEnded);
+    dropAt(ClientOf(260, 330));
+    ASSERT_EQ(Rec(a).xCenter, 260);
+    EXPECT_EQ(looks.count(), 0);
+    ExpectFresh("dropped on nothing");
+    m_messages.answerFor = {{30103, IDCANCEL}};
+    dropAt(ClientOf(Rec(b).xCenter, Rec(b).yCenter));
+    ASSERT_EQ(Rec(a).xCenter, 260) << "the question cancelled: the node stays";
+    EXPECT_EQ(looks.count(), 1);
+    ExpectFresh("the question cancelled");
+    m_messages.answerFor = {{30103, IDNO}};
+    dropAt(ClientOf(Rec(b).xCenter, Rec(b).yCenter));
+    ASSERT_EQ(Rec(a).xCenter, Rec(b).xCenter) << "moved onto the other node";
+    EXPECT_EQ(looks.count(), 1);
+    ExpectFresh("dropped onto a node, not joined");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -410,9 +411,14 @@ namespace {
 
 // The marks copied from their images (handles, side markers, rotation-circle dots) put
 // down exactly the pixels drawing them does, wherever they stand, the painter shifted by
-// a scroll position or not.
-TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
+// a scroll position or not, on pictures with and without alpha, and through a clip (which
+// the paint engine applies) as without one (the pixels written straight).
+class MarkImages : public ::testing::TestWithParam<std::tuple<QImage::Format, bool>> {};
+
+TEST_P(MarkImages, CopiedMarksMatchTheDrawnOnes)
 {
+    const QImage::Format format = std::get<0>(GetParam());
+    const bool clipped = std::get<1>(GetParam());
     struct Case {
         POINT at;
         QPoint scroll;
@@ -420,10 +426,12 @@ TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
     const Case cases[] = {
         {{40, 40}, {0, 0}}, {{41, 63}, {0, 0}}, {{997, 503}, {800, 400}}, {{1999, 1001}, {1800, 850}}, {{3, 2}, {0, 0}},
     };
-    const auto paint = [](QPoint scroll, const std::function<void(QPainter&)>& draw) {
-        QImage image(300, 200, QImage::Format_RGB32);
+    const auto paint = [&](QPoint scroll, const std::function<void(QPainter&)>& draw) {
+        QImage image(300, 200, format);
         image.fill(qRgb(250, 240, 230));
         QPainter p(&image);
+        if (clipped)
+            p.setClipRect(QRect(13, 7, 250, 150));
         p.translate(-scroll.x(), -scroll.y());
         draw(p);
         return image;
@@ -468,5 +476,9 @@ TEST(MarkImages, CopiedMarksMatchTheDrawnOnes)
     }
     theApp.m_docHeader.fZoom = zoomBefore;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, MarkImages,
+                         ::testing::Combine(::testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied),
+                                            ::testing::Bool()));
 
 } // namespace
