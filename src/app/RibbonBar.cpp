@@ -713,10 +713,14 @@ void CMyRibbonBar::UpdateCommandUI()
 {
     if (!m_fnQuery)
         return;
+    // A widget told the state it already has still does the work of a change (the idle
+    // pass comes five times a second, mostly with nothing changed): only changes are
+    // passed on. A widget's own disabling is what setEnabled sets; its parents' is apart.
     for (CRibbonButton* button : m_buttons) {
         const RibbonCommandState state = m_fnQuery(button->GetID());
-        button->setEnabled(state.bEnabled);
-        if (button->isCheckable())
+        if (button->testAttribute(Qt::WA_ForceDisabled) == state.bEnabled)
+            button->setEnabled(state.bEnabled);
+        if (button->isCheckable() && button->isChecked() != state.bChecked)
             button->setChecked(state.bChecked);
     }
     for (QAction* action : m_actions) {
@@ -726,8 +730,11 @@ void CMyRibbonBar::UpdateCommandUI()
         action->setCheckable(state.bChecked);
         action->setChecked(state.bChecked);
     }
-    for (CRibbonSlider* slider : m_sliders)
-        slider->setEnabled(m_fnQuery(slider->GetID()).bEnabled);
+    for (CRibbonSlider* slider : m_sliders) {
+        const bool bEnabled = m_fnQuery(slider->GetID()).bEnabled;
+        if (slider->testAttribute(Qt::WA_ForceDisabled) == bEnabled)
+            slider->setEnabled(bEnabled);
+    }
 }
 
 void CMyRibbonBar::PrepareButtonPictures()

@@ -151,7 +151,26 @@ struct HoverDotImages {
     double radius = 0.0;
     int nOrigin = 0;
     std::array<std::array<QImage, HOVER_TRAIL>, HOVER_ELEMENTS> images;
+    QRect reach; // the pixels the dots draw about their point
 };
+
+// The pixels the dot images draw, about the dots' point at (nOrigin, nOrigin).
+QRect DrawnReach(const HoverDotImages& dots)
+{
+    QRect reach;
+    for (const auto& trail : dots.images) {
+        for (const QImage& dot : trail) {
+            for (int y = 0; y < dot.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(dot.constScanLine(y));
+                for (int x = 0; x < dot.width(); ++x) {
+                    if (qAlpha(row[x]) != 0)
+                        reach |= QRect(x - dots.nOrigin, y - dots.nOrigin, 1, 1);
+                }
+            }
+        }
+    }
+    return reach;
+}
 
 const HoverDotImages& DotImages(double radius)
 {
@@ -174,6 +193,7 @@ const HoverDotImages& DotImages(double radius)
             p.drawEllipse(QPointF(s_dots.nOrigin + 0.5, s_dots.nOrigin + 0.5), radius, radius);
         }
     }
+    s_dots.reach = DrawnReach(s_dots);
     return s_dots;
 }
 
@@ -181,8 +201,9 @@ const HoverDotImages& DotImages(double radius)
 
 std::array<QRect, HOVER_ELEMENTS> CCorvinView::HoverTrailBoxes() const
 {
-    // The box of each comet's trail, with the dots' discs and a pixel for the rounding.
-    const int reach = static_cast<int>(std::ceil(HoverDotRadius())) + 1;
+    // The box of each comet's trail: the pixels its dots draw, no more (each pixel more
+    // is one more to copy and to send to the display every frame).
+    const QRect reach = DotImages(HoverDotRadius()).reach;
     const RECT& a = m_rcHoverArea;
     const QRect area = QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)).normalized();
     std::array<QRect, HOVER_ELEMENTS> boxes{};
@@ -194,7 +215,7 @@ std::array<QRect, HOVER_ELEMENTS> CCorvinView::HoverTrailBoxes() const
                 trail |= QRect(p.x, p.y, 1, 1);
         }
         if (!trail.isEmpty())
-            boxes[e] = trail.adjusted(-reach, -reach, reach, reach) & area;
+            boxes[e] = trail.adjusted(reach.left(), reach.top(), reach.right(), reach.bottom()) & area;
     }
     return boxes;
 }

@@ -169,6 +169,63 @@ TEST_F(HoverViewTest, EachFramePaintsOnlyWhereTheDotsWereAndAreAndShowsTheWholeF
     m_view->viewport()->removeEventFilter(&spy);
 }
 
+// Where the zoom console lies over the comets' area, each frame shows the dots over the
+// console, and the console over the back buffer, as a paint of the whole window does.
+TEST_F(HoverViewTest, FramesUnderTheConsoleShowTheDotsOverIt)
+{
+    // Above the node, the pointer off its face.
+    theApp.m_docHeader.xZoomConsole = 300;
+    theApp.m_docHeader.yZoomConsole = 100;
+    m_view->m_bConsoleShown = TRUE;
+    m_view->UpdateZoomConsole();
+    const QImage still = Client();
+    MoveTo(QPoint(300, 200));
+    ASSERT_EQ(m_view->m_nHoverObject, m_node);
+    m_view->killTimer(m_view->m_nTimerId);
+    m_view->m_nTimerId = 0;
+    const QRect area = Area(m_view->m_rcHoverArea);
+    const POINT c = m_view->ClampConsolePosition(300, 100);
+    const QRect face(c.x - 65, c.y - 65, 130, 130);
+    ASSERT_TRUE(area.intersects(face));
+    QImage window = still;
+    PaintSpy spy([&](const QRegion& region) {
+        QPainter p(&window);
+        p.setClipRegion(region);
+        m_view->OnDraw(&p);
+    });
+    m_view->viewport()->installEventFilter(&spy);
+    int dotted = 0;
+    for (int frame = 0; frame < HOVER_LOOP; ++frame) {
+        SCOPED_TRACE(frame);
+        const std::array<int, HOVER_ELEMENTS> steps = m_view->m_anHoverStep;
+        m_view->DrawHoverAnimation();
+        QCoreApplication::processEvents();
+        QImage expected = still.copy();
+        QPainter p(&expected);
+        p.setClipRect(area);
+        p.setPen(Qt::NoPen);
+        for (int e = 0; e < m_view->m_nHoverElements; ++e) {
+            const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
+            for (int k = 0; k < HOVER_TRAIL; ++k) {
+                const POINT at = m_view->m_aptHover[e][HoverTrailIndex(steps[e], k)];
+                if (at == HOVER_HIDDEN)
+                    continue;
+                dotted += face.contains(at.x, at.y) ? 1 : 0;
+                p.setBrush(QColor(GetRValue(pens[k]), GetGValue(pens[k]), GetBValue(pens[k])));
+                p.drawEllipse(QPointF(at.x + 0.5, at.y + 0.5), 3.5, 3.5);
+            }
+        }
+        p.end();
+        ASSERT_EQ(window, Client());
+        ASSERT_EQ(window, expected);
+    }
+    m_view->viewport()->removeEventFilter(&spy);
+    // The dots did pass over the console.
+    EXPECT_GT(dotted, 0);
+    m_view->StopHoverAnimation();
+    EXPECT_EQ(Client(), still);
+}
+
 TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)
 {
     struct Case {
