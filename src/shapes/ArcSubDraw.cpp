@@ -475,12 +475,35 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
 {
     const ObjectRecord& o = Doc().m_pObjects[n];
     ObjectWork& w = Doc().m_pObjectWork[n];
+    WaveStrokes(o, ptStart, ptEnd, [&](const POINT* apt, int count, WaveMark mark) {
+        if (count == 4)
+            StrokeBezier4(pDC, o, apt[0], apt[1], apt[2], apt[3]);
+        else
+            StrokeSegment(pDC, o, apt[0], apt[1]);
+        if (mark == WaveMark::FirstPeak)
+            w.ptHandle[0] = apt[3];
+        else if (mark == WaveMark::FirstFlatEnd)
+            w.ptHandle[1] = apt[1];
+    });
+}
+
+void arcsub::WaveStrokes(const ObjectRecord& o, const POINT& ptStart, const POINT& ptEnd,
+                         const std::function<void(const POINT*, int, WaveMark)>& fnStroke)
+{
     int count = 0;
     StrokeWalk walk = MakeWalk(o, ptStart, ptEnd, count);
     if (walk.pct < 1.0f)
         walk.pct = 1.0f;
     const int amp = Zv(o.anParam[PARAM_AMPLITUDE]);
     const bool jagged = o.nArcKind == ARC_JAGGED_WAVE;
+    const auto curve = [&fnStroke](const POINT& p0, const POINT& p1, const POINT& p2, const POINT& p3, WaveMark mark) {
+        const POINT apt[4] = {p0, p1, p2, p3};
+        fnStroke(apt, 4, mark);
+    };
+    const auto segment = [&fnStroke](const POINT& a, const POINT& b, WaveMark mark) {
+        const POINT apt[2] = {a, b};
+        fnStroke(apt, 2, mark);
+    };
 
     POINT cur = ptStart;
     int64_t u = 1;
@@ -503,11 +526,8 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
             K2 = ptStart;
         const POINT peak = CMathSub::RotatePoint(FALSE, P, K1, theta);
         const POINT Q2 = CMathSub::RotatePoint(FALSE, cur, K2, thetaOther);
-        StrokeBezier4(pDC, o, cur, MidPoint(cur, Q2), MidPoint(Q2, peak), peak);
-        if (firstPeak) {
-            w.ptHandle[0] = peak;
-            firstPeak = false;
-        }
+        curve(cur, MidPoint(cur, Q2), MidPoint(Q2, peak), peak, firstPeak ? WaveMark::FirstPeak : WaveMark::None);
+        firstPeak = false;
         cur = peak;
         POINT P2;
         if (!walk.At(u++, P2)) {
@@ -516,7 +536,7 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
         }
         const POINT K3 = CMathSub::GetPointAtLength(amp, P2, ptStart);
         const POINT Q3 = CMathSub::RotatePoint(FALSE, P2, K3, theta);
-        StrokeBezier4(pDC, o, peak, MidPoint(peak, Q3), MidPoint(Q3, P2), P2);
+        curve(peak, MidPoint(peak, Q3), MidPoint(Q3, P2), P2, WaveMark::None);
         cur = P2;
         if (jagged && i % 2 == 0) {
             u += o.anParam[PARAM_FLAT_LENGTH];
@@ -525,20 +545,17 @@ void CArcSub::DrawWaveArc(QPainter* pDC, int n, const POINT& ptStart, const POIN
             pending = 0.0;
             if (!inside)
                 break;
-            StrokeSegment(pDC, o, P2, R);
+            segment(P2, R, firstRun ? WaveMark::FirstFlatEnd : WaveMark::None);
+            firstRun = false;
             cur = R;
-            if (firstRun) {
-                w.ptHandle[1] = R;
-                firstRun = false;
-            }
         }
     }
     if (pending != 0.0) {
         const POINT K = CMathSub::GetPointAtLength(amp, ptEnd, ptStart);
         const POINT Q = CMathSub::RotatePoint(FALSE, ptEnd, K, pending);
-        StrokeBezier4(pDC, o, cur, MidPoint(cur, Q), MidPoint(Q, ptEnd), ptEnd);
+        curve(cur, MidPoint(cur, Q), MidPoint(Q, ptEnd), ptEnd, WaveMark::None);
     } else {
-        StrokeSegment(pDC, o, cur, ptEnd);
+        segment(cur, ptEnd, WaveMark::None);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/FloatToInt.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace arcsub {
 
@@ -95,5 +96,13 @@ inline int PathLength(const POINT* apt)
         ++c;
     return c;
 }
+
+// What the end of a wave's stroke is to its handles: the first peak, the end of the first
+// flat run of a jagged wave.
+enum class WaveMark { None, FirstPeak, FirstFlatEnd };
+// The strokes a wave (plain or jagged) between the drawn ends is made of, in the order it
+// is drawn: curves of four points and straight pieces of two, each stroked on its own.
+void WaveStrokes(const ObjectRecord& o, const POINT& ptStart, const POINT& ptEnd,
+                 const std::function<void(const POINT*, int, WaveMark)>& fnStroke);
 
 } // namespace arcsub

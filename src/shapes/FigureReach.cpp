@@ -3,6 +3,7 @@
 #include "document/DocTables.h"
 #include "document/ParamSlots.h"
 #include "document/Records.h"
+#include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
 #include "shapes/ArcSubInternal.h"
@@ -447,9 +448,7 @@ struct ArcPiece {
     bool box;
     int line = -1;
     const POINT* curve = nullptr;
-    // A wave's piece is drawn as many short strokes, each on its own: none reaches
-    // further than this along either axis (-1: one stroke).
-    int stroke = -1;
+    bool cutAlike = false;
 
     bool MayMeet(const QRect& part) const
     {
@@ -534,27 +533,56 @@ bool ArcEndPieces(const ObjectRecord& o, const POINT* path, int c, const POINT e
     return true;
 }
 
+// TRUE when the image's edge may cut a curve of an arc's own line, stroked on its own
+// through the four points from apt, without changing its pixels: a solid curve wider than
+// a pixel is drawn as its outline, worked out on the canvas and filled where the image
+// lies (DrawStyledLine). Any other line is stroked by the engine from the points where
+// the edge cuts it.
+bool CurveCutAlike(const ObjectRecord& o, const POINT* apt)
+{
+    if (o.crLine == CLR_NONE_VALUE)
+        return true; // nothing drawn
+    const int width = std::max(1, ZoomedValue(o.nLineWidth, Doc().m_docHeader.fZoom));
+    // A curve of one point is left to the engine.
+    const bool distinct = std::any_of(apt + 1, apt + 4, [apt](const POINT& p) { return !(p == *apt); });
+    return o.nLineStyle == LINE_SOLID && width > 1 && distinct;
+}
+
 // The pieces of line of an arc's kind, as CArcSub::DrawArc strokes them from the path
 // (arrow ends move its first and last point to the arrows' bases). FALSE when they are not
 // known.
 template <typename Fn>
-bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT ends[2], int slack, int line, Fn&& piece)
+bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT ends[2], int slack, int line, bool strokes,
+                   Fn&& piece)
 {
     const int kind = o.nArcKind;
     if (kind == ARC_WAVE || kind == ARC_JAGGED_WAVE) {
-        // Its peaks and their control points lie within twice its amplitude of the straight
-        // line between the ends, unless a point off the canvas was put back to the start.
+        // Not worked out for an amplitude beyond any sane reach, nor for an end off the
+        // canvas.
         const int amplitude = SaneSum({o.anParam[PARAM_AMPLITUDE]});
         const int wave = amplitude < 0 ? -1 : ZoomedReach(2 * int64_t{amplitude});
         const bool onCanvas = ends[0].x >= 0 && ends[0].y >= 0 && ends[1].x >= 0 && ends[1].y >= 0;
         if (wave < 0 || !onCanvas)
             return false;
-        // A plain wave strokes each half of a wavelength on its own, within its amplitude
-        // of the line (the final one ends at the end).
-        const int half = kind == ARC_WAVE ? SaneSum({o.anParam[PARAM_WAVELENGTH] / 2}) : -1;
-        const int step = half < 0 ? -1 : ZoomedReach(int64_t{half} + 1);
-        const int stroke = step < 0 || line < 0 ? -1 : step + 2 * (line + wave) + 4;
-        piece(ArcPiece{ends[0], ends[1], slack + wave, false, line < 0 ? -1 : line + wave, nullptr, stroke});
+        if (!strokes) {
+            // Its peaks and their control points lie within twice its amplitude of the
+            // straight line between the ends.
+            piece(ArcPiece{ends[0], ends[1], slack + wave, false, -1});
+            return true;
+        }
+        // Each stroke on its own, as the wave is drawn: a curve within the bound of its
+        // four points, a jagged wave's flat runs straight.
+        arcsub::WaveStrokes(o, ends[0], ends[1], [&](const POINT* apt, int count, arcsub::WaveMark) {
+            if (count == 2) {
+                piece(ArcPiece{apt[0], apt[1], slack, false, line});
+                return;
+            }
+            QRect bound;
+            for (int m = 0; m < 4; ++m)
+                Include(bound, apt[m]);
+            piece(ArcPiece{{bound.left(), bound.top()}, {bound.right(), bound.bottom()}, slack, true, line, apt,
+                           CurveCutAlike(o, apt)});
+        });
         return true;
     }
     if (kind == ARC_STRAIGHT) {
@@ -568,7 +596,8 @@ bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT 
             QRect bound;
             for (int m = k; m <= k + 3; ++m)
                 Include(bound, copy[m]);
-            piece(ArcPiece{{bound.left(), bound.top()}, {bound.right(), bound.bottom()}, slack, true, line, copy + k});
+            piece(ArcPiece{{bound.left(), bound.top()}, {bound.right(), bound.bottom()}, slack, true, line, copy + k,
+                           CurveCutAlike(o, copy + k)});
         }
         return true;
     }
@@ -577,9 +606,11 @@ bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT 
     return true;
 }
 
-// Hands every piece arc i is drawn as to `piece`; FALSE when they are not known.
+// Hands every piece arc i is drawn as to `piece`; FALSE when they are not known. A wave
+// is handed as each of its strokes when `strokes` is TRUE, else as one piece that holds
+// them all (told at less cost).
 template <typename Fn>
-bool ArcPieces(int i, Fn&& piece)
+bool ArcPieces(int i, bool strokes, Fn&& piece)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
@@ -611,26 +642,33 @@ bool ArcPieces(int i, Fn&& piece)
         copy[0] = ends[0];
     if (c > 0 && o.aArcEnd[1].nKind == ARCEND_ARROW)
         copy[c - 1] = ends[1];
-    return ArcLinePieces(o, copy, c, ends, slack, lineReach, piece) && (c == 0 || ArcEndPieces(o, w.ptOutline, c, ends, slack, piece));
+    return ArcLinePieces(o, copy, c, ends, slack, lineReach, strokes, piece) && (c == 0 || ArcEndPieces(o, w.ptOutline, c, ends, slack, piece));
 }
 
 } // namespace
 
+bool StrokesPiecesApart(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const int kind = o.nArcKind;
+    return o.nKind == OBJ_ARC && (kind == ARC_WAVE || kind == ARC_JAGGED_WAVE || (IsPlainArcKind(kind) && !(kind >= ARC_CURVE1 && kind <= ARC_CURVE3)));
+}
+
 bool FigureMayMeet(int i, const QRect& part)
 {
     bool meets = false;
-    const bool known = ArcPieces(i, [&](const ArcPiece& piece) { meets = meets || piece.MayMeet(part); });
+    const bool known = ArcPieces(i, false, [&](const ArcPiece& piece) { meets = meets || piece.MayMeet(part); });
     return !known || meets;
 }
 
-std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<bool(const QRect&)>& wanted)
+std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<bool(const FigurePiece&)>& wanted)
 {
     std::vector<FigurePiece> pieces;
-    if (!ArcPieces(i, [&](const ArcPiece& piece) {
+    if (!ArcPieces(i, true, [&](const ArcPiece& piece) {
             FigurePiece& one = pieces.emplace_back();
             one.reach = piece.CoverBound();
-            one.stroke = piece.stroke;
-            if (!wanted || wanted(one.reach))
+            one.cutAlike = piece.cutAlike;
+            if (!wanted || wanted(one))
                 piece.Cover(one.cover);
         }))
         return std::nullopt;

@@ -29,20 +29,25 @@ bool ChangedReachIsWider(int i);
 // selection marks are not part of it.
 bool FigureMayMeet(int i, const QRect& part);
 // A piece the figure of an object is drawn as on its own: rectangles (zoomed canvas
-// pixels) that together hold every pixel its stroke draws, and their bound. A piece drawn
-// as many short strokes (a wave) tells how far each reaches along either axis; -1: one
-// stroke.
+// pixels) that together hold every pixel its stroke draws, and their bound. `cutAlike`:
+// the pixels it draws on an image are the same wherever the image's edge cuts it (a
+// solid curve wider than a pixel, filled as its outline; the engine places those of any
+// other line by where the edge cuts it).
 struct FigurePiece {
     QRect reach;
     std::vector<QRect> cover;
-    int stroke = -1;
+    bool cutAlike = false;
 };
 // The pieces the figure of object i is drawn as: an arc's pieces of line, each stroked on
 // its own (a line of one pass covered closely along its course), and its end decorations, as
 // FigureMayMeet tells them. Nothing when they are not known (any object but an arc
-// FigureMayMeet knows). `wanted`, when given, is told each piece's reach and answers
-// whether its cover is wanted: when not, it is left empty.
-std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<bool(const QRect&)>& wanted = {});
+// FigureMayMeet knows). `wanted`, when given, is told each piece (its reach and whether
+// an edge may cut it) and answers whether its cover is wanted: when not, it is left empty.
+std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<bool(const FigurePiece&)>& wanted = {});
+
+// TRUE when arc i strokes each piece of its line on its own, a dash pattern starting
+// afresh in each: the kinds of straight pieces and the waves (a curve is one stroke).
+bool StrokesPiecesApart(int i);
 
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
 // object that has a reach (FigureReach) and whose figure is not drawn.

@@ -339,6 +339,17 @@ public:
     // TRUE when the cells marked cover so much that painting the buffer whole costs
     // little more (as CoversMostOf tells).
     bool Most() const { return static_cast<int64_t>(m_marked) * 10 > static_cast<int64_t>(m_cells.size()) * 7; }
+    // TRUE when a marked cell meets the rectangle.
+    bool Meets(const QRect& rect) const
+    {
+        const QRect r = rect & QRect(QPoint(0, 0), m_size);
+        for (int y = r.isEmpty() ? 0 : r.top() / kCell; !r.isEmpty() && y <= r.bottom() / kCell; ++y) {
+            const char* row = m_cells.data() + static_cast<size_t>(y) * static_cast<size_t>(m_columns);
+            if (std::any_of(row + r.left() / kCell, row + r.right() / kCell + 1, [](char c) { return c != 0; }))
+                return true;
+        }
+        return false;
+    }
     // The marked cells as rectangles: runs of a row, each run carried down while the rows
     // below have it too.
     QRegion Region() const
@@ -389,7 +400,7 @@ private:
 // pieces and ends (its whole figure when they are not known) and, selected, its marks; the
 // line from an object to its separated text. None when it draws none; nothing when that
 // is not known. `wanted` as FigurePieces takes it.
-std::optional<std::vector<FigurePiece>> StraightLinePieces(int i, const std::function<bool(const QRect&)>& wanted)
+std::optional<std::vector<FigurePiece>> StraightLinePieces(int i, const std::function<bool(const FigurePiece&)>& wanted)
 {
     // The ends of the line to a separated text, with its pen.
     constexpr int kLinkReach = 16;
@@ -589,7 +600,9 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
         strips += QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
     const QRect now(QPoint(s.x, s.y), QSize(w, h));
     const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips);
-    why = !unlike ? "an object of unknown reach" : CoversMostOf(strips + *unlike, w, h) ? "the parts cover most of the buffer" : "";
+    why = !unlike                             ? "an object of unknown reach"
+          : CoversMostOf(strips + *unlike, w, h) ? "the parts cover most of the buffer or meet most objects in it"
+                                                 : "";
     if (*why != '\0')
         return false;
     const QByteArray before = PaintPlaceKeyAt(m_ptBackScroll);
@@ -640,40 +653,32 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
     for (const QRect& strip : strips)
         parts.Add(strip);
     const auto add = [&](const QRect& reach) { parts.Add((reach & now).translated(-now.topLeft())); };
-    // A piece cut by an edge is drawn again along its course; one drawn as short strokes
-    // only within a stroke's reach of the edges that may cut it.
+    // A piece cut by an edge is drawn again along its course.
     const auto addPiece = [&](const FigurePiece& piece) {
-        for (const QRect& box : piece.cover) {
-            if (piece.stroke < 0) {
-                add(box);
-                continue;
-            }
-            const int d = piece.stroke;
-            for (const QRect& edge : {before, now}) {
-                add(box & QRect(QPoint(edge.left() - d, edge.top() - d), QPoint(edge.left() + d, edge.bottom() + d)));
-                add(box & QRect(QPoint(edge.right() - d, edge.top() - d), QPoint(edge.right() + d, edge.bottom() + d)));
-                add(box & QRect(QPoint(edge.left() - d, edge.top() - d), QPoint(edge.right() + d, edge.top() + d)));
-                add(box & QRect(QPoint(edge.left() - d, edge.bottom() - d), QPoint(edge.right() + d, edge.bottom() + d)));
-            }
-        }
+        for (const QRect& box : piece.cover)
+            add(box);
     };
-    const auto none = [](const QRect&) { return false; };
+    // The pieces drawn again: those an edge cuts whose pixels follow from where.
+    const auto redrawn = [&](const FigurePiece& piece) { return cut(piece.reach) && !piece.cutAlike; };
+    const auto none = [](const FigurePiece&) { return false; };
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
         // Parts that cover most of the buffer are not worked out further: it is painted
         // whole.
         if (parts.Most())
             return QRegion(QRect(QPoint(0, 0), now.size()));
-        const bool alike = DrawsAlikeAnywhere(i);
+        const bool alike = DrawsAlikeAnywhere(i) || (StrokesPiecesApart(i) && DrawsAlikeWhereUncut(i));
         // The boxes along a piece are worked out only for the pieces that need them.
-        const std::optional<std::vector<FigurePiece>> lines = StraightLinePieces(i, alike ? std::function(cut) : none);
+        using Wanted = std::function<bool(const FigurePiece&)>;
+        const std::optional<std::vector<FigurePiece>> lines = StraightLinePieces(i, alike ? Wanted(redrawn) : Wanted(none));
         if (!lines)
             return std::nullopt;
         if (alike) {
-            // The engine places each piece of a solid line by where the edge cuts that
-            // piece alone: a long connector crossing the edge is drawn again along the
-            // pieces that cross it, not over its whole bound.
+            // The engine places each piece of a solid line (and of a dashed one whose
+            // pieces are stroked apart) by where the edge cuts that piece alone: a long
+            // connector crossing the edge is drawn again along the pieces that cross it,
+            // not over its whole bound.
             for (const FigurePiece& piece : *lines) {
-                if (cut(piece.reach))
+                if (redrawn(piece))
                     addPiece(piece);
             }
             continue;
@@ -682,10 +687,9 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         for (const FigurePiece& piece : *lines)
             figure |= piece.reach;
         if (Doc().m_pObjects[i].nKind == OBJ_ARC && DrawsAlikeWhereUncut(i)) {
-            // A dash pattern runs on from piece to piece (and a piece off the image may
-            // not move it on): cut anywhere, the connector is drawn again along all its
-            // pieces (a wave's short strokes each start it afresh: near the edges). Its
-            // texts draw alike wherever the image lies.
+            // A curve's dash pattern runs on from piece to piece (and a piece off the
+            // image may not move it on): cut anywhere, the connector is drawn again along
+            // all its pieces. Its texts draw alike wherever the image lies.
             if (cut(figure)) {
                 const std::optional<std::vector<FigurePiece>> covered = StraightLinePieces(i, {});
                 if (!covered)
@@ -702,6 +706,23 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         if (!DrawsAlikeWhereUncut(i) || cut(*reach))
             add(*reach);
     }
+    // On a background of one colour, parts that meet most of many objects in view cost
+    // more to paint than the whole buffer (each object drawn is told against every part),
+    // which is then painted; a gradation costs more to draw again than the objects.
+    constexpr int kManyObjects = 100;
+    if (Doc().m_docHeader.nBkKind == 2)
+        return parts.Region();
+    int inView = 0;
+    int met = 0;
+    for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
+        const std::optional<QRect> reach = m_damage.KeptReach(i);
+        if (!reach || !reach->intersects(now))
+            continue;
+        ++inView;
+        met += parts.Meets(reach->translated(-now.topLeft())) ? 1 : 0;
+    }
+    if (inView >= kManyObjects && met * 10 > inView * 7)
+        return QRegion(QRect(QPoint(0, 0), now.size()));
     return parts.Region();
 }
 

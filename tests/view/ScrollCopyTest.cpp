@@ -375,4 +375,59 @@ TEST_F(ScrollCopyMovableTest, LongConnectorsAcrossTheEdgeAreDrawnAgainWhereTheyC
     }
 }
 
+// Connectors whose pieces the view leaves to the move where the edge cuts them - solid
+// curves and waves wider than a pixel (filled as their outlines), horizontal and vertical
+// straight pieces cut across their course - beside those it draws again: thin and dashed
+// waves, each stroke on its own, jagged waves, square ends of an odd width, at zoom 1 and
+// 2. Every scroll step shows what a paint of the whole buffer shows, the work records
+// (a wave's first peak among them) included.
+TEST_F(ScrollCopyMovableTest, CurvesAndLevelPiecesCutByTheEdgeShowWhatAFullPaintShows)
+{
+    struct Case {
+        const char* name;
+        int nKind;
+        int nLineStyle;
+        int nWidth;
+        int nLineCap;
+        float zoom;
+    };
+    const Case cases[] = {
+        {"curved and wide", ARC_CURVE2, LINE_SOLID, 3, LINECAP_FLAT, 2.0f},
+        {"curved and thin", ARC_CURVE1, LINE_SOLID, 1, LINECAP_FLAT, 1.0f},
+        {"curved and dashed", ARC_CURVE3, LINE_DASH, 2, LINECAP_ROUND, 2.0f},
+        {"wavy and wide", ARC_WAVE, LINE_SOLID, 2, LINECAP_FLAT, 2.0f},
+        {"wavy and thin", ARC_WAVE, LINE_SOLID, 1, LINECAP_FLAT, 1.0f},
+        {"wavy and dashed", ARC_WAVE, LINE_DOT, 2, LINECAP_FLAT, 2.0f},
+        {"jagged wave", ARC_JAGGED_WAVE, LINE_SOLID, 2, LINECAP_SQUARE, 2.0f},
+        {"orthogonal, square ends", ARC_H2POINT, LINE_SOLID, 3, LINECAP_SQUARE, 1.0f},
+        {"orthogonal, round ends", ARC_V2POINT, LINE_SOLID, 2, LINECAP_ROUND, 2.0f},
+        {"orthogonal and thin", ARC_HPARALLEL, LINE_SOLID, 1, LINECAP_FLAT, 1.0f},
+        {"orthogonal and dashed", ARC_V1POINT, LINE_DASHDOTDOT, 3, LINECAP_FLAT, 2.0f},
+        {"straight, round ends", ARC_STRAIGHT, LINE_SOLID, 3, LINECAP_ROUND, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDocument();
+        sample::MakeNode(0, SHAPE_RECT, 30, 30, 15, 15, RGB(200, 220, 250));
+        sample::MakeNode(1, SHAPE_ELLIPSE, 900, 450, 15, 15, RGB(250, 220, 200));
+        sample::MakeNode(2, SHAPE_RECT, 880, 40, 15, 15, RGB(220, 250, 200));
+        sample::MakeNode(3, SHAPE_STAR, 60, 420, 20, 20, RGB(250, 250, 200));
+        sample::MakeArc(4, c.nKind, 0, 1, RGB(60, 60, 60), c.nWidth, true);
+        sample::MakeArc(5, c.nKind, 2, 3, RGB(90, 30, 30), c.nWidth, true);
+        sample::MakeArc(6, c.nKind, 0, 2, RGB(30, 90, 30), c.nWidth, false);
+        for (int i = 4; i < 7; ++i) {
+            Rec(i).nLineStyle = c.nLineStyle;
+            Rec(i).nLineCap = c.nLineCap;
+        }
+        theApp.m_docHeader.nObjectCount = 7;
+        m_view->OnInitialUpdate();
+        m_view->SetZoom(c.zoom);
+        Resize(420, 300);
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->maximum() / 3);
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->maximum() / 4);
+        Client();
+        ScrollEveryWay();
+    }
+}
+
 } // namespace
