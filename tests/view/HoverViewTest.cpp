@@ -58,6 +58,30 @@ protected:
 
     static QRect Area(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
 
+    // The frame of the comets at `steps` as discs drawn over `under` within the area; each
+    // dot's point handed to fnDot.
+    QImage WithDiscs(const QImage& under, const QRect& area, const std::array<int, HOVER_ELEMENTS>& steps,
+                     const std::function<void(POINT)>& fnDot = {}) const
+    {
+        QImage image = under.copy();
+        QPainter p(&image);
+        p.setClipRect(area);
+        p.setPen(Qt::NoPen);
+        for (int e = 0; e < m_view->m_nHoverElements; ++e) {
+            const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
+            for (int k = 0; k < HOVER_TRAIL; ++k) {
+                const POINT at = m_view->m_aptHover[e][HoverTrailIndex(steps[e], k)];
+                if (at == HOVER_HIDDEN)
+                    continue;
+                if (fnDot)
+                    fnDot(at);
+                p.setBrush(QColor(GetRValue(pens[k]), GetGValue(pens[k]), GetBValue(pens[k])));
+                p.drawEllipse(QPointF(at.x + 0.5, at.y + 0.5), 3.5, 3.5);
+            }
+        }
+        return image;
+    }
+
     int m_node = -1;
 };
 
@@ -122,23 +146,7 @@ TEST_F(HoverViewTest, EachFramePaintsOnlyWhereTheDotsWereAndAreAndShowsTheWholeF
     const QRect area = Area(m_view->m_rcHoverArea);
     const QImage back = Back().copy();
     // The frame of the comets at `steps` as discs drawn over the back buffer.
-    const auto expected = [&](const std::array<int, HOVER_ELEMENTS>& steps) {
-        QImage image = back.copy();
-        QPainter p(&image);
-        p.setClipRect(area);
-        p.setPen(Qt::NoPen);
-        for (int e = 0; e < m_view->m_nHoverElements; ++e) {
-            const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
-            for (int k = 0; k < HOVER_TRAIL; ++k) {
-                const POINT at = m_view->m_aptHover[e][HoverTrailIndex(steps[e], k)];
-                if (at == HOVER_HIDDEN)
-                    continue;
-                p.setBrush(QColor(GetRValue(pens[k]), GetGValue(pens[k]), GetBValue(pens[k])));
-                p.drawEllipse(QPointF(at.x + 0.5, at.y + 0.5), 3.5, 3.5);
-            }
-        }
-        return image;
-    };
+    const auto expected = [&](const std::array<int, HOVER_ELEMENTS>& steps) { return WithDiscs(back, area, steps); };
     QImage window = Client();
     QRegion painted;
     PaintSpy spy([&](const QRegion& region) {
@@ -200,22 +208,8 @@ TEST_F(HoverViewTest, FramesUnderTheConsoleShowTheDotsOverIt)
         const std::array<int, HOVER_ELEMENTS> steps = m_view->m_anHoverStep;
         m_view->DrawHoverAnimation();
         QCoreApplication::processEvents();
-        QImage expected = still.copy();
-        QPainter p(&expected);
-        p.setClipRect(area);
-        p.setPen(Qt::NoPen);
-        for (int e = 0; e < m_view->m_nHoverElements; ++e) {
-            const std::array<COLORREF, HOVER_TRAIL> pens = HoverTrailColours(HoverColour(e));
-            for (int k = 0; k < HOVER_TRAIL; ++k) {
-                const POINT at = m_view->m_aptHover[e][HoverTrailIndex(steps[e], k)];
-                if (at == HOVER_HIDDEN)
-                    continue;
-                dotted += face.contains(at.x, at.y) ? 1 : 0;
-                p.setBrush(QColor(GetRValue(pens[k]), GetGValue(pens[k]), GetBValue(pens[k])));
-                p.drawEllipse(QPointF(at.x + 0.5, at.y + 0.5), 3.5, 3.5);
-            }
-        }
-        p.end();
+        const QImage expected =
+            WithDiscs(still, area, steps, [&](POINT at) { dotted += face.contains(at.x, at.y) ? 1 : 0; });
         ASSERT_EQ(window, Client());
         ASSERT_EQ(window, expected);
     }
