@@ -397,8 +397,9 @@ private:
 
 // How many of the objects in view (their reach at the last paint) the parts of a
 // buffer meet. On a background of one colour, parts that meet most of many objects cost
-// more to paint than the whole buffer, each object drawn being told against every part (a
-// gradation costs more to draw again than the objects): none are counted elsewhere.
+// more to paint than the whole buffer, each object drawn being told against every part.
+// A gradation costs more to draw again than the objects, and a few objects little either
+// way: then none are counted.
 class ObjectsMet {
 public:
     ObjectsMet(const CanvasDamage& damage, const QRect& buffer) : m_reach(static_cast<size_t>(Doc().ObjectCount()))
