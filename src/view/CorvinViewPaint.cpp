@@ -396,6 +396,50 @@ private:
     size_t m_marked = 0;
 };
 
+// How many of the objects in view (their reach at the last paint) the parts of a
+// buffer meet. On a background of one colour, parts that meet most of many objects cost
+// more to paint than the whole buffer, each object drawn being told against every part.
+// A gradation costs more to draw again than the objects, and a few objects little either
+// way: then none are counted.
+class ObjectsMet {
+public:
+    ObjectsMet(const CanvasDamage& damage, const QRect& buffer) : m_reach(static_cast<size_t>(Doc().ObjectCount()))
+    {
+        constexpr int kManyObjects = 100;
+        if (Doc().m_docHeader.nBkKind == 2)
+            return;
+        for (size_t i = 0; i < m_reach.size(); ++i) {
+            const std::optional<QRect> reach = damage.KeptReach(static_cast<int>(i));
+            if (reach && reach->intersects(buffer)) {
+                m_reach[i] = reach->translated(-buffer.topLeft());
+                ++m_inView;
+            }
+        }
+        if (m_inView < kManyObjects)
+            m_inView = 0;
+    }
+    // While the parts are worked out object by object, after every few objects: TRUE
+    // when the parts as they stand (they only grow) meet most of the objects in view.
+    bool MostAfter(int i, const CellCover& parts) const
+    {
+        constexpr int kEvery = 64;
+        return i % kEvery == kEvery - 1 && Most(parts);
+    }
+    // TRUE when the parts meet most of the objects in view.
+    bool Most(const CellCover& parts) const
+    {
+        if (m_inView == 0)
+            return false;
+        const auto met = std::count_if(m_reach.begin(), m_reach.end(),
+                                       [&parts](const std::optional<QRect>& reach) { return reach && parts.Meets(*reach); });
+        return met * 10 > m_inView * 7;
+    }
+
+private:
+    std::vector<std::optional<QRect>> m_reach;
+    int m_inView = 0;
+};
+
 // The straight lines of object i, each drawn on its own (zoomed canvas pixels): an arc's
 // pieces and ends (its whole figure when they are not known) and, selected, its marks; the
 // line from an object to its separated text. None when it draws none; nothing when that
@@ -661,10 +705,11 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
     // The pieces drawn again: those an edge cuts whose pixels follow from where.
     const auto redrawn = [&](const FigurePiece& piece) { return cut(piece.reach) && !piece.cutAlike; };
     const auto none = [](const FigurePiece&) { return false; };
+    ObjectsMet met(m_damage, now);
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
-        // Parts that cover most of the buffer are not worked out further: it is painted
-        // whole.
-        if (parts.Most())
+        // Parts that cover most of the buffer, or meet most of the objects in it, are not
+        // worked out further: it is painted whole.
+        if (parts.Most() || met.MostAfter(i, parts))
             return QRegion(QRect(QPoint(0, 0), now.size()));
         const bool alike = DrawsAlikeAnywhere(i) || (StrokesPiecesApart(i) && DrawsAlikeWhereUncut(i));
         // The boxes along a piece are worked out only for the pieces that need them.
@@ -706,22 +751,7 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         if (!DrawsAlikeWhereUncut(i) || cut(*reach))
             add(*reach);
     }
-    // On a background of one colour, parts that meet most of many objects in view cost
-    // more to paint than the whole buffer (each object drawn is told against every part),
-    // which is then painted; a gradation costs more to draw again than the objects.
-    constexpr int kManyObjects = 100;
-    if (Doc().m_docHeader.nBkKind == 2)
-        return parts.Region();
-    int inView = 0;
-    int met = 0;
-    for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
-        const std::optional<QRect> reach = m_damage.KeptReach(i);
-        if (!reach || !reach->intersects(now))
-            continue;
-        ++inView;
-        met += parts.Meets(reach->translated(-now.topLeft())) ? 1 : 0;
-    }
-    if (inView >= kManyObjects && met * 10 > inView * 7)
+    if (met.Most(parts))
         return QRegion(QRect(QPoint(0, 0), now.size()));
     return parts.Region();
 }

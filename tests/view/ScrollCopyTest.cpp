@@ -376,12 +376,12 @@ TEST_F(ScrollCopyMovableTest, LongConnectorsAcrossTheEdgeAreDrawnAgainWhereTheyC
 }
 
 // Connectors whose pieces the view leaves to the move where the edge cuts them - solid
-// curves and waves wider than a pixel (filled as their outlines), horizontal and vertical
-// straight pieces cut across their course - beside those it draws again: thin and dashed
-// waves, each stroke on its own, jagged waves, square ends of an odd width, at zoom 1 and
-// 2. Every scroll step shows what a paint of the whole buffer shows, the work records
-// (a wave's first peak among them) included.
-TEST_F(ScrollCopyMovableTest, CurvesAndLevelPiecesCutByTheEdgeShowWhatAFullPaintShows)
+// curves and waves wider than a pixel, filled as their outlines - beside those it draws
+// again: thin and dashed curves and waves (a wave stroke by stroke), jagged waves,
+// straight and orthogonal pieces with each kind of end, at zoom 1 and 2. Every scroll step
+// shows what a paint of the whole buffer shows, the work records (a wave's first peak
+// among them) included.
+TEST_F(ScrollCopyMovableTest, CurvesAndWavesCutByTheEdgeShowWhatAFullPaintShows)
 {
     struct Case {
         const char* name;
