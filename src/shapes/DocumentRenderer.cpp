@@ -2,6 +2,7 @@
 
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
+#include "document/WorkBytes.h"
 #include "graphics/AxisLines.h"
 #include "graphics/Blit.h"
 #include "graphics/Colors.h"
@@ -21,9 +22,12 @@
 #include <QPainter>
 #include <QVector>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,7 +95,7 @@ void NameVisualCorners(const ObjectRecord& o, ObjectWork& w)
 
 // Empties the handle lists and computes every outline, then every arc path; the nodes
 // for which `nodeKept` is TRUE are left as they are.
-void ComputeObjects(QPainter* pDC, int count, const std::function<bool(int)>& nodeKept = {})
+void ComputeEachObject(QPainter* pDC, int count, const std::function<bool(int)>& nodeKept)
 {
     CShapeObjects& shapes = Shapes();
     const ObjectRecord* objects = Doc().m_pObjects;
@@ -111,6 +115,117 @@ void ComputeObjects(QPainter* pDC, int count, const std::function<bool(int)>& no
         if (objects[i].nKind == OBJ_ARC)
             shapes.m_arcSub.CalcArcPoints(pDC, i);
     }
+}
+
+// A computation of every outline and path: what it started from (the header, the
+// records, the plus objects' templates, the work records and the random sequence, which
+// jagged stars draw from) and what it came to. The zoom goes a notch and back, and the
+// editor computes the notches ahead out of sight: the same computation comes again.
+struct Computation {
+    DocHeader header{};
+    uint32_t randomBefore = 0;
+    uint32_t randomAfter = 0;
+    std::vector<ObjectRecord> records;
+    std::vector<PlusObject> plus;
+    std::vector<unsigned char> before; // the work records' kept bytes (WorkBytes.h)
+    std::vector<unsigned char> after;
+};
+
+// The last few computations, the latest last.
+std::vector<Computation>& Computations()
+{
+    static std::vector<Computation> kept;
+    return kept;
+}
+
+constexpr size_t kComputationsKept = 3;
+
+// The header as the outlines and paths read it: where the view shows the canvas and its
+// zoom console is none of theirs.
+DocHeader HeaderComputedFrom()
+{
+    DocHeader h;
+    std::memcpy(&h, &Doc().m_docHeader, sizeof h);
+    h.xScroll = h.yScroll = 0;
+    h.xZoomConsole = h.yZoomConsole = 0;
+    h.bZoomConsoleAlways = FALSE;
+    return h;
+}
+
+int PlusCount()
+{
+    return std::clamp(Doc().m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
+}
+
+// TRUE when the computation started from the document as it stands now.
+bool StartsFromNow(const Computation& c, int count)
+{
+    const ObjectWork* works = Doc().m_pObjectWork;
+    if (static_cast<int>(c.records.size()) != count || static_cast<int>(c.plus.size()) != PlusCount()
+        || c.randomBefore != CrtState() || [&] {
+               const DocHeader now = HeaderComputedFrom();
+               return std::memcmp(&c.header, &now, sizeof now) != 0;
+           }()
+        || std::memcmp(c.records.data(), Doc().m_pObjects, sizeof(ObjectRecord) * c.records.size()) != 0
+        || (!c.plus.empty() && std::memcmp(c.plus.data(), Doc().m_pPlusObjects, sizeof(PlusObject) * c.plus.size()) != 0))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!workbytes::Same(works[i], c.before.data() + static_cast<size_t>(i) * workbytes::kKept))
+            return false;
+    }
+    return true;
+}
+
+// Every outline and path computed, or given back from a computation that started from
+// the document as it stands.
+void ComputeEveryObject(QPainter* pDC, int count)
+{
+    std::vector<Computation>& kept = Computations();
+    ObjectWork* works = Doc().m_pObjectWork;
+    for (auto c = kept.begin(); c != kept.end(); ++c) {
+        if (!StartsFromNow(*c, count))
+            continue;
+        for (int i = 0; i < count; ++i)
+            workbytes::Restore(works[i], c->after.data() + static_cast<size_t>(i) * workbytes::kKept);
+        CrtSrand(c->randomAfter);
+        // The latest used goes last, the last to be let go.
+        std::rotate(c, c + 1, kept.end());
+        return;
+    }
+    Computation c;
+    c.header = HeaderComputedFrom();
+    c.randomBefore = CrtState();
+    c.records.resize(static_cast<size_t>(count));
+    std::memcpy(c.records.data(), Doc().m_pObjects, sizeof(ObjectRecord) * c.records.size());
+    c.plus.resize(static_cast<size_t>(PlusCount()));
+    if (!c.plus.empty())
+        std::memcpy(c.plus.data(), Doc().m_pPlusObjects, sizeof(PlusObject) * c.plus.size());
+    const size_t bytes = static_cast<size_t>(count) * workbytes::kKept;
+    c.before.resize(bytes);
+    for (int i = 0; i < count; ++i)
+        workbytes::Keep(c.before.data() + static_cast<size_t>(i) * workbytes::kKept, works[i]);
+    ComputeEachObject(pDC, count, {});
+    c.randomAfter = CrtState();
+    c.after.resize(bytes);
+    for (int i = 0; i < count; ++i)
+        workbytes::Keep(c.after.data() + static_cast<size_t>(i) * workbytes::kKept, works[i]);
+    if (kept.size() >= kComputationsKept)
+        kept.erase(kept.begin());
+    kept.push_back(std::move(c));
+}
+
+// Computes every outline and path as ComputeEachObject does; when no node is left as it
+// is, from a computation kept if one started from the document as it stands.
+void ComputeObjects(QPainter* pDC, int count, const std::function<bool(int)>& nodeKept = {})
+{
+    const ObjectRecord* objects = Doc().m_pObjects;
+    bool anyKept = false;
+    for (int i = 0; nodeKept && i < count && !anyKept; ++i)
+        anyKept = objects[i].nKind == OBJ_NODE && nodeKept(i);
+    if (anyKept || count <= 0)
+        ComputeEachObject(pDC, count, nodeKept);
+    else
+        ComputeEveryObject(pDC, count);
 }
 
 } // namespace
@@ -368,6 +483,11 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
 void ComputeDocumentObjects(QPainter* pDC, const std::function<bool(int)>& nodeKept)
 {
     ComputeObjects(pDC, Doc().ObjectCount(), nodeKept);
+}
+
+void ForgetComputedObjects()
+{
+    Computations().clear();
 }
 
 void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)

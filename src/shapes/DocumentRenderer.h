@@ -52,6 +52,11 @@ struct RenderOptions {
 // are: a caller that knows a node and its work record to stand as the last paint left
 // them (a node's outline follows from its record and the document's header alone).
 void ComputeDocumentObjects(QPainter* pDC, const std::function<bool(int)>& nodeKept = {});
+// A computation of every outline and path is kept, the last few of them, with what it
+// started from: when the same comes again (a zoom a notch and back, the notches the editor
+// paints ahead) its outcome is given back rather than computed once more. Forgets them
+// (tests compare what is given back with a computation from scratch).
+void ForgetComputedObjects();
 
 // The canvas size in zoomed pixels.
 QSize ZoomedCanvas();

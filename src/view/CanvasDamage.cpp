@@ -2,6 +2,7 @@
 
 #include "document/DocTables.h"
 #include "document/RotationRing.h"
+#include "document/WorkBytes.h"
 #include "platform/Picture.h"
 #include "graphics/Zoom.h"
 #include "shapes/FigureReach.h"
@@ -119,43 +120,14 @@ QRect SeparateBoxReach(const ObjectRecord& o, const ObjectWork& w)
     return box.adjusted(-line, -line, line, line);
 }
 
-// The letters of a decorated text (their codes and boxes) fill two thirds of a work
-// record; only a decorated text fills them, when it is built (with a new picture, which
-// changes its record), and its drawing does not read them. They are left out of the
-// comparisons and the copies.
-constexpr size_t kLettersFrom = offsetof(ObjectWork, aCharCode);
-constexpr size_t kLettersTo = offsetof(ObjectWork, ptDecoHandle);
-static_assert(kLettersFrom < kLettersTo);
-
-// What is kept of a work record as drawn: its bytes without the letters, one after the
-// other for all objects, a third of the whole records' size.
-constexpr size_t kKeptWork = kLettersFrom + (sizeof(ObjectWork) - kLettersTo);
-
-const unsigned char* BytesOf(const ObjectWork& w)
-{
-    return reinterpret_cast<const unsigned char*>(&w);
-}
-
-bool SameWork(const ObjectWork& a, const unsigned char* kept)
-{
-    const unsigned char* pa = BytesOf(a);
-    return std::memcmp(pa, kept, kLettersFrom) == 0
-           && std::memcmp(pa + kLettersTo, kept + kLettersFrom, sizeof(ObjectWork) - kLettersTo) == 0;
-}
-
-void KeepWork(unsigned char* kept, const ObjectWork& from)
-{
-    const unsigned char* pf = BytesOf(from);
-    std::memcpy(kept, pf, kLettersFrom);
-    std::memcpy(kept + kLettersFrom, pf + kLettersTo, sizeof(ObjectWork) - kLettersTo);
-}
-
-void RestoreWork(ObjectWork& to, const unsigned char* kept)
-{
-    auto* pt = reinterpret_cast<unsigned char*>(&to);
-    std::memcpy(pt, kept, kLettersFrom);
-    std::memcpy(pt + kLettersTo, kept + kLettersFrom, sizeof(ObjectWork) - kLettersTo);
-}
+// What is kept of a work record as drawn: its bytes without the letters (WorkBytes.h),
+// one after the other for all objects.
+using workbytes::BytesOf;
+using workbytes::kLettersFrom;
+constexpr size_t kKeptWork = workbytes::kKept;
+constexpr auto SameWork = workbytes::Same;
+constexpr auto KeepWork = workbytes::Keep;
+constexpr auto RestoreWork = workbytes::Restore;
 
 bool KeptSelected(const unsigned char* kept)
 {

@@ -14,11 +14,15 @@
 #include "document/DisplaySwitches.h"
 #include "edit/KeyInput.h"
 #include "graphics/Colors.h"
+#include "platform/CrtRandom.h"
+#include "shapes/DocumentRenderer.h"
 #include "shapes/ShapeObjects.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -507,5 +511,100 @@ TEST_P(NeighbourRedrawTest, ObjectsDroppedFarShowWhatAFullPaintShows)
 INSTANTIATE_TEST_SUITE_P(Scenes, NeighbourRedrawTest, testing::Values(Scene::Plain, Scene::Shadows));
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ActionRedrawTest, testing::Values(Scene::Plain, Scene::Shadows, Scene::Gradation));
+
+} // namespace
+
+namespace {
+
+// Every outline and path computed from the document as it stands (the work records and
+// the random sequence as the computation leaves them).
+struct Computed {
+    std::vector<ObjectWork> works;
+    uint32_t random;
+};
+
+Computed ComputeNow()
+{
+    ComputeDocumentObjects(nullptr);
+    const int count = theApp.m_docHeader.nObjectCount;
+    return {std::vector<ObjectWork>(theApp.m_pObjectWork, theApp.m_pObjectWork + count), CrtState()};
+}
+
+class KeptComputationTest : public ActionRedrawTest {};
+
+// A computation of every outline and path is given back when the same one comes again:
+// after each change of what it is computed from (a record, the zoom, the canvas, a plus
+// object's template, a work record, the random sequence, the table's size), and after
+// changes of nothing it reads (the scroll position), what the computation gives is what a
+// computation from scratch gives.
+TEST_P(KeptComputationTest, WhatIsGivenBackIsWhatAComputationFromScratchGives)
+{
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    // An arc and the node its start hangs on.
+    int arc = -1;
+    for (int i = 0; i < theApp.m_docHeader.nObjectCount && arc < 0; ++i)
+        arc = Rec(i).nKind == OBJ_ARC && Rec(i).anEndObjectId[0] >= 0 ? i : -1;
+    ASSERT_GE(arc, 0);
+    const int node = CArcSub::FindObjectIndex(Rec(arc).anEndObjectId[0]);
+    ASSERT_GE(node, 0);
+    ASSERT_EQ(Rec(node).nKind, OBJ_NODE);
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a node moved", [&] { Rec(node).xCenter += 7; }},
+        {"a node turned", [&] { Rec(node).dAngle += 0.3; }},
+        {"an arc's end point", [&] { Rec(arc).anEndPoint[0] += 1; }},
+        {"the zoom", [] { theApp.m_docHeader.fZoom *= 1.1f; }},
+        {"the canvas", [] { theApp.m_docHeader.nCanvasWidth += 40; }},
+        {"a plus object's template", [] {
+             theApp.m_docHeader.nPlusObjectCount = std::max(theApp.m_docHeader.nPlusObjectCount, 1);
+             theApp.m_pPlusObjects[0].ptPoints[0].x += 5;
+         }},
+        {"an arc's path as it stood", [&] { theApp.m_pObjectWork[arc].ptOutline[1].x += 3; }},
+        {"a node's selection", [&] { theApp.m_pObjectWork[node].bSelected = !theApp.m_pObjectWork[node].bSelected; }},
+        {"the random sequence", [] { CrtSrand(CrtState() + 1); }},
+        {"one object fewer", [] { --theApp.m_docHeader.nObjectCount; }},
+        {"the scroll position", [] { theApp.m_docHeader.xScroll += 13; }},
+    };
+    // The document as it stands before each change.
+    const int count = theApp.m_docHeader.nObjectCount;
+    const DocHeader header = theApp.m_docHeader;
+    const std::vector<ObjectRecord> records(theApp.m_pObjects, theApp.m_pObjects + count);
+    const std::vector<ObjectWork> start(theApp.m_pObjectWork, theApp.m_pObjectWork + count);
+    const PlusObject plus = theApp.m_pPlusObjects[0];
+    const uint32_t random = CrtState();
+    const auto restore = [&] {
+        theApp.m_docHeader = header;
+        std::copy(records.begin(), records.end(), theApp.m_pObjects);
+        std::copy(start.begin(), start.end(), theApp.m_pObjectWork);
+        theApp.m_pPlusObjects[0] = plus;
+        CrtSrand(random);
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        // Computed once from the document as it stands, so that it is kept; then from the
+        // document changed, and from scratch.
+        ComputeNow();
+        restore();
+        change.apply();
+        const int changedCount = theApp.m_docHeader.nObjectCount;
+        const std::vector<ObjectWork> changed(theApp.m_pObjectWork, theApp.m_pObjectWork + changedCount);
+        const uint32_t changedRandom = CrtState();
+        const Computed given = ComputeNow();
+        std::copy(changed.begin(), changed.end(), theApp.m_pObjectWork);
+        CrtSrand(changedRandom);
+        ForgetComputedObjects();
+        const Computed fresh = ComputeNow();
+        EXPECT_EQ(given.random, fresh.random);
+        ASSERT_EQ(given.works.size(), fresh.works.size());
+        for (size_t i = 0; i < fresh.works.size(); ++i)
+            EXPECT_EQ(std::memcmp(&given.works[i], &fresh.works[i], sizeof(ObjectWork)), 0) << "object " << i;
+        restore();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, KeptComputationTest, testing::Values(Scene::Shadows));
 
 } // namespace
