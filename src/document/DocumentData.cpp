@@ -320,23 +320,29 @@ BOOL WriteDocumentData(CDocTables& doc, FILE* fp, BOOL bBuild64, BOOL bPictureSt
         return FALSE;
 
     // A record whose picture has no stream is written with an empty slot, so that the
-    // reader never expects a stream that is not there.
+    // reader never expects a stream that is not there. The records between such ones go
+    // out in one write: record by record, an undo snapshot of a large document took
+    // hundreds of system calls.
     std::vector<const Picture*> pictures(static_cast<size_t>(n), nullptr);
+    int unwritten = 0; // the first record not written yet
     for (int i = 0; i < n; ++i) {
         const ObjectRecord& rec = doc.m_pObjects[i];
         const Picture* pic = rec.pPicture && bPictureStreams ? doc.GetPicture(rec.pPicture) : nullptr;
         if (pic && pic->Stream().isEmpty())
             pic = nullptr;
         pictures[static_cast<size_t>(i)] = pic;
-        if (rec.pPicture != 0 && !pic) {
-            ObjectRecord copy = rec;
-            copy.pPicture = 0;
-            if (!WriteAll(fp, &copy, sizeof(copy)))
-                return FALSE;
-        } else if (!WriteAll(fp, &rec, sizeof(rec))) {
+        if (rec.pPicture == 0 || pic)
+            continue;
+        if (!WriteAll(fp, doc.m_pObjects + unwritten, sizeof(ObjectRecord) * static_cast<size_t>(i - unwritten)))
             return FALSE;
-        }
+        ObjectRecord copy = rec;
+        copy.pPicture = 0;
+        if (!WriteAll(fp, &copy, sizeof(copy)))
+            return FALSE;
+        unwritten = i + 1;
     }
+    if (!WriteAll(fp, doc.m_pObjects + unwritten, sizeof(ObjectRecord) * static_cast<size_t>(n - unwritten)))
+        return FALSE;
     for (const Picture* pic : pictures)
         if (pic && !WritePictureBlob(fp, TRUE, pic))
             return FALSE;

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -359,6 +360,18 @@ void PrepareMarkLabels(const QImage& like)
     p.setFont(LabelFont(&p));
     p.drawText(QRect(0, 0, 96, 32), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-0123456789"));
     p.drawText(0, 24, QStringLiteral("固定中"));
+    // The angles the document's rings show, shaped ahead once each: the first band over
+    // many turned objects finds them kept.
+    std::set<QString> angles;
+    for (int i = 0; i < Doc().ObjectCount(); ++i) {
+        const ObjectRecord& o = Doc().m_pObjects[i];
+        if (o.nKind == OBJ_NODE)
+            angles.insert(RotationAngleText(o.dAngle));
+        if (o.bTextSeparate)
+            angles.insert(RotationAngleText(o.dTextAngle));
+    }
+    for (const QString& angle : angles)
+        DrawShapedTextCentred(&p, QRect(0, 0, 40, 40), angle);
 }
 
 QString RotationAngleText(double dAngle)

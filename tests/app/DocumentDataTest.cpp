@@ -2,6 +2,7 @@
 #include "DocumentTest.h"
 #include "../graphics/PictureFixtures.h"
 
+#include "document/DocumentData.h"
 #include "document/DocumentPictures.h"
 #include "document/RecordBounds.h"
 #include "platform/MessageBox.h"
@@ -209,6 +210,37 @@ TEST_F(DocumentDataTest, APictureWithoutStreamIsWrittenWithAnEmptySlot)
     EXPECT_EQ(theApp.m_pObjects[0].pPicture, 0u);
     EXPECT_NE(theApp.m_pObjects[2].pPicture, 0u);
     EXPECT_EQ(theApp.m_docHeader.nPlusObjectCount, 1);
+}
+
+// Written without the pictures' streams (as an undo snapshot is), every record with a
+// picture goes out with an empty slot, wherever it lies among the others, and every other
+// record byte for byte.
+TEST_F(DocumentDataTest, RecordsWrittenWithoutStreamsEmptyEveryPictureSlotInPlace)
+{
+    for (int id = 1; id <= 7; ++id) {
+        ObjectRecord& r = AddNode(id);
+        r.anReserved[0] = 1000 + id;
+        if (id == 1 || id == 4 || id == 5 || id == 7) {
+            r.nShape = SHAPE_IMAGE;
+            r.pPicture = AddPicture(qRgb(10 * id, 0, 0));
+        }
+    }
+    FILE* fp = tmpfile();
+    ASSERT_NE(fp, nullptr);
+    ASSERT_TRUE(WriteDocumentData(theApp, fp, theApp.m_bBuild64, FALSE));
+    QByteArray bytes(static_cast<qsizetype>(ftell(fp)), '\0');
+    rewind(fp);
+    ASSERT_EQ(fread(bytes.data(), 1, static_cast<size_t>(bytes.size()), fp), static_cast<size_t>(bytes.size()));
+    fclose(fp);
+    const int records = 10 + static_cast<int>(sizeof(DocHeader)) + 4;
+    ASSERT_EQ(bytes.size(), records + 7 * static_cast<int>(sizeof(ObjectRecord)) + 4);
+    for (int i = 0; i < 7; ++i) {
+        ObjectRecord expected = theApp.m_pObjects[i];
+        expected.pPicture = 0;
+        EXPECT_EQ(0, std::memcmp(bytes.constData() + records + i * static_cast<int>(sizeof(ObjectRecord)), &expected,
+                                 sizeof expected))
+            << "record " << i;
+    }
 }
 
 // A picture that cannot be decoded is told when the document opens, naming the picture
