@@ -288,6 +288,25 @@ INSTANTIATE_TEST_SUITE_P(BenchmarkedAndMovable, ScrollCopyTest, testing::Bool())
 class ScrollCopyMovableTest : public ScrollCopyTest {
 protected:
     bool Movable() const override { return true; }
+
+    // A fresh document with nodes near three of the canvas's corners, for connectors
+    // that run across the window.
+    void FreshCornerNodes()
+    {
+        FreshDocument();
+        sample::MakeNode(0, SHAPE_RECT, 30, 30, 15, 15, RGB(200, 220, 250));
+        sample::MakeNode(1, SHAPE_ELLIPSE, 900, 450, 15, 15, RGB(250, 220, 200));
+        sample::MakeNode(2, SHAPE_RECT, 880, 40, 15, 15, RGB(220, 250, 200));
+    }
+
+    // The first `count` objects shown at the zoom in a small window.
+    void ShowSmall(int count, float zoom)
+    {
+        theApp.m_docHeader.nObjectCount = count;
+        m_view->OnInitialUpdate();
+        m_view->SetZoom(zoom);
+        Resize(420, 300);
+    }
 };
 
 // What stays on screen is moved, not drawn again: a mark put into the buffer
@@ -338,20 +357,14 @@ TEST_F(ScrollCopyMovableTest, LongConnectorsAcrossTheEdgeAreDrawnAgainWhereTheyC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FreshDocument();
-        sample::MakeNode(0, SHAPE_RECT, 30, 30, 15, 15, RGB(200, 220, 250));
-        sample::MakeNode(1, SHAPE_ELLIPSE, 900, 450, 15, 15, RGB(250, 220, 200));
-        sample::MakeNode(2, SHAPE_RECT, 880, 40, 15, 15, RGB(220, 250, 200));
+        FreshCornerNodes();
         sample::MakeArc(3, c.nKind, 0, 1, RGB(60, 60, 60), c.nWidth, true);
         sample::MakeArc(4, c.nKind, 2, 0, RGB(90, 30, 30), c.nWidth, true);
         for (int i = 3; i < 5; ++i) {
             Rec(i).nLineStyle = c.nLineStyle;
             Rec(i).aArcEnd[0] = ArcEnd{ARCEND_ARROW, 8, 5, RGB(200, 0, 0), 0, 1 + c.nWidth / 3, 0};
         }
-        theApp.m_docHeader.nObjectCount = 5;
-        m_view->OnInitialUpdate();
-        m_view->SetZoom(2.0f);
-        Resize(420, 300);
+        ShowSmall(5, 2.0f);
         m_view->horizontalScrollBar()->setValue(600);
         m_view->verticalScrollBar()->setValue(250);
         Client();
@@ -407,10 +420,7 @@ TEST_F(ScrollCopyMovableTest, CurvesAndWavesCutByTheEdgeShowWhatAFullPaintShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FreshDocument();
-        sample::MakeNode(0, SHAPE_RECT, 30, 30, 15, 15, RGB(200, 220, 250));
-        sample::MakeNode(1, SHAPE_ELLIPSE, 900, 450, 15, 15, RGB(250, 220, 200));
-        sample::MakeNode(2, SHAPE_RECT, 880, 40, 15, 15, RGB(220, 250, 200));
+        FreshCornerNodes();
         sample::MakeNode(3, SHAPE_STAR, 60, 420, 20, 20, RGB(250, 250, 200));
         sample::MakeArc(4, c.nKind, 0, 1, RGB(60, 60, 60), c.nWidth, true);
         sample::MakeArc(5, c.nKind, 2, 3, RGB(90, 30, 30), c.nWidth, true);
@@ -419,10 +429,7 @@ TEST_F(ScrollCopyMovableTest, CurvesAndWavesCutByTheEdgeShowWhatAFullPaintShows)
             Rec(i).nLineStyle = c.nLineStyle;
             Rec(i).nLineCap = c.nLineCap;
         }
-        theApp.m_docHeader.nObjectCount = 7;
-        m_view->OnInitialUpdate();
-        m_view->SetZoom(c.zoom);
-        Resize(420, 300);
+        ShowSmall(7, c.zoom);
         m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->maximum() / 3);
         m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->maximum() / 4);
         Client();
