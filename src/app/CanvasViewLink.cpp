@@ -196,11 +196,12 @@ void ConnectCanvasView(CCorvinView* pView)
             theApp.m_pPaneCursor->repaint();
         }
     });
+    // The view paints the canvas at once after a change of zoom, and that paint takes
+    // every part of the window waiting for one: the pane's text and the scroll bars' new
+    // range show with the canvas, in one paint and one copy to the screen.
     QObject::connect(pView, &CCorvinView::zoomChanged, [](int nPercent) {
-        if (theApp.m_pPaneZoom) {
+        if (theApp.m_pPaneZoom)
             theApp.m_pPaneZoom->setText(QStringLiteral("%1%").arg(nPercent));
-            theApp.m_pPaneZoom->repaint();
-        }
     });
     QObject::connect(pView, &QObject::destroyed, [pView] {
         if (theApp.m_pView != pView)

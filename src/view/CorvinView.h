@@ -75,6 +75,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CBalloonTip;
 class CMyEdit;
@@ -784,17 +785,21 @@ private:
     bool ScrollBackBuffer(POINT s, const char*& why);
     // Draws the backdrop of a buffer at scroll position s into its parts (pixels of it).
     void PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& parts);
+    // How a paint of the canvas area keeps the background and grid it lays under the
+    // objects: as the back buffer's (m_backdrop), set aside for a zoom a notch away that
+    // the user is likely to turn to (m_asideBackdrops), or not at all.
+    enum class BackdropUse { Kept, KeptAside, Drawn };
     // The canvas painted on m_redrawImage where the window lies, taking more fills than a paint
     // the user waits for; TRUE when fills were left to take.
-    bool PaintOutOfSight(bool bKeepBackdrop);
+    bool PaintOutOfSight(BackdropUse use);
     // Draws the canvas into the image as the view shows it with the image's top left at
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
-    // canvas. bKeepBackdrop: a plain background is kept for the next paint of the image.
+    // canvas. `use`: whether a plain background is kept for the next paint of the image.
     // bTracked: the paint is one of the whole back buffer, whose objects the damage
     // record follows; bKeepTexts: texts it kept off the buffer are left out. `parts`
     // (pixels of the image), when there are any: only they are meant to be used, and the
     // figures that reach none of them are left out.
-    void PaintCanvasArea(QImage& image, POINT origin, bool bKeepBackdrop, bool bTracked = false,
+    void PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, bool bTracked = false,
                          bool bKeepTexts = false, const QRegion& parts = QRegion());
     // Paints the whole back buffer at the scroll position (bKeepTexts as above).
     // bBegun: the damage record has begun this paint already.
@@ -916,11 +921,21 @@ private:
     using BackdropKey = std::array<int, 13>;
     QImage m_backdrop;
     BackdropKey m_backdropKey{};
+    // Backdrops drawn out of sight at the zoom a notch in and a notch out, the latest last.
+    struct AsideBackdrop {
+        BackdropKey key{};
+        QImage image;
+    };
+    std::vector<AsideBackdrop> m_asideBackdrops;
     // What a redraw of parts of the buffer draws on before the parts are copied over.
     QImage m_redrawImage;
     bool EnsureRedrawImage();
     // The backdrop's key for a buffer of w x hgt at scroll position s.
     BackdropKey BackdropKeyAt(int w, int hgt, POINT s) const;
+    // Lays the backdrop kept for `key` into the image; FALSE when none is kept for it.
+    // For the back buffer's paint (`use` Kept) one set aside becomes the buffer's, the
+    // buffer's going aside in its place: a notch and the notch back find both.
+    bool LayKeptBackdrop(QImage& image, const BackdropKey& key, BackdropUse use);
     // Over the backdrop of a w x hgt buffer at scroll position s (pDC translated to
     // canvas pixels): the objects, a grid over them, then, in buffer pixels, white beyond
     // the canvas.

@@ -97,7 +97,7 @@ bool CCorvinView::PrepareZoomStep(int nStep)
     const uint32_t random = CrtState();
     h.fZoom = next;
     InvalidateTextLayouts();
-    const bool left = PaintOutOfSight(false);
+    const bool left = PaintOutOfSight(BackdropUse::KeptAside);
     h.fZoom = zoom;
     std::copy(kept.begin(), kept.end(), works);
     CrtSrand(random);

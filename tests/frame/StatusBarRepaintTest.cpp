@@ -6,11 +6,16 @@
 
 #include "app/FrameCommands.h"
 #include "app/StatusBarLayout.h"
+#include "graphics/ZoomPercent.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QWheelEvent>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +41,29 @@ protected:
 private:
     QObject* m_pWatched;
     QEvent::Type m_type;
+};
+
+// What a widget showed each time it was painted, as `shown` reads it then.
+class PaintedStates : public QObject {
+public:
+    PaintedStates(QWidget* pWatched, std::function<QString()> shown) : m_pWatched(pWatched), m_fnShown(std::move(shown))
+    {
+        m_pWatched->installEventFilter(this);
+    }
+    ~PaintedStates() override { m_pWatched->removeEventFilter(this); }
+    std::vector<QString> m_states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_pWatched && event->type() == QEvent::Paint)
+            m_states.push_back(m_fnShown());
+        return false;
+    }
+
+private:
+    QWidget* m_pWatched;
+    std::function<QString()> m_fnShown;
 };
 
 class StatusBarRepaint : public PaneFrameTest {
@@ -90,6 +118,48 @@ TEST_F(StatusBarRepaint, APaneWhoseTextChangesWithinItsWidthRepaintsAlone)
     EXPECT_EQ(count.m_nCount, 0);
     EXPECT_EQ(Places(), before);
     EXPECT_EQ(Places(), PlacesLaidOutAfresh());
+}
+
+// A Ctrl+wheel notch over the canvas: before the event loop runs again the zoom pane has
+// been painted with the new zoom and each scroll bar at its new range, as the canvas is.
+TEST_F(StatusBarRepaint, ACtrlWheelNotchPaintsTheZoomPaneAndScrollBarsWithTheCanvas)
+{
+    CCorvinView* view = View();
+    const auto range = [](const QScrollBar* bar) {
+        return QStringLiteral("%1 %2 %3").arg(bar->maximum()).arg(bar->pageStep()).arg(bar->value());
+    };
+    // Zoomed in far enough that both scroll bars show.
+    view->SetZoom(1.5f);
+    Settle();
+    QScrollBar* bars[] = {view->horizontalScrollBar(), view->verticalScrollBar()};
+    for (const QScrollBar* bar : bars)
+        ASSERT_TRUE(bar->isVisible() && bar->maximum() > 0);
+    for (const int delta : {120, -120}) {
+        const float before = theApp.m_docHeader.fZoom;
+        PaintedStates pane(theApp.m_pPaneZoom, [] { return theApp.m_pPaneZoom->text(); });
+        PaintedStates across(bars[0], [&] { return range(bars[0]); });
+        PaintedStates down(bars[1], [&] { return range(bars[1]); });
+        PaintedStates canvas(view->viewport(), [] { return QString::number(theApp.m_docHeader.fZoom); });
+        const QPoint at(300, 200);
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &wheel);
+        ASSERT_NE(theApp.m_docHeader.fZoom, before) << delta;
+        const QString percent = QStringLiteral("%1%").arg(ZoomPercent(theApp.m_docHeader.fZoom));
+        EXPECT_EQ(theApp.m_pPaneZoom->text(), percent) << delta;
+        EXPECT_EQ(pane.m_states, std::vector<QString>{percent}) << delta;
+        EXPECT_EQ(across.m_states, std::vector<QString>{range(bars[0])}) << delta;
+        EXPECT_EQ(down.m_states, std::vector<QString>{range(bars[1])}) << delta;
+        EXPECT_EQ(canvas.m_states, std::vector<QString>{QString::number(theApp.m_docHeader.fZoom)}) << delta;
+        // Paints after the notch, if any, show the same.
+        Settle();
+        for (const QString& state : pane.m_states)
+            EXPECT_EQ(state, percent) << delta;
+        for (const QString& state : across.m_states)
+            EXPECT_EQ(state, range(bars[0])) << delta;
+        for (const QString& state : down.m_states)
+            EXPECT_EQ(state, range(bars[1])) << delta;
+    }
 }
 
 TEST_F(StatusBarRepaint, APaneWhoseTextOutgrowsItsWidthMovesTheOthers)

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -216,6 +217,59 @@ TEST_F(ViewFixture, ZoomPaintedOutOfSightLeavesTheViewAsItWas)
     SettleEvents();
     EXPECT_GT(theApp.m_docHeader.fZoom, 1.0f);
     ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+}
+
+// The notches painted out of sight keep the background and grid they laid; a notch in, a
+// notch out, and a notch in and back out lay those kept (the last the one it left), and
+// show what a background drawn afresh shows.
+TEST_F(ViewFixture, ANotchLaysTheBackdropPaintedOutOfSightAsDrawnAfresh)
+{
+    const int a = AddNode(SHAPE_ELLIPSE, 300, 200, 80, 40);
+    AsInserted(a);
+    SetText(a, QStringLiteral("見出し"));
+    struct Background {
+        const char* name;
+        int kind;
+        int grid;
+    };
+    const Background backgrounds[] = {{"one colour under a grid", 0, 1}, {"a gradation", 2, -1}};
+    const std::vector<int> turns[] = {{120}, {-120}, {120, -120}};
+    DocHeader& h = theApp.m_docHeader;
+    for (const Background& b : backgrounds) {
+        for (const std::vector<int>& notches : turns) {
+            const std::string name = std::string(b.name) + ", " + std::to_string(notches.size()) + " notches from "
+                                     + std::to_string(notches.front());
+            h.fZoom = 1.0f;
+            h.nBkKind = b.kind;
+            h.nBkGradePattern = 1;
+            for (int k = 0; k < 17; ++k)
+                h.crBkGrade[k] = RGB(200, 10 * k, 255 - 10 * k);
+            h.nGrid = b.grid;
+            m_view->RenderBackBuffer();
+            Client();
+            m_view->PrepareZoomStep(1);
+            m_view->PrepareZoomStep(-1);
+            for (const int delta : notches) {
+                const float before = h.fZoom;
+                QWheelEvent wheel(QPointF(300, 200), m_view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(),
+                                  QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(m_view->viewport(), &wheel);
+                SettleEvents();
+                ASSERT_NE(h.fZoom, before) << name;
+                Client();
+            }
+            const QImage shown = Client();
+            const POINT scroll = m_view->GetScrollPosition();
+            // A buffer of another size keeps no backdrop: at the size it had, the
+            // background and grid are drawn afresh.
+            const QSize size = m_view->size();
+            Resize(size.width() - 40, size.height() - 40);
+            Client();
+            Resize(size.width(), size.height());
+            ASSERT_TRUE(m_view->GetScrollPosition() == scroll) << name;
+            EXPECT_TRUE(Client() == shown) << name;
+        }
+    }
 }
 
 TEST_F(ViewFixture, ConsoleIsKeptInsideTheClientArea)
