@@ -770,9 +770,10 @@ private:
     // release after a press that changed the document shows the property pane anew.
     unsigned m_nSnapshotsTaken = 0;
     unsigned m_nSnapshotsAtPress = 0;
-    // TRUE when the release being handled ended by showing the pane for the document as it
-    // left it: the pane's second look at the values when the release is over is spared.
-    bool m_bPaneShowsRelease = false;
+    // TRUE when the release or key being handled ended by showing the pane for the
+    // document as it left it: the pane's second look at the values when it is over is
+    // spared.
+    bool m_bPaneShowsAction = false;
     // Keeps the back buffer at the viewport's size; FALSE when it cannot be had.
     bool EnsureBackBuffer();
     // Brings the back buffer up to date: drawn again when out of date, its pixels moved

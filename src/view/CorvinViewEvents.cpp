@@ -71,11 +71,14 @@ bool CCorvinView::event(QEvent* event)
         break;
     }
     // Keys reach the view before the widget's own Tab focus walk and arrow scrolling.
+    // Whether a key ended by showing the pane is told by its own handling, as a release's.
+    const bool bOuterPaneShown = std::exchange(m_bPaneShowsAction, false);
     bool bHandled = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         && OnKeyEvent(static_cast<QKeyEvent*>(event));
     if (!bHandled)
         bHandled = QAbstractScrollArea::event(event);
-    if (event->type() == QEvent::KeyPress)
+    const bool bPaneShown = std::exchange(m_bPaneShowsAction, bOuterPaneShown);
+    if (event->type() == QEvent::KeyPress && !bPaneShown)
         emit userActionEnded();
     return bHandled;
 }
@@ -168,9 +171,9 @@ bool CCorvinView::viewportEvent(QEvent* event)
     }
     // Whether a release ended by showing the pane is told by its own handling; the events
     // handled within it (its repaints) keep theirs apart.
-    const bool bOuterPaneShown = std::exchange(m_bPaneShowsRelease, false);
+    const bool bOuterPaneShown = std::exchange(m_bPaneShowsAction, false);
     const bool bHandled = QAbstractScrollArea::viewportEvent(event);
-    const bool bPaneShown = std::exchange(m_bPaneShowsRelease, bOuterPaneShown);
+    const bool bPaneShown = std::exchange(m_bPaneShowsAction, bOuterPaneShown);
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (!bPaneShown)

@@ -132,6 +132,8 @@ void CCorvinView::CycleSelEdge(BOOL bBack)
     m_nSelEdge = NextSelEdge(m_nSelEdge, bBack != FALSE);
     UpdatePropertyPane(TRUE);
     RedrawNow();
+    // The pane shows the side selected; the redraw changes no value of it.
+    m_bPaneShowsAction = true;
 }
 
 void CCorvinView::SelectNextObject(BOOL bBack)
@@ -153,6 +155,8 @@ void CCorvinView::SelectNextObject(BOOL bBack)
     UpdatePropertyPane(TRUE);
     // A new selection is no change to the document.
     Redraw(FALSE);
+    // The pane shows the object selected; the redraw changes no value of it.
+    m_bPaneShowsAction = true;
 }
 
 BOOL CCorvinView::IsSingleArcSelected() const

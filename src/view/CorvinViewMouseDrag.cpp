@@ -309,7 +309,7 @@ void CCorvinView::OnLButtonUp(unsigned nFlags, const QPoint& point)
     // pane at once, not only when the object is selected again.
     if (m_nSnapshotsTaken != m_nSnapshotsAtPress) {
         UpdatePropertyPane(TRUE);
-        m_bPaneShowsRelease = true;
+        m_bPaneShowsAction = true;
     }
 }
 
@@ -334,7 +334,7 @@ void CCorvinView::ReleaseBand(POINT P)
         return;
     const RECT band{std::min(S.x, P.x), std::min(S.y, P.y), std::max(S.x, P.x), std::max(S.y, P.y)};
     // The pane shows the selection made; the redraw and the focus change no value of it.
-    m_bPaneShowsRelease = SelectObjectsInBand(band) || SelectTextRectsInBand(band);
+    m_bPaneShowsAction = SelectObjectsInBand(band) || SelectTextRectsInBand(band);
     Redraw(FALSE);
     setFocus(Qt::MouseFocusReason);
 }

@@ -204,8 +204,10 @@ void CCorvinView::UpdateBackBuffer()
     }
     // The scroll position changed (Tab brings the object it selects into view): the
     // pixels still on screen are moved where they can be and the rest painted as the parts
-    // that changed are, else the buffer is painted at the new place, leaving out the texts
-    // known to lie off it when nothing but the place changed.
+    // that changed are, else the buffer is painted at the new place. That paint compares
+    // the objects with the last one even when some changed (Tab's selection): those that
+    // did not keep their outlines and what is kept of them, and their texts known to lie
+    // off the buffer are left out.
     const bool changed = m_bBackChanged;
     const char* why = "";
     if (ScrollBackBuffer(s, why)) {
@@ -213,13 +215,10 @@ void CCorvinView::UpdateBackBuffer()
         RepaintDamage();
         // Every pixel moved: the window takes the whole buffer, not the parts alone.
         m_bufferParts.reset();
-    } else if (changed) {
-        qCDebug(lcRedraw) << "whole: scrolled and changed," << why;
-        RenderBackBuffer();
-    } else {
-        qCDebug(lcRedraw) << "whole: scrolled," << why;
-        PaintWholeBuffer(true);
+        return;
     }
+    qCDebug(lcRedraw) << (changed ? "whole: scrolled and changed," : "whole: scrolled,") << why;
+    PaintWholeBuffer(true);
 }
 
 // ---- Redraws of the changed part ---------------------------------------------------------------

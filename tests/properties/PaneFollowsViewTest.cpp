@@ -177,12 +177,15 @@ TEST_F(PaneFollowsView, SelectionsOfTheSamePageKindShowTheirOwnRows)
     Click(ClientOf(400, 200));
     ASSERT_EQ(theApp.m_docHeader.nMainSel, b);
     ExpectFresh("node b of another fill, line and shadow");
+    // Tab shows the page of the object it selects, built once: the key's end asks the
+    // pane for no second look.
+    QSignalSpy looks(m_view.get(), &CCorvinView::userActionEnded);
     QTest::keyClick(m_view.get(), Qt::Key_Tab);
     ASSERT_EQ(theApp.m_docHeader.nMainSel, c);
+    EXPECT_EQ(looks.count(), 0);
     ExpectFresh("node c by Tab");
     // A band over all three: the main selection's page, the others selected with it,
     // built once: the release's end asks the pane for no second look.
-    QSignalSpy looks(m_view.get(), &CCorvinView::userActionEnded);
     Drag(ClientOf(120, 300), ClientOf(700, 150));
     ASSERT_TRUE(Work(a).bSelected && Work(b).bSelected && Work(c).bSelected);
     EXPECT_EQ(looks.count(), 0);

@@ -4,10 +4,12 @@
 // changes and resizes, and for documents whose drawing follows the window rather than the
 // canvas.
 #include "DecoViewFixture.h"
+#include "RedrawLog.h"
 
 #include "scenes/CanvasScene.h"
 #include "scenes/SampleRecords.h"
 
+#include "edit/KeyInput.h"
 #include "graphics/Colors.h"
 
 #include <QKeyEvent>
@@ -165,6 +167,39 @@ TEST_P(ScrollCopyTest, SelectionMarksScrollWithTheCanvas)
     theApp.m_docHeader.nMainSel = 10;
     m_view->RedrawNow();
     ScrollEveryWay();
+}
+
+// Tab selects the next object and brings it into the middle of the window; where the
+// pixels cannot be moved the buffer is painted whole at the new place, the objects Tab
+// left as they were compared with the last paint and their texts off the buffer left out.
+// A Tab back, or a scroll back, brings those texts into view again.
+TEST_P(ScrollCopyTest, TabsThatScrollFarShowWhatAFullPaintShows)
+{
+    Work(10).bSelected = TRUE;
+    theApp.m_docHeader.nMainSel = 10;
+    m_view->RedrawNow();
+    Client();
+    int paintedWhole = 0;
+    const auto tab = [&](bool bBack) {
+        RedrawLog log;
+        Key(bBack ? Qt::Key_Backtab : Qt::Key_Tab, bBack ? Qt::ShiftModifier : Qt::NoModifier);
+        Client();
+        paintedWhole += static_cast<int>(RedrawLog::Lines().filter(QStringLiteral("whole: scrolled and changed")).size());
+    };
+    for (int k = 0; k < 6; ++k) {
+        const int from = theApp.m_docHeader.nMainSel;
+        tab(false);
+        EXPECT_EQ(theApp.m_docHeader.nMainSel, NextTabObject(from, theApp.m_docHeader.nObjectCount, false));
+        ExpectAsFullPaint("Tab");
+        // The paint after the Tab is the one the Tab back starts from.
+        tab(false);
+        tab(true);
+        ExpectAsFullPaint("Tab and Tab back");
+        tab(false);
+        EveryStep()[k].scroll(*m_view);
+        ExpectAsFullPaint("Tab and a scroll");
+    }
+    EXPECT_GT(paintedWhole, 0) << "no Tab painted the buffer whole";
 }
 
 TEST_P(ScrollCopyTest, NothingStaleAfterEditsZoomsAndResizes)
