@@ -7,11 +7,9 @@
 // pass a few pixels apart lie round it, and a node's text runs
 // across the edge of a part. After each action the window must show what a paint of the
 // whole buffer shows, and the repaint must have been limited to parts.
-#include "DecoViewFixture.h"
+#include "NodeDropRedraw.h"
 
-#include "WholePaintCheck.h"
-
-#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -30,11 +28,11 @@ const Pen kPens[] = {
     {ARC_WAVE, LINE_SOLID, 1},        {ARC_WAVE, LINE_DASH, 12},          {ARC_CURVE1, LINE_DOT, 1},
 };
 
-class WindowedStepsRedrawTest : public DecoViewFixture {
+class WindowedStepsRedrawTest : public NodeDropRedrawFixture {
 protected:
     void SetUp() override
     {
-        DecoViewFixture::SetUp();
+        NodeDropRedrawFixture::SetUp();
         // Under everything: large faces the small node's parts cut, one with a wide
         // dashed outline, one round, one a star.
         AddFace(SHAPE_RECT, 430, 290, 160, 110, LINE_DASH, 7, RGB(230, 240, 200));
@@ -54,19 +52,10 @@ protected:
         }
         // A node whose text runs across the right edge of the small node's part.
         const int text = AddNode(SHAPE_RECT, 520, 300, 40, 14);
-        SetText(text, QStringLiteral("長いテキストの行 across the part"));
+        SetText(text, QStringLiteral("長いテキストの行が端を越える"));
         Rec(text).crLine = CLR_NONE_VALUE;
         AsInserted(text);
-        // Over them, so that a press at its centre takes it.
-        m_node = AddNode(SHAPE_RECT, 420, 300, 24, 16);
-        Rec(m_node).fillFace.nFillKind = FILL_SOLID;
-        Rec(m_node).fillFace.crFill = RGB(180, 220, 250);
-        Rec(m_node).crLine = RGB(40, 40, 90);
-        Rec(m_node).nLineWidth = 2;
-        AsInserted(m_node);
-        m_view->m_bConsoleShown = FALSE;
-        Resize(900, 640);
-        SettleEvents();
+        AddNodeOverAll(24, 16, RGB(180, 220, 250));
     }
 
     static void AddFace(int nShape, int x, int y, int halfW, int halfH, int nStyle, int nWidth, COLORREF crFill)
@@ -105,38 +94,12 @@ protected:
         if (pen.kind == ARC_WAVE)
             o.anParam[PARAM_AMPLITUDE] = 5 + k % 7;
     }
-
-    void ExpectLimited(const char* action, const std::function<void()>& act)
-    {
-        ExpectLimitedRedraw(*m_view, action, act, [this] { return Client(); });
-    }
-
-    QPoint Centre() const { return ClientOf(Rec(m_node).xCenter, Rec(m_node).yCenter); }
-
-    int m_node = -1;
 };
 
 TEST_F(WindowedStepsRedrawTest, StepsThatReachAPartShowAsInAWholePaint)
 {
-    ASSERT_EQ(m_view->HitTestObjects(FALSE, POINT{Centre().x(), Centre().y()}).nObject, m_node)
-        << "the press takes the node";
-    ExpectLimited("press that selects the node", [&] { Press(Centre()); });
-    Release(Centre());
-    SettleEvents();
-    // Moved a few pixels at a time, the parts' edges cross the connectors and faces at
-    // other places; the faces' kept rows are written within the parts from the second
-    // paint on.
-    const QPoint moves[] = {{3, 2}, {-7, 4}, {5, -6}, {11, 9}, {-2, -13}, {6, 1}};
-    for (const QPoint& by : moves) {
-        ExpectLimited("drop after a move", [&] {
-            const QPoint at = Centre();
-            Press(at);
-            SendMouseMove(m_view->viewport(), at + by / 2);
-            SendMouseMove(m_view->viewport(), at + by);
-            Release(at + by);
-        });
-    }
-    ExpectLimited("click on nothing", [&] { Click(ClientOf(870, 20)); });
+    // The faces' kept rows are written within the parts from the second paint on.
+    PressDropAndClick({{3, 2}, {-7, 4}, {5, -6}, {11, 9}, {-2, -13}, {6, 1}}, ClientOf(870, 20));
 }
 
 } // namespace
