@@ -1,5 +1,6 @@
 #include "graphics/KeptFills.h"
 
+#include "graphics/PaintWindow.h"
 #include "graphics/PlainImage.h"
 
 #include <QBrush>
@@ -233,19 +234,24 @@ void FillPixels(uint32_t* p, int64_t n, uint32_t v)
     std::fill(p, p + n, v);
 }
 
-void WriteRuns(QImage& image, QPoint shift, const std::vector<Run>& runs, QRgb colour)
+// Writes the runs, moved by `shift`, within the rectangle of the image's pixels. The runs
+// lie row by row, from the top down.
+void WriteRuns(QImage& image, QPoint shift, const std::vector<Run>& runs, QRgb colour, const QRect& within)
 {
+    const QRect area = within & image.rect();
+    if (area.isEmpty())
+        return;
     const uint32_t pixel = colour | 0xFF000000u;
-    const int w = image.width();
-    const int h = image.height();
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (const Run& r : runs) {
-        const int64_t y = int64_t{r.y} + shift.y();
-        if (y < 0 || y >= h)
-            continue;
-        const int64_t x0 = std::max<int64_t>(int64_t{r.x0} + shift.x(), 0);
-        const int64_t x1 = std::min<int64_t>(int64_t{r.x1} + shift.x(), w);
+    const int64_t top = int64_t{area.top()} - shift.y();
+    const auto first = std::lower_bound(runs.begin(), runs.end(), top, [](const Run& r, int64_t y) { return r.y < y; });
+    for (auto r = first; r != runs.end(); ++r) {
+        const int64_t y = int64_t{r->y} + shift.y();
+        if (y > area.bottom())
+            break;
+        const int64_t x0 = std::max<int64_t>(int64_t{r->x0} + shift.x(), area.left());
+        const int64_t x1 = std::min<int64_t>(int64_t{r->x1} + shift.x(), int64_t{area.right()} + 1);
         if (x0 < x1)
             FillPixels(reinterpret_cast<uint32_t*>(bits + y * stride) + x0, x1 - x0, pixel);
     }
@@ -254,12 +260,21 @@ void WriteRuns(QImage& image, QPoint shift, const std::vector<Run>& runs, QRgb c
 } // namespace
 
 void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
-                  const std::function<void(QPainter*)>& fnDraw)
+                  const std::function<void(QPainter*)>& fnDraw, const std::function<void()>& fnLeftOut,
+                  bool bMissesWindow)
 {
+    // The fill lies within its bound: out of the paint's window its pixels are not wanted.
+    const bool leftOut = bMissesWindow || (!bound.isEmpty() && PaintWindowMisses(pDC, QRectF(bound)));
+    const auto draw = [&] {
+        if (!leftOut)
+            fnDraw(pDC);
+        else if (fnLeftOut)
+            fnLeftOut();
+    };
     QPoint shift;
     QImage* image = qAlpha(colour) == 255 ? PlainImageOf(pDC, shift) : nullptr;
     if (!image) {
-        fnDraw(pDC);
+        draw();
         return;
     }
     QHash<QByteArray, KeptFill>& fills = Fills();
@@ -286,10 +301,18 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
         }
     }
     if (fill.runs.empty()) {
-        fnDraw(pDC);
+        draw();
         return;
     }
-    WriteRuns(*image, shift, fill.runs, colour);
+    if (leftOut)
+        return;
+    // Within a paint window only its parts are written: the rest is not kept.
+    if (const QRegion* parts = PaintWindowParts(pDC)) {
+        for (const QRect& part : *parts)
+            WriteRuns(*image, shift, fill.runs, colour, part);
+    } else {
+        WriteRuns(*image, shift, fill.runs, colour, image->rect());
+    }
 }
 
 void StartKeptFillsPaint()
@@ -320,8 +343,14 @@ void ForgetKeptFills()
 void DrawKeptFace(QPainter* pDC, char tag, const POINT* apt, int n, const QBrush& brush,
                   const std::function<void(QPainter*)>& fnFill)
 {
-    if (brush.style() != Qt::SolidPattern || n < 1) {
+    if (n < 1) {
         fnFill(pDC);
+        return;
+    }
+    if (brush.style() != Qt::SolidPattern) {
+        const QRect bound = PointsBound(apt, n, 2);
+        if (bound.isEmpty() || !PaintWindowMisses(pDC, QRectF(bound)))
+            fnFill(pDC);
         return;
     }
     const int32_t count = n;

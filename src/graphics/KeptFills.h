@@ -21,12 +21,18 @@ class QPainter;
 // every other by `key`. From the second time the same key is drawn on a painter that
 // draws straight onto its image (see PlainImageOf), the rows of pixels fnDraw covers are
 // kept (as many as the paint may take, see StartKeptFillsPaint) and written instead.
+// Within a paint window (PaintWindow.h) a fill whose bound meets none of its parts, or
+// that the caller found to miss them (bMissesWindow), is neither drawn nor written; it is
+// counted and taken as when drawn, and fnLeftOut does in its place what fnDraw keeps
+// besides the pixels (a cache it fills).
 void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
-                  const std::function<void(QPainter*)>& fnDraw);
+                  const std::function<void(QPainter*)>& fnDraw, const std::function<void()>& fnLeftOut = {},
+                  bool bMissesWindow = false);
 
 // The face of a figure of n points filled with the brush, which fnFill draws on the painter
 // it is given: kept (see DrawKeptFill) when the brush is one opaque colour, the face lying
-// within the points' bound. `tag` tells the kinds of figure apart.
+// within the points' bound. `tag` tells the kinds of figure apart. A face whose bound
+// meets no part of a paint window is not drawn.
 void DrawKeptFace(QPainter* pDC, char tag, const POINT* apt, int n, const QBrush& brush,
                   const std::function<void(QPainter*)>& fnFill);
 

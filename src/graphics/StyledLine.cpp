@@ -2,6 +2,7 @@
 
 #include "graphics/Colors.h"
 #include "graphics/KeptFills.h"
+#include "graphics/PaintWindow.h"
 #include "document/DocTables.h"
 #include "document/Records.h"
 #include "graphics/Zoom.h"
@@ -222,16 +223,45 @@ const QPainterPath& StrokeOutline(OutlineFigure figure, const POINT* apt, int n,
     return *found;
 }
 
+// How far past its points the pen draws: a miter reaches out by at most its limit times
+// half the width; caps and round joins by less.
+int PenReach(const QPen& pen)
+{
+    if (pen.style() == Qt::NoPen)
+        return 0;
+    const double reach = pen.widthF() * std::max(2.0, pen.miterLimit());
+    return reach < 10000.0 ? static_cast<int>(std::ceil(reach)) + 2 : 10000;
+}
+
+// The course a line takes through its points.
+enum class Course { Open, Closed, Curves };
+
+// TRUE when the line of the pen along the n points, and with `filled` what lies within
+// them, meets no part of the paint's window (PaintWindow.h): drawing it would leave no
+// pixel that is kept.
+bool LeftOutOfWindow(QPainter* pDC, const POINT* apt, int n, const QPen& pen, Course course, bool filled)
+{
+    if (n < 1)
+        return false;
+    if (filled) {
+        // A face lies within its points' bound (a Bezier path's too).
+        const QRect bound = PointsBound(apt, n, PenReach(pen));
+        return !bound.isEmpty() && PaintWindowMisses(pDC, QRectF(bound));
+    }
+    if (course == Course::Curves)
+        return PaintWindowMissesCurves(pDC, apt, n, PenReach(pen));
+    return PaintWindowMissesLines(pDC, apt, n, course == Course::Closed, PenReach(pen));
+}
+
 // Fills the outline of the figure's line with the pen's colour, as the engine fills it.
 void FillOutline(QPainter* pDC, OutlineFigure figure, const POINT* apt, int n, const QPen& pen)
 {
     const OutlineHead head = HeadOf(figure, n, pen);
-    // A miter reaches out by at most its limit times half the width; caps and round joins
-    // by less.
-    const double reach = pen.widthF() * std::max(2.0, pen.miterLimit());
-    const int margin = reach < 10000.0 ? static_cast<int>(std::ceil(reach)) + 2 : 10000;
-    DrawKeptFill(pDC, KeptFillKey('O', &head, sizeof head, apt, n), PointsBound(apt, n, margin), pen.color().rgba(),
-                 [&](QPainter* p) { p->fillPath(StrokeOutline(figure, apt, n, pen), pen.brush()); });
+    const Course course = figure == OutlineFigure::Bezier ? Course::Curves : Course::Closed;
+    DrawKeptFill(
+        pDC, KeptFillKey('O', &head, sizeof head, apt, n), PointsBound(apt, n, PenReach(pen)), pen.color().rgba(),
+        [&](QPainter* p) { p->fillPath(StrokeOutline(figure, apt, n, pen), pen.brush()); },
+        [&] { StrokeOutline(figure, apt, n, pen); }, LeftOutOfWindow(pDC, apt, n, pen, course, false));
 }
 
 // ---- Lines of one pixel ------------------------------------------------------------------
@@ -277,11 +307,13 @@ bool KeepsThinLine(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
 
 // Draws the line fnStroke strokes with the pen (and no brush) on the painter it is given,
 // kept as its pixels when KeepsThinLine allows it. `tag` tells the kinds of figure apart.
-void StrokeThinLine(QPainter* pDC, char tag, const POINT* apt, int n, const QPen& pen,
+void StrokeThinLine(QPainter* pDC, char tag, Course course, const POINT* apt, int n, const QPen& pen,
                     const std::function<void(QPainter*)>& fnStroke)
 {
+    const bool leftOut = LeftOutOfWindow(pDC, apt, n, pen, course, false);
     if (!KeepsThinLine(pDC, pen, apt, n)) {
-        fnStroke(pDC);
+        if (!leftOut)
+            fnStroke(pDC);
         return;
     }
     const int32_t head[4] = {n, static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle()),
@@ -291,7 +323,8 @@ void StrokeThinLine(QPainter* pDC, char tag, const POINT* apt, int n, const QPen
                      p->setPen(pen);
                      p->setBrush(Qt::NoBrush);
                      fnStroke(p);
-                 });
+                 },
+                 {}, leftOut);
 }
 
 // One stroke of a multi-pass style.
@@ -381,17 +414,22 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
         double sweep = ScreenAngle(box, apt[1]) - start;
         while (sweep <= 0.0)
             sweep += 360.0; // equal directions give the whole ellipse
-        QPainterPath path;
-        path.arcMoveTo(box, start);
-        path.arcTo(box, start, sweep);
-        if (crFill != kNone)
-            pDC->fillPath(path, brush);
-        if (crLine != kNone)
-            pDC->strokePath(path, pen);
+        // The arc lies on the ellipse, within its box.
+        const POINT corners[2] = {{rcArc.left, rcArc.top}, {rcArc.right, rcArc.bottom}};
+        if (!LeftOutOfWindow(pDC, corners, 2, pen, Course::Open, true)) {
+            QPainterPath path;
+            path.arcMoveTo(box, start);
+            path.arcTo(box, start, sweep);
+            if (crFill != kNone)
+                pDC->fillPath(path, brush);
+            if (crLine != kNone)
+                pDC->strokePath(path, pen);
+        }
     } else if (nFigure == FIGURE_SEGMENT) {
-        StrokeThinLine(pDC, 'L', apt, 2, pen, [&](QPainter* p) { p->drawLine(ToPointF(apt[0]), ToPointF(apt[1])); });
+        StrokeThinLine(pDC, 'L', Course::Open, apt, 2, pen, [&](QPainter* p) { p->drawLine(ToPointF(apt[0]), ToPointF(apt[1])); });
     } else if (nFigure == FIGURE_ELLIPSE) {
-        pDC->drawEllipse(FigureBox(RECT{apt[0].x, apt[0].y, apt[1].x, apt[1].y}));
+        if (!LeftOutOfWindow(pDC, apt, 2, pen, Course::Open, true))
+            pDC->drawEllipse(FigureBox(RECT{apt[0].x, apt[0].y, apt[1].x, apt[1].y}));
     } else if (nFigure == FIGURE_QUAD || nFigure > 2) {
         const int n = (nFigure == FIGURE_QUAD) ? 4 : nFigure;
         const bool wide = KeepsOutline(pDC, pen, apt, n);
@@ -408,8 +446,8 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
             if (wide)
                 FillOutline(pDC, OutlineFigure::Polygon, apt, n, pen);
             else
-                StrokeThinLine(pDC, 'Q', apt, n, pen, [&](QPainter* p) { p->drawPolygon(Polygon(apt, n), Qt::OddEvenFill); });
-        } else {
+                StrokeThinLine(pDC, 'Q', Course::Closed, apt, n, pen, [&](QPainter* p) { p->drawPolygon(Polygon(apt, n), Qt::OddEvenFill); });
+        } else if (!LeftOutOfWindow(pDC, apt, n, pen, Course::Closed, crFill != kNone)) {
             pDC->drawPolygon(Polygon(apt, n), Qt::OddEvenFill);
         }
     } else {
@@ -420,7 +458,7 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
         if (keep)
             FillOutline(pDC, OutlineFigure::Bezier, apt, n, pen);
         else if (crLine != kNone)
-            StrokeThinLine(pDC, 'C', apt, n, pen, [&](QPainter* p) { p->strokePath(BezierPath(apt, n), pen); });
+            StrokeThinLine(pDC, 'C', Course::Curves, apt, n, pen, [&](QPainter* p) { p->strokePath(BezierPath(apt, n), pen); });
     }
 
     pDC->setPen(oldPen);

@@ -12,6 +12,7 @@
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
 #include "graphics/KeptFills.h"
+#include "graphics/PaintWindow.h"
 #include "platform/FloatToInt.h"
 #include "platform/ScreenDepth.h"
 #include "shapes/DocumentRenderer.h"
@@ -531,6 +532,8 @@ void CCorvinView::RepaintDamage()
     if (!region.isEmpty()) {
         for (const QRect& area : region)
             CopyPixels(m_redrawImage, area.topLeft(), m_backdrop, area);
+        // Only the parts are copied: a drawing step that lands in none of them is left out.
+        const PaintWindowScope window(&m_redrawImage, region);
         DrawObjectsAndMargins(&p, options, s, w, hgt);
     }
     p.end();

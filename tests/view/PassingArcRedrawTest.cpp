@@ -4,19 +4,15 @@
 // across the corners of a node's part a few pixels apart, so that some of them cut a
 // corner by a pixel or two; after each action the window must show what a paint of the
 // whole buffer shows, and the repaint must have been limited to parts.
-#include "DecoViewFixture.h"
-
-#include "WholePaintCheck.h"
-
-#include <functional>
+#include "NodeDropRedraw.h"
 
 namespace {
 
-class PassingArcRedrawTest : public DecoViewFixture {
+class PassingArcRedrawTest : public NodeDropRedrawFixture {
 protected:
     void SetUp() override
     {
-        DecoViewFixture::SetUp();
+        NodeDropRedrawFixture::SetUp();
         // Two families of slanted connectors, one falling and one rising to the right,
         // stepped across the node's corners; each kind with its own pen and ends.
         const int kinds[] = {ARC_STRAIGHT, ARC_CURVE1, ARC_WAVE, ARC_HPARALLEL, ARC_V1POINT};
@@ -34,16 +30,7 @@ protected:
                 AddPassing(ARC_STRAIGHT, POINT{tip.x + dir.x * 6, tip.y + dir.y * 5}, tip, 2 * k);
             }
         }
-        // Over them, so that a press at its centre takes it.
-        m_node = AddNode(SHAPE_RECT, 420, 300, 60, 40);
-        Rec(m_node).fillFace.nFillKind = FILL_SOLID;
-        Rec(m_node).fillFace.crFill = RGB(200, 220, 250);
-        Rec(m_node).crLine = RGB(40, 40, 90);
-        Rec(m_node).nLineWidth = 2;
-        AsInserted(m_node);
-        m_view->m_bConsoleShown = FALSE;
-        Resize(900, 640);
-        SettleEvents();
+        AddNodeOverAll(60, 40, RGB(200, 220, 250));
     }
 
     // A connector of the kind between the points: wide or thin, with arrows or circles
@@ -64,36 +51,12 @@ protected:
         if (nKind == ARC_WAVE)
             o.anParam[PARAM_AMPLITUDE] = 6 + k % 9;
     }
-
-    void ExpectLimited(const char* action, const std::function<void()>& act)
-    {
-        ExpectLimitedRedraw(*m_view, action, act, [this] { return Client(); });
-    }
-
-    QPoint Centre() const { return ClientOf(Rec(m_node).xCenter, Rec(m_node).yCenter); }
-
-    int m_node = -1;
 };
 
 TEST_F(PassingArcRedrawTest, ConnectorsBesideTheRepaintedPartsShowAsInAWholePaint)
 {
-    ASSERT_EQ(m_view->HitTestObjects(FALSE, POINT{Centre().x(), Centre().y()}).nObject, m_node)
-        << "the press takes the node";
-    ExpectLimited("press that selects the node", [&] { Press(Centre()); });
-    Release(Centre());
-    SettleEvents();
     // Moved by a few pixels at a time, its parts' corners cross other connectors.
-    const QPoint moves[] = {{3, 2}, {-7, 4}, {5, -6}, {11, 9}};
-    for (const QPoint& by : moves) {
-        ExpectLimited("drop after a move", [&] {
-            const QPoint at = Centre();
-            Press(at);
-            SendMouseMove(m_view->viewport(), at + by / 2);
-            SendMouseMove(m_view->viewport(), at + by);
-            Release(at + by);
-        });
-    }
-    ExpectLimited("click on nothing", [&] { Click(ClientOf(870, 20)); });
+    PressDropAndClick({{3, 2}, {-7, 4}, {5, -6}, {11, 9}}, ClientOf(870, 20));
 }
 
 } // namespace

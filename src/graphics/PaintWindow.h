@@ -1,0 +1,45 @@
+// A paint whose pixels are kept only in a few parts of its image (the canvas's redraw of
+// what changed, the strips a scroll uncovers) sets those parts as its window for the time
+// of its drawing. A drawing step asks the window whether anything it draws can land in a
+// part: one that cannot is left out, which gives the parts the same pixels, as long as
+// the step leaves nothing else behind (a random number drawn, a record written, a cache
+// filled): those the step still does. A step that does not ask draws as ever.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <QRect>
+#include <QRegion>
+
+class QPaintDevice;
+class QPainter;
+
+// Sets the window on `device` (its own pixels) while it lives, and gives the one before
+// it back afterwards.
+class PaintWindowScope {
+public:
+    PaintWindowScope(const QPaintDevice* device, const QRegion& parts);
+    ~PaintWindowScope();
+    PaintWindowScope(const PaintWindowScope&) = delete;
+    PaintWindowScope& operator=(const PaintWindowScope&) = delete;
+
+private:
+    const QPaintDevice* m_previousDevice;
+    QRegion m_previousParts;
+};
+
+// TRUE when nothing drawn on the painter within `bound` (the painter's own coordinates)
+// lands in a part of the window: the painter draws on the window's device, moved by a
+// translation alone. The bound is widened by the pixels antialiasing may touch.
+bool PaintWindowMisses(QPainter* pDC, const QRectF& bound);
+
+// TRUE when a line `nReach` pixels wide on each side along the n points (the painter's own
+// coordinates), and back to the first when bClosed, lands in no part of the window.
+bool PaintWindowMissesLines(QPainter* pDC, const POINT* apt, int n, bool bClosed, int nReach);
+
+// Likewise for a path of Bezier curves from point 0 through each three points after it.
+bool PaintWindowMissesCurves(QPainter* pDC, const POINT* apt, int n, int nReach);
+
+// The parts of the window in the device pixels of the painter's device, when the painter
+// draws on the window's device; null otherwise (everything drawn is kept).
+const QRegion* PaintWindowParts(QPainter* pDC);
