@@ -797,11 +797,9 @@ private:
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
     // canvas. `use`: whether a plain background is kept for the next paint of the image.
     // bTracked: the paint is one of the whole back buffer, whose objects the damage
-    // record follows; bKeepTexts: texts it kept off the buffer are left out. `parts`
-    // (pixels of the image), when there are any: only they are meant to be used, and the
-    // figures that reach none of them are left out.
+    // record follows; bKeepTexts: texts it kept off the buffer are left out.
     void PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, bool bTracked = false,
-                         bool bKeepTexts = false, const QRegion& parts = QRegion());
+                         bool bKeepTexts = false);
     // Paints the whole back buffer at the scroll position (bKeepTexts as above).
     // bBegun: the damage record has begun this paint already.
     void PaintWholeBuffer(bool bKeepTexts, bool bBegun = false);

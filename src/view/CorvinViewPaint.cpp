@@ -479,18 +479,6 @@ std::optional<std::vector<FigurePiece>> StraightLinePieces(int i, const std::fun
     return pieces;
 }
 
-// TRUE when figure i reaches none of the parts (canvas pixels), so that a paint of them
-// leaves it out as it leaves out a figure off its image; the marks of the screen come
-// with their figure, which is drawn.
-bool FigureMissesParts(int i, const QRegion& parts, const NodeViewState& paint)
-{
-    if (Doc().m_pObjectWork[i].bSelected || i == paint.nEditIndex || i == paint.anAttachObject[0]
-        || i == paint.anAttachObject[1])
-        return false;
-    const std::optional<QRect> reach = FigureReach(i);
-    return reach && !parts.intersects(*reach);
-}
-
 } // namespace
 
 void CCorvinView::RepaintDamage()
@@ -830,8 +818,7 @@ bool CCorvinView::LayKeptBackdrop(QImage& image, const BackdropKey& key, Backdro
     return true;
 }
 
-void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, bool bTracked, bool bKeepTexts,
-                                  const QRegion& parts)
+void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, bool bTracked, bool bKeepTexts)
 {
     const DocHeader& h = Doc().m_docHeader;
     const POINT s = origin;
@@ -848,14 +835,6 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, 
     const bool reuse = use != BackdropUse::Drawn && plain && LayKeptBackdrop(image, key, use);
 
     QPainter p(&image);
-    if (!parts.isEmpty()) {
-        // The figures that reach a part are drawn whole, unclipped, as in a redraw of the
-        // changed parts; the caller copies the parts.
-        const QRegion canvasParts = parts.translated(s.x, s.y);
-        options.fnFigureKept = [canvasParts, paint = options.paint](int i, const QRect&) {
-            return FigureMissesParts(i, canvasParts, paint);
-        };
-    }
     p.translate(-s.x, -s.y);
     p.setBackgroundMode(Qt::TransparentMode);
 
