@@ -281,19 +281,26 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     m_bCompared = true;
     const ObjectRecord* objects = Doc().m_pObjects;
     const ObjectWork* works = Doc().m_pObjectWork;
-    // An arc added or gone may hang on the ends of a selected arc.
+    // An arc added or gone may hang on the ends of a selected arc. Each object is read
+    // once, while its bytes are at hand: the records of every object fill the caches
+    // several times over, so that a second pass would read them from memory again.
     bool recordChanged = count != kept;
+    bool reachUnknown = false;
+    m_selected.clear();
     for (int i = 0; i < both; ++i) {
         const bool record = !SameSources(i) || std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0;
         recordChanged = recordChanged || record;
         m_changed[i] = record || !SameWork(works[i], DrawnWork(i));
+        if (works[i].bSelected)
+            m_selected.push_back(i);
+        reachUnknown = reachUnknown || (objects[i].nKind != OBJ_ARC && !m_figureReach[i]);
     }
     // The main object's marks differ from the others'; the active handle or end of every
     // selected object is told by the selected part; the ends of a selected arc show whether
-    // another arc hangs on them.
+    // another arc hangs on them. (The objects new at the end of the table count as changed.)
     const bool partMoved = !std::equal(main.begin() + 1, main.end(), mainBefore.begin() + 1);
-    for (int i = 0; i < count; ++i) {
-        if (works[i].bSelected && (partMoved || (recordChanged && objects[i].nKind == OBJ_ARC)))
+    for (const int i : m_selected) {
+        if (partMoved || (recordChanged && objects[i].nKind == OBJ_ARC))
             m_changed[i] = 1;
     }
     if (main != mainBefore) {
@@ -306,11 +313,9 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
         return false;
     // A figure whose drawing is not known through and through cannot be left out, nor
     // can where it changed be told: such documents are painted whole.
-    for (int i = 0; i < both; ++i) {
-        if (objects[i].nKind != OBJ_ARC && !m_figureReach[i]) {
-            m_refusal = "a figure of unknown reach";
-            return false;
-        }
+    if (reachUnknown) {
+        m_refusal = "a figure of unknown reach";
+        return false;
     }
     return true;
 }
@@ -561,10 +566,15 @@ void CanvasDamage::Keep(int i)
 {
     const ObjectWork& work = Doc().m_pObjectWork[i];
     const ObjectRecord& o = Doc().m_pObjects[i];
-    m_records[i] = o;
+    // What is kept mostly stands already (a zoom changes the work records but not the
+    // records, a selection the work records alone): reading both costs less than a copy,
+    // which reads what it overwrites and then writes it back.
+    if (std::memcmp(&m_records[i], &o, sizeof o) != 0)
+        m_records[i] = o;
     m_pictures[i] = o.pPicture != 0 ? Doc().m_pictures.Shared(o.pPicture) : nullptr;
     m_plusHash[i] = PlusHash(o);
-    KeepWork(DrawnWork(i), work);
+    if (!SameWork(work, DrawnWork(i)))
+        KeepWork(DrawnWork(i), work);
     // A wave's reach for a redraw is wider than the one the paint found.
     const bool found = i < static_cast<int>(m_bFound.size()) && m_bFound[i] && m_found[i] && !ChangedReachIsWider(i);
     m_figureReach[i] = found ? m_found[i] : ChangedFigureReach(i);

@@ -137,6 +137,7 @@ private:
     std::vector<std::shared_ptr<Picture>> m_pictures;
     std::vector<size_t> m_plusHash;
     std::vector<char> m_changed; // for the paint begun
+    std::vector<int> m_selected; // the objects it compared that are selected
     // The reaches the paint begun found (FigureReachFound): each object's, and whether it
     // was found.
     std::vector<std::optional<QRect>> m_found;
