@@ -12,12 +12,14 @@
 #include "platform/BalloonTip.h"
 #include "platform/FloatToInt.h"
 
+#include <QBackingStore>
 #include <QDateTime>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -272,8 +274,54 @@ void CCorvinView::DrawHoverAnimation()
         }
     };
     // An animation's frame is painted at once rather than after the events waiting.
-    viewport()->repaint(frame);
+    if (!PaintFrameIntoWindow(frame))
+        viewport()->repaint(frame);
     StepHoverComets(1);
+}
+
+bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
+{
+    // The frame paints what a repaint of the viewport over its region would, into the
+    // image the window is kept in, the widgets' repaint bookkeeping and paint event
+    // spared; the pixels go to the display as requests of their own, so that the next
+    // frame need not wait for the display to have read them. Where anything else could
+    // show within the region (a widget of its own over the canvas, a native child window)
+    // or the window is not shown, the repaint does it.
+    QWidget* pWindow = window();
+    if (!m_hoverLink.fnSendPixels || !viewport()->isVisible() || pWindow->windowHandle() == nullptr
+        || !pWindow->windowHandle()->isExposed() || pWindow->backingStore() == nullptr)
+        return false;
+    for (const QWidget* w = viewport(); w != pWindow; w = w->parentWidget()) {
+        if (w->internalWinId() != 0)
+            return false;
+    }
+    for (const QObject* child : viewport()->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w && !w->isWindow() && w->isVisible() && frame.intersects(w->geometry()))
+            return false;
+    }
+    if (!m_hoverLink.fnSendPixels(pWindow, QImage(), QRegion()))
+        return false;
+    QBackingStore* store = pWindow->backingStore();
+    const QPoint offset = viewport()->mapTo(pWindow, QPoint(0, 0));
+    const QRegion inWindow = frame.translated(offset);
+    store->beginPaint(inWindow);
+    QPaintDevice* device = store->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        store->endPaint();
+        return false;
+    }
+    {
+        QPainter painter(device);
+        painter.translate(offset);
+        painter.setClipRegion(frame);
+        OnDraw(&painter, frame);
+    }
+    NoteWindowPaint(frame);
+    store->endPaint();
+    if (!m_hoverLink.fnSendPixels(pWindow, *static_cast<const QImage*>(device), inWindow))
+        store->flush(inWindow, pWindow->windowHandle());
+    return true;
 }
 
 void CCorvinView::StepHoverComets(int nSteps)
