@@ -78,12 +78,20 @@ const WindowTarget& TargetFor(xcb_connection_t* pConnection, xcb_window_t window
 
 bool SendWindowPixels(QWidget* pWindow, const QImage& image, const QRegion& region)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || pWindow == nullptr || !pWindow->isWindow() || pWindow->windowHandle() == nullptr
-        || pWindow->devicePixelRatio() != 1.0)
+    // Other platforms may answer for an X connection of their own: only the X platform's
+    // windows are its windows.
+    if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
-    xcb_connection_t* pConnection = x11->connection();
-    const WindowTarget& target = TargetFor(pConnection, static_cast<xcb_window_t>(pWindow->winId()));
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || pWindow == nullptr || !pWindow->isWindow()
+        || pWindow->windowHandle() == nullptr || pWindow->devicePixelRatio() != 1.0)
+        return false;
+    return SendXWindowPixels(x11->connection(), static_cast<xcb_window_t>(pWindow->winId()), image, region);
+}
+
+bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QImage& image, const QRegion& region)
+{
+    const WindowTarget& target = TargetFor(pConnection, window);
     if (!target.bSuits)
         return false;
     if (region.isEmpty())

@@ -10,7 +10,10 @@
 #include <QImage>
 #include <QRegion>
 
+#include <cstdint>
+
 class QWidget;
+struct xcb_connection_t;
 
 // Sends the rectangles of `region` (the window's coordinates) of `image`, the picture of
 // the whole window, to the top-level window pWindow; true when they went. False, and
@@ -20,3 +23,7 @@ class QWidget;
 // reaches beyond the image. An empty region sends nothing and tells whether the window
 // could take pixels.
 bool SendWindowPixels(QWidget* pWindow, const QImage& image, const QRegion& region);
+
+// The same for the X window `window` of the connection: the rectangles of `region` (the
+// window's coordinates) of `image`. False, and nothing sent, where SendWindowPixels says.
+bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QImage& image, const QRegion& region);
