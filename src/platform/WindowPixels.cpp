@@ -74,19 +74,33 @@ const WindowTarget& TargetFor(xcb_connection_t* pConnection, xcb_window_t window
     return s_target;
 }
 
+// The application's X connection, null when it runs on another platform (which may
+// answer for an X connection of its own: only the X platform's windows are its windows).
+// Looked up once per application: a frame asks twice.
+xcb_connection_t* ApplicationConnection()
+{
+    static const QGuiApplication* s_pApp = nullptr; // the GUI thread's alone
+    static xcb_connection_t* s_pConnection = nullptr;
+    if (qGuiApp != s_pApp) {
+        s_pApp = qGuiApp;
+        s_pConnection = nullptr;
+        if (qGuiApp != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+                s_pConnection = x11->connection();
+        }
+    }
+    return s_pConnection;
+}
+
 } // namespace
 
 bool SendWindowPixels(QWidget* pWindow, const QImage& image, const QRegion& region)
 {
-    // Other platforms may answer for an X connection of their own: only the X platform's
-    // windows are its windows.
-    if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* pConnection = ApplicationConnection();
+    if (pConnection == nullptr || pWindow == nullptr || !pWindow->isWindow() || pWindow->windowHandle() == nullptr
+        || pWindow->windowHandle()->devicePixelRatio() != 1.0)
         return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || pWindow == nullptr || !pWindow->isWindow()
-        || pWindow->windowHandle() == nullptr || pWindow->devicePixelRatio() != 1.0)
-        return false;
-    return SendXWindowPixels(x11->connection(), static_cast<xcb_window_t>(pWindow->winId()), image, region);
+    return SendXWindowPixels(pConnection, static_cast<xcb_window_t>(pWindow->winId()), image, region);
 }
 
 bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QImage& image, const QRegion& region)

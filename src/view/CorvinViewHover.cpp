@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
@@ -311,12 +312,20 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
         store->endPaint();
         return false;
     }
+    // The region bounds the paint as it does a widget's paint (the painter's own clip
+    // left free, as there), and is lifted again for the widgets' paints.
+    QPaintEngine* engine = device->paintEngine();
+    if (engine == nullptr) {
+        store->endPaint();
+        return false;
+    }
+    engine->setSystemClip(inWindow);
     {
         QPainter painter(device);
         painter.translate(offset);
-        painter.setClipRegion(frame);
         OnDraw(&painter, frame);
     }
+    engine->setSystemClip(QRegion());
     NoteWindowPaint(frame);
     store->endPaint();
     if (!m_hoverLink.fnSendPixels(pWindow, *static_cast<const QImage*>(device), inWindow))
