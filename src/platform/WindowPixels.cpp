@@ -20,6 +20,7 @@ struct WindowTarget {
     xcb_connection_t* pConnection = nullptr;
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0;
+    uint32_t nMaxBytes = 0; // the longest request the server takes
     bool bSuits = false;
 };
 
@@ -60,7 +61,7 @@ const WindowTarget& TargetFor(xcb_connection_t* pConnection, xcb_window_t window
         return s_target;
     if (s_target.gc != 0 && s_target.pConnection == pConnection)
         xcb_free_gc(pConnection, s_target.gc);
-    s_target = WindowTarget{pConnection, window, 0, false};
+    s_target = WindowTarget{pConnection, window, 0, 0, false};
     xcb_get_window_attributes_reply_t* attributes =
         xcb_get_window_attributes_reply(pConnection, xcb_get_window_attributes(pConnection, window), nullptr);
     if (attributes == nullptr)
@@ -70,6 +71,7 @@ const WindowTarget& TargetFor(xcb_connection_t* pConnection, xcb_window_t window
     if (s_target.bSuits) {
         s_target.gc = xcb_generate_id(pConnection);
         xcb_create_gc(pConnection, s_target.gc, window, 0, nullptr);
+        s_target.nMaxBytes = xcb_get_maximum_request_length(pConnection) * 4;
     }
     return s_target;
 }
@@ -120,7 +122,7 @@ bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QIm
     // A request holds no more than the server allows: a tall rectangle goes in bands of
     // rows.
     constexpr uint32_t kHeaderBytes = 24;
-    const uint32_t maxBytes = xcb_get_maximum_request_length(pConnection) * 4;
+    const uint32_t maxBytes = target.nMaxBytes;
     for (const QRect& r : region) {
         if (static_cast<uint32_t>(r.width()) * 4 + kHeaderBytes > maxBytes)
             return false;
