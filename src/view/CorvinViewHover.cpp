@@ -280,6 +280,31 @@ void CCorvinView::DrawHoverAnimation()
     StepHoverComets(1);
 }
 
+namespace {
+
+// Whether the region of the widget shows in its shown top-level window as the widget
+// paints it, nothing else drawn there: no widget of its own over it, no native window
+// of its own or of a parent's between it and the top-level window.
+bool ShowsAloneInWindow(const QWidget* pWidget, const QRegion& region)
+{
+    const QWidget* pWindow = pWidget->window();
+    if (!pWidget->isVisible() || pWindow->windowHandle() == nullptr || !pWindow->windowHandle()->isExposed()
+        || pWindow->backingStore() == nullptr)
+        return false;
+    for (const QWidget* w = pWidget; w != pWindow; w = w->parentWidget()) {
+        if (w->internalWinId() != 0)
+            return false;
+    }
+    for (const QObject* child : pWidget->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w && !w->isWindow() && w->isVisible() && region.intersects(w->geometry()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
 {
     // The frame paints what a repaint of the viewport over its region would, into the
@@ -289,19 +314,8 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
     // show within the region (a widget of its own over the canvas, a native child window)
     // or the window is not shown, the repaint does it.
     QWidget* pWindow = window();
-    if (!m_hoverLink.fnSendPixels || !viewport()->isVisible() || pWindow->windowHandle() == nullptr
-        || !pWindow->windowHandle()->isExposed() || pWindow->backingStore() == nullptr)
-        return false;
-    for (const QWidget* w = viewport(); w != pWindow; w = w->parentWidget()) {
-        if (w->internalWinId() != 0)
-            return false;
-    }
-    for (const QObject* child : viewport()->children()) {
-        const auto* w = qobject_cast<const QWidget*>(child);
-        if (w && !w->isWindow() && w->isVisible() && frame.intersects(w->geometry()))
-            return false;
-    }
-    if (!m_hoverLink.fnSendPixels(pWindow, QImage(), QRegion()))
+    if (!m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), frame)
+        || !m_hoverLink.fnSendPixels(pWindow, QImage(), QRegion()))
         return false;
     QBackingStore* store = pWindow->backingStore();
     const QPoint offset = viewport()->mapTo(pWindow, QPoint(0, 0));
