@@ -17,6 +17,8 @@ PACKAGES=(
   # The test build writes its hostile inputs with a script.
   python3
   libfreetype-dev libfontconfig-dev libharfbuzz-dev
+  # An animation's frames are sent to the X server straight.
+  libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth shared-mime-info desktop-file-utils

@@ -4,6 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/CorvinDoc.h"
 #include "platform/FileDialogs.h"
+#include "platform/WindowPixels.h"
 #include "app/FrameCommands.h"
 #include "app/HelpDlg.h"
 #include "app/MainFrame.h"
@@ -43,6 +44,7 @@ CCorvinView::HoverLink MakeHoverLink()
         return help && help->isVisible() && help->frameGeometry().contains(ptGlobal);
     };
     link.fnSeed = [] { return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()); };
+    link.fnSendPixels = SendWindowPixels;
     return link;
 }
 

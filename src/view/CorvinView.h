@@ -407,6 +407,9 @@ public:
         std::function<int()> fnSpeedAnime;
         std::function<bool(const QPoint& ptGlobal)> fnHelpCovers;
         std::function<uint32_t()> fnSeed;
+        // Sends pixels of the top-level window's image to the display straight
+        // (platform/WindowPixels.h); false when it cannot. An empty region asks whether it can.
+        std::function<bool(QWidget* pWindow, const QImage& image, const QRegion& region)> fnSendPixels;
     };
     void SetHoverLink(HoverLink link) { m_hoverLink = std::move(link); }
     const HoverLink& GetHoverLink() const { return m_hoverLink; }
@@ -424,6 +427,10 @@ public:
     // One frame: the previous one erased, the next painted over m_rcHoverArea; then each
     // comet one step on.
     void DrawHoverAnimation();
+    // The frame's region painted into the top-level window's image and sent to the display
+    // at once, outside the widgets' repaint; false, and nothing painted, where the frame
+    // must go through a repaint of the viewport.
+    bool PaintFrameIntoWindow(const QRegion& frame);
     // A tick of the animation's timer: the comets moved on by the steps due since the
     // last frame, the next frame drawn.
     void TickHoverAnimation();

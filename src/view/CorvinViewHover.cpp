@@ -12,12 +12,15 @@
 #include "platform/BalloonTip.h"
 #include "platform/FloatToInt.h"
 
+#include <QBackingStore>
 #include <QDateTime>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -272,8 +275,76 @@ void CCorvinView::DrawHoverAnimation()
         }
     };
     // An animation's frame is painted at once rather than after the events waiting.
-    viewport()->repaint(frame);
+    if (!PaintFrameIntoWindow(frame))
+        viewport()->repaint(frame);
     StepHoverComets(1);
+}
+
+namespace {
+
+// Whether the region of the widget shows in its shown top-level window as the widget
+// paints it, nothing else drawn there: no widget of its own over it, no native window
+// of its own or of a parent's between it and the top-level window.
+bool ShowsAloneInWindow(const QWidget* pWidget, const QRegion& region)
+{
+    const QWidget* pWindow = pWidget->window();
+    if (!pWidget->isVisible() || pWindow->windowHandle() == nullptr || !pWindow->windowHandle()->isExposed()
+        || pWindow->backingStore() == nullptr)
+        return false;
+    for (const QWidget* w = pWidget; w != pWindow; w = w->parentWidget()) {
+        if (w->internalWinId() != 0)
+            return false;
+    }
+    for (const QObject* child : pWidget->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (w && !w->isWindow() && w->isVisible() && region.intersects(w->geometry()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
+{
+    // The frame paints what a repaint of the viewport over its region would, into the
+    // image the window is kept in, the widgets' repaint bookkeeping and paint event
+    // spared; the pixels go to the display as requests of their own, so that the next
+    // frame need not wait for the display to have read them. Where anything else could
+    // show within the region (a widget of its own over the canvas, a native child window)
+    // or the window is not shown, the repaint does it.
+    QWidget* pWindow = window();
+    if (!m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), frame)
+        || !m_hoverLink.fnSendPixels(pWindow, QImage(), QRegion()))
+        return false;
+    QBackingStore* store = pWindow->backingStore();
+    const QPoint offset = viewport()->mapTo(pWindow, QPoint(0, 0));
+    const QRegion inWindow = frame.translated(offset);
+    store->beginPaint(inWindow);
+    QPaintDevice* device = store->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        store->endPaint();
+        return false;
+    }
+    // The region bounds the paint as it does a widget's paint (the painter's own clip
+    // left free, as there), and is lifted again for the widgets' paints.
+    QPaintEngine* engine = device->paintEngine();
+    if (engine == nullptr) {
+        store->endPaint();
+        return false;
+    }
+    engine->setSystemClip(inWindow);
+    {
+        QPainter painter(device);
+        painter.translate(offset);
+        OnDraw(&painter, frame);
+    }
+    engine->setSystemClip(QRegion());
+    NoteWindowPaint(frame);
+    store->endPaint();
+    if (!m_hoverLink.fnSendPixels(pWindow, *static_cast<const QImage*>(device), inWindow))
+        store->flush(inWindow, pWindow->windowHandle());
+    return true;
 }
 
 void CCorvinView::StepHoverComets(int nSteps)

@@ -70,13 +70,14 @@ void ForEachSlot(const CCorvinView::InsertLink& w, Fn fn)
 template <typename Fn>
 void ForEachSlot(const CCorvinView::HoverLink& w, Fn fn)
 {
-    [[maybe_unused]] const auto& [s1, s2, s3, s4, s5, s6] = w;
+    [[maybe_unused]] const auto& [s1, s2, s3, s4, s5, s6, s7] = w;
     TESSALINE_SLOT(fnGuidesOn);
     TESSALINE_SLOT(fnShowGuide);
     TESSALINE_SLOT(fnPlayAnime);
     TESSALINE_SLOT(fnSpeedAnime);
     TESSALINE_SLOT(fnHelpCovers);
     TESSALINE_SLOT(fnSeed);
+    TESSALINE_SLOT(fnSendPixels);
 }
 
 template <typename Fn>

@@ -7,6 +7,7 @@
 #include "edit/HoverAnimation.h"
 #include "platform/BalloonTip.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -218,6 +219,76 @@ TEST_F(HoverViewTest, FramesUnderTheConsoleShowTheDotsOverIt)
     EXPECT_GT(dotted, 0);
     m_view->StopHoverAnimation();
     EXPECT_EQ(Client(), still);
+}
+
+// Where the display takes the window's pixels straight, each frame is painted into the
+// window's image outside the viewport's repaint and only the frame's rectangles are sent:
+// the display, holding what was sent over what it showed, shows every frame whole, and
+// the window's image (what the display gets again after an expose) holds the same frame.
+// Where a widget of the viewport's own lies over the frame, the repaint paints it.
+TEST_F(HoverViewTest, FramesSentStraightShowEveryFrameWholeOnTheDisplayAndInTheWindowsImage)
+{
+    // A frame about the viewport, so that the window's coordinates are not the viewport's.
+    m_view->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_view->setLineWidth(7);
+    QCoreApplication::sendPostedEvents();
+    QWidget* pWindow = m_view->window();
+    ASSERT_EQ(m_view->viewport()->mapTo(pWindow, QPoint(0, 0)), QPoint(7, 7));
+    const auto windowImage = [pWindow] { return *static_cast<const QImage*>(pWindow->backingStore()->paintDevice()); };
+    QImage display(pWindow->size(), QImage::Format_RGB32);
+    QRegion sent;
+    CCorvinView::HoverLink link = m_view->GetHoverLink();
+    StandIn(
+        link.fnSendPixels,
+        [&](QWidget* pTo, const QImage& image, const QRegion& region) {
+            EXPECT_EQ(pTo, pWindow);
+            sent += region;
+            QPainter p(&display);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& r : region)
+                p.drawImage(r.topLeft(), image, r);
+            return true;
+        },
+        "fnSendPixels");
+    m_view->SetHoverLink(std::move(link));
+    MoveTo(QPoint(300, 200));
+    ASSERT_EQ(m_view->m_nHoverObject, m_node);
+    m_view->killTimer(m_view->m_nTimerId);
+    m_view->m_nTimerId = 0;
+    // The display shows the window as a whole paint leaves it.
+    pWindow->repaint();
+    display = windowImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = Area(m_view->m_rcHoverArea);
+    const QRect client(m_view->viewport()->mapTo(pWindow, QPoint(0, 0)), m_view->viewport()->size());
+    const QImage back = Back().copy();
+    int paints = 0;
+    PaintSpy spy([&](const QRegion&) { ++paints; });
+    m_view->viewport()->installEventFilter(&spy);
+    const auto shown = [&](const QImage& image) { return image.copy(client).convertToFormat(QImage::Format_RGB32); };
+    for (int frame = 0; frame < HOVER_LOOP + 5; ++frame) {
+        SCOPED_TRACE(frame);
+        sent = QRegion();
+        paints = 0;
+        const std::array<int, HOVER_ELEMENTS> steps = m_view->m_anHoverStep;
+        m_view->DrawHoverAnimation();
+        EXPECT_EQ(paints, 0);
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_TRUE(area.translated(client.topLeft()).contains(sent.boundingRect()));
+        const QImage expected = WithDiscs(back, area, steps).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown(display), expected);
+        ASSERT_EQ(shown(windowImage()), expected);
+    }
+
+    // A widget over the comets' area: the frame is the viewport's repaint, nothing sent.
+    QWidget cover(m_view->viewport());
+    cover.setGeometry(area);
+    cover.show();
+    sent = QRegion();
+    paints = 0;
+    m_view->DrawHoverAnimation();
+    EXPECT_GT(paints, 0);
+    EXPECT_TRUE(sent.isEmpty());
+    m_view->viewport()->removeEventFilter(&spy);
 }
 
 TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)
