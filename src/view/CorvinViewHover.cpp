@@ -317,9 +317,14 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
     if (!m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), frame)
         || !m_hoverLink.fnSendPixels(pWindow, QImage(), QRegion()))
         return false;
+    // The comets of an object at the canvas's edge run past the viewport, over the scroll
+    // bars and rulers: a repaint keeps to what the viewport shows, and so does the frame.
+    const QRegion shown = frame & viewport()->visibleRegion();
+    if (shown.isEmpty())
+        return true;
     QBackingStore* store = pWindow->backingStore();
     const QPoint offset = viewport()->mapTo(pWindow, QPoint(0, 0));
-    const QRegion inWindow = frame.translated(offset);
+    const QRegion inWindow = shown.translated(offset);
     store->beginPaint(inWindow);
     QPaintDevice* device = store->paintDevice();
     if (device == nullptr || device->devType() != QInternal::Image) {
@@ -337,10 +342,10 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
     {
         QPainter painter(device);
         painter.translate(offset);
-        OnDraw(&painter, frame);
+        OnDraw(&painter, shown);
     }
     engine->setSystemClip(QRegion());
-    NoteWindowPaint(frame);
+    NoteWindowPaint(shown);
     store->endPaint();
     if (!m_hoverLink.fnSendPixels(pWindow, *static_cast<const QImage*>(device), inWindow))
         store->flush(inWindow, pWindow->windowHandle());

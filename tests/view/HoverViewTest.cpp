@@ -291,6 +291,45 @@ TEST_F(HoverViewTest, FramesSentStraightShowEveryFrameWholeOnTheDisplayAndInTheW
     m_view->viewport()->removeEventFilter(&spy);
 }
 
+TEST_F(HoverViewTest, FramesSentStraightKeepWithinTheViewportAtItsEdge)
+{
+    // A node at the viewport's right edge: its comets run past it, where the scroll bar is.
+    Rec(m_node).xCenter = m_view->viewport()->width() - 10;
+    Back();
+    QWidget* pWindow = m_view->window();
+    QRegion sent;
+    CCorvinView::HoverLink link = m_view->GetHoverLink();
+    StandIn(
+        link.fnSendPixels,
+        [&](QWidget*, const QImage&, const QRegion& region) {
+            sent += region;
+            return true;
+        },
+        "fnSendPixels");
+    m_view->SetHoverLink(std::move(link));
+    MoveTo(QPoint(m_view->viewport()->width() - 10, 200));
+    ASSERT_EQ(m_view->m_nHoverObject, m_node);
+    m_view->killTimer(m_view->m_nTimerId);
+    m_view->m_nTimerId = 0;
+    const QRect client(m_view->viewport()->mapTo(pWindow, QPoint(0, 0)), m_view->viewport()->size());
+    ASSERT_FALSE(client.contains(Area(m_view->m_rcHoverArea).translated(client.topLeft())));
+    pWindow->repaint();
+    const QImage before = static_cast<const QImage*>(pWindow->backingStore()->paintDevice())->copy();
+    QRegion everSent;
+    for (int frame = 0; frame < HOVER_LOOP; ++frame) {
+        sent = QRegion();
+        m_view->DrawHoverAnimation();
+        // A frame whose comets are all past the edge sends nothing.
+        ASSERT_TRUE(sent.isEmpty() || client.contains(sent.boundingRect())) << frame;
+        everSent += sent;
+    }
+    EXPECT_FALSE(everSent.isEmpty());
+    // Outside the viewport the window's image is as the last whole paint left it.
+    QImage after = static_cast<const QImage*>(pWindow->backingStore()->paintDevice())->copy();
+    QPainter(&after).drawImage(client.topLeft(), before.copy(client));
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)
 {
     struct Case {
