@@ -642,9 +642,9 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
     for (const QRect& part : selection.value_or(std::vector<QRect>()))
         selected += part.translated(-now.topLeft()) & QRect(0, 0, w, h);
     const auto most = [&](const QRegion& parts) { return CoversMostOf(strips + selected + parts, w, h); };
-    why = !selection  ? "a change that is painted whole"
-          : most({})    ? "the parts cover most of the buffer"
-                        : "";
+    why = !selection ? "a change that is painted whole"
+          : most({}) ? "the parts cover most of the buffer"
+                     : "";
     if (*why != '\0')
         return false;
     const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips);
