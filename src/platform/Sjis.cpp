@@ -10,15 +10,54 @@
 
 namespace {
 
+// The converters of a thread, one for each direction: opening one costs more than most
+// conversions (the pane names every plus object of the library on each page it shows).
+class Converters {
+public:
+    Converters() = default;
+    Converters(const Converters&) = delete;
+    Converters& operator=(const Converters&) = delete;
+    ~Converters()
+    {
+        for (const Entry& e : m_entries)
+            iconv_close(e.cd);
+    }
+    // The converter from `from` to `to` in its initial state; (iconv_t)-1 when there is
+    // none.
+    iconv_t Get(const char* to, const char* from)
+    {
+        for (const Entry& e : m_entries) {
+            if (std::strcmp(e.to, to) == 0 && std::strcmp(e.from, from) == 0) {
+                iconv(e.cd, nullptr, nullptr, nullptr, nullptr);
+                return e.cd;
+            }
+        }
+        const iconv_t cd = iconv_open(to, from);
+        if (cd != reinterpret_cast<iconv_t>(-1))
+            m_entries.push_back({to, from, cd});
+        return cd;
+    }
+
+private:
+    struct Entry {
+        const char* to;
+        const char* from;
+        iconv_t cd;
+    };
+    std::vector<Entry> m_entries;
+};
+
 // Runs iconv over the whole input, replacing what it cannot convert by `replacement`
-// in the target encoding and skipping `skip` input bytes per failure.
+// in the target encoding and skipping `skip` input bytes per failure. `to` and `from`
+// are names that live as long as the program.
 QByteArray Convert(const char* to, const char* from, const char* in, size_t inLen,
                    const QByteArray& replacement, size_t skip)
 {
     QByteArray out;
     if (inLen == 0)
         return out;
-    iconv_t cd = iconv_open(to, from);
+    thread_local Converters converters;
+    iconv_t cd = converters.Get(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return out;
     std::vector<char> buffer(inLen * 4 + 16);
@@ -40,7 +79,6 @@ QByteArray Convert(const char* to, const char* from, const char* in, size_t inLe
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    iconv_close(cd);
     return out;
 }
 

@@ -640,3 +640,25 @@ std::optional<QRect> CanvasDamage::KeptReach(int i) const
         return std::nullopt;
     return m_reach[i];
 }
+
+std::optional<std::vector<QRect>> CanvasDamage::SelectionDamage(const QByteArray& content, const MainSelection& main) const
+{
+    if (!m_bValid || content != m_content)
+        return std::nullopt;
+    const int count = std::min({Doc().ObjectCount(), static_cast<int>(m_records.size()), static_cast<int>(m_reach.size())});
+    const ObjectWork* works = Doc().m_pObjectWork;
+    const bool mainMoved = main != m_main;
+    std::vector<QRect> parts;
+    for (int i = 0; i < count; ++i) {
+        const bool selected = works[i].bSelected != FALSE;
+        if (KeptSelected(DrawnWork(i)) == selected && !(mainMoved && (i == main[0] || i == m_main[0])))
+            continue;
+        // As Damage finds it: a decorated text's marks are not followed.
+        if (!m_reach[i] || (selected && Doc().m_pObjects[i].nKind == OBJ_TEXT))
+            return std::nullopt;
+        parts.push_back(*m_reach[i]);
+        if (selected)
+            parts.push_back(MarksReach(i));
+    }
+    return parts;
+}

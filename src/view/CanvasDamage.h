@@ -87,6 +87,12 @@ public:
     void MovedTo(const QByteArray& from, const QByteArray& to, std::vector<QRect> parts);
     // The reach of object i at the last paint (canvas pixels); nothing when not known.
     std::optional<QRect> KeptReach(int i) const;
+    // Before a paint in the view state `content` with the main selection `main` begins:
+    // parts it will paint again for certain (canvas pixels), those of the objects whose
+    // selection changed since the last paint (where they reached then, their marks now);
+    // nothing when it will be painted whole for a change of selection alone (another view
+    // state, an object of unknown reach).
+    std::optional<std::vector<QRect>> SelectionDamage(const QByteArray& content, const MainSelection& main) const;
 
     // After the document was replaced by a stored state of it (undo, redo) in the view
     // state `content`, with every work record cleared and the outlines computed: each

@@ -634,10 +634,23 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
     if (dy != 0)
         strips += QRect(dx < 0 ? -dx : 0, dy > 0 ? h - dy : 0, w - std::abs(dx), std::abs(dy));
     const QRect now(QPoint(s.x, s.y), QSize(w, h));
+    // The paint after the move paints the objects whose selection changed again too (Tab
+    // selects and scrolls at once): when that makes it whole, nothing is moved.
+    const std::optional<std::vector<QRect>> selection =
+        m_bBackChanged ? m_damage.SelectionDamage(PaintContentKey(), MainSelectionNow(*this)) : std::vector<QRect>();
+    QRegion selected;
+    for (const QRect& part : selection.value_or(std::vector<QRect>()))
+        selected += part.translated(-now.topLeft()) & QRect(0, 0, w, h);
+    const auto most = [&](const QRegion& parts) { return CoversMostOf(strips + selected + parts, w, h); };
+    why = !selection ? "a change that is painted whole"
+          : most({}) ? "the parts cover most of the buffer"
+                     : "";
+    if (*why != '\0')
+        return false;
     const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips);
-    why = !unlike                             ? "an object of unknown reach"
-          : CoversMostOf(strips + *unlike, w, h) ? "the parts cover most of the buffer or meet most objects in it"
-                                                 : "";
+    why = !unlike         ? "an object of unknown reach"
+          : most(*unlike) ? "the parts cover most of the buffer or meet most objects in it"
+                          : "";
     if (*why != '\0')
         return false;
     const QByteArray before = PaintPlaceKeyAt(m_ptBackScroll);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 // "日本" in CP932, then "a", then "ー" (0x81 0x5B), a character whose trail byte is ASCII '['.
 const QByteArray kMixed("\x93\xFA\x96\x7B" "a" "\x81\x5B", 7);
@@ -69,4 +71,24 @@ TEST(Sjis, ACharacterBeyondTheBasicPlaneBecomesOneQuestionMark)
     EXPECT_EQ(Sjis::FromUnicode(QString::fromUtf8("日𠮷")), QByteArray("\x93\xFA?", 3));
     // A half of a pair alone is still one failed character.
     EXPECT_EQ(Sjis::FromUnicode(QString(QChar(0xD842)) + QLatin1Char('x')), QByteArray("?x"));
+}
+
+// A conversion ending in a cut character or an invalid byte leaves nothing behind for the
+// next one, in either direction, from any thread.
+TEST(Sjis, EachConversionStartsAfresh)
+{
+    const auto check = [] {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FALSE(Sjis::ToUnicode(QByteArray("a\x93", 2)).isEmpty()); // a lead byte alone at the end
+            EXPECT_EQ(Sjis::ToUnicode(kMixed), QString::fromUtf8("日本aー"));
+            EXPECT_EQ(Sjis::FromUnicode(QString(QChar(0xD842))), QByteArray("?"));
+            EXPECT_EQ(Sjis::FromUnicode(QString::fromUtf8("日本aー")), kMixed);
+            EXPECT_EQ(Sjis::ToUnicode(QByteArray("\xFF" "b", 2)).back(), QLatin1Char('b'));
+            EXPECT_EQ(Sjis::ToUnicode(kMixed), QString::fromUtf8("日本aー"));
+        }
+    };
+    check();
+    std::thread other(check);
+    other.join();
+    check();
 }

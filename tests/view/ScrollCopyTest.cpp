@@ -344,6 +344,40 @@ protected:
     }
 };
 
+// A Tab whose paint after it is whole for what the selection changes (it leaves many
+// selected objects, whose marks cover the window) moves no pixels first: the buffer is
+// painted whole at the new place.
+TEST_F(ScrollCopyMovableTest, TabPaintedWholeForItsSelectionMovesNoPixels)
+{
+    FreshDocument();
+    // Small nodes in rows over more than the window, every one selected.
+    int n = 0;
+    for (int y = 100; y <= 400; y += 40) {
+        for (int x = 300; x <= 700; x += 40, ++n)
+            sample::MakeNode(n, SHAPE_RECT, x, y, 8, 8, RGB(200, 220, 250));
+    }
+    ShowSmall(n, 2.0f);
+    for (int i = 0; i < n; ++i)
+        Work(i).bSelected = TRUE;
+    const int from = n / 2;
+    theApp.m_docHeader.nMainSel = from;
+    m_view->horizontalScrollBar()->setValue(Rec(from).xCenter * 2 - 210);
+    m_view->verticalScrollBar()->setValue(Rec(from).yCenter * 2 - 150);
+    m_view->RedrawNow();
+    Client();
+    const POINT before = m_view->GetScrollPosition();
+    RedrawLog log;
+    Key(Qt::Key_Tab);
+    Client();
+    const POINT after = m_view->GetScrollPosition();
+    EXPECT_EQ(theApp.m_docHeader.nMainSel, from + 1);
+    EXPECT_TRUE(before.x != after.x || before.y != after.y) << "the Tab did not scroll";
+    const QStringList& lines = RedrawLog::Lines();
+    EXPECT_EQ(lines.filter(QStringLiteral("scrolled")).size(), 1) << lines.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("whole: scrolled and changed")).size(), 1);
+    ExpectAsFullPaint("Tab");
+}
+
 // What stays on screen is moved, not drawn again: a mark put into the buffer
 // moves with the scroll.
 TEST_F(ScrollCopyMovableTest, PixelsStillOnScreenAreMoved)
