@@ -6,6 +6,8 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -19,6 +21,32 @@ bool SameLook(const QStyleOptionSlider& a, const QStyleOptionSlider& b)
         && a.sliderPosition == b.sliderPosition && a.sliderValue == b.sliderValue && a.singleStep == b.singleStep
         && a.pageStep == b.pageStep && a.upsideDown == b.upsideDown && a.tickPosition == b.tickPosition
         && a.tickInterval == b.tickInterval;
+}
+
+// The picture fnDraw draws on a painter set up as for the bar, size device pixels at the
+// ratio dpr, drawn band by band on images of at most 64 rows: the raster engine hands a
+// fill of more rows to its worker threads, and waking them costs more than the fill (a
+// vertical bar's groove and gradients run down its whole height). Each band's painter
+// is only moved, never clipped: a clip changes how the style shades the slider.
+QImage DrawnInBands(QSize size, qreal dpr, const std::function<void(QPainter&)>& fnDraw)
+{
+    constexpr int kBandRows = 64;
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(dpr);
+    QImage band(size.width(), std::min(kBandRows, size.height()), QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(dpr);
+    const size_t rowBytes = static_cast<size_t>(size.width()) * 4;
+    for (int top = 0; top < size.height(); top += kBandRows) {
+        band.fill(Qt::transparent);
+        {
+            QPainter painter(&band);
+            painter.translate(0, -top / dpr);
+            fnDraw(painter);
+        }
+        for (int y = top; y < std::min(top + kBandRows, size.height()); ++y)
+            std::memcpy(drawn.scanLine(y), band.constScanLine(y - top), rowBytes);
+    }
+    return drawn;
 }
 
 } // namespace
@@ -81,16 +109,13 @@ void CKeptScrollBar::paintEvent(QPaintEvent* event)
     const qreal dpr = devicePixelRatio();
     const QImage* picture = m_pLooks->Find(option, style(), dpr);
     if (!picture) {
-        QImage drawn((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        drawn.setDevicePixelRatio(dpr);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        // As a painter on the bar itself starts.
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setLayoutDirection(layoutDirection());
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        painter.end();
+        QImage drawn = DrawnInBands((QSizeF(size()) * dpr).toSize(), dpr, [&](QPainter& painter) {
+            // As a painter on the bar itself starts.
+            painter.setFont(font());
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setLayoutDirection(layoutDirection());
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        });
         picture = &m_pLooks->Keep(option, style(), dpr, std::move(drawn));
     }
     QPainter painter(this);

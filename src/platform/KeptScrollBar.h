@@ -1,8 +1,9 @@
 // A scroll bar that keeps the pictures of the looks it has been drawn in, and shows a look
 // it has kept by copying it. The property pane's bar comes and goes with every page, in a
-// few looks, and the style draws its gradients down the bar's whole height: the raster
-// engine hands fills that tall to its worker threads, and waking them costs the pane far
-// more than the fill itself.
+// few looks; the canvas's bars take a new look with every scroll and zoom. The style draws
+// its gradients down a bar's whole height: the raster engine hands fills that tall to its
+// worker threads, and waking them costs far more than the fill itself, so a new look is
+// drawn in bands of a few dozen rows.
 #pragma once
 
 #include <QScrollBar>

@@ -9,6 +9,7 @@
 #include "platform/DocumentBase.h"
 #include "platform/DrawnCursor.h"
 #include "platform/FloatToInt.h"
+#include "platform/KeptScrollBar.h"
 #include "platform/MessageBox.h"
 
 #include <QGuiApplication>
@@ -87,6 +88,10 @@ CCorvinView::CCorvinView(QWidget* pParent)
     // The right-button release opens the view's own menus (OnRButtonUp); no context-menu
     // event reaches the view or its parents.
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    // A scroll repaints both bars with the canvas; kept bars draw a look once, without the
+    // raster engine's worker threads (KeptScrollBar.h).
+    setHorizontalScrollBar(new CKeptScrollBar(Qt::Horizontal));
+    setVerticalScrollBar(new CKeptScrollBar(Qt::Vertical));
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
 }

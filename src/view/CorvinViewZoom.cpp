@@ -175,6 +175,11 @@ void CCorvinView::UpdateZoomConsole()
                 line[x] = 0;
         }
     }
+    // Every pixel is opaque or clear, so premultiplied is the same picture; in that form
+    // the engine blends it onto the window's image in one pass. (Straight alpha takes the
+    // engine's span path, which hands the face's 130 rows to its worker threads on every
+    // paint.)
+    m_consoleKeyed.convertTo(QImage::Format_ARGB32_Premultiplied);
 
     emit zoomChanged(percent);
     viewport()->update();

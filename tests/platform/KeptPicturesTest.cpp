@@ -101,15 +101,22 @@ TEST(KeptPictures, AScrollBarShowsWhatAPlainBarShowsAtEveryValueAndRange)
         int maximum;
         int page;
         int value;
+        Qt::Orientation orientation = Qt::Vertical;
     };
+    // The canvas's bars run the window's height and width: a look is drawn in bands of
+    // rows, which must meet without a seam wherever the slider lies.
     const Case cases[] = {
         {"top", {14, 300}, 40, 20, 0},    {"scrolled", {14, 300}, 40, 20, 25},   {"top again", {14, 300}, 40, 20, 0},
         {"end", {14, 300}, 40, 20, 40},   {"longer page", {14, 300}, 40, 35, 0}, {"more rows", {14, 300}, 90, 20, 0},
         {"taller", {14, 420}, 40, 20, 0}, {"wider", {17, 300}, 40, 20, 0},
+        {"window high, slider across a band's edge", {16, 701}, 1000, 60, 97},
+        {"window high, a band of one row at the end", {16, 641}, 1000, 900, 50},
+        {"window wide", {900, 16}, 1000, 300, 410, Qt::Horizontal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (QScrollBar* bar : {static_cast<QScrollBar*>(&kept), static_cast<QScrollBar*>(&sharing), &plain}) {
+            bar->setOrientation(c.orientation);
             bar->resize(c.size);
             bar->setRange(0, c.maximum);
             bar->setPageStep(c.page);
