@@ -4,6 +4,8 @@
 #include "platform/Picture.h"
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -144,6 +146,57 @@ TEST_F(ImageNodeTest, LineFramesTheBox)
     for (int x = 148; x <= 151; ++x)
         found = found || PixelAt(canvas, x, 200) == RGB(0, 255, 0);
     EXPECT_TRUE(found);
+}
+
+// A picture is stretched to its box once and shown from then on as stretched: each way of
+// stretching it (its size, smooth or not, the picture itself) must show its own pixels
+// when drawn again after the others.
+TEST_F(ImageNodeTest, DrawnAgainAPictureShowsItsOwnStretch)
+{
+    const auto stripes = [](QRgb a, QRgb b) {
+        QImage picture(100, 60, QImage::Format_RGB32);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x)
+                picture.setPixel(x, y, (x / 3 + y / 4) % 2 ? a : b);
+        return picture;
+    };
+    const uint32_t first = theApp.m_pictures.Add(Picture::FromImage(stripes(qRgb(255, 0, 0), qRgb(0, 0, 255))));
+    const uint32_t second = theApp.m_pictures.Add(Picture::FromImage(stripes(qRgb(0, 160, 0), qRgb(250, 250, 0))));
+    struct Way {
+        const char* name;
+        int halfWidth;
+        COLORREF key;
+        uint32_t picture;
+    };
+    const Way ways[] = {
+        {"smooth", 40, CLR_NONE_VALUE, first},
+        {"keyed, not smooth", 40, RGB(1, 2, 3), first},
+        {"wider", 45, CLR_NONE_VALUE, first},
+        {"another picture", 40, CLR_NONE_VALUE, second},
+    };
+    const int i = AddNode(SHAPE_IMAGE, 200, 200, 40, 30);
+    const auto draw = [&](const Way& way) {
+        Rec(i).nHalfWidth = way.halfWidth;
+        Rec(i).crTransparent = way.key;
+        Rec(i).pPicture = way.picture;
+        Compute(i);
+        QImage canvas = Canvas(qRgb(0, 0, 0));
+        EXPECT_TRUE(Draw(canvas, i));
+        // The picture reaches the last column it is drawn to (no stripe is black).
+        EXPECT_NE(PixelAt(canvas, 199 + way.halfWidth, 200), RGB(0, 0, 0));
+        return canvas;
+    };
+    std::vector<QImage> drawn;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        drawn.push_back(draw(way));
+        for (size_t k = 0; k + 1 < drawn.size(); ++k)
+            EXPECT_NE(drawn.back(), drawn[k]) << "like " << ways[k].name;
+    }
+    for (size_t k = 0; k < std::size(ways); ++k) {
+        SCOPED_TRACE(ways[k].name);
+        EXPECT_EQ(draw(ways[k]), drawn[k]);
+    }
 }
 
 TEST_F(ImageNodeTest, WithoutAPictureNothingAndNoMarks)
