@@ -1,5 +1,6 @@
 #include "platform/KeptScrollBar.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -96,16 +97,23 @@ void CKeptScrollBar::ShareLooksWith(const CKeptScrollBar& other)
 
 void CKeptScrollBar::paintEvent(QPaintEvent* event)
 {
-    // Under the pointer, or held by it, the bar shows the part the pointer is on, which
-    // only the bar itself knows: it is drawn as always.
-    if (underMouse() || isSliderDown() || QWidget::mouseGrabber() == this) {
-        QScrollBar::paintEvent(event);
-        return;
-    }
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
+    if (isSliderDown()) {
+        // Held by its slider (a drag): the slider shows pressed.
+        option.activeSubControls = QStyle::SC_ScrollBarSlider;
+        option.state |= QStyle::State_Sunken;
+    } else if (m_bHeld || QWidget::mouseGrabber() == this) {
+        // An arrow or the page area held down: which one only the bar itself knows.
+        QScrollBar::paintEvent(event);
+        return;
+    } else if (underMouse()) {
+        // The part under the pointer shows it.
+        option.activeSubControls = style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option,
+                                                                  mapFromGlobal(QCursor::pos()), this);
+    }
     const qreal dpr = devicePixelRatio();
     const QImage* picture = m_pLooks->Find(option, style(), dpr);
     if (!picture) {
@@ -120,4 +128,16 @@ void CKeptScrollBar::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), *picture);
+}
+
+void CKeptScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    m_bHeld = true;
+    QScrollBar::mousePressEvent(event);
+}
+
+void CKeptScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bHeld = false;
+    QScrollBar::mouseReleaseEvent(event);
 }

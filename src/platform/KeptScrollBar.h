@@ -21,8 +21,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct Looks;
     std::shared_ptr<Looks> m_pLooks;
+    // A button went down on the bar and is not up yet.
+    bool m_bHeld = false;
 };

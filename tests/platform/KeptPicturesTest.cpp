@@ -4,7 +4,12 @@
 #include "platform/ItemPictures.h"
 #include "platform/KeptScrollBar.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -129,6 +134,87 @@ TEST(KeptPictures, AScrollBarShowsWhatAPlainBarShowsAtEveryValueAndRange)
     kept.setEnabled(false);
     plain.setEnabled(false);
     EXPECT_EQ(kept.grab().toImage(), plain.grab().toImage()) << "disabled";
+}
+
+// The canvas's bars are drawn from kept looks under the pointer and while their slider is
+// dragged too: each shows the part the pointer is on as a plain bar does.
+TEST(KeptPictures, AScrollBarUnderThePointerOrDraggedShowsWhatAPlainBarShows)
+{
+    CKeptScrollBar kept(Qt::Vertical);
+    QScrollBar plain(Qt::Vertical);
+    int left = 40;
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&kept), &plain}) {
+        bar->setRange(0, 1000);
+        bar->setPageStep(200);
+        bar->setValue(300);
+        // Side by side: the pointer is over one at a time.
+        bar->setGeometry(left, 40, 16, 500);
+        left += 100;
+        bar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    }
+    const auto slider = [](QScrollBar& bar) {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = bar.sliderPosition();
+        option.sliderValue = bar.value();
+        option.pageStep = bar.pageStep();
+        option.singleStep = bar.singleStep();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    };
+    struct Step {
+        const char* what;
+        std::function<void(QScrollBar&)> act;
+    };
+    // The pointer goes where the events happen, as a real one does (a test's press and
+    // drag leave the cursor where it was).
+    const auto point = [](QScrollBar& bar, QPoint at) {
+        QCursor::setPos(bar.mapToGlobal(at));
+        QTest::mouseMove(&bar, at);
+    };
+    const auto pointer = [](QScrollBar& bar) { return bar.mapFromGlobal(QCursor::pos()); };
+    const Step steps[] = {
+        {"pointer on the slider", [&](QScrollBar& bar) { point(bar, slider(bar).center()); }},
+        {"pointer on the page area", [&](QScrollBar& bar) { point(bar, QPoint(8, 480 - 40)); }},
+        {"pointer on the down arrow", [&](QScrollBar& bar) { point(bar, QPoint(8, 495)); }},
+        {"down arrow held",
+         [&](QScrollBar& bar) {
+             point(bar, QPoint(8, 495));
+             QTest::mousePress(&bar, Qt::LeftButton, {}, pointer(bar));
+         }},
+        {"down arrow let go",
+         [&](QScrollBar& bar) {
+             point(bar, QPoint(8, 495));
+             QTest::mouseRelease(&bar, Qt::LeftButton, {}, pointer(bar));
+         }},
+        {"slider held",
+         [&](QScrollBar& bar) {
+             point(bar, slider(bar).center());
+             QTest::mousePress(&bar, Qt::LeftButton, {}, pointer(bar));
+         }},
+        {"slider dragged", [&](QScrollBar& bar) { QTest::mouseMove(&bar, slider(bar).center() + QPoint(0, 37)); }},
+        {"slider let go",
+         [&](QScrollBar& bar) {
+             // The slider followed the pointer: it lies under the pointer's middle.
+             const QPoint at = slider(bar).center();
+             point(bar, at);
+             QTest::mouseRelease(&bar, Qt::LeftButton, {}, at);
+         }},
+    };
+    // Each bar is looked at while the pointer is over it.
+    const auto after = [](const Step& step, QScrollBar& bar) {
+        step.act(bar);
+        QCoreApplication::processEvents();
+        return bar.grab().toImage();
+    };
+    for (const Step& step : steps) {
+        const QImage shown = after(step, kept);
+        EXPECT_EQ(shown, after(step, plain)) << step.what;
+        EXPECT_EQ(kept.value(), plain.value()) << step.what;
+    }
 }
 
 } // namespace
