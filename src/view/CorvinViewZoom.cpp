@@ -166,8 +166,11 @@ void CCorvinView::UpdateZoomConsole()
         }
     }
 
-    // The face is drawn keyed on its transparent colour: made see-through once here.
-    m_consoleKeyed = m_consoleWork.convertToFormat(QImage::Format_ARGB32);
+    // The face is drawn keyed on its transparent colour: made see-through once here. The
+    // face is opaque, so premultiplied holds the same pixels, and in that form the engine
+    // blends it onto the window's image in one pass (straight alpha takes the engine's span
+    // path, which hands the face's 130 rows to its worker threads on every paint).
+    m_consoleKeyed = m_consoleWork.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < m_consoleKeyed.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(m_consoleKeyed.scanLine(y));
         for (int x = 0; x < m_consoleKeyed.width(); ++x) {
@@ -175,11 +178,6 @@ void CCorvinView::UpdateZoomConsole()
                 line[x] = 0;
         }
     }
-    // Every pixel is opaque or clear, so premultiplied is the same picture; in that form
-    // the engine blends it onto the window's image in one pass. (Straight alpha takes the
-    // engine's span path, which hands the face's 130 rows to its worker threads on every
-    // paint.)
-    m_consoleKeyed.convertTo(QImage::Format_ARGB32_Premultiplied);
 
     emit zoomChanged(percent);
     viewport()->update();
