@@ -1,7 +1,10 @@
 #include "graphics/Blit.h"
 
 #include <QPainter>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -152,4 +155,48 @@ QRect DeviceAreaInPainter(QPainter* pDC)
         return {};
     const QRectF all(0, 0, device->width(), device->height());
     return pDC->deviceTransform().inverted().mapRect(all).toAlignedRect();
+}
+
+void CopyImagePixels(QImage& to, QPoint at, const QImage& from, const QRect& rect)
+{
+    if (rect.isEmpty())
+        return;
+    uchar* d = to.bits() + at.y() * to.bytesPerLine() + at.x() * 4;
+    const uchar* s = from.constBits() + rect.y() * from.bytesPerLine() + rect.x() * 4;
+    for (int y = 0; y < rect.height(); ++y, d += to.bytesPerLine(), s += from.bytesPerLine())
+        std::memcpy(d, s, static_cast<size_t>(rect.width()) * 4);
+}
+
+namespace {
+
+// Each of the four bytes of x times a / 255, rounded as the paint engine rounds them.
+inline uint32_t ByteTimes(uint32_t x, uint32_t a)
+{
+    uint32_t t = (x & 0xFF00FFu) * a;
+    t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    x = ((x >> 8) & 0xFF00FFu) * a;
+    x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return x | t;
+}
+
+} // namespace
+
+void LayPremultiplied(QImage& to, QPoint at, const QImage& image, const QRect& within)
+{
+    const QRect area = QRect(at, image.size()) & within & to.rect();
+    if (area.isEmpty())
+        return;
+    const uchar* from = image.constBits() + (area.top() - at.y()) * image.bytesPerLine() + (area.left() - at.x()) * 4;
+    uchar* onto = to.bits() + area.top() * to.bytesPerLine() + area.left() * 4;
+    for (int y = 0; y < area.height(); ++y, from += image.bytesPerLine(), onto += to.bytesPerLine()) {
+        const auto* s = reinterpret_cast<const uint32_t*>(from);
+        auto* d = reinterpret_cast<uint32_t*>(onto);
+        for (int x = 0; x < area.width(); ++x) {
+            const uint32_t p = s[x];
+            if (p >= 0xFF000000u)
+                d[x] = p;
+            else if (p != 0)
+                d[x] = p + ByteTimes(d[x], 255 - (p >> 24));
+        }
+    }
 }

@@ -31,3 +31,12 @@ void CopyFromDevice(QPainter* pDC, int x, int y, QImage& out);
 // The painter's device in the painter's coordinates: what a paint can show. Empty when
 // the painter has no device.
 QRect DeviceAreaInPainter(QPainter* pDC);
+
+// Copies the pixels of the 32-bit image `from` within `rect` into the 32-bit image `to`,
+// the rectangle's top left at `at`. Both must hold the rectangle.
+void CopyImagePixels(QImage& to, QPoint at, const QImage& from, const QRect& rect);
+
+// Lays the premultiplied image over the 32-bit image `to` with its top left at `at`, only
+// within `within` (the pixels of `to`), as a painter laying it there with its default
+// composition gives them.
+void LayPremultiplied(QImage& to, QPoint at, const QImage& image, const QRect& within);

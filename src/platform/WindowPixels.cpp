@@ -96,39 +96,41 @@ xcb_connection_t* ApplicationConnection()
 
 } // namespace
 
-bool SendWindowPixels(QWidget* pWindow, const QImage& image, const QRegion& region)
+bool SendWindowPixels(QWidget* pWindow, const QImage& image, std::span<const QRect> rects)
 {
     xcb_connection_t* pConnection = ApplicationConnection();
     if (pConnection == nullptr || pWindow == nullptr || !pWindow->isWindow() || pWindow->windowHandle() == nullptr
         || pWindow->windowHandle()->devicePixelRatio() != 1.0)
         return false;
-    return SendXWindowPixels(pConnection, static_cast<xcb_window_t>(pWindow->winId()), image, region);
+    return SendXWindowPixels(pConnection, static_cast<xcb_window_t>(pWindow->winId()), image, rects);
 }
 
-bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QImage& image, const QRegion& region)
+bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QImage& image, std::span<const QRect> rects)
 {
     const WindowTarget& target = TargetFor(pConnection, window);
     if (!target.bSuits)
         return false;
-    if (region.isEmpty())
+    if (rects.empty())
         return true;
     // The top byte of a pixel is no colour at depth 24: the server leaves it aside, as it
     // does when the toolkit sends the same image.
     const bool rgb32 = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
     if (!rgb32 || image.devicePixelRatio() != 1.0
-        || image.width() > 0x7FFF || image.height() > 0x7FFF || !image.rect().contains(region.boundingRect()))
+        || image.width() > 0x7FFF || image.height() > 0x7FFF)
         return false;
 
     // A request holds no more than the server allows: a tall rectangle goes in bands of
     // rows.
     constexpr uint32_t kHeaderBytes = 24;
     const uint32_t maxBytes = target.nMaxBytes;
-    for (const QRect& r : region) {
-        if (static_cast<uint32_t>(r.width()) * 4 + kHeaderBytes > maxBytes)
+    for (const QRect& r : rects) {
+        if (!r.isEmpty() && (!image.rect().contains(r) || static_cast<uint32_t>(r.width()) * 4 + kHeaderBytes > maxBytes))
             return false;
     }
     static std::vector<uint8_t> s_rows; // the GUI thread's alone, kept between frames
-    for (const QRect& r : region) {
+    for (const QRect& r : rects) {
+        if (r.isEmpty())
+            continue;
         const uint32_t rowBytes = static_cast<uint32_t>(r.width()) * 4;
         const int bandRows = static_cast<int>(std::min<uint32_t>((maxBytes - kHeaderBytes) / rowBytes, 1u << 15));
         for (int top = r.top(); top <= r.bottom(); top += bandRows) {

@@ -8,22 +8,23 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 
 #include <cstdint>
+#include <span>
 
 class QWidget;
 struct xcb_connection_t;
 
-// Sends the rectangles of `region` (the window's coordinates) of `image`, the picture of
-// the whole window, to the top-level window pWindow; true when they went. False, and
-// nothing sent, when the window is not on an X server, its pixels are not kept as the
-// server takes them (the window's depth 24 of 8-bit red, green and blue in 32-bit pixels,
-// the image's pixels 32-bit of the same order, one device pixel per pixel) or the region
-// reaches beyond the image. An empty region sends nothing and tells whether the window
-// could take pixels.
-bool SendWindowPixels(QWidget* pWindow, const QImage& image, const QRegion& region);
+// Sends the rectangles `rects` (the window's coordinates; they may overlap) of `image`,
+// the picture of the whole window, to the top-level window pWindow; true when they went.
+// False, and nothing sent, when the window is not on an X server, its pixels are not kept
+// as the server takes them (the window's depth 24 of 8-bit red, green and blue in 32-bit
+// pixels, the image's pixels 32-bit of the same order, one device pixel per pixel) or a
+// rectangle reaches beyond the image. No rectangles sends nothing and tells whether the
+// window could take pixels.
+bool SendWindowPixels(QWidget* pWindow, const QImage& image, std::span<const QRect> rects);
 
-// The same for the X window `window` of the connection: the rectangles of `region` (the
+// The same for the X window `window` of the connection: the rectangles `rects` (the
 // window's coordinates) of `image`. False, and nothing sent, where SendWindowPixels says.
-bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QImage& image, const QRegion& region);
+bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QImage& image, std::span<const QRect> rects);

@@ -75,6 +75,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CBalloonTip;
@@ -350,6 +351,8 @@ public:
     POINT ClampConsolePosition(int x, int y) const;
     // The ring about the console at c (client pixels) while the console is active.
     void DrawConsoleRing(QPainter* pDC, POINT c);
+    // The client pixels the console, shown where the header puts it, and its ring draw on.
+    QRect ConsoleReach() const;
     // Scroll-bar notifications: bEnd is the end of a scroll (the button released).
     void OnHScroll(bool bEnd);
     void OnVScroll(bool bEnd);
@@ -408,8 +411,8 @@ public:
         std::function<bool(const QPoint& ptGlobal)> fnHelpCovers;
         std::function<uint32_t()> fnSeed;
         // Sends pixels of the top-level window's image to the display straight
-        // (platform/WindowPixels.h); false when it cannot. An empty region asks whether it can.
-        std::function<bool(QWidget* pWindow, const QImage& image, const QRegion& region)> fnSendPixels;
+        // (platform/WindowPixels.h); false when it cannot. No rectangles asks whether it can.
+        std::function<bool(QWidget* pWindow, const QImage& image, std::span<const QRect> rects)> fnSendPixels;
     };
     void SetHoverLink(HoverLink link) { m_hoverLink = std::move(link); }
     const HoverLink& GetHoverLink() const { return m_hoverLink; }
@@ -431,6 +434,13 @@ public:
     // at once, outside the widgets' repaint; false, and nothing painted, where the frame
     // must go through a repaint of the viewport.
     bool PaintFrameIntoWindow(const QRegion& frame);
+    // The frame's parts (client pixels) written into the top-level window's image as the
+    // back buffer's pixels with fnLayDots(image, where the client's top left lies in it,
+    // within) laying the dots over them, and sent to the display, with no painter; false,
+    // and nothing painted, where anything else draws within the parts or the pixels cannot
+    // be written so.
+    bool PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& parts,
+                            const std::function<void(QImage&, QPoint, const QRect&)>& fnLayDots);
     // A tick of the animation's timer: the comets moved on by the steps due since the
     // last frame, the next frame drawn.
     void TickHoverAnimation();

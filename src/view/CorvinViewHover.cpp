@@ -9,6 +9,7 @@
 #include "document/DisplaySwitches.h"
 #include "document/DocTables.h"
 #include "edit/HoverRules.h"
+#include "graphics/Blit.h"
 #include "platform/BalloonTip.h"
 #include "platform/FloatToInt.h"
 
@@ -223,6 +224,20 @@ std::array<QRect, HOVER_ELEMENTS> CCorvinView::HoverTrailBoxes() const
     return boxes;
 }
 
+namespace {
+
+// The frame's parts as one region: the rectangles a painter's clip and the window's
+// repaint take.
+QRegion FrameRegion(const std::array<QRect, HOVER_ELEMENTS>& parts)
+{
+    QRegion frame;
+    for (const QRect& part : parts)
+        frame += part;
+    return frame;
+}
+
+} // namespace
+
 void CCorvinView::DrawHoverAnimation()
 {
     const double radius = HoverDotRadius();
@@ -235,48 +250,59 @@ void CCorvinView::DrawHoverAnimation()
     // to send to the display than one of the many their union cuts into. The first frame
     // paints the whole area, over whatever covered it before.
     const std::array<QRect, HOVER_ELEMENTS> boxes = HoverTrailBoxes();
-    QRegion frame;
+    std::array<QRect, HOVER_ELEMENTS> parts{};
     if (m_rcSaveUnder == area) {
         for (int e = 0; e < elements; ++e)
-            frame += m_arcHoverTrail[e] | boxes[e];
+            parts[e] = m_arcHoverTrail[e] | boxes[e];
     } else {
-        frame = QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)).normalized();
+        parts[0] = QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)).normalized();
     }
     m_arcHoverTrail = boxes;
     m_rcSaveUnder = area;
+    // Each dot of the frame, in the order they are laid, as its image and its top left.
+    const auto eachDot = [this, steps, elements, radius](const auto& fnLay) {
+        const HoverDotImages& images = DotImages(radius);
+        for (int e = 0; e < elements; ++e) {
+            for (int k = 0; k < HOVER_TRAIL; ++k) {
+                const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
+                if (!(p == HOVER_HIDDEN))
+                    fnLay(images.images[e][k], QPoint(p.x - images.nOrigin, p.y - images.nOrigin));
+            }
+        }
+    };
     // Every dot lies within its comet's box, which lies within the frame. The dots are
-    // drawn part by part of the frame, each part a rectangle: under a clip of one
+    // drawn part by part of the frame's region, each part a rectangle: under a clip of one
     // rectangle an image is blended at once, under a clip of many row by row. A dot that
     // two parts share gets each of its pixels from one of them, as it would from a
     // single draw. A painter without a clip of its own (the paint's region still
     // applies) takes each part as its clip in place of the last, which spares keeping
     // and restoring its state part by part.
-    m_fnOverlay = [this, steps, elements, radius, frame](QPainter* pDC) {
-        const HoverDotImages& images = DotImages(radius);
-        const int side = 2 * images.nOrigin + 1;
+    m_fnOverlay = [eachDot, parts](QPainter* pDC) {
         const bool clipped = pDC->hasClipping();
-        for (const QRect& part : frame) {
+        for (const QRect& part : FrameRegion(parts)) {
             if (clipped) {
                 pDC->save();
                 pDC->setClipRect(part, Qt::IntersectClip);
             } else {
                 pDC->setClipRect(part, Qt::ReplaceClip);
             }
-            for (int e = 0; e < elements; ++e) {
-                for (int k = 0; k < HOVER_TRAIL; ++k) {
-                    const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
-                    const QRect dot(p.x - images.nOrigin, p.y - images.nOrigin, side, side);
-                    if (!(p == HOVER_HIDDEN) && dot.intersects(part))
-                        pDC->drawImage(dot.topLeft(), images.images[e][k]);
-                }
-            }
+            eachDot([&](const QImage& dot, QPoint at) {
+                if (QRect(at, dot.size()).intersects(part))
+                    pDC->drawImage(at, dot);
+            });
             if (clipped)
                 pDC->restore();
         }
     };
     // An animation's frame is painted at once rather than after the events waiting.
-    if (!PaintFrameIntoWindow(frame))
-        viewport()->repaint(frame);
+    const auto layDots = [&eachDot](QImage& image, QPoint offset, const QRect& within) {
+        eachDot([&](const QImage& dot, QPoint at) { LayPremultiplied(image, at + offset, dot, within); });
+    };
+    if (!PaintFrameStraight(parts, layDots)) {
+        const QRegion frame = FrameRegion(parts);
+        if (!PaintFrameIntoWindow(frame))
+            viewport()->repaint(frame);
+    }
     StepHoverComets(1);
 }
 
@@ -314,8 +340,7 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
     // show within the region (a widget of its own over the canvas, a native child window)
     // or the window is not shown, the repaint does it.
     QWidget* pWindow = window();
-    if (!m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), frame)
-        || !m_hoverLink.fnSendPixels(pWindow, QImage(), QRegion()))
+    if (!m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), frame) || !m_hoverLink.fnSendPixels(pWindow, QImage(), {}))
         return false;
     // The comets of an object at the canvas's edge run past the viewport, over the scroll
     // bars and rulers: a repaint keeps to what the viewport shows, and so does the frame.
@@ -347,7 +372,61 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
     engine->setSystemClip(QRegion());
     NoteWindowPaint(shown);
     store->endPaint();
-    if (!m_hoverLink.fnSendPixels(pWindow, *static_cast<const QImage*>(device), inWindow))
+    if (!m_hoverLink.fnSendPixels(pWindow, *static_cast<const QImage*>(device), {inWindow.begin(), inWindow.end()}))
+        store->flush(inWindow, pWindow->windowHandle());
+    return true;
+}
+
+bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& parts,
+                                     const std::function<void(QImage&, QPoint, const QRect&)>& fnLayDots)
+{
+    // Sixty times a second, setting up a painter, its clips and the frame's region cost
+    // more than the few pixels a frame has: where the frame is the buffer's pixels with
+    // the dots over them and nothing else, they are written straight.
+    QRect bound;
+    for (const QRect& part : parts)
+        bound |= part;
+    QWidget* pWindow = window();
+    if (bound.isEmpty() || !m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), QRegion(bound))
+        || !m_hoverLink.fnSendPixels(pWindow, QImage(), {}) || (m_bConsoleShown && ConsoleReach().intersects(bound)))
+        return false;
+    // Nothing of the window lies over the viewport, and the buffer is the client's.
+    const QRegion visible = viewport()->visibleRegion();
+    UpdateBackBuffer();
+    if (visible.rectCount() != 1 || m_backBuffer.format() != QImage::Format_RGB32
+        || m_backBuffer.size() != viewport()->size())
+        return false;
+    // The comets of an object at the canvas's edge run past the viewport, as in a repaint.
+    const QRect shown = bound & visible.boundingRect();
+    if (shown.isEmpty())
+        return true;
+    QBackingStore* store = pWindow->backingStore();
+    const QPoint offset = viewport()->mapTo(pWindow, QPoint(0, 0));
+    const QRect inWindow = shown.translated(offset);
+    store->beginPaint(inWindow);
+    QPaintDevice* device = store->paintDevice();
+    QImage* image = device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    if (image == nullptr
+        || (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        || image->devicePixelRatio() != 1.0 || !image->rect().contains(inWindow)) {
+        store->endPaint();
+        return false;
+    }
+    // Parts that overlap are each written whole: the pixels they share come out the same.
+    std::array<QRect, HOVER_ELEMENTS> sent{};
+    size_t count = 0;
+    for (const QRect& part : parts) {
+        const QRect r = part & shown;
+        if (r.isEmpty())
+            continue;
+        CopyImagePixels(*image, r.topLeft() + offset, m_backBuffer, r);
+        fnLayDots(*image, offset, r.translated(offset));
+        sent[count++] = r.translated(offset);
+    }
+    // A frame reaching over the whole client is told as the region it paints.
+    NoteWindowPaint(shown.contains(viewport()->rect()) ? FrameRegion(parts) & shown : QRegion(shown));
+    store->endPaint();
+    if (!m_hoverLink.fnSendPixels(pWindow, *image, {sent.data(), count}))
         store->flush(inWindow, pWindow->windowHandle());
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "document/DisplaySwitches.h"
 #include "document/DocTables.h"
+#include "graphics/Blit.h"
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
 #include "graphics/KeptFills.h"
@@ -144,17 +145,20 @@ std::optional<QRegion> CCorvinView::UpdateBufferForRedraw()
         return std::nullopt;
     const QRegion parts = *m_bufferParts + m_overlaySeen;
     // The console is drawn over the copy whole, never cut by a part.
-    if (m_bConsoleShown) {
-        constexpr int kConsoleReach = 76;
-        const DocHeader& h = Doc().m_docHeader;
-        const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
-        const QRect console(c.x - kConsoleReach, c.y - kConsoleReach, 2 * kConsoleReach + 1, 2 * kConsoleReach + 1);
-        if (parts.intersects(console | QRect(c.x - 65, c.y - 65, m_consoleKeyed.width(), m_consoleKeyed.height())))
-            return std::nullopt;
-    }
+    if (m_bConsoleShown && parts.intersects(ConsoleReach()))
+        return std::nullopt;
     m_windowKey = WindowKeyNow();
     m_overlaySeen = QRegion();
     return parts;
+}
+
+QRect CCorvinView::ConsoleReach() const
+{
+    constexpr int kRingReach = 76;
+    const DocHeader& h = Doc().m_docHeader;
+    const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
+    const QRect ring(c.x - kRingReach, c.y - kRingReach, 2 * kRingReach + 1, 2 * kRingReach + 1);
+    return ring | QRect(c.x - 65, c.y - 65, m_consoleKeyed.width(), m_consoleKeyed.height());
 }
 
 bool CCorvinView::EnsureBackBuffer()
@@ -290,15 +294,6 @@ namespace {
 bool SameLayout(const QImage& a, const QImage& b)
 {
     return !a.isNull() && a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine();
-}
-
-// Copies the pixels of `from` in the rectangle into the 32-bit image with the rectangle's
-// top left at `at`.
-void CopyPixels(QImage& image, QPoint at, const QImage& from, const QRect& rect)
-{
-    for (int y = 0; y < rect.height(); ++y)
-        std::memcpy(image.scanLine(at.y() + y) + at.x() * 4, from.constScanLine(rect.y() + y) + rect.x() * 4,
-                    static_cast<size_t>(rect.width()) * 4);
 }
 
 // TRUE when the parts cover so much of a w x h buffer that painting it whole costs little
@@ -519,14 +514,14 @@ void CCorvinView::RepaintDamage()
     }
     if (!region.isEmpty()) {
         for (const QRect& area : region)
-            CopyPixels(m_redrawImage, area.topLeft(), m_backdrop, area);
+            CopyImagePixels(m_redrawImage, area.topLeft(), m_backdrop, area);
         // Only the parts are copied: a drawing step that lands in none of them is left out.
         const PaintWindowScope window(&m_redrawImage, region);
         DrawObjectsAndMargins(&p, options, s, w, hgt);
     }
     p.end();
     for (const QRect& area : region)
-        CopyPixels(m_backBuffer, area.topLeft(), m_redrawImage, area);
+        CopyImagePixels(m_backBuffer, area.topLeft(), m_redrawImage, area);
     m_damage.RestoreUnchanged();
     if (!m_damage.EndPaint(*damage)) {
         qCDebug(lcRedraw) << "whole: a changed object drew beyond the parts";
@@ -682,7 +677,7 @@ void CCorvinView::PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& p
         p.setBackgroundMode(Qt::TransparentMode);
         DrawDocumentBackdrop(&p, options, m_apTexture);
         p.end();
-        CopyPixels(backdrop, part.topLeft(), piece, piece.rect());
+        CopyImagePixels(backdrop, part.topLeft(), piece, piece.rect());
     }
 }
 

@@ -125,4 +125,40 @@ TEST(KeyedBlit, CopyOntoItsOwnSourceReadsTheSourceAsItWas)
     EXPECT_EQ(canvas, expected);
 }
 
+// An image of every alpha, laid over opaque and translucent pixels of every sort, gives the
+// pixels a painter laying it there gives, and none beyond the rectangle it is kept to.
+TEST(LayPremultiplied, LaysAnImageAsThePainterDoes)
+{
+    QImage straight(256, 12, QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        for (int x = 0; x < straight.width(); ++x)
+            straight.setPixel(x, y, qRgba((y * 97 + x * 13) & 255, (y * 41 + 200) & 255, (x * 7 + y * 29) & 255, x));
+    }
+    const QImage image = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(format);
+        QImage under(300, 40, QImage::Format_ARGB32);
+        for (int y = 0; y < under.height(); ++y) {
+            for (int x = 0; x < under.width(); ++x)
+                under.setPixel(x, y, qRgba((x * 31 + y) & 255, (x ^ y * 5) & 255, (y * 53) & 255, 255 - (x + y) % 70));
+        }
+        under = under.convertToFormat(format);
+        const struct {
+            QPoint at;
+            QRect within;
+        } cases[] = {{QPoint(20, 10), under.rect()}, {QPoint(-30, 25), QRect(5, 3, 200, 30)}};
+        for (const auto& c : cases) {
+            QImage expected = under;
+            {
+                QPainter p(&expected);
+                p.setClipRect(c.within);
+                p.drawImage(c.at, image);
+            }
+            QImage laid = under;
+            LayPremultiplied(laid, c.at, image, c.within);
+            EXPECT_EQ(laid, expected) << c.at.x();
+        }
+    }
+}
+
 } // namespace

@@ -6,13 +6,14 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QRegion>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -85,24 +86,28 @@ QImage Pattern(QImage::Format format)
     return image;
 }
 
-// Each rectangle of the region shows on the window as the image holds it, at its own
-// place, every other pixel as it was, for both 32-bit layouts the window's image comes in.
-TEST_F(WindowPixelsTest, TheRegionShowsOnTheWindowAsTheImageHoldsItAndNothingElseChanges)
+// Each rectangle shows on the window as the image holds it, at its own place (two of them
+// overlapping), every other pixel as it was, for both 32-bit layouts the window's image
+// comes in.
+TEST_F(WindowPixelsTest, TheRectanglesShowOnTheWindowAsTheImageHoldsThemAndNothingElseChanges)
 {
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
         SCOPED_TRACE(format);
         const QImage image = Pattern(format);
-        const QRegion region =
-            QRegion(10, 20, 50, 30) + QRegion(100, 0, 1, kHeight) + QRegion(kWidth - 40, kHeight - 25, 40, 25);
+        const std::vector<QRect> rects{QRect(10, 20, 50, 30), QRect(40, 30, 30, 30), QRect(100, 0, 1, kHeight),
+                                       QRect(kWidth - 40, kHeight - 25, 40, 25)};
+        const auto sent = [&](QPoint at) {
+            return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.contains(at); });
+        };
         // The window can take pixels; asking sends nothing.
-        EXPECT_TRUE(SendXWindowPixels(m_pConnection, m_window, QImage(), QRegion()));
-        ASSERT_TRUE(SendXWindowPixels(m_pConnection, m_window, image, region));
+        EXPECT_TRUE(SendXWindowPixels(m_pConnection, m_window, QImage(), {}));
+        ASSERT_TRUE(SendXWindowPixels(m_pConnection, m_window, image, rects));
         const std::vector<uint32_t> window = WindowPixels();
         ASSERT_EQ(window.size(), static_cast<size_t>(kWidth) * kHeight);
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
-                const uint32_t want = region.contains(QPoint(x, y)) ? image.pixel(x, y) & 0xFFFFFFu : kBlack;
+                const uint32_t want = sent(QPoint(x, y)) ? image.pixel(x, y) & 0xFFFFFFu : kBlack;
                 wrong += window[static_cast<size_t>(y) * kWidth + x] == want ? 0 : 1;
             }
         }
@@ -110,7 +115,7 @@ TEST_F(WindowPixelsTest, TheRegionShowsOnTheWindowAsTheImageHoldsItAndNothingEls
         // Black again for the next layout.
         QImage black(kWidth, kHeight, format);
         black.fill(Qt::black);
-        ASSERT_TRUE(SendXWindowPixels(m_pConnection, m_window, black, region));
+        ASSERT_TRUE(SendXWindowPixels(m_pConnection, m_window, black, rects));
     }
 }
 
@@ -123,16 +128,18 @@ TEST_F(WindowPixelsTest, PixelsTheServerCannotTakeAsTheyStandAreNotSent)
     const struct {
         const char* what;
         QImage image;
-        QRegion region;
+        QRect rect;
     } cases[] = {
-        {"24-bit pixels", Pattern(QImage::Format_RGB888), QRegion(0, 0, 10, 10)},
-        {"straight alpha", Pattern(QImage::Format_ARGB32), QRegion(0, 0, 10, 10)},
-        {"two device pixels a pixel", scaled, QRegion(0, 0, 10, 10)},
-        {"beyond the image", Pattern(QImage::Format_RGB32), QRegion(kWidth - 5, 0, 10, 10)},
+        {"24-bit pixels", Pattern(QImage::Format_RGB888), QRect(0, 0, 10, 10)},
+        {"straight alpha", Pattern(QImage::Format_ARGB32), QRect(0, 0, 10, 10)},
+        {"two device pixels a pixel", scaled, QRect(0, 0, 10, 10)},
+        {"beyond the image", Pattern(QImage::Format_RGB32), QRect(kWidth - 5, 0, 10, 10)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(SendXWindowPixels(m_pConnection, m_window, c.image, c.region));
+        // The rectangle that cannot be sent comes after one that could: neither goes.
+        const QRect rects[] = {QRect(0, 0, 5, 5), c.rect};
+        EXPECT_FALSE(SendXWindowPixels(m_pConnection, m_window, c.image, rects));
     }
     const std::vector<uint32_t> window = WindowPixels();
     ASSERT_EQ(window.size(), static_cast<size_t>(kWidth) * kHeight);

@@ -240,13 +240,14 @@ TEST_F(HoverViewTest, FramesSentStraightShowEveryFrameWholeOnTheDisplayAndInTheW
     CCorvinView::HoverLink link = m_view->GetHoverLink();
     StandIn(
         link.fnSendPixels,
-        [&](QWidget* pTo, const QImage& image, const QRegion& region) {
+        [&](QWidget* pTo, const QImage& image, std::span<const QRect> rects) {
             EXPECT_EQ(pTo, pWindow);
-            sent += region;
             QPainter p(&display);
             p.setCompositionMode(QPainter::CompositionMode_Source);
-            for (const QRect& r : region)
+            for (const QRect& r : rects) {
+                sent += r;
                 p.drawImage(r.topLeft(), image, r);
+            }
             return true;
         },
         "fnSendPixels");
@@ -301,8 +302,9 @@ TEST_F(HoverViewTest, FramesSentStraightKeepWithinTheViewportAtItsEdge)
     CCorvinView::HoverLink link = m_view->GetHoverLink();
     StandIn(
         link.fnSendPixels,
-        [&](QWidget*, const QImage&, const QRegion& region) {
-            sent += region;
+        [&](QWidget*, const QImage&, std::span<const QRect> rects) {
+            for (const QRect& r : rects)
+                sent += r;
             return true;
         },
         "fnSendPixels");
