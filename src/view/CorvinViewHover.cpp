@@ -259,14 +259,16 @@ void CCorvinView::DrawHoverAnimation()
     }
     m_arcHoverTrail = boxes;
     m_rcSaveUnder = area;
-    // Each dot of the frame, in the order they are laid, as its image and its top left.
+    // Each dot of the frame, in the order they are laid, as its image and the box it is
+    // laid in.
     const auto eachDot = [this, steps, elements, radius](const auto& fnLay) {
         const HoverDotImages& images = DotImages(radius);
+        const QSize side(2 * images.nOrigin + 1, 2 * images.nOrigin + 1);
         for (int e = 0; e < elements; ++e) {
             for (int k = 0; k < HOVER_TRAIL; ++k) {
                 const POINT p = m_aptHover[e][HoverTrailIndex(steps[e], k)];
                 if (!(p == HOVER_HIDDEN))
-                    fnLay(images.images[e][k], QPoint(p.x - images.nOrigin, p.y - images.nOrigin));
+                    fnLay(images.images[e][k], QRect(QPoint(p.x - images.nOrigin, p.y - images.nOrigin), side));
             }
         }
     };
@@ -286,9 +288,9 @@ void CCorvinView::DrawHoverAnimation()
             } else {
                 pDC->setClipRect(part, Qt::ReplaceClip);
             }
-            eachDot([&](const QImage& dot, QPoint at) {
-                if (QRect(at, dot.size()).intersects(part))
-                    pDC->drawImage(at, dot);
+            eachDot([&](const QImage& dot, const QRect& box) {
+                if (box.intersects(part))
+                    pDC->drawImage(box.topLeft(), dot);
             });
             if (clipped)
                 pDC->restore();
@@ -296,7 +298,10 @@ void CCorvinView::DrawHoverAnimation()
     };
     // An animation's frame is painted at once rather than after the events waiting.
     const auto layDots = [&eachDot](QImage& image, QPoint offset, const QRect& within) {
-        eachDot([&](const QImage& dot, QPoint at) { LayPremultiplied(image, at + offset, dot, within); });
+        eachDot([&](const QImage& dot, const QRect& box) {
+            if (box.translated(offset).intersects(within))
+                LayPremultiplied(image, box.topLeft() + offset, dot, within);
+        });
     };
     if (!PaintFrameStraight(parts, layDots)) {
         const QRegion frame = FrameRegion(parts);
