@@ -14,6 +14,7 @@
 #include <QTest>
 #include <array>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -81,6 +82,59 @@ protected:
             }
         }
         return image;
+    }
+
+    // What is sent goes to `display`, which stands for the display's picture of the window:
+    // each rectangle sent is copied there from the image as it stands, and added to `sent`.
+    void SendTo(QImage& display, QRegion& sent)
+    {
+        QWidget* pWindow = m_view->window();
+        CCorvinView::HoverLink link = m_view->GetHoverLink();
+        StandIn(
+            link.fnSendPixels,
+            [&display, &sent, pWindow](QWidget* pTo, const QImage& image, std::span<const QRect> rects) {
+                EXPECT_EQ(pTo, pWindow);
+                QPainter p(&display);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                for (const QRect& r : rects) {
+                    sent += r;
+                    p.drawImage(r.topLeft(), image, r);
+                }
+                return true;
+            },
+            "fnSendPixels");
+        m_view->SetHoverLink(std::move(link));
+    }
+
+    // The display first shows the window as a whole paint leaves it; then over more frames
+    // than a comet's loop has steps, each frame sends pixels within the comets' area, and
+    // both the display and the window's image show the discs over `under` (the client as
+    // it shows with no comets). fnEachFrame checks more after each frame.
+    void CheckFramesSent(QImage& display, QRegion& sent, const QImage& under, const std::function<void()>& fnEachFrame)
+    {
+        QWidget* pWindow = m_view->window();
+        const auto windowImage = [pWindow] {
+            return *static_cast<const QImage*>(pWindow->backingStore()->paintDevice());
+        };
+        pWindow->repaint();
+        display = windowImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area = Area(m_view->m_rcHoverArea);
+        const QRect client(m_view->viewport()->mapTo(pWindow, QPoint(0, 0)), m_view->viewport()->size());
+        const auto shown = [&](const QImage& image) {
+            return image.copy(client).convertToFormat(QImage::Format_RGB32);
+        };
+        for (int frame = 0; frame < HOVER_LOOP + 5; ++frame) {
+            SCOPED_TRACE(frame);
+            sent = QRegion();
+            const std::array<int, HOVER_ELEMENTS> steps = m_view->m_anHoverStep;
+            m_view->DrawHoverAnimation();
+            fnEachFrame();
+            ASSERT_FALSE(sent.isEmpty());
+            EXPECT_TRUE(area.translated(client.topLeft()).contains(sent.boundingRect()));
+            const QImage expected = WithDiscs(under, area, steps).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown(display), expected);
+            ASSERT_EQ(shown(windowImage()), expected);
+        }
     }
 
     int m_node = -1;
@@ -234,55 +288,21 @@ TEST_F(HoverViewTest, FramesSentStraightShowEveryFrameWholeOnTheDisplayAndInTheW
     QCoreApplication::sendPostedEvents();
     QWidget* pWindow = m_view->window();
     ASSERT_EQ(m_view->viewport()->mapTo(pWindow, QPoint(0, 0)), QPoint(7, 7));
-    const auto windowImage = [pWindow] { return *static_cast<const QImage*>(pWindow->backingStore()->paintDevice()); };
-    QImage display(pWindow->size(), QImage::Format_RGB32);
+    QImage display;
     QRegion sent;
-    CCorvinView::HoverLink link = m_view->GetHoverLink();
-    StandIn(
-        link.fnSendPixels,
-        [&](QWidget* pTo, const QImage& image, std::span<const QRect> rects) {
-            EXPECT_EQ(pTo, pWindow);
-            QPainter p(&display);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            for (const QRect& r : rects) {
-                sent += r;
-                p.drawImage(r.topLeft(), image, r);
-            }
-            return true;
-        },
-        "fnSendPixels");
-    m_view->SetHoverLink(std::move(link));
+    SendTo(display, sent);
     MoveTo(QPoint(300, 200));
     ASSERT_EQ(m_view->m_nHoverObject, m_node);
     m_view->killTimer(m_view->m_nTimerId);
     m_view->m_nTimerId = 0;
-    // The display shows the window as a whole paint leaves it.
-    pWindow->repaint();
-    display = windowImage().convertToFormat(QImage::Format_RGB32);
-    const QRect area = Area(m_view->m_rcHoverArea);
-    const QRect client(m_view->viewport()->mapTo(pWindow, QPoint(0, 0)), m_view->viewport()->size());
-    const QImage back = Back().copy();
     int paints = 0;
     PaintSpy spy([&](const QRegion&) { ++paints; });
     m_view->viewport()->installEventFilter(&spy);
-    const auto shown = [&](const QImage& image) { return image.copy(client).convertToFormat(QImage::Format_RGB32); };
-    for (int frame = 0; frame < HOVER_LOOP + 5; ++frame) {
-        SCOPED_TRACE(frame);
-        sent = QRegion();
-        paints = 0;
-        const std::array<int, HOVER_ELEMENTS> steps = m_view->m_anHoverStep;
-        m_view->DrawHoverAnimation();
-        EXPECT_EQ(paints, 0);
-        ASSERT_FALSE(sent.isEmpty());
-        EXPECT_TRUE(area.translated(client.topLeft()).contains(sent.boundingRect()));
-        const QImage expected = WithDiscs(back, area, steps).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown(display), expected);
-        ASSERT_EQ(shown(windowImage()), expected);
-    }
+    CheckFramesSent(display, sent, Back().copy(), [&] { EXPECT_EQ(paints, 0); });
 
     // A widget over the comets' area: the frame is the viewport's repaint, nothing sent.
     QWidget cover(m_view->viewport());
-    cover.setGeometry(area);
+    cover.setGeometry(Area(m_view->m_rcHoverArea));
     cover.show();
     sent = QRegion();
     paints = 0;
@@ -290,6 +310,27 @@ TEST_F(HoverViewTest, FramesSentStraightShowEveryFrameWholeOnTheDisplayAndInTheW
     EXPECT_GT(paints, 0);
     EXPECT_TRUE(sent.isEmpty());
     m_view->viewport()->removeEventFilter(&spy);
+}
+
+// Sent straight too, frames under the zoom console show the dots over the console, and
+// the console over the back buffer.
+TEST_F(HoverViewTest, FramesSentStraightUnderTheConsoleShowTheDotsOverIt)
+{
+    theApp.m_docHeader.xZoomConsole = 300;
+    theApp.m_docHeader.yZoomConsole = 100;
+    m_view->m_bConsoleShown = TRUE;
+    m_view->UpdateZoomConsole();
+    const QImage still = Client();
+    QImage display;
+    QRegion sent;
+    SendTo(display, sent);
+    MoveTo(QPoint(300, 200));
+    ASSERT_EQ(m_view->m_nHoverObject, m_node);
+    m_view->killTimer(m_view->m_nTimerId);
+    m_view->m_nTimerId = 0;
+    const POINT c = m_view->ClampConsolePosition(300, 100);
+    ASSERT_TRUE(Area(m_view->m_rcHoverArea).intersects(QRect(c.x - 65, c.y - 65, 130, 130)));
+    CheckFramesSent(display, sent, still, [] {});
 }
 
 TEST_F(HoverViewTest, FramesSentStraightKeepWithinTheViewportAtItsEdge)
