@@ -434,6 +434,10 @@ public:
     // at once, outside the widgets' repaint; false, and nothing painted, where the frame
     // must go through a repaint of the viewport.
     bool PaintFrameIntoWindow(const QRegion& frame);
+    // The top-level window a frame within `frame` (client pixels) is painted into and sent
+    // to the display from, outside the widgets' repaint; null where nothing can be sent
+    // straight or anything else could show within the frame.
+    QWidget* FrameWindow(const QRegion& frame);
     // The frame's parts (client pixels) written into the top-level window's image as the
     // back buffer's pixels with fnLayDots(image, where the client's top left lies in it,
     // within) laying the dots over them, and sent to the display, with no painter; false,

@@ -334,7 +334,28 @@ bool ShowsAloneInWindow(const QWidget* pWidget, const QRegion& region)
     return true;
 }
 
+// The window's image, its paint begun within `inWindow`; null, and the paint ended, when
+// the window is not kept in an image.
+QImage* BeginWindowImagePaint(QBackingStore* store, const QRegion& inWindow)
+{
+    store->beginPaint(inWindow);
+    QPaintDevice* device = store->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        store->endPaint();
+        return nullptr;
+    }
+    return static_cast<QImage*>(device);
+}
+
 } // namespace
+
+QWidget* CCorvinView::FrameWindow(const QRegion& frame)
+{
+    QWidget* pWindow = window();
+    if (!m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), frame) || !m_hoverLink.fnSendPixels(pWindow, QImage(), {}))
+        return nullptr;
+    return pWindow;
+}
 
 bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
 {
@@ -344,8 +365,8 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
     // frame need not wait for the display to have read them. Where anything else could
     // show within the region (a widget of its own over the canvas, a native child window)
     // or the window is not shown, the repaint does it.
-    QWidget* pWindow = window();
-    if (!m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), frame) || !m_hoverLink.fnSendPixels(pWindow, QImage(), {}))
+    QWidget* pWindow = FrameWindow(frame);
+    if (pWindow == nullptr)
         return false;
     // The comets of an object at the canvas's edge run past the viewport, over the scroll
     // bars and rulers: a repaint keeps to what the viewport shows, and so does the frame.
@@ -355,29 +376,26 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
     QBackingStore* store = pWindow->backingStore();
     const QPoint offset = viewport()->mapTo(pWindow, QPoint(0, 0));
     const QRegion inWindow = shown.translated(offset);
-    store->beginPaint(inWindow);
-    QPaintDevice* device = store->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) {
-        store->endPaint();
+    QImage* image = BeginWindowImagePaint(store, inWindow);
+    if (image == nullptr)
         return false;
-    }
     // The region bounds the paint as it does a widget's paint (the painter's own clip
     // left free, as there), and is lifted again for the widgets' paints.
-    QPaintEngine* engine = device->paintEngine();
+    QPaintEngine* engine = image->paintEngine();
     if (engine == nullptr) {
         store->endPaint();
         return false;
     }
     engine->setSystemClip(inWindow);
     {
-        QPainter painter(device);
+        QPainter painter(image);
         painter.translate(offset);
         OnDraw(&painter, shown);
     }
     engine->setSystemClip(QRegion());
     NoteWindowPaint(shown);
     store->endPaint();
-    if (!m_hoverLink.fnSendPixels(pWindow, *static_cast<const QImage*>(device), {inWindow.begin(), inWindow.end()}))
+    if (!m_hoverLink.fnSendPixels(pWindow, *image, {inWindow.begin(), inWindow.end()}))
         store->flush(inWindow, pWindow->windowHandle());
     return true;
 }
@@ -391,9 +409,8 @@ bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& pa
     QRect bound;
     for (const QRect& part : parts)
         bound |= part;
-    QWidget* pWindow = window();
-    if (bound.isEmpty() || !m_hoverLink.fnSendPixels || !ShowsAloneInWindow(viewport(), QRegion(bound))
-        || !m_hoverLink.fnSendPixels(pWindow, QImage(), {}) || (m_bConsoleShown && ConsoleReach().intersects(bound)))
+    QWidget* pWindow = bound.isEmpty() ? nullptr : FrameWindow(QRegion(bound));
+    if (pWindow == nullptr || (m_bConsoleShown && ConsoleReach().intersects(bound)))
         return false;
     // Nothing of the window lies over the viewport, and the buffer is the client's.
     const QRegion visible = viewport()->visibleRegion();
@@ -408,11 +425,10 @@ bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& pa
     QBackingStore* store = pWindow->backingStore();
     const QPoint offset = viewport()->mapTo(pWindow, QPoint(0, 0));
     const QRect inWindow = shown.translated(offset);
-    store->beginPaint(inWindow);
-    QPaintDevice* device = store->paintDevice();
-    QImage* image = device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    if (image == nullptr
-        || (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+    QImage* image = BeginWindowImagePaint(store, inWindow);
+    if (image == nullptr)
+        return false;
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
         || image->devicePixelRatio() != 1.0 || !image->rect().contains(inWindow)) {
         store->endPaint();
         return false;

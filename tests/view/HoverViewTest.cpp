@@ -60,6 +60,28 @@ protected:
 
     static QRect Area(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
 
+    // The comets started on the node by the pointer resting on it, their timer stopped so
+    // that the test draws each frame; false when they did not start.
+    bool StartCometsOnTheNode()
+    {
+        MoveTo(QPoint(300, 200));
+        if (m_view->m_nHoverObject != m_node)
+            return false;
+        m_view->killTimer(m_view->m_nTimerId);
+        m_view->m_nTimerId = 0;
+        return true;
+    }
+
+    // The zoom console shown above the node, where the comets pass under it, the pointer
+    // on the node off its face.
+    void ShowConsoleAboveTheNode()
+    {
+        theApp.m_docHeader.xZoomConsole = 300;
+        theApp.m_docHeader.yZoomConsole = 100;
+        m_view->m_bConsoleShown = TRUE;
+        m_view->UpdateZoomConsole();
+    }
+
     // The frame of the comets at `steps` as discs drawn over `under` within the area; each
     // dot's point handed to fnDot.
     QImage WithDiscs(const QImage& under, const QRect& area, const std::array<int, HOVER_ELEMENTS>& steps,
@@ -236,16 +258,9 @@ TEST_F(HoverViewTest, EachFramePaintsOnlyWhereTheDotsWereAndAreAndShowsTheWholeF
 // console, and the console over the back buffer, as a paint of the whole window does.
 TEST_F(HoverViewTest, FramesUnderTheConsoleShowTheDotsOverIt)
 {
-    // Above the node, the pointer off its face.
-    theApp.m_docHeader.xZoomConsole = 300;
-    theApp.m_docHeader.yZoomConsole = 100;
-    m_view->m_bConsoleShown = TRUE;
-    m_view->UpdateZoomConsole();
+    ShowConsoleAboveTheNode();
     const QImage still = Client();
-    MoveTo(QPoint(300, 200));
-    ASSERT_EQ(m_view->m_nHoverObject, m_node);
-    m_view->killTimer(m_view->m_nTimerId);
-    m_view->m_nTimerId = 0;
+    ASSERT_TRUE(StartCometsOnTheNode());
     const QRect area = Area(m_view->m_rcHoverArea);
     const POINT c = m_view->ClampConsolePosition(300, 100);
     const QRect face(c.x - 65, c.y - 65, 130, 130);
@@ -291,10 +306,7 @@ TEST_F(HoverViewTest, FramesSentStraightShowEveryFrameWholeOnTheDisplayAndInTheW
     QImage display;
     QRegion sent;
     SendTo(display, sent);
-    MoveTo(QPoint(300, 200));
-    ASSERT_EQ(m_view->m_nHoverObject, m_node);
-    m_view->killTimer(m_view->m_nTimerId);
-    m_view->m_nTimerId = 0;
+    ASSERT_TRUE(StartCometsOnTheNode());
     int paints = 0;
     PaintSpy spy([&](const QRegion&) { ++paints; });
     m_view->viewport()->installEventFilter(&spy);
@@ -316,18 +328,12 @@ TEST_F(HoverViewTest, FramesSentStraightShowEveryFrameWholeOnTheDisplayAndInTheW
 // the console over the back buffer.
 TEST_F(HoverViewTest, FramesSentStraightUnderTheConsoleShowTheDotsOverIt)
 {
-    theApp.m_docHeader.xZoomConsole = 300;
-    theApp.m_docHeader.yZoomConsole = 100;
-    m_view->m_bConsoleShown = TRUE;
-    m_view->UpdateZoomConsole();
+    ShowConsoleAboveTheNode();
     const QImage still = Client();
     QImage display;
     QRegion sent;
     SendTo(display, sent);
-    MoveTo(QPoint(300, 200));
-    ASSERT_EQ(m_view->m_nHoverObject, m_node);
-    m_view->killTimer(m_view->m_nTimerId);
-    m_view->m_nTimerId = 0;
+    ASSERT_TRUE(StartCometsOnTheNode());
     const POINT c = m_view->ClampConsolePosition(300, 100);
     ASSERT_TRUE(Area(m_view->m_rcHoverArea).intersects(QRect(c.x - 65, c.y - 65, 130, 130)));
     CheckFramesSent(display, sent, still, [] {});
