@@ -409,8 +409,12 @@ bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& pa
     QRect bound;
     for (const QRect& part : parts)
         bound |= part;
-    QWidget* pWindow = bound.isEmpty() ? nullptr : FrameWindow(QRegion(bound));
-    if (pWindow == nullptr || (m_bConsoleShown && ConsoleReach().intersects(bound)))
+    // The console is drawn over the buffer: a frame it reaches goes through the painter,
+    // which is told so before anything else is worked out.
+    if (bound.isEmpty() || (m_bConsoleShown && ConsoleReach().intersects(bound)))
+        return false;
+    QWidget* pWindow = FrameWindow(QRegion(bound));
+    if (pWindow == nullptr)
         return false;
     // Nothing of the window lies over the viewport, and the buffer is the client's.
     const QRegion visible = viewport()->visibleRegion();
