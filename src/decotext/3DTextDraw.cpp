@@ -9,6 +9,7 @@
 #include "graphics/Blit.h"
 #include "graphics/DropShadow.h"
 #include "graphics/Filter.h"
+#include "graphics/StretchedPictures.h"
 #include "graphics/StyledLine.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
@@ -44,6 +45,25 @@ void DrawSelectionFrame(QPainter* pDC, const POINT box[4], int nSelEdge)
         DrawStyledLine(pDC, FIGURE_SEGMENT, side, CLR_NONE_VALUE, selected ? 0x241CED : 0xC47D7D, LINE_DASH,
                        LINECAP_ROUND, LINEJOIN_ROUND, 1, 0, FALSE);
     }
+}
+
+// The picture mirrored, then stretched over the W x H box pixel for pixel (the white key
+// stays exact); kept while the picture and the box stay.
+QImage StretchedPicture(const QImage& picture, int W, int H, bool flipH, bool flipV)
+{
+    const uint32_t variant = StretchedPictures::kSharp | (flipH ? StretchedPictures::kMirroredH : 0)
+                             | (flipV ? StretchedPictures::kMirroredV : 0);
+    return Stretched().Stretched(picture, QSize(W, H), QImage::Format_RGB32, variant, [&] {
+        const QImage mirrored = picture.convertToFormat(QImage::Format_RGB32).mirrored(flipH, flipV);
+        QImage image(W, H, QImage::Format_RGB32);
+        if (image.isNull())
+            return image;
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRect(0, 0, W, H), mirrored);
+        return image;
+    });
 }
 
 } // namespace
@@ -82,33 +102,34 @@ BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
     const int cx = Placed((left + left + W) / 2);
     const int cy = Placed((top + top + H) / 2);
 
-    // Mirrored, then stretched over the box pixel for pixel: the white key stays exact.
-    const QImage mirrored = picture->Image().convertToFormat(QImage::Format_RGB32).mirrored(o.bFlipH != 0, o.bFlipV != 0);
-    if (!m_work1.Create(QImage::Format_RGB32, W, H))
+    // The picture drawn is held here, not in a work pair: the frame's soft shadow works in
+    // the pairs (they are lent to the node painter's shadows) and would draw over it.
+    QImage drawn = StretchedPicture(picture->Image(), W, H, o.bFlipH != 0, o.bFlipV != 0);
+    if (drawn.isNull())
         return FALSE;
-    m_work1.DC()->setCompositionMode(QPainter::CompositionMode_Source);
-    m_work1.DC()->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_work1.DC()->drawImage(QRect(0, 0, W, H), mirrored);
 
     POINT box[4] = {{0, 0}, {W - 2, 0}, {W - 2, H - 2}, {0, H - 2}};
     POINT shift{0, 0};
     int cxR = W - 1, cyR = H - 1;
     if (o.dAngle != 0.0) {
+        // The turn is made in pair 1, from a copy of the stretch.
+        if (!m_work1.Create(QImage::Format_RGB32, W, H))
+            return FALSE;
+        CopyImagePixels(*m_work1.Bitmap(), QPoint(0, 0), drawn, drawn.rect());
         int tw = 0, th = 0;
         POINT turned[4] = {box[0], box[1], box[2], box[3]};
         POINT offset{};
-        if (m_work1.Rotate(nullptr, W - 1, H - 1, tw, th, turned, offset, kWhite, o.dAngle)) {
-            cxR = tw;
-            cyR = th;
-            std::copy(turned, turned + 4, box);
-            shift = offset;
-        } else {
+        if (!m_work1.Rotate(nullptr, W - 1, H - 1, tw, th, turned, offset, kWhite, o.dAngle))
             return FALSE;
-        }
+        cxR = tw;
+        cyR = th;
+        std::copy(turned, turned + 4, box);
+        shift = offset;
+        if (!m_work1.Bitmap())
+            return FALSE;
+        // Nothing draws in the pair from here on: the turned picture is read alone.
+        drawn = *m_work1.Bitmap();
     }
-    const QImage* drawn = m_work1.Bitmap();
-    if (!drawn)
-        return FALSE;
     const int x0 = cx - cxR / 2;
     const int y0 = cy - cyR / 2;
     for (int k = 0; k < 4; ++k)
@@ -120,11 +141,11 @@ BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
             POINT outline[5] = {w.ptBox[0], w.ptBox[1], w.ptBox[2], w.ptBox[3], w.ptBox[0]};
             painters.shadow.DrawShadow(pDC, outline, nObject, x0, y0, cxR, cyR, 4, 4);
         } else {
-            // The letter shadow reads the drawn picture in pair 1 and works in pair 2.
-            DrawLetterShadowOf(*drawn, nObject, pDC, x0, y0, cxR, cyR);
+            // The letter shadow reads the drawn picture and works in pair 2.
+            DrawLetterShadowOf(drawn, nObject, pDC, x0, y0, cxR, cyR);
         }
     }
-    KeyedCopy(pDC, x0, y0, cxR, cyR, *m_work1.Bitmap(), 0, 0, kWhite);
+    KeyedCopy(pDC, x0, y0, cxR, cyR, drawn, 0, 0, kWhite);
 
     if (o.crLine != CLR_NONE_VALUE) {
         POINT frame[4] = {w.ptBox[0], w.ptBox[1], w.ptBox[2], w.ptBox[3]};

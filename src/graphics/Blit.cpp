@@ -1,6 +1,9 @@
 #include "graphics/Blit.h"
 
+#include "graphics/PaintWindow.h"
+
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdint>
@@ -56,6 +59,26 @@ void ForEachLandingRow(QImage& target, int x, int y, const QImage& src, const QR
     }
 }
 
+// ForEachLandingRow cut to the parts of the paint window on the painter's device, when it
+// has one: what lands outside them is not kept, so a block written pixel by pixel need
+// not be written there (a decorated text that a part of a redraw cuts).
+template <typename Write>
+void ForEachKeptRow(QPainter* pDC, QImage& target, int x, int y, const QImage& src, const QRect& block, Write write)
+{
+    const QRegion* parts = PaintWindowParts(pDC);
+    if (!parts) {
+        ForEachLandingRow(target, x, y, src, block, write);
+        return;
+    }
+    const QRect landing(x, y, block.width(), block.height());
+    for (const QRect& part : *parts) {
+        const QRect kept = part & landing;
+        if (!kept.isEmpty())
+            ForEachLandingRow(target, kept.x(), kept.y(), src,
+                              QRect(block.topLeft() + (kept.topLeft() - landing.topLeft()), kept.size()), write);
+    }
+}
+
 QRgb RgbOf(COLORREF colour)
 {
     return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)) & 0xFFFFFF;
@@ -87,12 +110,12 @@ void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int
     int dx = 0, dy = 0;
     QImage* target = DirectTarget(pDC, dx, dy);
     if (target && ReadableInPlace(src, *target)) {
-        ForEachLandingRow(*target, x + dx, y + dy, src, inside, copyUnlessKey);
+        ForEachKeptRow(pDC, *target, x + dx, y + dy, src, inside, copyUnlessKey);
         return;
     }
     const QImage block = src.copy(inside).convertToFormat(QImage::Format_RGB32);
     if (target) {
-        ForEachLandingRow(*target, x + dx, y + dy, block, block.rect(), copyUnlessKey);
+        ForEachKeptRow(pDC, *target, x + dx, y + dy, block, block.rect(), copyUnlessKey);
         return;
     }
 
@@ -122,7 +145,7 @@ BOOL KeyedFill(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int
         return TRUE;
     const QRgb key = RgbOf(crKey);
     const QRgb fill = RgbOf(crFill) | 0xFF000000;
-    ForEachLandingRow(*target, x + dx, y + dy, src, inside, [key, fill](QRgb* out, const QRgb* in, int count) {
+    ForEachKeptRow(pDC, *target, x + dx, y + dy, src, inside, [key, fill](QRgb* out, const QRgb* in, int count) {
         for (int k = 0; k < count; ++k) {
             if ((in[k] & 0xFFFFFF) != key)
                 out[k] = fill;

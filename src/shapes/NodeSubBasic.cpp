@@ -8,6 +8,7 @@
 #include "graphics/DibBuffer.h"
 #include "graphics/Filter.h"
 #include "graphics/MathSub.h"
+#include "graphics/StretchedPictures.h"
 #include "graphics/StyledLine.h"
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
@@ -91,74 +92,6 @@ QImage ColourValues(const QImage& picture)
         return QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
                       QImage::Format_RGB32);
     return picture.convertToFormat(QImage::Format_RGB32);
-}
-
-// The pictures of image nodes as last stretched to their boxes. Stretching a photograph
-// to its box is the costliest step of drawing it, and a node that keeps its size and
-// picture is stretched to the same pixels on every paint: they are kept, a few dozen
-// megabytes at most, the latest used first.
-class StretchedPictures {
-public:
-    // Writes the picture stretched to the target's size into the target, from a kept
-    // stretch or through fnStretch, which stretches it on the target's painter.
-    void Stretch(QImage& target, const QImage& picture, bool smooth, const std::function<void()>& fnStretch)
-    {
-        const Key key{picture.cacheKey(), target.size(), target.format(), smooth};
-        const auto found = std::find_if(m_kept.begin(), m_kept.end(), [&](const Kept& k) { return k.key == key; });
-        if (found != m_kept.end()) {
-            std::rotate(m_kept.begin(), found, found + 1);
-            CopyPixels(m_kept.front().image, target);
-            return;
-        }
-        fnStretch();
-        const qsizetype bytes = target.sizeInBytes();
-        if (bytes > kMostBytes / 4)
-            return;
-        while (!m_kept.empty() && m_bytes + bytes > kMostBytes) {
-            m_bytes -= m_kept.back().image.sizeInBytes();
-            m_kept.pop_back();
-        }
-        QImage copy(target.size(), target.format());
-        if (copy.isNull())
-            return;
-        CopyPixels(target, copy);
-        m_kept.insert(m_kept.begin(), Kept{key, std::move(copy)});
-        m_bytes += bytes;
-    }
-
-private:
-    struct Key {
-        qint64 picture;
-        QSize size;
-        QImage::Format format;
-        bool smooth;
-        bool operator==(const Key& o) const
-        {
-            return picture == o.picture && size == o.size && format == o.format && smooth == o.smooth;
-        }
-    };
-    struct Kept {
-        Key key;
-        QImage image;
-    };
-    static constexpr qsizetype kMostBytes = qsizetype{64} << 20;
-
-    // Row by row: the target's painter stays open on it.
-    static void CopyPixels(const QImage& from, QImage& to)
-    {
-        const size_t row = static_cast<size_t>(std::min(from.bytesPerLine(), to.bytesPerLine()));
-        for (int y = 0; y < to.height(); ++y)
-            std::memcpy(to.scanLine(y), from.constScanLine(y), row);
-    }
-
-    std::vector<Kept> m_kept;
-    qsizetype m_bytes = 0;
-};
-
-StretchedPictures& Stretched()
-{
-    static StretchedPictures stretched;
-    return stretched;
 }
 
 } // namespace
@@ -385,7 +318,7 @@ BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i)
     // Smooth stretching would blend the key colour into its neighbours: only pictures
     // keyed on white, or not keyed at all, are stretched smoothly.
     const BOOL smooth = o.crTransparent == CLR_NONE_VALUE || o.crTransparent == 0xFFFFFF;
-    Stretched().Stretch(*m_work1.Bitmap(), picture->Image(), smooth, [&] {
+    Stretched().Stretch(*m_work1.Bitmap(), picture->Image(), smooth ? StretchedPictures::kSmooth : StretchedPictures::kSharp, [&] {
         QPainter* dc = m_work1.DC();
         dc->setCompositionMode(QPainter::CompositionMode_Source);
         dc->setRenderHint(QPainter::SmoothPixmapTransform, smooth);

@@ -129,6 +129,36 @@ TEST_F(DecoTextDrawTest, TheLettersCastTheirShadowWhenTheFrameIsNotFilled)
     EXPECT_EQ(PixelAt(canvas, o.x + 5, o.y + 5), 0xFFFFFFu);       // no shadow of the white key
 }
 
+// The soft shadow of a filled frame is made in work bitmaps the node painter's shadows
+// share with the decorated text: the letters laid after it are still the text's own, turned
+// or not, and the shadow shows beside them.
+TEST_F(DecoTextDrawTest, TheLettersShowOverTheFramesSoftShadow)
+{
+    for (const double degrees : {0.0, 180.0}) {
+        const int n = AddDecoText(3, QStringLiteral("A"));
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(10, 10, 20, 20, QColor(0, 0, 200));
+        GivePicture(n, picture);
+        Rec(n).fillFace.nFillKind = FILL_SOLID;
+        Rec(n).crShadow = 0x00FF00;
+        Rec(n).nShadowDx = 60;
+        Rec(n).nShadowDy = 0;
+        Rec(n).anParam[PARAM_SHADOW_BLUR] = 3;
+        Rec(n).dAngle = degrees * 3.14159265358979 / 180.0;
+        QImage canvas = Canvas();
+        QPainter painter(&canvas);
+        ASSERT_TRUE(DecoText().Draw3DText(&painter, n, TRUE)) << degrees;
+        painter.end();
+        const POINT a = Work(n).ptBox[0];
+        const POINT c = Work(n).ptBox[2];
+        const int x = (a.x + c.x) / 2;
+        const int y = (a.y + c.y) / 2;
+        EXPECT_EQ(PixelAt(canvas, x, y), RGB(0, 0, 200)) << degrees << " degrees: the letter";
+        EXPECT_EQ(PixelAt(canvas, x + 60, y), 0x00FF00u) << degrees << " degrees: the shadow's middle";
+    }
+}
+
 TEST_F(DecoTextDrawTest, DamagedPlacesAndSizesDrawNothingOutOfRange)
 {
     struct Case {
