@@ -1,10 +1,14 @@
 // The keyed copy and fill: what they write in place onto an image against what the
 // painter's own image drawing gives, for blocks cut by the source and by the target.
 #include "graphics/Blit.h"
+#include "graphics/PaintWindow.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -105,6 +109,43 @@ TEST(KeyedBlit, FillDrawsWhatTheCopyDrawsOfTheRecolouredBlock)
     EXPECT_FALSE(KeyedFill(&clipped, 10, 8, 30, 20, letters, 0, 0, kKey, 0x102030));
     clipped.end();
     EXPECT_EQ(canvas, Canvas());
+}
+
+// Under a redraw's window the copy and the fill write the pixels of the window's parts as
+// they write them without one, and leave every other pixel as it was: for each block, in
+// place and through a shifted painter.
+TEST(KeyedBlit, UnderAWindowOnlyItsPartsAreWritten)
+{
+    const QImage letters = Letters();
+    QRegion parts(QRect(12, 10, 9, 7));
+    parts += QRect(30, 4, 20, 30);
+    parts += QRect(0, 40, 64, 8);
+    const auto draw = [&](const Block& b, bool fill, const QRegion* window) {
+        QImage canvas = Canvas();
+        std::optional<PaintWindowScope> scope;
+        if (window)
+            scope.emplace(&canvas, *window);
+        QPainter p(&canvas);
+        p.translate(b.shift);
+        if (fill)
+            KeyedFill(&p, b.x, b.y, b.w, b.h, letters, b.sx, b.sy, kKey, 0x102030);
+        else
+            KeyedCopy(&p, b.x, b.y, b.w, b.h, letters, b.sx, b.sy, kKey);
+        return canvas;
+    };
+    const QImage untouched = Canvas();
+    for (const bool fill : {false, true}) {
+        for (const Block& b : kBlocks) {
+            const QImage whole = draw(b, fill, nullptr);
+            const QImage windowed = draw(b, fill, &parts);
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    const QRgb wanted = parts.contains(QPoint(x, y)) ? whole.pixel(x, y) : untouched.pixel(x, y);
+                    ASSERT_EQ(windowed.pixel(x, y), wanted)
+                        << b.what << (fill ? ", fill" : ", copy") << " at " << x << ", " << y;
+                }
+        }
+    }
 }
 
 // A block read from the very image the painter writes is copied as it was before the
