@@ -100,10 +100,12 @@ void KeyedCopy(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int
     if (inside.isEmpty())
         return;
     const QRgb key = RgbOf(crKey);
-    const auto copyUnlessKey = [key](QRgb* out, const QRgb* in, int count) {
+    // Every pixel is written, the key's with what it held: a row with no branch in it is
+    // done several pixels at a time.
+    const auto copyUnlessKey = [key](QRgb* __restrict out, const QRgb* __restrict in, int count) {
         for (int k = 0; k < count; ++k) {
-            if ((in[k] & 0xFFFFFF) != key)
-                out[k] = in[k] | 0xFF000000;
+            const QRgb v = in[k];
+            out[k] = (v & 0xFFFFFF) != key ? v | 0xFF000000 : out[k];
         }
     };
 
@@ -145,12 +147,11 @@ BOOL KeyedFill(QPainter* pDC, int x, int y, int w, int h, const QImage& src, int
         return TRUE;
     const QRgb key = RgbOf(crKey);
     const QRgb fill = RgbOf(crFill) | 0xFF000000;
-    ForEachKeptRow(pDC, *target, x + dx, y + dy, src, inside, [key, fill](QRgb* out, const QRgb* in, int count) {
-        for (int k = 0; k < count; ++k) {
-            if ((in[k] & 0xFFFFFF) != key)
-                out[k] = fill;
-        }
-    });
+    ForEachKeptRow(pDC, *target, x + dx, y + dy, src, inside,
+                   [key, fill](QRgb* __restrict out, const QRgb* __restrict in, int count) {
+                       for (int k = 0; k < count; ++k)
+                           out[k] = (in[k] & 0xFFFFFF) != key ? fill : out[k];
+                   });
     return TRUE;
 }
 

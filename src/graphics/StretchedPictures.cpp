@@ -22,8 +22,8 @@ const QImage* StretchedPictures::Find(const Key& key)
     const auto found = std::find_if(m_kept.begin(), m_kept.end(), [&](const Kept& k) { return k.key == key; });
     if (found == m_kept.end())
         return nullptr;
-    std::rotate(m_kept.begin(), found, found + 1);
-    return &m_kept.front().image;
+    found->used = ++m_clock;
+    return &found->image;
 }
 
 void StretchedPictures::Keep(const Key& key, QImage image)
@@ -32,10 +32,14 @@ void StretchedPictures::Keep(const Key& key, QImage image)
     if (image.isNull() || bytes > kMostBytes / 4)
         return;
     while (!m_kept.empty() && m_bytes + bytes > kMostBytes) {
-        m_bytes -= m_kept.back().image.sizeInBytes();
+        const auto oldest = std::min_element(m_kept.begin(), m_kept.end(),
+                                             [](const Kept& a, const Kept& b) { return a.used < b.used; });
+        m_bytes -= oldest->image.sizeInBytes();
+        if (oldest != m_kept.end() - 1)
+            *oldest = std::move(m_kept.back());
         m_kept.pop_back();
     }
-    m_kept.insert(m_kept.begin(), Kept{key, std::move(image)});
+    m_kept.push_back(Kept{key, std::move(image), ++m_clock});
     m_bytes += bytes;
 }
 

@@ -1,8 +1,8 @@
 // Pictures as last stretched to the boxes of the objects that show them. Stretching a
 // photograph or a decorated text's picture to its box is the costliest step of drawing
 // it, and an object that keeps its size and picture is stretched to the same pixels on
-// every paint: the stretches are kept, a few dozen megabytes at most, the latest used
-// first.
+// every paint: the stretches are kept, a few dozen megabytes at most, the one unused
+// longest given up first.
 #pragma once
 
 #include <QImage>
@@ -45,6 +45,7 @@ private:
     struct Kept {
         Key key;
         QImage image;
+        uint64_t used; // when it was last asked for: the longest unused goes first
     };
 
     const QImage* Find(const Key& key);
@@ -52,6 +53,7 @@ private:
 
     std::vector<Kept> m_kept;
     qsizetype m_bytes = 0;
+    uint64_t m_clock = 0;
 };
 
 // The editor's one store of stretches, shared by every object that draws a picture.
