@@ -32,20 +32,36 @@ DibBuffer ImageToDib(const QImage& image)
     return DibBuffer::FromImage(opaque, 32);
 }
 
-DibBuffer RenderWorkImage(const Picture* pPicture, COLORREF crKey)
+namespace {
+
+DibBuffer RenderOverKey(QSize size, const QImage& drawn, COLORREF crKey)
 {
-    if (!pPicture || pPicture->Image().isNull())
-        return {};
-    QImage image(pPicture->Width(), pPicture->Height(), QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return {};
     image.fill(crKey == CLR_NONE_VALUE ? QColor(Qt::white)
                                        : QColor(GetRValue(crKey), GetGValue(crKey), GetBValue(crKey)));
     {
         QPainter painter(&image);
-        painter.drawImage(0, 0, pPicture->Image());
+        painter.drawImage(0, 0, drawn);
     }
     return ImageToDib(image);
+}
+
+} // namespace
+
+DibBuffer RenderWorkImage(const Picture* pPicture, COLORREF crKey)
+{
+    if (!pPicture || pPicture->Image().isNull())
+        return {};
+    return RenderOverKey(QSize(pPicture->Width(), pPicture->Height()), pPicture->Image(), crKey);
+}
+
+DibBuffer RenderWorkImage(const QImage& image, COLORREF crKey)
+{
+    if (image.isNull())
+        return {};
+    return RenderOverKey(image.size(), image, crKey);
 }
 
 QImage StretchImage(const QImage& image, QSize size, COLORREF crKey)

@@ -16,6 +16,8 @@ DibBuffer ImageToDib(const QImage& image);
 // The picture drawn at its own size into a new 32-bit buffer, over the key colour when
 // there is one (so its transparent pixels carry the key); null for no picture.
 DibBuffer RenderWorkImage(const Picture* pPicture, COLORREF crKey);
+// The image drawn the same way; null for a null image.
+DibBuffer RenderWorkImage(const QImage& image, COLORREF crKey);
 // The image smoothly stretched to the size (none where a key colour is dropped on
 // drawing: smoothing would mix the key into its neighbours).
 QImage StretchImage(const QImage& image, QSize size, COLORREF crKey);

@@ -3,6 +3,7 @@
 #include "graphics/PictureLoad.h"
 #include "graphics/PictureSave.h"
 #include "imaging/GazouImages.h"
+#include "platform/Picture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,16 @@ QString GazouSnapshots::WriteSnapshot(const QString& path, const DibBuffer& work
 
 DibBuffer GazouSnapshots::ReadSnapshot(const QString& path, COLORREF crKey)
 {
+    // A snapshot taken with a key colour is the dialog's own PNG, its key-coloured pixels
+    // of alpha 0 and all others opaque. The picture loader would take a key of its own from
+    // such a file (white, for one that names none) and turn those pixels into it: laid
+    // on the dialog's key as it stands, the file gives back the pixels it was written from.
+    if (GetImageFormat(path) == QLatin1String("png")) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return RenderWorkImage(DecodeLimitedImage(file.readAll(), "png"), crKey);
+    }
     int width = 0, height = 0;
     COLORREF reported = crKey; // the loader's key is not the dialog's
     const PicturePtr picture = LoadImageFile(path, GetImageFormat(path), width, height, reported);

@@ -98,6 +98,27 @@ TEST_F(GazouSnapshotsTest, FormatFollowsTheKeyColour)
     EXPECT_TRUE(SamePixels(restored, work)); // PNG: exact
 }
 
+TEST_F(GazouSnapshotsTest, TheKeyColouredPixelsComeBackAsTheKeyAndTheRestAsTheyWere)
+{
+    // A picture with a key colour other than white, some of its pixels of that colour
+    // (those the canvas leaves transparent), one of them white.
+    GazouSnapshots snapshots(Folder("k"));
+    DibBuffer work = GradedDib(30, 20);
+    for (int x = 4; x < 12; ++x)
+        work.SetPixel(x, 5, PixelOf(KEY));
+    work.SetPixel(20, 15, PixelOf(RGB(255, 255, 255)));
+    ASSERT_TRUE(snapshots.Push(work, KEY));
+    DibBuffer restored = Step(3);
+    ASSERT_EQ(snapshots.Undo(restored, KEY), GazouSnapshots::Step::Done);
+    EXPECT_TRUE(SamePixels(restored, work));
+    EXPECT_EQ(CountPixels(restored, KEY), 8);
+    // Through a redo and an undo again, as exact.
+    ASSERT_EQ(snapshots.Redo(restored, KEY), GazouSnapshots::Step::Done);
+    EXPECT_EQ(StepOf(restored), 3);
+    ASSERT_EQ(snapshots.Undo(restored, KEY), GazouSnapshots::Step::Done);
+    EXPECT_TRUE(SamePixels(restored, work));
+}
+
 TEST_F(GazouSnapshotsTest, ADamagedSnapshotIsDroppedAndTheImageKept)
 {
     GazouSnapshots snapshots(Folder("e"));
