@@ -396,6 +396,11 @@ void ReattachArcEnds(int nObject, int nOldCount)
     const int nLast = std::min(nOldCount, MAX_OUTLINE_POINTS);
     if (nNewCount >= nLast)
         return;
+    // The ends take the point of the outline the node has now: a change of its kind
+    // leaves the old kind's outline in its work record until the next redraw, and an end
+    // stored there would jump when the connector is next moved or set free.
+    if (o.nKind == OBJ_NODE && nNewCount > 0)
+        Shapes().m_nodeSub.MakeNodePoints(nObject);
     POINT pt;
     GetConnectionPoint(nObject, nNewCount - 1, pt, TRUE);
     std::vector<int> anArc(MAX_ATTACHED_ENDS);

@@ -6,6 +6,7 @@
 
 #include "document/ParamSlots.h"
 #include "properties/ComboBoxExProp.h"
+#include "shapes/ConnectionPoint.h"
 
 #include <algorithm>
 
@@ -462,6 +463,12 @@ TEST_F(NodeRowsTest, AKindChangeResetsTheShapeMovesEndsOnLostPointsAndIsOneUndoS
     EXPECT_EQ(Rec(1).nShape, SHAPE_ELLIPSE);
     EXPECT_EQ(Rec(0).nPointCount, 8);
     EXPECT_EQ(Rec(nArc).anEndPoint[1], 7);
+    // The end is stored where the ellipse's last point lies, not the rectangle's point 7.
+    theApp.m_nodeSub.MakeNodePoints(0);
+    POINT last;
+    GetConnectionPoint(0, 7, last, TRUE);
+    EXPECT_EQ(Rec(nArc).aptEnd[1].x, last.x);
+    EXPECT_EQ(Rec(nArc).aptEnd[1].y, last.y);
     EXPECT_EQ(Rec(0).anParam[PARAM_SHADOW_BLUR], 4);
     EXPECT_EQ(Rec(0).anParam[PARAM_SHADING], 1);
     EXPECT_EQ(Rec(0).anParam[0], 7);
