@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
+#include "edit/ClipboardPaste.h"
 #include "platform/StringTable.h"
 #include "platform/TerminationSignal.h"
 #include "platform/MessageBox.h"
@@ -142,7 +143,7 @@ void OnTerminationSignal(int nSignal)
     if (theApp.m_pMainWnd)
         theApp.m_pMainWnd->OnDestroy();
     else
-        RemoveLeftoverWorkFiles();
+        RemoveLeftoverWorkFiles(ClipboardHoldsAnotherEditorsCopy());
     std::_Exit(128 + nSignal);
 }
 

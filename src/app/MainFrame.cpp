@@ -11,6 +11,7 @@
 #include "app/Resource.h"
 #include "app/SingleDocTemplate.h"
 #include "app/StatusBarLayout.h"
+#include "edit/ClipboardPaste.h"
 #include "platform/CrtRandom.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
@@ -548,8 +549,9 @@ void CMainFrame::OnDestroy()
         SaveWindowPlacement(*this, *m_pPropertiesWnd);
     Profile::Sync();
 
-    // The clipboard exchange file and the undo snapshots left in the work folder.
-    RemoveLeftoverWorkFiles();
+    // The clipboard exchange file (unless another editor's copy is on the clipboard) and
+    // the undo snapshots left in the work folder.
+    RemoveLeftoverWorkFiles(ClipboardHoldsAnotherEditorsCopy());
 
     // The status bar is going: nothing may write to its panes any more.
     ForgetPanes();

@@ -4,6 +4,7 @@
 #include "edit/InsertObject.h"
 #include "edit/MoveObjects.h"
 #include "graphics/CanvasClamps.h"
+#include "platform/ClipboardText.h"
 #include "platform/Picture.h"
 #include "platform/Sjis.h"
 
@@ -46,6 +47,11 @@ void MovePastedArc(ObjectRecord& o, int dx, int dy)
 }
 
 } // namespace
+
+bool ClipboardHoldsAnotherEditorsCopy()
+{
+    return ClipboardTextOfAnother(QString::fromLatin1(CLIPBOARD_OBJECT_MARK));
+}
 
 int GetClipboardKind(const QMimeData* pData)
 {

@@ -15,6 +15,10 @@ class QMimeData;
 // The clipboard text that says the object file holds the last copy.
 inline constexpr const char* CLIPBOARD_OBJECT_MARK = "[OBJ]";
 
+// TRUE when the clipboard holds another running editor's copy of objects: the object
+// file is its copy, which an editor that closes leaves for that copy's paste.
+bool ClipboardHoldsAnotherEditorsCopy();
+
 // What a paste takes from the clipboard.
 enum ClipboardKind : int {
     CLIP_NONE = -1,

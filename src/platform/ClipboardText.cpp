@@ -32,3 +32,9 @@ BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents)
     ShowWaitCursorFor(kCopiedPauseMs);
     return TRUE;
 }
+
+bool ClipboardTextOfAnother(const QString& strText)
+{
+    const QClipboard* clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+    return clipboard && !clipboard->ownsClipboard() && clipboard->text() == strText;
+}

@@ -9,3 +9,6 @@
 // (a picture among them). The wait cursor then shows for 300 ms (ShowWaitCursorFor).
 // FALSE when there is no clipboard.
 BOOL CopyTextToClipboard(const QString& strText, BOOL bKeepContents);
+
+// TRUE when the clipboard holds exactly this text and another program put it there.
+bool ClipboardTextOfAnother(const QString& strText);

@@ -282,9 +282,9 @@ QString GetCopyTempPath(BOOL bMustExist)
     return path;
 }
 
-void RemoveLeftoverWorkFiles()
+void RemoveLeftoverWorkFiles(bool bCopyInUse)
 {
-    const QString copy = GetCopyTempPath(TRUE);
+    const QString copy = bCopyInUse ? QString() : GetCopyTempPath(TRUE);
     if (!copy.isEmpty())
         QFile::remove(copy);
     RemoveWorkFiles(CLEAN_UP_ENTRIES, [](const char* name) {

@@ -39,8 +39,9 @@ QString GetCopyTempPath(BOOL bMustExist);
 // exchange file and every file whose name begins with "TQZ" (any case) among the first 100
 // entries of the folder's listing. A snapshot that a running editor of another process
 // owns is kept; those of this process and of editors that have ended are deleted.
-// Failures to delete are ignored.
-void RemoveLeftoverWorkFiles();
+// bCopyInUse: another running editor's copy is on the clipboard, and the exchange file
+// holds it: it is kept for that copy's paste. Failures to delete are ignored.
+void RemoveLeftoverWorkFiles(bool bCopyInUse);
 
 // What the editor does with the work folder when it starts: deletes the files whose name
 // carries the id of a process that no longer runs (an editor killed during a save or

@@ -179,7 +179,12 @@ TEST_F(WorkFolderTest, CleanUpKeepsOnlyWhatAnotherRunningEditorOwns)
     ASSERT_TRUE(QDir().mkpath(folder + "/TQZfolder"));
     ASSERT_TRUE(WriteFile(folder + "/TQZfolder/TQZinside.tmp", "x"));
 
-    RemoveLeftoverWorkFiles();
+    // Another editor's copy on the clipboard keeps the exchange file, and only it.
+    RemoveLeftoverWorkFiles(true);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(own));
+    ASSERT_TRUE(QFileInfo::exists(otherLive));
+    RemoveLeftoverWorkFiles(false);
 
     EXPECT_FALSE(QFileInfo::exists(own));
     EXPECT_FALSE(QFileInfo::exists(otherGone));
@@ -256,10 +261,10 @@ TEST_F(WorkFolderTest, CleanUpExaminesAtMostOneHundredEntries)
     const QString folder = GetWorkFolder(QString());
     for (int i = 0; i < 150; ++i)
         ASSERT_TRUE(WriteFile(folder + QString::asprintf("/TQZ%03d.tmp", i), "x"));
-    RemoveLeftoverWorkFiles();
+    RemoveLeftoverWorkFiles(false);
     // The listing's "." and ".." count among the hundred.
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 52);
-    RemoveLeftoverWorkFiles();
+    RemoveLeftoverWorkFiles(false);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 0);
 }
 

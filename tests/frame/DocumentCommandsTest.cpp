@@ -4,7 +4,9 @@
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -219,6 +221,26 @@ TEST_F(DocumentCommandsTest, ClosingTheWindowClearsTheWorkFolder)
     EXPECT_FALSE(QFileInfo::exists(snapshot));
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+TEST_F(DocumentCommandsTest, ClosingTheWindowLeavesAnotherEditorsCopyForItsPaste)
+{
+    ASSERT_TRUE(Start());
+    const QString snapshot = GetTempDocName();
+    const QString copy = GetCopyTempPath(FALSE);
+    {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // The clipboard's "[OBJ]" was put there by another program: another editor, whose
+    // copy the exchange file holds.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("[OBJ]"));
+    ASSERT_FALSE(clipboard->ownsClipboard());
+    ASSERT_TRUE(theApp.m_pMainWnd->close());
+    EXPECT_FALSE(QFileInfo::exists(snapshot));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    clipboard->clear();
 }
 
 TEST_F(DocumentCommandsTest, StartUpReadsTheRotationCircleRadii)
