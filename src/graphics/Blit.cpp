@@ -185,10 +185,13 @@ void CopyImagePixels(QImage& to, QPoint at, const QImage& from, const QRect& rec
 {
     if (rect.isEmpty())
         return;
-    uchar* d = to.bits() + at.y() * to.bytesPerLine() + at.x() * 4;
-    const uchar* s = from.constBits() + rect.y() * from.bytesPerLine() + rect.x() * 4;
-    for (int y = 0; y < rect.height(); ++y, d += to.bytesPerLine(), s += from.bytesPerLine())
-        std::memcpy(d, s, static_cast<size_t>(rect.width()) * 4);
+    const qsizetype toStride = to.bytesPerLine();
+    const qsizetype fromStride = from.bytesPerLine();
+    uchar* d = to.bits() + at.y() * toStride + at.x() * 4;
+    const uchar* s = from.constBits() + rect.y() * fromStride + rect.x() * 4;
+    const size_t row = static_cast<size_t>(rect.width()) * 4;
+    for (int y = 0, h = rect.height(); y < h; ++y, d += toStride, s += fromStride)
+        std::memcpy(d, s, row);
 }
 
 namespace {
@@ -210,12 +213,18 @@ void LayPremultiplied(QImage& to, QPoint at, const QImage& image, const QRect& w
     const QRect area = QRect(at, image.size()) & within & to.rect();
     if (area.isEmpty())
         return;
-    const uchar* from = image.constBits() + (area.top() - at.y()) * image.bytesPerLine() + (area.left() - at.x()) * 4;
-    uchar* onto = to.bits() + area.top() * to.bytesPerLine() + area.left() * 4;
-    for (int y = 0; y < area.height(); ++y, from += image.bytesPerLine(), onto += to.bytesPerLine()) {
+    // A frame of the hover animation lays a hundred dots of a few pixels: the image's
+    // accessors, which are calls into the library, are asked once, not row by row.
+    const qsizetype fromStride = image.bytesPerLine();
+    const qsizetype ontoStride = to.bytesPerLine();
+    const int w = area.width();
+    const int h = area.height();
+    const uchar* from = image.constBits() + (area.top() - at.y()) * fromStride + (area.left() - at.x()) * 4;
+    uchar* onto = to.bits() + area.top() * ontoStride + area.left() * 4;
+    for (int y = 0; y < h; ++y, from += fromStride, onto += ontoStride) {
         const auto* s = reinterpret_cast<const uint32_t*>(from);
         auto* d = reinterpret_cast<uint32_t*>(onto);
-        for (int x = 0; x < area.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const uint32_t p = s[x];
             if (p >= 0xFF000000u)
                 d[x] = p;
