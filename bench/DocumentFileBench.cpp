@@ -226,7 +226,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetMessageSink({});
-    RemoveLeftoverWorkFiles();
+    RemoveLeftoverWorkFiles(false);
     theApp.FreeDocumentArrays();
     if (g_messages != 0) {
         std::fprintf(stderr, "%d messages were shown: a save or an open failed\n", g_messages);
