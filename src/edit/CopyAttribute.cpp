@@ -77,11 +77,11 @@ const AttributeCopyRow kRows[] = {
     {41, 41, H::Field, T::Any, AT(bWordWrap), L},
     {42, 42, H::Field, T::Any, AT(nTextDirection), L},
     // Font
-    {51, 51, H::Font, T::Any, AT(szFontName), 0},
-    {53, 53, H::Field, T::Any, AT(bBold), 0},
-    {54, 54, H::Field, T::Any, AT(bItalic), 0},
-    {55, 55, H::Field, T::Any, AT(bStrikeOut), 0},
-    {56, 56, H::Field, T::Any, AT(bUnderline), 0},
+    {51, 51, H::Font, T::Any, AT(szFontName), L},
+    {53, 53, H::Field, T::Any, AT(bBold), L},
+    {54, 54, H::Field, T::Any, AT(bItalic), L},
+    {55, 55, H::Field, T::Any, AT(bStrikeOut), L},
+    {56, 56, H::Field, T::Any, AT(bUnderline), L},
     {57, 57, H::TextColour, T::Any, AT(crText), 0},
     {58, 58, H::Field, T::Any, AT(crTextBack), 0},
     // Text rectangle

@@ -99,30 +99,31 @@ void EditFont(PaneEdit& e)
     e.Changed(51);
 }
 
-// "する" gives nOn, "しない" 0.
-void StoreSwitch(PaneEdit& e, int32_t& field, int32_t nOn, int nCode)
+// "する" gives nOn, "しない" 0; with bLayout the text is laid out again.
+void StoreSwitch(PaneEdit& e, int32_t& field, int32_t nOn, int nCode, bool bLayout = false)
 {
-    StoreValue(e, field, e.row.GetValue().toBool() ? nOn : 0, nCode, false);
+    StoreValue(e, field, e.row.GetValue().toBool() ? nOn : 0, nCode, bLayout);
 }
 
+// A bold or slanted face takes other widths than the one the lines were broken in.
 void EditBold(PaneEdit& e)
 {
-    StoreSwitch(e, e.Object().bBold, -1, 53);
+    StoreSwitch(e, e.Object().bBold, -1, 53, true);
 }
 
 void EditItalic(PaneEdit& e)
 {
-    StoreSwitch(e, e.Object().bItalic, -1, 54);
+    StoreSwitch(e, e.Object().bItalic, -1, 54, true);
 }
 
 void EditStrikeOut(PaneEdit& e)
 {
-    StoreSwitch(e, e.Object().bStrikeOut, -1, 55);
+    StoreSwitch(e, e.Object().bStrikeOut, -1, 55, true);
 }
 
 void EditUnderline(PaneEdit& e)
 {
-    StoreSwitch(e, e.Object().bUnderline, -1, 56);
+    StoreSwitch(e, e.Object().bUnderline, -1, 56, true);
 }
 
 void EditReverse(PaneEdit& e)

@@ -84,13 +84,14 @@ TEST_F(FontGroupTest, ANodeShowsSevenRowsAndTypedFontReachesTheWholeSelection)
     ShowPage(PAGE_NODE, 0);
     EXPECT_EQ(RowNames("文字"), (QStringList{"フォント", "太字", "イタリック", "字消し線", "下線", "文字色", "文字背景色"}));
     EXPECT_EQ(Row("文字", "フォント")->FormatValue(), QStringLiteral("Meiryo UI(12)"));
-    Work(0).nTextLines = 3;
+    Work(0).nTextLines = Work(1).nTextLines = 3;
     TypeFont("Noto Sans(200)");
     for (int n : {0, 1}) {
         EXPECT_STREQ(Rec(n).szFontName, "Noto Sans") << n;
         EXPECT_EQ(Rec(n).nFontSize, 200) << n;
+        // Laid out again in the new font, the other selected node too.
+        EXPECT_EQ(Work(n).nTextLines, 0) << n;
     }
-    EXPECT_EQ(Work(0).nTextLines, 0);
 }
 
 TEST_F(FontGroupTest, AFontTextWithoutParenthesesChangesNothing)
@@ -103,9 +104,9 @@ TEST_F(FontGroupTest, AFontTextWithoutParenthesesChangesNothing)
     EXPECT_FALSE(m_document.IsModified());
 }
 
-TEST_F(FontGroupTest, SwitchRowsStoreMinusOneOnNodes)
+TEST_F(FontGroupTest, SwitchRowsStoreMinusOneOnNodesAndLayTheTextsOutAgain)
 {
-    SelectNodes(1);
+    SelectNodes(2);
     ShowPage(PAGE_NODE, 0);
     const struct {
         const char* row;
@@ -114,12 +115,18 @@ TEST_F(FontGroupTest, SwitchRowsStoreMinusOneOnNodes)
                 {"イタリック", &ObjectRecord::bItalic},
                 {"字消し線", &ObjectRecord::bStrikeOut},
                 {"下線", &ObjectRecord::bUnderline}};
+    // A bold or slanted face takes other widths: the lines of both selected nodes are
+    // broken again.
     for (const auto& r : rows) {
-        Choose("文字", r.row, "する");
-        EXPECT_EQ(Rec(0).*r.field, -1) << r.row;
-        ShowPage(PAGE_NODE, 0);
-        Choose("文字", r.row, "しない");
-        EXPECT_EQ(Rec(0).*r.field, 0) << r.row;
+        for (const char* value : {"する", "しない"}) {
+            ShowPage(PAGE_NODE, 0);
+            Work(0).nTextLines = Work(1).nTextLines = 3;
+            Choose("文字", r.row, value);
+            for (int n : {0, 1}) {
+                EXPECT_EQ(Rec(n).*r.field, std::strcmp(value, "する") == 0 ? -1 : 0) << r.row << n;
+                EXPECT_EQ(Work(n).nTextLines, 0) << r.row << " " << value << " " << n;
+            }
+        }
     }
 }
 
