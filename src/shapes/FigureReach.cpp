@@ -4,6 +4,7 @@
 #include "document/ParamSlots.h"
 #include "document/Records.h"
 #include "graphics/Zoom.h"
+#include "graphics/FillPainter.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
 #include "shapes/ArcSubInternal.h"
@@ -40,23 +41,6 @@ bool IsRandomLine(int nLineStyle)
     return nLineStyle == LINE_DARK_RANDOM || nLineStyle == LINE_LIGHT_RANDOM;
 }
 
-// The fills and lines of the record that draw nothing from the random sequence, and no
-// ornament (ornaments can be plus objects, whose blocks draw from it).
-bool DrawsNoRandomColour(const ObjectRecord& o)
-{
-    if (o.bPattern || IsRandomLine(o.nLineStyle))
-        return false;
-    // An arc reads only the colour of its face, never the kind of its fill, and has no
-    // sides: a new connector's random face draws nothing from the sequence.
-    if (o.nKind == OBJ_ARC)
-        return std::none_of(std::begin(o.aArcEnd), std::end(o.aArcEnd),
-                            [](const ArcEnd& e) { return IsRandomLine(e.nLineStyle); });
-    if (IsRandomFill(o.fillFace) || IsRandomFill(o.fillPattern))
-        return false;
-    return std::none_of(std::begin(o.aEdge), std::end(o.aEdge),
-                        [](const EdgeRecord& e) { return e.bPattern || IsRandomFill(e.fill); });
-}
-
 // Node shapes whose figure stays inside the bounds of their outline points and turned
 // box; of the others, pictures, plus objects, buttons and memos are told below, and the
 // rest (balloons, solids ...) are drawn every time.
@@ -69,6 +53,35 @@ bool IsPlainShape(int nShape)
     default:
         return false;
     }
+}
+
+// A plain node's random face takes its colour afresh from the node's id on every paint,
+// and nothing else of the figure draws from the sequence after it: drawn or left out
+// (SkipFigureDraws), the node leaves the sequence alike, and its colour is the same
+// wherever the paint's image lies. The editor gives every new node such a face.
+bool TakesRandomFaceFromItsId(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE && IsPlainShape(o.nShape) && !o.bCutOut && IsRandomFill(o.fillFace);
+}
+
+// The fills and lines of the record that draw nothing from the random sequence but a
+// random face taken afresh from the node's id, and no ornament (ornaments can be plus
+// objects, whose blocks draw from it).
+bool DrawsNoRandomColour(const ObjectRecord& o)
+{
+    if (o.bPattern || IsRandomLine(o.nLineStyle))
+        return false;
+    // An arc reads only the colour of its face, never the kind of its fill, and has no
+    // sides: a new connector's random face draws nothing from the sequence.
+    if (o.nKind == OBJ_ARC)
+        return std::none_of(std::begin(o.aArcEnd), std::end(o.aArcEnd),
+                            [](const ArcEnd& e) { return IsRandomLine(e.nLineStyle); });
+    // A node's second fill is its ornament's, and the sides' fills are their patterns':
+    // each is read only while that is drawn (a node as the editor inserts it has random
+    // colours in them, and neither). A decorated text fills its letters with the second.
+    if ((IsRandomFill(o.fillFace) && !TakesRandomFaceFromItsId(o)) || (o.nKind == OBJ_TEXT && IsRandomFill(o.fillPattern)))
+        return false;
+    return std::none_of(std::begin(o.aEdge), std::end(o.aEdge), [](const EdgeRecord& e) { return e.bPattern; });
 }
 
 // Arc kinds drawn as straight pieces or one Bezier curve through the path points, and
@@ -678,12 +691,17 @@ std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<
 void SkipFigureDraws(int i)
 {
     // An arc's figure starts the sequence afresh from its id and draws nothing more from
-    // it; a node's draws nothing. A rectangle places its handles as it is drawn.
+    // it; a node's draws nothing but the colour of a random face, taken afresh from its
+    // id. A rectangle places its handles as it is drawn.
     const ObjectRecord& o = Doc().m_pObjects[i];
     if (o.nKind == OBJ_ARC || o.nKind == OBJ_TEXT || IsSinglePlusNode(o)) {
         // A decorated text and a plus object start it afresh from their id as well.
         CrtSrand(static_cast<uint32_t>(o.nId));
-    } else if (o.nShape == SHAPE_RECT) {
+        return;
+    }
+    if (TakesRandomFaceFromItsId(o))
+        FillPainter::RandomFillColour(o.nId, o.fillFace.nFillKind);
+    if (o.nShape == SHAPE_RECT) {
         POINT drawn[25];
         PlaceRectHandles(i, drawn);
     }

@@ -6,6 +6,8 @@
 
 #include "app/MainFrame.h"
 #include "app/SingleDocTemplate.h"
+#include "document/InsertTools.h"
+#include "edit/KeyInput.h"
 #include "graphics/KeptFills.h"
 #include "view/MyEdit.h"
 
@@ -132,6 +134,44 @@ TEST_F(OpenedDocumentViewTest, FirstClickAfterOpeningRepaintsOnlyTheNodeClicked)
     ASSERT_FALSE(RedrawLog::Lines().isEmpty());
     for (const QString& line : RedrawLog::Lines())
         EXPECT_EQ(line.toStdString(), "limited: 1 parts");
+}
+
+// Shapes as the editor inserts them (with random colours in their faces and in the
+// fills of the ornament and side patterns they do not draw): a click and a nudge repaint
+// only what they changed, as in documents made any other way.
+TEST_F(OpenedDocumentViewTest, ShapesInsertedWithTheToolsRepaintOnlyWhatChanged)
+{
+    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("empty.tqz")));
+    ASSERT_NE(view, nullptr);
+    const auto client = [view](int x, int y) {
+        const POINT c = view->CanvasToClient(POINT{x, y});
+        return QPoint(c.x, c.y);
+    };
+    for (const QRect& box : {QRect(250, 120, 150, 100), QRect(500, 300, 150, 100)}) {
+        theApp.m_nInsertTool = TOOL_RECT;
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, client(box.left(), box.top()));
+        SendMouseMove(view->viewport(), client(box.center().x(), box.center().y()));
+        SendMouseMove(view->viewport(), client(box.right(), box.bottom()));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, client(box.right(), box.bottom()));
+        SettleEvents();
+        QTest::keyClick(view->viewport(), Qt::Key_Escape);
+        SettleEvents();
+    }
+    ASSERT_EQ(theApp.m_docHeader.nObjectCount, 2);
+    ASSERT_EQ(Rec(0).fillFace.nFillKind, FILL_LIGHT_RANDOM);
+    SettleEvents();
+
+    RedrawLog log;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, client(325, 170));
+    SettleEvents();
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, 0);
+    const int x = Rec(0).xCenter;
+    QTest::keyClick(view->viewport(), Qt::Key_Right);
+    SettleEvents();
+    ASSERT_EQ(Rec(0).xCenter, x + KEY_NUDGE_STEP);
+    ASSERT_FALSE(RedrawLog::Lines().isEmpty());
+    for (const QString& line : RedrawLog::Lines())
+        EXPECT_TRUE(line.startsWith(QStringLiteral("limited:"))) << line.toStdString();
 }
 
 // A paint takes a few hundred fills at most: while the editor waits for the user after
