@@ -41,11 +41,13 @@ void CCorvinView::scrollContentsBy(int /*dx*/, int /*dy*/)
 bool CCorvinView::eventFilter(QObject* pWatched, QEvent* event)
 {
     // A press on a scroll bar starts a scroll, its release ends it (the end-of-scroll
-    // notification that shows the console again).
+    // notification that shows the console again). The second press of a double click
+    // comes as a double click of its own, and is a press all the same.
     const bool horizontal = pWatched == horizontalScrollBar();
     const bool vertical = pWatched == verticalScrollBar();
+    const QEvent::Type type = event->type();
     if ((horizontal || vertical)
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease)) {
         const bool end = event->type() == QEvent::MouseButtonRelease;
         if (horizontal)
             OnHScroll(end);

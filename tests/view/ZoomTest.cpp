@@ -5,6 +5,7 @@
 #include "view/ViewCommandIds.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <limits>
 #include <memory>
@@ -317,6 +318,25 @@ TEST_F(ViewFixture, ScrollingHidesTheConsoleUntilTheScrollEnds)
     // Hidden, the console leaves the canvas visible under it.
     m_view->OnHScroll(false);
     EXPECT_EQ(PixelAt(Client(), 79, 79), 0xFFFFFFu);
+}
+
+// A double click on a scroll bar's arrow is a press, a release, a double click and a
+// release: the console shows again after it, as after a single click.
+TEST_F(ViewFixture, AScrollBarClickedTwiceShowsTheConsoleAgain)
+{
+    m_view->SetZoom(3.0f);
+    ASSERT_TRUE(m_view->m_bConsoleShown);
+    QScrollBar* bar = m_view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    const QPoint arrow(bar->width() / 2, bar->height() - 4);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+    EXPECT_TRUE(m_view->m_bConsoleShown);
+    // The toolkit's double click ends with the second press; the window's brings its
+    // release after it.
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+    EXPECT_TRUE(m_view->m_bConsoleShown);
+    EXPECT_FALSE(m_view->m_bConsoleHiddenByScroll);
 }
 
 TEST_F(ViewFixture, ActiveConsoleShowsItsRing)
