@@ -26,8 +26,9 @@ int FindImageObjectAt(const CDocTables& doc, int x, int y);
 
 // ---- Handles and rotation circles (HitTestHandles.cpp)
 
-// The zoom console, in client pixels about its centre (DocHeader::xZoomConsole,
-// yZoomConsole): a face of radius 65 and, while it is active, a ring 65 .. 73 out.
+// The zoom console, in client pixels about its centre (where the view draws it: its
+// stored place, DocHeader::xZoomConsole and yZoomConsole, kept inside the client area):
+// a face of radius 65 and, while it is active, a ring 65 .. 73 out.
 constexpr int CONSOLE_FACE_RADIUS = 65;
 constexpr int CONSOLE_RING_OUTER = 73;
 enum ConsoleHit { CONSOLE_OFF = -1, CONSOLE_FACE = 1, CONSOLE_PLUS = 2, CONSOLE_MINUS = 3 };
@@ -35,8 +36,8 @@ enum ConsoleHit { CONSOLE_OFF = -1, CONSOLE_FACE = 1, CONSOLE_PLUS = 2, CONSOLE_
 // Where the client point lies on the console face: off it, on the plus or the minus
 // sign, or elsewhere on the face. Without bActivate the signs are not told apart (the
 // face). Showing a hidden console is the view's part.
-int HitTestConsoleFace(BOOL bActivate, POINT client);
-BOOL IsOnConsoleRing(POINT client);
+int HitTestConsoleFace(BOOL bActivate, POINT client, POINT centre);
+BOOL IsOnConsoleRing(POINT client, POINT centre);
 
 // The handle 0..7 of the in-place editor's rectangle (corners top-left, top-right,
 // bottom-right, bottom-left, then the midpoints of the top, right, bottom and left sides

@@ -148,10 +148,8 @@ int BoxHandleCursorKind(int i, int k, BOOL bObjectBox)
 
 } // namespace
 
-int HitTestConsoleFace(BOOL bActivate, POINT client)
+int HitTestConsoleFace(BOOL bActivate, POINT client, POINT centre)
 {
-    const DocHeader& h = Doc().m_docHeader;
-    const POINT centre{h.xZoomConsole, h.yZoomConsole};
     if (CMathSub::GetLength(client, centre) > CONSOLE_FACE_RADIUS)
         return CONSOLE_OFF;
     if (!bActivate)
@@ -167,10 +165,9 @@ int HitTestConsoleFace(BOOL bActivate, POINT client)
     return CONSOLE_FACE;
 }
 
-BOOL IsOnConsoleRing(POINT client)
+BOOL IsOnConsoleRing(POINT client, POINT centre)
 {
-    const DocHeader& h = Doc().m_docHeader;
-    const int d = CMathSub::GetLength(client, POINT{h.xZoomConsole, h.yZoomConsole});
+    const int d = CMathSub::GetLength(client, centre);
     return d >= CONSOLE_FACE_RADIUS && d <= CONSOLE_RING_OUTER;
 }
 

@@ -349,6 +349,10 @@ public:
     QSize GetTotalSize() const { return m_sizeTotal; }
     void UpdateZoomConsole();
     POINT ClampConsolePosition(int x, int y) const;
+    // Where the console is drawn and hit: its stored place (DocHeader::xZoomConsole,
+    // yZoomConsole) kept inside the client area, as ClampConsolePosition keeps it. A
+    // window smaller than the one it was placed in shows it nearer.
+    POINT ConsoleCentre() const;
     // The ring about the console at c (client pixels) while the console is active.
     void DrawConsoleRing(QPainter* pDC, POINT c);
     // The client pixels the console, shown where the header puts it, and its ring draw on.

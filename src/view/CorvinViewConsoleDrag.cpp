@@ -44,7 +44,8 @@ BOOL CCorvinView::MoveZoomConsole(int x, int y, int dx, int dy)
             return FALSE;
     }
     DocHeader& h = Doc().m_docHeader;
-    const POINT c = ClampConsolePosition(h.xZoomConsole + dx, h.yZoomConsole + dy);
+    const POINT from = ConsoleCentre();
+    const POINT c = ClampConsolePosition(from.x + dx, from.y + dy);
     h.xZoomConsole = c.x;
     h.yZoomConsole = c.y;
     // The position is saved with the document.
@@ -54,8 +55,7 @@ BOOL CCorvinView::MoveZoomConsole(int x, int y, int dx, int dy)
 
 void CCorvinView::ZoomByConsoleRing(POINT client)
 {
-    const DocHeader& h = Doc().m_docHeader;
-    const int n = ConsoleRingStep(POINT{h.xZoomConsole, h.yZoomConsole}, m_ptDrag, client);
+    const int n = ConsoleRingStep(ConsoleCentre(), m_ptDrag, client);
     m_ptDrag = client;
     if (n != 0)
         ZoomBy(n);

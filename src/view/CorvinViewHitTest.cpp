@@ -8,7 +8,7 @@
 
 int CCorvinView::HitTestZoomConsole(BOOL bActivate, int x, int y)
 {
-    const int hit = ::HitTestConsoleFace(bActivate, POINT{x, y});
+    const int hit = ::HitTestConsoleFace(bActivate, POINT{x, y}, ConsoleCentre());
     if (hit != CONSOLE_OFF && !Doc().m_docHeader.bZoomConsoleAlways && !m_bConsoleShown) {
         m_bConsoleShown = TRUE;
         m_rcSaveUnder = RECT{};

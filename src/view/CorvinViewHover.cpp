@@ -73,7 +73,7 @@ void CCorvinView::OnHover(unsigned /*nFlags*/, const QPoint& point)
 
     // The zoom console (a hidden one shows when the pointer reaches its face).
     const POINT client{point.x(), point.y()};
-    const BOOL onRing = m_bConsoleActive && ::IsOnConsoleRing(client);
+    const BOOL onRing = m_bConsoleActive && ::IsOnConsoleRing(client, ConsoleCentre());
     const int console = ConsoleHoverCursor(m_bConsoleActive, onRing,
                                            onRing ? CONSOLE_OFF : HitTestZoomConsole(TRUE, client.x, client.y));
     if (console != HOVER_KEEP) {

@@ -312,7 +312,7 @@ BOOL CCorvinView::OnMouseWheel(unsigned nKeyState, bool bTowardsUser, POINT clie
     m_rcSaveUnder = RECT{};
     if (RotateByWheel(nKeyState, bTowardsUser, P))
         return TRUE;
-    if (m_bConsoleShown && IsOnConsoleRing(client)) {
+    if (m_bConsoleShown && IsOnConsoleRing(client, ConsoleCentre())) {
         ZoomBy(static_cast<int>(WheelSignedStep(WheelKeyStep(WHEEL_STEP, WHEEL_FINE_STEP, nKeyState), bTowardsUser)));
         return TRUE;
     }

@@ -106,7 +106,7 @@ void CCorvinView::StartBand(POINT P)
 
 BOOL CCorvinView::PressZoomConsole(POINT P, POINT C)
 {
-    if (m_bConsoleActive && IsOnConsoleRing(C)) {
+    if (m_bConsoleActive && IsOnConsoleRing(C, ConsoleCentre())) {
         m_ptDrag = C; // the ring zoom works in client pixels
         m_bConsoleZooming = TRUE;
         return TRUE;
@@ -122,10 +122,10 @@ BOOL CCorvinView::PressZoomConsole(POINT P, POINT C)
         m_bConsoleActive = TRUE;
         RedrawNow();
     }
-    const DocHeader& h = Doc().m_docHeader;
+    const POINT centre = ConsoleCentre();
     m_ptDrag = P;
     m_bConsoleMoving = TRUE;
-    m_ptGrabOffset = POINT{C.x - h.xZoomConsole, C.y - h.yZoomConsole};
+    m_ptGrabOffset = POINT{C.x - centre.x, C.y - centre.y};
     emit statusBlanked();
     return TRUE;
 }

@@ -118,7 +118,7 @@ BOOL CCorvinView::MoveRotationDrag(POINT P, POINT C)
 {
     if (m_bConsoleZooming) {
         ZoomByConsoleRing(C);
-        ShowRingCursor(m_bConsoleActive && IsOnConsoleRing(C));
+        ShowRingCursor(m_bConsoleActive && IsOnConsoleRing(C, ConsoleCentre()));
         return TRUE;
     }
     if (m_bConsoleMoving) {

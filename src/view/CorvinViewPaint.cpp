@@ -85,8 +85,7 @@ void CCorvinView::OnDraw(QPainter* pDC, const QRegion& painted)
     if (m_bConsoleShown) {
         // The console is drawn inside the client area wherever the header puts it; the
         // paint leaves the stored place as it is.
-        const DocHeader& h = Doc().m_docHeader;
-        const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
+        const POINT c = ConsoleCentre();
         pDC->drawImage(c.x - 65, c.y - 65, m_consoleKeyed);
         if (m_bConsoleActive)
             DrawConsoleRing(pDC, c);
@@ -101,8 +100,7 @@ void CCorvinView::OnDraw(QPainter* pDC, const QRegion& painted)
 
 CCorvinView::WindowKey CCorvinView::WindowKeyNow() const
 {
-    const DocHeader& h = Doc().m_docHeader;
-    const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
+    const POINT c = ConsoleCentre();
     const bool shown = m_bConsoleShown;
     return {m_backBuffer.cacheKey(), shown,     shown && m_bConsoleActive, shown ? c.x : 0,
             shown ? c.y : 0,         shown ? m_consoleKeyed.cacheKey() : 0};
@@ -155,8 +153,7 @@ std::optional<QRegion> CCorvinView::UpdateBufferForRedraw()
 QRect CCorvinView::ConsoleReach() const
 {
     constexpr int kRingReach = 76;
-    const DocHeader& h = Doc().m_docHeader;
-    const POINT c = ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
+    const POINT c = ConsoleCentre();
     const QRect ring(c.x - kRingReach, c.y - kRingReach, 2 * kRingReach + 1, 2 * kRingReach + 1);
     return ring | QRect(c.x - 65, c.y - 65, m_consoleKeyed.width(), m_consoleKeyed.height());
 }

@@ -192,6 +192,12 @@ POINT CCorvinView::ClampConsolePosition(int x, int y) const
     return {x, y};
 }
 
+POINT CCorvinView::ConsoleCentre() const
+{
+    const DocHeader& h = Doc().m_docHeader;
+    return ClampConsolePosition(h.xZoomConsole, h.yZoomConsole);
+}
+
 void CCorvinView::DrawConsoleRing(QPainter* pDC, POINT c)
 {
     pDC->save();

@@ -20,8 +20,7 @@ class HandleHitTest : public HitTestFixture {};
 
 TEST_F(HandleHitTest, ConsoleFaceSignsAndRingByOffsetFromTheCentre)
 {
-    theApp.m_docHeader.xZoomConsole = 300;
-    theApp.m_docHeader.yZoomConsole = 200;
+    constexpr POINT kCentre{300, 200};
     // Offsets from the centre; the console-local point is the offset plus (65, 65).
     struct Case {
         int dx, dy;
@@ -48,8 +47,8 @@ TEST_F(HandleHitTest, ConsoleFaceSignsAndRingByOffsetFromTheCentre)
     };
     for (const Case& c : cases) {
         const POINT pt{300 + c.dx, 200 + c.dy};
-        EXPECT_EQ(HitTestConsoleFace(TRUE, pt), c.activated) << c.dx << ", " << c.dy;
-        EXPECT_EQ(HitTestConsoleFace(FALSE, pt), c.plain) << c.dx << ", " << c.dy;
+        EXPECT_EQ(HitTestConsoleFace(TRUE, pt, kCentre), c.activated) << c.dx << ", " << c.dy;
+        EXPECT_EQ(HitTestConsoleFace(FALSE, pt, kCentre), c.plain) << c.dx << ", " << c.dy;
     }
 
     struct RingCase {
@@ -58,7 +57,7 @@ TEST_F(HandleHitTest, ConsoleFaceSignsAndRingByOffsetFromTheCentre)
     } const rings[] = {{64, 0, false}, {65, 0, true}, {73, 0, true}, {74, 0, false},
                        {0, -73, true}, {52, 44, true}, {52, 52, true} /* 73.5 */, {52, 53, false}};
     for (const RingCase& c : rings)
-        EXPECT_EQ(IsOnConsoleRing(POINT{300 + c.dx, 200 + c.dy}), c.on) << c.dx << ", " << c.dy;
+        EXPECT_EQ(IsOnConsoleRing(POINT{300 + c.dx, 200 + c.dy}, kCentre), c.on) << c.dx << ", " << c.dy;
 }
 
 TEST_F(HandleHitTest, EditorHandlesSitOnTheRectangleInflatedByTwo)

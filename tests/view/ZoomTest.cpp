@@ -303,6 +303,31 @@ TEST_F(ViewFixture, ConsoleIsKeptInsideTheClientArea)
     EXPECT_TRUE(m_view->m_bConsoleShown);
 }
 
+// A console placed beyond the client area (in a larger window, or in a document saved
+// from one) is pressed where it is drawn: its signs zoom, its face moves it from there.
+TEST_F(ViewFixture, AConsoleDrawnNearerThanItsPlaceIsPressedWhereItIsDrawn)
+{
+    DocHeader& h = theApp.m_docHeader;
+    h.xZoomConsole = 5000;
+    h.yZoomConsole = 5000;
+    Client();
+    const POINT c = m_view->ConsoleCentre();
+    ASSERT_LT(c.x, m_view->viewport()->width());
+    ASSERT_LT(c.y, m_view->viewport()->height());
+    const float zoom = h.fZoom;
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(c.x, c.y + 45)); // the minus
+    EXPECT_LT(h.fZoom, zoom);
+    EXPECT_EQ(h.nMainSel, -1);
+
+    const QPoint face(c.x + 30, c.y);
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, face);
+    SendMouseMove(m_view->viewport(), face - QPoint(100, 50));
+    SendMouseMove(m_view->viewport(), face - QPoint(200, 100));
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, face - QPoint(200, 100));
+    EXPECT_EQ(h.xZoomConsole, c.x - 200);
+    EXPECT_EQ(h.yZoomConsole, c.y - 100);
+}
+
 TEST_F(ViewFixture, ScrollingHidesTheConsoleUntilTheScrollEnds)
 {
     ASSERT_TRUE(m_view->m_bConsoleShown);
