@@ -1,5 +1,6 @@
 #include "imaging/GazouSnapshots.h"
 
+#include "graphics/FileBytes.h"
 #include "graphics/PictureLoad.h"
 #include "graphics/PictureSave.h"
 #include "imaging/GazouImages.h"
@@ -47,10 +48,10 @@ DibBuffer GazouSnapshots::ReadSnapshot(const QString& path, COLORREF crKey)
     // such a file (white, for one that names none) and turn those pixels into it: laid
     // on the dialog's key as it stands, the file gives back the pixels it was written from.
     if (GetImageFormat(path) == QLatin1String("png")) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (ReadFileBytes(path, bytes) != FileReadResult::Ok)
             return {};
-        return RenderWorkImage(DecodeLimitedImage(file.readAll(), "png"), crKey);
+        return RenderWorkImage(DecodeLimitedImage(bytes, "png"), crKey);
     }
     int width = 0, height = 0;
     COLORREF reported = crKey; // the loader's key is not the dialog's
