@@ -95,6 +95,11 @@ void CKeptScrollBar::ShareLooksWith(const CKeptScrollBar& other)
     m_pLooks = other.m_pLooks;
 }
 
+int CKeptScrollBar::KeptLooks() const
+{
+    return static_cast<int>(m_pLooks->kept.size());
+}
+
 void CKeptScrollBar::paintEvent(QPaintEvent* event)
 {
     QStyleOptionSlider option;

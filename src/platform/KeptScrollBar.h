@@ -18,6 +18,8 @@ public:
     // Both bars keep their looks in one store (a bar drawn out of sight for a page made
     // ready, and the bar that shows the page later).
     void ShareLooksWith(const CKeptScrollBar& other);
+    // How many looks the store holds.
+    int KeptLooks() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -424,8 +424,9 @@ void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> gro
     aside.m_pTree->setFrameShape(m_pTree->frameShape());
     aside.m_pTree->setIndentation(m_pTree->indentation());
     aside.m_pDescription->setVisible(!m_pDescription->isHidden());
-    aside.SetDescriptionRows(m_nDescriptionRows);
     aside.resize(size());
+    // The area's height follows the grid's, which a hidden widget has only once resized.
+    aside.SetDescriptionRows(m_nDescriptionRows);
     aside.layout()->activate();
     aside.SetGroups(std::move(groups));
     aside.FitNameColumn(m_nNameMin, m_nNameMaxPercent);

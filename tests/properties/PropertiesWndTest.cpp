@@ -7,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/FrameCommands.h"
 #include "edit/PropertyPage.h"
+#include "platform/KeptScrollBar.h"
 #include "platform/Profile.h"
 
 #include <QImage>
@@ -224,6 +225,26 @@ TEST_F(PreparedPagesTest, PreparingThePagesLeavesThePaneAsItWas)
         EXPECT_EQ(m_pane->findChildren<CPropertyGrid*>().size(), 1);
         EXPECT_EQ(m_pane->grab().toImage(), before);
     }
+}
+
+// The bar of a page longer than the pane is drawn while the page is made ready, in the
+// height the pane gives it beside its description area: showing the page later draws no
+// look of the bar afresh.
+TEST_F(PreparedPagesTest, APagePreparedBringsTheLookOfItsScrollBar)
+{
+    PutObjectsOfEveryPage();
+    emit m_view->propertyPageRequested(PAGE_NONE, -1);
+    QCoreApplication::processEvents();
+    auto* bar = static_cast<CKeptScrollBar*>(Grid()->Tree()->verticalScrollBar());
+    m_pane->PreparePages();
+    const int kept = bar->KeptLooks();
+    ASSERT_GT(kept, 0);
+
+    emit m_view->propertyPageRequested(PAGE_NODE, 1);
+    QCoreApplication::processEvents();
+    m_pane->grab();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->KeptLooks(), kept);
 }
 
 // A page shown after the preparation is the page a pane that prepared nothing shows: the
