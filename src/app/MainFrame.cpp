@@ -36,6 +36,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
 const QString SYS = QStringLiteral("SYS");
@@ -495,6 +497,30 @@ void CMainFrame::PrepareZoomSteps(int nStep, int nPainted)
             PrepareZoomSteps(nStep, painted);
         else if (nStep > 0)
             PrepareZoomSteps(-1, 0);
+        else
+            PrepareScrollSteps(0, 0);
+    });
+}
+
+void CMainFrame::PrepareScrollSteps(int nDirection, int nPainted)
+{
+    // Half a window down, up, right and left in turn, each painted as a zoom notch is: what
+    // the first wheel notches and scroll-bar steps bring into view.
+    static constexpr int kDirections[][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    constexpr int kMostPaints = 12;
+    if (nDirection >= static_cast<int>(std::size(kDirections)))
+        return;
+    QTimer::singleShot(0, this, [this, nDirection, nPainted] {
+        if (m_bDestroyed || !theApp.m_pView)
+            return;
+        const QSize client = theApp.m_pView->viewport()->size();
+        const bool more = theApp.m_pView->PrepareScrollStep(kDirections[nDirection][0] * client.width() / 2,
+                                                            kDirections[nDirection][1] * client.height() / 2);
+        const int painted = nPainted + 1;
+        if (painted < 2 || (more && painted < kMostPaints))
+            PrepareScrollSteps(nDirection, painted);
+        else
+            PrepareScrollSteps(nDirection + 1, 0);
     });
 }
 

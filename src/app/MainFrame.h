@@ -73,6 +73,7 @@ private:
     void PrepareFirstActions();
     void PrepareNextPage();
     void PrepareZoomSteps(int nStep, int nPainted);
+    void PrepareScrollSteps(int nDirection, int nPainted);
     // Paints the canvas out of sight, up to nLeft times while fills are left to keep.
     void PrepareCanvas(int nLeft);
     static constexpr int kMostCanvasPreparations = 6;

@@ -331,6 +331,12 @@ bool KeptFillsLeftToTake()
     return LeftUntaken();
 }
 
+int KeptFillsMade()
+{
+    const QHash<QByteArray, KeptFill>& fills = Fills();
+    return static_cast<int>(std::count_if(fills.cbegin(), fills.cend(), [](const KeptFill& f) { return !f.runs.empty(); }));
+}
+
 void ForgetKeptFills()
 {
     TheScratch().Release();

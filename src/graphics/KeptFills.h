@@ -55,6 +55,9 @@ void SetKeptFillsTakenPerPaint(int n);
 // a paint after it takes them.
 bool KeptFillsLeftToTake();
 
+// How many fills are kept as rows of pixels (what paints out of sight made ready).
+int KeptFillsMade();
+
 // Forgets every kept fill and lets go of the image the rows are taken on (tests compare
 // a first paint with a later one).
 void ForgetKeptFills();

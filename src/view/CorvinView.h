@@ -133,6 +133,11 @@ public:
     // kept at that zoom, as every later notch does. Nothing shown changes. TRUE when fills
     // drawn may be left to keep: a paint keeps a few hundred (see StartKeptFillsPaint).
     bool PrepareZoomStep(int nStep);
+    // Paints the canvas out of sight where the window would lie scrolled by (nDx, nDy)
+    // within the scroll range, leaving all as PrepareZoomStep leaves it: the first scroll
+    // after opening then finds the figures it brings into view kept, as later scrolls back
+    // and forth do. FALSE when there is no such place, or as PrepareZoomStep.
+    bool PrepareScrollStep(int nDx, int nDy);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.
@@ -815,9 +820,13 @@ private:
     // objects: as the back buffer's (m_backdrop), set aside for a zoom a notch away that
     // the user is likely to turn to (m_asideBackdrops), or not at all.
     enum class BackdropUse { Kept, KeptAside, Drawn };
-    // The canvas painted on m_redrawImage where the window lies, taking more fills than a paint
-    // the user waits for; TRUE when fills were left to take.
-    bool PaintOutOfSight(BackdropUse use);
+    // The canvas painted on m_redrawImage with its top left at origin (where the window
+    // lies, or would lie scrolled), taking more fills than a paint the user waits for; TRUE
+    // when fills were left to take.
+    bool PaintOutOfSight(BackdropUse use, POINT origin);
+    // Runs fnPaint, a paint out of sight, and puts back the work records and the random
+    // sequence it changed; what fnPaint gives.
+    bool PaintAsideLeavingRecords(const std::function<bool()>& fnPaint);
     // Draws the canvas into the image as the view shows it with the image's top left at
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
     // canvas. `use`: whether a plain background is kept for the next paint of the image.

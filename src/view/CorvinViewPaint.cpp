@@ -537,17 +537,17 @@ bool CCorvinView::PrepareRedraw()
     // The fills of the figures are kept from their second paint on (DrawKeptFill): painted
     // a second time here, out of sight, they are written, not drawn, from the first redraw
     // after opening on, as in the redraws after it.
-    const bool left = EnsureRedrawImage() && PaintOutOfSight(BackdropUse::Kept);
+    const bool left = EnsureRedrawImage() && PaintOutOfSight(BackdropUse::Kept, GetScrollPosition());
     PrepareMarkLabels(m_backBuffer);
     return left;
 }
 
-bool CCorvinView::PaintOutOfSight(BackdropUse use)
+bool CCorvinView::PaintOutOfSight(BackdropUse use, POINT origin)
 {
     // Out of the user's way a paint takes more fills than one the user waits for.
     constexpr int kTakenWhenPreparing = 1024;
     SetKeptFillsTakenPerPaint(kTakenWhenPreparing);
-    PaintCanvasArea(m_redrawImage, GetScrollPosition(), use, false, false);
+    PaintCanvasArea(m_redrawImage, origin, use, false, false);
     SetKeptFillsTakenPerPaint(0);
     return KeptFillsLeftToTake();
 }

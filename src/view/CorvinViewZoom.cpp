@@ -90,15 +90,34 @@ bool CCorvinView::PrepareZoomStep(int nStep)
     const float next = ClampZoom(ZoomOnWholePercent(zoom + static_cast<float>(nStep > 0 ? WHEEL_STEP : -WHEEL_STEP) / 100.0f));
     if (next == zoom || m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
         return false;
+    return PaintAsideLeavingRecords([&] {
+        h.fZoom = next;
+        InvalidateTextLayouts();
+        const bool left = PaintOutOfSight(BackdropUse::KeptAside, GetScrollPosition());
+        h.fZoom = zoom;
+        return left;
+    });
+}
+
+bool CCorvinView::PrepareScrollStep(int nDx, int nDy)
+{
+    const POINT s = GetScrollPosition();
+    const POINT to{std::clamp(s.x + nDx, 0, std::max(0, horizontalScrollBar()->maximum())),
+                   std::clamp(s.y + nDy, 0, std::max(0, verticalScrollBar()->maximum()))};
+    if ((to.x == s.x && to.y == s.y) || m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
+        return false;
+    // The background there is drawn, not kept: the buffer's own stays the one kept.
+    return PaintAsideLeavingRecords([&] { return PaintOutOfSight(BackdropUse::Drawn, to); });
+}
+
+bool CCorvinView::PaintAsideLeavingRecords(const std::function<bool()>& fnPaint)
+{
     // The paint writes the work records (outlines, text measures, handles) and draws from
     // the random sequence; both go back as they were.
     ObjectWork* works = Doc().m_pObjectWork;
     const std::vector<ObjectWork> kept(works, works + Doc().ObjectCount());
     const uint32_t random = CrtState();
-    h.fZoom = next;
-    InvalidateTextLayouts();
-    const bool left = PaintOutOfSight(BackdropUse::KeptAside);
-    h.fZoom = zoom;
+    const bool left = fnPaint();
     std::copy(kept.begin(), kept.end(), works);
     CrtSrand(random);
     return left;

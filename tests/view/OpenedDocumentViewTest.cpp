@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -221,6 +222,32 @@ TEST_F(OpenedDocumentViewTest, FirstZoomNotchAfterOpeningFindsEveryFillKept)
     ASSERT_GT(theApp.m_docHeader.fZoom, before);
     // The notch's paint had no fills left to keep: it kept fewer than a paint may.
     EXPECT_FALSE(KeptFillsLeftToTake());
+}
+
+// Outlines one pixel wide are kept only once they lie on the painted image: while the
+// user looks at the document, those half a window below it are painted out of sight
+// too, so the first scroll down finds every outline it brings into view kept, and a
+// paint there keeps nothing new.
+TEST_F(OpenedDocumentViewTest, OutlinesTheFirstScrollBringsIntoViewAreKeptBeforeIt)
+{
+    theApp.m_docHeader.nCanvasHeight = 4000;
+    for (int k = 0; k < 300; ++k) {
+        const int i = AddNode(SHAPE_RECT, 40 + (k % 10) * 60, 40 + (k / 10) * 120, 20 + k % 7, 15);
+        AsInserted(i);
+        Rec(i).crLine = RGB(40 + k % 200, 90, 160);
+        Rec(i).nLineWidth = 1;
+    }
+    ForgetKeptFills();
+    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("tall.tqz")));
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->verticalScrollBar()->maximum(), view->viewport()->height());
+    const int kept = KeptFillsMade();
+    ASSERT_GT(kept, 0);
+
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + view->viewport()->height() / 2);
+    SettleEvents();
+    view->RenderBackBuffer();
+    EXPECT_EQ(KeptFillsMade(), kept);
 }
 
 TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)

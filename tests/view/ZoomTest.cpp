@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -217,6 +218,48 @@ TEST_F(ViewFixture, ZoomPaintedOutOfSightLeavesTheViewAsItWas)
     QCoreApplication::sendEvent(m_view->viewport(), &wheel);
     SettleEvents();
     EXPECT_GT(theApp.m_docHeader.fZoom, 1.0f);
+    ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+}
+
+// The canvas painted out of sight half a window down, up, right and left leaves the
+// scroll position, every work record, the random sequence and what the window shows as
+// they were; a wheel notch after it shows what a paint of the whole buffer shows.
+TEST_F(ViewFixture, ScrollStepsPaintedOutOfSightLeaveTheViewAsItWas)
+{
+    DocHeader& h = theApp.m_docHeader;
+    h.nCanvasWidth = 3000;
+    h.nCanvasHeight = 3000;
+    for (int k = 0; k < 40; ++k) {
+        const int i = AddNode(k % 2 ? SHAPE_STAR : SHAPE_ELLIPSE, 100 + (k % 8) * 340, 100 + (k / 8) * 560, 60, 40);
+        AsInserted(i);
+        SetText(i, QStringLiteral("見出し"));
+    }
+    m_view->UpdateScrollSizes();
+    m_view->horizontalScrollBar()->setValue(700);
+    m_view->verticalScrollBar()->setValue(900);
+    const QImage shown = Client();
+    const POINT scroll = m_view->GetScrollPosition();
+    ASSERT_TRUE(scroll == (POINT{700, 900}));
+    const int count = h.nObjectCount;
+    const std::vector<ObjectWork> works(theApp.m_pObjectWork, theApp.m_pObjectWork + count);
+    CrtSrand(12345);
+    CrtRand();
+    const uint32_t random = CrtState();
+
+    const QSize client = m_view->viewport()->size();
+    for (const QPoint step : {QPoint(0, 1), QPoint(0, -1), QPoint(1, 0), QPoint(-1, 0)})
+        m_view->PrepareScrollStep(step.x() * client.width() / 2, step.y() * client.height() / 2);
+    EXPECT_TRUE(m_view->GetScrollPosition() == scroll);
+    EXPECT_EQ(CrtState(), random);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
+    EXPECT_TRUE(Client() == shown);
+
+    QWheelEvent wheel(QPointF(300, 200), m_view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view->viewport(), &wheel);
+    SettleEvents();
+    EXPECT_GT(m_view->GetScrollPosition().y, scroll.y);
     ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
 }
 
