@@ -41,6 +41,20 @@
 namespace {
 
 const QString SYS = QStringLiteral("SYS");
+
+// The paints out of sight after opening (CMainFrame::PrepareSteps), one kind a step.
+constexpr int kPreparedSteps = 6;
+
+bool PaintPreparedStep(CCorvinView& view, int nStep)
+{
+    if (nStep < 2)
+        return view.PrepareZoomStep(nStep == 0 ? 1 : -1);
+    static constexpr int kDirections[][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    static_assert(std::size(kDirections) == kPreparedSteps - 2);
+    const int* d = kDirections[nStep - 2];
+    const QSize client = view.viewport()->size();
+    return view.PrepareScrollStep(d[0] * client.width() / 2, d[1] * client.height() / 2);
+}
 const QString WORKSPACE = QStringLiteral("Workspace");
 const QString APPLICATION_LOOK = QStringLiteral("ApplicationLook");
 
@@ -467,7 +481,7 @@ void CMainFrame::PrepareCanvas(int nLeft)
     if (m_bDestroyed || !theApp.m_pView)
         return;
     // A paint at a time while fills are left to take (a large document has more than one
-    // paint takes), then the zoom's notches. The random sequence a paint draws from goes
+    // paint takes), then the zoom's notches and the scroll's steps. The random sequence goes
     // back after the first, so that the turns leave the next paint as it was.
     const uint32_t random = CrtState();
     const bool bMore = theApp.m_pView->PrepareRedraw();
@@ -476,51 +490,28 @@ void CMainFrame::PrepareCanvas(int nLeft)
     if (bMore && nLeft > 1)
         QTimer::singleShot(0, this, [this, nLeft] { PrepareCanvas(nLeft - 1); });
     else
-        PrepareZoomSteps(1, 0);
+        PrepareSteps(0, 0);
 }
 
-void CMainFrame::PrepareZoomSteps(int nStep, int nPainted)
+void CMainFrame::PrepareSteps(int nStep, int nPainted)
 {
-    if (m_bDestroyed || !theApp.m_pView)
-        return;
-    // A turn each, the zoom a notch in (nStep 1) and then out (-1), each painted twice at
-    // least: a figure's fill is kept from its second paint on, a few hundred fills a
-    // paint; a notch is painted again while its paint may have left fills to keep, up to
-    // a bound.
+    // A turn each, in order: the zoom a notch in and out, then the window half a window
+    // down, up, right and left (what the first wheel notches, scroll-bar steps and Tabs
+    // bring into view). Each is painted twice at least: a figure's fill is kept from its
+    // second paint on, a few hundred fills a paint; and again while its paint may have
+    // left fills to keep, up to a bound.
     constexpr int kMostPaints = 12;
+    if (m_bDestroyed || !theApp.m_pView || nStep >= kPreparedSteps)
+        return;
     QTimer::singleShot(0, this, [this, nStep, nPainted] {
         if (m_bDestroyed || !theApp.m_pView)
             return;
-        const bool more = theApp.m_pView->PrepareZoomStep(nStep);
+        const bool more = PaintPreparedStep(*theApp.m_pView, nStep);
         const int painted = nPainted + 1;
         if (painted < 2 || (more && painted < kMostPaints))
-            PrepareZoomSteps(nStep, painted);
-        else if (nStep > 0)
-            PrepareZoomSteps(-1, 0);
+            PrepareSteps(nStep, painted);
         else
-            PrepareScrollSteps(0, 0);
-    });
-}
-
-void CMainFrame::PrepareScrollSteps(int nDirection, int nPainted)
-{
-    // Half a window down, up, right and left in turn, each painted as a zoom notch is: what
-    // the first wheel notches and scroll-bar steps bring into view.
-    static constexpr int kDirections[][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-    constexpr int kMostPaints = 12;
-    if (nDirection >= static_cast<int>(std::size(kDirections)))
-        return;
-    QTimer::singleShot(0, this, [this, nDirection, nPainted] {
-        if (m_bDestroyed || !theApp.m_pView)
-            return;
-        const QSize client = theApp.m_pView->viewport()->size();
-        const bool more = theApp.m_pView->PrepareScrollStep(kDirections[nDirection][0] * client.width() / 2,
-                                                            kDirections[nDirection][1] * client.height() / 2);
-        const int painted = nPainted + 1;
-        if (painted < 2 || (more && painted < kMostPaints))
-            PrepareScrollSteps(nDirection, painted);
-        else
-            PrepareScrollSteps(nDirection + 1, 0);
+            PrepareSteps(nStep + 1, 0);
     });
 }
 

@@ -72,8 +72,8 @@ private:
     // first click, drag or key; nothing shown changes.
     void PrepareFirstActions();
     void PrepareNextPage();
-    void PrepareZoomSteps(int nStep, int nPainted);
-    void PrepareScrollSteps(int nDirection, int nPainted);
+    // The zoom's notches and the scroll's steps painted out of sight, from nStep on.
+    void PrepareSteps(int nStep, int nPainted);
     // Paints the canvas out of sight, up to nLeft times while fills are left to keep.
     void PrepareCanvas(int nLeft);
     static constexpr int kMostCanvasPreparations = 6;
