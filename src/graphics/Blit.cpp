@@ -71,12 +71,10 @@ void ForEachKeptRow(QPainter* pDC, QImage& target, int x, int y, const QImage& s
         return;
     }
     const QRect landing(x, y, block.width(), block.height());
-    for (const QRect& part : *parts) {
-        const QRect kept = part & landing;
-        if (!kept.isEmpty())
-            ForEachLandingRow(target, kept.x(), kept.y(), src,
-                              QRect(block.topLeft() + (kept.topLeft() - landing.topLeft()), kept.size()), write);
-    }
+    ForEachPartMeeting(*parts, landing, [&](const QRect& kept) {
+        ForEachLandingRow(target, kept.x(), kept.y(), src, QRect(block.topLeft() + (kept.topLeft() - landing.topLeft()), kept.size()),
+                          write);
+    });
 }
 
 QRgb RgbOf(COLORREF colour)

@@ -28,6 +28,7 @@ struct KeptFill {
     int uses = 0;
     bool made = false; // the rows were taken (or found not to be takeable: `runs` empty)
     std::vector<Run> runs;
+    QRect extent; // the bound of the runs
 };
 
 // Bounded by the fills and the bytes kept (keys and rows): a document of ordinary size
@@ -216,6 +217,20 @@ std::vector<Run> TakeRuns(const QRect& bound, const std::function<void(QPainter*
     return runs;
 }
 
+// The bound of the runs.
+QRect RunsBound(const std::vector<Run>& runs)
+{
+    if (runs.empty())
+        return {};
+    int left = runs.front().x0;
+    int right = runs.front().x1;
+    for (const Run& r : runs) {
+        left = std::min(left, r.x0);
+        right = std::max(right, r.x1);
+    }
+    return QRect(QPoint(left, runs.front().y), QPoint(right - 1, runs.back().y));
+}
+
 // Sets n pixels to v. The runs of a paint are a few dozen pixels long on average: a
 // library fill spends more on its way in and out of its loop than on the pixels.
 void FillPixels(uint32_t* p, int64_t n, uint32_t v)
@@ -234,9 +249,9 @@ void FillPixels(uint32_t* p, int64_t n, uint32_t v)
     std::fill(p, p + n, v);
 }
 
-// Writes the runs, moved by `shift`, within the rectangle of the image's pixels. The runs
-// lie row by row, from the top down.
-void WriteRuns(QImage& image, QPoint shift, const std::vector<Run>& runs, QRgb colour, const QRect& within)
+// Writes the runs of the fill, moved by `shift`, within the rectangle of the image's
+// pixels. The runs lie row by row, from the top down.
+void WriteRuns(QImage& image, QPoint shift, const KeptFill& fill, QRgb colour, const QRect& within)
 {
     const QRect area = within & image.rect();
     if (area.isEmpty())
@@ -244,6 +259,18 @@ void WriteRuns(QImage& image, QPoint shift, const std::vector<Run>& runs, QRgb c
     const uint32_t pixel = colour | 0xFF000000u;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const std::vector<Run>& runs = fill.runs;
+    if (area.contains(fill.extent.translated(shift))) {
+        // Most fills lie wholly within: their runs are written as they stand, a thin
+        // line's run of a pixel or two costing little more than its pixels.
+        const int64_t dx = shift.x();
+        const int64_t dy = shift.y();
+        for (const Run& r : runs) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(bits + (r.y + dy) * stride);
+            FillPixels(row + (r.x0 + dx), r.x1 - r.x0, pixel);
+        }
+        return;
+    }
     const int64_t top = int64_t{area.top()} - shift.y();
     const auto first = std::lower_bound(runs.begin(), runs.end(), top, [](const Run& r, int64_t y) { return r.y < y; });
     for (auto r = first; r != runs.end(); ++r) {
@@ -294,6 +321,7 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
         if (TakesLeft() > 0) {
             --TakesLeft();
             fill.runs = TakeRuns(bound, fnDraw);
+            fill.extent = RunsBound(fill.runs);
             fill.made = true;
             BytesKept() += fill.runs.size() * sizeof(Run);
         } else {
@@ -308,10 +336,10 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
         return;
     // Within a paint window only its parts are written: the rest is not kept.
     if (const QRegion* parts = PaintWindowParts(pDC)) {
-        for (const QRect& part : *parts)
-            WriteRuns(*image, shift, fill.runs, colour, part);
+        ForEachPartMeeting(*parts, fill.extent.translated(shift) & image->rect(),
+                           [&](const QRect& part) { WriteRuns(*image, shift, fill, colour, part); });
     } else {
-        WriteRuns(*image, shift, fill.runs, colour, image->rect());
+        WriteRuns(*image, shift, fill, colour, image->rect());
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QRegion>
 
+#include <algorithm>
+
 class QPaintDevice;
 class QPainter;
 
@@ -43,3 +45,21 @@ bool PaintWindowMissesCurves(QPainter* pDC, const POINT* apt, int n, int nReach)
 // The parts of the window in the device pixels of the painter's device, when the painter
 // draws on the window's device; null otherwise (everything drawn is kept).
 const QRegion* PaintWindowParts(QPainter* pDC);
+
+// Hands fn each part of `parts` that meets `area`, cut to it. A region lies in bands from
+// the top down: the parts above the area are passed over by halving, those below it not
+// gone through, so that a small figure under a window of hundreds of parts (the cells along
+// the connectors a scroll cuts) costs no more than one under a single part.
+template <typename Fn>
+void ForEachPartMeeting(const QRegion& parts, const QRect& area, Fn&& fn)
+{
+    if (area.isEmpty())
+        return;
+    const QRect* const end = parts.end();
+    const QRect* part = std::partition_point(parts.begin(), end, [&area](const QRect& r) { return r.bottom() < area.top(); });
+    for (; part != end && part->top() <= area.bottom(); ++part) {
+        const QRect met = *part & area;
+        if (!met.isEmpty())
+            fn(met);
+    }
+}

@@ -2,6 +2,7 @@
 // outlines the figures draw, inside the image and cut by each of its sides, the painter
 // moved by whole pixels; and the painters and colours for which nothing is kept.
 #include "graphics/KeptFills.h"
+#include "graphics/PaintWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -173,6 +174,40 @@ int PaintMany(const ManyFills& many)
     p.end();
     EXPECT_EQ(Differ(image, many.expected), 0);
     return drawn;
+}
+
+// Under a window of many small parts (the cells of a redraw along slanted connectors) a
+// kept fill writes its rows in the parts and nowhere else, whether it lies within the
+// image or is cut by its edge.
+TEST(KeptFillsTest, UnderAWindowOfManyPartsOnlyThePartsAreWritten)
+{
+    QRegion cells;
+    for (int k = 0; k < 40; ++k)
+        cells += QRect(3 * k, 2 * k + (k % 3) * 7, 6, 6);
+    cells += QRect(0, 80, 120, 3);
+    for (const Fill& fill : Fills()) {
+        SCOPED_TRACE(::testing::Message() << fill.name << " at " << fill.bound.x());
+        ForgetKeptFills();
+        int draws = 0;
+        const QImage whole = Draw(fill, QPoint(3, -2), 0xFF2050A0u, false, draws);
+        for (int paint = 0; paint < 3; ++paint) {
+            QImage image(120, 90, QImage::Format_RGB32);
+            image.fill(kPaper);
+            {
+                const PaintWindowScope window(&image, cells);
+                QPainter p(&image);
+                p.translate(3, -2);
+                DrawKeptFill(&p, QByteArray(fill.name) + QByteArray::number(fill.bound.x()), fill.bound, 0xFF2050A0u,
+                             [&](QPainter* painter) { painter->fillPath(fill.path, QBrush(QColor(0x20, 0x50, 0xA0))); });
+            }
+            if (paint < 2)
+                continue; // the first draws, the second takes the rows: the third writes them
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ASSERT_EQ(image.pixel(x, y), cells.contains(QPoint(x, y)) ? whole.pixel(x, y) : kPaper)
+                        << "at " << x << ", " << y;
+        }
+    }
 }
 
 // A paint takes the rows of a few hundred fills at most; the paints after it take the

@@ -20,8 +20,10 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -151,6 +153,38 @@ TEST_F(PaintWindowTest, PaintsOnOtherImagesDrawEverything)
     QImage blank(kWidth, kHeight, QImage::Format_RGB32);
     blank.fill(Qt::white);
     EXPECT_NE(drawn, blank);
+}
+
+// The parts a region hands for an area are those a walk through all of them finds: for
+// regions of a few and of hundreds of parts (cells along a slanted line, scattered
+// boxes), and areas above, across, within and below them.
+TEST(PaintWindowParts, ThePartsMetAreThoseAWalkThroughAllFinds)
+{
+    QRegion cells;
+    for (int k = 0; k < 60; ++k)
+        cells += QRect(8 * k, 5 * k, 8, 8);
+    QRegion scattered;
+    CrtSrand(11);
+    for (int k = 0; k < 200; ++k)
+        scattered += QRect(CrtRand() % 400, CrtRand() % 300, 1 + CrtRand() % 30, 1 + CrtRand() % 30);
+    const QRegion regions[] = {QRegion(QRect(10, 10, 50, 40)), QRegion(QRect(0, 0, 9, 300)) + QRect(200, 100, 40, 5), cells,
+                               scattered};
+    const QRect areas[] = {{0, 0, 500, 400}, {-20, -20, 10, 10}, {100, 60, 7, 7}, {0, 150, 500, 1},
+                           {250, 0, 3, 400}, {30, 290, 300, 200}, {399, 299, 1, 1}, {}};
+    const auto key = [](const QRect& r) { return std::make_tuple(r.top(), r.left(), r.bottom(), r.right()); };
+    for (const QRegion& region : regions) {
+        for (const QRect& area : areas) {
+            std::vector<std::tuple<int, int, int, int>> found, wanted;
+            ForEachPartMeeting(region, area, [&](const QRect& part) { found.push_back(key(part)); });
+            for (const QRect& part : region)
+                if (!(part & area).isEmpty())
+                    wanted.push_back(key(part & area));
+            std::sort(found.begin(), found.end());
+            std::sort(wanted.begin(), wanted.end());
+            EXPECT_EQ(found, wanted) << region.rectCount() << " parts, area " << area.x() << ", " << area.y() << " "
+                                     << area.width() << " x " << area.height();
+        }
+    }
 }
 
 } // namespace
