@@ -82,6 +82,12 @@ bool SegmentMeets(QPointF a, QPointF b, const QRectF& rect)
     return true;
 }
 
+// TRUE when a part of the window meets the rectangle.
+bool Meets(const QRegion& parts, const QRect& rect)
+{
+    return AnyPartMeeting(parts, rect, [](const QRect&) { return true; });
+}
+
 } // namespace
 
 PaintWindowScope::PaintWindowScope(const QPaintDevice* device, const QRegion& parts)
@@ -102,7 +108,7 @@ bool PaintWindowMisses(QPainter* pDC, const QRectF& bound)
     if (!origin || !(bound.width() >= 0.0 && bound.height() >= 0.0))
         return false;
     const std::optional<QRect> pixels = Pixels(bound.translated(*origin), kSlack);
-    return pixels && !TheWindow().parts.intersects(*pixels);
+    return pixels && !Meets(TheWindow().parts, *pixels);
 }
 
 bool PaintWindowMissesLines(QPainter* pDC, const POINT* apt, int n, bool bClosed, int nReach)
@@ -115,11 +121,9 @@ bool PaintWindowMissesLines(QPainter* pDC, const POINT* apt, int n, bool bClosed
     const auto at = [&](int k) { return QPointF(apt[k].x, apt[k].y) + *origin; };
     const auto meets = [&](QPointF a, QPointF b) {
         const std::optional<QRect> pixels = Pixels(QRectF(a, b), margin);
-        return !pixels
-               || std::any_of(parts.begin(), parts.end(), [&](const QRect& part) {
-                      return part.intersects(*pixels)
-                             && SegmentMeets(a, b, QRectF(part).adjusted(-margin, -margin, margin, margin));
-                  });
+        return !pixels || AnyPartMeeting(parts, *pixels, [&](const QRect& part) {
+                   return SegmentMeets(a, b, QRectF(part).adjusted(-margin, -margin, margin, margin));
+               });
     };
     if (meets(at(0), at(n > 1 ? 1 : 0)) || (bClosed && n > 2 && meets(at(n - 1), at(0))))
         return false;
@@ -147,7 +151,7 @@ bool PaintWindowMissesCurves(QPainter* pDC, const POINT* apt, int n, int nReach)
         }
         const QRectF bound(QPointF(left, top), QPointF(right, bottom));
         const std::optional<QRect> pixels = Pixels(bound.translated(*origin), nReach + kSlack);
-        if (!pixels || parts.intersects(*pixels))
+        if (!pixels || Meets(parts, *pixels))
             return false;
     }
     return true;

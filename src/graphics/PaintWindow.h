@@ -46,20 +46,31 @@ bool PaintWindowMissesCurves(QPainter* pDC, const POINT* apt, int n, int nReach)
 // draws on the window's device; null otherwise (everything drawn is kept).
 const QRegion* PaintWindowParts(QPainter* pDC);
 
-// Hands fn each part of `parts` that meets `area`, cut to it. A region lies in bands from
-// the top down: the parts above the area are passed over by halving, those below it not
-// gone through, so that a small figure under a window of hundreds of parts (the cells along
-// the connectors a scroll cuts) costs no more than one under a single part.
+// TRUE when fn, handed the parts of `parts` that meet `area`, answers TRUE for one (the
+// parts after it are not handed). A region lies in bands from the top down:
+// the parts above the area are passed over by halving, those below it not gone through,
+// so that a small figure under a window of hundreds of parts (the cells along the
+// connectors a scroll cuts) costs little more than one under a single part.
 template <typename Fn>
-void ForEachPartMeeting(const QRegion& parts, const QRect& area, Fn&& fn)
+bool AnyPartMeeting(const QRegion& parts, const QRect& area, Fn&& fn)
 {
     if (area.isEmpty())
-        return;
+        return false;
     const QRect* const end = parts.end();
     const QRect* part = std::partition_point(parts.begin(), end, [&area](const QRect& r) { return r.bottom() < area.top(); });
     for (; part != end && part->top() <= area.bottom(); ++part) {
-        const QRect met = *part & area;
-        if (!met.isEmpty())
-            fn(met);
+        if (part->intersects(area) && fn(*part))
+            return true;
     }
+    return false;
+}
+
+// Hands fn each part of `parts` that meets `area`, cut to it.
+template <typename Fn>
+void ForEachPartMeeting(const QRegion& parts, const QRect& area, Fn&& fn)
+{
+    AnyPartMeeting(parts, area, [&](const QRect& part) {
+        fn(part & area);
+        return false;
+    });
 }
