@@ -192,14 +192,20 @@ bool GatherRuns(const Scratch& scratch, const QRect& area, std::vector<Run>& run
     return true;
 }
 
+// TRUE when the rows of a fill drawn within the area may be taken.
+bool Takeable(const QRect& area)
+{
+    return area.width() <= kLargestSide && area.height() <= kLargestSide
+           && int64_t{area.width()} * area.height() <= kLargestArea;
+}
+
 // The rows fnDraw covers, drawn within the bound widened by a pixel on every side, so
 // that nothing of the fill is cut; empty when the bound is too large, or when the fill
 // reaches the widened edge after all (its bound was not its bound).
 std::vector<Run> TakeRuns(const QRect& bound, const std::function<void(QPainter*)>& fnDraw)
 {
     const QRect area = bound.adjusted(-1, -1, 1, 1);
-    if (bound.isEmpty() || area.width() > kLargestSide || area.height() > kLargestSide
-        || int64_t{area.width()} * area.height() > kLargestArea)
+    if (bound.isEmpty() || !Takeable(area))
         return {};
     Scratch& scratch = TheScratch();
     QPainter* p = scratch.Begin(area.width(), area.height());
@@ -284,6 +290,43 @@ void WriteRuns(QImage& image, QPoint shift, const KeptFill& fill, QRgb colour, c
     }
 }
 
+// The fill kept for the key, made (empty, untaken) when there is none; all are forgotten
+// first when too many are kept.
+KeptFill& FillOf(const QByteArray& key)
+{
+    QHash<QByteArray, KeptFill>& fills = Fills();
+    auto found = fills.find(key);
+    if (found == fills.end()) {
+        if (fills.size() >= kMostFills || BytesKept() > kMostBytes) {
+            fills.clear();
+            BytesKept() = 0;
+        }
+        found = fills.insert(key, KeptFill{});
+        BytesKept() += static_cast<size_t>(key.size());
+    }
+    return *found;
+}
+
+void Take(KeptFill& fill, const QRect& bound, const std::function<void(QPainter*)>& fnDraw)
+{
+    fill.runs = TakeRuns(bound, fnDraw);
+    fill.extent = RunsBound(fill.runs);
+    fill.made = true;
+    BytesKept() += fill.runs.size() * sizeof(Run);
+}
+
+// Writes the runs of the fill on the painter's image; within a paint window only its
+// parts (the rest is not kept).
+void WriteFill(QPainter* pDC, QImage& image, QPoint shift, const KeptFill& fill, QRgb colour)
+{
+    if (const QRegion* parts = PaintWindowParts(pDC)) {
+        ForEachPartMeeting(*parts, fill.extent.translated(shift) & image.rect(),
+                           [&](const QRect& part) { WriteRuns(image, shift, fill, colour, part); });
+    } else {
+        WriteRuns(image, shift, fill, colour, image.rect());
+    }
+}
+
 } // namespace
 
 void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
@@ -304,26 +347,13 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
         draw();
         return;
     }
-    QHash<QByteArray, KeptFill>& fills = Fills();
-    auto found = fills.find(key);
-    if (found == fills.end()) {
-        if (fills.size() >= kMostFills || BytesKept() > kMostBytes) {
-            fills.clear();
-            BytesKept() = 0;
-        }
-        found = fills.insert(key, KeptFill{});
-        BytesKept() += static_cast<size_t>(key.size());
-    }
-    KeptFill& fill = *found;
+    KeptFill& fill = FillOf(key);
     // A fill drawn once may never be seen again (a drag, a zoom): it is kept from the
     // second time on.
     if (!fill.made && ++fill.uses >= 2) {
         if (TakesLeft() > 0) {
             --TakesLeft();
-            fill.runs = TakeRuns(bound, fnDraw);
-            fill.extent = RunsBound(fill.runs);
-            fill.made = true;
-            BytesKept() += fill.runs.size() * sizeof(Run);
+            Take(fill, bound, fnDraw);
         } else {
             LeftUntaken() = true;
         }
@@ -332,15 +362,32 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
         draw();
         return;
     }
-    if (leftOut)
-        return;
-    // Within a paint window only its parts are written: the rest is not kept.
-    if (const QRegion* parts = PaintWindowParts(pDC)) {
-        ForEachPartMeeting(*parts, fill.extent.translated(shift) & image->rect(),
-                           [&](const QRect& part) { WriteRuns(*image, shift, fill, colour, part); });
-    } else {
-        WriteRuns(*image, shift, fill, colour, image->rect());
-    }
+    if (!leftOut)
+        WriteFill(pDC, *image, shift, fill, colour);
+}
+
+bool WholeFillFits(const QRect& bound)
+{
+    return !bound.isEmpty() && Takeable(bound.adjusted(-1, -1, 1, 1));
+}
+
+bool DrawWholeFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
+                   const std::function<void(QPainter*)>& fnDraw, bool bMissesWindow)
+{
+    QPoint shift;
+    QImage* image = qAlpha(colour) == 255 ? PlainImageOf(pDC, shift) : nullptr;
+    if (!image || !WholeFillFits(bound))
+        return false;
+    const bool leftOut = bMissesWindow || PaintWindowMisses(pDC, QRectF(bound));
+    KeptFill& fill = FillOf(key);
+    // Taken at once, whatever the paint may take: the engine would draw it cut.
+    if (!fill.made && !leftOut)
+        Take(fill, bound, fnDraw);
+    if (fill.made && fill.runs.empty())
+        return false;
+    if (!leftOut)
+        WriteFill(pDC, *image, shift, fill, colour);
+    return true;
 }
 
 void StartKeptFillsPaint()

@@ -29,6 +29,18 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
                   const std::function<void(QPainter*)>& fnDraw, const std::function<void()>& fnLeftOut = {},
                   bool bMissesWindow = false);
 
+// TRUE when DrawWholeFill can draw a fill within `bound`: it is not too large.
+bool WholeFillFits(const QRect& bound);
+
+// Draws what fnDraw draws on pDC as DrawKeptFill does, the rows taken at once on an image
+// the fill lies within: where the image's edge cuts it, the pixels are still those of the
+// whole fill, the same wherever the image lies (the engine starts a line, and its
+// dashes, where the edge cuts it). FALSE, having drawn nothing, where it cannot (not a
+// plain image, a bound WholeFillFits refuses, a fill found to reach past its bound): the
+// caller draws it.
+bool DrawWholeFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
+                   const std::function<void(QPainter*)>& fnDraw, bool bMissesWindow);
+
 // The face of a figure of n points filled with the brush, which fnFill draws on the painter
 // it is given: kept (see DrawKeptFill) when the brush is one opaque colour, the face lying
 // within the points' bound. `tag` tells the kinds of figure apart. A face whose bound

@@ -305,26 +305,46 @@ bool KeepsThinLine(QPainter* pDC, const QPen& pen, const POINT* apt, int n)
            && placed.bottom() <= device->height() - 1.0;
 }
 
+// TRUE when a line of the pen the image's edge cuts is drawn whole, as a kept fill
+// (DrawWholeFill): the engine would start it, and its dashes, where the edge cuts it, so a
+// scroll would move pixels unlike those of a paint at the new place. One opaque colour, a
+// width in pixels and a pattern of the engine's own.
+bool DrawsCutLineWhole(QPainter* pDC, const QPen& pen, const QRect& bound)
+{
+    const Qt::PenStyle style = pen.style();
+    if (style < Qt::SolidLine || style > Qt::DashDotDotLine || pen.isCosmetic() || pen.dashOffset() != 0.0
+        || pen.brush().style() != Qt::SolidPattern || bound.isEmpty())
+        return false;
+    const QPaintDevice* device = pDC->device();
+    const QTransform& transform = pDC->deviceTransform();
+    return device && transform.type() <= QTransform::TxTranslate
+           && !QRectF(0, 0, device->width(), device->height()).contains(QRectF(bound).translated(transform.dx(), transform.dy()));
+}
+
 // Draws the line fnStroke strokes with the pen (and no brush) on the painter it is given,
-// kept as its pixels when KeepsThinLine allows it. `tag` tells the kinds of figure apart.
+// kept as its pixels when KeepsThinLine allows it, or drawn whole where the image's edge
+// cuts it (DrawsCutLineWhole). `tag` tells the kinds of figure apart.
 void StrokeThinLine(QPainter* pDC, char tag, Course course, const POINT* apt, int n, const QPen& pen,
                     const std::function<void(QPainter*)>& fnStroke)
 {
     const bool leftOut = LeftOutOfWindow(pDC, apt, n, pen, course, false);
-    if (!KeepsThinLine(pDC, pen, apt, n)) {
-        if (!leftOut)
-            fnStroke(pDC);
+    const int32_t head[5] = {n, static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle()),
+                             static_cast<int32_t>(pen.widthF() * 64.0), static_cast<int32_t>(pen.style())};
+    const auto key = [&] { return KeptFillKey(tag, head, sizeof head, apt, n); };
+    const auto stroke = [&](QPainter* p) {
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+        fnStroke(p);
+    };
+    if (KeepsThinLine(pDC, pen, apt, n)) {
+        DrawKeptFill(pDC, key(), PointsBound(apt, n, SolidLineMargin(pen)), pen.color().rgba(), stroke, {}, leftOut);
         return;
     }
-    const int32_t head[4] = {n, static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle()),
-                             static_cast<int32_t>(pen.widthF() * 64.0)};
-    DrawKeptFill(pDC, KeptFillKey(tag, head, sizeof head, apt, n), PointsBound(apt, n, SolidLineMargin(pen)),
-                 pen.color().rgba(), [&](QPainter* p) {
-                     p->setPen(pen);
-                     p->setBrush(Qt::NoBrush);
-                     fnStroke(p);
-                 },
-                 {}, leftOut);
+    const QRect bound = n > 0 ? PointsBound(apt, n, PenReach(pen)) : QRect();
+    if (DrawsCutLineWhole(pDC, pen, bound) && DrawWholeFill(pDC, key(), bound, pen.color().rgba(), stroke, leftOut))
+        return;
+    if (!leftOut)
+        stroke(pDC);
 }
 
 // One stroke of a multi-pass style.
@@ -433,7 +453,7 @@ void DrawFigurePass(int nPenWidth, QPainter* pDC, const POINT* apt, int nFigure,
     } else if (nFigure == FIGURE_QUAD || nFigure > 2) {
         const int n = (nFigure == FIGURE_QUAD) ? 4 : nFigure;
         const bool wide = KeepsOutline(pDC, pen, apt, n);
-        if (wide || KeepsThinLine(pDC, pen, apt, n)) {
+        if (wide || KeepsThinLine(pDC, pen, apt, n) || DrawsCutLineWhole(pDC, pen, PointsBound(apt, n, PenReach(pen)))) {
             // The engine fills the polygon, then its outline.
             if (crFill != kNone) {
                 pDC->setPen(Qt::NoPen);

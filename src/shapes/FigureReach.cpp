@@ -4,6 +4,7 @@
 #include "document/ParamSlots.h"
 #include "document/Records.h"
 #include "graphics/FillPainter.h"
+#include "graphics/KeptFills.h"
 #include "graphics/Zoom.h"
 #include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
@@ -462,6 +463,7 @@ struct ArcPiece {
     int line = -1;
     const POINT* curve = nullptr;
     bool cutAlike = false;
+    bool ofLine = false; // of the arc's own line, not of an end
 
     bool MayMeet(const QRect& part) const
     {
@@ -541,7 +543,11 @@ bool ArcEndPieces(const ObjectRecord& o, const POINT* path, int c, const POINT e
         const int width = ZoomedReach(2 * std::abs(int64_t{end.nLineWidth}));
         if (extra < 0 || width < 0)
             return false;
-        piece(ArcPiece{from, tip, slack + extra, false, IsSolidOrDashedLine(end.nLineStyle) ? extra + width + 4 : -1});
+        ArcPiece one{from, tip, slack + extra, false, IsSolidOrDashedLine(end.nLineStyle) ? extra + width + 4 : -1};
+        // An arrow or a square is drawn as a polygon, cut by the edge drawn whole as
+        // the line is; a circle by the engine.
+        one.cutAlike = end.nKind != ARCEND_CIRCLE && WholeFillFits(one.Reach());
+        piece(one);
     }
     return true;
 }
@@ -561,13 +567,29 @@ bool CurveCutAlike(const ObjectRecord& o, const POINT* apt)
     return o.nLineStyle == LINE_SOLID && width > 1 && distinct;
 }
 
+// TRUE when the image's edge may cut the arc's own line, stroked at once within `stroke`
+// (zoomed canvas pixels, with its pen's reach), without changing its pixels: one the
+// edge cuts is drawn whole on an image of its own (StrokeThinLine) when it fits one.
+bool LineDrawnWhole(const ObjectRecord& o, const QRect& stroke)
+{
+    return o.crLine == CLR_NONE_VALUE || WholeFillFits(stroke);
+}
+
 // The pieces of line of an arc's kind, as CArcSub::DrawArc strokes them from the path
 // (arrow ends move its first and last point to the arrows' bases). FALSE when they are not
 // known.
 template <typename Fn>
 bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT ends[2], int slack, int line, bool strokes,
-                   Fn&& piece)
+                   Fn&& handOn)
 {
+    // Each piece told whether the edge may cut it alike, from the bound of the stroke
+    // it is drawn in.
+    const auto piece = [&](ArcPiece one, const QRect& stroke) {
+        one.ofLine = true;
+        one.cutAlike = one.cutAlike || LineDrawnWhole(o, stroke);
+        handOn(one);
+    };
+    const auto alone = [&](const ArcPiece& one) { piece(one, one.Reach()); };
     const int kind = o.nArcKind;
     if (kind == ARC_WAVE || kind == ARC_JAGGED_WAVE) {
         // Not worked out for an amplitude beyond any sane reach, nor for an end off the
@@ -580,42 +602,48 @@ bool ArcLinePieces(const ObjectRecord& o, const POINT* copy, int c, const POINT 
         if (!strokes) {
             // Its peaks and their control points lie within twice its amplitude of the
             // straight line between the ends.
-            piece(ArcPiece{ends[0], ends[1], slack + wave, false, -1});
+            alone(ArcPiece{ends[0], ends[1], slack + wave, false, -1});
             return true;
         }
         // Each stroke on its own, as the wave is drawn: a curve within the bound of its
         // four points, a jagged wave's flat runs straight.
         arcsub::WaveStrokes(o, ends[0], ends[1], [&](const POINT* apt, int count, arcsub::WaveMark) {
             if (count == 2) {
-                piece(ArcPiece{apt[0], apt[1], slack, false, line});
+                alone(ArcPiece{apt[0], apt[1], slack, false, line});
                 return;
             }
             QRect bound;
             for (int m = 0; m < 4; ++m)
                 Include(bound, apt[m]);
-            piece(ArcPiece{{bound.left(), bound.top()}, {bound.right(), bound.bottom()}, slack, true, line, apt,
+            alone(ArcPiece{{bound.left(), bound.top()}, {bound.right(), bound.bottom()}, slack, true, line, apt,
                            CurveCutAlike(o, apt)});
         });
         return true;
     }
     if (kind == ARC_STRAIGHT) {
         if (c >= 3)
-            piece(ArcPiece{copy[0], copy[2], slack, false, line});
+            alone(ArcPiece{copy[0], copy[2], slack, false, line});
         return true;
     }
     if (kind >= ARC_CURVE1 && kind <= ARC_CURVE3) {
+        // The curve is stroked at once, through all its points.
+        QRect whole;
+        for (int m = 0; c > 3 && m < c; ++m)
+            Include(whole, copy[m]);
+        whole.adjust(-slack, -slack, slack, slack);
         // Each Bezier piece lies within the bound of its four points.
         for (int k = 0; c > 3 && k + 3 < c; k += 3) {
             QRect bound;
             for (int m = k; m <= k + 3; ++m)
                 Include(bound, copy[m]);
             piece(ArcPiece{{bound.left(), bound.top()}, {bound.right(), bound.bottom()}, slack, true, line, copy + k,
-                           CurveCutAlike(o, copy + k)});
+                           CurveCutAlike(o, copy + k)},
+                  whole);
         }
         return true;
     }
     for (int k = 0; k + 1 < c; ++k)
-        piece(ArcPiece{copy[k], copy[k + 1], slack, false, line});
+        alone(ArcPiece{copy[k], copy[k + 1], slack, false, line});
     return true;
 }
 
@@ -660,6 +688,15 @@ bool ArcPieces(int i, bool strokes, Fn&& piece)
 
 } // namespace
 
+QRect ArcPathBound(int i)
+{
+    const POINT* path = Doc().m_pObjectWork[i].ptOutline;
+    QRect bound;
+    for (int k = 0, c = arcsub::PathLength(path); k < c; ++k)
+        Include(bound, path[k]);
+    return bound;
+}
+
 bool StrokesPiecesApart(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
@@ -681,6 +718,7 @@ std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<
             FigurePiece& one = pieces.emplace_back();
             one.reach = piece.CoverBound();
             one.cutAlike = piece.cutAlike;
+            one.ofLine = piece.ofLine;
             if (!wanted || wanted(one))
                 piece.Cover(one.cover);
         }))

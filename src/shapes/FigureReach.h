@@ -21,6 +21,10 @@ std::optional<QRect> ChangedFigureReach(int i);
 // TRUE when ChangedFigureReach of object i is wider than its FigureReach (a wave).
 bool ChangedReachIsWider(int i);
 
+// The bound of the points of arc i's path, its two ends among them (zoomed canvas
+// pixels); empty for a path of no points.
+QRect ArcPathBound(int i);
+
 // FALSE when no pixel the figure of object i draws can lie in `part` (zoomed canvas
 // pixels), told from the pieces it is drawn as rather than from the bound of them all: a
 // long slanted or curved connector passes by most of its bound. TRUE when one can, or
@@ -31,12 +35,15 @@ bool FigureMayMeet(int i, const QRect& part);
 // A piece the figure of an object is drawn as on its own: rectangles (zoomed canvas
 // pixels) that together hold every pixel its stroke draws, and their bound. `cutAlike`:
 // the pixels it draws on an image are the same wherever the image's edge cuts it (a
-// solid curve wider than a pixel, filled as its outline; the engine places those of any
-// other line by where the edge cuts it).
+// solid curve wider than a pixel, filled as its outline; a line the edge cuts drawn
+// whole on an image of its own, as one of a size that fits one is; the engine places
+// those of any other line by where the edge cuts it). `ofLine`: a piece of an arc's own
+// line, not of an end decoration.
 struct FigurePiece {
     QRect reach;
     std::vector<QRect> cover;
     bool cutAlike = false;
+    bool ofLine = false;
 };
 // The pieces the figure of object i is drawn as: an arc's pieces of line, each stroked on
 // its own (a line of one pass covered closely along its course), and its end decorations, as

@@ -554,6 +554,12 @@ BOOL MeasureObjectText(QPainter* pDC, int i)
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
+bool TextDrawnTurned(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    return o.szText[0] != '\0' && TextEscapement(o) != 0;
+}
+
 void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];

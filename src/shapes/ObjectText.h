@@ -43,6 +43,10 @@ void GetTextRectShadowPoints(int n, int nCount, const POINT* src, POINT* dst);
 void DrawTextLinesHorizontal(int nLineExtent, const POINT aptQuad[4], QPainter* pDC, int i, int nStackExtent);
 void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExtent, const POINT aptQuad[4]);
 
+// TRUE when object i has a text drawn turned (an angle, or vertical columns): the engine
+// places turned letters by where the image's edge cuts them.
+bool TextDrawnTurned(int i);
+
 // One piece of text with its top-left corner at (x, y), turned by the object's text
 // angle (vertical texts as columns); opaque on ObjectRecord::crTextBack unless that is -1.
 void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC);

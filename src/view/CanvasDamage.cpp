@@ -47,10 +47,15 @@ QRect MarksReach(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
-    // The corners of the boxes (the handles in the middle of the sides lie between them).
+    // The corners of the boxes (the handles in the middle of the sides lie between them);
+    // an arc has no box: its marks lie on its ends and its handles.
     QRect points;
-    for (int k = 0; k < 4; ++k)
-        Include(points, w.ptBox[k]);
+    if (o.nKind == OBJ_ARC) {
+        points = ArcPathBound(i);
+    } else {
+        for (int k = 0; k < 4; ++k)
+            Include(points, w.ptBox[k]);
+    }
     if (o.bTextSeparate) {
         for (int k = 0; k < 4; ++k)
             Include(points, w.ptTextBox[k]);

@@ -18,6 +18,7 @@
 #include "platform/ScreenDepth.h"
 #include "shapes/DocumentRenderer.h"
 #include "shapes/FigureReach.h"
+#include "shapes/ObjectText.h"
 #include "shapes/ShapeObjects.h"
 #include "view/SelectionMarks.h"
 
@@ -332,17 +333,42 @@ public:
     // TRUE when the cells marked cover so much that painting the buffer whole costs
     // little more (as CoversMostOf tells).
     bool Most() const { return static_cast<int64_t>(m_marked) * 10 > static_cast<int64_t>(m_cells.size()) * 7; }
-    // TRUE when a marked cell meets the rectangle.
-    bool Meets(const QRect& rect) const
-    {
-        const QRect r = rect & QRect(QPoint(0, 0), m_size);
-        for (int y = r.isEmpty() ? 0 : r.top() / kCell; !r.isEmpty() && y <= r.bottom() / kCell; ++y) {
-            const char* row = m_cells.data() + static_cast<size_t>(y) * static_cast<size_t>(m_columns);
-            if (std::any_of(row + r.left() / kCell, row + r.right() / kCell + 1, [](char c) { return c != 0; }))
-                return true;
+    // How many cells are marked.
+    size_t Marked() const { return m_marked; }
+    // Tells of rectangles whether a marked cell meets them, each at the cost of a few
+    // sums: the cells marked above and left of every corner, counted once.
+    class Finder {
+    public:
+        explicit Finder(const CellCover& cover) : m_cover(cover), m_stride(static_cast<size_t>(cover.m_columns) + 1),
+              m_sums(m_stride * (static_cast<size_t>(cover.m_rows) + 1), 0)
+        {
+            for (int y = 0; y < cover.m_rows; ++y) {
+                const char* row = cover.m_cells.data() + static_cast<size_t>(y) * static_cast<size_t>(cover.m_columns);
+                int across = 0;
+                for (int x = 0; x < cover.m_columns; ++x) {
+                    across += row[x] ? 1 : 0;
+                    At(y + 1, x + 1) = At(y, x + 1) + across;
+                }
+            }
         }
-        return false;
-    }
+        // TRUE when a marked cell meets the rectangle.
+        bool Meets(const QRect& rect) const
+        {
+            const QRect r = rect & QRect(QPoint(0, 0), m_cover.m_size);
+            if (r.isEmpty())
+                return false;
+            const int left = r.left() / kCell, right = r.right() / kCell + 1;
+            const int top = r.top() / kCell, bottom = r.bottom() / kCell + 1;
+            return At(bottom, right) - At(top, right) - At(bottom, left) + At(top, left) > 0;
+        }
+
+    private:
+        int& At(int y, int x) { return m_sums[static_cast<size_t>(y) * m_stride + static_cast<size_t>(x)]; }
+        int At(int y, int x) const { return m_sums[static_cast<size_t>(y) * m_stride + static_cast<size_t>(x)]; }
+        const CellCover& m_cover;
+        size_t m_stride;
+        std::vector<int> m_sums;
+    };
     // The marked cells as rectangles: runs of a row, each run carried down while the rows
     // below have it too.
     QRegion Region() const
@@ -413,24 +439,30 @@ public:
     }
     // While the parts are worked out object by object, after every few objects: TRUE
     // when the parts as they stand (they only grow) meet most of the objects in view.
-    bool MostAfter(int i, const CellCover& parts) const
+    bool MostAfter(int i, const CellCover& parts)
     {
+        // Parts that have not grown since they were last told meet no more objects.
         constexpr int kEvery = 64;
-        return i % kEvery == kEvery - 1 && Most(parts);
+        if (i % kEvery != kEvery - 1 || parts.Marked() == m_markedTold)
+            return false;
+        m_markedTold = parts.Marked();
+        return Most(parts);
     }
     // TRUE when the parts meet most of the objects in view.
     bool Most(const CellCover& parts) const
     {
         if (m_inView == 0)
             return false;
+        const CellCover::Finder finder(parts);
         const auto met = std::count_if(m_reach.begin(), m_reach.end(),
-                                       [&parts](const std::optional<QRect>& reach) { return reach && parts.Meets(*reach); });
+                                       [&finder](const std::optional<QRect>& reach) { return reach && finder.Meets(*reach); });
         return met * 10 > m_inView * 7;
     }
 
 private:
     std::vector<std::optional<QRect>> m_reach;
     int m_inView = 0;
+    size_t m_markedTold = 0;
 };
 
 // The straight lines of object i, each drawn on its own (zoomed canvas pixels): an arc's
@@ -467,6 +499,8 @@ std::optional<std::vector<FigurePiece>> StraightLinePieces(int i, const std::fun
                 link |= QRect(w.ptBox[k].x, w.ptBox[k].y, 1, 1);
         }
         whole(link.adjusted(-kLinkReach, -kLinkReach, kLinkReach, kLinkReach));
+        // A line of one pixel, drawn whole where an edge cuts it when it fits.
+        pieces.back().cutAlike = WholeFillFits(pieces.back().reach);
     }
     return pieces;
 }
@@ -639,7 +673,10 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
                      : "";
     if (*why != '\0')
         return false;
-    const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips);
+    // The parts painted in any case are told with the strips: they count towards the
+    // objects met.
+    const std::optional<QRegion> unlike =
+        PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips + selected);
     why = !unlike         ? "an object of unknown reach"
           : most(*unlike) ? "the parts cover most of the buffer or meet most objects in it"
                           : "";
@@ -707,6 +744,14 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         // worked out further: it is painted whole.
         if (parts.Most() || met.MostAfter(i, parts))
             return QRegion(QRect(QPoint(0, 0), now.size()));
+        if (TextDrawnTurned(i)) {
+            // Turned letters the edge cuts are drawn again with the object.
+            const std::optional<QRect> reach = m_damage.KeptReach(i);
+            if (!reach)
+                return std::nullopt;
+            if (cut(*reach))
+                add(*reach);
+        }
         const bool alike = DrawsAlikeAnywhere(i) || (StrokesPiecesApart(i) && DrawsAlikeWhereUncut(i));
         // The boxes along a piece are worked out only for the pieces that need them.
         using Wanted = std::function<bool(const FigurePiece&)>;
@@ -730,13 +775,20 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         if (Doc().m_pObjects[i].nKind == OBJ_ARC && DrawsAlikeWhereUncut(i)) {
             // A curve's dash pattern runs on from piece to piece (and a piece off the
             // image may not move it on): cut anywhere, the connector is drawn again along
-            // all its pieces. Its texts draw alike wherever the image lies.
+            // all its pieces, unless its line is drawn whole wherever an edge cuts it
+            // (then only the pieces drawn otherwise are). Its texts draw alike wherever
+            // the image lies.
+            const bool lineWhole = std::all_of(lines->begin(), lines->end(),
+                                               [](const FigurePiece& piece) { return !piece.ofLine || piece.cutAlike; });
             if (cut(figure)) {
-                const std::optional<std::vector<FigurePiece>> covered = StraightLinePieces(i, {});
+                const std::optional<std::vector<FigurePiece>> covered =
+                    StraightLinePieces(i, lineWhole ? Wanted(redrawn) : Wanted());
                 if (!covered)
                     return std::nullopt;
-                for (const FigurePiece& piece : *covered)
-                    addPiece(piece);
+                for (const FigurePiece& piece : *covered) {
+                    if (!lineWhole || redrawn(piece))
+                        addPiece(piece);
+                }
             }
             continue;
         }

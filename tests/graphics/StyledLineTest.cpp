@@ -436,10 +436,13 @@ struct Figure {
 // filled in the fill colour unless it is none.
 QImage StrokedByThePainter(const Figure& f, int width, int dash, int cap, int join, COLORREF fill, QPoint offset)
 {
-    QImage image(130, 100, QImage::Format_RGB32);
+    // Drawn on an image the figure lies within and cut out: the editor draws a line the
+    // image's edge cuts as it is drawn whole, the same wherever the image lies.
+    constexpr int kAround = 40;
+    QImage image(130 + 2 * kAround, 100 + 2 * kAround, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    p.translate(offset);
+    p.translate(offset + QPoint(kAround, kAround));
     const QPen pen(QBrush(QColor(Qt::black)), width,
                    dash == DASH_SOLID ? Qt::SolidLine
                    : dash == DASH_DASH ? Qt::DashLine
@@ -452,7 +455,8 @@ QImage StrokedByThePainter(const Figure& f, int width, int dash, int cap, int jo
                    : join == LINEJOIN_ROUND ? Qt::RoundJoin
                                             : Qt::MiterJoin);
     DrawAsThePainter(p, f.nFigure, f.points, pen, fill == kNone ? QBrush(Qt::NoBrush) : QBrush(QColor(Qt::blue)));
-    return image;
+    p.end();
+    return image.copy(kAround, kAround, 130, 100);
 }
 
 // The same figure drawn by the editor's own pass.
@@ -542,6 +546,35 @@ TEST(StyledLineOutlineTest, KeptThinLinesDrawWhatTheEngineStrokes)
                                 << f.name << ", cap " << cap << ", join " << join << ", offset " << offset.x()
                                 << ", fill " << (fill != kNone) << ", paint " << paint;
                     }
+}
+
+// A dashed line the image's edge cuts is drawn as it is drawn whole, its dashes running
+// from its start wherever the edge cuts it; one that lies on the image is the engine's own.
+TEST(StyledLineOutlineTest, DashedLinesCutByTheEdgeDrawAsDrawnWhole)
+{
+    const float oldZoom = theApp.m_docHeader.fZoom;
+    theApp.m_docHeader.fZoom = 1.0f;
+    const std::vector<Figure> figures = {
+        {"segment on the image", FIGURE_SEGMENT, {{12, 20}, {117, 43}}},
+        {"segment off the device", FIGURE_SEGMENT, {{-20, 30}, {150, 70}}},
+        {"level segment across", FIGURE_SEGMENT, {{-29, 50}, {160, 50}}},
+        {"quad at the edge", FIGURE_QUAD, {{1, 1}, {128, 1}, {128, 98}, {1, 98}}},
+        {"arrow triangle across", 4, {{-30, 30}, {80, 52}, {-30, 74}, {-30, 30}}},
+        {"tight Bezier", -7, {{20, 80}, {120, -10}, {-20, -10}, {80, 80}, {90, 85}, {95, 60}, {30, 40}}},
+    };
+    const QPoint offsets[] = {{0, 0}, {7, 3}, {-5, 11}};
+    for (const Figure& f : figures)
+        for (const int width : {1, 2, 3})
+            for (const int dash : {DASH_DASH, DASH_DOT, DASH_DASHDOTDOT})
+                for (const QPoint& offset : offsets)
+                    for (const COLORREF fill : {kNone, kBlue}) {
+                        const QImage expected = StrokedByThePainter(f, width, dash, LINECAP_FLAT, LINEJOIN_MITER, fill, offset);
+                        for (int paint = 0; paint < 2; ++paint)
+                            ASSERT_EQ(StrokedByThePass(f, width, dash, LINECAP_FLAT, LINEJOIN_MITER, fill, offset), expected)
+                                << f.name << ", width " << width << ", dash " << dash << ", offset " << offset.x()
+                                << ", fill " << (fill != kNone) << ", paint " << paint;
+                    }
+    theApp.m_docHeader.fZoom = oldZoom;
 }
 
 // Wide straight segments are kept as the pixels the engine's line rasterizer covers,

@@ -9,7 +9,6 @@
 #include "graphics/Colors.h"
 #include "shapes/DocumentRenderer.h"
 
-#include <QPixmap>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstring>
@@ -41,10 +40,10 @@ protected:
         return paint;
     }
 
-    // The same area painted on a pixmap, where every figure is drawn: what the buffer
-    // showed before figures off it were left out. The background and a grid under the
-    // objects are drawn on an image first, as in the buffer (a grid's dashes run from each
-    // line's start on the canvas, where the pixmap's painter starts them afresh at its edge).
+    // The same area painted with every figure drawn (none has a reach it is known to keep
+    // within): what the buffer showed before figures off it were left out. It is drawn on
+    // an image, as the buffer is: a line the image's edge cuts is drawn as it is drawn
+    // whole, and a grid's dashes run from each line's start on the canvas.
     QImage EveryFigure(QSize size)
     {
         const POINT s = m_view->GetScrollPosition();
@@ -57,9 +56,12 @@ protected:
         b.setBackgroundMode(Qt::TransparentMode);
         DrawDocumentBackdrop(&b, options, CanvasTextures());
         b.end();
-        QPixmap pixmap(size);
-        QPainter p(&pixmap);
-        p.drawImage(0, 0, backdrop);
+        options.fnKnownReach = [](int, std::optional<QRect>& reach) {
+            reach.reset();
+            return true;
+        };
+        QImage image = backdrop.copy();
+        QPainter p(&image);
         p.translate(-s.x, -s.y);
         p.setBackgroundMode(Qt::TransparentMode);
         DrawDocumentObjects(&p, options, CanvasTextures());
@@ -69,7 +71,7 @@ protected:
         p.fillRect(QRect(canvas.width(), s.y, size.width(), size.height()), Qt::white);
         p.fillRect(QRect(s.x, canvas.height(), size.width(), size.height()), Qt::white);
         p.end();
-        return pixmap.toImage();
+        return image;
     }
 
     // The pixels in which two images of one size differ.

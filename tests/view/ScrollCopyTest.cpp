@@ -320,6 +320,14 @@ TEST_P(ScrollCopyTest, DrawingsThatDoNotFollowTheCanvasAreDrawnAfresh)
 
 INSTANTIATE_TEST_SUITE_P(BenchmarkedAndMovable, ScrollCopyTest, testing::Bool());
 
+// A connector from one node to another across the window: its kind, line style and width.
+struct ConnectorCase {
+    const char* name;
+    int nKind;
+    int nLineStyle;
+    int nWidth;
+};
+
 class ScrollCopyMovableTest : public ScrollCopyTest {
 protected:
     bool Movable() const override { return true; }
@@ -407,24 +415,19 @@ TEST_F(ScrollCopyMovableTest, LinesCutByTheWindowsEdgeAreDrawnAgain)
     ScrollEveryWay();
 }
 
-// Long connectors across the window whose edge cuts them before and after each scroll:
-// each is drawn again where its pieces cross the edge, the rest of its bound is moved.
+// Long connectors across the window whose edge cuts them before and after each scroll, too
+// long to be drawn whole on an image of their own: each is drawn again where its pieces
+// cross the edge, the rest of its bound is moved.
 // Straight, orthogonal, curved and wavy, solid and dashed, thin and wide, with arrows.
 TEST_F(ScrollCopyMovableTest, LongConnectorsAcrossTheEdgeAreDrawnAgainWhereTheyCross)
 {
-    struct Case {
-        const char* name;
-        int nKind;
-        int nLineStyle;
-        int nWidth;
-    };
-    const Case cases[] = {
+    const ConnectorCase cases[] = {
         {"straight", ARC_STRAIGHT, LINE_SOLID, 2},      {"straight and wide", ARC_STRAIGHT, LINE_SOLID, 9},
         {"orthogonal", ARC_H2POINT, LINE_SOLID, 3},     {"curved", ARC_CURVE1, LINE_SOLID, 1},
         {"wavy", ARC_WAVE, LINE_SOLID, 2},              {"dashed", ARC_STRAIGHT, LINE_DASH, 1},
         {"dashed and orthogonal", ARC_V1POINT, LINE_DASHDOT, 2},
     };
-    for (const Case& c : cases) {
+    for (const ConnectorCase& c : cases) {
         SCOPED_TRACE(c.name);
         FreshCornerNodes();
         sample::MakeArc(3, c.nKind, 0, 1, RGB(60, 60, 60), c.nWidth, true);
@@ -454,6 +457,57 @@ TEST_F(ScrollCopyMovableTest, LongConnectorsAcrossTheEdgeAreDrawnAgainWhereTheyC
         }
         ExpectAsFullPaint("moved across the connectors");
         ScrollEveryWay(11);
+    }
+}
+
+// Connectors the window's edge cuts are drawn whole where it cuts them, the same wherever
+// the buffer lies: a scroll moves their pixels, at the edge too, and paints only the
+// strips it uncovers. Solid, dashed, curved and dashed curves, with an arrow.
+TEST_F(ScrollCopyMovableTest, ConnectorsCutByTheEdgeAreMovedWithTheRest)
+{
+    const ConnectorCase cases[] = {
+        {"straight", ARC_STRAIGHT, LINE_SOLID, 1},       {"straight and wide", ARC_STRAIGHT, LINE_SOLID, 4},
+        {"dashed", ARC_STRAIGHT, LINE_DASH, 1},          {"dash-dotted and wide", ARC_STRAIGHT, LINE_DASHDOT, 3},
+        {"curved", ARC_CURVE1, LINE_SOLID, 1},           {"dashed curve", ARC_CURVE2, LINE_DASH, 2},
+    };
+    const COLORREF line = RGB(60, 60, 60);
+    for (const ConnectorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshCornerNodes();
+        sample::MakeArc(3, c.nKind, 0, 1, line, c.nWidth, true);
+        Rec(3).nLineStyle = c.nLineStyle;
+        Rec(3).aArcEnd[0] = ArcEnd{ARCEND_ARROW, 8, 5, RGB(200, 0, 0), 0, 1, 0};
+        ShowSmall(4, 1.0f);
+        m_view->horizontalScrollBar()->setValue(300);
+        m_view->verticalScrollBar()->setValue(100);
+        Client();
+        // A pixel of the connector a few pixels from where an edge cuts it (past the cells
+        // the strip uncovered is painted in), marked; the scroll moves it away from the
+        // edges it is nearest.
+        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+        const int w = buffer.width();
+        const int h = buffer.height();
+        const auto nearEdge = [](int v, int size) { return (v >= 8 && v < 14) || (v >= size - 14 && v < size - 8); };
+        QPoint mark(-1, -1);
+        for (int y = 8; y < h - 8 && mark.x() < 0; ++y) {
+            for (int x = 8; x < w - 8 && mark.x() < 0; ++x) {
+                if ((nearEdge(x, w) || nearEdge(y, h)) && PixelAt(buffer, x, y) == line)
+                    mark = QPoint(x, y);
+            }
+        }
+        ASSERT_GE(mark.x(), 0) << "the edges cut no pixel of the connector";
+        buffer.setPixel(mark, qRgb(1, 2, 3));
+        const QPoint move(mark.x() > w / 2 ? 30 : -30, mark.y() > h / 2 ? 20 : -20);
+        RedrawLog log;
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + move.x());
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + move.y());
+        Client();
+        const QStringList& lines = RedrawLog::Lines();
+        EXPECT_EQ(lines.filter(QStringLiteral("whole")).size(), 0) << lines.join(QStringLiteral(" / ")).toStdString();
+        const QPoint moved = mark - move;
+        EXPECT_EQ(PixelAt(m_view->BackBuffer(), moved.x(), moved.y()), RGB(1, 2, 3));
+        const_cast<QImage&>(m_view->BackBuffer()).setPixel(moved, qRgb(60, 60, 60));
+        ExpectAsFullPaint("moved across the connector");
     }
 }
 
