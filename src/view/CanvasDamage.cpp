@@ -48,10 +48,13 @@ QRect MarksReach(int i)
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
     // The corners of the boxes (the handles in the middle of the sides lie between them);
-    // an arc has no box: its marks lie on its ends and its handles.
+    // an arc has no box: its marks lie on its ends and its handles, which lie within its
+    // figure's reach (a paint places them: before it they may not be known).
     QRect points;
-    if (o.nKind == OBJ_ARC) {
-        points = ArcPathBound(i);
+    const bool arc = o.nKind == OBJ_ARC;
+    const std::optional<QRect> figure = arc ? ChangedFigureReach(i) : std::nullopt;
+    if (figure) {
+        points = ArcPathBound(i) | *figure;
     } else {
         for (int k = 0; k < 4; ++k)
             Include(points, w.ptBox[k]);
@@ -94,8 +97,12 @@ QRect MarksReach(int i)
                          ZoomedValue((o.rcText.top + o.rcText.bottom) / 2, z)};
         addRing(text, kRingReach, kRingLabelRight);
     }
-    if (o.nKind == OBJ_ARC && w.ptHandle[0] != kUnusedPoint)
+    if (figure) {
+        // Round its first handle, wherever within the figure a paint puts it.
+        marks |= figure->adjusted(-r - kArcRingReach, -r - kArcRingReach, r + kArcRingReach, r + kArcRingReach);
+    } else if (arc && w.ptHandle[0] != kUnusedPoint) {
         addRing(w.ptHandle[0], kArcRingReach, kArcRingReach);
+    }
     return marks;
 }
 

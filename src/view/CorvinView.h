@@ -849,8 +849,7 @@ private:
     RenderOptions TrackedOptions(QPainter* pDC, bool bKeepTexts);
     // The parts of a buffer lying at `now` (pixels of it) where the objects drawn by a
     // paint of a buffer at `before` and moved there may differ from a paint at `now`, with
-    // the `strips` (the parts uncovered, and any others painted in any case) among them
-    // (the whole buffer once they cover most of it or meet most objects); nothing when
+    // the `strips` uncovered (the whole buffer once they cover most of it); nothing when
     // that is not known.
     std::optional<QRegion> PartsUnlikeAfterMove(const QRect& before, const QRect& now, const QRegion& strips) const;
     // Applies a total size to the scroll bars.

@@ -673,10 +673,7 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
                      : "";
     if (*why != '\0')
         return false;
-    // The parts painted in any case are told with the strips: they count towards the
-    // objects met.
-    const std::optional<QRegion> unlike =
-        PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips + selected);
+    const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips);
     why = !unlike         ? "an object of unknown reach"
           : most(*unlike) ? "the parts cover most of the buffer or meet most objects in it"
                           : "";
@@ -735,6 +732,18 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         for (const QRect& box : piece.cover)
             add(box);
     };
+    // The engine draws a turned letter the edge cuts apart from how it draws it whole:
+    // the letters of a turned text within a letter's reach of the edges before and after
+    // the move are drawn again.
+    const auto addEdgeLetters = [&](const QRect& reach, int nLineHeight) {
+        const int g = 2 * std::clamp(nLineHeight, 0, 4096) + 4;
+        for (const QRect& edges : {before, now}) {
+            add(reach & QRect(edges.left(), edges.top(), edges.width(), g));
+            add(reach & QRect(edges.left(), edges.bottom() - g + 1, edges.width(), g));
+            add(reach & QRect(edges.left(), edges.top(), g, edges.height()));
+            add(reach & QRect(edges.right() - g + 1, edges.top(), g, edges.height()));
+        }
+    };
     // The pieces drawn again: those an edge cuts whose pixels follow from where.
     const auto redrawn = [&](const FigurePiece& piece) { return cut(piece.reach) && !piece.cutAlike; };
     const auto none = [](const FigurePiece&) { return false; };
@@ -745,12 +754,11 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         if (parts.Most() || met.MostAfter(i, parts))
             return QRegion(QRect(QPoint(0, 0), now.size()));
         if (TextDrawnTurned(i)) {
-            // Turned letters the edge cuts are drawn again with the object.
             const std::optional<QRect> reach = m_damage.KeptReach(i);
             if (!reach)
                 return std::nullopt;
             if (cut(*reach))
-                add(*reach);
+                addEdgeLetters(*reach, Doc().m_pObjectWork[i].nLineHeight);
         }
         const bool alike = DrawsAlikeAnywhere(i) || (StrokesPiecesApart(i) && DrawsAlikeWhereUncut(i));
         // The boxes along a piece are worked out only for the pieces that need them.
