@@ -688,15 +688,6 @@ bool ArcPieces(int i, bool strokes, Fn&& piece)
 
 } // namespace
 
-QRect ArcPathBound(int i)
-{
-    const POINT* path = Doc().m_pObjectWork[i].ptOutline;
-    QRect bound;
-    for (int k = 0, c = arcsub::PathLength(path); k < c; ++k)
-        Include(bound, path[k]);
-    return bound;
-}
-
 bool StrokesPiecesApart(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];

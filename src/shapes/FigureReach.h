@@ -21,10 +21,6 @@ std::optional<QRect> ChangedFigureReach(int i);
 // TRUE when ChangedFigureReach of object i is wider than its FigureReach (a wave).
 bool ChangedReachIsWider(int i);
 
-// The bound of the points of arc i's path, its two ends among them (zoomed canvas
-// pixels); empty for a path of no points.
-QRect ArcPathBound(int i);
-
 // FALSE when no pixel the figure of object i draws can lie in `part` (zoomed canvas
 // pixels), told from the pieces it is drawn as rather than from the bound of them all: a
 // long slanted or curved connector passes by most of its bound. TRUE when one can, or

@@ -48,13 +48,13 @@ QRect MarksReach(int i)
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
     // The corners of the boxes (the handles in the middle of the sides lie between them);
-    // an arc has no box: its marks lie on its ends and its handles, which lie within its
-    // figure's reach (a paint places them: before it they may not be known).
+    // an arc has no box: its marks lie on its path's ends and its handles, within its
+    // figure's reach (a paint places the handles: before it they may not be known).
     QRect points;
     const bool arc = o.nKind == OBJ_ARC;
     const std::optional<QRect> figure = arc ? ChangedFigureReach(i) : std::nullopt;
     if (figure) {
-        points = ArcPathBound(i) | *figure;
+        points = *figure;
     } else {
         for (int k = 0; k < 4; ++k)
             Include(points, w.ptBox[k]);

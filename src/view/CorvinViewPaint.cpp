@@ -339,7 +339,7 @@ public:
     // sums: the cells marked above and left of every corner, counted once.
     class Finder {
     public:
-        explicit Finder(const CellCover& cover) : m_cover(cover), m_stride(static_cast<size_t>(cover.m_columns) + 1),
+        explicit Finder(const CellCover& cover) : m_size(cover.m_size), m_stride(static_cast<size_t>(cover.m_columns) + 1),
               m_sums(m_stride * (static_cast<size_t>(cover.m_rows) + 1), 0)
         {
             for (int y = 0; y < cover.m_rows; ++y) {
@@ -354,7 +354,7 @@ public:
         // TRUE when a marked cell meets the rectangle.
         bool Meets(const QRect& rect) const
         {
-            const QRect r = rect & QRect(QPoint(0, 0), m_cover.m_size);
+            const QRect r = rect & QRect(QPoint(0, 0), m_size);
             if (r.isEmpty())
                 return false;
             const int left = r.left() / kCell, right = r.right() / kCell + 1;
@@ -365,7 +365,7 @@ public:
     private:
         int& At(int y, int x) { return m_sums[static_cast<size_t>(y) * m_stride + static_cast<size_t>(x)]; }
         int At(int y, int x) const { return m_sums[static_cast<size_t>(y) * m_stride + static_cast<size_t>(x)]; }
-        const CellCover& m_cover;
+        QSize m_size;
         size_t m_stride;
         std::vector<int> m_sums;
     };

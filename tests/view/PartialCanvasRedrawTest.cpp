@@ -40,12 +40,15 @@ protected:
         return paint;
     }
 
-    // The same area painted with every figure drawn (none has a reach it is known to keep
-    // within): what the buffer showed before figures off it were left out. It is drawn on
-    // an image, as the buffer is: a line the image's edge cuts is drawn as it is drawn
-    // whole, and a grid's dashes run from each line's start on the canvas.
+    // The same area painted with every figure near it drawn: what the buffer showed before
+    // figures off it were left out. The figures are drawn on an image reaching well past
+    // the buffer's on every side (the paint leaves out only those off that image), as the
+    // buffer draws them: a line an image's edge cuts is drawn as it is drawn whole. The
+    // background and a grid under the objects are drawn on the buffer's area first, as in
+    // the buffer (a grid's dashes run from each line's start on the canvas).
     QImage EveryFigure(QSize size)
     {
+        constexpr int kAround = 64;
         const POINT s = m_view->GetScrollPosition();
         RenderOptions options;
         options.bOutput = FALSE;
@@ -56,13 +59,11 @@ protected:
         b.setBackgroundMode(Qt::TransparentMode);
         DrawDocumentBackdrop(&b, options, CanvasTextures());
         b.end();
-        options.fnKnownReach = [](int, std::optional<QRect>& reach) {
-            reach.reset();
-            return true;
-        };
-        QImage image = backdrop.copy();
+        QImage image(size + QSize(2 * kAround, 2 * kAround), QImage::Format_RGB32);
+        image.fill(Qt::white);
         QPainter p(&image);
-        p.translate(-s.x, -s.y);
+        p.drawImage(kAround, kAround, backdrop);
+        p.translate(kAround - s.x, kAround - s.y);
         p.setBackgroundMode(Qt::TransparentMode);
         DrawDocumentObjects(&p, options, CanvasTextures());
         DrawGridOverObjects(&p, options);
@@ -71,7 +72,7 @@ protected:
         p.fillRect(QRect(canvas.width(), s.y, size.width(), size.height()), Qt::white);
         p.fillRect(QRect(s.x, canvas.height(), size.width(), size.height()), Qt::white);
         p.end();
-        return image;
+        return image.copy(kAround, kAround, size.width(), size.height());
     }
 
     // The pixels in which two images of one size differ.
