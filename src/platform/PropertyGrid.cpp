@@ -84,7 +84,6 @@ CPropertyGrid::CPropertyGrid(QWidget* pParent) : QWidget(pParent)
     m_pTree->setObjectName(QStringLiteral("PropertyTree"));
     m_pTree->setColumnCount(2);
     m_pTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
-    m_pTree->setUniformRowHeights(false);
     m_pTree->setAllColumnsShowFocus(true);
     m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
@@ -94,6 +93,7 @@ CPropertyGrid::CPropertyGrid(QWidget* pParent) : QWidget(pParent)
     m_pTree->header()->resizeSection(0, 110);
     m_pDelegate = new CPropertyGridDelegate(this);
     m_pTree->setItemDelegate(m_pDelegate);
+    SetRowsAlike(RowsAlike(m_groups));
     layout->addWidget(m_pTree, 1);
 
     m_pDescription = new QLabel(this);
@@ -142,6 +142,7 @@ void CPropertyGrid::SetGroups(std::vector<std::unique_ptr<CGridProperty>> groups
     std::erase(groups, nullptr);
     for (auto& group : groups)
         group->Attach(this);
+    SetRowsAlike(RowsAlike(groups));
     if (!CanTakeOverItems(groups)) {
         m_pTree->clear();
         m_groups = std::move(groups);
@@ -610,10 +611,39 @@ void CPropertyGrid::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         m_pTree->setFont(font());
         m_pDescription->setFont(font());
+        SetRowsAlike(RowsAlike(m_groups));
         SetDescriptionRows(m_nDescriptionRows);
     } else if (event->type() == QEvent::PaletteChange) {
         ApplyColors();
     }
+}
+
+bool CPropertyGrid::RowsAlike(const std::vector<std::unique_ptr<CGridProperty>>& groups) const
+{
+    // Every row has the height the tree's font gives a line (the delegate's size hint),
+    // unless the bold face of the groups and the changed values stands taller, or a value
+    // has several lines (an object's text): the tree then measures each row whenever its
+    // text is set, as on every new page, rather than the first alone.
+    QFont bold = m_pTree->font();
+    bold.setBold(true);
+    if (QFontMetrics(bold).height() != QFontMetrics(m_pTree->font()).height())
+        return false;
+    for (const auto& group : groups) {
+        for (int i = 0; i < group->GetSubItemsCount(); ++i) {
+            if (group->GetSubItem(i)->FormatValue().contains(QLatin1Char('\n')))
+                return false;
+        }
+    }
+    return true;
+}
+
+void CPropertyGrid::SetRowsAlike(bool bAlike)
+{
+    if (m_pTree->uniformRowHeights() == bAlike)
+        return;
+    m_pTree->setUniformRowHeights(bAlike);
+    // The heights the tree measured (or did not) the other way are measured again.
+    m_pTree->doItemsLayout();
 }
 
 void CPropertyGrid::RebuildItems()
@@ -679,7 +709,11 @@ void CPropertyGrid::ApplyRowLook(CGridProperty* pRow)
     QTreeWidgetItem* item = pRow ? pRow->Item() : nullptr;
     if (!item)
         return;
-    item->setText(1, pRow->FormatValue());
+    const QString value = pRow->FormatValue();
+    // A value edited to several lines makes its row taller.
+    if (value.contains(QLatin1Char('\n')))
+        SetRowsAlike(false);
+    item->setText(1, value);
     QFont font = m_pTree->font();
     if (pRow->GetKind() == CGridProperty::GROUP) {
         font.setBold(true);

@@ -130,6 +130,8 @@ private:
     QTreeWidgetItem* MakeItem(CGridProperty* pRow);
     void ApplyRowLook(CGridProperty* pRow);
     void ApplyColors();
+    bool RowsAlike(const std::vector<std::unique_ptr<CGridProperty>>& groups) const;
+    void SetRowsAlike(bool bAlike);
     void ShowDescription(CGridProperty* pRow);
     void FitDescriptionArea();
     void ForgetItems(CGridProperty* pRow);

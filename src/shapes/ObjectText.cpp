@@ -17,6 +17,7 @@
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
+#include "graphics/PaintWindow.h"
 #include "graphics/ShapedText.h"
 #include "graphics/StyledLine.h"
 #include "graphics/TextExtent.h"
@@ -569,10 +570,20 @@ void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
     const int escapement = TextEscapement(o);
     if (escapement == 0 && o.crTextBack == CLR_NONE_VALUE) {
         // The usual case, level text on no background: its layout is kept between paints.
-        pDC->drawStaticText(x, y, PreparedText(drawn, pDC->font()));
+        const QStaticText& prepared = PreparedText(drawn, pDC->font());
+        // A letter's ink may stand out of the line's box by up to a line's height.
+        const QSizeF size = prepared.size();
+        const qreal h = size.height();
+        if (!PaintWindowMisses(pDC, QRectF(QPointF(x, y), size).adjusted(-h, -h, h, h)))
+            pDC->drawStaticText(x, y, prepared);
         return;
     }
     const QFontMetrics metrics(pDC->font());
+    // Turned about (x, y) by any angle, the line (a column's cells too) lies within its
+    // longest extent of it, the letters' ink within a line's height or two more.
+    const qreal reach = qreal(drawn.size()) * (metrics.maxWidth() + metrics.height()) + 3.0 * metrics.height();
+    if (PaintWindowMisses(pDC, QRectF(x - reach, y - reach, 2 * reach, 2 * reach)))
+        return;
     pDC->save();
     pDC->translate(x, y);
     pDC->rotate(-escapement);

@@ -311,6 +311,44 @@ TEST_F(PropertyGridTest, ACustomColourReplacesTheStylesAndMinusOneKeepsIt)
     EXPECT_EQ(m_grid->DrawnColor(CPropertyGrid::COLOR_TEXT), m_grid->palette().color(QPalette::Text));
 }
 
+// Rows are all as high as one line of the grid's font, but a value of several lines (an
+// object's text) makes its row taller: on a page built with it, on the same page taking
+// over the rows of one without it and back, and when a value is set to several lines.
+TEST_F(PropertyGridTest, AValueOfSeveralLinesMakesItsRowTaller)
+{
+    const auto page = [this](const QString& text) {
+        std::vector<std::unique_ptr<CGridProperty>> groups;
+        groups.push_back(CGridProperty::MakeGroup(QStringLiteral("オブジェクト")));
+        groups.back()->AddSubItem(std::make_unique<CGridProperty>(CGridProperty::TEXT, QStringLiteral("名前"), QStringLiteral("ロゴ")));
+        groups.back()->AddSubItem(std::make_unique<CGridProperty>(CGridProperty::TEXT, QStringLiteral("テキスト"), text));
+        m_grid->SetGroups(std::move(groups));
+        QCoreApplication::processEvents();
+    };
+    const auto height = [this](int row) {
+        CGridProperty* group = m_grid->GetProperty(0);
+        QTreeWidgetItem* item = row < 0 ? group->Item() : group->GetSubItem(row)->Item();
+        return m_grid->Tree()->visualItemRect(item).height();
+    };
+    const struct {
+        const char* text;
+        bool taller;
+    } pages[] = {{"一行目", false}, {"一行目\n二行目", true}, {"一行", false}, {"上\n下", true}, {"上", false}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.text);
+        page(QString::fromUtf8(p.text));
+        const int line = height(0);
+        EXPECT_GT(line, 0);
+        EXPECT_EQ(height(-1), line);
+        if (p.taller)
+            EXPECT_GT(height(1), line);
+        else
+            EXPECT_EQ(height(1), line);
+    }
+    m_grid->GetProperty(0)->GetSubItem(0)->SetValue(QStringLiteral("ロゴ\nマーク"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(height(0), height(1));
+}
+
 TEST_F(PropertyGridTest, TheGridIsEmptiedAndFilledAgain)
 {
     m_grid->RemoveAll();
