@@ -505,6 +505,20 @@ std::optional<std::vector<FigurePiece>> StraightLinePieces(int i, const std::fun
     return pieces;
 }
 
+// TRUE when every pixel object i drew in the last paint moves with a scroll whose edges
+// `cut` tells: its kept reach (which holds every pixel of its figure and text) lies wholly
+// on both images or off the new one. Its marks and the line to a separated text are not
+// held by that reach, and a figure drawn from where the buffer lies differs anywhere.
+template <typename Cut>
+bool WholeAsMoved(const CanvasDamage& damage, int i, const Cut& cut)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    if (Doc().m_pObjectWork[i].bSelected || (o.bTextSeparate && o.bTextLink) || !DrawsAlikeWhereUncut(i))
+        return false;
+    const std::optional<QRect> reach = damage.KeptReach(i);
+    return reach && !cut(*reach);
+}
+
 } // namespace
 
 void CCorvinView::RepaintDamage()
@@ -753,6 +767,8 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         // worked out further: it is painted whole.
         if (parts.Most() || met.MostAfter(i, parts))
             return QRegion(QRect(QPoint(0, 0), now.size()));
+        if (WholeAsMoved(m_damage, i, cut))
+            continue;
         if (TextDrawnTurned(i)) {
             const std::optional<QRect> reach = m_damage.KeptReach(i);
             if (!reach)
