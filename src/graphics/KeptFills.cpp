@@ -372,21 +372,19 @@ bool WholeFillFits(const QRect& bound)
 }
 
 bool DrawWholeFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
-                   const std::function<void(QPainter*)>& fnDraw, bool bMissesWindow)
+                   const std::function<void(QPainter*)>& fnDraw)
 {
     QPoint shift;
     QImage* image = qAlpha(colour) == 255 ? PlainImageOf(pDC, shift) : nullptr;
     if (!image || !WholeFillFits(bound))
         return false;
-    const bool leftOut = bMissesWindow || PaintWindowMisses(pDC, QRectF(bound));
     KeptFill& fill = FillOf(key);
     // Taken at once, whatever the paint may take: the engine would draw it cut.
-    if (!fill.made && !leftOut)
+    if (!fill.made)
         Take(fill, bound, fnDraw);
-    if (fill.made && fill.runs.empty())
+    if (fill.runs.empty())
         return false;
-    if (!leftOut)
-        WriteFill(pDC, *image, shift, fill, colour);
+    WriteFill(pDC, *image, shift, fill, colour);
     return true;
 }
 
@@ -428,15 +426,15 @@ void DrawKeptFace(QPainter* pDC, char tag, const POINT* apt, int n, const QBrush
         fnFill(pDC);
         return;
     }
+    const QRect bound = PointsBound(apt, n, 2);
+    if (!bound.isEmpty() && PaintWindowMisses(pDC, QRectF(bound)))
+        return;
     if (brush.style() != Qt::SolidPattern) {
-        const QRect bound = PointsBound(apt, n, 2);
-        if (bound.isEmpty() || !PaintWindowMisses(pDC, QRectF(bound)))
-            fnFill(pDC);
+        fnFill(pDC);
         return;
     }
     const int32_t count = n;
-    DrawKeptFill(pDC, KeptFillKey(tag, &count, sizeof count, apt, n), PointsBound(apt, n, 2), brush.color().rgba(),
-                 fnFill);
+    DrawKeptFill(pDC, KeptFillKey(tag, &count, sizeof count, apt, n), bound, brush.color().rgba(), fnFill);
 }
 
 QByteArray KeptFillKey(char tag, const void* head, size_t headSize, const POINT* apt, int n)

@@ -37,14 +37,14 @@ bool WholeFillFits(const QRect& bound);
 // whole fill, the same wherever the image lies (the engine starts a line, and its
 // dashes, where the edge cuts it). FALSE, having drawn nothing, where it cannot (not a
 // plain image, a bound WholeFillFits refuses, a fill found to reach past its bound): the
-// caller draws it.
+// caller draws it. The caller leaves out a fill that misses a paint window.
 bool DrawWholeFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb colour,
-                   const std::function<void(QPainter*)>& fnDraw, bool bMissesWindow);
+                   const std::function<void(QPainter*)>& fnDraw);
 
 // The face of a figure of n points filled with the brush, which fnFill draws on the painter
 // it is given: kept (see DrawKeptFill) when the brush is one opaque colour, the face lying
 // within the points' bound. `tag` tells the kinds of figure apart. A face whose bound
-// meets no part of a paint window is not drawn.
+// meets no part of a paint window is not drawn, nor counted as a fill drawn.
 void DrawKeptFace(QPainter* pDC, char tag, const POINT* apt, int n, const QBrush& brush,
                   const std::function<void(QPainter*)>& fnFill);
 

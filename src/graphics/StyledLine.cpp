@@ -327,7 +327,10 @@ bool DrawsCutLineWhole(QPainter* pDC, const QPen& pen, const QRect& bound)
 void StrokeThinLine(QPainter* pDC, char tag, Course course, const POINT* apt, int n, const QPen& pen,
                     const std::function<void(QPainter*)>& fnStroke)
 {
-    const bool leftOut = LeftOutOfWindow(pDC, apt, n, pen, course, false);
+    // A line left out draws nothing, and asks nothing of the fills kept: one drawn where it
+    // shows is kept from its second time there on.
+    if (LeftOutOfWindow(pDC, apt, n, pen, course, false))
+        return;
     const int32_t head[5] = {n, static_cast<int32_t>(pen.capStyle()), static_cast<int32_t>(pen.joinStyle()),
                              static_cast<int32_t>(pen.widthF() * 64.0), static_cast<int32_t>(pen.style())};
     const auto key = [&] { return KeptFillKey(tag, head, sizeof head, apt, n); };
@@ -337,14 +340,13 @@ void StrokeThinLine(QPainter* pDC, char tag, Course course, const POINT* apt, in
         fnStroke(p);
     };
     if (KeepsThinLine(pDC, pen, apt, n)) {
-        DrawKeptFill(pDC, key(), PointsBound(apt, n, SolidLineMargin(pen)), pen.color().rgba(), stroke, {}, leftOut);
+        DrawKeptFill(pDC, key(), PointsBound(apt, n, SolidLineMargin(pen)), pen.color().rgba(), stroke);
         return;
     }
     const QRect bound = n > 0 ? PointsBound(apt, n, PenReach(pen)) : QRect();
-    if (DrawsCutLineWhole(pDC, pen, bound) && DrawWholeFill(pDC, key(), bound, pen.color().rgba(), stroke, leftOut))
+    if (DrawsCutLineWhole(pDC, pen, bound) && DrawWholeFill(pDC, key(), bound, pen.color().rgba(), stroke))
         return;
-    if (!leftOut)
-        stroke(pDC);
+    stroke(pDC);
 }
 
 // One stroke of a multi-pass style.
