@@ -2,6 +2,7 @@
 // the markers shown while an arc end is being attached, and the selection marks.
 #include "graphics/Colors.h"
 #include "shapes/ArcSub.h"
+#include "shapes/ArcMarks.h"
 
 #include "document/CanvasHost.h"
 #include "document/RotationRing.h"
@@ -259,22 +260,16 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
         return;
     const DocHeader& doc = Doc().m_docHeader;
 
-    const bool curve = (kind >= ARC_CURVE1 && kind <= ARC_CURVE3) || (kind >= ARC_TRAIN && kind <= ARC_WIDE_CURVE);
-    if (curve) {
-        POINT from = drawnStart;
-        for (int j = 0; j < kMaxHandles - 1 && !(w.ptHandle[j] == kEndMark); ++j) {
-            POINT apt[2] = {from, w.ptHandle[j]};
-            DrawStyledLine(pDC, FIGURE_SEGMENT, apt, kNone, kMarkFrame, LINE_DOT, o.nLineCap, o.nLineJoin, 1, 0, TRUE);
-            from = w.ptHandle[j];
-        }
-        POINT apt[2] = {from, drawnEnd};
+    const ArcMarks marks = SelectedArcMarks(n, w, doc.nSubSel);
+    for (const std::array<POINT, 2>& guide : marks.guides) {
+        POINT apt[2] = {guide[0], guide[1]};
         DrawStyledLine(pDC, FIGURE_SEGMENT, apt, kNone, kMarkFrame, LINE_DOT, o.nLineCap, o.nLineJoin, 1, 0, TRUE);
     }
-
-    if (c > 0) {
-        for (int e = 0; e < 2; ++e) {
-            const POINT p = (e == 0) ? w.ptOutline[0] : w.ptOutline[c - 1];
-            const bool active = doc.nSubSel == (e == 0 ? 0 : 9);
+    for (size_t k = 0; k < marks.points.size(); ++k) {
+        const POINT p = marks.points[k].pt;
+        const bool active = marks.points[k].bLabelled;
+        if (k < marks.nEnds) {
+            const int e = static_cast<int>(k);
             const COLORREF colour = active ? kActive : (n == doc.nMainSel ? kMainSelection : kOtherSelection);
             int attached = 0;
             int arcs[1], endsFound[1];
@@ -282,23 +277,42 @@ void CArcSub::DrawArc(QPainter* pDC, int n, BOOL bExport)
                              endsFound, 1);
             const bool square = o.anEndObjectId[e] >= 0 || attached > 0;
             DrawMark(pDC, p, 5, square, colour);
-            if (active)
-                host.DrawPositionLabel(pDC, p.x, p.y);
-        }
-    }
-
-    for (int j = 0; j < kMaxHandles - 1 && !(w.ptHandle[j] == kEndMark); ++j) {
-        const POINT p = w.ptHandle[j];
-        if (doc.nSubSel == j + 1) {
+        } else if (active) {
             DrawMark(pDC, p, 5, false, kActive);
-            host.DrawPositionLabel(pDC, p.x, p.y);
         } else {
             DrawMark(pDC, p, 4, false, kHandle);
         }
+        if (active)
+            host.DrawPositionLabel(pDC, p.x, p.y);
     }
-
-    if (kind == ARC_LIGHTNING || kind == ARC_OMISSION)
+    if (marks.ring)
         DrawRotationCircle(pDC, n);
+}
+
+ArcMarks SelectedArcMarks(int n, const ObjectWork& w, int nSubSel)
+{
+    const int kind = Doc().m_pObjects[n].nArcKind;
+    ArcMarks marks;
+    const bool curve = (kind >= ARC_CURVE1 && kind <= ARC_CURVE3) || (kind >= ARC_TRAIN && kind <= ARC_WIDE_CURVE);
+    if (curve) {
+        POINT from{w.rcArc.left, w.rcArc.top};
+        for (int j = 0; j < kMaxHandles - 1 && !(w.ptHandle[j] == kEndMark); ++j) {
+            marks.guides.push_back({from, w.ptHandle[j]});
+            from = w.ptHandle[j];
+        }
+        marks.guides.push_back({from, POINT{w.rcArc.right, w.rcArc.bottom}});
+    }
+    const int c = PathLength(w.ptOutline);
+    if (c > 0) {
+        marks.points.push_back({w.ptOutline[0], nSubSel == 0});
+        marks.points.push_back({w.ptOutline[c - 1], nSubSel == 9});
+        marks.nEnds = 2;
+    }
+    for (int j = 0; j < kMaxHandles - 1 && !(w.ptHandle[j] == kEndMark); ++j)
+        marks.points.push_back({w.ptHandle[j], nSubSel == j + 1});
+    if (kind == ARC_LIGHTNING || kind == ARC_OMISSION)
+        marks.ring = w.ptHandle[0];
+    return marks;
 }
 
 BOOL CArcSub::GetArrowTriangle(int n, int nEnd, const POINT& ptTip, const POINT& ptBase, POINT apt[4])

@@ -5,6 +5,7 @@
 #include "document/WorkBytes.h"
 #include "platform/Picture.h"
 #include "graphics/Zoom.h"
+#include "shapes/ArcMarks.h"
 #include "shapes/FigureReach.h"
 
 #include <QRegion>
@@ -149,6 +150,78 @@ bool KeptSelected(const unsigned char* kept)
     return selected != FALSE;
 }
 
+// TRUE when the work record's kept bytes are those kept but for its selection.
+bool SameWorkButSelection(const ObjectWork& w, const unsigned char* kept)
+{
+    static_assert(offsetof(ObjectWork, bSelected) == 0);
+    constexpr size_t from = sizeof(BOOL);
+    const unsigned char* pw = BytesOf(w);
+    return std::memcmp(pw + from, kept + from, kLettersFrom - from) == 0
+           && std::memcmp(pw + workbytes::kLettersTo, kept + kLettersFrom, kKeptWork - kLettersFrom) == 0;
+}
+
+// The parts (canvas pixels) the marks of arc i cover, drawn selected from the work record
+// w with the part selected nSubSel: each mark with its sprite and pen, and the position
+// label beside the part selected; a curve's dotted guides piece by piece, so that a long
+// one is not one box over everything beside it; the rotation ring.
+std::vector<QRect> ArcMarkParts(int i, const ObjectWork& w, int nSubSel)
+{
+    constexpr int kGuidePiece = 64;
+    const float z = Doc().m_docHeader.fZoom;
+    const int side = kHandleReach + std::clamp(ZoomedValue(3, z), 0, 0xFFF);
+    const ArcMarks marks = SelectedArcMarks(i, w, nSubSel);
+    std::vector<QRect> parts;
+    const auto around = [side](const QRect& r) { return r.adjusted(-side, -side, side, side); };
+    for (const ArcMarks::Mark& mark : marks.points) {
+        QRect at(mark.pt.x, mark.pt.y, 1, 1);
+        parts.push_back(mark.bLabelled ? at.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow) : around(at));
+    }
+    for (const std::array<POINT, 2>& guide : marks.guides) {
+        const QPoint a(guide[0].x, guide[0].y);
+        const QPoint b(guide[1].x, guide[1].y);
+        const int64_t length = std::max(std::abs(int64_t{b.x()} - a.x()), std::abs(int64_t{b.y()} - a.y()));
+        const int64_t pieces = std::clamp<int64_t>(length / kGuidePiece + 1, 1, 64);
+        const auto along = [&](int64_t k, int from, int to) {
+            return static_cast<int>(from + (int64_t{to} - from) * k / pieces);
+        };
+        QPoint start = a;
+        for (int64_t k = 1; k <= pieces; ++k) {
+            const QPoint end(along(k, a.x(), b.x()), along(k, a.y(), b.y()));
+            parts.push_back(around(QRect(start, end).normalized()));
+            start = end;
+        }
+    }
+    if (marks.ring) {
+        const int r = UsableRingRadius(Doc().m_pObjects[i].nRoundRadius) + kArcRingReach;
+        parts.push_back(QRect(QPoint(marks.ring->x - r, marks.ring->y - r), QPoint(marks.ring->x + r, marks.ring->y + r)));
+    }
+    return parts;
+}
+
+// The work record kept of object i with its selection as it stands.
+ObjectWork KeptWorkSelectedAs(const unsigned char* kept, BOOL bSelected)
+{
+    ObjectWork w{};
+    RestoreWork(w, kept);
+    w.bSelected = bSelected;
+    return w;
+}
+
+// The parts where an arc's marks went and go: where the work record kept drew them, when
+// it was selected, with the part selected before; where `now` draws them, selected, with
+// the part selected now.
+std::vector<QRect> ArcMarksMoved(int i, const unsigned char* kept, int nSubBefore, const ObjectWork& now, int nSubNow)
+{
+    std::vector<QRect> parts;
+    if (KeptSelected(kept))
+        parts = ArcMarkParts(i, KeptWorkSelectedAs(kept, TRUE), nSubBefore);
+    if (now.bSelected) {
+        const std::vector<QRect> more = ArcMarkParts(i, now, nSubNow);
+        parts.insert(parts.end(), more.begin(), more.end());
+    }
+    return parts;
+}
+
 // Adds a rectangle to parts that do not overlap, joining every part it overlaps: objects
 // far apart are painted in parts of their own rather than in one box spanning both.
 void AddPart(std::vector<QRect>& parts, QRect rect)
@@ -172,6 +245,17 @@ void AddPart(std::vector<QRect>& parts, QRect rect)
 bool WithinParts(const std::vector<QRect>& parts, const QRect& rect)
 {
     return rect.isEmpty() || std::any_of(parts.begin(), parts.end(), [&](const QRect& p) { return p.contains(rect); });
+}
+
+// TRUE when the parts together cover the rectangle.
+bool CoveredByParts(const std::vector<QRect>& parts, const QRect& rect)
+{
+    if (WithinParts(parts, rect))
+        return true;
+    QRegion left(rect);
+    for (const QRect& part : parts)
+        left -= part;
+    return left.isEmpty();
 }
 
 } // namespace
@@ -236,7 +320,8 @@ size_t CanvasDamage::WorkHash(const ObjectWork& w)
     // measures. Those are filled when a text is first drawn, after the paths were
     // computed, so that the first paint after opening would otherwise find every arc
     // with a label changed at the next one; a change of them by an edit shows in the
-    // comparison of the work records before.
+    // comparison of the work records before. Nor is the selection computed: an arc
+    // selected or no longer selected changes by its marks alone (MarksAlone).
     constexpr size_t kComputed = offsetof(ObjectWork, nTextLines);
     // Four lanes of 64 bits side by side, mixed at the end: a redraw hashes the work
     // record of every arc, so this has to run near the speed of memory.
@@ -246,9 +331,14 @@ size_t CanvasDamage::WorkHash(const ObjectWork& w)
     uint64_t lane[4] = {kHashSeed, kHashSeed ^ 0x2545f4914f6cdd1du, kHashSeed + 0x632be59bd9b4e019u, ~kHashSeed};
     size_t at = 0;
     const auto mix = [](uint64_t h, uint64_t v) { return std::rotl(h ^ v, 29) * kMul; };
+    static_assert(offsetof(ObjectWork, bSelected) + sizeof(BOOL) <= 32);
     for (; at + 32 <= kComputed; at += 32) {
         uint64_t v[4];
         std::memcpy(v, bytes + at, sizeof v);
+        if (at == 0) {
+            const BOOL unselected = FALSE;
+            std::memcpy(reinterpret_cast<unsigned char*>(v) + offsetof(ObjectWork, bSelected), &unselected, sizeof unselected);
+        }
         for (int k = 0; k < 4; ++k)
             lane[k] = mix(lane[k], v[k]);
     }
@@ -282,10 +372,12 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     m_content = content;
     m_place = place;
     m_changed.assign(static_cast<size_t>(count), 1);
+    m_marksOnly.assign(static_cast<size_t>(count), 0);
     m_bFound.assign(static_cast<size_t>(count), 0);
     m_found.resize(static_cast<size_t>(count));
     m_parts.clear();
     const MainSelection mainBefore = m_main;
+    m_mainBefore = mainBefore;
     m_main = main;
     m_bCompared = false;
     if (!m_bSameContent || !bCompare)
@@ -302,7 +394,9 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     for (int i = 0; i < both; ++i) {
         const bool record = !SameSources(i) || std::memcmp(&objects[i], &m_records[i], sizeof(ObjectRecord)) != 0;
         recordChanged = recordChanged || record;
-        m_changed[i] = record || !SameWork(works[i], DrawnWork(i));
+        const bool work = !record && !SameWork(works[i], DrawnWork(i));
+        m_changed[i] = record || work;
+        m_marksOnly[i] = !record && (!work || SameWorkButSelection(works[i], DrawnWork(i)));
         if (works[i].bSelected)
             m_selected.push_back(i);
         reachUnknown = reachUnknown || (objects[i].nKind != OBJ_ARC && !m_figureReach[i]);
@@ -360,10 +454,25 @@ void CanvasDamage::AfterCompute()
         if (objects[i].nKind != OBJ_ARC)
             continue;
         const size_t hash = WorkHash(works[i]);
-        if (i < compared && !m_changed[i])
-            m_changed[i] = hash != m_computedHash[i];
+        if (i < compared && hash != m_computedHash[i]) {
+            m_changed[i] = 1;
+            m_marksOnly[i] = 0;
+        }
         m_computedHash[i] = hash;
     }
+}
+
+bool CanvasDamage::MarksAlone(int i) const
+{
+    // A separated text's marks and rectangle are not followed.
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    return m_bSamePlace && i < static_cast<int>(m_marksOnly.size()) && m_marksOnly[i] && o.nKind == OBJ_ARC
+           && !o.bTextSeparate && i < static_cast<int>(m_reach.size()) && m_reach[i];
+}
+
+std::vector<QRect> CanvasDamage::MarksAloneParts(int i, const ObjectWork& now) const
+{
+    return ArcMarksMoved(i, DrawnWork(i), m_mainBefore[1], now, m_main[1]);
 }
 
 std::optional<std::vector<QRect>> CanvasDamage::Damage()
@@ -371,11 +480,19 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
     if (!m_bSamePlace)
         return std::nullopt;
     std::vector<QRect> damage;
+    QRegion loose;
     const int count = static_cast<int>(m_changed.size());
     const int kept = static_cast<int>(m_reach.size());
     for (int i = 0; i < count; ++i) {
         if (!m_changed[i])
             continue;
+        if (MarksAlone(i)) {
+            // The paint draws the marks where the last one would have, from the same
+            // record and work record.
+            for (const QRect& part : MarksAloneParts(i, KeptWorkSelectedAs(DrawnWork(i), Doc().m_pObjectWork[i].bSelected)))
+                loose += part;
+            continue;
+        }
         const std::optional<QRect> figure = ChangedFigureReach(i);
         const std::optional<QRect> text = TextReachNow(i);
         std::optional<QRect> now = ReachOf(i, figure, text);
@@ -400,16 +517,13 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
         AddPart(damage, *m_reach[i]);
     }
     // The parts a move left (a region's rectangles, apart from each other: many small ones
-    // along the connectors the edge cuts) are added as they are beside the changed
-    // objects' parts, not joined into boxes that span them.
-    if (!m_moved.empty()) {
-        QRegion moved;
-        for (const QRect& part : m_moved)
-            moved += part;
-        for (const QRect& part : damage)
-            moved -= part;
-        damage.insert(damage.end(), moved.begin(), moved.end());
-    }
+    // along the connectors the edge cuts) and those of the marks are added as they are
+    // beside the changed objects' parts, not joined into boxes that span them.
+    for (const QRect& part : m_moved)
+        loose += part;
+    for (const QRect& part : damage)
+        loose -= part;
+    damage.insert(damage.end(), loose.begin(), loose.end());
     m_parts = damage;
     return damage;
 }
@@ -625,6 +739,15 @@ bool CanvasDamage::EndPaint(const std::optional<std::vector<QRect>>& painted)
         const bool changed = i < static_cast<int>(m_changed.size()) && m_changed[i];
         if ((!whole || m_bCompared) && !changed)
             continue;
+        // An arc whose marks alone changed was painted where they went and go: it drew
+        // nothing else anew, and its marks went nowhere else.
+        if (painted && changed && MarksAlone(i)) {
+            const ObjectWork& w = Doc().m_pObjectWork[i];
+            inside = inside && SameWorkButSelection(w, DrawnWork(i))
+                     && std::ranges::all_of(MarksAloneParts(i, w), [&](const QRect& part) { return CoveredByParts(*painted, part); });
+            Keep(i);
+            continue;
+        }
         Keep(i);
         if (painted && changed)
             inside = inside && m_reach[i] && WithinParts(*painted, *m_reach[i]);
@@ -665,9 +788,18 @@ std::optional<std::vector<QRect>> CanvasDamage::SelectionDamage(const QByteArray
         const bool selected = works[i].bSelected != FALSE;
         if (KeptSelected(DrawnWork(i)) == selected && !(mainMoved && (i == main[0] || i == m_main[0])))
             continue;
-        // As Damage finds it: a decorated text's marks are not followed.
-        if (!m_reach[i] || (selected && Doc().m_pObjects[i].nKind == OBJ_TEXT))
+        // As Damage finds it: a decorated text's marks are not followed, an arc's that
+        // changed by them alone are, mark by mark.
+        const ObjectRecord& o = Doc().m_pObjects[i];
+        if (!m_reach[i] || (selected && o.nKind == OBJ_TEXT))
             return std::nullopt;
+        if (o.nKind == OBJ_ARC && !o.bTextSeparate && std::memcmp(&o, &m_records[i], sizeof o) == 0
+            && SameWorkButSelection(works[i], DrawnWork(i))) {
+            const std::vector<QRect> marks =
+                ArcMarksMoved(i, DrawnWork(i), m_main[1], KeptWorkSelectedAs(DrawnWork(i), works[i].bSelected), main[1]);
+            parts.insert(parts.end(), marks.begin(), marks.end());
+            continue;
+        }
         parts.push_back(*m_reach[i]);
         if (selected)
             parts.push_back(MarksReach(i));

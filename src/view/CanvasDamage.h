@@ -119,6 +119,12 @@ private:
     bool SameSources(int i);
     // TRUE when object i's record equals the one kept, its picture handle aside.
     bool SameRecord(int i) const;
+    // TRUE when object i changed by its marks alone (its selection, the part selected, the
+    // arcs hanging on it) and those are followed mark by mark: an arc without a separated
+    // text whose record and work record but its selection are those of the last paint.
+    bool MarksAlone(int i) const;
+    // Where the marks of such an object went at the last paint and go drawn from `now`.
+    std::vector<QRect> MarksAloneParts(int i, const ObjectWork& now) const;
 
     bool m_bValid = false;       // the kept state belongs to the buffer's last paint
     bool m_bSameContent = false; // the paint begun draws what the kept state drew
@@ -143,6 +149,10 @@ private:
     std::vector<std::shared_ptr<Picture>> m_pictures;
     std::vector<size_t> m_plusHash;
     std::vector<char> m_changed; // for the paint begun
+    // ... and whether the object's record and work record but its selection are those
+    // kept (its marks alone may have changed).
+    std::vector<char> m_marksOnly;
+    MainSelection m_mainBefore{-1, -1, -1, -1, 0}; // the main selection of the last paint
     std::vector<int> m_selected; // the objects it compared that are selected
     // The reaches the paint begun found (FigureReachFound): each object's, and whether it
     // was found.
