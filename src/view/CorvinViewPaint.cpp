@@ -748,14 +748,22 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
     };
     // The engine draws a turned letter the edge cuts apart from how it draws it whole:
     // the letters of a turned text within a letter's reach of the edges before and after
-    // the move are drawn again.
+    // the move are drawn again. An edge the move left where it was (the top and bottom of
+    // a scroll across) cuts the letters as before, at the same place of each: those along
+    // it are drawn alike, moved by whole pixels.
+    const bool across = before.left() != now.left();
+    const bool down = before.top() != now.top();
     const auto addEdgeLetters = [&](const QRect& reach, int nLineHeight) {
         const int g = 2 * std::clamp(nLineHeight, 0, 4096) + 4;
         for (const QRect& edges : {before, now}) {
-            add(reach & QRect(edges.left(), edges.top(), edges.width(), g));
-            add(reach & QRect(edges.left(), edges.bottom() - g + 1, edges.width(), g));
-            add(reach & QRect(edges.left(), edges.top(), g, edges.height()));
-            add(reach & QRect(edges.right() - g + 1, edges.top(), g, edges.height()));
+            if (down) {
+                add(reach & QRect(edges.left(), edges.top(), edges.width(), g));
+                add(reach & QRect(edges.left(), edges.bottom() - g + 1, edges.width(), g));
+            }
+            if (across) {
+                add(reach & QRect(edges.left(), edges.top(), g, edges.height()));
+                add(reach & QRect(edges.right() - g + 1, edges.top(), g, edges.height()));
+            }
         }
     };
     // The pieces drawn again: those an edge cuts whose pixels follow from where.
