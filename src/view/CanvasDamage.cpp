@@ -42,6 +42,26 @@ void Include(QRect& bound, const POINT& p)
     bound |= QRect(p.x, p.y, 1, 1);
 }
 
+// How far a mark reaches past its point: a handle of radius 5 with its pen, the side
+// markers' pen that widens with the zoom.
+int MarkSide()
+{
+    return kHandleReach + std::clamp(ZoomedValue(3, Doc().m_docHeader.fZoom), 0, 0xFFF);
+}
+
+// The marks at `at` with the position label to their right and below them.
+QRect LabelledBox(const QRect& at, int side)
+{
+    return at.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow);
+}
+
+// A rotation ring of radius r round c with its dots, `grow` past the radius and `right`
+// past it on the right, where its angle's label goes.
+QRect RingBox(POINT c, int r, int grow, int right)
+{
+    return QRect(QPoint(c.x - r - grow, c.y - r - grow), QPoint(c.x + r + right, c.y + r + grow));
+}
+
 } // namespace
 
 QRect MarksReach(int i)
@@ -69,14 +89,11 @@ QRect MarksReach(int i)
             break;
         Include(points, p);
     }
-    // Handles of radius 5 with their pen, the side markers' pen that widens with the
-    // zoom; the position label of the active handle lies to its right and below it.
+    // The position label of the active handle lies to its right and below it.
     const float z = Doc().m_docHeader.fZoom;
-    const int side = kHandleReach + std::clamp(ZoomedValue(3, z), 0, 0xFFF);
+    const int side = MarkSide();
     QRect marks = points.adjusted(-side, -side, side, side);
-    const auto addLabel = [&](const QRect& at) {
-        marks |= at.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow);
-    };
+    const auto addLabel = [&](const QRect& at) { marks |= LabelledBox(at, side); };
     // A node shows the position label only beside its active handle, and a fixed one
     // its word in the box's corner; an arc's label goes with any of its handles and ends.
     const int active = Doc().m_docHeader.nActiveHandle;
@@ -88,9 +105,7 @@ QRect MarksReach(int i)
     // text's, an arc's round its first handle.
     // A node's or a text's ring of dots has its angle inside the ring's right end.
     const int r = UsableRingRadius(o.nRoundRadius);
-    const auto addRing = [&](POINT c, int grow, int right) {
-        marks |= QRect(QPoint(c.x - r - grow, c.y - r - grow), QPoint(c.x + r + right, c.y + r + grow));
-    };
+    const auto addRing = [&](POINT c, int grow, int right) { marks |= RingBox(c, r, grow, right); };
     if (o.nKind == OBJ_NODE)
         addRing({ZoomedValue(o.xCenter, z), ZoomedValue(o.yCenter, z)}, kRingReach, kRingLabelRight);
     if (o.bTextSeparate) {
@@ -167,14 +182,13 @@ bool SameWorkButSelection(const ObjectWork& w, const unsigned char* kept)
 std::vector<QRect> ArcMarkParts(int i, const ObjectWork& w, int nSubSel)
 {
     constexpr int kGuidePiece = 64;
-    const float z = Doc().m_docHeader.fZoom;
-    const int side = kHandleReach + std::clamp(ZoomedValue(3, z), 0, 0xFFF);
+    const int side = MarkSide();
     const ArcMarks marks = SelectedArcMarks(i, w, nSubSel);
     std::vector<QRect> parts;
     const auto around = [side](const QRect& r) { return r.adjusted(-side, -side, side, side); };
     for (const ArcMarks::Mark& mark : marks.points) {
-        QRect at(mark.pt.x, mark.pt.y, 1, 1);
-        parts.push_back(mark.bLabelled ? at.adjusted(-side, -side, side + kLabelRight, side + kLabelBelow) : around(at));
+        const QRect at(mark.pt.x, mark.pt.y, 1, 1);
+        parts.push_back(mark.bLabelled ? LabelledBox(at, side) : around(at));
     }
     for (const std::array<POINT, 2>& guide : marks.guides) {
         const QPoint a(guide[0].x, guide[0].y);
@@ -191,10 +205,8 @@ std::vector<QRect> ArcMarkParts(int i, const ObjectWork& w, int nSubSel)
             start = end;
         }
     }
-    if (marks.ring) {
-        const int r = UsableRingRadius(Doc().m_pObjects[i].nRoundRadius) + kArcRingReach;
-        parts.push_back(QRect(QPoint(marks.ring->x - r, marks.ring->y - r), QPoint(marks.ring->x + r, marks.ring->y + r)));
-    }
+    if (marks.ring)
+        parts.push_back(RingBox(*marks.ring, UsableRingRadius(Doc().m_pObjects[i].nRoundRadius), kArcRingReach, kArcRingReach));
     return parts;
 }
 
