@@ -333,42 +333,6 @@ public:
     // TRUE when the cells marked cover so much that painting the buffer whole costs
     // little more (as CoversMostOf tells).
     bool Most() const { return static_cast<int64_t>(m_marked) * 10 > static_cast<int64_t>(m_cells.size()) * 7; }
-    // How many cells are marked.
-    size_t Marked() const { return m_marked; }
-    // Tells of rectangles whether a marked cell meets them, each at the cost of a few
-    // sums: the cells marked above and left of every corner, counted once.
-    class Finder {
-    public:
-        explicit Finder(const CellCover& cover) : m_size(cover.m_size), m_stride(static_cast<size_t>(cover.m_columns) + 1),
-              m_sums(m_stride * (static_cast<size_t>(cover.m_rows) + 1), 0)
-        {
-            for (int y = 0; y < cover.m_rows; ++y) {
-                const char* row = cover.m_cells.data() + static_cast<size_t>(y) * static_cast<size_t>(cover.m_columns);
-                int across = 0;
-                for (int x = 0; x < cover.m_columns; ++x) {
-                    across += row[x] ? 1 : 0;
-                    At(y + 1, x + 1) = At(y, x + 1) + across;
-                }
-            }
-        }
-        // TRUE when a marked cell meets the rectangle.
-        bool Meets(const QRect& rect) const
-        {
-            const QRect r = rect & QRect(QPoint(0, 0), m_size);
-            if (r.isEmpty())
-                return false;
-            const int left = r.left() / kCell, right = r.right() / kCell + 1;
-            const int top = r.top() / kCell, bottom = r.bottom() / kCell + 1;
-            return At(bottom, right) - At(top, right) - At(bottom, left) + At(top, left) > 0;
-        }
-
-    private:
-        int& At(int y, int x) { return m_sums[static_cast<size_t>(y) * m_stride + static_cast<size_t>(x)]; }
-        int At(int y, int x) const { return m_sums[static_cast<size_t>(y) * m_stride + static_cast<size_t>(x)]; }
-        QSize m_size;
-        size_t m_stride;
-        std::vector<int> m_sums;
-    };
     // The marked cells as rectangles: runs of a row, each run carried down while the rows
     // below have it too.
     QRegion Region() const
@@ -413,56 +377,6 @@ private:
     int m_columns, m_rows;
     std::vector<char> m_cells;
     size_t m_marked = 0;
-};
-
-// How many of the objects in view (their reach at the last paint) the parts of a
-// buffer meet. On a background of one colour, parts that meet most of many objects cost
-// more to paint than the whole buffer, each object drawn being told against every part.
-// A gradation costs more to draw again than the objects, and a few objects little either
-// way: then none are counted.
-class ObjectsMet {
-public:
-    ObjectsMet(const CanvasDamage& damage, const QRect& buffer) : m_reach(static_cast<size_t>(Doc().ObjectCount()))
-    {
-        constexpr int kManyObjects = 100;
-        if (Doc().m_docHeader.nBkKind == 2)
-            return;
-        for (size_t i = 0; i < m_reach.size(); ++i) {
-            const std::optional<QRect> reach = damage.KeptReach(static_cast<int>(i));
-            if (reach && reach->intersects(buffer)) {
-                m_reach[i] = reach->translated(-buffer.topLeft());
-                ++m_inView;
-            }
-        }
-        if (m_inView < kManyObjects)
-            m_inView = 0;
-    }
-    // While the parts are worked out object by object, after every few objects: TRUE
-    // when the parts as they stand (they only grow) meet most of the objects in view.
-    bool MostAfter(int i, const CellCover& parts)
-    {
-        // Parts that have not grown since they were last told meet no more objects.
-        constexpr int kEvery = 64;
-        if (i % kEvery != kEvery - 1 || parts.Marked() == m_markedTold)
-            return false;
-        m_markedTold = parts.Marked();
-        return Most(parts);
-    }
-    // TRUE when the parts meet most of the objects in view.
-    bool Most(const CellCover& parts) const
-    {
-        if (m_inView == 0)
-            return false;
-        const CellCover::Finder finder(parts);
-        const auto met = std::count_if(m_reach.begin(), m_reach.end(),
-                                       [&finder](const std::optional<QRect>& reach) { return reach && finder.Meets(*reach); });
-        return met * 10 > m_inView * 7;
-    }
-
-private:
-    std::vector<std::optional<QRect>> m_reach;
-    int m_inView = 0;
-    size_t m_markedTold = 0;
 };
 
 // The straight lines of object i, each drawn on its own (zoomed canvas pixels): an arc's
@@ -689,7 +603,7 @@ bool CCorvinView::ScrollBackBuffer(POINT s, const char*& why)
         return false;
     const std::optional<QRegion> unlike = PartsUnlikeAfterMove(QRect(QPoint(m_ptBackScroll.x, m_ptBackScroll.y), QSize(w, h)), now, strips);
     why = !unlike         ? "an object of unknown reach"
-          : most(*unlike) ? "the parts cover most of the buffer or meet most objects in it"
+          : most(*unlike) ? "the parts and what the move leaves unlike cover most of the buffer"
                           : "";
     if (*why != '\0')
         return false;
@@ -769,11 +683,10 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
     // The pieces drawn again: those an edge cuts whose pixels follow from where.
     const auto redrawn = [&](const FigurePiece& piece) { return cut(piece.reach) && !piece.cutAlike; };
     const auto none = [](const FigurePiece&) { return false; };
-    ObjectsMet met(m_damage, now);
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
-        // Parts that cover most of the buffer, or meet most of the objects in it, are not
-        // worked out further: it is painted whole.
-        if (parts.Most() || met.MostAfter(i, parts))
+        // Parts that cover most of the buffer are not worked out further: it is painted
+        // whole.
+        if (parts.Most())
             return QRegion(QRect(QPoint(0, 0), now.size()));
         if (WholeAsMoved(m_damage, i, cut))
             continue;
@@ -831,8 +744,6 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         if (!DrawsAlikeWhereUncut(i) || cut(*reach))
             add(*reach);
     }
-    if (met.Most(parts))
-        return QRegion(QRect(QPoint(0, 0), now.size()));
     return parts.Region();
 }
 
