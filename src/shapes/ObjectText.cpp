@@ -13,11 +13,13 @@
 #include "shapes/ObjectText.h"
 
 #include "document/DocTables.h"
+#include "graphics/Blit.h"
 #include "graphics/CanvasClamps.h"
 #include "graphics/Colors.h"
 #include "graphics/DrawingFont.h"
 #include "graphics/MathSub.h"
 #include "graphics/PaintWindow.h"
+#include "graphics/PlainImage.h"
 #include "graphics/ShapedText.h"
 #include "graphics/StyledLine.h"
 #include "graphics/TextExtent.h"
@@ -31,6 +33,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QStaticText>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -297,12 +300,10 @@ bool IsSmallKana(char16_t c)
 
 // The column in the painter's turned frame: the line runs along +x with the top of its
 // cells at y = 0.
-void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
+// Walks the letters of a column (a surrogate pair as one), each with its advance.
+template <typename Each>
+void ForEachColumnLetter(const QFont& font, const QString& text, const QFontMetrics& metrics, Each each)
 {
-    const QFont font = pDC->font();
-    const int ascent = metrics.ascent();
-    const int height = metrics.height();
-    int x = 0;
     for (qsizetype k = 0; k < text.size(); ++k) {
         const QChar ch = text.at(k);
         QString glyph(ch);
@@ -310,6 +311,16 @@ void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
             glyph += text.at(++k);
         const int advance =
             RememberedAdvance(font, glyph, [&metrics](const QString& g) { return metrics.horizontalAdvance(g); });
+        each(ch, glyph, advance);
+    }
+}
+
+void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
+{
+    const int ascent = metrics.ascent();
+    const int height = metrics.height();
+    int x = 0;
+    ForEachColumnLetter(pDC->font(), text, metrics, [&](QChar ch, const QString& glyph, int advance) {
         const char16_t code = ch.unicode();
         if (!IsFullWidth(code) || LiesAlongColumn(code)) {
             DrawShapedText(pDC, QPointF(x, ascent), glyph);
@@ -331,7 +342,26 @@ void DrawColumn(QPainter* pDC, const QString& text, const QFontMetrics& metrics)
             pDC->restore();
         }
         x += advance;
-    }
+    });
+}
+
+// How far a column runs: its letters' advances.
+qint64 ColumnLength(const QFont& font, const QString& text, const QFontMetrics& metrics)
+{
+    qint64 length = 0;
+    ForEachColumnLetter(font, text, metrics, [&length](QChar, const QString&, int advance) { length += advance; });
+    return length;
+}
+
+// Lines taller than this are drawn as the image's edge cuts them: the image a line is
+// drawn whole on would grow past the buffer by several times their height.
+constexpr int kMostUncutLineHeight = 512;
+
+// How far beyond the image's edge a line the edge cuts is drawn whole: a letter's ink lies
+// within a few line heights of where it is cut.
+int TurnedLetterMargin(int nLineHeight)
+{
+    return 4 * std::clamp(nLineHeight, 0, kMostUncutLineHeight) + 8;
 }
 
 } // namespace
@@ -584,16 +614,35 @@ void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
     const qreal reach = qreal(drawn.size()) * (metrics.maxWidth() + metrics.height()) + 3.0 * metrics.height();
     if (PaintWindowMisses(pDC, QRectF(x - reach, y - reach, 2 * reach, 2 * reach)))
         return;
-    pDC->save();
-    pDC->translate(x, y);
-    pDC->rotate(-escapement);
-    if (o.crTextBack != CLR_NONE_VALUE)
-        pDC->fillRect(QRect(0, 0, metrics.horizontalAdvance(drawn), metrics.height()), ToQColor(o.crTextBack));
-    if (IsVertical(o))
-        DrawColumn(pDC, drawn, metrics);
-    else
-        DrawShapedText(pDC, QPointF(0, metrics.ascent()), drawn);
-    pDC->restore();
+    const auto draw = [&](QPainter* p) {
+        p->save();
+        p->translate(x, y);
+        p->rotate(-escapement);
+        if (o.crTextBack != CLR_NONE_VALUE)
+            p->fillRect(QRect(0, 0, metrics.horizontalAdvance(drawn), metrics.height()), ToQColor(o.crTextBack));
+        if (IsVertical(o))
+            DrawColumn(p, drawn, metrics);
+        else
+            DrawShapedText(p, QPointF(0, metrics.ascent()), drawn);
+        p->restore();
+    };
+    // A line the image's edge cuts is drawn as it is drawn wholly within the image, so
+    // that a scroll may move its pixels: its letters lie within a line's height of its
+    // box, the box of its advance and height turned about (x, y).
+    const int h = metrics.height();
+    if (escapement != 0 && TurnedLettersDrawnUncut(h)
+        && !DeviceAreaInPainter(pDC).contains(QRectF(x - reach, y - reach, 2 * reach, 2 * reach).toAlignedRect())) {
+        const qint64 length = IsVertical(o) ? ColumnLength(pDC->font(), drawn, metrics) : metrics.horizontalAdvance(drawn);
+        const QRectF box(-h, -h, static_cast<qreal>(length) + 2.0 * h, 3.0 * h);
+        if (DrawUncutByEdge(pDC, QTransform().translate(x, y).rotate(-escapement).mapRect(box), TurnedLetterMargin(h), draw))
+            return;
+    }
+    draw(pDC);
+}
+
+bool TurnedLettersDrawnUncut(int nLineHeight)
+{
+    return nLineHeight >= 0 && nLineHeight <= kMostUncutLineHeight;
 }
 
 namespace {

@@ -47,6 +47,11 @@ void DrawTextLinesVertical(int nLineExtent, int i, QPainter* pDC, int nStackExte
 // places turned letters by where the image's edge cuts them.
 bool TextDrawnTurned(int i);
 
+// TRUE when the turned lines of a text whose lines are nLineHeight pixels high are drawn,
+// where an image's edge cuts them, as they are drawn wholly within it (DrawTextPiece), so
+// that their pixels moved by whole pixels are those a paint at the new place gives.
+bool TurnedLettersDrawnUncut(int nLineHeight);
+
 // One piece of text with its top-left corner at (x, y), turned by the object's text
 // angle (vertical texts as columns); opaque on ObjectRecord::crTextBack unless that is -1.
 void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC);

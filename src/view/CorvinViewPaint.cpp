@@ -660,11 +660,12 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
         for (const QRect& box : piece.cover)
             add(box);
     };
-    // The engine draws a turned letter the edge cuts apart from how it draws it whole:
-    // the letters of a turned text within a letter's reach of the edges before and after
-    // the move are drawn again. An edge the move left where it was (the top and bottom of
-    // a scroll across) cuts the letters as before, at the same place of each: those along
-    // it are drawn alike, moved by whole pixels.
+    // The engine draws a turned letter the edge cuts apart from how it draws it whole; a
+    // turned line the edge cuts is drawn whole on an image of its own, unless its letters
+    // are very tall. Those are drawn again within a letter's reach of the edges before and
+    // after the move. An edge the move left where it was (the top and bottom of a scroll
+    // across) cuts the letters as before, at the same place of each: those along it are
+    // drawn alike, moved by whole pixels.
     const bool across = before.left() != now.left();
     const bool down = before.top() != now.top();
     const auto addEdgeLetters = [&](const QRect& reach, int nLineHeight) {
@@ -690,7 +691,7 @@ std::optional<QRegion> CCorvinView::PartsUnlikeAfterMove(const QRect& before, co
             return QRegion(QRect(QPoint(0, 0), now.size()));
         if (WholeAsMoved(m_damage, i, cut))
             continue;
-        if (TextDrawnTurned(i)) {
+        if (TextDrawnTurned(i) && !TurnedLettersDrawnUncut(Doc().m_pObjectWork[i].nLineHeight)) {
             const std::optional<QRect> reach = m_damage.KeptReach(i);
             if (!reach)
                 return std::nullopt;

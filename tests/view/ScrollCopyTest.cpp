@@ -511,6 +511,71 @@ TEST_F(ScrollCopyMovableTest, ConnectorsCutByTheEdgeAreMovedWithTheRest)
     }
 }
 
+// Turned texts the window's edge cuts are drawn whole where it cuts them, the same wherever
+// the buffer lies: a scroll moves their letters, at the edge too. A text turned with its
+// node, and one in vertical columns.
+TEST_F(ScrollCopyMovableTest, TurnedTextsCutByTheEdgeAreMovedWithTheRest)
+{
+    struct Case {
+        const char* name;
+        double dAngle;
+        int nTextDirection;
+    };
+    const Case cases[] = {{"turned", 0.5, TEXTDIR_HORIZONTAL}, {"in columns", 0.0, TEXTDIR_VERTICAL}};
+    const auto ink = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDocument();
+        sample::MakeNode(0, SHAPE_RECT, 400, 300, 90, 60, RGB(240, 240, 250));
+        ObjectRecord& o = Rec(0);
+        bench_canvas::SetText(o, "テキストの折り返しと配置");
+        o.crText = RGB(220, 0, 0);
+        o.nFontSize = 20;
+        o.bBold = TRUE;
+        o.bTextRotate = TRUE;
+        o.dAngle = c.dAngle;
+        o.nTextDirection = c.nTextDirection;
+        ShowSmall(1, 1.0f);
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + 100);
+        // The window moved across until its left edge cuts the letters: a pixel of a letter
+        // a few pixels from the edge, with ink at the edge beside it (past the cells the
+        // strip uncovered is painted in).
+        QPoint mark(-1, -1);
+        for (int step = 0; step < 60 && mark.x() < 0; ++step) {
+            m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + 10);
+            Client();
+            const QImage& buffer = m_view->BackBuffer();
+            const auto inkAtEdge = [&](int y) {
+                for (int v = std::max(0, y - 3); v <= std::min(buffer.height() - 1, y + 3); ++v)
+                    for (int x = 0; x < 3; ++x)
+                        if (ink(buffer.pixel(x, v)))
+                            return true;
+                return false;
+            };
+            for (int y = 8; y < buffer.height() - 8 && mark.x() < 0; ++y) {
+                for (int x = 8; x < 14 && mark.x() < 0; ++x) {
+                    if (ink(buffer.pixel(x, y)) && inkAtEdge(y))
+                        mark = QPoint(x, y);
+                }
+            }
+        }
+        ASSERT_GE(mark.x(), 0) << "the edge cuts no letter";
+        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+        const QRgb under = buffer.pixel(mark);
+        buffer.setPixel(mark, qRgb(1, 2, 3));
+        const QPoint move(-30, 0);
+        RedrawLog log;
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + move.x());
+        Client();
+        const QStringList& lines = RedrawLog::Lines();
+        EXPECT_EQ(lines.filter(QStringLiteral("whole")).size(), 0) << lines.join(QStringLiteral(" / ")).toStdString();
+        const QPoint moved = mark - move;
+        EXPECT_EQ(PixelAt(m_view->BackBuffer(), moved.x(), moved.y()), RGB(1, 2, 3));
+        const_cast<QImage&>(m_view->BackBuffer()).setPixel(moved, under);
+        ExpectAsFullPaint("moved across the text");
+    }
+}
+
 // Connectors whose pieces the view leaves to the move where the edge cuts them - solid
 // curves and waves wider than a pixel, filled as their outlines - beside those it draws
 // again: thin and dashed curves and waves (a wave stroke by stroke), jagged waves,
