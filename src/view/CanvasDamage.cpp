@@ -175,38 +175,51 @@ bool SameWorkButSelection(const ObjectWork& w, const unsigned char* kept)
            && std::memcmp(pw + workbytes::kLettersTo, kept + kLettersFrom, kKeptWork - kLettersFrom) == 0;
 }
 
-// The parts (canvas pixels) the marks of arc i cover, drawn selected from the work record
-// w with the part selected nSubSel: each mark with its sprite and pen, and the position
-// label beside the part selected; a curve's dotted guides piece by piece, so that a long
-// one is not one box over everything beside it; the rotation ring.
-std::vector<QRect> ArcMarkParts(int i, const ObjectWork& w, int nSubSel)
+} // namespace
+
+std::vector<FigurePiece> ArcMarkPieces(int i, const ObjectWork& w, int nSubSel)
 {
     constexpr int kGuidePiece = 64;
     const int side = MarkSide();
     const ArcMarks marks = SelectedArcMarks(i, w, nSubSel);
-    std::vector<QRect> parts;
+    std::vector<FigurePiece> pieces;
     const auto around = [side](const QRect& r) { return r.adjusted(-side, -side, side, side); };
+    const auto one = [&pieces](const QRect& box) { pieces.push_back(FigurePiece{box, {box}}); };
     for (const ArcMarks::Mark& mark : marks.points) {
         const QRect at(mark.pt.x, mark.pt.y, 1, 1);
-        parts.push_back(mark.bLabelled ? LabelledBox(at, side) : around(at));
+        one(mark.bLabelled ? LabelledBox(at, side) : around(at));
     }
     for (const std::array<POINT, 2>& guide : marks.guides) {
         const QPoint a(guide[0].x, guide[0].y);
         const QPoint b(guide[1].x, guide[1].y);
         const int64_t length = std::max(std::abs(int64_t{b.x()} - a.x()), std::abs(int64_t{b.y()} - a.y()));
-        const int64_t pieces = std::clamp<int64_t>(length / kGuidePiece + 1, 1, 64);
+        const int64_t count = std::clamp<int64_t>(length / kGuidePiece + 1, 1, 64);
         const auto along = [&](int64_t k, int from, int to) {
-            return static_cast<int>(from + (int64_t{to} - from) * k / pieces);
+            return static_cast<int>(from + (int64_t{to} - from) * k / count);
         };
+        FigurePiece piece;
         QPoint start = a;
-        for (int64_t k = 1; k <= pieces; ++k) {
+        for (int64_t k = 1; k <= count; ++k) {
             const QPoint end(along(k, a.x(), b.x()), along(k, a.y(), b.y()));
-            parts.push_back(around(QRect(start, end).normalized()));
+            piece.cover.push_back(around(QRect(start, end).normalized()));
+            piece.reach |= piece.cover.back();
             start = end;
         }
+        pieces.push_back(std::move(piece));
     }
     if (marks.ring)
-        parts.push_back(RingBox(*marks.ring, UsableRingRadius(Doc().m_pObjects[i].nRoundRadius), kArcRingReach, kArcRingReach));
+        one(RingBox(*marks.ring, UsableRingRadius(Doc().m_pObjects[i].nRoundRadius), kArcRingReach, kArcRingReach));
+    return pieces;
+}
+
+namespace {
+
+// The parts the marks of arc i cover (ArcMarkPieces), each box of each piece.
+std::vector<QRect> ArcMarkParts(int i, const ObjectWork& w, int nSubSel)
+{
+    std::vector<QRect> parts;
+    for (const FigurePiece& piece : ArcMarkPieces(i, w, nSubSel))
+        parts.insert(parts.end(), piece.cover.begin(), piece.cover.end());
     return parts;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "document/Records.h"
+#include "shapes/FigureReach.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -23,6 +24,12 @@ class Picture;
 // the side markers, the position label beside a handle, the rotation circles and their
 // labels.
 QRect MarksReach(int i);
+
+// The pieces the marks of arc i are drawn as, selected, from the work record w with the
+// part selected nSubSel (zoomed canvas pixels): each mark with its sprite and pen, and the
+// position label beside the part selected; each of a curve's dotted guides, covered box by
+// box, so that a long one is not one box over everything beside it; the rotation ring.
+std::vector<FigurePiece> ArcMarkPieces(int i, const ObjectWork& w, int nSubSel);
 
 class CanvasDamage {
 public:

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -401,8 +402,15 @@ std::optional<std::vector<FigurePiece>> StraightLinePieces(int i, const std::fun
             pieces = std::move(*known);
         else
             whole(figure);
-        if (w.bSelected)
+        // A selected arc's marks piece by piece, each drawn alike wherever the buffer lies
+        // (a guide's dots run on from where the edge cuts it: it is one piece); those of a
+        // separated text are not followed.
+        if (w.bSelected && o.bTextSeparate) {
             whole(MarksReach(i));
+        } else if (w.bSelected) {
+            std::vector<FigurePiece> marks = ArcMarkPieces(i, w, Doc().m_docHeader.nSubSel);
+            pieces.insert(pieces.end(), std::make_move_iterator(marks.begin()), std::make_move_iterator(marks.end()));
+        }
     }
     if (o.bTextSeparate && o.bTextLink) {
         // The line runs from the object's anchor to the middle of the text's box.

@@ -511,6 +511,50 @@ TEST_F(ScrollCopyMovableTest, ConnectorsCutByTheEdgeAreMovedWithTheRest)
     }
 }
 
+// A selected connector the window's edge cuts is drawn again where its marks are - each
+// handle, label and ring, a curve's guides - not over the whole bound they span: a pixel
+// far from its marks and its line is moved, and every scroll shows what a full paint shows.
+TEST_F(ScrollCopyMovableTest, SelectedConnectorsCutByTheEdgeAreDrawnAgainOnlyAtTheirMarks)
+{
+    const ConnectorCase cases[] = {
+        {"straight", ARC_STRAIGHT, LINE_SOLID, 1},
+        {"curved, with its guides", ARC_CURVE1, LINE_SOLID, 2},
+        {"orthogonal", ARC_H2POINT, LINE_SOLID, 1},
+    };
+    for (const ConnectorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshCornerNodes();
+        sample::MakeArc(3, c.nKind, 0, 1, RGB(60, 60, 60), c.nWidth, true);
+        Rec(3).nLineStyle = c.nLineStyle;
+        ShowSmall(4, 1.0f);
+        Work(3).bSelected = TRUE;
+        theApp.m_docHeader.nMainSel = 3;
+        m_view->horizontalScrollBar()->setValue(300);
+        m_view->verticalScrollBar()->setValue(100);
+        m_view->RedrawNow();
+        Client();
+        ExpectAsFullPaint("selected");
+        // The canvas's top right in view (700, 120) lies within the bound of the marks (from
+        // 30, 30 to 900, 450) and far from every mark and from the line.
+        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+        const QPoint mark(400, 20);
+        const QRgb under = buffer.pixel(mark);
+        buffer.setPixel(mark, qRgb(1, 2, 3));
+        const QPoint move(30, -20);
+        RedrawLog log;
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + move.x());
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + move.y());
+        Client();
+        const QStringList& lines = RedrawLog::Lines();
+        EXPECT_EQ(lines.filter(QStringLiteral("whole")).size(), 0) << lines.join(QStringLiteral(" / ")).toStdString();
+        const QPoint moved = mark - move;
+        EXPECT_EQ(PixelAt(m_view->BackBuffer(), moved.x(), moved.y()), RGB(1, 2, 3));
+        const_cast<QImage&>(m_view->BackBuffer()).setPixel(moved, under);
+        ExpectAsFullPaint("moved across the connector");
+        ScrollEveryWay(11);
+    }
+}
+
 // Turned texts the window's edge cuts are drawn whole where it cuts them, the same wherever
 // the buffer lies: a scroll moves their letters, at the edge too. A text turned with its
 // node, and one in vertical columns.
