@@ -350,6 +350,26 @@ protected:
         m_view->SetZoom(zoom);
         Resize(420, 300);
     }
+
+    // A pixel of the buffer marked, then the view scrolled by `move`: the scroll paints
+    // nothing whole and moves the mark with the rest; with the mark taken back, the buffer
+    // shows what a full paint shows.
+    void ExpectMarkMovedByScroll(QPoint mark, QPoint move, const char* step)
+    {
+        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+        const QRgb under = buffer.pixel(mark);
+        buffer.setPixel(mark, qRgb(1, 2, 3));
+        RedrawLog log;
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + move.x());
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + move.y());
+        Client();
+        const QStringList& lines = RedrawLog::Lines();
+        EXPECT_EQ(lines.filter(QStringLiteral("whole")).size(), 0) << lines.join(QStringLiteral(" / ")).toStdString();
+        const QPoint moved = mark - move;
+        EXPECT_EQ(PixelAt(m_view->BackBuffer(), moved.x(), moved.y()), RGB(1, 2, 3));
+        const_cast<QImage&>(m_view->BackBuffer()).setPixel(moved, under);
+        ExpectAsFullPaint(step);
+    }
 };
 
 // A Tab whose paint after it is whole for what the selection changes (it leaves many
@@ -484,7 +504,7 @@ TEST_F(ScrollCopyMovableTest, ConnectorsCutByTheEdgeAreMovedWithTheRest)
         // A pixel of the connector a few pixels from where an edge cuts it (past the cells
         // the strip uncovered is painted in), marked; the scroll moves it away from the
         // edges it is nearest.
-        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
+        const QImage& buffer = m_view->BackBuffer();
         const int w = buffer.width();
         const int h = buffer.height();
         const auto nearEdge = [](int v, int size) { return (v >= 8 && v < 14) || (v >= size - 14 && v < size - 8); };
@@ -496,18 +516,8 @@ TEST_F(ScrollCopyMovableTest, ConnectorsCutByTheEdgeAreMovedWithTheRest)
             }
         }
         ASSERT_GE(mark.x(), 0) << "the edges cut no pixel of the connector";
-        buffer.setPixel(mark, qRgb(1, 2, 3));
-        const QPoint move(mark.x() > w / 2 ? 30 : -30, mark.y() > h / 2 ? 20 : -20);
-        RedrawLog log;
-        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + move.x());
-        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + move.y());
-        Client();
-        const QStringList& lines = RedrawLog::Lines();
-        EXPECT_EQ(lines.filter(QStringLiteral("whole")).size(), 0) << lines.join(QStringLiteral(" / ")).toStdString();
-        const QPoint moved = mark - move;
-        EXPECT_EQ(PixelAt(m_view->BackBuffer(), moved.x(), moved.y()), RGB(1, 2, 3));
-        const_cast<QImage&>(m_view->BackBuffer()).setPixel(moved, qRgb(60, 60, 60));
-        ExpectAsFullPaint("moved across the connector");
+        ExpectMarkMovedByScroll(mark, QPoint(mark.x() > w / 2 ? 30 : -30, mark.y() > h / 2 ? 20 : -20),
+                                "moved across the connector");
     }
 }
 
@@ -536,21 +546,7 @@ TEST_F(ScrollCopyMovableTest, SelectedConnectorsCutByTheEdgeAreDrawnAgainOnlyAtT
         ExpectAsFullPaint("selected");
         // The canvas's top right in view (700, 120) lies within the bound of the marks (from
         // 30, 30 to 900, 450) and far from every mark and from the line.
-        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
-        const QPoint mark(400, 20);
-        const QRgb under = buffer.pixel(mark);
-        buffer.setPixel(mark, qRgb(1, 2, 3));
-        const QPoint move(30, -20);
-        RedrawLog log;
-        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + move.x());
-        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + move.y());
-        Client();
-        const QStringList& lines = RedrawLog::Lines();
-        EXPECT_EQ(lines.filter(QStringLiteral("whole")).size(), 0) << lines.join(QStringLiteral(" / ")).toStdString();
-        const QPoint moved = mark - move;
-        EXPECT_EQ(PixelAt(m_view->BackBuffer(), moved.x(), moved.y()), RGB(1, 2, 3));
-        const_cast<QImage&>(m_view->BackBuffer()).setPixel(moved, under);
-        ExpectAsFullPaint("moved across the connector");
+        ExpectMarkMovedByScroll(QPoint(400, 20), QPoint(30, -20), "moved across the connector");
         ScrollEveryWay(11);
     }
 }
@@ -604,19 +600,7 @@ TEST_F(ScrollCopyMovableTest, TurnedTextsCutByTheEdgeAreMovedWithTheRest)
             }
         }
         ASSERT_GE(mark.x(), 0) << "the edge cuts no letter";
-        QImage& buffer = const_cast<QImage&>(m_view->BackBuffer());
-        const QRgb under = buffer.pixel(mark);
-        buffer.setPixel(mark, qRgb(1, 2, 3));
-        const QPoint move(-30, 0);
-        RedrawLog log;
-        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + move.x());
-        Client();
-        const QStringList& lines = RedrawLog::Lines();
-        EXPECT_EQ(lines.filter(QStringLiteral("whole")).size(), 0) << lines.join(QStringLiteral(" / ")).toStdString();
-        const QPoint moved = mark - move;
-        EXPECT_EQ(PixelAt(m_view->BackBuffer(), moved.x(), moved.y()), RGB(1, 2, 3));
-        const_cast<QImage&>(m_view->BackBuffer()).setPixel(moved, under);
-        ExpectAsFullPaint("moved across the text");
+        ExpectMarkMovedByScroll(mark, QPoint(-30, 0), "moved across the text");
     }
 }
 
