@@ -323,6 +323,10 @@ TEST_F(RibbonInFrameTest, ButtonPicturesMadeAheadChangeNothingShown)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
     QApplication::processEvents();
     CMyRibbonBar* ribbon = m_frame->GetRibbon();
+    // The states the idle pass gives the buttons, set now: a pass falling within the
+    // comparison below would change them whatever the pictures do.
+    ribbon->UpdateCommandUI();
+    QApplication::processEvents();
     const QList<CRibbonButton*> buttons = ribbon->findChildren<CRibbonButton*>();
     ASSERT_FALSE(buttons.isEmpty());
     std::vector<bool> enabled;
