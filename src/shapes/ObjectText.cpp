@@ -612,7 +612,8 @@ void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
     // Turned about (x, y) by any angle, the line (a column's cells too) lies within its
     // longest extent of it, the letters' ink within a line's height or two more.
     const qreal reach = qreal(drawn.size()) * (metrics.maxWidth() + metrics.height()) + 3.0 * metrics.height();
-    if (PaintWindowMisses(pDC, QRectF(x - reach, y - reach, 2 * reach, 2 * reach)))
+    const QRectF loose(x - reach, y - reach, 2 * reach, 2 * reach);
+    if (PaintWindowMisses(pDC, loose))
         return;
     const auto draw = [&](QPainter* p) {
         p->save();
@@ -631,7 +632,7 @@ void DrawTextPiece(const QByteArray& text, int x, int y, int i, QPainter* pDC)
     // box, the box of its advance and height turned about (x, y).
     const int h = metrics.height();
     if (escapement != 0 && TurnedLettersDrawnUncut(h)
-        && !DeviceAreaInPainter(pDC).contains(QRectF(x - reach, y - reach, 2 * reach, 2 * reach).toAlignedRect())) {
+        && !DeviceAreaInPainter(pDC).contains(loose.toAlignedRect())) {
         const qint64 length = IsVertical(o) ? ColumnLength(pDC->font(), drawn, metrics) : metrics.horizontalAdvance(drawn);
         const QRectF box(-h, -h, static_cast<qreal>(length) + 2.0 * h, 3.0 * h);
         if (DrawUncutByEdge(pDC, QTransform().translate(x, y).rotate(-escapement).mapRect(box), TurnedLetterMargin(h), draw))
