@@ -9,7 +9,10 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMimeData>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 TESSALINE_FUZZ_TARGET(PictureStream)
 {
@@ -48,4 +51,23 @@ TESSALINE_FUZZ_TARGET(GifTransparentIndex)
     const COLORREF crKey = RGB(in.Byte(), in.Byte(), in.Byte());
     const QString path = FuzzWriteFile("patched.gif", in.Rest(), in.Left());
     CGIFSub().SetTransparentIndex(path, crKey);
+}
+
+// A picture pasted from another program: the first byte chooses the type the clipboard
+// names it by, the rest is what it holds. Its decoding runs in the decoding process,
+// where a decoder that runs away must come back as a refusal and nothing else.
+TESSALINE_FUZZ_TARGET(ClipboardImage)
+{
+    FuzzSetUp();
+    if (size == 0)
+        return;
+    static const char* const types[] = {"image/png", "image/jpeg", "image/gif", "image/bmp", "image/tiff",
+                                        "image/icns", "image/ico", "image/tga", "image/webp", "image/wbmp",
+                                        "image/xpm", "image/ppm"};
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(types[data[0] % std::size(types)]),
+                 QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
+    const QImage image = DecodeMimeImage(mime);
+    if (!image.isNull() && (image.width() > MAX_PICTURE_SIDE || image.height() > MAX_PICTURE_SIDE))
+        std::abort();
 }

@@ -1,6 +1,8 @@
 #include "platform/Picture.h"
 
+#include "platform/DecodingProcess.h"
 #include "platform/ImageEncoders.h"
+#include "platform/PictureBudget.h"
 #include "platform/StringTable.h"
 
 #include <QBuffer>
@@ -161,13 +163,14 @@ std::vector<SpanDevice::Span> DecoderSpans(const QByteArray& b)
     return spans;
 }
 
-// A reader given the bytes as a decoder may see them (see DecoderSpans).
+// A reader given the bytes as a decoder may see them (see DecoderSpans), whose decoding
+// is done in a decoding process of the editor's own.
 struct GuardedReader {
-    GuardedReader(const QByteArray& bytes, const char* format) : device(bytes, DecoderSpans(bytes)), reader(&device, format)
+    GuardedReader(const QByteArray& bytes, const char* format) : device(bytes, DecoderSpans(bytes)), reader(device, format)
     {
     }
     SpanDevice device;
-    QImageReader reader;
+    DecodingReader reader;
 };
 
 // Whether the image reader hands the bytes to its GIF decoder. Told the format "gif" (in
@@ -470,22 +473,12 @@ QString DamageOf(const QByteArray& bytes, bool gif)
     return {};
 }
 
-// Set once, before any reader exists: pictures are decoded on several threads at once.
-void SetAllocationLimit()
-{
-    static const bool limitSet = [] {
-        QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
-        return true;
-    }();
-    (void)limitSet;
-}
-
 } // namespace
 
 namespace {
 
 // The claim of the bytes, asked of the reader that will decode them.
-PictureClaim ClaimWith(QImageReader& reader, const QByteArray& bytes, const char* format)
+PictureClaim ClaimWith(DecodingReader& reader, const QByteArray& bytes, const char* format)
 {
     PictureClaim claim;
     // Choosing the decoder looks at nothing but signatures; the one named is taken as it is.
@@ -495,6 +488,12 @@ PictureClaim ClaimWith(QImageReader& reader, const QByteArray& bytes, const char
     if (!claim.damage.isEmpty())
         return claim;
     claim.size = reader.size();
+    // A header whose reading ran the decoder out of its memory or time is refused as one.
+    if (!reader.processFailure().isEmpty()) {
+        claim.damage = reader.processFailure();
+        claim.size = QSize();
+        return claim;
+    }
     const QSize screen = gif ? GifScreenSize(bytes) : QSize();
     if (screen.isValid())
         claim.size = claim.size.isValid() ? claim.size.expandedTo(screen) : screen;
@@ -510,15 +509,14 @@ PictureClaim ClaimWith(QImageReader& reader, const QByteArray& bytes, const char
     return claim;
 }
 
-QImage DecodeWith(QImageReader& reader, const PictureClaim& claim, QString* pstrError)
+QImage DecodeWith(DecodingReader& reader, const PictureClaim& claim, QString* pstrError)
 {
     if (pstrError)
         *pstrError = claim.damage;
     // The size a header claims, when the format tells it before decoding.
     if (!claim.damage.isEmpty() || !WithinDecoderSides(claim.size))
         return {};
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
+    QImage image = reader.read(ClaimedDecodedBytes(claim));
     if (image.isNull() && pstrError)
         *pstrError = reader.errorString();
     if (!WithinDecoderSides(image.size()))
@@ -530,7 +528,6 @@ QImage DecodeWith(QImageReader& reader, const PictureClaim& claim, QString* pstr
 
 PictureClaim ClaimPicture(const QByteArray& bytes, const char* format)
 {
-    SetAllocationLimit();
     GuardedReader guarded(bytes, format);
     return ClaimWith(guarded.reader, bytes, format);
 }
@@ -553,7 +550,6 @@ QString DamagedStreamCause(const QByteArray& bytes, const char* format)
 
 QImage DecodeLimitedImage(const QByteArray& bytes, const char* format, QString* pstrError)
 {
-    SetAllocationLimit();
     // Memory the decoding cannot have refuses the picture, as any other cause does.
     try {
         GuardedReader guarded(bytes, format);
@@ -567,7 +563,6 @@ QImage DecodeLimitedImage(const QByteArray& bytes, const char* format, QString* 
 
 QImage DecodeClaimedImage(const QByteArray& bytes, const PictureClaim& claim, const char* format, QString* pstrError)
 {
-    SetAllocationLimit();
     GuardedReader guarded(bytes, format);
     return DecodeWith(guarded.reader, claim, pstrError);
 }

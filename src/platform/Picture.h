@@ -58,8 +58,10 @@ PictureClaim ClaimPicture(const QByteArray& bytes, const char* format = nullptr)
 // is larger, damaged or cannot be decoded, and then the cause in pstrError when given (the
 // damage, or the reader's own words; empty when it was refused by its size). A picture
 // stream or image file can claim any size; nothing is decoded beyond what the editor can
-// hold. The claim and the decoding share one reader. Memory the decoding cannot have
-// gives a null image too, with that cause.
+// hold. The claim and the decoding share one reader, whose library runs in a decoding
+// process of the editor's own (platform/DecodingProcess.h): one that runs out of its
+// memory or time, dies or answers garbage gives a null image, with that cause. Memory
+// the editor cannot have for the bytes or the image gives a null image too.
 //
 // No PNG chunk the picture does not need reaches the decoder: texts (which the PNG
 // library inflates and the toolkit copies whenever a header is read, megabytes for a few

@@ -13,6 +13,8 @@
 #include "document/DocumentPictures.h"
 #include "document/InsertTools.h"
 #include "imaging/GazouDlg.h"
+#include "platform/DecodingProcess.h"
+#include "platform/DecodingProtocol.h"
 #include "platform/PictureBudget.h"
 #include "view/CorvinView.h"
 
@@ -367,6 +369,67 @@ TEST_F(PictureRoutesTest, APictureThatCannotBeDecodedIsToldAndSavedBackUnchanged
 
     ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("grey-again.tqz"));
     EXPECT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(Streams(), streams);
+}
+
+// A decoding process that runs out of its memory or time, dies or answers garbage costs
+// the pictures it was given and nothing else: a document opens with them told (the
+// message names the document) and kept as streams, saved back unchanged; a picture
+// pasted from the clipboard is refused with the clipboard's message, and the document
+// shown stays as it was.
+TEST_F(PictureRoutesTest, AFailingDecoderCostsItsPicturesAndNothingElse)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    DropFile(NoiseFile(0), Spot(0));
+    DropFile(NoiseFile(1), Spot(1));
+    ASSERT_EQ(Objects(), 2);
+    const std::vector<QByteArray> streams = Streams();
+    const QString path = TempPath("two.tqz");
+    ASSERT_TRUE(Template()->DoSave(path));
+    struct FaultGuard {
+        int seconds = DecodingLimits::s_nCpuSeconds;
+        ~FaultGuard()
+        {
+            qunsetenv(decoding::FAULT_VARIABLE);
+            EndDecodingProcesses();
+            DecodingLimits::s_nCpuSeconds = seconds;
+        }
+    } guard;
+    DecodingLimits::s_nCpuSeconds = 1;
+    const QString told = path + QString::fromUtf8("\n画像 1（JPEG、96 × 96）: 画像を展開できません"
+                                                  "\n画像 2（JPEG、96 × 96）: 画像を展開できません\n");
+    for (const char* fault : {"memory", "time", "crash", "garbage"}) {
+        SCOPED_TRACE(fault);
+        qputenv(decoding::FAULT_VARIABLE, fault);
+        EndDecodingProcesses();
+        theApp.ExitInstance();
+        m_messages.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        ASSERT_TRUE(theApp.OpenDocumentFile(path));
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30332);
+        EXPECT_EQ(m_messages.messages[0].detail, told) << m_messages.messages[0].detail.toStdString();
+        EXPECT_EQ(Streams(), streams);
+
+        m_messages.messages.clear();
+        const int undos = Undos();
+        auto* pasted = new QMimeData;
+        pasted->setData(QStringLiteral("image/png"), Encoded(Noise(5), "PNG"));
+        QGuiApplication::clipboard()->setMimeData(pasted);
+        Key(Qt::Key_V);
+        EXPECT_EQ(Objects(), 2);
+        EXPECT_EQ(Undos(), undos);
+        EXPECT_EQ(Streams(), streams);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30027);
+        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("クリップボードからの取得エラー\n"));
+    }
+    // Saved as it was opened, the pictures' streams unchanged; they show once processes
+    // decode again.
+    qunsetenv(decoding::FAULT_VARIABLE);
+    EndDecodingProcesses();
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("two-again.tqz"));
+    EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(Streams(), streams);
 }
 

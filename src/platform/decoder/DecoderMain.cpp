@@ -1,0 +1,305 @@
+// The editor's decoding process (tessaline-decode). It reads the pictures the editor gives
+// it, one at a time, under the limits the editor names for each: the address space the
+// reading may add and the processor time it may take. A picture whose decoder runs away
+// ends this process (the kernel refuses its memory, or stops it at its time), never the
+// editor, which refuses that one picture and starts another process when it needs one.
+//
+// Built without the sanitizers: AddressSanitizer reserves terabytes of address space,
+// which no address-space limit allows.
+#include "platform/DecodingProtocol.h"
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QCoreApplication>
+#include <QImageReader>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+using namespace decoding;
+
+// The editor's end of the socket, given as standard input.
+constexpr int SOCKET = 0;
+// A memory file the editor maps is never changed under it once sent.
+constexpr int SEALS = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
+
+[[noreturn]] void OutOfMemory()
+{
+    _exit(EXIT_OUT_OF_MEMORY);
+}
+
+// An allocation refused inside the toolkit, which is built without exceptions, ends in
+// terminate(); one refused in this process's own code ends here too.
+[[noreturn]] void Terminated()
+{
+    if (const std::exception_ptr thrown = std::current_exception()) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::bad_alloc&) {
+            OutOfMemory();
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
+bool Receive(Request& request, int& fd)
+{
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+    iovec iov{&request, sizeof request};
+    msghdr message{};
+    message.msg_iov = &iov;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t n = recvmsg(SOCKET, &message, MSG_CMSG_CLOEXEC);
+    if (n != static_cast<ssize_t>(sizeof request) || request.magic != REQUEST_MAGIC)
+        return false;
+    const cmsghdr* c = CMSG_FIRSTHDR(&message);
+    if (!c || c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS || c->cmsg_len != CMSG_LEN(sizeof(int)))
+        return false;
+    std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+    return true;
+}
+
+void Send(const Reply& reply, int fd)
+{
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    iovec iov{const_cast<Reply*>(&reply), sizeof reply};
+    msghdr message{};
+    message.msg_iov = &iov;
+    message.msg_iovlen = 1;
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+    }
+    if (sendmsg(SOCKET, &message, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof reply))
+        _exit(0); // the editor is gone
+}
+
+// The process's address space now, which a limit must leave room for: the toolkit, the
+// image plugins loaded so far and the mapped bytes of the picture.
+rlim_t AddressSpace()
+{
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (statm) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+rlim_t CpuSecondsUsed()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<rlim_t>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec);
+}
+
+void SetSoftLimit(int resource, rlim_t soft)
+{
+    rlimit limit{};
+    getrlimit(resource, &limit);
+    limit.rlim_cur = std::min(soft, limit.rlim_max);
+    setrlimit(resource, &limit);
+}
+
+// Limits for one picture: the kernel stops the process at them, whatever the decoder does.
+// A warm process's limits count from where this picture starts.
+void LimitPicture(const Request& request)
+{
+    SetSoftLimit(RLIMIT_AS, AddressSpace() + static_cast<rlim_t>(std::max<int64_t>(request.addressSpace, 0)));
+    SetSoftLimit(RLIMIT_CPU, CpuSecondsUsed() + 1 + static_cast<rlim_t>(std::max(request.cpuSeconds, 1)));
+}
+
+void Unlimit()
+{
+    SetSoftLimit(RLIMIT_AS, RLIM_INFINITY);
+    SetSoftLimit(RLIMIT_CPU, RLIM_INFINITY);
+}
+
+void CopyText(char* to, int capacity, const QByteArray& text)
+{
+    const int n = std::min<int>(capacity - 1, static_cast<int>(text.size()));
+    std::memcpy(to, text.constData(), static_cast<size_t>(n));
+    to[n] = 0;
+}
+
+bool WriteAll(int fd, const void* data, size_t length, off_t at)
+{
+    const auto* p = static_cast<const char*>(data);
+    while (length > 0) {
+        const ssize_t n = pwrite(fd, p, length, at);
+        if (n <= 0)
+            return false;
+        p += n;
+        length -= static_cast<size_t>(n);
+        at += n;
+    }
+    return true;
+}
+
+// What a test asks the process to do in place of decoding (see FAULT_VARIABLE).
+void Misbehave(const QByteArray& fault)
+{
+    if (fault == "memory") {
+        std::vector<std::unique_ptr<char[]>> held;
+        for (;;) {
+            held.emplace_back(new char[1 << 20]);
+            std::memset(held.back().get(), 1, 1 << 20);
+        }
+    }
+    if (fault == "time") {
+        volatile unsigned long spun = 0;
+        for (;;)
+            spun = spun + 1;
+    }
+    if (fault == "slow") {
+        const auto cpuMicroseconds = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
+                + usage.ru_stime.tv_usec;
+        };
+        const long long until = cpuMicroseconds() + 400000;
+        while (cpuMicroseconds() < until) {
+        }
+        return;
+    }
+    if (fault == "crash")
+        std::abort();
+    if (fault == "garbage") {
+        // An image of 100 x 100 pixels in an empty memory file.
+        Reply reply;
+        reply.status = Status::Ok;
+        reply.width = reply.height = 100;
+        reply.imageFormat = QImage::Format_ARGB32;
+        reply.bytesPerLine = 400;
+        const int fd = memfd_create("tessaline-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        fcntl(fd, F_ADD_SEALS, SEALS);
+        Send(reply, fd);
+        close(fd);
+        return;
+    }
+}
+
+// The decoded image in a memory file: pixels, colour table, colour space's profile.
+void SendImage(const QImage& image)
+{
+    Reply reply;
+    reply.status = Status::Ok;
+    reply.width = image.width();
+    reply.height = image.height();
+    reply.imageFormat = image.format();
+    reply.bytesPerLine = image.bytesPerLine();
+    reply.dotsPerMeterX = image.dotsPerMeterX();
+    reply.dotsPerMeterY = image.dotsPerMeterY();
+    const QList<QRgb> colors = image.colorTable();
+    QByteArray profile = image.colorSpace().isValid() ? image.colorSpace().iccProfile() : QByteArray();
+    if (profile.size() > LARGEST_PROFILE)
+        profile.clear();
+    reply.colorCount = static_cast<int32_t>(colors.size());
+    reply.profileBytes = static_cast<int32_t>(profile.size());
+    const size_t pixels = static_cast<size_t>(image.sizeInBytes());
+    const size_t table = colors.size() * sizeof(QRgb);
+    const int fd = memfd_create("tessaline-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(pixels + table + profile.size())) != 0
+        || !WriteAll(fd, image.constBits(), pixels, 0) || !WriteAll(fd, colors.constData(), table, pixels)
+        || !WriteAll(fd, profile.constData(), profile.size(), pixels + table) || fcntl(fd, F_ADD_SEALS, SEALS) != 0) {
+        OutOfMemory();
+    }
+    Send(reply, fd);
+    close(fd);
+}
+
+void Serve(const Request& request, int bytesFd, const QByteArray& fault)
+{
+    const size_t length = static_cast<size_t>(std::max<int64_t>(request.length, 0));
+    void* mapped = length ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE, bytesFd, 0) : nullptr;
+    close(bytesFd);
+    if (mapped == MAP_FAILED)
+        OutOfMemory();
+    QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(length));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    char format[FORMAT_NAME];
+    std::memcpy(format, request.format, FORMAT_NAME);
+    format[FORMAT_NAME - 1] = 0;
+    Reply reply;
+    {
+        QImageReader reader(&buffer, format[0] ? QByteArray(format) : QByteArray());
+        LimitPicture(request);
+        if (request.op == Op::Header) {
+            CopyText(reply.format, FORMAT_NAME, reader.format());
+            const QSize size = reader.size();
+            reply.width = size.width();
+            reply.height = size.height();
+            reply.imageFormat = size.isValid() ? reader.imageFormat() : QImage::Format_Invalid;
+            reply.status = Status::Ok;
+            Unlimit();
+        } else {
+            if (!fault.isEmpty())
+                Misbehave(fault);
+            reader.setAutoTransform(false);
+            QImage image;
+            const bool read = reader.read(&image);
+            Unlimit();
+            if (read && !image.isNull()) {
+                if (length)
+                    munmap(mapped, length);
+                SendImage(image);
+                return;
+            }
+            CopyText(reply.error, ERROR_TEXT, reader.errorString().toUtf8());
+        }
+    }
+    if (length)
+        munmap(mapped, length);
+    Send(reply, -1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Nothing of the editor's but the socket and the standard streams.
+    close_range(3, ~0U, 0);
+    signal(SIGPIPE, SIG_IGN);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    // One malloc arena: each further one reserves 64 MB of address space.
+    mallopt(M_ARENA_MAX, 1);
+    std::set_new_handler(OutOfMemory);
+    std::set_terminate(Terminated);
+    QCoreApplication app(argc, argv);
+    QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
+    const QByteArray fault = qgetenv(FAULT_VARIABLE);
+    Request request;
+    int fd = -1;
+    while (Receive(request, fd))
+        Serve(request, fd, fault);
+    return 0;
+}
