@@ -125,11 +125,12 @@ public:
         }
         return Spawn();
     }
+    static size_t Warm() { return static_cast<size_t>(std::max(2, QThread::idealThreadCount())); }
     void Give(const Process& process)
     {
         {
             std::lock_guard lock(m_mutex);
-            if (m_idle.size() < static_cast<size_t>(std::max(2, QThread::idealThreadCount()))) {
+            if (m_idle.size() < Warm()) {
                 m_idle.push_back(process);
                 return;
             }
@@ -456,6 +457,16 @@ QImage DecodingReader::read(qint64 claimedBytes)
     if (answer.fd >= 0)
         close(answer.fd);
     return image;
+}
+
+void StartDecodingProcesses()
+{
+    for (int i = 0; i < 2; ++i) {
+        const Process process = Spawn();
+        if (process.pid <= 0)
+            return;
+        ThePool().Give(process);
+    }
 }
 
 void EndDecodingProcesses()

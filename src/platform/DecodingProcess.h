@@ -64,6 +64,10 @@ private:
     QString m_failure;
 };
 
+// Starts two decoding processes ahead of the first picture: they load the toolkit while
+// the editor starts. More start as pictures are decoded side by side, and as many as
+// pictures are decoded at once stay warm.
+void StartDecodingProcesses();
 // Ends the warm decoding processes; the next picture starts a fresh one. For tests that
 // change the environment a process starts with.
 void EndDecodingProcesses();

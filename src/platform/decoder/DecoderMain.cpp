@@ -112,11 +112,17 @@ rlim_t AddressSpace()
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-rlim_t CpuSecondsUsed()
+long long CpuMicroseconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<rlim_t>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+}
+
+// Whole seconds, rounded up: the kernel counts the limit against all the time taken.
+rlim_t CpuSecondsUsed()
+{
+    return static_cast<rlim_t>((CpuMicroseconds() + 999999) / 1000000);
 }
 
 void SetSoftLimit(int resource, rlim_t soft)
@@ -132,7 +138,7 @@ void SetSoftLimit(int resource, rlim_t soft)
 void LimitPicture(const Request& request)
 {
     SetSoftLimit(RLIMIT_AS, AddressSpace() + static_cast<rlim_t>(std::max<int64_t>(request.addressSpace, 0)));
-    SetSoftLimit(RLIMIT_CPU, CpuSecondsUsed() + 1 + static_cast<rlim_t>(std::max(request.cpuSeconds, 1)));
+    SetSoftLimit(RLIMIT_CPU, CpuSecondsUsed() + static_cast<rlim_t>(std::max(request.cpuSeconds, 1)));
 }
 
 void Unlimit()
@@ -178,14 +184,8 @@ void Misbehave(const QByteArray& fault)
             spun = spun + 1;
     }
     if (fault == "slow") {
-        const auto cpuMicroseconds = [] {
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
-                + usage.ru_stime.tv_usec;
-        };
-        const long long until = cpuMicroseconds() + 400000;
-        while (cpuMicroseconds() < until) {
+        const long long until = CpuMicroseconds() + 400000;
+        while (CpuMicroseconds() < until) {
         }
         return;
     }
