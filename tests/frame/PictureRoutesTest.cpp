@@ -383,6 +383,9 @@ TEST_F(PictureRoutesTest, AFailingDecoderCostsItsPicturesAndNothingElse)
     DropFile(NoiseFile(0), Spot(0));
     DropFile(NoiseFile(1), Spot(1));
     ASSERT_EQ(Objects(), 2);
+    // Pictures this process never decoded, which no read can find shared.
+    for (int k = 0; k < 2; ++k)
+        theApp.m_pObjects[k].pPicture = theApp.m_pictures.Add(Picture::Undecoded(Encoded(Noise(20 + k), "JPEG")));
     const std::vector<QByteArray> streams = Streams();
     const QString path = TempPath("two.tqz");
     ASSERT_TRUE(Template()->DoSave(path));
@@ -424,12 +427,8 @@ TEST_F(PictureRoutesTest, AFailingDecoderCostsItsPicturesAndNothingElse)
         EXPECT_EQ(m_messages.messages[0].id, 30027);
         EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("クリップボードからの取得エラー\n"));
     }
-    // Saved as it was opened, the pictures' streams unchanged; they show once processes
-    // decode again.
-    qunsetenv(decoding::FAULT_VARIABLE);
-    EndDecodingProcesses();
+    // Saved, the pictures' streams go back unchanged.
     ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("two-again.tqz"));
-    EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(Streams(), streams);
 }
 

@@ -5,6 +5,7 @@
 //   build/tessaline /tmp/sample.tqz
 // or the logo document of the view benchmarks (pictures, decorated texts, plus objects):
 //   build/tools/make_sample_document /tmp/logo.tqz logo
+// or the fuller logo document of about 400 objects: ... /tmp/logo-full.tqz logo-full
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "scenes/LogoScene.h"
@@ -20,13 +21,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s output.tqz [zoom [grid mode] | logo]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s output.tqz [zoom [grid mode] | logo | logo-full]\n", argv[0]);
         return 2;
     }
     if (!theApp.AllocDocumentArrays())
         return 1;
     if (argc > 2 && std::strcmp(argv[2], "logo") == 0) {
         bench_logo::MakeDocument();
+    } else if (argc > 2 && std::strcmp(argv[2], "logo-full") == 0) {
+        bench_logo::MakeFullDocument();
     } else {
         const float zoom = argc > 2 ? std::strtof(argv[2], nullptr) : 1.0f;
         const int grid = argc > 3 ? std::atoi(argv[3]) : -1;
