@@ -169,43 +169,15 @@ struct Answer {
 
 bool SendRequest(const Process& process, const Request& request, int bytesFd)
 {
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    iovec iov{const_cast<Request*>(&request), sizeof request};
-    msghdr message{};
-    message.msg_iov = &iov;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* c = CMSG_FIRSTHDR(&message);
-    c->cmsg_level = SOL_SOCKET;
-    c->cmsg_type = SCM_RIGHTS;
-    c->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(c), &bytesFd, sizeof bytesFd);
-    return sendmsg(process.fd, &message, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request);
+    return SendMessage(process.fd, &request, sizeof request, bytesFd);
 }
 
 // The reply and the memory file with it; -1 when the process closed its end (it ended)
 // and 0 when what came is no reply.
 int ReceiveReply(const Process& process, Reply& reply, int& fd)
 {
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
-    iovec iov{&reply, sizeof reply};
-    msghdr message{};
-    message.msg_iov = &iov;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    ssize_t n;
-    while ((n = recvmsg(process.fd, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
-    }
-    for (const cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, const_cast<cmsghdr*>(c))) {
-        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS && c->cmsg_len == CMSG_LEN(sizeof(int)) && fd < 0)
-            std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
-    }
-    if (n <= 0)
-        return -1;
-    const bool whole = n == static_cast<ssize_t>(sizeof reply) && !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC));
-    return whole && reply.magic == REPLY_MAGIC ? 1 : 0;
+    const int received = ReceiveMessage(process.fd, &reply, sizeof reply, fd);
+    return received == 1 && reply.magic != REPLY_MAGIC ? 0 : received;
 }
 
 Outcome EndedOutcome(int status, bool killed)

@@ -5,7 +5,11 @@
 // the same on both.
 #pragma once
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace decoding {
 
@@ -67,5 +71,51 @@ struct Reply {
     int64_t bytesPerLine = 0;
     char error[ERROR_TEXT] = {};
 };
+
+// Sends one message of the given bytes, with the memory file fd beside it (none when
+// negative); false when not all of it went.
+inline bool SendMessage(int socket, const void* data, size_t length, int fd)
+{
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    iovec iov{const_cast<void*>(data), length};
+    msghdr message{};
+    message.msg_iov = &iov;
+    message.msg_iovlen = 1;
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+    }
+    return sendmsg(socket, &message, MSG_NOSIGNAL) == static_cast<ssize_t>(length);
+}
+
+// Receives one message of exactly length bytes into data, and the memory file that came
+// with it into fd (-1 when none did; the caller closes it): 1 when it came whole, 0 when
+// what came is no such message, -1 when the other end is gone.
+inline int ReceiveMessage(int socket, void* data, size_t length, int& fd)
+{
+    fd = -1;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+    iovec iov{data, length};
+    msghdr message{};
+    message.msg_iov = &iov;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t n;
+    while ((n = recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS && c->cmsg_len == CMSG_LEN(sizeof(int)) && fd < 0)
+            std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+    }
+    if (n <= 0)
+        return -1;
+    return n == static_cast<ssize_t>(length) && !(message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) ? 1 : 0;
+}
 
 } // namespace decoding

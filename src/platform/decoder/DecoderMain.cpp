@@ -61,40 +61,16 @@ constexpr int SEALS = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
 
 bool Receive(Request& request, int& fd)
 {
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
-    iovec iov{&request, sizeof request};
-    msghdr message{};
-    message.msg_iov = &iov;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    const ssize_t n = recvmsg(SOCKET, &message, MSG_CMSG_CLOEXEC);
-    if (n != static_cast<ssize_t>(sizeof request) || request.magic != REQUEST_MAGIC)
-        return false;
-    const cmsghdr* c = CMSG_FIRSTHDR(&message);
-    if (!c || c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS || c->cmsg_len != CMSG_LEN(sizeof(int)))
-        return false;
-    std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
-    return true;
+    if (ReceiveMessage(SOCKET, &request, sizeof request, fd) == 1 && request.magic == REQUEST_MAGIC && fd >= 0)
+        return true;
+    if (fd >= 0)
+        close(fd);
+    return false;
 }
 
 void Send(const Reply& reply, int fd)
 {
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    iovec iov{const_cast<Reply*>(&reply), sizeof reply};
-    msghdr message{};
-    message.msg_iov = &iov;
-    message.msg_iovlen = 1;
-    if (fd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        cmsghdr* c = CMSG_FIRSTHDR(&message);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
-    }
-    if (sendmsg(SOCKET, &message, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof reply))
+    if (!SendMessage(SOCKET, &reply, sizeof reply, fd))
         _exit(0); // the editor is gone
 }
 
