@@ -1,0 +1,187 @@
+// The editor's executable started with a document on a scaled screen, on an X server of the
+// test's own: the scale asked for by the toolkit's variables or by the desktop's font
+// resolution, the document named on the command line or opened as the last one by the
+// setting "起動時に前回のドキュメントを開く". The editor shows the document, does what it
+// does ahead of the user after opening, and stays up.
+#include "DocFileSupport.h"
+#include "EditorOnXServer.h"
+
+#include "app/CorvinDoc.h"
+#include "platform/Picture.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+// A colour found nowhere else on the screen, so that a screenshot tells the picture.
+constexpr QRgb kPictureColour = 0xFF10A07Au;
+
+struct ScaledStart {
+    const char* name;
+    const char* variable; // a variable of the toolkit and its value, or none
+    const char* value;
+    bool bDesktopDpi;     // Xft.dpi 192 among the display's resources
+    bool bLastDocument;   // opened by the setting rather than the command line
+};
+
+void PrintTo(const ScaledStart& start, std::ostream* os)
+{
+    *os << start.name;
+}
+
+class ScaledStartTest : public DocumentTest, public ::testing::WithParamInterface<ScaledStart> {
+protected:
+    // Nodes of several shapes (their pages differ) and a picture of one colour in view.
+    QString SaveDocument()
+    {
+        FillDocument(12, 2, 1);
+        QImage photo(160, 120, QImage::Format_RGB32);
+        photo.fill(kPictureColour);
+        const int n = AddBlankNode(SHAPE_IMAGE, 130, 100, 80, 60);
+        Rec(n).crTransparent = CLR_NONE_VALUE;
+        Rec(n).crLine = CLR_NONE_VALUE;
+        Rec(n).pPicture = theApp.m_pictures.Add(Picture::FromImage(photo, Picture::Format::Png));
+        const QString path = TempPath(QStringLiteral("scaled.tqz"));
+        CCorvinDoc doc;
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+
+    QProcessEnvironment DisplayEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        return env;
+    }
+
+    int RunOnDisplay(const QString& program, const QStringList& args)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(DisplayEnvironment());
+        tool.start(program, args);
+        tool.waitForFinished(kWaitMs);
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+
+    // The bounds of the picture's colour on the screen.
+    QRect PictureOnScreen()
+    {
+        QTemporaryDir dir;
+        const QString shot = dir.filePath(QStringLiteral("shot.png"));
+        RunOnDisplay(QStringLiteral("import"), {"-window", "root", shot});
+        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        QRect bounds;
+        for (int y = 0; y < screen.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            for (int x = 0; x < screen.width(); ++x) {
+                if (row[x] == kPictureColour)
+                    bounds |= QRect(x, y, 1, 1);
+            }
+        }
+        return bounds;
+    }
+
+    // Reads the editor's messages until `line` is among them, the editor ends or time runs out.
+    bool WaitForMessage(const QString& line)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitMs && m_editor.state() == QProcess::Running) {
+            m_errors += QString::fromLocal8Bit(m_editor.readAllStandardError());
+            if (m_errors.contains(line))
+                return true;
+            m_editor.waitForReadyRead(200);
+        }
+        m_errors += QString::fromLocal8Bit(m_editor.readAllStandardError());
+        return m_errors.contains(line);
+    }
+
+    void TearDown() override
+    {
+        if (m_editor.state() == QProcess::Running) {
+            m_editor.kill();
+            m_editor.waitForFinished(kWaitMs);
+        }
+        if (m_server.state() == QProcess::Running) {
+            m_server.terminate();
+            m_server.waitForFinished(kWaitMs);
+        }
+        DocumentTest::TearDown();
+    }
+
+    QProcess m_server;
+    QString m_display;
+    QProcess m_editor;
+    QString m_errors;
+};
+
+TEST_P(ScaledStartTest, ShowsTheDocumentAndStaysUp)
+{
+    const ScaledStart& start = GetParam();
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()
+        || (start.bDesktopDpi && QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()))
+        GTEST_SKIP() << "Xvfb, import or xprop is not installed";
+    const QString document = SaveDocument();
+    m_display = StartXServer(m_server);
+    ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
+    if (start.bDesktopDpi)
+        ASSERT_EQ(RunOnDisplay(QStringLiteral("xprop"), {"-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                                                         "RESOURCE_MANAGER", "Xft.dpi:\t192\n"}),
+                  0);
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = EditorEnvironment(home.path(), m_display);
+    if (start.variable)
+        env.insert(QString::fromLatin1(start.variable), QString::fromLatin1(start.value));
+    // The work done ahead tells when it is through.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessaline.app.ahead.debug=true"));
+    QStringList arguments{document};
+    if (start.bLastDocument) {
+        QSettings settings(env.value(QStringLiteral("TESSALINE_CONFIG_DIR")) + QStringLiteral("/Tessaline.ini"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("SYS/FirstOpen"), 1);
+        settings.setValue(QStringLiteral("Recent File List/File1"), document);
+        settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+        arguments.clear();
+    }
+    m_editor.setProcessEnvironment(env);
+    m_editor.start(QStringLiteral(TESSALINE_EXECUTABLE), arguments);
+    ASSERT_TRUE(m_editor.waitForStarted(kWaitMs));
+
+    EXPECT_TRUE(WaitForMessage(QStringLiteral("tessaline.app.ahead: done"))) << m_errors.toStdString();
+    ASSERT_EQ(m_editor.state(), QProcess::Running) << m_errors.toStdString();
+    // Drawn twice as large, or half as large again.
+    const QRect picture = PictureOnScreen();
+    EXPECT_GE(picture.width(), 160 * 3 / 2) << start.name;
+    EXPECT_GE(picture.height(), 120 * 3 / 2) << start.name;
+    QThread::msleep(500);
+    EXPECT_EQ(m_editor.state(), QProcess::Running) << m_errors.toStdString();
+    EXPECT_FALSE(m_errors.contains(QStringLiteral("Sanitizer")) || m_errors.contains(QStringLiteral("runtime error")))
+        << m_errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ScaledStartTest,
+    ::testing::Values(ScaledStart{"ScaleFactorTwo", "QT_SCALE_FACTOR", "2", false, false},
+                      ScaledStart{"ScaleFactorOneAndAHalf", "QT_SCALE_FACTOR", "1.5", false, false},
+                      ScaledStart{"ScreenScaleFactorTwo", "QT_SCREEN_SCALE_FACTORS", "2", false, false},
+                      ScaledStart{"DesktopDpi192", nullptr, nullptr, true, false},
+                      ScaledStart{"ScaleFactorTwoLastDocument", "QT_SCALE_FACTOR", "2", false, true},
+                      ScaledStart{"ScaleFactorOneAndAHalfLastDocument", "QT_SCALE_FACTOR", "1.5", false, true}),
+    [](const ::testing::TestParamInfo<ScaledStart>& info) { return std::string(info.param.name); });
+
+} // namespace
