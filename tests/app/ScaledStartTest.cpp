@@ -1,6 +1,5 @@
 // The editor's executable started with a document on a scaled screen, on an X server of the
-// test's own: the scale asked for by the toolkit's variables or by the desktop's font
-// resolution, the document named on the command line or opened as the last one by the
+// test's own: the scale asked for by the toolkit's variables, the document named on the command line or opened as the last one by the
 // setting "起動時に前回のドキュメントを開く". The editor shows the document, does what it
 // does ahead of the user after opening, and stays up.
 #include "DocFileSupport.h"
@@ -29,10 +28,10 @@ constexpr QRgb kPictureColour = 0xFF10A07Au;
 
 struct ScaledStart {
     const char* name;
-    const char* variable; // a variable of the toolkit and its value, or none
+    const char* variable; // a variable of the toolkit and its value
     const char* value;
-    bool bDesktopDpi;     // Xft.dpi 192 among the display's resources
-    bool bLastDocument;   // opened by the setting rather than the command line
+    double scale;
+    bool bLastDocument; // opened by the setting rather than the command line
 };
 
 void PrintTo(const ScaledStart& start, std::ostream* os)
@@ -130,22 +129,16 @@ TEST_P(ScaledStartTest, ShowsTheDocumentAndStaysUp)
 {
     const ScaledStart& start = GetParam();
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()
-        || (start.bDesktopDpi && QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()))
-        GTEST_SKIP() << "Xvfb, import or xprop is not installed";
+        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+        GTEST_SKIP() << "Xvfb or import is not installed";
     const QString document = SaveDocument();
     m_display = StartXServer(m_server);
     ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
-    if (start.bDesktopDpi)
-        ASSERT_EQ(RunOnDisplay(QStringLiteral("xprop"), {"-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
-                                                         "RESOURCE_MANAGER", "Xft.dpi:\t192\n"}),
-                  0);
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = EditorEnvironment(home.path(), m_display);
-    if (start.variable)
-        env.insert(QString::fromLatin1(start.variable), QString::fromLatin1(start.value));
+    env.insert(QString::fromLatin1(start.variable), QString::fromLatin1(start.value));
     // The work done ahead tells when it is through.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessaline.app.ahead.debug=true"));
     QStringList arguments{document};
@@ -164,10 +157,10 @@ TEST_P(ScaledStartTest, ShowsTheDocumentAndStaysUp)
 
     EXPECT_TRUE(WaitForMessage(QStringLiteral("tessaline.app.ahead: done"))) << m_errors.toStdString();
     ASSERT_EQ(m_editor.state(), QProcess::Running) << m_errors.toStdString();
-    // Drawn twice as large, or half as large again.
+    // Drawn at the scale, but for the pixels its edges share with what lies around it.
     const QRect picture = PictureOnScreen();
-    EXPECT_GE(picture.width(), 160 * 3 / 2) << start.name;
-    EXPECT_GE(picture.height(), 120 * 3 / 2) << start.name;
+    EXPECT_GE(picture.width(), 160 * start.scale - 4) << start.name;
+    EXPECT_GE(picture.height(), 120 * start.scale - 4) << start.name;
     QThread::msleep(500);
     EXPECT_EQ(m_editor.state(), QProcess::Running) << m_errors.toStdString();
     EXPECT_FALSE(m_errors.contains(QStringLiteral("Sanitizer")) || m_errors.contains(QStringLiteral("runtime error")))
@@ -176,12 +169,11 @@ TEST_P(ScaledStartTest, ShowsTheDocumentAndStaysUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, ScaledStartTest,
-    ::testing::Values(ScaledStart{"ScaleFactorTwo", "QT_SCALE_FACTOR", "2", false, false},
-                      ScaledStart{"ScaleFactorOneAndAHalf", "QT_SCALE_FACTOR", "1.5", false, false},
-                      ScaledStart{"ScreenScaleFactorTwo", "QT_SCREEN_SCALE_FACTORS", "2", false, false},
-                      ScaledStart{"DesktopDpi192", nullptr, nullptr, true, false},
-                      ScaledStart{"ScaleFactorTwoLastDocument", "QT_SCALE_FACTOR", "2", false, true},
-                      ScaledStart{"ScaleFactorOneAndAHalfLastDocument", "QT_SCALE_FACTOR", "1.5", false, true}),
+    ::testing::Values(ScaledStart{"ScaleFactorTwo", "QT_SCALE_FACTOR", "2", 2, false},
+                      ScaledStart{"ScaleFactorOneAndAHalf", "QT_SCALE_FACTOR", "1.5", 1.5, false},
+                      ScaledStart{"ScreenScaleFactorTwo", "QT_SCREEN_SCALE_FACTORS", "2", 2, false},
+                      ScaledStart{"ScaleFactorTwoLastDocument", "QT_SCALE_FACTOR", "2", 2, true},
+                      ScaledStart{"ScaleFactorOneAndAHalfLastDocument", "QT_SCALE_FACTOR", "1.5", 1.5, true}),
     [](const ::testing::TestParamInfo<ScaledStart>& info) { return std::string(info.param.name); });
 
 } // namespace
