@@ -694,9 +694,9 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
     for (auto _ : state) {
         if (!OpenScene(state, scene, zoom))
             return;
-        prepare();
         // The window shows the document from its first paint on.
         Canvas()->repaint();
+        prepare();
         bool fired = false;
         double startThread = 0;
         QTimer::singleShot(afterMs, Qt::PreciseTimer, [&] {

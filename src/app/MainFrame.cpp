@@ -442,15 +442,11 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    // The pages of the document's objects, a page a slice, then the ribbon's pictures, a
-    // few buttons a slice. A paint of the canvas out of sight is not cut that fine (its
-    // objects are worked out together before any is drawn) and is left to the first
-    // action that needs it.
+    // The ribbon's pictures, a few buttons a slice. The canvas's paints out of sight and
+    // the property pages laid out and drawn aside take up to tens of milliseconds each, not
+    // to be cut that fine (a paint works its objects out together before it draws any, a page
+    // is laid out and drawn whole): they are left to the first action that needs them.
     std::vector<CWorkAhead::Step> steps;
-    if (m_pPropertiesWnd) {
-        m_pPropertiesWnd->StartPreparingPages();
-        steps.emplace_back([this] { return !m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage(); });
-    }
     if (m_pRibbon)
         steps.emplace_back([this, next = 0]() mutable {
             return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);

@@ -69,9 +69,9 @@ protected:
 private:
     // What a command does, before the pane follows it.
     void RunCommand(int nID);
-    // The property pages of the document's objects and the ribbon's pictures, made while
-    // the editor waits for the user rather than by the first click, drag or key, once the
-    // window is shown and painted (CWorkAhead); nothing shown changes.
+    // The ribbon's pictures, made while the editor waits for the user rather than by the
+    // first click, drag or key, once the window is shown and painted (CWorkAhead); nothing
+    // shown changes.
     void PrepareFirstActions();
     void LoadAccelTable();
     void CreateFrameMenu();

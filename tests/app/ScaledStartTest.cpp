@@ -41,7 +41,7 @@ void PrintTo(const ScaledStart& start, std::ostream* os)
 
 class ScaledStartTest : public DocumentTest, public ::testing::WithParamInterface<ScaledStart> {
 protected:
-    // Nodes of several shapes (their pages differ) and a picture of one colour in view.
+    // Nodes of several shapes and plus objects, and a picture of one colour in view.
     QString SaveDocument()
     {
         FillDocument(12, 2, 1);
@@ -55,40 +55,6 @@ protected:
         CCorvinDoc doc;
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
-    }
-
-    QProcessEnvironment DisplayEnvironment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        return env;
-    }
-
-    int RunOnDisplay(const QString& program, const QStringList& args)
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(DisplayEnvironment());
-        tool.start(program, args);
-        tool.waitForFinished(kWaitMs);
-        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    }
-
-    // The bounds of the picture's colour on the screen.
-    QRect PictureOnScreen()
-    {
-        QTemporaryDir dir;
-        const QString shot = dir.filePath(QStringLiteral("shot.png"));
-        RunOnDisplay(QStringLiteral("import"), {"-window", "root", shot});
-        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
-        QRect bounds;
-        for (int y = 0; y < screen.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-            for (int x = 0; x < screen.width(); ++x) {
-                if (row[x] == kPictureColour)
-                    bounds |= QRect(x, y, 1, 1);
-            }
-        }
-        return bounds;
     }
 
     // Reads the editor's messages until `line` is among them, the editor ends or time runs out.
@@ -108,14 +74,7 @@ protected:
 
     void TearDown() override
     {
-        if (m_editor.state() == QProcess::Running) {
-            m_editor.kill();
-            m_editor.waitForFinished(kWaitMs);
-        }
-        if (m_server.state() == QProcess::Running) {
-            m_server.terminate();
-            m_server.waitForFinished(kWaitMs);
-        }
+        EndEditorAndServer(m_editor, m_server);
         DocumentTest::TearDown();
     }
 
@@ -158,7 +117,7 @@ TEST_P(ScaledStartTest, ShowsTheDocumentAndStaysUp)
     EXPECT_TRUE(WaitForMessage(QStringLiteral("tessaline.app.ahead: done"))) << m_errors.toStdString();
     ASSERT_EQ(m_editor.state(), QProcess::Running) << m_errors.toStdString();
     // Drawn at the scale, but for the pixels its edges share with what lies around it.
-    const QRect picture = PictureOnScreen();
+    const QRect picture = ColourOnScreen(m_display, kPictureColour);
     EXPECT_GE(picture.width(), 160 * start.scale - 4) << start.name;
     EXPECT_GE(picture.height(), 120 * start.scale - 4) << start.name;
     QThread::msleep(500);
