@@ -39,6 +39,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
@@ -244,7 +245,8 @@ bool WriteScene(Scene scene, float zoom, const QString& path)
 // the event loop left to run until idle, as while the user looks at the document before the
 // first action: what the editor makes ready then is not part of the first action's time.
 // FALSE (the benchmark told so) when the document could not be written or opened.
-bool Reset(benchmark::State& state, Scene scene, float zoom = 1.0f)
+// Opens the scene's document; the events the opening leads to are left waiting.
+bool OpenScene(benchmark::State& state, Scene scene, float zoom)
 {
     g_scene = scene;
     static std::map<std::pair<int, float>, QString> files;
@@ -265,6 +267,13 @@ bool Reset(benchmark::State& state, Scene scene, float zoom = 1.0f)
         state.SkipWithError("the scene's document could not be opened");
         return false;
     }
+    return true;
+}
+
+bool Reset(benchmark::State& state, Scene scene, float zoom = 1.0f)
+{
+    if (!OpenScene(state, scene, zoom))
+        return false;
     Settle();
     return true;
 }
@@ -673,6 +682,82 @@ void BM_RedoKey(benchmark::State& state, Scene scene)
         [&](int) { return undone && theApp.m_pObjects[a].xCenter == x; }, Clock::Wall);
 }
 
+// The first action a given time (the benchmark's argument, in ms) after the window showed
+// the document opened: the event comes from the event loop, as the user's would, after
+// whatever the editor is doing at that moment; the time on the wall runs from that moment
+// until the window is idle again, the main thread's share from the event beside it.
+void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::function<void()>& prepare,
+                   const std::function<void()>& action, const std::function<bool()>& check)
+{
+    const int afterMs = static_cast<int>(state.range(0));
+    double mainThread = 0;
+    for (auto _ : state) {
+        if (!OpenScene(state, scene, zoom))
+            return;
+        // The window shows the document from its first paint on.
+        Canvas()->repaint();
+        prepare();
+        bool fired = false;
+        double startThread = 0;
+        QTimer::singleShot(afterMs, Qt::PreciseTimer, [&] {
+            fired = true;
+            startThread = ThreadSeconds();
+            action();
+        });
+        const double due = WallSeconds() + afterMs * 1e-3;
+        while (!fired)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Settle();
+        state.SetIterationTime(WallSeconds() - due);
+        mainThread += ThreadSeconds() - startThread;
+        if (!check()) {
+            state.SkipWithError("the action did not do what it is timed for");
+            return;
+        }
+    }
+    state.counters["main_thread_ms"] = benchmark::Counter(mainThread * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void BM_FirstZoomNotchAt(benchmark::State& state, Scene scene)
+{
+    float before = 0;
+    FirstActionAt(
+        state, scene, 1.0f, [&] { before = theApp.m_docHeader.fZoom; },
+        [&] {
+            Wheel(QPoint(300, 200), 120, Qt::ControlModifier);
+        },
+        [&] { return theApp.m_docHeader.fZoom > before; });
+}
+
+void BM_FirstWheelNotchAt(benchmark::State& state, Scene scene)
+{
+    int before = 0;
+    FirstActionAt(
+        state, scene, 2.0f, [&] { before = View().verticalScrollBar()->value(); },
+        [&] {
+            Wheel(QPoint(300, 200), -120, Qt::NoModifier);
+        },
+        [&] { return View().verticalScrollBar()->value() > before; });
+}
+
+void BM_FirstPressAt(benchmark::State& state, Scene scene)
+{
+    int node = -1;
+    FirstActionAt(
+        state, scene, 1.0f, [&] { node = NodeHitAtItsCentre(FirstNodeToTry()); },
+        [&] {
+            if (node >= 0)
+                Press(NodeCentre(node));
+        },
+        [&] {
+            const bool selected = node >= 0 && theApp.m_docHeader.nMainSel == node && theApp.m_pObjectWork[node].bSelected;
+            if (node >= 0)
+                Release(NodeCentre(node));
+            Settle();
+            return selected;
+        });
+}
+
 #define INTERACTION_CASE(fn, name, scene) \
     BENCHMARK_CAPTURE(fn, name, scene)->UseManualTime()->Unit(benchmark::kMillisecond)
 
@@ -733,6 +818,16 @@ INTERACTION_CASE(BM_DropOntoNodeConnect, LogoFullFirst, Scene::LogoFull)->Iterat
 EVERY_ACTION(CanvasPicture, Scene::CanvasPicture);
 EVERY_ACTION(LogoFullFirst, Scene::LogoFull, ->Iterations(1));
 EVERY_ACTION(CanvasPictureFirst, Scene::CanvasPicture, ->Iterations(1));
+
+// The first zoom notch, wheel notch and press 50 ms, 500 ms and 4 s after the window showed
+// the document; each in a program of its own.
+#define FIRST_AT(fn, name, scene) INTERACTION_CASE(fn, name, scene)->Arg(50)->Arg(500)->Arg(4000)->Iterations(1)
+FIRST_AT(BM_FirstZoomNotchAt, LogoFull, Scene::LogoFull);
+FIRST_AT(BM_FirstWheelNotchAt, LogoFull, Scene::LogoFull);
+FIRST_AT(BM_FirstPressAt, LogoFull, Scene::LogoFull);
+FIRST_AT(BM_FirstZoomNotchAt, CanvasPicture, Scene::CanvasPicture);
+FIRST_AT(BM_FirstWheelNotchAt, CanvasPicture, Scene::CanvasPicture);
+FIRST_AT(BM_FirstPressAt, CanvasPicture, Scene::CanvasPicture);
 
 // The first action of each kind after the logo document is opened.
 INTERACTION_CASE(BM_PressSelectsNode, LogoFirst, Scene::Logo)->Iterations(1);

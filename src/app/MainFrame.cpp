@@ -9,10 +9,10 @@
 #include "app/RibbonBar.h"
 #include "app/RibbonLook.h"
 #include "app/Resource.h"
+#include "app/WorkAhead.h"
 #include "app/SingleDocTemplate.h"
 #include "app/StatusBarLayout.h"
 #include "edit/ClipboardPaste.h"
-#include "platform/CrtRandom.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
 #include "app/WindowPlacement.h"
@@ -36,25 +36,10 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include <iterator>
-
 namespace {
 
 const QString SYS = QStringLiteral("SYS");
 
-// The paints out of sight after opening (CMainFrame::PrepareSteps), one kind a step.
-constexpr int kPreparedSteps = 6;
-
-bool PaintPreparedStep(CCorvinView& view, int nStep)
-{
-    if (nStep < 2)
-        return view.PrepareZoomStep(nStep == 0 ? 1 : -1);
-    static constexpr int kDirections[][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-    static_assert(std::size(kDirections) == kPreparedSteps - 2);
-    const int* d = kDirections[nStep - 2];
-    const QSize client = view.viewport()->size();
-    return view.PrepareScrollStep(d[0] * client.width() / 2, d[1] * client.height() / 2);
-}
 const QString WORKSPACE = QStringLiteral("Workspace");
 const QString APPLICATION_LOOK = QStringLiteral("ApplicationLook");
 
@@ -82,6 +67,7 @@ const PaneDef PANES[] = {
 CMainFrame::CMainFrame()
 {
     setObjectName(QStringLiteral("MainFrame"));
+    m_pWorkAhead = new CWorkAhead(this);
     LoadAccelTable();
     theApp.m_nAppLook = Profile::GetInt(WORKSPACE, APPLICATION_LOOK, ID_VIEW_APPLOOK_OFF_2007_BLACK);
 }
@@ -447,7 +433,7 @@ void CMainFrame::OnDocumentChanged()
         if (m_pPropertiesWnd && m_pPropertiesWnd->windowTitle() != QString::fromUtf8(g_strPropertyCaptions[PAGE_NONE]))
             theApp.m_pView->UpdatePropertyPane(TRUE);
     }
-    QTimer::singleShot(0, this, &CMainFrame::PrepareFirstActions);
+    PrepareFirstActions();
     if (theApp.m_pPaneObject)
         UpdateStatusBar(FALSE);
 }
@@ -456,63 +442,16 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    if (m_pPropertiesWnd)
-        m_pPropertiesWnd->StartPreparingPages();
-    PrepareNextPage();
-}
-
-void CMainFrame::PrepareNextPage()
-{
-    if (m_bDestroyed)
-        return;
-    // A page at a time: the user's events waiting meanwhile are handled between them. The
-    // canvas's part comes last, so that what the first action on it touches is fresh.
-    if (m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage()) {
-        QTimer::singleShot(0, this, &CMainFrame::PrepareNextPage);
-    } else if (theApp.m_pView) {
-        if (m_pRibbon)
-            m_pRibbon->PrepareButtonPictures();
-        PrepareCanvas(kMostCanvasPreparations);
-    }
-}
-
-void CMainFrame::PrepareCanvas(int nLeft)
-{
-    if (m_bDestroyed || !theApp.m_pView)
-        return;
-    // A paint at a time while fills are left to take (a large document has more than one
-    // paint takes), then the zoom's notches and the scroll's steps. The random sequence goes
-    // back after the first, so that the turns leave the next paint as it was.
-    const uint32_t random = CrtState();
-    const bool bMore = theApp.m_pView->PrepareRedraw();
-    if (nLeft < kMostCanvasPreparations)
-        CrtSrand(random);
-    if (bMore && nLeft > 1)
-        QTimer::singleShot(0, this, [this, nLeft] { PrepareCanvas(nLeft - 1); });
-    else
-        PrepareSteps(0, 0);
-}
-
-void CMainFrame::PrepareSteps(int nStep, int nPainted)
-{
-    // A turn each, in order: the zoom a notch in and out, then the window half a window
-    // down, up, right and left (what the first wheel notches, scroll-bar steps and Tabs
-    // bring into view). Each is painted twice at least: a figure's fill is kept from its
-    // second paint on, a few hundred fills a paint; and again while its paint may have
-    // left fills to keep, up to a bound.
-    constexpr int kMostPaints = 12;
-    if (m_bDestroyed || !theApp.m_pView || nStep >= kPreparedSteps)
-        return;
-    QTimer::singleShot(0, this, [this, nStep, nPainted] {
-        if (m_bDestroyed || !theApp.m_pView)
-            return;
-        const bool more = PaintPreparedStep(*theApp.m_pView, nStep);
-        const int painted = nPainted + 1;
-        if (painted < 2 || (more && painted < kMostPaints))
-            PrepareSteps(nStep, painted);
-        else
-            PrepareSteps(nStep + 1, 0);
-    });
+    // The ribbon's pictures, a few buttons a slice. The canvas's paints out of sight and
+    // the property pages laid out and drawn aside take up to tens of milliseconds each, not
+    // to be cut that fine (a paint works its objects out together before it draws any, a page
+    // is laid out and drawn whole): they are left to the first action that needs them.
+    std::vector<CWorkAhead::Step> steps;
+    if (m_pRibbon)
+        steps.emplace_back([this, next = 0]() mutable {
+            return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);
+        });
+    m_pWorkAhead->Start(std::move(steps));
 }
 
 void CMainFrame::OnKanset()
@@ -548,10 +487,16 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool CMainFrame::IsWorkingAhead() const
+{
+    return m_pWorkAhead && m_pWorkAhead->IsWorking();
+}
+
 void CMainFrame::OnDestroy()
 {
     if (m_bDestroyed)
         return;
+    m_pWorkAhead->Stop();
     m_bDestroyed = true;
 
     Profile::WriteInt(SYS, QStringLiteral("PlayAnime"), theApp.m_nPlayAnime);

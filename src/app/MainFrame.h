@@ -15,6 +15,7 @@
 #include <map>
 
 class CFrameCommands;
+class CWorkAhead;
 class CMyRibbonBar;
 class QAction;
 class QMenu;
@@ -49,10 +50,11 @@ public:
     QWidget* GetViewWidget() const { return m_pViewWidget; }
     const VisualLook& CurrentLook() const { return m_look; }
     bool IsDestroyed() const { return m_bDestroyed; }
+    // Whether work for the first actions on the document is left to do ahead.
+    bool IsWorkingAhead() const;
 
     // After a new or opened document: the status bar shows its state. What the first
-    // actions on it need is made ready once the events waiting have been handled
-    // (PrepareFirstActions).
+    // actions on it need is made ready while the user does nothing (PrepareFirstActions).
     void OnDocumentChanged();
 
     // Command 32791: the settings dialog, filled from "SYS" and the application and
@@ -67,16 +69,10 @@ protected:
 private:
     // What a command does, before the pane follows it.
     void RunCommand(int nID);
-    // The canvas's buffer for the redraws of its parts and the property pages of the
-    // document's objects, made while the editor waits for the user rather than by the
-    // first click, drag or key; nothing shown changes.
+    // The ribbon's pictures, made while the editor waits for the user rather than by the
+    // first click, drag or key, once the window is shown and painted (CWorkAhead); nothing
+    // shown changes.
     void PrepareFirstActions();
-    void PrepareNextPage();
-    // The zoom's notches and the scroll's steps painted out of sight, from nStep on.
-    void PrepareSteps(int nStep, int nPainted);
-    // Paints the canvas out of sight, up to nLeft times while fills are left to keep.
-    void PrepareCanvas(int nLeft);
-    static constexpr int kMostCanvasPreparations = 6;
     void LoadAccelTable();
     void CreateFrameMenu();
     void CreateRibbon();
@@ -94,5 +90,6 @@ private:
     CPropertiesWnd* m_pPropertiesWnd = nullptr;
     QWidget* m_pViewWidget = nullptr;
     VisualLook m_look;
+    CWorkAhead* m_pWorkAhead = nullptr;
     bool m_bDestroyed = false;
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -739,16 +740,30 @@ void CMyRibbonBar::UpdateCommandUI()
 
 void CMyRibbonBar::PrepareButtonPictures()
 {
+    for (int next = 0; PrepareButtonPictures(next);) {
+    }
+}
+
+bool CMyRibbonBar::PrepareButtonPictures(int& nNext)
+{
     // As the style asks for them: at the icon's size in the ribbon's pixel ratio, in the
-    // mode of either state. The buttons keep what they made.
+    // mode of either state. The buttons keep what they made. A button's pictures take a
+    // fraction of a millisecond: a slice makes them for buttons until a millisecond passed.
+    constexpr qint64 kSliceNs = 1000000;
+    QElapsedTimer slice;
+    slice.start();
     const qreal dpr = devicePixelRatio();
-    for (CRibbonButton* button : m_buttons) {
+    for (; nNext < static_cast<int>(m_buttons.size()); ++nNext) {
+        if (slice.nsecsElapsed() >= kSliceNs)
+            return true;
+        CRibbonButton* button = m_buttons[static_cast<size_t>(nNext)];
         if (!button->isVisible() || button->icon().isNull())
             continue;
         const QSize size = button->rect().size().boundedTo(button->iconSize());
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
             button->icon().pixmap(size, dpr, mode);
     }
+    return false;
 }
 
 void CMyRibbonBar::TriggerCommand(int nID)

@@ -95,7 +95,10 @@ public:
     void UpdateCommandUI();
     // Makes the pictures the buttons shown now take when they are enabled or disabled,
     // out of sight: the first selection, which enables many of them, finds them made.
+    // The second makes them a slice at a time, from button nNext on, and moves nNext past
+    // the buttons done: TRUE while buttons are left.
     void PrepareButtonPictures();
+    bool PrepareButtonPictures(int& nNext);
 
     // Fires a command as its element would.
     void TriggerCommand(int nID);

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -395,11 +396,15 @@ int CPropertyGrid::NameColumnWidth(const QStringList& names) const
 namespace {
 
 // The format of the image the widget's window is painted in: that of its buffer when the
-// buffer is an image, else the screen's own for pixmaps.
+// buffer is an image, else the screen's own for pixmaps. A window not shown and painted yet
+// has no buffer to ask (on a scaled screen asking it then fails), and one hidden again may
+// have dropped it.
 QImage::Format WindowBufferFormat(const QWidget* pWidget)
 {
     const QWidget* window = pWidget->window();
-    QBackingStore* store = window ? window->backingStore() : nullptr;
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    const bool painted = handle && handle->isExposed() && window->testAttribute(Qt::WA_Mapped);
+    QBackingStore* store = painted ? window->backingStore() : nullptr;
     const QPaintDevice* device = store ? store->paintDevice() : nullptr;
     if (device && device->devType() == QInternal::Image)
         return static_cast<const QImage*>(device)->format();

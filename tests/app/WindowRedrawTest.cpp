@@ -98,39 +98,11 @@ protected:
     }
 
     // Where the picture shows on the screen: the bounds of its colour in a screenshot.
-    QRect PictureOnScreen()
-    {
-        QTemporaryDir dir;
-        const QString shot = dir.filePath(QStringLiteral("shot.png"));
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("import"), {"-window", "root", shot});
-        tool.waitForFinished(kWaitMs);
-        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
-        QRect bounds;
-        for (int y = 0; y < screen.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-            for (int x = 0; x < screen.width(); ++x) {
-                if (row[x] == kPictureColour)
-                    bounds |= QRect(x, y, 1, 1);
-            }
-        }
-        return bounds;
-    }
+    QRect PictureOnScreen() { return ColourOnScreen(m_display, kPictureColour); }
 
     void TearDown() override
     {
-        // The document was changed: the editor would ask whether to keep it.
-        if (m_editor.state() == QProcess::Running) {
-            m_editor.kill();
-            m_editor.waitForFinished(kWaitMs);
-        }
-        if (m_server.state() == QProcess::Running) {
-            m_server.terminate();
-            m_server.waitForFinished(kWaitMs);
-        }
+        EndEditorAndServer(m_editor, m_server);
         DocumentTest::TearDown();
     }
 

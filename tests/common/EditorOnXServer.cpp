@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 constexpr int kStartMs = 60000;
@@ -42,4 +44,38 @@ QProcessEnvironment EditorEnvironment(const QString& home, const QString& displa
     // What the tests check is the running editor; the toolkit's leaks at exit are not.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:intercept_tls_get_addr=0"));
     return env;
+}
+
+QRect ColourOnScreen(const QString& display, QRgb colour)
+{
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("shot.png"));
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("import"), {"-window", "root", shot});
+    tool.waitForFinished(kStartMs);
+    const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    QRect bounds;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (row[x] == colour)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+void EndEditorAndServer(QProcess& editor, QProcess& server)
+{
+    if (editor.state() == QProcess::Running) {
+        editor.kill();
+        editor.waitForFinished(kStartMs);
+    }
+    if (server.state() == QProcess::Running) {
+        server.terminate();
+        server.waitForFinished(kStartMs);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
+#include <QRgb>
 #include <QString>
 
 // An X server on a free display; the display's name, empty when none could be started.
@@ -13,3 +15,10 @@ QString StartXServer(QProcess& server);
 // The editor's environment on the display with its folders below `home` (made here):
 // settings in home/config, work files in home/tmp.
 QProcessEnvironment EditorEnvironment(const QString& home, const QString& display);
+
+// The bounds of the pixels of one colour on the display's screen, from a screenshot.
+QRect ColourOnScreen(const QString& display, QRgb colour);
+
+// Kills the editor if it still runs (a changed document would make it ask) and ends the
+// server.
+void EndEditorAndServer(QProcess& editor, QProcess& server);

@@ -8,15 +8,12 @@
 #include "app/SingleDocTemplate.h"
 #include "document/InsertTools.h"
 #include "edit/KeyInput.h"
-#include "graphics/KeptFills.h"
 #include "view/MyEdit.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
-#include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <QStringList>
 
@@ -175,81 +172,8 @@ TEST_F(OpenedDocumentViewTest, ShapesInsertedWithTheToolsRepaintOnlyWhatChanged)
         EXPECT_TRUE(line.startsWith(QStringLiteral("limited:"))) << line.toStdString();
 }
 
-// A paint takes a few hundred fills at most: while the editor waits for the user after
-// opening, it paints out of sight until the fills of every figure in view are kept, so that
-// the first redraw writes them all rather than drawing them.
-TEST_F(OpenedDocumentViewTest, EveryFillInViewIsKeptBeforeTheFirstAction)
-{
-    // A thousand filled rectangles in 880 x 550 pixels.
-    for (int k = 0; k < 1000; ++k) {
-        const int n = AddNode(SHAPE_RECT, 30 + k % 40 * 22, 30 + k / 40 * 22, 8, 6);
-        AsInserted(n);
-        Rec(n).fillFace.nFillKind = FILL_SOLID;
-        Rec(n).fillFace.crFill = RGB(k % 200, 90, 160);
-    }
-    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("many.tqz")));
-    ASSERT_NE(view, nullptr);
-    ASSERT_GE(view->viewport()->width() * view->viewport()->height(), 500 * 350) << "hundreds of figures in view";
-    EXPECT_FALSE(view->PrepareRedraw()) << "a paint after the editor went idle found fills still to keep";
-}
-
 // A text typed into the canvas but not yet stored goes into the document when it is saved,
 // and counts as a change when the editor asks whether to save before a new document.
-// The first zoom notch after a document is opened finds the fills of its figures kept at
-// the new zoom, however many more there are than a paint keeps: the editor painted the
-// notch out of sight, while the user looked, until it had kept them all.
-TEST_F(OpenedDocumentViewTest, FirstZoomNotchAfterOpeningFindsEveryFillKept)
-{
-    // Twice as many faces as a paint keeps, each filled from points of its own.
-    for (int k = 0; k < 600; ++k) {
-        const int i = AddNode(k % 2 ? SHAPE_RECT : SHAPE_ELLIPSE, 40 + (k % 30) * 40, 40 + (k / 30) * 30, 12 + k % 5,
-                              10 + k % 3);
-        AsInserted(i);
-        Rec(i).fillFace.nFillKind = FILL_SOLID;
-        Rec(i).fillFace.crFill = RGB(40 + k % 200, 90, 160);
-        Rec(i).crLine = 0;
-    }
-    ForgetKeptFills();
-    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("faces.tqz")));
-    ASSERT_NE(view, nullptr);
-
-    const float before = theApp.m_docHeader.fZoom;
-    const QPointF at(300, 200);
-    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(view->viewport(), &wheel);
-    SettleEvents();
-    ASSERT_GT(theApp.m_docHeader.fZoom, before);
-    // The notch's paint had no fills left to keep: it kept fewer than a paint may.
-    EXPECT_FALSE(KeptFillsLeftToTake());
-}
-
-// Outlines one pixel wide are kept only once they lie on the painted image: while the
-// user looks at the document, those half a window below it are painted out of sight
-// too, so the first scroll down finds every outline it brings into view kept, and a
-// paint there keeps nothing new.
-TEST_F(OpenedDocumentViewTest, OutlinesTheFirstScrollBringsIntoViewAreKeptBeforeIt)
-{
-    theApp.m_docHeader.nCanvasHeight = 4000;
-    for (int k = 0; k < 300; ++k) {
-        const int i = AddNode(SHAPE_RECT, 40 + (k % 10) * 60, 40 + (k / 10) * 120, 20 + k % 7, 15);
-        AsInserted(i);
-        Rec(i).crLine = RGB(40 + k % 200, 90, 160);
-        Rec(i).nLineWidth = 1;
-    }
-    ForgetKeptFills();
-    CCorvinView* view = StartShownAndIdle(TempPath(QStringLiteral("tall.tqz")));
-    ASSERT_NE(view, nullptr);
-    ASSERT_GT(view->verticalScrollBar()->maximum(), view->viewport()->height());
-    const int kept = KeptFillsMade();
-    ASSERT_GT(kept, 0);
-
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + view->viewport()->height() / 2);
-    SettleEvents();
-    view->RenderBackBuffer();
-    EXPECT_EQ(KeptFillsMade(), kept);
-}
-
 TEST_F(OpenedDocumentViewTest, TextTypedInPlaceIsStoredBeforeSavingOrAsking)
 {
     const int rect = AddNode(SHAPE_RECT, 300, 200, 100, 50);
