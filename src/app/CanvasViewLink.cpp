@@ -255,6 +255,7 @@ CommandWork CanvasViewWork(CCorvinView* pView)
 {
     CommandWork work;
     work.fnPushUndo = OnView(pView, [](CCorvinView* v) { v->PushUndo(); });
+    work.fnEndTextEdit = [view = QPointer<CCorvinView>(pView)] { return !view || view->CommitInPlaceEdit(); };
     work.fnUndoRedo = OnView(pView, [](CCorvinView* v, bool bUndo) { v->UndoRedo(bUndo); });
     work.fnStoreObjectDefaults = OnView(pView, [](CCorvinView* v) { v->StoreObjectDefaults(); });
     work.fnStoreTextDefaults = OnView(pView, [](CCorvinView* v) { v->StoreTextDefaults(); });

@@ -131,6 +131,10 @@ bool CFrameCommands::InsertAtDropPoint(int nTool, const QPoint& ptGlobal)
     POINT pt{};
     if (!m_work.fnInsertByMode || !ViewCanvasPointAt(ptGlobal, pt))
         return false;
+    // The drop is a command that adds an object: an open text edit is stored first, and a
+    // user who goes back to the text inserts nothing.
+    if (m_work.fnEndTextEdit && !m_work.fnEndTextEdit())
+        return true;
     theApp.m_nInsertTool = nTool;
     m_work.fnInsertByMode(pt.x, pt.y, -1, -1);
     theApp.m_nInsertTool = TOOL_EDIT;

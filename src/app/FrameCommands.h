@@ -39,6 +39,9 @@ class QTimer;
 struct CommandWork {
     // --- The canvas view's editing ---
     std::function<void()> fnPushUndo; // an undo snapshot of the document
+    // Stores the text of an open in-place editor and closes it, the selection kept; TRUE
+    // when no editor is left open, FALSE when the user went back to the text.
+    std::function<bool()> fnEndTextEdit;
     std::function<void(bool bUndo)> fnUndoRedo;
     std::function<void()> fnCancelMode;
     std::function<void(int nDegrees)> fnRotateSelection; // counterclockwise
@@ -87,6 +90,10 @@ public:
         UNDO_SNAPSHOT = 2,    // an undo snapshot is taken before the handler runs
         OPENS_MENU = 4,       // a drop-down button: it opens its menu and has no work
         INSERT_TOOLS = 8,     // the run holds the insert-tool commands that have a tool
+        // Changes, adds or reorders objects: an open in-place text edit is stored first
+        // (the editor holds its object by index), and a user who goes back to the text
+        // runs nothing.
+        CHANGES_OBJECTS = 16,
     };
 
     // One command, or a run of command numbers that share a row.
@@ -128,6 +135,10 @@ public:
     bool OnCommand(int nID);
     // TRUE for the commands OnCommand answers TRUE for.
     bool HasHandler(int nID) const;
+    // Before command nID runs, by whichever handler: an in-place text edit is ended when
+    // the command changes objects. FALSE when the user went back to the text: nothing
+    // may run.
+    bool EndTextEditFor(int nID);
     // TRUE when the row's work is connected (or it needs none).
     bool IsBuilt(const CommandRow& row) const;
     // The update handlers.

@@ -185,7 +185,9 @@ void CFrameCommands::HandOver(const CommandRow& row, int)
 namespace {
 
 constexpr unsigned MAIN = C::NEEDS_MAIN_SEL;
-constexpr unsigned MAIN_UNDO = C::NEEDS_MAIN_SEL | C::UNDO_SNAPSHOT;
+constexpr unsigned CHANGES = C::CHANGES_OBJECTS;
+constexpr unsigned MAIN_CHANGES = C::NEEDS_MAIN_SEL | C::CHANGES_OBJECTS;
+constexpr unsigned MAIN_UNDO = C::NEEDS_MAIN_SEL | C::UNDO_SNAPSHOT | C::CHANGES_OBJECTS;
 
 } // namespace
 
@@ -229,20 +231,20 @@ const Row CFrameCommands::s_table[] = {
     HandOverRow<&W::fnUndoRedo>(ID_REDO, FALSE, RedoAvailable, 0),
     HandOverRow<&W::fnCancelMode>(ID_CANCEL_MODE, 0, nullptr, 0),
     // The buttons name the turn clockwise.
-    HandOverRow<&W::fnRotateSelection>(ID_ROUND_ZERO, 0, MainSelected, MAIN),
-    HandOverRow<&W::fnRotateSelection>(ID_ROUND_90, 270, MainSelected, MAIN),
-    HandOverRow<&W::fnRotateSelection>(ID_ROUND_180, 180, MainSelected, MAIN),
-    HandOverRow<&W::fnRotateSelection>(ID_ROUND_270, 90, MainSelected, MAIN),
-    HandOverRow<&W::fnReverseSelection>(ID_REVERSE_H, TRUE, MirrorAllowed, MAIN),
-    HandOverRow<&W::fnReverseSelection>(ID_REVERSE_V, FALSE, MirrorAllowed, MAIN),
-    HandOverRow<&W::fnAlignTextLeftTop>(ID_TEXT_LEFT_TOP, 0, MainSelected, MAIN),
-    HandOverRow<&W::fnSetTextOnly>(ID_TEXT_ONLY, 0, MainSelected, MAIN),
-    HandOverRow<&W::fnCenterTextRect>(ID_TEXT_CENTER, 0, MainSelected, MAIN),
-    {.nID = ID_MOST_TOP, .pfnRun = &C::OnMoveToFrontBack, .pfnEnabled = MainSelected, .nFlags = MAIN,
+    HandOverRow<&W::fnRotateSelection>(ID_ROUND_ZERO, 0, MainSelected, MAIN_CHANGES),
+    HandOverRow<&W::fnRotateSelection>(ID_ROUND_90, 270, MainSelected, MAIN_CHANGES),
+    HandOverRow<&W::fnRotateSelection>(ID_ROUND_180, 180, MainSelected, MAIN_CHANGES),
+    HandOverRow<&W::fnRotateSelection>(ID_ROUND_270, 90, MainSelected, MAIN_CHANGES),
+    HandOverRow<&W::fnReverseSelection>(ID_REVERSE_H, TRUE, MirrorAllowed, MAIN_CHANGES),
+    HandOverRow<&W::fnReverseSelection>(ID_REVERSE_V, FALSE, MirrorAllowed, MAIN_CHANGES),
+    HandOverRow<&W::fnAlignTextLeftTop>(ID_TEXT_LEFT_TOP, 0, MainSelected, MAIN_CHANGES),
+    HandOverRow<&W::fnSetTextOnly>(ID_TEXT_ONLY, 0, MainSelected, MAIN_CHANGES),
+    HandOverRow<&W::fnCenterTextRect>(ID_TEXT_CENTER, 0, MainSelected, MAIN_CHANGES),
+    {.nID = ID_MOST_TOP, .pfnRun = &C::OnMoveToFrontBack, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES,
      .pfnNeeds = Has<&W::fnMoveToFrontBack>, .nArg = TRUE},
-    {.nID = ID_MOST_BACK, .pfnRun = &C::OnMoveToFrontBack, .pfnEnabled = MainSelected, .nFlags = MAIN,
+    {.nID = ID_MOST_BACK, .pfnRun = &C::OnMoveToFrontBack, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES,
      .pfnNeeds = Has<&W::fnMoveToFrontBack>, .nArg = FALSE},
-    HandOverRow<&W::fnSwapPositions>(ID_CHANGE_POS, 0, TwoSelected, MAIN),
+    HandOverRow<&W::fnSwapPositions>(ID_CHANGE_POS, 0, TwoSelected, MAIN_CHANGES),
     // The look of a node or arc as the default of new objects: settings only, no snapshot.
     HandOverRow<&W::fnStoreObjectDefaults>(ID_STORE_OBJECT_DEFAULTS, 0, MainIsNodeOrArc, MAIN),
     HandOverRow<&W::fnStoreTextDefaults>(ID_STORE_TEXT_DEFAULTS, 0, MainIsNodeOrArc, MAIN),
@@ -261,26 +263,26 @@ const Row CFrameCommands::s_table[] = {
     // Object switches.
     {.nID = ID_TEXT_SEPARATE, .pfnRun = &C::OnTextSeparate, .pfnEnabled = MainSelected,
      .pfnChecked = MainTextSeparated, .nFlags = MAIN_UNDO},
-    {.nID = ID_FIX, .pfnRun = &C::OnFix, .pfnEnabled = MainSelected, .pfnChecked = MainFixed, .nFlags = MAIN},
+    {.nID = ID_FIX, .pfnRun = &C::OnFix, .pfnEnabled = MainSelected, .pfnChecked = MainFixed, .nFlags = MAIN_CHANGES},
 
     // Decorated-text colour sliders (argument: the parameter) and their resets.
-    {.nID = ID_SLIDER_R, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN, .nArg = PARAM_TEXT_RED},
-    {.nID = ID_SLIDER_G, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN, .nArg = PARAM_TEXT_GREEN},
-    {.nID = ID_SLIDER_B, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN, .nArg = PARAM_TEXT_BLUE},
-    {.nID = ID_SLIDER_BRIGHT, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN, .nArg = PARAM_TEXT_BRIGHTNESS},
-    {.nID = ID_COLOR_RESET, .pfnRun = &C::OnColorReset, .pfnEnabled = MainSelected, .nFlags = MAIN, .nArg = TRUE},
-    {.nID = ID_BRIGHT_RESET, .pfnRun = &C::OnColorReset, .pfnEnabled = MainSelected, .nFlags = MAIN, .nArg = FALSE},
+    {.nID = ID_SLIDER_R, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES, .nArg = PARAM_TEXT_RED},
+    {.nID = ID_SLIDER_G, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES, .nArg = PARAM_TEXT_GREEN},
+    {.nID = ID_SLIDER_B, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES, .nArg = PARAM_TEXT_BLUE},
+    {.nID = ID_SLIDER_BRIGHT, .pfnRun = &C::OnColorSlider, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES, .nArg = PARAM_TEXT_BRIGHTNESS},
+    {.nID = ID_COLOR_RESET, .pfnRun = &C::OnColorReset, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES, .nArg = TRUE},
+    {.nID = ID_BRIGHT_RESET, .pfnRun = &C::OnColorReset, .pfnEnabled = MainSelected, .nFlags = MAIN_CHANGES, .nArg = FALSE},
 
     // Galleries and libraries.
-    {.nID = ID_3D_TEXT_BTN, .pfnRun = &C::OnInsert3DText, .pfnNeeds = Has<&W::fnInsert3DText>},
-    {.nID = ID_FLARE_BTN, .pfnRun = &C::OnInsertFlare, .pfnNeeds = Has<&W::fnInsertFlare>},
+    {.nID = ID_3D_TEXT_BTN, .pfnRun = &C::OnInsert3DText, .nFlags = CHANGES, .pfnNeeds = Has<&W::fnInsert3DText>},
+    {.nID = ID_FLARE_BTN, .pfnRun = &C::OnInsertFlare, .nFlags = CHANGES, .pfnNeeds = Has<&W::fnInsertFlare>},
     {.nID = ID_DECO_FRAME_BTN, .pfnRun = &C::OnDecoFrame},
-    {.nID = ID_PLUS_BTN, .pfnRun = &C::OnPlusObject, .pfnNeeds = Has<&W::fnRunPlusDialog, &W::fnInsertByMode>},
+    {.nID = ID_PLUS_BTN, .pfnRun = &C::OnPlusObject, .nFlags = CHANGES, .pfnNeeds = Has<&W::fnRunPlusDialog, &W::fnInsertByMode>},
 
     // Image export, printing and image processing.
     HandOverRow<&W::fnSaveViewImage>(ID_FILE_IMAGE, 0, nullptr, 0),
     {.nID = ID_FILE_PRINT, .pfnRun = &C::OnPrint, .pfnNeeds = Has<&W::fnRunPrintDialog>},
-    {.nID = ID_GAZOU_BTN, .pfnRun = &C::OnImageProcessing, .pfnEnabled = MainHasPicture, .nFlags = MAIN,
+    {.nID = ID_GAZOU_BTN, .pfnRun = &C::OnImageProcessing, .pfnEnabled = MainHasPicture, .nFlags = MAIN_CHANGES,
      .pfnNeeds = Has<&W::fnRunImageProcessing>},
 
     // Drop-down buttons that only open their menus.
@@ -313,6 +315,14 @@ bool CFrameCommands::HasHandler(int nID) const
     return row && IsFramesCommand(*row);
 }
 
+bool CFrameCommands::EndTextEditFor(int nID)
+{
+    const Row* row = FindRow(nID);
+    if (!row || !(row->nFlags & CHANGES_OBJECTS) || !m_work.fnEndTextEdit)
+        return true;
+    return m_work.fnEndTextEdit();
+}
+
 bool CFrameCommands::IsBuilt(const CommandRow& row) const
 {
     return !row.pfnNeeds || row.pfnNeeds(m_work);
@@ -328,6 +338,8 @@ bool CFrameCommands::OnCommand(int nID)
         ClearInsertGuide();
     // A drop-down opens its menu by itself; work that is not built does nothing.
     if (!row->pfnRun || !IsBuilt(*row))
+        return true;
+    if (!EndTextEditFor(nID))
         return true;
     if ((row->nFlags & NEEDS_MAIN_SEL) && !HasMainSelection())
         return true;

@@ -385,6 +385,10 @@ void CMainFrame::OnCommand(int nID)
 
 void CMainFrame::RunCommand(int nID)
 {
+    // A command that changes objects stores an open in-place text edit before anyone
+    // handles it: the view handles some of the frame's commands itself.
+    if (m_pCommands && !m_pCommands->EndTextEditFor(nID))
+        return;
     // The view handles its own commands first.
     if (theApp.m_pView && theApp.m_pView->OnCommand(nID))
         return;

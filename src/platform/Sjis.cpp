@@ -51,7 +51,7 @@ private:
 // in the target encoding and skipping `skip` input bytes per failure. `to` and `from`
 // are names that live as long as the program.
 QByteArray Convert(const char* to, const char* from, const char* in, size_t inLen,
-                   const QByteArray& replacement, size_t skip)
+                   const QByteArray& replacement, size_t skip, int* pFailures = nullptr)
 {
     QByteArray out;
     if (inLen == 0)
@@ -73,6 +73,8 @@ QByteArray Convert(const char* to, const char* from, const char* in, size_t inLe
                 continue;
             // EILSEQ or EINVAL (truncated sequence at the end)
             out.append(replacement);
+            if (pFailures)
+                ++*pFailures;
             size_t n = std::min(skip, srcLeft);
             src += n;
             srcLeft -= n;
@@ -80,6 +82,34 @@ QByteArray Convert(const char* to, const char* from, const char* in, size_t inLe
         }
     }
     return out;
+}
+
+// The text in CP932 and whether any of it had no CP932 form (each such code unit then
+// stands as a "?").
+QByteArray ToCp932(const QString& text, bool& bLost)
+{
+    int nFailures = 0;
+    const char* data = reinterpret_cast<const char*>(text.utf16());
+    QByteArray out = Convert("CP932", "UTF-16LE", data, static_cast<size_t>(text.size()) * 2, QByteArray("?"), 2,
+                             &nFailures);
+    bLost = nFailures > 0;
+    return out;
+}
+
+// Calls fn(character) for each character of the text as the user sees it (an emoji with
+// its modifiers, a letter with its combining accents), in order.
+template <typename Fn>
+void ForEachCharacter(const QString& text, Fn fn)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = finder.toNextBoundary();
+        if (end <= start)
+            end = text.size();
+        fn(text.mid(start, end - start));
+        start = end;
+    }
 }
 
 } // namespace
@@ -110,42 +140,43 @@ QString ToUnicode(const QByteArray& bytes)
 
 QByteArray FromUnicode(const QString& text)
 {
-    // CP932 holds nothing beyond the basic plane: such a character is one "?", not one
-    // for each half of its pair.
-    QString bmp = text;
-    for (qsizetype i = bmp.size() - 2; i >= 0; --i)
-        if (bmp[i].isHighSurrogate() && bmp[i + 1].isLowSurrogate())
-            bmp.replace(i, 2, QLatin1Char('?'));
-    const char* data = reinterpret_cast<const char*>(bmp.utf16());
-    return Convert("CP932", "UTF-16LE", data, static_cast<size_t>(bmp.size()) * 2,
-                   QByteArray("?"), 2);
+    bool bLost = false;
+    QByteArray whole = ToCp932(text, bLost);
+    if (!bLost)
+        return whole;
+    // The question before storing names whole characters: each of them that CP932 cannot
+    // hold becomes one "?", whatever number of code points it is made of.
+    QByteArray out;
+    out.reserve(whole.size());
+    ForEachCharacter(text, [&out](const QString& character) {
+        bool bCharacterLost = false;
+        const QByteArray bytes = ToCp932(character, bCharacterLost);
+        out += bCharacterLost ? QByteArray("?") : bytes;
+    });
+    return out;
 }
 
 QStringList UnkeptCharacters(const QString& text)
 {
-    // A failed character becomes "?", and no double-byte character has "?" (0x3F) as its
-    // trail byte: more of them than the text has is a character lost. Look-alikes that
-    // CP932 holds in another form (the wave dash as the full-width tilde) are kept.
-    const auto lost = [](const QString& part) { return FromUnicode(part).count('?') != part.count(QLatin1Char('?')); };
+    // Look-alikes that CP932 holds in another form (the wave dash as the full-width tilde)
+    // are kept.
+    const auto lost = [](const QString& part) {
+        bool bLost = false;
+        ToCp932(part, bLost);
+        return bLost;
+    };
     QStringList unkept;
     if (!lost(text))
         return unkept;
     // Each character is tried once: a text repeats most of its characters.
     QSet<QString> tried;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = finder.toNextBoundary();
-        if (end <= start)
-            end = text.size();
-        const QString character = text.mid(start, end - start);
-        start = end;
+    ForEachCharacter(text, [&](const QString& character) {
         if (tried.contains(character))
-            continue;
+            return;
         tried.insert(character);
         if (lost(character))
             unkept << character;
-    }
+    });
     return unkept;
 }
 

@@ -18,7 +18,9 @@ bool IsLeadByte(unsigned char c);
 QString ToUnicode(const char* bytes, int length = -1);
 QString ToUnicode(const QByteArray& bytes);
 
-// Unicode to CP932. Characters without a CP932 form become "?".
+// Unicode to CP932. A character without a CP932 form becomes one "?": a character as
+// UnkeptCharacters names it, an emoji with its modifiers or a letter with a combining
+// accent included.
 QByteArray FromUnicode(const QString& text);
 
 // The characters of the text that CP932 cannot hold (FromUnicode makes them "?"), each

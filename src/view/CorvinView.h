@@ -526,10 +526,15 @@ public:
     // that names those that cannot (ConfirmUnkeptCharacters). FALSE: the user goes back
     // to the text, and the editor has the focus again.
     bool ConfirmInPlaceText();
-    // When an editor is open (before a save or a new document): ConfirmInPlaceText, then
-    // EndInPlaceEdit. FALSE when the user went back to the text: the editor stays open and
-    // nothing is stored.
+    // When an editor is open (before a save, a new document, or a command that changes
+    // objects, the selection kept): ConfirmInPlaceText, then EndInPlaceEdit, and the
+    // status bar's count goes. FALSE when the user went back to the text: the editor
+    // stays open and nothing is stored.
     bool CommitInPlaceEdit();
+    // A press on the canvas beside the open editor (off its handles, or with the right
+    // button): the selection is cleared and the text stored, as CommitInPlaceEdit does.
+    // FALSE when the user went back to the text.
+    bool PressBesideInPlaceEditor();
     // The outline of the editor's rectangle with handle m_nEditHandle dragged to pt;
     // m_rcDragResult receives it in client pixels.
     void DrawEditRectFeedback(POINT pt);
@@ -866,6 +871,8 @@ private:
     BOOL RotateDecoTextByWheel(double dRotation, POINT P);
     // The editor closed without storing its text (a new document, a new editing).
     void DiscardInPlaceEditor();
+    // ConfirmInPlaceText, then (the selection cleared first when asked) EndInPlaceEdit.
+    bool CloseInPlaceEditor(bool bClearSelection);
     // The editor moved with the canvas under it.
     void FollowScrollWithEditor();
 

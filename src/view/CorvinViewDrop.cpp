@@ -71,6 +71,11 @@ void CCorvinView::OnDrop(const QMimeData* pData, const QPoint& client)
     if (m_nHoverObject > -1)
         StopHoverAnimation();
     const DropContent content = ReadDropContent(pData);
+    // A drop adds an object or changes a picture: the open editor's text is stored first
+    // (it holds its object by index); a user who goes back to the text drops nothing.
+    const bool bInserts = !content.link.isEmpty() || !content.files.isEmpty() || content.bImage;
+    if (bInserts && !CommitInPlaceEdit())
+        return;
     const POINT scroll = GetScrollPosition();
     m_ptInsert = {client.x() + scroll.x, client.y() + scroll.y};
     m_strDropped = Sjis::ToUnicode(content.link);

@@ -87,6 +87,10 @@ int CCorvinView::SelectForContextMenu(POINT P)
 
 void CCorvinView::OnRButtonUp(unsigned /*nFlags*/, const QPoint& point)
 {
+    // The menus' commands change objects the open editor holds by index: the click ends
+    // the editing first, as a left press beside the editor does.
+    if (m_nEditObject >= 0 && !PressBesideInPlaceEditor())
+        return;
     if (m_nHoverObject > -1)
         StopHoverAnimation();
     const POINT s = GetScrollPosition();

@@ -84,12 +84,7 @@ void CCorvinView::PressInPlaceEditor(POINT P)
 {
     const int k = HitTestEditHandles(P);
     if (k < 0) {
-        // Going back to the text leaves the editor, and the selection under it, as they were.
-        if (!ConfirmInPlaceText())
-            return;
-        ClearSelection();
-        EndInPlaceEdit();
-        emit informationText(QString(), false);
+        PressBesideInPlaceEditor();
         return;
     }
     m_bEditResize = TRUE;

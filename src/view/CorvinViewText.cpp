@@ -110,11 +110,24 @@ bool CCorvinView::ConfirmInPlaceText()
 
 bool CCorvinView::CommitInPlaceEdit()
 {
-    if (m_pEdit == nullptr)
-        return true;
+    return m_pEdit == nullptr || CloseInPlaceEditor(false);
+}
+
+bool CCorvinView::PressBesideInPlaceEditor()
+{
+    return CloseInPlaceEditor(true);
+}
+
+bool CCorvinView::CloseInPlaceEditor(bool bClearSelection)
+{
+    // Going back to the text leaves the editor, and the selection under it, as they were.
     if (!ConfirmInPlaceText())
         return false;
+    if (bClearSelection)
+        ClearSelection();
     EndInPlaceEdit();
+    // The editor's count of typed bytes goes with it.
+    emit informationText(QString(), false);
     return true;
 }
 

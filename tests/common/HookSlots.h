@@ -29,8 +29,9 @@ void ForEachSlot(const CommandWork& w, Fn fn)
 {
     // As many names as the set has slots: a new slot stops this from compiling.
     [[maybe_unused]] const auto& [s01, s02, s03, s04, s05, s06, s07, s08, s09, s10, s11, s12, s13, s14, s15, s16,
-                                  s17, s18, s19, s20, s21, s22, s23, s24, s25, s26] = w;
+                                  s17, s18, s19, s20, s21, s22, s23, s24, s25, s26, s27] = w;
     TESSALINE_SLOT(fnPushUndo);
+    TESSALINE_SLOT(fnEndTextEdit);
     TESSALINE_SLOT(fnUndoRedo);
     TESSALINE_SLOT(fnCancelMode);
     TESSALINE_SLOT(fnRotateSelection);

@@ -12,9 +12,10 @@ TEST(UnkeptCharacterList, NamesEachLostCharacterOnceInOrder)
 {
     for (const UnkeptCharacterCase& c : UnkeptCharacterCases()) {
         EXPECT_EQ(Sjis::UnkeptCharacters(c.text), c.unkept) << c.text.toStdString();
-        // What the question says is what the conversion does: a "?" for each lost one.
-        const QByteArray stored = Sjis::FromUnicode(c.text);
-        EXPECT_EQ(c.unkept.isEmpty(), stored.count('?') == c.text.count(QLatin1Char('?'))) << c.text.toStdString();
+        // What the question says is what the conversion does: one "?" for each character
+        // named, however many code points it has.
+        EXPECT_EQ(Sjis::FromUnicode(c.text), Sjis::FromUnicode(c.stored)) << c.text.toStdString();
+        EXPECT_TRUE(Sjis::UnkeptCharacters(c.stored).isEmpty()) << c.stored.toStdString();
     }
     EXPECT_TRUE(Sjis::UnkeptCharacters(QString()).isEmpty());
 }

@@ -276,7 +276,7 @@ TEST_F(ClipboardView, APastedTextWithCharactersShiftJisCannotHoldAsksFirst)
             EXPECT_EQ(m_messages.Count(), 0);
         }
         ASSERT_EQ(theApp.ObjectCount(), 1);
-        EXPECT_EQ(QByteArray(Rec(0).szText), Sjis::FromUnicode(c.text));
+        EXPECT_EQ(QByteArray(Rec(0).szText), Sjis::FromUnicode(c.stored));
     }
 }
 

@@ -394,7 +394,7 @@ TEST_F(InPlaceEdit, ACharacterShiftJisCannotHoldIsNamedBeforeThePressStoresIt)
             EXPECT_EQ(m_messages.Count(), 2);
         }
         EXPECT_EQ(m_view->m_pEdit, nullptr);
-        EXPECT_EQ(QByteArray(Rec(n).szText), Sjis::FromUnicode(c.text));
+        EXPECT_EQ(QByteArray(Rec(n).szText), Sjis::FromUnicode(c.stored));
         EXPECT_EQ(m_view->m_nUndoCount, undoBefore + 1);
     }
 }

@@ -293,7 +293,7 @@ TEST_F(TextDlgViewTest, ACharacterShiftJisCannotHoldIsNamedAndTheUserMayGoBack)
             } else {
                 EXPECT_EQ(m_messages.Count(), 0);
             }
-            EXPECT_EQ(QByteArray(Rec(i).szText), Sjis::FromUnicode(c.text));
+            EXPECT_EQ(QByteArray(Rec(i).szText), Sjis::FromUnicode(c.stored));
             EXPECT_EQ(m_view->m_nUndoCount, 1);
         }
     }
