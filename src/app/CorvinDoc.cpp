@@ -15,46 +15,90 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
-// A byte copy of from at to; an older file at to is replaced only by a complete copy.
-// Copies the file whole or not at all; on failure strError names the file that failed
-// and why.
+// The error number of the last call, or EIO for a call that failed without one.
+int LastError()
+{
+    return errno ? errno : EIO;
+}
+
+// A whole file's bytes from one descriptor to another; 0, or the cause as an errno value,
+// with bReading telling whose.
+int CopyDescriptor(int in, int out, bool& bReading)
+{
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        errno = 0;
+        const ssize_t got = read(in, buffer.data(), buffer.size());
+        if (got == 0)
+            return 0;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            bReading = true;
+            return LastError();
+        }
+        // A disk that fills takes part of a write without an error; the next one says why.
+        for (ssize_t done = 0; done < got;) {
+            errno = 0;
+            const ssize_t put = write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return LastError();
+            done += put;
+        }
+    }
+}
+
+// A byte copy of from at to, made whole or not at all; on failure strError names the
+// file that failed and why. The copy is written under a fresh name beside to, made by
+// this copy alone, and then renamed to to: what stands at to, a link someone placed there
+// among them, is replaced, never written through, so no file elsewhere is touched. The
+// copy is no more open to others than the file it copies.
 bool CopyWholeFile(const QString& from, const QString& to, QString& strError)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        strError = from + "\n" + in.errorString() + "\n";
+    const auto fail = [&strError](const QString& file, int error) {
+        strError = file + "\n" + SystemCause(error) + "\n";
         return false;
+    };
+    const int in = open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (in < 0 || fstat(in, &st) != 0) {
+        const int error = LastError();
+        if (in >= 0)
+            close(in);
+        return fail(from, error);
     }
-    // Unbuffered: a disk that fills fails the write that meets it, with its cause; through
-    // a buffer the last piece would fail only in commit(), which still keeps the cut file.
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        strError = to + "\n" + out.errorString() + "\n";
-        return false;
+    QString temp;
+    const int out = CreateTempFile(QFileInfo(to).absolutePath(), st.st_mode & 0666, temp);
+    if (out < 0) {
+        const int error = LastError();
+        close(in);
+        return fail(to, error);
     }
-    constexpr qint64 CHUNK = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(CHUNK);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            strError = from + "\n" + in.errorString() + "\n";
-            out.cancelWriting();
-            return false;
-        }
-        if (!WriteWhole(out, chunk)) {
-            strError = to + "\n" + out.errorString() + "\n";
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        strError = to + "\n" + out.errorString() + "\n";
-        return false;
-    }
-    return true;
+    bool bReading = false;
+    int error = CopyDescriptor(in, out, bReading);
+    close(in);
+    if (error == 0 && fsync(out) != 0)
+        error = LastError();
+    if (close(out) != 0 && error == 0)
+        error = LastError();
+    const QByteArray tempName = QFile::encodeName(temp);
+    if (error == 0 && rename(tempName.constData(), QFile::encodeName(to).constData()) != 0)
+        error = LastError();
+    if (error == 0)
+        return true;
+    unlink(tempName.constData());
+    return fail(bReading ? from : to, error);
 }
 
 // The system's words for the error number, as the detail line of a message.

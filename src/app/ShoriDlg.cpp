@@ -125,7 +125,7 @@ BOOL CShoriDlg::Compress()
     // cause (a full disk, a missing folder) is named in the editor's words, the system's
     // after them.
     const bool bDenied = error == EACCES || error == EPERM || error == EROFS;
-    const QString cause = error ? SystemCause(error) : WithDetail(QString::fromUtf8("ファイルを書き込めません"), library);
+    const QString cause = WriteFailureCause(error, library);
     ShowMessage(bDenied ? 30035 : 30018, m_pParent, path + "\n" + cause + "\n",
                 bDenied ? MB_ICONINFORMATION : MB_ICONERROR);
     return FALSE;

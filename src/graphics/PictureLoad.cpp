@@ -227,6 +227,19 @@ void GetPictureSizePixels(const Picture* pPicture, int& width, int& height)
     height = pPicture ? pPicture->Height() : 0;
 }
 
+bool IsUndecodedPicture(const Picture* pPicture)
+{
+    return pPicture && pPicture->Image().isNull();
+}
+
+bool TellUndecodedPicture(const Picture* pPicture, QWidget* pOwner)
+{
+    if (!IsUndecodedPicture(pPicture))
+        return false;
+    ShowMessage(30333, pOwner, QString(), MB_ICONERROR);
+    return true;
+}
+
 BOOL ReadBmpKeyColor(const QString& path, COLORREF& crKey)
 {
     crKey = kNone;

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <memory>
 
+class QWidget;
+
 using PicturePtr = std::shared_ptr<Picture>;
 
 // The editor's near-white and near-black: opaque pixels that must not vanish under a
@@ -46,6 +48,13 @@ PicturePtr LoadPictureFromFile(FILE* fp, long long nBytes);
 
 // The picture's size in pixels; 0 by 0 for no picture.
 void GetPictureSizePixels(const Picture* pPicture, int& width, int& height);
+
+// TRUE for a picture kept as its stream alone, one the editor could not decode: it has no
+// pixels to show, to take sizes or colours from, or to change.
+bool IsUndecodedPicture(const Picture* pPicture);
+// For such a picture, message 30333 (the picture cannot be shown, so the command is not
+// done) over pOwner and TRUE; FALSE for any other picture or none.
+bool TellUndecodedPicture(const Picture* pPicture, QWidget* pOwner);
 
 // The key of a 32-bit BMP: the colour of the first pixel (file order) whose alpha byte
 // is 0 or 237. crKey is -1 unless TRUE. A file that cannot be read or is no BMP gives

@@ -1,9 +1,11 @@
 #include "imaging/ExportFilters.h"
 
 #include "imaging/BmpEncode.h"
+#include "platform/Picture.h"
 
 #include <QFileInfo>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -93,4 +95,52 @@ QString WithFilterExtension(const QString& strPath, int nFilter)
     if (!filter || !QFileInfo(strPath).suffix().isEmpty())
         return strPath;
     return strPath + QLatin1Char('.') + QLatin1String(filter->extension);
+}
+
+namespace {
+
+bool IsRunLength(uint32_t nCompression)
+{
+    return nCompression == BMP_RLE8 || nCompression == BMP_RLE4;
+}
+
+// The BMP filter of the stream's header: its bit count (the 12-byte header of old files
+// has it at 24, the others at 28) and whether its pixels are run-length encoded.
+int BmpStreamFilter(const QByteArray& b)
+{
+    const auto at = [&b](int offset, int bytes) {
+        uint32_t v = 0;
+        for (int k = bytes - 1; k >= 0; --k)
+            v = v << 8 | static_cast<unsigned char>(b.at(offset + k));
+        return v;
+    };
+    if (b.size() < 26)
+        return 0;
+    const bool core = at(14, 4) == 12;
+    if (!core && b.size() < 34)
+        return 0;
+    const int bitCount = static_cast<int>(at(core ? 24 : 28, 2));
+    const bool runLength = !core && IsRunLength(at(30, 4));
+    for (int f = 1; f < FILTER_JPEG; ++f) {
+        int filterBits = 0;
+        int filterCompression = 0;
+        if (BmpFilterFormat(f, filterBits, filterCompression) && filterBits == bitCount
+            && IsRunLength(static_cast<uint32_t>(filterCompression)) == runLength)
+            return f;
+    }
+    return 0;
+}
+
+} // namespace
+
+int StreamExportFilter(const QByteArray& stream)
+{
+    switch (Picture::DetectFormat(stream)) {
+    case Picture::Format::Jpeg: return FILTER_JPEG;
+    case Picture::Format::Gif: return FILTER_GIF;
+    case Picture::Format::Png: return FILTER_PNG;
+    case Picture::Format::Tiff: return FILTER_TIFF;
+    case Picture::Format::Bmp: return BmpStreamFilter(stream);
+    default: return 0;
+    }
 }

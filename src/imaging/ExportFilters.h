@@ -2,6 +2,7 @@
 // (1..16), and the rules that turn a chosen type and file name into what is written.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ constexpr int EXPORT_FILTER_COUNT = 16;
 constexpr int FILTER_JPEG = 9;
 constexpr int FILTER_GIF = 10;
 constexpr int FILTER_PNG = 11;
+constexpr int FILTER_TIFF = 12;
 constexpr int FILTER_ALPHA_BMP = 13;
 constexpr int FILTER_ALPHA_GIF = 14;
 constexpr int FILTER_ALPHA_PNG = 15;
@@ -41,3 +43,9 @@ QString ExportFormatOfExtension(const QString& strExtension);
 
 // A bare name (no extension) gets the chosen filter's extension.
 QString WithFilterExtension(const QString& strPath, int nFilter);
+
+// The filter whose type a picture stream already is, so that the stream can be written
+// as it stands: a JPEG, GIF, PNG or TIFF stream by its format, a BMP stream by its bit
+// count and whether it is run-length encoded; 0 for a stream of no type the export
+// writes.
+int StreamExportFilter(const QByteArray& stream);

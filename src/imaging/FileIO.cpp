@@ -12,6 +12,7 @@
 #include "platform/Explorer.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/FileCause.h"
 #include "platform/Picture.h"
 #include "platform/WaitCursor.h"
 
@@ -19,6 +20,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSaveFile>
+
+#include <cerrno>
 
 std::function<bool(QWidget*, const SaveImageRequest&, SaveImageChoice&)> CFileIO::s_fnAskFile;
 std::function<int(QWidget*)> CFileIO::s_fnAskQuality;
@@ -26,6 +30,15 @@ std::function<int(QWidget*)> CFileIO::s_fnAskQuality;
 namespace {
 
 constexpr COLORREF WHITE = 0xFFFFFF;
+
+// Whether the job writes a file of the type the filter nOwn stands for: that filter, and
+// past the BMP types a name whose extension is that type's (the extension chooses the
+// writer there).
+bool WritesStreamType(const ImageExportJob& job, int nOwn)
+{
+    return job.nFilter == nOwn
+           && (nOwn < FILTER_JPEG || job.strFormat == QLatin1String(FindExportFilter(nOwn)->extension));
+}
 
 } // namespace
 
@@ -88,9 +101,15 @@ BOOL CFileIO::AskExportFile(const SaveImageRequest& request, ImageExportJob& job
         ShowMessage(30018, m_pOwner, job.strPath + QLatin1Char('\n'), MB_ICONERROR);
         return FALSE;
     }
+    if (request.nStreamFilter != 0 && !WritesStreamType(job, request.nStreamFilter)) {
+        // Nothing can be converted that cannot be decoded.
+        ShowMessage(30334, m_pOwner, QString::fromUtf8(FindExportFilter(request.nStreamFilter)->text) + QLatin1Char('\n'),
+                    MB_ICONERROR);
+        return FALSE;
+    }
     job.bTransparent = IsTransparentFilter(job.nFilter);
     job.nQuality = 100;
-    if (job.nFilter == FILTER_JPEG) {
+    if (job.nFilter == FILTER_JPEG && request.nStreamFilter == 0) {
         job.nQuality = s_fnAskQuality ? s_fnAskQuality(m_pOwner) : CAssukuDlg::AskQuality(m_pOwner);
         if (job.nQuality <= 0)
             return FALSE;
@@ -196,6 +215,8 @@ int CFileIO::SaveImageObject(int nIndex)
     const Picture* picture = o.nKind == OBJ_NODE ? Doc().GetPicture(o.pPicture) : nullptr;
     if (!picture)
         return 0;
+    if (IsUndecodedPicture(picture))
+        return SaveUndecodedPicture(picture->Stream());
     const bool keyed = o.crTransparent != CLR_NONE_VALUE;
     const SaveImageRequest request = keyed ? SaveImageRequest{QStringLiteral("png"), QString::fromUtf8("無題"), FILTER_ALPHA_PNG}
                                            : SaveImageRequest{QStringLiteral("jpeg"), QString::fromUtf8("無題"), FILTER_JPEG};
@@ -221,4 +242,42 @@ int CFileIO::SaveImageObject(int nIndex)
     if (gif && keyed)
         CGIFSub().SetTransparentIndex(job.strPath, o.crTransparent);
     return 1;
+}
+
+// The user's one way to have back a picture the editor cannot decode is its stream as it
+// is; it cannot be converted, so only its own type is written.
+int CFileIO::SaveUndecodedPicture(const QByteArray& stream)
+{
+    const int own = StreamExportFilter(stream);
+    if (own == 0) {
+        ShowMessage(30333, m_pOwner, QString(), MB_ICONERROR);
+        return 0;
+    }
+    SaveImageRequest request{QLatin1String(FindExportFilter(own)->extension), QString::fromUtf8("無題"), own};
+    request.nStreamFilter = own;
+    ImageExportJob job;
+    if (!AskExportFile(request, job) || !WriteStreamFile(job.strPath, stream))
+        return 0;
+    AskShowFolder(job.strPath);
+    return 1;
+}
+
+BOOL CFileIO::WriteStreamFile(const QString& strPath, const QByteArray& bytes)
+{
+    // Unbuffered: a disk that fills fails the write that meets it, with its cause.
+    QSaveFile file(strPath);
+    errno = 0;
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteWhole(file, bytes);
+    int error = errno;
+    if (!written) {
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        written = false;
+        error = errno;
+    }
+    if (written)
+        return TRUE;
+    ShowMessage(30018, m_pOwner, strPath + QLatin1Char('\n') + WriteFailureCause(error, file.errorString()) + QLatin1Char('\n'),
+                MB_ICONERROR);
+    return FALSE;
 }

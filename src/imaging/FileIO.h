@@ -24,6 +24,9 @@ struct SaveImageRequest {
     QString strDefaultExt;
     QString strDefaultName; // file name without a folder
     int nFilter = 9;        // 1..16
+    // A picture the editor could not decode, written as the stream it is: its own type
+    // (StreamExportFilter), the one type it can be saved as; 0 for a decoded picture.
+    int nStreamFilter = 0;
 };
 struct SaveImageChoice {
     QString strPath;
@@ -50,7 +53,8 @@ public:
     // The decorated text's picture file at strPicturePath, suggested as strDefaultName;
     // nothing without a main selection.
     int Save3DTextImage(const QString& strPicturePath, const QString& strDefaultName);
-    // The picture of image object nIndex (a node with a picture).
+    // The picture of image object nIndex (a node with a picture); one the editor could
+    // not decode is written as its stream, under its own type only.
     int SaveImageObject(int nIndex);
 
     // Filters 1..8: the bitmap through WriteBmpFile, then the success question.
@@ -67,7 +71,8 @@ public:
     // The save dialog, the quality dialog and the overwrite question; FALSE when the
     // export stops there. A bare name takes the chosen type's extension; "jpg" and "tif"
     // are written as JPEG and TIFF; another extension outside the BMP types gives message
-    // 30018.
+    // 30018. For a stream written as it is (nStreamFilter), another type than its own
+    // gives message 30334 naming its own, and no quality is asked.
     BOOL AskExportFile(const SaveImageRequest& request, ImageExportJob& job);
 
     // Replace the dialogs (tests); empty functions put the editor's dialogs back. The
@@ -80,6 +85,11 @@ private:
     bool RunSaveDialog(const SaveImageRequest& request, SaveImageChoice& choice);
     // Filters below 9 to the BMP writer, the others to the picture savers.
     int WriteExport(const QImage& bitmap, const ImageExportJob& job);
+    // A picture the editor could not decode: its stream written as it is, under its own
+    // type only (message 30333 when it has none the export writes).
+    int SaveUndecodedPicture(const QByteArray& stream);
+    // The bytes as the whole file at strPath; message 30018 with the cause when not.
+    BOOL WriteStreamFile(const QString& strPath, const QByteArray& bytes);
     // Message 30069; Yes shows the folder of the file.
     void AskShowFolder(const QString& strPath);
 

@@ -86,6 +86,10 @@ BOOL CGazouDlg::OnInitDialog()
         Hooks().fnHideManual();
     const int n = m_nObject;
     const Picture* pPicture = n >= 0 && n < Doc().ObjectCount() ? Doc().GetPicture(Doc().m_pObjects[n].pPicture) : nullptr;
+    if (TellUndecodedPicture(pPicture, parentWidget())) {
+        QDialog::reject();
+        return FALSE;
+    }
     m_work = RenderWorkImage(pPicture, m_crKey);
     if (m_work.IsNull()) {
         QDialog::reject();

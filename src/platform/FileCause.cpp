@@ -41,6 +41,11 @@ QString WithDetail(const QString& strCause, const QString& strDetail)
     return strDetail.isEmpty() ? strCause : strCause + " (" + strDetail + ")";
 }
 
+QString WriteFailureCause(int error, const QString& strLibrary)
+{
+    return error ? SystemCause(error) : WithDetail(QString::fromUtf8("ファイルを書き込めません"), strLibrary);
+}
+
 namespace {
 
 // The size in the largest unit it holds one of, rounded up or down.

@@ -13,6 +13,9 @@ QString SystemCause(int error);
 // A cause in the editor's words with the words of the system or a library after it, in
 // parentheses; the cause alone when there are none.
 QString WithDetail(const QString& strCause, const QString& strDetail);
+// The cause of a file that could not be written: the error number's (SystemCause) when
+// the system gave one, else "ファイルを書き込めません" with the library's words after it.
+QString WriteFailureCause(int error, const QString& strLibrary);
 // Sizes for a cause that sets a size against its limit, with their unit: whole megabytes,
 // or kilobytes or bytes below a megabyte or a kilobyte, so that a small limit does not
 // read as 0. The size is rounded up and the limit down, so that a size past its limit

@@ -1,4 +1,4 @@
-// The editor's string table: message texts 30001..30332 and the other numbered strings.
+// The editor's string table: message texts 30001..30334 and the other numbered strings.
 #pragma once
 
 // The text of a string-table entry (UTF-8), or nullptr when the entry does not exist.

@@ -239,7 +239,12 @@ QString GetWorkFolder(const QString& strSub)
     return folder;
 }
 
-QString MakeTempName(const QString& folder, bool bCreate, const QString& extension)
+namespace {
+
+// The loop of the two below: each name tried is offered to fnTake until it takes one;
+// fnTake answers 1 (taken), 0 (in use: try the next) or -1 (give up, errno says why).
+template <typename Take>
+QString FindTempName(const QString& folder, const QString& extension, Take&& fnTake)
 {
     if (folder.isEmpty())
         return QString();
@@ -248,22 +253,45 @@ QString MakeTempName(const QString& folder, bool bCreate, const QString& extensi
     for (int tries = 0; tries < TEMP_NAME_TRIES; ++tries) {
         const unsigned unique = s_next++ & 0xFFFF;
         const QString path = folder + '/' + QString::asprintf("TQZ%08X%04X.", pid, unique) + extension;
-        const QByteArray native = QFile::encodeName(path);
-        if (bCreate) {
-            const int fd = open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                close(fd);
-                return path;
-            }
-            if (errno != EEXIST)
-                return QString();
-        } else {
-            struct stat st {};
-            if (lstat(native.constData(), &st) != 0 && errno == ENOENT)
-                return path;
-        }
+        const int taken = fnTake(QFile::encodeName(path));
+        if (taken > 0)
+            return path;
+        if (taken < 0)
+            return QString();
     }
+    errno = EEXIST;
     return QString();
+}
+
+} // namespace
+
+QString MakeTempName(const QString& folder, bool bCreate, const QString& extension)
+{
+    if (bCreate) {
+        QString path;
+        const int fd = CreateTempFile(folder, 0600, path, extension);
+        if (fd >= 0)
+            close(fd);
+        return path;
+    }
+    return FindTempName(folder, extension, [](const QByteArray& native) {
+        struct stat st {};
+        return lstat(native.constData(), &st) != 0 && errno == ENOENT ? 1 : 0;
+    });
+}
+
+int CreateTempFile(const QString& folder, mode_t mode, QString& path, const QString& extension)
+{
+    int fd = -1;
+    path = FindTempName(folder, extension, [&fd, mode](const QByteArray& native) {
+        // O_EXCL makes the file here and now, never opens one that is there already, nor
+        // follows a link in the name's place, even one to nowhere.
+        fd = open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return 1;
+        return errno == EEXIST ? 0 : -1;
+    });
+    return fd;
 }
 
 QString GetTempDocName()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <sys/types.h>
 
 // The work folder, QDir::tempPath() + "/Tessaline-<uid>", created on demand; when that
 // cannot be used (no such private folder can be made, or a file cannot be written in it:
@@ -30,6 +31,14 @@ QString GetTempDocName();
 // process's alone; without, the name is one that does not exist. Empty when none can be
 // had.
 QString MakeTempName(const QString& folder, bool bCreate, const QString& extension = QStringLiteral("tmp"));
+
+// A new file of this process's own in folder, named as MakeTempName names them, made by
+// this call with the mode (less the process's umask) and open for reading and writing:
+// never a file that was there, nor the target of a link someone placed under the name.
+// The descriptor (closed by the caller), with the name in path; -1 with errno set and an
+// empty path when none can be made.
+int CreateTempFile(const QString& folder, mode_t mode, QString& path,
+                   const QString& extension = QStringLiteral("tmp"));
 
 // The clipboard exchange file: work folder + "/COPY.tmp". Empty when there is no work
 // folder, or when bMustExist is set and the file does not exist.

@@ -547,7 +547,7 @@ BOOL CNodeSub::DrawNode(QPainter* pDC, int i, BOOL bExport)
     } else {
         switch (shape) {
         case SHAPE_IMAGE:
-            drawn = DrawImageNode(pDC, i);
+            drawn = DrawImageNode(pDC, i, bExport);
             break;
         case SHAPE_ELLIPSE:
             drawn = DrawEllipseNode(pDC, i);

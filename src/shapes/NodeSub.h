@@ -96,7 +96,9 @@ public:
     BOOL MakeEllipseOutline(int i, const POINT aptQuad[4], POINT* aptOut);
     BOOL MakePolygonOutline(int i, const POINT aptQuad[4], POINT* aptOut);
     BOOL MakeStarOutline(int i, const POINT aptQuad[4], POINT* aptOut);
-    BOOL DrawImageNode(QPainter* pDC, int i);
+    // With bOutput 0 a picture the editor could not decode shows the node's frame.
+    BOOL DrawImageNode(QPainter* pDC, int i, BOOL bOutput);
+    BOOL DrawUndecodedImageNode(QPainter* pDC, int i, BOOL bOutput);
     BOOL DrawRectNode(QPainter* pDC, int i);
     BOOL DrawEllipseNode(QPainter* pDC, int i);
     // Polygons and stars.

@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kFullTurn = 6.283185307;
 constexpr COLORREF kNearWhiteKey = RGB(255, 247, 255);
+// The frame of a picture that cannot be shown: seen on white and on black alike.
+constexpr COLORREF kUndecodedFrame = RGB(128, 128, 128);
 
 // Radius and stretch of a polygon or star: the shorter half side is the radius, and the
 // figure is stretched along the longer side by the ratio of the two (a float ratio of
@@ -299,13 +301,33 @@ BOOL CNodeSub::DrawPolygonNode(QPainter* pDC, int i)
 
 // ---- Image -------------------------------------------------------------------------------
 
-BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i)
+// A picture the editor could not decode has no pixels to draw. On the screen the node's
+// frame stands in their place, so that the node can be seen, picked, moved and deleted;
+// an output (an export, a print) leaves the place empty. The node's own line and edge
+// patterns are drawn as over any picture.
+BOOL CNodeSub::DrawUndecodedImageNode(QPainter* pDC, int i, BOOL bOutput)
+{
+    const ObjectWork& w = Doc().m_pObjectWork[i];
+    POINT outline[5];
+    std::copy(w.ptOutline, w.ptOutline + 4, outline);
+    outline[4] = outline[0];
+    if (!bOutput)
+        DrawStyledLine(pDC, 4, outline, CLR_NONE_VALUE, kUndecodedFrame, LINE_SOLID, 0, 0, 1, 0, FALSE);
+    NodePainters painters(*this, pDC);
+    DrawFigureLine(pDC, i, outline, 4);
+    DrawEdgePatterns(painters, pDC, i);
+    return TRUE;
+}
+
+BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i, BOOL bOutput)
 {
     ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
     const Picture* picture = Doc().GetPicture(o.pPicture);
-    if (!picture || picture->Image().isNull())
+    if (!picture)
         return FALSE;
+    if (picture->Image().isNull())
+        return DrawUndecodedImageNode(pDC, i, bOutput);
 
     const RECT box = GetObjectRect(i, FALSE);
     const int boxW = box.right - box.left;

@@ -8,6 +8,7 @@
 #include "document/DisplaySwitches.h"
 #include "edit/ImageCommands.h"
 #include "edit/Selection.h"
+#include "graphics/PictureLoad.h"
 #include "platform/MessageBox.h"
 #include "view/ViewCommandIds.h"
 
@@ -27,9 +28,19 @@ bool CCorvinView::OnImageCommand(int nID)
     }
 }
 
+namespace {
+
+// The picture of the main selection; null without one.
+const Picture* MainPicture(const CDocTables& doc)
+{
+    return HasMainSelection(doc) ? doc.GetPicture(doc.m_pObjects[doc.m_docHeader.nMainSel].pPicture) : nullptr;
+}
+
+} // namespace
+
 void CCorvinView::ImageActualSize()
 {
-    if (!HasMainSelection(Doc()))
+    if (!HasMainSelection(Doc()) || TellUndecodedPicture(MainPicture(Doc()), this))
         return;
     PushUndo();
     const auto askGrow = [this] {

@@ -3,6 +3,7 @@
 #include "view/CorvinView.h"
 
 #include "edit/TransparentColor.h"
+#include "graphics/PictureLoad.h"
 #include "platform/MessageBox.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,7 @@ void CCorvinView::PickTransparentColor(POINT P)
 {
     int n = -1;
     COLORREF c = 0;
-    if (!PickImageColor(&n, &c, P.x, P.y))
+    if (!PickImageColor(&n, &c, P.x, P.y) || TellUndecodedPicture(Doc().GetPicture(Doc().m_pObjects[n].pPicture), this))
         return;
     const auto ask = [this] { return ShowMessage(30050, this, QString(), MB_YESNOCANCEL | MB_ICONQUESTION); };
     const auto busy = [](bool bBusy) {

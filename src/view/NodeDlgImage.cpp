@@ -68,7 +68,8 @@ void CNodeDlg::ShowKeyColor()
 
 void CNodeDlg::OnActualSize()
 {
-    if (!m_bHasPicture || m_nPictureWidth <= 0 || m_nPictureHeight <= 0)
+    if (!m_bHasPicture || TellUndecodedPicture(Doc().GetPicture(Node(m_nIndex).pPicture), this)
+        || m_nPictureWidth <= 0 || m_nPictureHeight <= 0)
         return;
     int w = 0;
     int h = 0;
@@ -96,7 +97,7 @@ void CNodeDlg::OnSameAspect()
 
 void CNodeDlg::OnFitToNode()
 {
-    if (!m_bHasPicture)
+    if (!m_bHasPicture || TellUndecodedPicture(Doc().GetPicture(Node(m_nIndex).pPicture), this))
         return;
     SaveUndoPicture(1018);
     const ObjectRecord& o = Node(m_nIndex);

@@ -301,6 +301,58 @@ TEST_F(DocumentFileTest, SavingOverAFileKeepsTheOldOneAsBackup)
     EXPECT_FALSE(QFileInfo::exists(TempPath("docs/nobackup(back).TQZ")));
 }
 
+// In a folder others may write to, someone else's link at the backup's name must not make
+// the save write the old document over the file the link points to, nor make a file where
+// a link to nowhere points: the link itself is replaced by a real backup.
+TEST_F(DocumentFileTest, ALinkPlacedAtTheBackupsNameIsReplacedNotWrittenThrough)
+{
+    ASSERT_TRUE(QDir().mkpath(TempPath("elsewhere")));
+    const QString path = TempPath("docs/logo.tqz");
+    const QString backup = TempPath("docs/logo(back).TQZ");
+    struct Case {
+        const char* target;
+        bool exists;
+    };
+    for (const Case c : {Case{"elsewhere/own.txt", true}, Case{"elsewhere/none.txt", false}}) {
+        SCOPED_TRACE(c.target);
+        const QString target = TempPath(c.target);
+        if (c.exists) {
+            ASSERT_TRUE(WriteFile(target, "the user's own file"));
+        }
+        FillDocument(1, 0, 0);
+        ASSERT_TRUE(m_doc.OnSaveDocument(path));
+        const QByteArray old = ReadFile(path);
+        QFile::remove(backup);
+        ASSERT_TRUE(QFile::link(target, backup));
+        FillDocument(2, 0, 0);
+        ASSERT_TRUE(m_doc.OnSaveDocument(path));
+
+        EXPECT_EQ(m_messages.Count(), 0);
+        if (c.exists) {
+            EXPECT_EQ(ReadFile(target), "the user's own file");
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        EXPECT_FALSE(QFileInfo(backup).isSymLink());
+        EXPECT_EQ(ReadFile(backup), old);
+        EXPECT_EQ(QDir(TempPath("docs")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"logo(back).TQZ", "logo.tqz"}));
+    }
+}
+
+// The backup is no more open to others than the document it copies.
+TEST_F(DocumentFileTest, TheBackupKeepsTheDocumentsPermissions)
+{
+    const QString path = TempPath("docs/private.tqz");
+    FillDocument(1, 0, 0);
+    ASSERT_TRUE(m_doc.OnSaveDocument(path));
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0600), 0);
+    ASSERT_TRUE(m_doc.OnSaveDocument(path));
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(TempPath("docs/private(back).TQZ")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST_F(DocumentFileTest, SavingOverAFileWhoseNameHasNoDotFailsWith30047)
 {
     ASSERT_TRUE(QDir().mkpath(TempPath("docs/v1.0")));
@@ -417,7 +469,7 @@ TEST_F(DocumentFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile)
         // The file that could not be written, and the system's cause.
         const QString written = c.backup ? TempPath("docs/logo(back).TQZ") : path;
         EXPECT_TRUE(m_messages.messages[0].detail.startsWith(written + "\n")) << m_messages.messages[0].detail.toStdString();
-        EXPECT_TRUE(m_messages.messages[0].detail.contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+        EXPECT_TRUE(m_messages.messages[0].detail.endsWith("\n" + SystemCause(EACCES) + "\n"))
             << m_messages.messages[0].detail.toStdString();
         EXPECT_EQ(ReadFile(path), old);
         EXPECT_TRUE(m_doc.IsModified());
@@ -504,7 +556,8 @@ private:
 } // namespace
 
 // The disk fills while the backup is written: the message names the backup and gives the
-// system's cause, and neither the old file nor a piece of a backup is left changed.
+// cause in the editor's words, the system's after them, as for the document itself; and
+// neither the old file nor a piece of a backup is left changed.
 TEST_F(DocumentFileTest, ABackupOnAFullDiskSaysTheDiskIsFull)
 {
     const QString folder = TempPath("disk");
@@ -523,7 +576,8 @@ TEST_F(DocumentFileTest, ABackupOnAFullDiskSaysTheDiskIsFull)
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30047);
     EXPECT_EQ(m_messages.messages[0].flags, MB_ICONERROR);
-    EXPECT_EQ(m_messages.messages[0].detail.toStdString(), (folder + "/logo(back).TQZ\n" + QString::fromLocal8Bit(std::strerror(ENOSPC)) + "\n").toStdString());
+    EXPECT_EQ(m_messages.messages[0].detail, folder + "/logo(back).TQZ\n" + SystemCause(ENOSPC) + "\n");
+    EXPECT_TRUE(m_messages.messages[0].detail.contains(QString::fromUtf8("ディスクに空きがありません")));
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.tqz"});
     EXPECT_TRUE(m_doc.IsModified());
