@@ -193,8 +193,9 @@ TEST_F(AllocationFailure, ChildCase)
     // The document shown before: one object, which every refusal leaves as it was.
     AddBlankNode(SHAPE_RECT, 100, 100, 20, 20);
     int result = -1;
-    if (which.startsWith("paste"))
+    if (which.startsWith("paste")) {
         ASSERT_TRUE(QFile::copy(folder + "/COPY.tmp", GetCopyTempPath(FALSE)));
+    }
     QByteArray picture;
     if (which == "picture") {
         QFile file(folder + "/picture.png");
