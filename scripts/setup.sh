@@ -20,6 +20,8 @@ PACKAGES=(
   # An animation's frames are sent to the X server straight.
   libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont fonts-noto-cjk
+  # The question before characters a document cannot keep are dropped shows them, emoji among them.
+  fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth shared-mime-info desktop-file-utils
   # The window tests drive the editor on their own X server with its pointer and keys.

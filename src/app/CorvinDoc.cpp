@@ -165,6 +165,11 @@ BOOL CCorvinDoc::OnOpenDocument(const QString& path)
         ShowMessage(30066, nullptr, QString(), MB_ICONERROR);
         return FALSE;
     }
+    // An empty file holds nothing to read: told so, not as a cabinet that cannot be read.
+    if (info.isFile() && info.size() == 0) {
+        ShowMessage(30045, nullptr, path + "\n" + EmptyFileCause() + "\n", MB_ICONERROR);
+        return FALSE;
+    }
     const int slash = path.lastIndexOf('/');
     if (slash < 0)
         return FALSE;

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QScopeGuard>
 #include <QSaveFile>
 
 #include <cstring>
@@ -34,18 +35,25 @@ const Picture* StoredPicture(const CDocTables& doc, const ObjectRecord& rec)
     return pic && !pic->Stream().isEmpty() ? pic : nullptr;
 }
 
-// The paste of a damaged file: message 30045 with the file and what is wrong with it.
-int RefuseDamaged(const QString& path, const QString& strCause)
+// What a refused paste names: the objects the user pasted, not the work file they came
+// through.
+QString PastedObjects()
 {
-    ShowMessage(30045, nullptr, path + "\n" + strCause + "\n", MB_ICONERROR);
+    return QString::fromUtf8("クリップボードのオブジェクト");
+}
+
+// The paste of a damaged file: message 30045 with what was pasted and what is wrong with it.
+int RefuseDamaged(const QString& shown, const QString& strCause)
+{
+    ShowMessage(30045, nullptr, shown + "\n" + strCause + "\n", MB_ICONERROR);
     return 0;
 }
 
-// The paste of a file larger than any the editor writes: message 30013 with the file and
-// the cause in numbers.
-int RefuseTooLarge(const QString& path, const QString& strCause)
+// The paste of a file larger than any the editor writes: message 30013 with what was
+// pasted and the cause in numbers.
+int RefuseTooLarge(const QString& shown, const QString& strCause)
 {
-    ShowMessage(30013, nullptr, path + "\n" + strCause + "\n", MB_ICONERROR);
+    ShowMessage(30013, nullptr, shown + "\n" + strCause + "\n", MB_ICONERROR);
     return 0;
 }
 
@@ -80,23 +88,23 @@ QString ReadFailureCause(const QFile& file)
 // The file's records, each with its fields bound, once its size is within what the editor
 // writes for them: the records and their picture streams (LargestPictureData). 0 and the
 // file's message when it is refused.
-int ReadRecords(QFile& file, const QString& path, std::vector<ObjectRecord>& records)
+int ReadRecords(QFile& file, const QString& shown, std::vector<ObjectRecord>& records)
 {
     uint32_t n = 0;
     if (file.size() < 4)
         return 0;
     if (!ReadCount(file, n))
-        return file.error() != QFileDevice::NoError ? RefuseDamaged(path, file.errorString()) : 0;
+        return file.error() != QFileDevice::NoError ? RefuseDamaged(shown, file.errorString()) : 0;
     if (n == 0)
         return 0;
     if (n > static_cast<uint32_t>(MAX_OBJECTS))
-        return RefuseDamaged(path, QString::fromUtf8("オブジェクトの数 %1 が上限 %2 を超えています").arg(n).arg(MAX_OBJECTS));
+        return RefuseDamaged(shown, QString::fromUtf8("オブジェクトの数 %1 が上限 %2 を超えています").arg(n).arg(MAX_OBJECTS));
     constexpr qint64 kRecord = sizeof(ObjectRecord);
     if (4 + qint64{n} * kRecord > file.size())
-        return RefuseDamaged(path, CutShortCause());
+        return RefuseDamaged(shown, CutShortCause());
     records.resize(n);
     if (!ReadExactly(file, reinterpret_cast<char*>(records.data()), qint64{n} * kRecord))
-        return RefuseDamaged(path, ReadFailureCause(file));
+        return RefuseDamaged(shown, ReadFailureCause(file));
     uint32_t pictures = 0;
     for (ObjectRecord& rec : records) {
         BoundRecordFields(rec);
@@ -104,7 +112,7 @@ int ReadRecords(QFile& file, const QString& path, std::vector<ObjectRecord>& rec
     }
     const uint64_t largest = 4 + uint64_t{n} * kRecord + LargestPictureData(pictures);
     if (static_cast<uint64_t>(file.size()) > largest) {
-        return RefuseTooLarge(path, QString::fromUtf8("データが %1 あり、貼り付けられるデータの上限 %2 を超えます")
+        return RefuseTooLarge(shown, QString::fromUtf8("データが %1 あり、貼り付けられるデータの上限 %2 を超えます")
                                         .arg(SizeAbove(file.size()))
                                         .arg(SizeWithin(static_cast<qint64>(largest))));
     }
@@ -114,24 +122,24 @@ int ReadRecords(QFile& file, const QString& path, std::vector<ObjectRecord>& rec
 // The next picture stream of the file, read only once its length is within what is left
 // of the file and what one stream of the editor takes. False and the file's message when
 // it is refused.
-bool ReadStream(QFile& file, const QString& path, QByteArray& stream)
+bool ReadStream(QFile& file, const QString& shown, QByteArray& stream)
 {
     uint32_t length = 0;
     if (!ReadCount(file, length)) {
-        RefuseDamaged(path, ReadFailureCause(file));
+        RefuseDamaged(shown, ReadFailureCause(file));
         return false;
     }
     if (qint64{length} > file.size() - file.pos()) {
-        RefuseDamaged(path, CutShortCause());
+        RefuseDamaged(shown, CutShortCause());
         return false;
     }
     if (qint64{length} > LARGEST_PICTURE_STREAM) {
-        RefuseTooLarge(path, StreamTooLongCause(length));
+        RefuseTooLarge(shown, StreamTooLongCause(length));
         return false;
     }
     stream.resize(static_cast<qsizetype>(length));
     if (!ReadExactly(file, stream.data(), length)) {
-        RefuseDamaged(path, ReadFailureCause(file));
+        RefuseDamaged(shown, ReadFailureCause(file));
         return false;
     }
     return true;
@@ -179,38 +187,35 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
         return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return RefuseDamaged(path, file.errorString());
+        return RefuseDamaged(PastedObjects(), file.errorString());
     std::vector<ObjectRecord> records;
-    const int count = ReadRecords(file, path, records);
+    const int count = ReadRecords(file, PastedObjects(), records);
     if (count == 0 || !CanAddObjects(count))
         return 0;
 
+    // The pasted pictures join the document's; a refusal lets go of those taken so far,
+    // memory the paste cannot have included.
     std::vector<uint32_t> loaded;
-    const auto release = [&] {
+    auto release = qScopeGuard([&] {
         for (uint32_t h : loaded)
             doc.m_pictures.Release(h);
-    };
-    // The pasted pictures join the document's.
+    });
     PictureBudget budget(DocumentPictureBytes(doc));
     for (ObjectRecord& rec : records) {
         if (rec.pPicture == 0)
             continue;
         rec.pPicture = 0;
         QByteArray stream;
-        if (!ReadStream(file, path, stream)) {
-            release();
+        if (!ReadStream(file, PastedObjects(), stream))
             return 0;
-        }
         if (!budget.TakeClaimed(stream)) {
-            release();
-            ShowPictureBudgetRefusal(path, budget);
+            ShowPictureBudgetRefusal(PastedObjects(), budget);
             return 0;
         }
         // A picture that cannot be decoded keeps its stream, as a document read keeps it.
         auto pic = Picture::FromStream(stream, &budget.Claim());
         if (!budget.Settle(pic.get())) {
-            release();
-            ShowPictureBudgetRefusal(path, budget);
+            ShowPictureBudgetRefusal(PastedObjects(), budget);
             return 0;
         }
         if (!pic && !stream.isEmpty())
@@ -220,6 +225,7 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
             loaded.push_back(rec.pPicture);
         }
     }
+    release.dismiss();
 
     const int k0 = doc.ObjectCount();
     std::memcpy(static_cast<void*>(doc.m_pObjects + k0), records.data(), sizeof(ObjectRecord) * records.size());
@@ -237,7 +243,7 @@ int ReadObjectFile(CDocTables& doc)
     try {
         return ReadObjectFileFrom(doc, path);
     } catch (const std::bad_alloc&) {
-        ShowMessage(30001, nullptr, path + "\n", MB_ICONERROR);
+        ShowMessage(30001, nullptr, PastedObjects() + "\n", MB_ICONERROR);
         return 0;
     }
 }

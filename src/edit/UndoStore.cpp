@@ -118,31 +118,31 @@ QString FailedFileDetail(const QString& strTried)
 }
 
 // A snapshot is the editor's own work file, not a document of the user: a refused one is
-// told as the step that could not be made, with its file and why. nID: 30045 (it cannot
-// be read), 30013 (its pictures are over the budget) or 30001 (memory for it could not be
-// had).
-void ShowSnapshotRefusal(BOOL bUndo, const QString& path, int nID, const QString& strCause)
+// told as the edit that could not be undone or redone, and why, never by its file. nID:
+// 30045 (it cannot be read), 30013 (its pictures are over the budget) or 30001 (memory for
+// it could not be had).
+void ShowSnapshotRefusal(BOOL bUndo, int nID, const QString& strCause)
 {
-    const QString step = QString::fromUtf8(bUndo ? "アンドゥできませんでした" : "リドゥできませんでした");
-    ShowMessage(nID, nullptr, step + "\n" + QString::fromUtf8("作業ファイル: ") + path + "\n" + strCause + "\n",
-                MB_ICONERROR);
+    const QString step =
+        QString::fromUtf8(bUndo ? "直前の編集をアンドゥできませんでした" : "アンドゥした編集をリドゥできませんでした");
+    ShowMessage(nID, nullptr, step + "\n" + (strCause.isEmpty() ? QString() : strCause + "\n"), MB_ICONERROR);
 }
 
 // The document reader's refusal of a snapshot, in the snapshot's words.
-void ShowSnapshotDataRefusal(BOOL bUndo, const QString& path, const DataRefusal& refusal)
+void ShowSnapshotDataRefusal(BOOL bUndo, const DataRefusal& refusal)
 {
-    const QString damaged = QString::fromUtf8("作業ファイルが壊れています");
+    const QString damaged = QString::fromUtf8("編集の記録が壊れています");
     switch (refusal.kind) {
     case DataRefusal::CutShort:
-        ShowSnapshotRefusal(bUndo, path, 30045, damaged + QString::fromUtf8("（途中で終わっています）"));
+        ShowSnapshotRefusal(bUndo, 30045, damaged + QString::fromUtf8("（途中で終わっています）"));
         break;
     case DataRefusal::ReadError:
-        ShowSnapshotRefusal(bUndo, path, 30045,
-                            QString::fromUtf8("作業ファイルを読めません: ") + SystemCause(refusal.nError));
+        ShowSnapshotRefusal(bUndo, 30045,
+                            QString::fromUtf8("編集の記録を読めません: ") + SystemCause(refusal.nError));
         break;
-    case DataRefusal::Damaged: ShowSnapshotRefusal(bUndo, path, 30045, damaged); break;
-    case DataRefusal::OverBudget: ShowSnapshotRefusal(bUndo, path, 30013, refusal.strCause); break;
-    case DataRefusal::OutOfMemory: ShowSnapshotRefusal(bUndo, path, 30001, QString()); break;
+    case DataRefusal::Damaged: ShowSnapshotRefusal(bUndo, 30045, damaged); break;
+    case DataRefusal::OverBudget: ShowSnapshotRefusal(bUndo, 30013, refusal.strCause); break;
+    case DataRefusal::OutOfMemory: ShowSnapshotRefusal(bUndo, 30001, QString()); break;
     }
 }
 
@@ -198,7 +198,7 @@ BOOL ReadSnapshotFile(CDocTables& doc, const QString& path, BOOL bUndo)
         error = EISDIR;
     }
     if (!fp) {
-        ShowSnapshotRefusal(bUndo, path, 30045, QString::fromUtf8("作業ファイルを開けません: ") + SystemCause(error));
+        ShowSnapshotRefusal(bUndo, 30045, QString::fromUtf8("編集の記録を開けません: ") + SystemCause(error));
         return FALSE;
     }
     const auto held = HeldPictures().find(path);
@@ -206,13 +206,13 @@ BOOL ReadSnapshotFile(CDocTables& doc, const QString& path, BOOL bUndo)
     PictureBudget budget;
     if (!TakePictures(pictures, budget)) {
         std::fclose(fp);
-        ShowSnapshotDataRefusal(bUndo, path, DataRefusal{DataRefusal::OverBudget, 0, PictureBudgetCause(budget)});
+        ShowSnapshotDataRefusal(bUndo, DataRefusal{DataRefusal::OverBudget, 0, PictureBudgetCause(budget)});
         return FALSE;
     }
     // The reader replaces the tables only once it has read everything; then the records
     // are given their pictures back.
     const BOOL read = ReadDocumentData(doc, fp, SNAPSHOT_LAYOUT_64, QString(), [&](const DataRefusal& refusal) {
-        ShowSnapshotDataRefusal(bUndo, path, refusal);
+        ShowSnapshotDataRefusal(bUndo, refusal);
     });
     std::fclose(fp);
     if (read) {

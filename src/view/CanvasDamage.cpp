@@ -527,7 +527,7 @@ std::optional<std::vector<QRect>> CanvasDamage::Damage()
             return std::nullopt;
         // The text is drawn where it went last time, moved with the figure; the end of the
         // paint checks that it went nowhere else.
-        const std::optional<QRect> figureBefore = i < kept ? m_figureReach[i] : std::nullopt;
+        const QRect* figureBefore = i < kept && m_figureReach[i] ? &*m_figureReach[i] : nullptr;
         if (text && !text->isEmpty() && figureBefore)
             *now |= text->translated(figure->center() - figureBefore->center());
         // Where it was and where it is are parts of their own: an object moved far

@@ -233,9 +233,9 @@ public:
     // refused (the table is full).
     BOOL AddObject(const NewObject& obj, BOOL bSelect);
     // The image file as a new image node at m_ptInsert (then reset) or in the middle of
-    // the view; the message of LoadImageOrTell when it cannot be loaded. format: its
-    // type or extension.
-    BOOL InsertImageFile(const QString& path, const QString& format);
+    // the view; the message of LoadImageOrTell when it cannot be loaded (naming strShown,
+    // else the path). format: its type or extension.
+    BOOL InsertImageFile(const QString& path, const QString& format, const QString& strShown = QString());
     // Nothing selected any more, the view redrawn (nothing happens without a main
     // selection); signals selectionCleared.
     void ClearSelection();
@@ -634,7 +634,8 @@ public:
     // The link downloaded into a file of this process in the work folder, ending in "." +
     // its type (set from what came); message 30076 and empty on failure.
     QString DownloadUrlToTemp(const QByteArray& url, QString& type);
-    // A dropped bitmap saved as "tmp.jpeg" in the work folder and inserted.
+    // A dropped bitmap saved as "tmp.jpeg" in the work folder and inserted; a refusal
+    // names the dropped picture, not that file.
     BOOL InsertDroppedBitmap(const QImage& image);
     // The picture of an image file of type or extension format, with its size and key;
     // null after its message (the wait cursor ended first), which names strShown (the

@@ -208,7 +208,7 @@ BOOL CCorvinView::InsertDroppedBitmap(const QImage& image)
     const BOOL inserted =
         !opaque.isNull()
         && SaveBitmapAsImage(path, opaque, opaque.width(), opaque.height(), QStringLiteral("jpeg"), 100, FALSE)
-        && InsertImageFile(path, QStringLiteral("jpeg"));
+        && InsertImageFile(path, QStringLiteral("jpeg"), QString::fromUtf8("ドロップされた画像"));
     QFile::remove(path);
     return inserted;
 }

@@ -83,12 +83,12 @@ BOOL CCorvinView::InsertWithImageTool(int x1, int y1, int x2, int y2)
     return InsertImageFile(path, format.isEmpty() ? QFileInfo(path).suffix() : format);
 }
 
-BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format)
+BOOL CCorvinView::InsertImageFile(const QString& path, const QString& format, const QString& strShown)
 {
     WaitCursor wait;
     int w = 0, h = 0;
     COLORREF crKey = CLR_NONE_VALUE;
-    const PicturePtr pPicture = LoadImageOrTell(wait, path, format, w, h, crKey);
+    const PicturePtr pPicture = LoadImageOrTell(wait, path, format, w, h, crKey, strShown);
     if (!pPicture) {
         m_ptInsert = {0, 0}; // as when no file is chosen: a later paste lands where it would
         return FALSE;

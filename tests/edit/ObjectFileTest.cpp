@@ -208,7 +208,7 @@ TEST_F(ObjectFile, APastePastThePictureBudgetIsRefusedWithItsCause)
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30013);
     EXPECT_EQ(m_messages.messages[0].detail,
-              GetCopyTempPath(TRUE) + QString::fromUtf8("\n画像を展開すると %1 になり、1 つの文書の上限 %2 を超えます\n")
+              QString::fromUtf8("クリップボードのオブジェクト\n画像を展開すると %1 になり、1 つの文書の上限 %2 を超えます\n")
                                           .arg(SizeAbove(2 * picture))
                                           .arg(SizeWithin(2 * picture - 1)));
     PictureBudget::s_nLimit = 2 * picture;
@@ -249,11 +249,11 @@ TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)
         EXPECT_EQ(theApp.ObjectCount(), 2);
         EXPECT_EQ(theApp.m_pictures.Count(), nPictures);
         if (c.cause) {
-            // The message names the file and what is wrong with it.
+            // The message names what was pasted and what is wrong with it.
             ASSERT_EQ(m_messages.Count(), 1);
             EXPECT_EQ(m_messages.messages[0].id, 30045);
             EXPECT_EQ(m_messages.messages[0].detail,
-                      GetCopyTempPath(TRUE) + "\n" + QString::fromUtf8(c.cause) + "\n");
+                      QString::fromUtf8("クリップボードのオブジェクト\n") + QString::fromUtf8(c.cause) + "\n");
         } else {
             EXPECT_EQ(m_messages.Count(), 0);
         }
@@ -314,7 +314,8 @@ TEST_F(ObjectFile, AFileIsHeldToItsRecordsAndThePictureBudget)
         }
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, 30013);
-        EXPECT_EQ(m_messages.messages[0].detail, GetCopyTempPath(TRUE) + "\n" + QString::fromUtf8(k.cause) + "\n");
+        EXPECT_EQ(m_messages.messages[0].detail,
+                  QString::fromUtf8("クリップボードのオブジェクト\n") + QString::fromUtf8(k.cause) + "\n");
     }
 }
 

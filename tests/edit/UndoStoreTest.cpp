@@ -393,10 +393,11 @@ TEST_F(UndoStoreTest, CountsNeverExceedNineAndEveryFileBelongsToAnEntry)
     EXPECT_TRUE(SnapshotFiles().isEmpty());
 }
 
-// The detail of a refused snapshot: the step, the work file and the cause.
-QString RefusalDetail(const char* step, const QString& path, const QString& cause)
+// The detail of a refused snapshot: the edit that could not be undone or redone, and the
+// cause; never the work file.
+QString RefusalDetail(const char* step, const QString& cause)
 {
-    return QString::fromUtf8(step) + "\n" + QString::fromUtf8("作業ファイル: ") + path + "\n" + cause + "\n";
+    return QString::fromUtf8(step) + "\n" + cause + "\n";
 }
 
 TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
@@ -413,8 +414,8 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
         f.write(bytes);
     };
     const auto cutAfter = [](const QString& path, qint64 size) { ASSERT_TRUE(QFile::resize(path, size)); };
-    const QString cannotOpen = QString::fromUtf8("作業ファイルを開けません: ");
-    const QString damaged = QString::fromUtf8("作業ファイルが壊れています");
+    const QString cannotOpen = QString::fromUtf8("編集の記録を開けません: ");
+    const QString damaged = QString::fromUtf8("編集の記録が壊れています");
     const QString cut = damaged + QString::fromUtf8("（途中で終わっています）");
     // The budget of the test below the snapshot's one picture of 8 x 6 pixels.
     struct BudgetGuard {
@@ -461,7 +462,7 @@ TEST_F(UndoStoreTest, AnUnusableSnapshotKeepsTheDocumentAndDropsItsEntry)
         ExpectListsOwnTheirFiles();
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, c.nMessage);
-        EXPECT_EQ(m_messages.messages[0].detail, RefusalDetail("アンドゥできませんでした", path, c.cause))
+        EXPECT_EQ(m_messages.messages[0].detail, RefusalDetail("直前の編集をアンドゥできませんでした", c.cause))
             << m_messages.messages[0].detail.toStdString();
     }
 }
@@ -486,7 +487,7 @@ TEST_F(UndoStoreTest, AnUnusableRedoSnapshotIsToldAsARedoStep)
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30045);
     EXPECT_EQ(m_messages.messages[0].detail,
-              RefusalDetail("リドゥできませんでした", redo, QString::fromUtf8("作業ファイルが壊れています（途中で終わっています）")));
+              RefusalDetail("アンドゥした編集をリドゥできませんでした", QString::fromUtf8("編集の記録が壊れています（途中で終わっています）")));
     EXPECT_EQ(Undo(), UndoStep::Restored);
     EXPECT_EQ(Rec(m_node).xCenter, 300);
 }

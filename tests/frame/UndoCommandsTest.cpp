@@ -127,13 +127,13 @@ TEST_F(UndoCommandsTest, CtrlZOnAnUnusableSnapshotTellsWhyAndKeepsTheDocument)
     };
     const Case cases[] = {
         {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); },
-         QString::fromUtf8("作業ファイルを開けません: ") + SystemCause(ENOENT)},
+         QString::fromUtf8("編集の記録を開けません: ") + SystemCause(ENOENT)},
         {"damaged", [](const QString& path) {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write("TQZ but nothing after it");
          },
-         QString::fromUtf8("作業ファイルが壊れています")},
+         QString::fromUtf8("編集の記録が壊れています")},
     };
     ASSERT_NO_FATAL_FAILURE(StartEditor());
     m_messages.answer = IDNO; // the changes of the case before are dropped
@@ -159,8 +159,7 @@ TEST_F(UndoCommandsTest, CtrlZOnAnUnusableSnapshotTellsWhyAndKeepsTheDocument)
         Key(Qt::Key_Z);
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, 30045);
-        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("アンドゥできませんでした\n作業ファイル: ") + path + "\n"
-                                                     + c.cause + "\n");
+        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("直前の編集をアンドゥできませんでした\n") + c.cause + "\n");
         EXPECT_EQ(theApp.m_pObjects[0].xCenter, 300);
         EXPECT_EQ(theApp.m_docHeader.nMainSel, 0);
         EXPECT_TRUE(theApp.m_pObjectWork[0].bSelected);

@@ -24,6 +24,7 @@ TEST(WaitCursorPause, PausesInARowAddUpUnderOneCursor)
     ShowWaitCursorFor(100);
     EXPECT_TRUE(WaitCursorShown());
     EXPECT_TRUE(WaitCursorPauseActive());
+    EXPECT_EQ(WaitCursorPauseMs(), 400);
     // Timers and posted events run during the pause.
     bool bRan = false;
     QTimer::singleShot(10, [&] { bRan = true; });
@@ -32,6 +33,7 @@ TEST(WaitCursorPause, PausesInARowAddUpUnderOneCursor)
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::overrideCursor() == nullptr, 5000);
     EXPECT_GE(clock.elapsed(), 400);
     EXPECT_FALSE(WaitCursorPauseActive());
+    EXPECT_EQ(WaitCursorPauseMs(), 0);
 }
 
 TEST(WaitCursorPause, APauseInsideAWorkingWaitCursorLeavesThatOne)

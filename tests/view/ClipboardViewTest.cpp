@@ -387,12 +387,14 @@ TEST_F(ClipboardView, CopyAndCutKeepTheWaitCursorForTheClipboardPauseAndTheirOwn
         const QCursor* cursor = QGuiApplication::overrideCursor();
         ASSERT_NE(cursor, nullptr);
         EXPECT_EQ(cursor->shape(), Qt::WaitCursor);
+        // The clipboard text's 300 ms, then the copy's own 100 ms: held that long, no
+        // shorter and no longer.
+        EXPECT_EQ(WaitCursorPauseMs(), 400);
         EXPECT_EQ(Data()->text(), QStringLiteral("[OBJ]"));
         EXPECT_EQ(theApp.ObjectCount(), c.nObjectsAfter);
         // The window is drawn again while the cursor waits (the cut's deletion shows).
         m_view->viewport()->update();
         QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 5000);
-        // The clipboard text's 300 ms, then the copy's own 100 ms.
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::overrideCursor() == nullptr, 5000);
         EXPECT_GE(clock.elapsed(), 400);
     }

@@ -3,6 +3,13 @@
 // white: a flare is keyed on white when it is inserted, and a white pixel would become a
 // hole in the middle of the light.
 //
+// An inserted flare is blended with what lies under it by its darkness: black lets all of
+// it through, and any pixel a little above black already covers about a third of it.
+// The light therefore ends where it is still faint, inside the picture, and its last
+// levels above black are spread as a pattern of dots, so that on a light or coloured
+// ground the glow fades out instead of ending at a rim; the fainter parts are lifted, so
+// that what a flare covers there is mostly its own light colour, not a dull grey.
+//
 //   make_flares OUT.png
 #include <QGuiApplication>
 #include <QImage>
@@ -29,6 +36,16 @@ constexpr Rgb TINTS[COLUMNS] = {
     {0.70, 0.40, 1.00}, {0.35, 0.55, 1.00}, {0.30, 0.95, 1.00}, {0.45, 1.00, 0.45},
 };
 
+// A weight that falls from 1 at the centre to 0 at radius edge (in half sides) with no
+// step: light stops inside the picture, not at its border.
+double Window(double r, double edge)
+{
+    if (r >= edge)
+        return 0.0;
+    const double q = 1.0 - (r / edge) * (r / edge);
+    return q * q;
+}
+
 // The light at (dx, dy) from the centre, 0 up to about 1.5, for the three families: a
 // glow with star rays, a glow inside a halo ring, a sparkle cross with ghost circles.
 double Light(int family, int nRays, double dx, double dy)
@@ -36,11 +53,12 @@ double Light(int family, int nRays, double dx, double dy)
     const double r = std::hypot(dx, dy) / (SIDE / 2.0);
     const double a = std::atan2(dy, dx);
     const double core = std::exp(-r * r * 18.0);
-    const double glow = std::exp(-r * r * 4.0) * 0.55;
-    const double fade = std::max(0.0, 1.0 - r);
+    const double glow = std::exp(-r * r * 12.0) * 0.55;
+    // Rays and cross arms taper to nothing before the border.
+    const double taper = Window(r, 0.97) * Window(r, 0.97);
     switch (family) {
     case 0: {
-        const double rays = std::pow(std::abs(std::cos(a * nRays / 2.0)), 24.0) * fade * 0.9;
+        const double rays = std::pow(std::abs(std::cos(a * nRays / 2.0)), 60.0) * taper * 0.9;
         return core + glow + rays;
     }
     case 1: {
@@ -49,8 +67,8 @@ double Light(int family, int nRays, double dx, double dy)
         return core + glow * 0.8 + ring;
     }
     default: {
-        const double cross = (std::exp(-std::abs(dy) / 1.6) + std::exp(-std::abs(dx) / 1.6)) * fade * 0.8;
-        const double diag = std::pow(std::abs(std::sin(2.0 * a)), 60.0) * fade * fade * 0.5;
+        const double cross = (std::exp(-std::abs(dy) / 1.2) + std::exp(-std::abs(dx) / 1.2)) * taper * 0.8;
+        const double diag = std::pow(std::abs(std::sin(2.0 * a)), 60.0) * taper * 0.5;
         double ghosts = 0.0;
         for (int k = 1; k <= 3; ++k) {
             const double gx = dx / (SIDE / 2.0) - 0.18 * k, gy = dy / (SIDE / 2.0) - 0.18 * k;
@@ -59,6 +77,24 @@ double Light(int family, int nRays, double dx, double dy)
         return core + glow * 0.6 + cross + diag + ghosts;
     }
     }
+}
+
+// Light below this is none: on black it would barely show, on a light ground it would
+// only grey it.
+constexpr double FAINTEST = 24.0 / 255.0;
+// The last levels above black, given as dots of this level whose share follows the light.
+constexpr double DOT_LEVEL = 6.0 / 255.0;
+// Under 1, the fainter light is lifted towards its colour.
+constexpr double LIFT = 0.6;
+
+// The 4 x 4 ordered pattern the dots follow, as thresholds in sixteenths.
+constexpr int PATTERN[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+double Shaped(double v)
+{
+    if (v >= 1.0)
+        return v;
+    return std::pow(std::max(0.0, v - FAINTEST) / (1.0 - FAINTEST), LIFT);
 }
 
 int Channel(double v)
@@ -76,12 +112,20 @@ void DrawFlare(QImage& atlas, int n)
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             const double dx = x - SIDE / 2, dy = y - SIDE / 2;
-            const double v = Light(family, nRays, dx, dy);
+            const double v = Shaped(Light(family, nRays, dx, dy));
             // The core bleaches towards white, the outskirts keep the tint.
             const double white = std::min(1.0, v * v * 0.8);
-            const double r = v * (tint.r + (1.0 - tint.r) * white);
-            const double g = v * (tint.g + (1.0 - tint.g) * white);
-            const double b = v * (tint.b + (1.0 - tint.b) * white);
+            double r = v * (tint.r + (1.0 - tint.r) * white);
+            double g = v * (tint.g + (1.0 - tint.g) * white);
+            double b = v * (tint.b + (1.0 - tint.b) * white);
+            const double top = std::max({r, g, b});
+            if (top > 0.0 && top < DOT_LEVEL) {
+                const double threshold = (PATTERN[y % 4][x % 4] + 0.5) / 16.0;
+                const double scale = top / DOT_LEVEL > threshold ? DOT_LEVEL / top : 0.0;
+                r *= scale;
+                g *= scale;
+                b *= scale;
+            }
             atlas.setPixel(x0 + x, y0 + y, qRgb(Channel(r), Channel(g), Channel(b)));
         }
     }
