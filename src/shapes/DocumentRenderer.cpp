@@ -401,7 +401,7 @@ std::optional<QRect> ImageArea(QPainter* pDC)
 bool FigureShows(int i, const std::optional<QRect>& area, const RenderOptions& options, const NodeViewState& paint)
 {
     if (!area || Doc().m_pObjectWork[i].bSelected || i == paint.nEditIndex || i == paint.anAttachObject[0]
-        || i == paint.anAttachObject[1])
+        || i == paint.anAttachObject[1] || !FigureLeftOutAlike(i))
         return true;
     std::optional<QRect> reach;
     if (!options.fnKnownReach || !options.fnKnownReach(i, reach)) {

@@ -80,7 +80,10 @@ bool DrawsNoRandomColour(const ObjectRecord& o)
     // A node's second fill is its ornament's, and the sides' fills are their patterns':
     // each is read only while that is drawn (a node as the editor inserts it has random
     // colours in them, and neither). A decorated text fills its letters with the second.
-    if ((IsRandomFill(o.fillFace) && !TakesRandomFaceFromItsId(o)) || (o.nKind == OBJ_TEXT && IsRandomFill(o.fillPattern)))
+    // A picture has no face: its shadow is cast as a solid one whatever the face's kind (a
+    // picture the editor inserts or pastes has a random face all the same).
+    const bool face = !(o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE);
+    if ((face && IsRandomFill(o.fillFace) && !TakesRandomFaceFromItsId(o)) || (o.nKind == OBJ_TEXT && IsRandomFill(o.fillPattern)))
         return false;
     return std::none_of(std::begin(o.aEdge), std::end(o.aEdge), [](const EdgeRecord& e) { return e.bPattern; });
 }
@@ -158,11 +161,17 @@ bool IsPlainArc(const ObjectRecord& o)
     return o.nKind == OBJ_ARC && IsPlainArcKind(o.nArcKind);
 }
 
-// A picture drawn over its box (turned with it), opaque or keyed: a translucent one
-// blends with what lies under it.
+// A picture drawn over its box (turned with it), opaque, keyed on any colour, or
+// translucent (blended pixel by pixel with what lies under it).
+bool IsPictureNode(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE;
+}
+
+// ... opaque or keyed: a translucent one takes its pixels from what lies under it.
 bool IsOpaquePicture(const ObjectRecord& o)
 {
-    return o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE && o.nTranslucency < 1;
+    return IsPictureNode(o) && o.nTranslucency < 1;
 }
 
 // A plus object drawn once over the box from its own template, whose blocks take no
@@ -194,7 +203,7 @@ bool IsUnblurredDecoText(const ObjectRecord& o)
 // A figure whose drawing is known through and through (see the header).
 bool IsKnownFigure(const ObjectRecord& o)
 {
-    return (IsPlainNode(o) || IsPlainArc(o) || IsOpaquePicture(o) || IsSinglePlusNode(o) || IsUnblurredDecoText(o))
+    return (IsPlainNode(o) || IsPlainArc(o) || IsPictureNode(o) || IsSinglePlusNode(o) || IsUnblurredDecoText(o))
            && DrawsNoRandomColour(o);
 }
 
@@ -264,8 +273,8 @@ bool DrawsAlikeWhereUncut(int i)
 
 namespace {
 
-// The bound of the outline points (of an arc, its path and box) widened by the margin.
-std::optional<QRect> OutlineReach(int i, int64_t margin)
+// The bound of the outline points (of an arc, its path and box), zoomed canvas pixels.
+std::optional<QRect> OutlineBound(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
@@ -301,6 +310,16 @@ std::optional<QRect> OutlineReach(int i, int64_t margin)
     }
     if (bound.isEmpty())
         return std::nullopt;
+    return bound;
+}
+
+// The bound of the outline points widened by the margin (canvas pixels).
+std::optional<QRect> OutlineReach(int i, int64_t margin)
+{
+    const std::optional<QRect> outline = OutlineBound(i);
+    if (!outline)
+        return std::nullopt;
+    const QRect bound = *outline;
     // Zoomed, rounded up, and a few pixels more for the rounding of the drawing itself.
     const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
     const double wide = std::ceil(static_cast<double>(margin) * zoom) + 8;
@@ -327,8 +346,9 @@ std::optional<QRect> DecoTextReach(const ObjectRecord& o, int margin)
     const double h = 2.0 * o.nHalfHeight * z;
     const double radius = std::sqrt(w * w + h * h) / 2;
     double grow = radius + std::ceil(static_cast<double>(margin) * zoom) + 8;
+    // A blurred shadow spreads by its range as well.
     if (o.crShadow != CLR_NONE_VALUE)
-        grow += radius / 2;
+        grow += radius / 2 + (20 + 8 * std::clamp(o.anParam[PARAM_SHADOW_BLUR], 0, 10)) * zoom;
     if (!(grow < kLargestExtent))
         return std::nullopt;
     const int g = TruncToInt(std::ceil(grow));
@@ -339,17 +359,158 @@ std::optional<QRect> DecoTextReach(const ObjectRecord& o, int margin)
 
 } // namespace
 
+namespace {
+
+int ZoomedReach(int64_t v);
+
+int64_t Size(int v)
+{
+    return std::abs(int64_t{v});
+}
+
+// Zoomed canvas pixels of a length in 64 bits, or nothing beyond any sane reach.
+std::optional<int64_t> Zoomed(int64_t v)
+{
+    const int zoomed = ZoomedReach(v);
+    if (zoomed < 0)
+        return std::nullopt;
+    return zoomed;
+}
+
+// A share of a length in 64 bits: percentages of it and the like.
+int64_t Share(int64_t length, int64_t parts, int64_t whole)
+{
+    return length * parts / whole;
+}
+
+// How far the ornaments of a node reach past its points (zoomed canvas pixels): at a
+// corner a plus object twice its sizes across and more, moved by its position; on a side a plus
+// object sized in percent of the side (a mirrored pair wider by its overlap), about the
+// side's middle, moved along and across it. Nothing beyond any sane reach.
+std::optional<int64_t> OrnamentReach(const ObjectRecord& o, int64_t diagonal)
+{
+    int64_t reach = 0;
+    // A hook's edges meet where they will at a sharp corner: how far is not worked out.
+    if (o.bPattern && o.nPatternKind == 0)
+        return std::nullopt;
+    if (o.bPattern) {
+        const std::optional<int64_t> plus =
+            Zoomed(2 * (Size(o.nPatternWidth) + Size(o.nPatternHeight)) + Size(o.nPatternInner) + 40);
+        const std::optional<int64_t> line = Zoomed(4 * Size(o.nPatternLineWidth));
+        if (!plus || !line)
+            return std::nullopt;
+        reach = *plus + *line;
+    }
+    for (const EdgeRecord& e : o.aEdge) {
+        if (!e.bPattern)
+            continue;
+        const std::optional<int64_t> moved = Zoomed(Size(e.nPatternPosH) + Size(e.nPatternPosV) + 4 * Size(e.nPatternLineWidth));
+        if (!moved)
+            return std::nullopt;
+        const int64_t along = Size(e.nPatternWidth) + Share(Size(e.nPatternWidth), Size(e.nPatternMirror), 500);
+        reach = std::max(reach, *moved + Share(diagonal, std::max(along, Size(e.nPatternHeight)), 200));
+    }
+    if (reach >= kLargestExtent)
+        return std::nullopt;
+    return reach;
+}
+
+// The reach of a node's figure (zoomed canvas pixels): its outline points and box widened
+// by `pad`, and the copy its shadow casts, scaled about its centre by its size when that
+// is over 100 %, moved by its offset, blurred.
+std::optional<QRect> NodeReach(const ObjectRecord& o, const QRect& bound, int64_t pad)
+{
+    if (pad >= kLargestExtent)
+        return std::nullopt;
+    const int g = static_cast<int>(pad);
+    QRect reach = bound.adjusted(-g, -g, g, g);
+    if (o.crShadow == CLR_NONE_VALUE)
+        return reach;
+    const float z = Doc().m_docHeader.fZoom;
+    const double scale = std::max(1.0, static_cast<double>(std::min(Size(o.nShadowSize), int64_t{1000})) / 100.0);
+    const QPointF centre(static_cast<double>(o.xCenter) * z, static_cast<double>(o.yCenter) * z);
+    const QPointF move(static_cast<double>(o.nShadowDx) * z, static_cast<double>(o.nShadowDy) * z);
+    const std::optional<int64_t> blur = Zoomed(20 + 8 * int64_t{std::clamp(o.anParam[PARAM_SHADOW_BLUR], 0, 10)} + 8);
+    if (!blur)
+        return std::nullopt;
+    const double grow = static_cast<double>(pad + *blur);
+    const QRectF cast(centre + (QPointF(bound.topLeft()) - centre) * scale + move - QPointF(grow, grow),
+                      centre + (QPointF(bound.bottomRight()) - centre) * scale + move + QPointF(grow, grow));
+    constexpr double kFar = 1e8;
+    if (!(std::abs(cast.left()) < kFar && std::abs(cast.right()) < kFar && std::abs(cast.top()) < kFar
+          && std::abs(cast.bottom()) < kFar))
+        return std::nullopt;
+    return reach | cast.toAlignedRect();
+}
+
+// The reach of a node's figure whose drawing is known through and through: its line.
+std::optional<QRect> KnownNodeReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const std::optional<QRect> bound = OutlineBound(i);
+    const std::optional<int64_t> line = Zoomed(Size(o.nLineWidth));
+    if (!bound || !line)
+        return std::nullopt;
+    return NodeReach(o, *bound, *line + 8);
+}
+
+// The reach of any other node's figure: its line of any style (a few passes of its width),
+// its ornaments, the cut-out's margins about it.
+std::optional<QRect> BroadNodeReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const std::optional<QRect> bound = OutlineBound(i);
+    if (!bound)
+        return std::nullopt;
+    const auto diagonal = static_cast<int64_t>(std::ceil(std::hypot(double(bound->width()), double(bound->height()))));
+    const std::optional<int64_t> ornaments = OrnamentReach(o, diagonal);
+    const std::optional<int64_t> lines =
+        Zoomed(4 * Size(o.nLineWidth) + 2 * (Size(o.nCutOutMarginH) + Size(o.nCutOutMarginV)));
+    if (!ornaments || !lines)
+        return std::nullopt;
+    return NodeReach(o, *bound, *ornaments + *lines + 8);
+}
+
+// The reach of any arc's figure: its path and ends widened by its lines, its end
+// decorations and the figures its kind draws along it (waves, ties, beads, a width).
+std::optional<QRect> BroadArcReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const int margin = MarginOf(o);
+    if (margin < 0)
+        return std::nullopt;
+    int64_t lines = Size(o.nLineWidth);
+    for (const ArcEnd& e : o.aArcEnd)
+        lines += Size(e.nLineWidth);
+    const auto param = [&o](int slot) { return Size(o.anParam[slot]); };
+    int64_t figures = 0;
+    switch (o.nArcKind) {
+    case ARC_MOUNTAIN: case ARC_JAGGED_MOUNTAIN: figures = 2 * (param(PARAM_AMPLITUDE) + param(PARAM_HUMP_RADIUS)); break;
+    case ARC_TRAIN: case ARC_JR_LINE: case ARC_BEADS: figures = 2 * param(PARAM_FIGURE_SIZE); break;
+    case ARC_WIDE_CURVE: figures = param(PARAM_START_WIDTH) + param(PARAM_END_WIDTH); break;
+    default: figures = 2 * (param(PARAM_HUMP_RADIUS) + param(PARAM_HUMP_SIDE)); break;
+    }
+    return OutlineReach(i, margin + 4 * lines + figures);
+}
+
+} // namespace
+
 std::optional<QRect> FigureReach(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
-    if (!IsKnownFigure(o))
-        return std::nullopt;
     const int margin = MarginOf(o);
     if (margin < 0)
         return std::nullopt;
     if (o.nKind == OBJ_TEXT)
         return DecoTextReach(o, margin);
-    return OutlineReach(i, margin);
+    if (o.nKind == OBJ_ARC)
+        return IsKnownFigure(o) ? OutlineReach(i, margin) : BroadArcReach(i);
+    return IsKnownFigure(o) ? KnownNodeReach(i) : BroadNodeReach(i);
+}
+
+bool FigureLeftOutAlike(int i)
+{
+    return IsKnownFigure(Doc().m_pObjects[i]);
 }
 
 bool ChangedReachIsWider(int i)

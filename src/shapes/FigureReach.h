@@ -1,7 +1,8 @@
-// How far the figure of a node or an arc can reach in zoomed canvas pixels, so that a
-// paint can leave out the figures that miss its buffer. Only figures whose drawing is
-// known through and through have a reach: for any other the answer is "unknown" and the
-// figure is drawn.
+// How far the figure of a node, an arc or a decorated text can reach in zoomed canvas
+// pixels, so that a redraw can tell where a change shows and a paint can leave out the
+// figures that miss its buffer. Every figure has a reach, but one whose record holds
+// sizes beyond any sane reach; only figures whose drawing is known through and through
+// are left out (FigureLeftOutAlike), any other is drawn in every paint.
 #pragma once
 
 #include <QRect>
@@ -10,9 +11,14 @@
 #include <vector>
 
 // A rectangle that holds every pixel the figure of object i can touch (line, shadow, end
-// decorations included), or nothing when that is not known. The outlines and arc paths of
-// the paint must have been computed. The texts of the object are not part of it.
+// decorations, ornaments included), or nothing when that is not known. The outlines and
+// arc paths of the paint must have been computed. The texts of the object are not part of
+// it.
 std::optional<QRect> FigureReach(int i);
+// TRUE when the figure of object i may be left out of a paint it cannot touch: its
+// drawing is known through and through, and SkipFigureDraws leaves the random sequence
+// and its work record as drawing it would. Any other figure is drawn in every paint.
+bool FigureLeftOutAlike(int i);
 
 // The reach of the figure of object i for a redraw of the part of the canvas where it
 // changed: FigureReach, and for a wave (drawn every time, as it places its first handle
@@ -53,7 +59,7 @@ std::optional<std::vector<FigurePiece>> FigurePieces(int i, const std::function<
 bool StrokesPiecesApart(int i);
 
 // Leaves the random sequence as drawing the figure of object i would leave it; for an
-// object that has a reach (FigureReach) and whose figure is not drawn.
+// object left out alike (FigureLeftOutAlike) whose figure is not drawn.
 void SkipFigureDraws(int i);
 
 // TRUE when object i, its texts included, draws the same pixels at the same canvas place

@@ -442,8 +442,8 @@ bool CanvasDamage::BeginPaint(const QByteArray& content, const QByteArray& place
     }
     if (!m_bSamePlace)
         return false;
-    // A figure whose drawing is not known through and through cannot be left out, nor
-    // can where it changed be told: such documents are painted whole.
+    // Where a figure of a damaged record (sizes beyond any sane reach) changed cannot be
+    // told: such documents are painted whole.
     if (reachUnknown) {
         m_refusal = "a figure of unknown reach";
         return false;
@@ -564,7 +564,7 @@ bool CanvasDamage::TextKept(int i, const QRect& area) const
 
 bool CanvasDamage::FigureKept(int i, const QRect& area) const
 {
-    if (!m_bSamePlace || i < 0 || i >= static_cast<int>(m_changed.size()) || m_changed[i])
+    if (!m_bSamePlace || i < 0 || i >= static_cast<int>(m_changed.size()) || m_changed[i] || !FigureLeftOutAlike(i))
         return false;
     const std::optional<QRect>& reach = m_reach[i];
     if (!reach)

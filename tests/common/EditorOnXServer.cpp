@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace {
 constexpr int kStartMs = 60000;
 }
@@ -46,7 +48,7 @@ QProcessEnvironment EditorEnvironment(const QString& home, const QString& displa
     return env;
 }
 
-QRect ColourOnScreen(const QString& display, QRgb colour)
+QRect ColourOnScreen(const QString& display, QRgb colour, int tolerance)
 {
     QTemporaryDir dir;
     const QString shot = dir.filePath(QStringLiteral("shot.png"));
@@ -61,7 +63,8 @@ QRect ColourOnScreen(const QString& display, QRgb colour)
     for (int y = 0; y < screen.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
         for (int x = 0; x < screen.width(); ++x) {
-            if (row[x] == colour)
+            if (std::abs(qRed(row[x]) - qRed(colour)) <= tolerance && std::abs(qGreen(row[x]) - qGreen(colour)) <= tolerance
+                && std::abs(qBlue(row[x]) - qBlue(colour)) <= tolerance)
                 bounds |= QRect(x, y, 1, 1);
         }
     }

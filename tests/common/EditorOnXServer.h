@@ -16,8 +16,9 @@ QString StartXServer(QProcess& server);
 // settings in home/config, work files in home/tmp.
 QProcessEnvironment EditorEnvironment(const QString& home, const QString& display);
 
-// The bounds of the pixels of one colour on the display's screen, from a screenshot.
-QRect ColourOnScreen(const QString& display, QRgb colour);
+// The bounds of the pixels on the display's screen within `tolerance` of one colour in each
+// channel, from a screenshot.
+QRect ColourOnScreen(const QString& display, QRgb colour, int tolerance = 0);
 
 // Kills the editor if it still runs (a changed document would make it ask) and ends the
 // server.

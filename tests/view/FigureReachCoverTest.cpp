@@ -1,0 +1,440 @@
+// Every object the editor makes (each insert tool, each kind of connector, a picture
+// pasted from another program, plus objects, decorated texts, decoration frames, flares),
+// in each state the property pane gives it, drawn alone on an image reaching well past
+// the canvas: every pixel it touches lies within the reach a redraw keeps for it (its
+// figure's, its text's and, selected, its marks'), so that where it changes is known and
+// the redraws after it stay limited to parts.
+#include "ViewFixture.h"
+#include "WholePaintCheck.h"
+
+#include "app/CorvinDoc.h"
+#include "decotext/DecoFrame.h"
+#include "decotext/FlarePictures.h"
+#include "document/InsertTools.h"
+#include "document/ParamSlots.h"
+#include "edit/InsertGroups.h"
+#include "shapes/DocumentRenderer.h"
+#include "view/CanvasDamage.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegion>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The document's canvas and where each object is made on it (canvas pixels).
+constexpr int kCanvasW = 900;
+constexpr int kCanvasH = 700;
+constexpr int kX1 = 390, kY1 = 310, kX2 = 510, kY2 = 390;
+// How far the image reaches past the canvas on every side, and its ground: no object
+// draws this colour.
+constexpr int kAround = 400;
+constexpr QRgb kGround = 0xFF0B1D2Fu;
+
+struct Kind {
+    std::string name;
+    std::function<bool(CCorvinView&)> make;
+};
+
+struct State {
+    const char* name;
+    bool (*applies)(const ObjectRecord&);
+    void (*apply)(ObjectRecord&);
+};
+
+// Where a hook at a node's corner draws is not worked out (its edges meet anywhere at a
+// sharp corner): a document with one is painted whole.
+bool HasHookCorners(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE && o.bPattern && o.nPatternKind == 0;
+}
+
+bool Any(const ObjectRecord&)
+{
+    return true;
+}
+bool Picture(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE;
+}
+bool PlusNode(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE && o.nShape >= SHAPE_PLUS_BASE;
+}
+bool Node(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE;
+}
+bool NodeOrArc(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_NODE || o.nKind == OBJ_ARC;
+}
+
+void SetShadow(ObjectRecord& o, int dx, int dy, int size, int blur)
+{
+    o.crShadow = RGB(70, 70, 90);
+    o.nShadowDx = dx;
+    o.nShadowDy = dy;
+    o.nShadowSize = size;
+    o.anParam[PARAM_SHADOW_BLUR] = blur;
+}
+
+void SetText(ObjectRecord& o, const QString& text)
+{
+    Sjis::CopyToField(o.szText, sizeof o.szText, Sjis::FromUnicode(text));
+    o.bWordWrap = FALSE;
+    o.nFontSize = 18;
+}
+
+const State kStates[] = {
+    {"as made", Any, [](ObjectRecord&) {}},
+    {"cast shadow", Any, [](ObjectRecord& o) { SetShadow(o, 40, -35, 150, 0); }},
+    {"blurred shadow", Any, [](ObjectRecord& o) { SetShadow(o, -25, 30, 70, 8); }},
+    {"turned", Any, [](ObjectRecord& o) { o.dAngle = 0.9; }},
+    {"text", NodeOrArc, [](ObjectRecord& o) { SetText(o, QStringLiteral("はみ出す長い文字の列 Text")); }},
+    {"separated text", NodeOrArc, [](ObjectRecord& o) {
+         SetText(o, QStringLiteral("別枠の文字"));
+         o.bTextSeparate = TRUE;
+         o.bTextLink = TRUE;
+         o.rcText = RECT{560, 200, 680, 250};
+         o.crTextRectFill = RGB(220, 240, 255);
+         o.crTextRectLine = RGB(0, 0, 0);
+         o.nTextRectLineWidth = 4;
+         o.crTextRectShadow = RGB(60, 60, 60);
+         o.nTextRectShadowDx = 8;
+         o.nTextRectShadowDy = 8;
+     }},
+    {"hook corners", Node, [](ObjectRecord& o) {
+         o.bPattern = TRUE;
+         o.nPatternKind = 0;
+         o.nPatternWidth = 100;
+         o.nPatternInner = 60;
+         o.nPatternStartOuter = 80;
+         o.nPatternHeight = 40;
+         o.nPatternDistance = 60;
+         o.nPatternRound = 50;
+         o.nPatternLineWidth = 3;
+         o.fillPattern.nFillKind = FILL_SOLID;
+         o.fillPattern.crFill = RGB(200, 60, 60);
+     }},
+    {"plus object corners", Node, [](ObjectRecord& o) {
+         o.bPattern = TRUE;
+         o.nPatternKind = 6;
+         o.nPatternWidth = 30;
+         o.nPatternHeight = 25;
+         o.nPatternInner = 15;
+         o.nPatternLineWidth = 2;
+         o.fillPattern.nFillKind = FILL_LIGHT_RANDOM;
+     }},
+    {"edge patterns", Node, [](ObjectRecord& o) {
+         for (EdgeRecord& e : o.aEdge) {
+             e.bPattern = TRUE;
+             e.nPatternKind = 4;
+             e.nPatternWidth = 60;
+             e.nPatternHeight = 50;
+             e.nPatternPosH = 20;
+             e.nPatternPosV = 25;
+             e.nPatternMirror = 200;
+             e.nPatternLineWidth = 2;
+             e.fill.nFillKind = FILL_SOLID;
+             e.fill.crFill = RGB(60, 160, 60);
+         }
+     }},
+    {"thick triple mitred line", NodeOrArc, [](ObjectRecord& o) {
+         o.crLine = RGB(20, 20, 120);
+         o.nLineWidth = 14;
+         o.nLineStyle = LINE_TRIPLE;
+         o.nLineJoin = LINEJOIN_MITER;
+     }},
+    {"random line and face", NodeOrArc, [](ObjectRecord& o) {
+         o.crLine = RGB(20, 20, 120);
+         o.nLineWidth = 6;
+         o.nLineStyle = LINE_LIGHT_RANDOM;
+         o.fillFace.nFillKind = FILL_DARK_RANDOM;
+     }},
+    {"keyed on black", Picture, [](ObjectRecord& o) { o.crTransparent = RGB(0, 0, 0); }},
+    {"keyed on white", Picture, [](ObjectRecord& o) { o.crTransparent = RGB(255, 255, 255); }},
+    {"translucent, black clear", Picture, [](ObjectRecord& o) {
+         o.nTranslucency = 3;
+         o.bBlackTransparent = TRUE;
+     }},
+    {"translucent, white clear, turned", Picture, [](ObjectRecord& o) {
+         o.nTranslucency = 5;
+         o.bBlackTransparent = FALSE;
+         o.dAngle = 2.3;
+     }},
+    {"cut out", PlusNode, [](ObjectRecord& o) {
+         o.bCutOut = TRUE;
+         o.bCutOutOutline = TRUE;
+         o.nCutOutMarginH = 25;
+         o.nCutOutMarginV = 15;
+     }},
+    {"drawn 3 x 2, overlapping", PlusNode, [](ObjectRecord& o) {
+         o.anParam[PARAM_MULTI_ACROSS] = 3;
+         o.anParam[PARAM_MULTI_DOWN] = 2;
+         o.anParam[PARAM_OVERLAP_ACROSS] = 30;
+         o.anParam[PARAM_OVERLAP_DOWN] = 30;
+         o.anParam[PARAM_STAGGER_ROWS] = 1;
+     }},
+    {"in perspective", PlusNode, [](ObjectRecord& o) {
+         o.anParam[PARAM_MULTI_ACROSS] = 4;
+         o.anParam[PARAM_MULTI_DOWN] = 3;
+         o.anParam[PARAM_PERSPECTIVE] = 50;
+         o.anParam[PARAM_VANISHING_POINT] = 40;
+     }},
+};
+
+class FigureReachCoverTest : public ViewFixture {
+protected:
+    void NewDocument()
+    {
+        CCorvinDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        theApp.m_docHeader.nCanvasWidth = kCanvasW;
+        theApp.m_docHeader.nCanvasHeight = kCanvasH;
+        m_view->OnInitialUpdate();
+    }
+
+    // Every kind of object a user makes, each made as the editor makes it.
+    static std::vector<Kind> Kinds()
+    {
+        std::vector<Kind> kinds;
+        const auto byTool = [](int nTool) {
+            return [nTool](CCorvinView& view) {
+                theApp.m_nInsertTool = nTool;
+                const BOOL made = view.InsertByMode(kX1, kY1, kX2, kY2);
+                theApp.m_nInsertTool = TOOL_EDIT;
+                return made != FALSE;
+            };
+        };
+        std::vector<int> tools;
+        for (int t = TOOL_TEXT; t <= TOOL_COMPASS; ++t)
+            tools.push_back(t);
+        for (int t = TOOL_ARROW; t <= TOOL_X_ARROW_4; ++t)
+            tools.push_back(t);
+        for (const int t : tools) {
+            if (t == TOOL_DECO_TEXT || (ToolShape(t).nKind == 0 && !IsGroupTool(t)))
+                continue;
+            kinds.push_back({"tool " + std::to_string(t), byTool(t)});
+        }
+        // Every kind of connector, as the pane's kind row gives it to a line.
+        for (int k = ARC_AUTO; k <= ARC_WIDE_CURVE; ++k) {
+            kinds.push_back({"connector kind " + std::to_string(k), [k](CCorvinView& view) {
+                                 if (!byToolArrow(view))
+                                     return false;
+                                 const int i = theApp.m_docHeader.nObjectCount - 1;
+                                 Rec(i).nArcKind = k;
+                                 theApp.m_arcSub.SetDefaultShapeParams(i);
+                                 return true;
+                             }});
+        }
+        kinds.push_back({"pasted picture", [](CCorvinView& view) { return PastePicture(view); }});
+        for (int n = 0; n < 81; n += 8)
+            kinds.push_back({"plus object " + std::to_string(n), byTool(TOOL_PLUS_BASE + n)});
+        for (int n = 0; n < DECO_FRAME_COUNT; ++n)
+            kinds.push_back({"decoration frame " + std::to_string(n), byTool(TOOL_DECO_FRAME_BASE + n)});
+        for (const int preset : {0, 5, 11, 17}) {
+            kinds.push_back({"decorated text " + std::to_string(preset),
+                             [preset](CCorvinView& view) { return view.Insert3DText(preset) != FALSE; }});
+        }
+        for (const int flare : {0, 13, FLARE_COUNT - 1}) {
+            kinds.push_back({"flare " + std::to_string(flare), [flare](CCorvinView& view) {
+                                 return view.InsertFlare(flare, (kX1 + kX2) / 2, (kY1 + kY2) / 2, kX2, kY2) != FALSE;
+                             }});
+        }
+        return kinds;
+    }
+
+    static bool byToolArrow(CCorvinView& view)
+    {
+        theApp.m_nInsertTool = TOOL_ARROW_LINE;
+        const BOOL made = view.InsertByMode(kX1, kY1, kX2, kY2);
+        theApp.m_nInsertTool = TOOL_EDIT;
+        return made != FALSE;
+    }
+
+    // A PNG with clear and half-clear parts put on the clipboard as another program puts
+    // it, pasted with Ctrl+V.
+    static bool PastePicture(CCorvinView& view)
+    {
+        QImage png(150, 100, QImage::Format_ARGB32);
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                png.setPixel(x, y, x < 40 ? qRgba(0, 0, 0, 0) : qRgba((x * 5) & 255, (y * 7) & 255, 90, y < 50 ? 255 : 128));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !png.save(&buffer, "PNG"))
+            return false;
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+        const int before = theApp.m_docHeader.nObjectCount;
+        QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+        return theApp.m_docHeader.nObjectCount == before + 1;
+    }
+
+    // Paints every object of the document on an image reaching kAround past the zoomed
+    // canvas, as the view paints its buffer, and keeps their reaches as a redraw does.
+    // The pixels touched that lie outside every object's reach, as a region of canvas
+    // pixels; `known` FALSE when an object has no reach.
+    QRegion PixelsOutsideReach(bool& known)
+    {
+        const float z = theApp.m_docHeader.fZoom;
+        const QSize canvas(static_cast<int>(kCanvasW * z), static_cast<int>(kCanvasH * z));
+        QImage image(canvas + QSize(2 * kAround, 2 * kAround), QImage::Format_RGB32);
+        image.fill(kGround);
+        CanvasDamage damage;
+        damage.BeginPaint("content", "place", {-1, -1, -1, -1, 0}, false);
+        QPainter p(&image);
+        p.translate(kAround, kAround);
+        p.setBackgroundMode(Qt::TransparentMode);
+        ComputeDocumentObjects(&p, {});
+        damage.AfterCompute();
+        RenderOptions options;
+        options.bOutput = FALSE;
+        options.bComputed = TRUE;
+        options.fnReachFound = [&damage](int i, const std::optional<QRect>& reach) { damage.FigureReachFound(i, reach); };
+        DrawDocumentObjects(&p, options, CanvasTextures());
+        p.end();
+        damage.EndPaint(std::nullopt);
+        QRegion reach;
+        known = true;
+        for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i) {
+            const std::optional<QRect> one = damage.KeptReach(i);
+            known = known && one.has_value();
+            if (one)
+                reach += *one;
+        }
+        QRegion outside;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (row[x] == kGround)
+                    continue;
+                const QPoint at(x - kAround, y - kAround);
+                if (!reach.contains(at))
+                    outside += QRect(at, QSize(1, 1));
+            }
+        }
+        return outside;
+    }
+};
+
+TEST_F(FigureReachCoverTest, EveryPixelAnObjectTouchesLiesWithinItsReach)
+{
+    const std::vector<Kind> kinds = Kinds();
+    for (const Kind& kind : kinds) {
+        for (const State& state : kStates) {
+            for (const bool selected : {false, true}) {
+                // The plain state is looked at selected too: the marks join the reach.
+                if (selected && std::string(state.name) != "as made" && std::string(state.name) != "turned")
+                    continue;
+                for (const float zoom : {0.75f, 1.5f}) {
+                    SCOPED_TRACE(testing::Message() << kind.name << ", " << state.name << (selected ? ", selected" : "")
+                                                    << ", zoom " << zoom);
+                    NewDocument();
+                    ASSERT_TRUE(kind.make(*m_view));
+                    // A free connector of the automatic kind has no path; the line to
+                    // its separated text is not followed yet.
+                    if (kind.name == "connector kind 0" && std::string(state.name) == "separated text")
+                        continue;
+                    bool applies = false;
+                    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i) {
+                        if (state.applies(Rec(i))) {
+                            state.apply(Rec(i));
+                            Work(i).nTextLines = 0;
+                            applies = true;
+                        }
+                    }
+                    if (!applies)
+                        continue;
+                    if (!selected)
+                        m_view->ClearSelection();
+                    m_view->SetZoom(zoom);
+                    bool known = false;
+                    const QRegion outside = PixelsOutsideReach(known);
+                    // A decorated text's marks are not followed: selected, it has no reach.
+                    bool expected = !(selected && Rec(0).nKind == OBJ_TEXT);
+                    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
+                        expected = expected && !HasHookCorners(Rec(i));
+                    EXPECT_EQ(known, expected);
+                    if (!known)
+                        continue;
+                    const QRect where = outside.boundingRect();
+                    EXPECT_TRUE(outside.isEmpty()) << "touched outside the reach within " << where.x() << ", "
+                                                   << where.y() << " " << where.width() << " x " << where.height();
+                }
+            }
+        }
+    }
+}
+
+// A picture pasted from another program, in each state its pane gives it, and objects of
+// the kinds and states a redraw once painted whole, each beside a framed rectangle: a
+// click that selects it, the arrow keys that nudge it and undo repaint only the parts
+// that changed, and the window shows what a paint of the whole buffer shows.
+TEST_F(FigureReachCoverTest, SelectNudgeAndUndoStayLimited)
+{
+    struct Case {
+        const char* kind;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"pasted picture", "as made"},
+        {"pasted picture", "keyed on black"},
+        {"pasted picture", "keyed on white"},
+        {"pasted picture", "translucent, black clear"},
+        {"pasted picture", "translucent, white clear, turned"},
+        {"pasted picture", "cast shadow"},
+        {"pasted picture", "edge patterns"},
+        {"tool 61", "as made"},                 // a balloon
+        {"tool 52", "blurred shadow"},          // a cube
+        {"tool 36", "plus object corners"},     // a star
+        {"tool 31", "random line and face"},    // a rectangle
+        {"plus object 8", "edge patterns"},
+        {"plus object 16", "cut out"},
+        {"connector kind 16", "as made"},       // a mountain
+        {"decoration frame 3", "as made"},
+        {"flare 13", "as made"},
+    };
+    const std::vector<Kind> kinds = Kinds();
+    const auto client = [this] { return Client(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << ", " << c.state);
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.name == c.kind; });
+        const auto state = std::find_if(std::begin(kStates), std::end(kStates),
+                                        [&](const State& s) { return std::string(s.name) == c.state; });
+        ASSERT_NE(kind, kinds.end());
+        ASSERT_NE(state, std::end(kStates));
+        NewDocument();
+        Resize(900, 700);
+        theApp.m_nInsertTool = TOOL_RECT;
+        ASSERT_TRUE(m_view->InsertByMode(150, 120, 260, 200));
+        theApp.m_nInsertTool = TOOL_EDIT;
+        ASSERT_TRUE(kind->make(*m_view));
+        const int n = theApp.m_docHeader.nObjectCount - 1;
+        ASSERT_TRUE(state->applies(Rec(n)));
+        state->apply(Rec(n));
+        Work(n).nTextLines = 0;
+        m_view->ClearSelection();
+        m_view->RenderBackBuffer();
+        SettleEvents();
+        const QPoint at = ClientOf(Rec(n).xCenter, Rec(n).yCenter);
+        ExpectLimitedRedraw(*m_view, "a click selects it", [&] {
+            QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        }, client);
+        ASSERT_TRUE(Work(n).bSelected);
+        ExpectLimitedRedraw(*m_view, "arrow key right", [&] { QTest::keyClick(m_view.get(), Qt::Key_Right); }, client);
+        ExpectLimitedRedraw(*m_view, "arrow key down", [&] { QTest::keyClick(m_view.get(), Qt::Key_Down); }, client);
+        ExpectLimitedRedraw(*m_view, "undo", [&] { m_view->UndoRedo(TRUE); }, client);
+    }
+}
+
+} // namespace
