@@ -18,6 +18,7 @@
 #include "document/InsertTools.h"
 #include "imaging/GazouDlg.h"
 #include "platform/PictureBudget.h"
+#include "platform/Sjis.h"
 #include "properties/MyGridCtrl.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
@@ -499,6 +500,47 @@ TEST_F(PictureRoutesTest, APastedBitmapCountsAsTheJpegItIsKeptAs)
     Key(Qt::Key_V);
     EXPECT_EQ(Objects(), 1);
     EXPECT_EQ(Refusals(), 1);
+}
+
+// The longest stream one picture may have bounds a decorated text as it bounds a picture
+// given, whatever room the budget has: fifteen letters at font size 500 slanted in the
+// pane up to the last slant whose picture's stream is within it; one more is refused
+// naming the text and what to make smaller, and the text keeps the slant it had. The
+// text at the edge saves and opens again.
+TEST_F(PictureRoutesTest, TheLargestDecoratedTextStopsAtTheLongestStream)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    InsertDecoText(0);
+    ASSERT_EQ(Objects(), 1);
+    ObjectRecord& o = theApp.m_pObjects[0];
+    const QString text = QString::fromUtf8("あいうえおかきくけこさしすせそ");
+    Sjis::CopyToField(o.szText, sizeof o.szText, Sjis::FromUnicode(text));
+    o.nFontSize = 500;
+    ASSERT_TRUE(DecoText().Make3DText(0));
+    const auto slant = [&](int value) {
+        CGridProperty* row = FindPaneRow(Grid(), QString::fromUtf8("装飾文字"), QString::fromUtf8("傾斜率"));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(TypeIntoRow(Grid(), row, QString::number(value)));
+    };
+    ASSERT_NO_FATAL_FAILURE(slant(144));
+    EXPECT_EQ(Refusals(), 0);
+    ASSERT_EQ(o.anParam[25], 144);
+    const QByteArray edge = Streams()[0];
+    EXPECT_LE(edge.size(), LARGEST_PICTURE_STREAM);
+    // One step of slant adds some 40 rows of 5716 pixels.
+    EXPECT_GT(edge.size(), LARGEST_PICTURE_STREAM - 1024 * 1024);
+    const int undos = Undos();
+
+    ASSERT_NO_FATAL_FAILURE(slant(145));
+    EXPECT_EQ(Refusals(), 1);
+    EXPECT_EQ(RefusalDetail(),
+              QString::fromUtf8("装飾文字「%1」\n画像のデータが 137 MB あり、1 つの画像の上限 136 MB を超えます\n"
+                                "文字の大きさ、文字数、傾斜率を小さくしてください\n")
+                  .arg(text));
+    EXPECT_EQ(o.anParam[25], 144);
+    EXPECT_EQ(Streams()[0], edge);
+    EXPECT_EQ(Undos(), undos);
+    ExpectSavedWorkOpensAgain();
 }
 
 } // namespace
