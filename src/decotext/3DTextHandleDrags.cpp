@@ -91,6 +91,8 @@ void C3DText::FinishLetterDrag()
         o.pPicture = shown;
         Doc().m_pObjectWork[n] = m_dragBeforeWork;
         Make3DText(n);
+        o.nHalfWidth = m_dragBefore.nHalfWidth;
+        o.nHalfHeight = m_dragBefore.nHalfHeight;
         bRefused = true;
     }
     if (m_bDragUndoTaken) {

@@ -46,6 +46,8 @@ int DecoTextChangeGuard::Restore()
             o.pPicture = shown;
             DecoText().Make3DText(n);
             DecoText().TakeRefusedPictures();
+            o.nHalfWidth = kept->record.nHalfWidth;
+            o.nHalfHeight = kept->record.nHalfHeight;
         }
     }
     return static_cast<int>(m_refused.size());
