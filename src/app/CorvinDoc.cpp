@@ -1,6 +1,7 @@
 #include "app/CorvinDoc.h"
 
 #include "document/DocumentData.h"
+#include "document/DocumentPictures.h"
 #include "document/NewDocumentHeader.h"
 #include "app/CorvinApp.h"
 #include "plus/PlusTemplates.h"
@@ -222,6 +223,13 @@ BOOL CCorvinDoc::OnSaveDocument(const QString& path)
         return FALSE;
     const QString folder = path.left(slash + 1);
     const QString name = path.mid(slash + 1);
+    // Nothing is saved that opening would refuse, its pictures measured as opening
+    // measures them (each stream, and all of them decoded): the message names the object
+    // to make smaller, and the file on disk stays as it was.
+    if (const QString cause = UnopenablePicturesCause(theApp); !cause.isEmpty()) {
+        ShowMessage(30018, nullptr, path + "\n" + cause + "\n", MB_ICONERROR);
+        return FALSE;
+    }
 
     const QString work = GetWorkFolder(QString());
     if (work.isEmpty())

@@ -10,12 +10,16 @@
 #include "document/RunInstance.h"
 #include "graphics/DibBuffer.h"
 #include "graphics/WorkBitmapPair.h"
+#include "platform/Picture.h"
 #include "platform/WinTypes.h"
 
 #include <QImage>
 #include <QString>
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -116,8 +120,17 @@ public:
     // ---- The picture (3DTextPicture.cpp)
     // Makes the picture of decorated text n again from its record; TRUE when a new
     // picture is stored. A failed build keeps the old picture. Every change of a
-    // decorated text ends with it.
+    // decorated text ends with it. A picture the document could not be opened again with
+    // (past the picture budget, or a stream longer than one picture's) is refused with
+    // message 30013 naming the text and what to make smaller (none for a quick build of a
+    // drag), and n is noted among the refused (RefusedPictures).
     BOOL Make3DText(int n);
+    // The decorated texts whose new picture was refused, in order, since the list was
+    // last taken; taking it empties it. A change restores their records
+    // (DecoTextChangeGuard), so that a refused object stays as it was.
+    std::vector<int> TakeRefusedPictures() { return std::exchange(m_refusedPictures, {}); }
+    // Whether the last Make3DText was refused so (its message shown).
+    BOOL LastBuildRefused() const { return m_bLastRefused; }
     // Splits szText into character codes (ObjectWork::nChars, aCharCode): at most 300
     // bytes read, a lead byte without its trail dropped.
     static void SplitCharacters(const ObjectRecord& o, ObjectWork& w);
@@ -210,6 +223,10 @@ public:
     // The pending values written into object n and shown by a quick build, drawn
     // without the shadow.
     void ApplyPendingValues(int nObject);
+    // The full build that ends a slant, spacing or bend drag (its release, or Esc): a
+    // picture the document cannot take puts the text back as it was before the drag,
+    // and the drag takes no undo step then.
+    void FinishLetterDrag();
 
     // ---- Moving (3DTextMove.cpp)
     // The outline of object nObject's box following the client point while it is dragged.
@@ -247,20 +264,31 @@ public:
     BOOL m_bTextHandlesPlaced = FALSE;
 
 private:
+    // Asks the document's picture budget and stream limit for the picture built for n
+    // (see Make3DText).
+    BOOL AdmitBuiltPicture(int n, const std::shared_ptr<Picture>& picture);
+    std::vector<int> m_refusedPictures;
+    BOOL m_bLastRefused = FALSE;
     BOOL ShowsCircle(int n, int k) const;
     POINT CircleCentre(int n, int k) const;
     int CircleRadius(int n, int k) const;
     int RadiusAt(int nCircle, int x) const;
     BOOL HasMain() const;
-    // The first change of a slant, spacing or bend drag takes its one undo step.
+    // The first change of a slant, spacing or bend drag takes its one undo snapshot and
+    // keeps the text as it was; FinishLetterDrag makes the snapshot an undo step.
     void PushDragUndo();
     // The release of a slant, spacing or bend drag: its pending value back to none and
     // the picture built in full.
     void EndLetterDrag(int& nPending);
     BOOL m_bDragUndoTaken = FALSE;
+    QString m_strDragSnapshot;
+    ObjectRecord m_dragBefore{};
+    ObjectWork m_dragBeforeWork{};
     // The outline of a dragged box (view points moved by offset) as the feedback.
     static void ShowDragOutline(const POINT corners[4], POINT offset);
-    void RebuildTurned(BOOL bFull);
+    // The selected texts built again after a turn (bFull) or shown by a quick build; a
+    // full build refused turns the text back (fnTurnBack) and builds it as it was.
+    void RebuildTurned(BOOL bFull, const std::function<void(int)>& fnTurnBack);
     void RedrawChanged(bool bWithoutShadow);
     // The values a ring drag started from, and the angle turned since the press.
     struct RingBase {
@@ -270,6 +298,8 @@ private:
         int nSym;
     };
     std::vector<RingBase> m_ringBases;
+    // Text n's angles back to those kept in bases.
+    static void TurnBack(const std::vector<RingBase>& bases, int n);
     double m_dRingTurn = 0.0;
     BOOL m_bRingDrag = FALSE;
 

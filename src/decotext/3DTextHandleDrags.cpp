@@ -4,6 +4,7 @@
 // margin at the release.
 #include "decotext/3DText.h"
 
+#include "decotext/DecoTextChangeGuard.h"
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
 #include "graphics/MathSub.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -71,7 +73,33 @@ void C3DText::PushDragUndo()
     if (m_bDragUndoTaken)
         return;
     m_bDragUndoTaken = TRUE;
-    Host().PushUndo();
+    const int n = Doc().m_docHeader.nMainSel;
+    m_dragBefore = Doc().m_pObjects[n];
+    m_dragBeforeWork = Doc().m_pObjectWork[n];
+    m_strDragSnapshot = Host().TakeUndoSnapshot();
+}
+
+void C3DText::FinishLetterDrag()
+{
+    bool bRefused = false;
+    if (HasMain() && !Make3DText(Doc().m_docHeader.nMainSel) && LastBuildRefused() && m_bDragUndoTaken) {
+        // The quick builds replaced the picture the text had: it is made again.
+        const int n = Doc().m_docHeader.nMainSel;
+        ObjectRecord& o = Doc().m_pObjects[n];
+        const uint32_t shown = o.pPicture;
+        o = m_dragBefore;
+        o.pPicture = shown;
+        Doc().m_pObjectWork[n] = m_dragBeforeWork;
+        Make3DText(n);
+        o.nHalfWidth = m_dragBefore.nHalfWidth;
+        o.nHalfHeight = m_dragBefore.nHalfHeight;
+        bRefused = true;
+    }
+    if (m_bDragUndoTaken) {
+        Host().KeepUndoSnapshot(std::exchange(m_strDragSnapshot, QString()), !bRefused);
+        m_bDragUndoTaken = FALSE;
+    }
+    RedrawChanged(false);
 }
 
 void C3DText::ApplyPendingValues(int nObject)
@@ -217,12 +245,15 @@ void C3DText::EndMarginDrag()
     ObjectRecord& o = Doc().m_pObjects[n];
     if (o.anMargin[k] == m_nDragMargin)
         return;
-    Host().PushUndo();
+    // Wider margins a picture the document cannot take leave the text as it was.
+    const QString snapshot = Host().TakeUndoSnapshot();
+    DecoTextChangeGuard guard;
     if (Profile::GetInt(QStringLiteral("Last"), QStringLiteral("WakuRendo"), 0) != 0)
         std::fill(std::begin(o.anMargin), std::end(o.anMargin), m_nDragMargin);
     else
         o.anMargin[k] = m_nDragMargin;
     Make3DText(n);
+    Host().KeepUndoSnapshot(snapshot, guard.Restore() == 0);
     RedrawChanged(false);
 }
 
@@ -232,8 +263,7 @@ void C3DText::EndLetterDrag(int& nPending)
         return;
     // The record holds the value already: only the picture is built in full.
     nPending = INT_MAX;
-    Make3DText(Doc().m_docHeader.nMainSel);
-    RedrawChanged(false);
+    FinishLetterDrag();
 }
 
 void C3DText::EndSlantDrag()

@@ -7,11 +7,13 @@
 
 #include "decotext/3DTextPixels.h"
 #include "document/DocTables.h"
+#include "document/DocumentPictures.h"
 #include "graphics/Colors.h"
 #include "graphics/Filter.h"
 #include "graphics/Gradation.h"
 #include "graphics/TextureCache.h"
 #include "platform/FloatToInt.h"
+#include "platform/MessageBox.h"
 #include "platform/ScreenDepth.h"
 #include "platform/Sjis.h"
 #include "shapes/DocumentRenderer.h"
@@ -270,8 +272,28 @@ BOOL C3DText::ComposePicture(int n, int W, int H, QImage& out)
     return !out.isNull();
 }
 
+BOOL C3DText::AdmitBuiltPicture(int n, const std::shared_ptr<Picture>& picture)
+{
+    // The editor's own picture counts as a picture given does, at the moment it is made:
+    // a document it would leave unable to open again keeps the old picture instead.
+    bool bBudget = false;
+    const QString cause = PictureFitCause(Doc(), picture, n, &bBudget);
+    if (cause.isEmpty())
+        return TRUE;
+    m_refusedPictures.push_back(n);
+    m_bLastRefused = TRUE;
+    // A quick build of a drag is refused without a word; the release tells.
+    if (!m_bPreview) {
+        ShowMessage(30013, nullptr,
+                    PictureObjectName(Doc(), n) + "\n" + cause + "\n" + SmallerPictureAdvice(Doc(), n, bBudget) + "\n",
+                    MB_ICONERROR);
+    }
+    return FALSE;
+}
+
 BOOL C3DText::Make3DText(int n)
 {
+    m_bLastRefused = FALSE;
     if (n < 0 || n >= Doc().ObjectCount() || Doc().m_pObjects[n].nKind != OBJ_TEXT)
         return FALSE;
     ObjectRecord& o = Doc().m_pObjects[n];
@@ -298,6 +320,8 @@ BOOL C3DText::Make3DText(int n)
     }
     std::shared_ptr<Picture> stored = Picture::FromImage(picture, Picture::Format::Bmp);
     if (!stored || stored->Image().isNull())
+        return FALSE;
+    if (!AdmitBuiltPicture(n, stored))
         return FALSE;
     if (o.pPicture != 0 && !SharedPicture(n, o.pPicture))
         Doc().m_pictures.Release(o.pPicture);

@@ -186,7 +186,8 @@ void C3DText::RotateByDrag(BOOL bFull, int x, int y)
             else
                 AngleSlot(o, k) = WrapDegrees((k == 1 ? b.nLetter : b.nSym) - m_dRingTurn * 180.0 / kPi);
         }
-        RebuildTurned(bFull);
+        // A text the turn makes too large for the document goes back to where it was.
+        RebuildTurned(bFull, [this](int n) { TurnBack(m_ringBases, n); });
     }
     if (bFull) {
         m_bRingDrag = FALSE;
@@ -199,27 +200,43 @@ void C3DText::RotateSelected(BOOL bFull, double dDelta)
     if (!HasMain())
         return;
     const int k = Host().EditState().m_nDecoRingDrag;
+    std::vector<RingBase> before;
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
         if (!IsSelectedText(i))
             continue;
         ObjectRecord& o = Doc().m_pObjects[i];
+        before.push_back({i, o.dAngle, o.anParam[kLetterAngleSlot], o.anParam[kSymAngleSlot]});
         if (k == 0)
             o.dAngle = WrapRadians(o.dAngle - dDelta);
         else if (k == 1 || k == 2)
             AngleSlot(o, k) = WrapDegrees(AngleSlot(o, k) - dDelta * 180.0 / kPi);
     }
-    RebuildTurned(bFull);
+    RebuildTurned(bFull, [&before](int n) { TurnBack(before, n); });
 }
 
-void C3DText::RebuildTurned(BOOL bFull)
+void C3DText::TurnBack(const std::vector<RingBase>& bases, int n)
+{
+    for (const RingBase& b : bases) {
+        if (b.n != n)
+            continue;
+        ObjectRecord& o = Doc().m_pObjects[n];
+        o.dAngle = b.dAngle;
+        o.anParam[kLetterAngleSlot] = b.nLetter;
+        o.anParam[kSymAngleSlot] = b.nSym;
+    }
+}
+
+void C3DText::RebuildTurned(BOOL bFull, const std::function<void(int)>& fnTurnBack)
 {
     for (int i = 0, count = Doc().ObjectCount(); i < count; ++i) {
         if (!IsSelectedText(i))
             continue;
-        if (bFull)
-            Make3DText(i);
-        else
+        if (!bFull) {
             MakePreview(i);
+        } else if (!Make3DText(i) && LastBuildRefused()) {
+            fnTurnBack(i);
+            Make3DText(i);
+        }
     }
     RedrawChanged(!bFull);
 }

@@ -8,17 +8,28 @@ namespace {
 constexpr int FLARE_TRANSLUCENCY = 3; // of 5
 }
 
-int InsertFlare(CDocTables& doc, CanvasEditState& edit, const QImage& picture, int x, int y, int x2, int y2)
+QString FlareName(int nFlare)
 {
-    if (picture.isNull())
+    return QString::fromUtf8("フレア%1").arg(nFlare + 1);
+}
+
+std::shared_ptr<Picture> FlareNodePicture(const QImage& keyed)
+{
+    return keyed.isNull() ? nullptr : Picture::FromImage(keyed, Picture::Format::Png);
+}
+
+int InsertFlare(CDocTables& doc, CanvasEditState& edit, const std::shared_ptr<Picture>& picture, int x, int y, int x2,
+                int y2)
+{
+    if (!picture || picture->Image().isNull())
         return -1;
     NewObject obj;
     obj.nKind = OBJ_NODE;
     obj.nShape = SHAPE_IMAGE;
-    obj.pPicture = Picture::FromImage(picture, Picture::Format::Png);
+    obj.pPicture = picture;
     obj.crKey = CLR_NONE_VALUE;
-    obj.nHalfWidth = picture.width();
-    obj.nHalfHeight = picture.height();
+    obj.nHalfWidth = picture->Width();
+    obj.nHalfHeight = picture->Height();
     obj.pt1 = {x, y};
     obj.pt2 = {x2, y2};
     obj.ptCenter = {x, y};

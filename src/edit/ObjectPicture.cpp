@@ -2,15 +2,16 @@
 
 #include "document/DocumentPictures.h"
 #include "graphics/GIFSub.h"
-#include "platform/PictureBudget.h"
+#include "platform/MessageBox.h"
 
 BOOL AdmitPicture(const CDocTables& doc, const std::shared_ptr<Picture>& picture, int nReplaced,
-                  const QString& strSource)
+                  const QString& strSource, const QString& strAdvice)
 {
-    PictureBudget budget(DocumentPictureBytes(doc, nReplaced));
-    if (budget.Take(StoredPictureBytes(picture)))
+    const QString cause = PictureFitCause(doc, picture, nReplaced);
+    if (cause.isEmpty())
         return TRUE;
-    ShowPictureBudgetRefusal(strSource, budget);
+    ShowMessage(30013, nullptr, strSource + "\n" + cause + "\n" + (strAdvice.isEmpty() ? QString() : strAdvice + "\n"),
+                MB_ICONERROR);
     return FALSE;
 }
 

@@ -11,12 +11,14 @@
 #include <memory>
 
 // TRUE when the document's pictures, with the picture added (in place of object
-// nReplaced's; -1 for a new object), stay within its picture budget, so that the document
-// saved with it opens again; otherwise the budget's message naming strSource (the file,
-// link or clipboard the picture came from) and FALSE. Every route that gives the
-// document a picture asks here once the picture is made, before anything changes.
+// nReplaced's; -1 for a new object), stay within its picture budget and its stream
+// within what one picture may hold, so that the document saved with it opens again;
+// otherwise message 30013 naming strSource (the file, link or clipboard the picture came
+// from, or what the editor made it for), the cause in numbers and strAdvice (what to
+// make smaller) when given, and FALSE. Every route that gives the document a picture
+// asks here once the picture is made, before anything changes.
 BOOL AdmitPicture(const CDocTables& doc, const std::shared_ptr<Picture>& picture, int nReplaced,
-                  const QString& strSource);
+                  const QString& strSource, const QString& strAdvice = QString());
 
 // What a refusal names a picture by when it was made from the object's own (resized,
 // trimmed, processed): "変更後の画像".

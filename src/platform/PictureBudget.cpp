@@ -47,9 +47,12 @@ qint64 ClaimedInsertedBytesOfFile(const QString& path)
     const PictureClaim claim = ClaimPicture(bytes);
     if (!claim.size.isValid())
         return 0;
+    // A JPEG is kept as it is (the paste's own JPEG among them): its bytes are the
+    // stream. Any other file may be stored anew, at most as an uncompressed 24-bit bitmap.
     const qint64 rgb24 = 54 + (qint64{claim.size.width()} * 3 + 3) / 4 * 4 * claim.size.height();
-    return std::max(DecodedBytes(claim), ImageBytes(claim.size, QImage::Format_RGB32)) + claim.heldBeside
-        + std::max(file.size(), rgb24);
+    const qint64 stream = Picture::DetectFormat(bytes) == Picture::Format::Jpeg ? file.size()
+                                                                                : std::max(file.size(), rgb24);
+    return std::max(DecodedBytes(claim), ImageBytes(claim.size, QImage::Format_RGB32)) + claim.heldBeside + stream;
 }
 
 qint64 PictureBytes(const Picture* picture)

@@ -35,8 +35,9 @@ qint64 ClaimedDecodedBytes(const QByteArray& bytes);
 // The same for the claim made of them.
 qint64 ClaimedDecodedBytes(const PictureClaim& claim);
 // What a picture inserted from the image file at path may take at most: decoded as the
-// file is or as the 32-bit picture the insertion makes of it, and stored as the file or
-// as an uncompressed 24-bit bitmap, whichever is larger. 0 when the header tells no size.
+// file is or as the 32-bit picture the insertion makes of it, and stored as the file (a
+// JPEG, which is kept as it is) or else as the file or an uncompressed 24-bit bitmap,
+// whichever is larger. 0 when the header tells no size.
 qint64 ClaimedInsertedBytesOfFile(const QString& path);
 // What a decoded picture holds: its image and its stream.
 qint64 PictureBytes(const Picture* picture);

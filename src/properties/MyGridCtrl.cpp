@@ -1,6 +1,7 @@
 #include "properties/MyGridCtrl.h"
 
 #include "decotext/3DText.h"
+#include "decotext/DecoTextChangeGuard.h"
 #include "document/CanvasHost.h"
 #include "document/DocTables.h"
 #include "platform/Sjis.h"
@@ -60,7 +61,13 @@ void CMyGridCtrl::OnPropertyChanged(CGridProperty* pRow) const
     // the edit stored something.
     const StoredBefore before(Doc());
     const QString strSnapshot = Host().TakeUndoSnapshot();
-    ApplyEdit(*pRow);
+    {
+        // A decorated text whose new picture is refused keeps what it had.
+        DecoTextChangeGuard guard;
+        ApplyEdit(*pRow);
+        if (guard.Restore())
+            Host().RedrawNow();
+    }
     Host().KeepUndoSnapshot(strSnapshot, before.Changed(Doc()));
     // Whatever the edit stored (clamped, copied, refused or given up in a dialog), the
     // rows show it.

@@ -3,6 +3,7 @@
 // view, which hand it in as s_fnSaveDecoTextImage.
 #include "view/CorvinView.h"
 
+#include "decotext/DecoTextChangeGuard.h"
 #include "edit/DecoTextCommands.h"
 #include "edit/Selection.h"
 #include "view/ViewCommandIds.h"
@@ -28,8 +29,12 @@ void CCorvinView::ApplyDecoTextChange(int nCommand)
     const auto cmd = static_cast<DecoTextCommand>(nCommand);
     if (!DecoTextCommandChangesMain(Doc(), cmd))
         return;
-    PushUndo();
-    ApplyDecoTextCommand(Doc(), cmd);
+    // A change whose every picture was refused (too large for the document) leaves the
+    // texts and the undo list as they were.
+    const QString snapshot = TakeUndoSnapshot();
+    DecoTextChangeGuard guard;
+    const int nChanged = ApplyDecoTextCommand(Doc(), cmd);
+    KeepUndoSnapshot(snapshot, nChanged > guard.Restore());
     Redraw(TRUE);
     UpdatePropertyPane(TRUE);
 }

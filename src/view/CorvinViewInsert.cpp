@@ -165,11 +165,13 @@ BOOL CCorvinView::Insert3DText(int nPreset)
 {
     if (!CanAddObjects(1))
         return FALSE;
-    // Only after the check: a refused insertion leaves the undo list as it was.
-    PushUndo();
+    // A refused insertion (a full table, a picture the document cannot take) leaves the
+    // undo list as it was.
+    const QString snapshot = TakeUndoSnapshot();
     const QSize client = viewport()->size();
     const RECT visible = VisibleCanvasRect(Doc().m_docHeader, client.width(), client.height());
     const int n = InsertDecoText(Doc(), *this, nPreset, visible);
+    KeepUndoSnapshot(snapshot, n >= 0);
     if (n < 0)
         return FALSE;
     SelectInserted(n);
@@ -197,9 +199,15 @@ BOOL CCorvinView::InsertFlare(int nFlare, int x, int y, int x2, int y2)
         ShowMessage(30102, window(), QString(), MB_ICONERROR);
         return FALSE;
     }
-    PushUndo();
+    // The flare counts against the document's pictures as a picture given does; a refused
+    // one changes nothing, the selection and the undo list included.
+    const std::shared_ptr<Picture> picture = FlareNodePicture(keyed);
+    if (!AdmitPicture(Doc(), picture, -1, FlareName(nFlare), QString::fromUtf8("文書の画像を減らしてください")))
+        return FALSE;
+    const QString snapshot = TakeUndoSnapshot();
     ClearSelection();
-    const int n = ::InsertFlare(Doc(), *this, keyed, x, y, x2, y2);
+    const int n = ::InsertFlare(Doc(), *this, picture, x, y, x2, y2);
+    KeepUndoSnapshot(snapshot, n >= 0);
     if (n < 0)
         return FALSE;
     SelectInserted(n);

@@ -352,10 +352,7 @@ void CCorvinView::CancelMode()
         deco.m_nDragPart = -1;
         deco.m_bPreview = FALSE;
         deco.m_nDragSlant = deco.m_nDragSpacing = deco.m_nDragBend = INT_MAX;
-        if (HasMainSelection(Doc()))
-            deco.Make3DText(Doc().m_docHeader.nMainSel);
-        RedrawNow();
-        RefreshStatusBar();
+        deco.FinishLetterDrag();
     }
     ResetHotTargets(*this);
     m_rcSaveUnder = RECT{};

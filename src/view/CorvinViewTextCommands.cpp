@@ -63,12 +63,13 @@ BOOL CCorvinView::EditText()
             ShowMessage(30327, this, QString(), MB_OK | MB_ICONINFORMATION);
             return;
         }
-        // A decorated text whose new picture cannot be drawn (too large a bitmap) keeps
-        // its text and its picture.
+        // A decorated text whose new picture cannot be drawn (too large a bitmap) or
+        // would be too large for the document keeps its text and its picture; the latter
+        // has been told already, naming the text.
         if (Doc().m_pObjects[i].nKind == OBJ_TEXT && !DecoText().Make3DText(i)) {
             Doc().m_pObjects[i] = kept;
             Doc().m_pObjectWork[i] = keptWork;
-            bTooLarge = true;
+            bTooLarge = bTooLarge || !DecoText().LastBuildRefused();
             return;
         }
         bChanged = true;

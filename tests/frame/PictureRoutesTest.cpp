@@ -6,16 +6,23 @@
 // back unchanged.
 #include "FrameTestSupport.h"
 #include "HookSlots.h"
+#include "PaneDriver.h"
 #include "../graphics/PictureFixtures.h"
 #include "../view/LocalHttpServer.h"
 
+#include "app/CommandIds.h"
 #include "app/RibbonBar.h"
+#include "app/RibbonGallery.h"
+#include "decotext/3DText.h"
 #include "document/DocumentPictures.h"
 #include "document/InsertTools.h"
 #include "imaging/GazouDlg.h"
 #include "platform/DecodingProcess.h"
 #include "platform/DecodingProtocol.h"
 #include "platform/PictureBudget.h"
+#include "platform/Sjis.h"
+#include "properties/MyGridCtrl.h"
+#include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
 
 #include <QBuffer>
@@ -147,7 +154,7 @@ protected:
             EXPECT_EQ(Objects(), before);
             EXPECT_EQ(Undos(), undos);
             EXPECT_EQ(DocumentPictureBytes(theApp), used);
-            EXPECT_LT(kBudget - used, 2 * largest);
+            EXPECT_LT(PictureBudget::s_nLimit - used, 2 * largest);
         }
         ASSERT_EQ(Refusals(), 1);
         EXPECT_GE(Objects(), 3);
@@ -184,6 +191,27 @@ protected:
         EXPECT_EQ(m_messages.Count(), 0);
         EXPECT_EQ(Streams(), streams);
     }
+
+    // The gallery's item chosen and its command run, as a click on the item does.
+    void InsertFromGallery(CRibbonGallery* gallery, int nItem, int nCommand)
+    {
+        gallery->SelectItem(nItem);
+        m_frame->OnCommand(nCommand);
+        QCoreApplication::processEvents();
+    }
+    void InsertDecoText(int nPreset)
+    {
+        InsertFromGallery(m_frame->GetRibbon()->m_pGallery3DText, nPreset, ID_3D_TEXT_BTN);
+    }
+    // The refusal's detail: what it names, the cause and what to make smaller.
+    QString RefusalDetail() const
+    {
+        for (const RecordedMessage& m : m_messages.messages)
+            if (m.id == 30013)
+                return m.detail;
+        return QString();
+    }
+    CPropertyGrid* Grid() const { return m_frame->GetPropertiesPane()->Grid(); }
 
     CMainFrame* m_frame = nullptr;
     CCorvinView* m_view = nullptr;
@@ -430,6 +458,151 @@ TEST_F(PictureRoutesTest, AFailingDecoderCostsItsPicturesAndNothingElse)
     // Saved, the pictures' streams go back unchanged.
     ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("two-again.tqz"));
     EXPECT_EQ(Streams(), streams);
+}
+
+// A decorated text's picture is the editor's own, and counts all the same: texts from
+// the ribbon's gallery are taken until the next would pass the budget; that one is
+// refused naming the text and what to make smaller, and the work saved opens again.
+TEST_F(PictureRoutesTest, DecoratedTextsFromTheRibbonUpToTheEdge)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    InsertDecoText(0);
+    ASSERT_EQ(Objects(), 1);
+    PictureBudget::s_nLimit = DocumentPictureBytes(theApp) * 7 / 2;
+    WalkToTheEdge([&](int) { InsertDecoText(0); });
+    const QString detail = RefusalDetail();
+    EXPECT_TRUE(detail.startsWith(QString::fromUtf8("装飾文字「グラデーション文字」\n画像を展開すると "))) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith(QString::fromUtf8("\n文字の大きさ、文字数、傾斜率を小さくするか、文書の画像を減らしてください\n")));
+    ExpectSavedWorkOpensAgain();
+}
+
+TEST_F(PictureRoutesTest, FlaresFromTheRibbonUpToTheEdge)
+{
+    WalkToTheEdge([&](int i) { InsertFromGallery(m_frame->GetRibbon()->m_pGalleryFlare, i % 27, ID_FLARE_BTN); });
+    EXPECT_TRUE(RefusalDetail().startsWith(QString::fromUtf8("フレア"))) << RefusalDetail().toStdString();
+    EXPECT_TRUE(RefusalDetail().endsWith(QString::fromUtf8("\n文書の画像を減らしてください\n")));
+    ExpectSavedWorkOpensAgain();
+}
+
+// A change in the pane that would make a decorated text's picture pass the budget is
+// refused there: the text keeps its slant and its picture, and the refusal is no undo
+// step, so that Ctrl+Z takes back the change before it and Ctrl+Y brings it again.
+TEST_F(PictureRoutesTest, APaneEditThatWouldPassTheBudgetLeavesTheTextAsItWas)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    InsertDecoText(0);
+    ASSERT_EQ(Objects(), 1);
+    CGridProperty* slant = FindPaneRow(Grid(), QString::fromUtf8("装飾文字"), QString::fromUtf8("傾斜率"));
+    ASSERT_NE(slant, nullptr);
+    ASSERT_TRUE(TypeIntoRow(Grid(), slant, QStringLiteral("10")));
+    ASSERT_EQ(theApp.m_pObjects[0].anParam[25], 10);
+    const ObjectRecord before = theApp.m_pObjects[0];
+    const QByteArray stream = Streams()[0];
+    const int undos = Undos();
+    // Room for the picture as it is and a little more, not for one slanted four times as far.
+    PictureBudget::s_nLimit = DocumentPictureBytes(theApp) + 1024;
+    slant = FindPaneRow(Grid(), QString::fromUtf8("装飾文字"), QString::fromUtf8("傾斜率"));
+    ASSERT_TRUE(TypeIntoRow(Grid(), slant, QStringLiteral("40")));
+    EXPECT_EQ(Refusals(), 1);
+    EXPECT_TRUE(RefusalDetail().startsWith(QString::fromUtf8("装飾文字「グラデーション文字」\n")));
+    EXPECT_EQ(std::memcmp(&theApp.m_pObjects[0], &before, sizeof before), 0);
+    EXPECT_EQ(Streams()[0], stream);
+    EXPECT_EQ(Undos(), undos);
+    EXPECT_EQ(FindPaneRow(Grid(), QString::fromUtf8("装飾文字"), QString::fromUtf8("傾斜率"))->GetValue().toInt(), 10);
+
+    FrameKey(Qt::Key_Z);
+    EXPECT_EQ(theApp.m_pObjects[0].anParam[25], 0);
+    FrameKey(Qt::Key_Y);
+    EXPECT_EQ(theApp.m_pObjects[0].anParam[25], 10);
+    EXPECT_EQ(Streams()[0], stream);
+    EXPECT_EQ(Refusals(), 1);
+}
+
+// A document whose pictures came to pass the budget (a smaller one in force than when
+// they were made) is not saved: the message names the text with the largest picture, and
+// no file is written. Within the budget the same document saves and opens again.
+TEST_F(PictureRoutesTest, ASaveTheReaderWouldRefuseNamesTheObjectAndWritesNothing)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    DropFile(NoiseFile(0), Spot(0));
+    InsertDecoText(0);
+    ASSERT_EQ(Objects(), 2);
+    const qint64 used = DocumentPictureBytes(theApp);
+    const QString path = TempPath("over.tqz");
+    PictureBudget::s_nLimit = used - 1;
+    EXPECT_FALSE(Template()->DoSave(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(m_messages.Count(), 1);
+    EXPECT_EQ(m_messages.messages[0].id, 30018);
+    EXPECT_TRUE(m_messages.messages[0].detail.startsWith(path + QString::fromUtf8("\n装飾文字「グラデーション文字」\n")))
+        << m_messages.messages[0].detail.toStdString();
+
+    PictureBudget::s_nLimit = used;
+    m_messages.messages.clear();
+    ExpectSavedWorkOpensAgain();
+}
+
+// A pasted bitmap is kept as the JPEG the paste makes of it, and counted so: a paste
+// that fills the budget to the byte is taken, one byte less refuses it.
+TEST_F(PictureRoutesTest, APastedBitmapCountsAsTheJpegItIsKeptAs)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    QGuiApplication::clipboard()->setImage(Noise(0, 320));
+    Key(Qt::Key_V);
+    ASSERT_EQ(Objects(), 1);
+    const qint64 kept = DocumentPictureBytes(theApp);
+    FrameKey(Qt::Key_Z);
+    ASSERT_EQ(Objects(), 0);
+
+    PictureBudget::s_nLimit = kept - 1;
+    Key(Qt::Key_V);
+    EXPECT_EQ(Objects(), 0);
+    EXPECT_EQ(Refusals(), 1);
+    PictureBudget::s_nLimit = kept;
+    Key(Qt::Key_V);
+    EXPECT_EQ(Objects(), 1);
+    EXPECT_EQ(Refusals(), 1);
+}
+
+// The longest stream one picture may have bounds a decorated text as it bounds a picture
+// given, whatever room the budget has: fifteen letters at font size 500 slanted in the
+// pane up to the last slant whose picture's stream is within it; one more is refused
+// naming the text and what to make smaller, and the text keeps the slant it had. The
+// text at the edge saves and opens again.
+TEST_F(PictureRoutesTest, TheLargestDecoratedTextStopsAtTheLongestStream)
+{
+    PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
+    InsertDecoText(0);
+    ASSERT_EQ(Objects(), 1);
+    ObjectRecord& o = theApp.m_pObjects[0];
+    const QString text = QString::fromUtf8("あいうえおかきくけこさしすせそ");
+    Sjis::CopyToField(o.szText, sizeof o.szText, Sjis::FromUnicode(text));
+    o.nFontSize = 500;
+    ASSERT_TRUE(DecoText().Make3DText(0));
+    const auto slant = [&](int value) {
+        CGridProperty* row = FindPaneRow(Grid(), QString::fromUtf8("装飾文字"), QString::fromUtf8("傾斜率"));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(TypeIntoRow(Grid(), row, QString::number(value)));
+    };
+    ASSERT_NO_FATAL_FAILURE(slant(144));
+    EXPECT_EQ(Refusals(), 0);
+    ASSERT_EQ(o.anParam[25], 144);
+    const QByteArray edge = Streams()[0];
+    EXPECT_LE(edge.size(), LARGEST_PICTURE_STREAM);
+    // One step of slant adds some 40 rows of 5716 pixels.
+    EXPECT_GT(edge.size(), LARGEST_PICTURE_STREAM - 1024 * 1024);
+    const int undos = Undos();
+
+    ASSERT_NO_FATAL_FAILURE(slant(145));
+    EXPECT_EQ(Refusals(), 1);
+    EXPECT_EQ(RefusalDetail(),
+              QString::fromUtf8("装飾文字「%1」\n画像のデータが 137 MB あり、1 つの画像の上限 136 MB を超えます\n"
+                                "文字の大きさ、文字数、傾斜率を小さくしてください\n")
+                  .arg(text));
+    EXPECT_EQ(o.anParam[25], 144);
+    EXPECT_EQ(Streams()[0], edge);
+    EXPECT_EQ(Undos(), undos);
+    ExpectSavedWorkOpensAgain();
 }
 
 } // namespace

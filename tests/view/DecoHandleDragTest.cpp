@@ -3,13 +3,16 @@
 // mouse and the keys, the wheel on its rings and Esc during a drag.
 #include "DecoViewFixture.h"
 
+#include "document/DocumentPictures.h"
 #include "edit/HoverRules.h"
 #include "graphics/CanvasClamps.h"
+#include "platform/PictureBudget.h"
 #include "platform/Profile.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -236,6 +239,29 @@ TEST_F(DecoHandleDrag, SlantDragFarOutOnlyChangesNothing)
     Release(QPoint(241, 300));
     EXPECT_EQ(Rec(m_a).anParam[25], 0);
     EXPECT_EQ(m_view->m_nUndoCount, undoBefore) << "nothing changed, no undo step";
+}
+
+// A slant whose picture the document cannot take: the quick builds of the drag are
+// refused without a word, the release tells, and the text is as it was before the drag
+// (its stretched box included), with no undo step.
+TEST_F(DecoHandleDrag, ASlantTheDocumentCannotTakeIsRefusedAtTheRelease)
+{
+    struct BudgetGuard {
+        ~BudgetGuard() { PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET; }
+    } guard;
+    const ObjectRecord before = Rec(m_a);
+    const int undoBefore = m_view->m_nUndoCount;
+    PictureBudget::s_nLimit = DocumentPictureBytes(theApp) + 256;
+    Press(kSlant);
+    SendMouseMove(m_view->viewport(), QPoint(350, 250));
+    EXPECT_FALSE(m_messages.Has(30013));
+    Release(QPoint(350, 250));
+    EXPECT_TRUE(m_messages.Has(30013));
+    // The quick builds let the picture go: it is made again from the record as it was.
+    ObjectRecord now = Rec(m_a);
+    now.pPicture = before.pPicture;
+    EXPECT_EQ(std::memcmp(&now, &before, sizeof before), 0);
+    EXPECT_EQ(m_view->m_nUndoCount, undoBefore);
 }
 
 TEST_F(DecoHandleDrag, BendDragUpBendsPositively)
