@@ -543,9 +543,14 @@ TEST_P(NoGifSignatureTest, IsRefusedOnEveryRouteBeforeAnyDecoder)
     QByteArray bytes = GifOnScreen(8000, 8000);
     bytes.replace(0, 6, GetParam().signature);
     m_server.Serve("/pics/hostile.gif", LocalHttpServer::Ok("image/gif", bytes));
-    // No content the web route takes: it tells the download failed.
-    DropLinkAt(m_server.Base() + "/pics/hostile.gif", 300, 200);
-    ASSERT_NO_FATAL_FAILURE(ExpectTold(30076, QString()));
+    // No content the web route takes: it tells the download failed; what the editor
+    // reads as a GIF it takes, and tells by its cause.
+    const QByteArray link = m_server.Base() + "/pics/hostile.gif";
+    DropLinkAt(link, 300, 200);
+    if (GetParam().cause.isEmpty())
+        ASSERT_NO_FATAL_FAILURE(ExpectTold(30076, QString()));
+    else
+        ASSERT_NO_FATAL_FAILURE(ExpectTold(30029, QString::fromLatin1(link)));
 
     const QString file = WriteFile("hostile.gif", bytes);
     Drop(*Files({file}), ClientOf(300, 200));
