@@ -1,6 +1,7 @@
 #include "document/DocumentData.h"
 
 #include "document/ByteOrder.h"
+#include "document/DocumentPictures.h"
 #include "document/RecordBounds.h"
 #include "platform/FileCause.h"
 #include "platform/MessageBox.h"
@@ -75,6 +76,9 @@ struct PictureStreams {
     std::vector<QByteArray> streams;
     std::vector<qint64> claims;
     std::vector<PictureClaim> headers;
+    // The picture of each stream when it was held already (its header not asked), held
+    // here until the stream is given it; null for the others.
+    std::vector<std::shared_ptr<Picture>> held;
     long long nTooLong = 0; // the length of a stream longer than any the editor writes
 };
 
@@ -131,13 +135,24 @@ private:
         const size_t hash = qHashBits(stream.constData(), static_cast<size_t>(length));
         for (auto [it, last] = m_held.equal_range(hash); it != last; ++it) {
             if (m_out.streams[it->second] == stream) {
-                Add(rec, QByteArray(m_out.streams[it->second]), -1, m_out.headers[it->second]);
+                Add(rec, QByteArray(m_out.streams[it->second]), -1, m_out.headers[it->second], m_out.held[it->second]);
                 return;
             }
         }
         // A stream let go, or (past the budget) only counted, is counted once.
         if (!m_counted.insert({hash, length}).second)
             return;
+        // A picture held already (by the document shown, an undo step, another read) is
+        // counted by what it holds: its header is not asked again, and the decoding finds
+        // the picture instead of decoding the stream.
+        if (std::shared_ptr<Picture> held = FindSharedPicture(stream)) {
+            const qint64 bytes = PictureBytes(held.get());
+            if (!m_budget.Take(bytes))
+                return;
+            m_held.emplace(hash, m_out.streams.size());
+            Add(rec, std::move(stream), bytes, PictureClaim(), std::move(held));
+            return;
+        }
         PictureClaim header = ClaimPicture(stream);
         const qint64 decoded = ClaimedDecodedBytes(header);
         if (!m_budget.Take(length + decoded))
@@ -145,12 +160,14 @@ private:
         m_held.emplace(hash, m_out.streams.size());
         Add(rec, std::move(stream), length + decoded, std::move(header));
     }
-    void Add(ObjectRecord& rec, QByteArray&& stream, qint64 claim, PictureClaim header)
+    void Add(ObjectRecord& rec, QByteArray&& stream, qint64 claim, PictureClaim header,
+             std::shared_ptr<Picture> held = nullptr)
     {
         m_out.records.push_back(&rec);
         m_out.streams.push_back(std::move(stream));
         m_out.claims.push_back(claim);
         m_out.headers.push_back(std::move(header));
+        m_out.held.push_back(std::move(held));
     }
 
     FILE* m_fp;
@@ -197,9 +214,8 @@ std::shared_ptr<Picture> KeptUndecoded(const QByteArray& stream)
 
 // The line of the message that names a picture that cannot be shown: its number among
 // the document's pictures, what its head claims, and why it is not shown.
-QString UndecodedPictureLine(int nPicture, const QByteArray& stream)
+QString UndecodedPictureLine(int nPicture, const PictureClaim& claim)
 {
-    const PictureClaim claim = ClaimPicture(stream);
     QString what = claim.format.isEmpty() ? QString::fromUtf8("形式不明") : QString::fromLatin1(claim.format.toUpper());
     if (claim.size.isValid())
         what += QString::fromUtf8("、%1 × %2").arg(claim.size.width()).arg(claim.size.height());
@@ -207,9 +223,9 @@ QString UndecodedPictureLine(int nPicture, const QByteArray& stream)
     if (!claim.damage.isEmpty())
         cause = claim.damage;
     else if (claim.format.isEmpty())
-        cause = QString::fromUtf8("画像の形式が分かりません");
+        cause = UnknownFormatCause();
     else if (!claim.size.isValid())
-        cause = QString::fromUtf8("画像の大きさが分かりません");
+        cause = UnknownSizeCause();
     else
         cause = QString::fromUtf8("画像を展開できません");
     return QString::fromUtf8("画像 %1（%2）: %3").arg(nPicture).arg(what, cause);
@@ -248,11 +264,14 @@ public:
         else
             ShowMessage(30001, nullptr, SourceLine(), MB_ICONERROR);
     }
+    // Whether the pictures that cannot be shown are told: those of a snapshot were shown
+    // before and are not.
+    bool TellsUndecoded() const { return !m_report; }
     // The pictures of the document that cannot be shown (one line each), once the
-    // document is read; the pictures of a snapshot were shown before and are not told.
+    // document is read.
     void Undecoded(const QStringList& lines) const
     {
-        if (m_report)
+        if (!TellsUndecoded())
             return;
         constexpr int kShown = 10;
         QString detail = SourceLine();
@@ -435,12 +454,18 @@ BOOL ReadDocumentDataWith(CDocTables& doc, FILE* fp, BOOL bBuild64, const Refusa
     for (size_t k = 0; k < pictures.size(); ++k) {
         // A picture that cannot be decoded keeps its stream: it is told, not lost.
         if (!pictures[k] || pictures[k]->Image().isNull()) {
-            undecoded << UndecodedPictureLine(static_cast<int>(k) + 1, read.streams[k]);
+            // A picture held already was not claimed as it was read: it is asked only when
+            // it is told.
+            if (refuse.TellsUndecoded())
+                undecoded << UndecodedPictureLine(static_cast<int>(k) + 1,
+                                                  read.held[k] ? ClaimPicture(read.streams[k]) : read.headers[k]);
             if (!pictures[k])
                 pictures[k] = KeptUndecoded(read.streams[k]);
         }
         if (read.claims[k] >= 0 && !budget.Take(PictureBytes(pictures[k].get()) - read.claims[k]))
             return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
+        if (!read.held[k])
+            RememberStreamClaim(pictures[k], ClaimedDecodedBytes(read.headers[k]));
         read.records[k]->pPicture = doc.m_pictures.Add(std::move(pictures[k]));
         loaded.push_back(read.records[k]->pPicture);
     }

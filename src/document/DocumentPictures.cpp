@@ -14,22 +14,41 @@ namespace {
 // The decoded bytes each picture's stream claims, asked once a picture: a picture never
 // changes, and the budget is asked at every insertion, paste and undo step. An entry
 // whose picture has gone is recognised by its expired reference and asked again.
-qint64 ClaimOfStream(const std::shared_ptr<Picture>& picture)
+using ClaimEntry = std::pair<std::weak_ptr<Picture>, qint64>;
+
+std::unordered_map<const Picture*, ClaimEntry>& Claims()
 {
-    using Entry = std::pair<std::weak_ptr<Picture>, qint64>;
-    static std::unordered_map<const Picture*, Entry> claims;
-    const auto it = claims.find(picture.get());
-    if (it != claims.end() && it->second.first.lock() == picture)
-        return it->second.second;
+    static std::unordered_map<const Picture*, ClaimEntry> claims;
+    return claims;
+}
+
+void KeepClaim(const std::shared_ptr<Picture>& picture, qint64 claim)
+{
+    auto& claims = Claims();
     constexpr size_t kPruneAt = 4096;
     if (claims.size() >= kPruneAt)
         std::erase_if(claims, [](const auto& e) { return e.second.first.expired(); });
+    claims[picture.get()] = ClaimEntry{picture, claim};
+}
+
+qint64 ClaimOfStream(const std::shared_ptr<Picture>& picture)
+{
+    const auto& claims = Claims();
+    const auto it = claims.find(picture.get());
+    if (it != claims.end() && it->second.first.lock() == picture)
+        return it->second.second;
     const qint64 claim = ClaimedDecodedBytes(picture->Stream());
-    claims[picture.get()] = Entry{picture, claim};
+    KeepClaim(picture, claim);
     return claim;
 }
 
 } // namespace
+
+void RememberStreamClaim(const std::shared_ptr<Picture>& picture, qint64 nClaimed)
+{
+    if (picture)
+        KeepClaim(picture, nClaimed);
+}
 
 qint64 StoredPictureBytes(const std::shared_ptr<Picture>& picture)
 {

@@ -220,6 +220,7 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
         }
         if (!pic && !stream.isEmpty())
             pic = Picture::Undecoded(stream);
+        RememberStreamClaim(pic, ClaimedDecodedBytes(budget.Claim()));
         if (pic) {
             rec.pPicture = doc.m_pictures.Add(std::move(pic));
             loaded.push_back(rec.pPicture);

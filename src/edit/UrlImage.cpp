@@ -2,6 +2,7 @@
 
 #include "graphics/FileBytes.h"
 #include "platform/Picture.h"
+#include "platform/PictureBudget.h"
 #include "platform/Sjis.h"
 #include "platform/UrlDownload.h"
 #include "platform/WorkFiles.h"
@@ -191,14 +192,7 @@ QString SizeOverDecoderLimits(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QSize size = ClaimedPictureSize(file);
-    if (!size.isValid())
-        return {};
-    const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    if (size.width() <= MAX_PICTURE_SIDE && size.height() <= MAX_PICTURE_SIDE
-        && bytes <= qint64(PICTURE_ALLOCATION_LIMIT_MB) * 1024 * 1024)
-        return {};
-    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    return DecoderLimitsCause(ClaimedPictureSize(file));
 }
 
 int ImageRefusal(const QString& path, QString& strCause)

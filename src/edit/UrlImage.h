@@ -39,14 +39,14 @@ bool IsHtmlFile(const QString& path);
 // the editor decodes still has its type: it is refused by its size once it is loaded.
 QString ImageTypeOfContent(const QString& path);
 
-// "width x height" of the image file's picture when it is larger than the editor decodes
-// (MAX_PICTURE_SIDE, PICTURE_ALLOCATION_LIMIT_MB; a GIF by its logical screen too), by
-// what its header claims; empty otherwise.
+// Why the image file's picture is larger than the editor decodes (DecoderLimitsCause: its
+// "width x height" and the limit; a GIF by its logical screen too), by what its header
+// claims; empty otherwise.
 QString SizeOverDecoderLimits(const QString& path);
 
 // Why the editor could not take the picture of an image file it has: message 30013
-// with "width x height" in strCause when the picture is larger than the editor decodes,
-// else 30029 with the cause of a damaged stream (DamagedStreamCause) or the image
+// with its size and the limit in strCause when the picture is larger than the editor
+// decodes, else 30029 with the cause of a damaged stream (DamagedStreamCause) or the image
 // reader's own words.
 int ImageRefusal(const QString& path, QString& strCause);
 

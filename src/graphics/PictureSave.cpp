@@ -5,6 +5,7 @@
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/PictureBudget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -176,7 +177,7 @@ long long SavePictureToGlobal(const Picture* pPicture)
     return pPicture ? static_cast<long long>(pPicture->Stream().size()) : 0;
 }
 
-BOOL PasteImageFromClipboard(const QString& path, const QString& format)
+BOOL PasteImageFromClipboard(const QString& path, const QString& format, const QString& strSource)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return FALSE;
@@ -188,7 +189,12 @@ BOOL PasteImageFromClipboard(const QString& path, const QString& format)
         ShowMessage(30027, nullptr, QString::fromUtf8(detail), MB_ICONERROR);
         return FALSE;
     };
-    // An image larger than the editor holds is refused like one that cannot be read.
+    // Larger than the editor decodes: told by its size before anything is decoded.
+    const QString tooLarge = DecoderLimitsCause(ClaimedMimeImageSize(*data));
+    if (!tooLarge.isEmpty()) {
+        ShowMessage(30013, nullptr, strSource + "\n" + tooLarge + "\n", MB_ICONERROR);
+        return FALSE;
+    }
     const QImage image = DecodeMimeImage(*data);
     if (image.isNull())
         return fail("クリップボードからの取得エラー\n");

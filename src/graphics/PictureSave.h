@@ -44,9 +44,11 @@ std::shared_ptr<Picture> ReencodePicture(std::shared_ptr<Picture>& picture, BOOL
 long long SavePictureToGlobal(const Picture* pPicture);
 
 // Saves the clipboard's image, drawn over white (BitmapToDib32), at the path in the
-// format (quality 100). FALSE silently when the clipboard holds no image; message 30027
+// format (quality 100). FALSE silently when the clipboard holds no image; message 30013
+// with strSource (what the message names as the picture) and its size and the limit
+// when it is larger than the editor decodes, as an inserted file is told; message 30027
 // with the failing step otherwise.
-BOOL PasteImageFromClipboard(const QString& path, const QString& format);
+BOOL PasteImageFromClipboard(const QString& path, const QString& format, const QString& strSource);
 
 // A 32-bit opaque copy of the bitmap (red in bits 16..23, green 8..15, blue 0..7) drawn
 // over white, so that transparent and half-transparent pixels read as white paper, and

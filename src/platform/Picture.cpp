@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -63,29 +64,33 @@ public:
 
     SpanDevice(const QByteArray& bytes, std::vector<Span> spans) : m_bytes(bytes), m_spans(std::move(spans))
     {
-        for (const Span& span : m_spans)
+        m_starts.reserve(m_spans.size());
+        for (const Span& span : m_spans) {
+            m_starts.push_back(m_size);
             m_size += span.length;
+        }
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_size; }
 
 protected:
+    // The span a read starts in is looked up, not walked to: a stream of many markers left
+    // out is given as as many spans.
     qint64 readData(char* data, qint64 maxSize) override
     {
         qint64 at = pos();
         qint64 done = 0;
-        qint64 start = 0;
-        for (const Span& span : m_spans) {
-            if (done == maxSize)
-                break;
-            if (at < start + span.length) {
-                const qint64 n = std::min(start + span.length - at, maxSize - done);
-                std::memcpy(data + done, m_bytes.constData() + span.from + (at - start), static_cast<size_t>(n));
-                done += n;
-                at += n;
-            }
-            start += span.length;
+        auto k = static_cast<size_t>(std::upper_bound(m_starts.begin(), m_starts.end(), at) - m_starts.begin());
+        for (k = k > 0 ? k - 1 : 0; k < m_spans.size() && done < maxSize; ++k) {
+            const Span& span = m_spans[k];
+            const qint64 start = m_starts[k];
+            if (at >= start + span.length)
+                continue;
+            const qint64 n = std::min(start + span.length - at, maxSize - done);
+            std::memcpy(data + done, m_bytes.constData() + span.from + (at - start), static_cast<size_t>(n));
+            done += n;
+            at += n;
         }
         return done;
     }
@@ -94,32 +99,38 @@ protected:
 private:
     QByteArray m_bytes;
     std::vector<Span> m_spans;
+    std::vector<qint64> m_starts; // where each span starts in what is read
     qint64 m_size = 0;
 };
 
+using Spans = std::vector<SpanDevice::Span>;
+
+// Adds a span to spans, joined to the last one when it follows on from it.
+void Give(Spans& spans, qint64 from, qint64 length)
+{
+    if (!spans.empty() && spans.back().from + spans.back().length == from)
+        spans.back().length += length;
+    else
+        spans.push_back({from, length});
+}
+
 // The ancillary chunks the decoded picture carries something of: its transparency, its
-// colour space and its pixel density. Each counts once; the decoder takes only the first
-// of each anyway.
-constexpr const char* PNG_KEPT_ANCILLARY[] = {"tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "pHYs"};
+// gamma and its pixel density. Each counts once; the decoder takes only the first of each
+// anyway. A colour profile (iCCP) changes no pixel the decoder makes and the editor uses
+// none, while the PNG library inflates it and the toolkit parses it at every reading.
+constexpr const char* PNG_KEPT_ANCILLARY[] = {"tRNS", "gAMA", "cHRM", "sRGB", "pHYs"};
 
 // The chunks of a PNG stream its reader is given, as spans of the stream (see
 // DecodeLimitedImage): before the image data the header, the palette and the kept
 // ancillary chunks, the first of each; the first run of image data; the end chunk. A
 // critical chunk the decoder would stop at (another header or palette, one it does not
-// know) ends what it is given. Bytes of another format are given whole.
-std::vector<SpanDevice::Span> DecoderSpans(const QByteArray& b)
+// know) ends what it is given.
+Spans PngSpans(const QByteArray& b)
 {
-    if (Picture::DetectFormat(b) != Picture::Format::Png)
-        return {{0, b.size()}};
     const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
     const qint64 size = b.size();
-    std::vector<SpanDevice::Span> spans{{0, PNG_SIGNATURE}};
-    const auto give = [&spans](qint64 from, qint64 length) {
-        if (spans.back().from + spans.back().length == from)
-            spans.back().length += length;
-        else
-            spans.push_back({from, length});
-    };
+    Spans spans{{0, PNG_SIGNATURE}};
+    const auto give = [&spans](qint64 from, qint64 length) { Give(spans, from, length); };
     const auto is = [](const uchar* type, const char* name) { return std::memcmp(type, name, 4) == 0; };
     bool seen[std::size(PNG_KEPT_ANCILLARY) + 2] = {};
     enum { Before, Data, After } stage = Before;
@@ -163,10 +174,105 @@ std::vector<SpanDevice::Span> DecoderSpans(const QByteArray& b)
     return spans;
 }
 
+// Whether a JPEG marker is one the decoder is not given: comments, which the toolkit
+// keeps as the picture's texts (about six bytes of memory a byte while it reads them),
+// and the application segments but two. The JFIF segment (APP0) and Adobe's (APP14) tell
+// libjpeg the colour transform, hence the pixels; the others hold what changes no pixel
+// the editor decodes: Exif (the orientation, which the editor does not apply), colour
+// profiles, and data of other programs.
+bool JpegMarkerLeftOut(uchar code)
+{
+    return code == 0xFE || (code >= 0xE1 && code <= 0xEF && code != 0xEE);
+}
+
+// Where the next marker of JPEG data starts at or after pos, read as libjpeg reads it:
+// fill bytes (0xFF) before its code belong to it, and 0xFF 0x00 is no marker (in a scan
+// it is a data byte; elsewhere libjpeg passes over it). Within a scan a restart marker
+// belongs to the data. size when there is none.
+qint64 NextJpegMarker(const uchar* bytes, qint64 size, qint64 pos, bool inScan)
+{
+    while (pos < size) {
+        const auto* ff = static_cast<const uchar*>(std::memchr(bytes + pos, 0xFF, static_cast<size_t>(size - pos)));
+        if (!ff)
+            return size;
+        qint64 code = ff - bytes + 1;
+        while (code < size && bytes[code] == 0xFF)
+            ++code;
+        if (code == size)
+            return size;
+        if (bytes[code] != 0 && !(inScan && bytes[code] >= 0xD0 && bytes[code] <= 0xD7))
+            return ff - bytes;
+        pos = code + 1;
+    }
+    return size;
+}
+
+// The markers of a JPEG stream its reader is given, as spans of the stream: every one
+// libjpeg reads the picture by, with the data of each scan, up to the end of the image;
+// not the markers left out (JpegMarkerLeftOut), nor the bytes between markers that
+// libjpeg passes over. A marker whose length runs past the end goes as it is, so that the
+// decoder finds the stream cut, unless it is one left out.
+Spans JpegSpans(const QByteArray& b)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(b.constData());
+    const qint64 size = b.size();
+    Spans spans{{0, 2}};
+    qint64 pos = 2;
+    bool inScan = false;
+    while (pos < size) {
+        const qint64 marker = NextJpegMarker(bytes, size, pos, inScan);
+        if (inScan)
+            Give(spans, pos, marker - pos);
+        inScan = false;
+        if (marker == size)
+            break;
+        qint64 code = marker + 1;
+        while (bytes[code] == 0xFF)
+            ++code;
+        const uchar kind = bytes[code];
+        // Markers of no length: the start and end of the image, restarts and TEM.
+        if ((kind >= 0xD0 && kind <= 0xD9) || kind == 0x01) {
+            Give(spans, code - 1, 2);
+            if (kind == 0xD9)
+                break;
+            pos = code + 1;
+            continue;
+        }
+        const qint64 length = code + 2 < size ? qFromBigEndian<quint16>(bytes + code + 1) : 0;
+        const qint64 end = code + 1 + length;
+        if (length < 2 || end > size) {
+            if (!JpegMarkerLeftOut(kind) || length < 2)
+                Give(spans, code - 1, size - code + 1);
+            break;
+        }
+        if (!JpegMarkerLeftOut(kind))
+            Give(spans, code - 1, end - code + 1);
+        inScan = kind == 0xDA;
+        pos = end;
+    }
+    return spans;
+}
+
+// What of the bytes a reader is given: PNG chunks and JPEG markers as above; bytes of
+// another format are given whole.
+Spans DecoderSpans(const QByteArray& b)
+{
+    switch (Picture::DetectFormat(b)) {
+    case Picture::Format::Png: return PngSpans(b);
+    case Picture::Format::Jpeg: return JpegSpans(b);
+    default: return {{0, b.size()}};
+    }
+}
+
 // A reader given the bytes as a decoder may see them (see DecoderSpans), whose decoding
-// is done in a decoding process of the editor's own.
+// is done in a decoding process of the editor's own, and the decoder named, else the one
+// of the format the bytes show when it is one the editor stores. The
+// reader never chooses a decoder by what the bytes hold: the toolkit's others (icons, web
+// pictures, ...) read formats the editor does not store, some of them with a picture of
+// another format inside, which no view of the editor's would see.
 struct GuardedReader {
-    GuardedReader(const QByteArray& bytes, const char* format) : device(bytes, DecoderSpans(bytes)), reader(device, format)
+    GuardedReader(const QByteArray& bytes, const char* format)
+        : device(bytes, DecoderSpans(bytes)), reader(device, format ? format : FormatName(Picture::DetectFormat(bytes)))
     {
     }
     SpanDevice device;
@@ -477,9 +583,12 @@ QString DamageOf(const QByteArray& bytes, bool gif)
 
 namespace {
 
+std::atomic<quint64> claimsMade{0};
+
 // The claim of the bytes, asked of the reader that will decode them.
 PictureClaim ClaimWith(DecodingReader& reader, const QByteArray& bytes, const char* format)
 {
+    ++claimsMade;
     PictureClaim claim;
     // Choosing the decoder looks at nothing but signatures; the one named is taken as it is.
     claim.format = reader.format().toLower();
@@ -513,8 +622,17 @@ QImage DecodeWith(DecodingReader& reader, const PictureClaim& claim, QString* ps
 {
     if (pstrError)
         *pstrError = claim.damage;
-    // The size a header claims, when the format tells it before decoding.
-    if (!claim.damage.isEmpty() || !WithinDecoderSides(claim.size))
+    if (!claim.damage.isEmpty())
+        return {};
+    // A stream whose header tells no size cannot be counted before it is decoded, and
+    // none the editor stores is one.
+    if (!claim.size.isValid()) {
+        if (pstrError)
+            *pstrError = claim.format.isEmpty() ? UnknownFormatCause() : UnknownSizeCause();
+        return {};
+    }
+    // The size a header claims.
+    if (!WithinDecoderSides(claim.size))
         return {};
     QImage image = reader.read(ClaimedDecodedBytes(claim));
     if (image.isNull() && pstrError)
@@ -530,6 +648,11 @@ PictureClaim ClaimPicture(const QByteArray& bytes, const char* format)
 {
     GuardedReader guarded(bytes, format);
     return ClaimWith(guarded.reader, bytes, format);
+}
+
+quint64 PictureClaimsMade()
+{
+    return claimsMade;
 }
 
 QSize ClaimedPictureSize(QIODevice& device)
@@ -569,14 +692,15 @@ QImage DecodeClaimedImage(const QByteArray& bytes, const PictureClaim& claim, co
 
 namespace {
 
-// The encoded images the toolkit would decode unguarded, in the order it looks for one:
-// a PNG first, then the formats its reader knows.
-QStringList MimeImageFormats()
+// The image types of dropped or pasted data whose bytes the editor takes, in the order it
+// looks for one: a PNG first, then the other formats a picture stream may hold (under the
+// names the toolkit gives them too).
+constexpr const char* MIME_STORED_TYPES[] = {"image/png", "image/bmp",  "image/gif", "image/jpeg",
+                                              "image/jpg", "image/tiff", "image/tif"};
+
+bool IsImageType(const QString& format)
 {
-    QStringList formats{QStringLiteral("image/png")};
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        formats << QStringLiteral("image/") + QString::fromLatin1(format.toLower());
-    return formats;
+    return format.startsWith(QLatin1String("image/"));
 }
 
 } // namespace
@@ -585,22 +709,67 @@ bool HasMimeImage(const QMimeData& data)
 {
     if (data.hasImage())
         return true;
-    const QStringList formats = MimeImageFormats();
-    return std::any_of(formats.begin(), formats.end(), [&data](const QString& f) { return data.hasFormat(f); });
+    const QStringList formats = data.formats();
+    return std::any_of(formats.begin(), formats.end(), [](const QString& f) { return IsImageType(f); });
 }
 
-QImage DecodeMimeImage(const QMimeData& data)
+namespace {
+
+// The picture dropped or pasted data gives: the encoded bytes of the first image type the
+// editor stores that the data holds, or an image given as one by this process.
+struct MimePicture {
+    QByteArray bytes;
+    QImage given;
+};
+
+MimePicture TakeMimePicture(const QMimeData& data)
 {
-    for (const QString& format : MimeImageFormats()) {
+    for (const char* type : MIME_STORED_TYPES) {
+        const QString format = QString::fromLatin1(type);
         if (!data.hasFormat(format))
             continue;
-        const QByteArray bytes = data.data(format);
+        QByteArray bytes = data.data(format);
         if (!bytes.isEmpty())
-            return DecodeLimitedImage(bytes);
+            return {std::move(bytes), {}};
     }
+    // Another program's picture of another type would be decoded by the toolkit, unguarded,
+    // to give it as an image: only one given by this process, which offers no encoded
+    // type beside it, is taken.
+    const QStringList formats = data.formats();
+    if (!data.hasImage() || std::any_of(formats.begin(), formats.end(), [](const QString& f) { return IsImageType(f); }))
+        return {};
+    return {{}, qvariant_cast<QImage>(data.imageData())};
+}
+
+} // namespace
+
+// The bytes are decoded as the format they show, whatever type they came under (see
+// GuardedReader).
+QImage DecodeMimeImage(const QMimeData& data)
+{
+    const MimePicture picture = TakeMimePicture(data);
+    if (!picture.bytes.isEmpty())
+        return DecodeLimitedImage(picture.bytes);
     // An image given as one, by this process: nothing to decode.
-    const QImage image = qvariant_cast<QImage>(data.imageData());
-    return WithinDecoderSides(image.size()) ? image : QImage();
+    return WithinDecoderSides(picture.given.size()) ? picture.given : QImage();
+}
+
+QSize ClaimedMimeImageSize(const QMimeData& data)
+{
+    const MimePicture picture = TakeMimePicture(data);
+    if (picture.bytes.isEmpty())
+        return picture.given.isNull() ? QSize() : picture.given.size();
+    return ClaimPicture(picture.bytes).size;
+}
+
+QString UnknownFormatCause()
+{
+    return QString::fromUtf8("画像の形式が分かりません");
+}
+
+QString UnknownSizeCause()
+{
+    return QString::fromUtf8("画像の大きさが分かりません");
 }
 
 Picture::Format Picture::DetectFormat(const QByteArray& b)

@@ -52,6 +52,9 @@ struct PictureClaim {
 // the header. A PNG's reader is given only the chunks a picture needs (see
 // DecodeLimitedImage).
 PictureClaim ClaimPicture(const QByteArray& bytes, const char* format = nullptr);
+// How many claims this process has made, ClaimPicture's and each decoding's own: a route
+// that must not ask a picture it holds (an undo step) is seen to ask none.
+quint64 PictureClaimsMade();
 
 // Every decoding of a picture goes through here: the image the bytes hold, in the given
 // format (null: the format the bytes show), within the limits above; a null image when it
@@ -65,11 +68,14 @@ PictureClaim ClaimPicture(const QByteArray& bytes, const char* format = nullptr)
 //
 // No PNG chunk the picture does not need reaches the decoder: texts (which the PNG
 // library inflates and the toolkit copies whenever a header is read, megabytes for a few
-// bytes of stream), times, histograms and every chunk it does not know are left out of
-// what the reader is given, and so is all but the first of each chunk kept and anything
-// between the image data and the end chunk. Kept are the image's header, palette,
-// transparency, image data and end, and the colour space and pixel density, which the
-// decoded image carries.
+// bytes of stream), colour profiles, times, histograms and every chunk it does not know
+// are left out of what the reader is given, and so is all but the first of each chunk
+// kept and anything between the image data and the end chunk. Kept are the image's
+// header, palette, transparency, image data and end, and the gamma and pixel density,
+// which the decoded image carries. Nor does a JPEG marker the pixels do not need: its
+// comments and application segments other than JFIF's and Adobe's, wherever they stand.
+// The decoded image carries no text. Bytes that tell no size, or that show no format the
+// editor stores when none is named, are refused.
 QImage DecodeLimitedImage(const QByteArray& bytes, const char* format = nullptr, QString* pstrError = nullptr);
 // The same for bytes already claimed: the reader is not asked again what the claim tells.
 // Memory it cannot have is left to the caller (std::bad_alloc), which refuses all it
@@ -87,12 +93,24 @@ QSize ClaimedPictureSize(QIODevice& device);
 // The image of dropped or pasted data, decoded as DecodeLimitedImage decodes from the
 // encoded image the data holds (never by the toolkit's own conversion, which decodes
 // without the checks above); an image given as one within the side limit; null when
-// there is none or it is refused.
+// there is none or it is refused. Only the types of picture the editor stores are taken
+// (PNG, BMP, GIF, JPEG, TIFF, under whichever of their types they come), decoded as the
+// format their bytes show, so that a picture wrapped in another format (an icon holding a
+// PNG) reaches no decoder; an image given as one is taken only from this process.
 QImage DecodeMimeImage(const QMimeData& data);
-// Whether the data holds an image DecodeMimeImage looks at: one given as an image, or an
-// encoded one under an image type ("image/png" as another program offers it), whether
-// or not the desktop's clipboard also names it as an image.
+// The size of the picture DecodeMimeImage decodes, by what its header claims (an image
+// given as one: its size); invalid when there is none or it tells none.
+QSize ClaimedMimeImageSize(const QMimeData& data);
+// Whether the data holds an image: one given as an image, or an encoded one under any
+// image type ("image/png" as another program offers it), whether or not the desktop's
+// clipboard also names it as an image. One the editor does not take is refused with a
+// message rather than passed over.
 bool HasMimeImage(const QMimeData& data);
+
+// The causes of a picture that is not decoded, in words for a message's detail: its
+// format is none the editor reads, or its header tells no size.
+QString UnknownFormatCause();
+QString UnknownSizeCause();
 
 class Picture {
 public:

@@ -80,6 +80,21 @@ QString PictureBudgetCause(const PictureBudget& budget)
         .arg(SizeWithin(PictureBudget::s_nLimit));
 }
 
+QString DecoderLimitsCause(const QSize& size)
+{
+    if (!size.isValid())
+        return {};
+    const QString pixels = QString::fromUtf8("%1 x %2 ピクセル").arg(size.width()).arg(size.height());
+    if (size.width() > MAX_PICTURE_SIDE || size.height() > MAX_PICTURE_SIDE)
+        return QString::fromUtf8("画像が %1あり、1 辺の上限 %2 ピクセルを超えます").arg(pixels).arg(MAX_PICTURE_SIDE);
+    const qint64 bytes = ImageBytes(size, QImage::Format_ARGB32);
+    constexpr qint64 kLimit = qint64{PICTURE_ALLOCATION_LIMIT_MB} * 1024 * 1024;
+    if (bytes <= kLimit)
+        return {};
+    return QString::fromUtf8("画像が %1あり、展開すると %2 になり、1 つの画像の上限 %3 を超えます")
+        .arg(pixels, SizeAbove(bytes), SizeWithin(kLimit));
+}
+
 void ShowPictureBudgetRefusal(const QString& strSource, const PictureBudget& budget)
 {
     ShowMessage(30013, nullptr, strSource + "\n" + PictureBudgetCause(budget) + "\n", MB_ICONERROR);

@@ -85,6 +85,12 @@ private:
 // The cause of a refusal in numbers: what the document would need and the budget.
 QString PictureBudgetCause(const PictureBudget& budget);
 
+// Why a picture of the size is larger than the editor decodes (MAX_PICTURE_SIDE a side,
+// PICTURE_ALLOCATION_LIMIT_MB of 32-bit pixels), in numbers: "width x height" and the
+// limit it passes; empty for a size within them or invalid. Every route a picture comes
+// by tells it so: a file, a link, the clipboard.
+QString DecoderLimitsCause(const QSize& size);
+
 // The message of a refused picture: "サイズが大きすぎます" with the file (or what the
 // pictures came from) and the cause in numbers.
 void ShowPictureBudgetRefusal(const QString& strSource, const PictureBudget& budget);

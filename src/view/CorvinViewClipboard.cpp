@@ -342,13 +342,13 @@ void CCorvinView::PasteBitmap()
     if (folder.isEmpty())
         return;
     const QString path = folder + QLatin1String("/tmp.JPEG");
-    if (!PasteImageFromClipboard(path, QStringLiteral("JPEG")))
+    const QString source = QString::fromUtf8("クリップボードの画像");
+    if (!PasteImageFromClipboard(path, QStringLiteral("JPEG"), source))
         return;
     // The picture holds its own bytes; the file would only stay behind.
     const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
     // Asked as an inserted file is: by its header before it is decoded, then as the
     // picture made of it.
-    const QString source = QString::fromUtf8("クリップボードの画像");
     if (!FitsDocumentPictureBudget(path, source))
         return;
     int w = 0, h = 0;

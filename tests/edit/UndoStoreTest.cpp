@@ -222,6 +222,46 @@ TEST_F(UndoStoreTest, AStepBringsBackTheVeryPicturesOfItsSnapshot)
     EXPECT_TRUE(original.expired());
 }
 
+// Undo and redo, and a document read again, take the pictures the editor holds as they
+// are: not one of their streams is asked what it claims (a claim may read a whole
+// picture's tables), let alone decoded, after the document was read once.
+TEST_F(UndoStoreTest, StepsAndReadsAgainAskNoStreamOfAPictureHeld)
+{
+    BuildDocument();
+    const int second = AddBlankNode(SHAPE_IMAGE, 100, 100, 20, 20);
+    QImage blue(5, 5, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 250));
+    Rec(second).pPicture = theApp.m_pictures.Add(Picture::FromImage(blue, Picture::Format::Jpeg));
+    // As the document opens: its pictures from their streams.
+    const QByteArray file = doctest::WriteToBytes();
+    theApp.ReleasePictures();
+    ASSERT_TRUE(doctest::ReadFromBytes(file));
+    const Picture* read = theApp.GetPicture(Rec(m_image).pPicture);
+    ASSERT_NE(read, nullptr);
+    ASSERT_FALSE(read->Image().isNull());
+
+    const quint64 claims = PictureClaimsMade();
+    ASSERT_TRUE(Push());
+    Rec(m_node).xCenter = 420;
+    ASSERT_TRUE(Push());
+    theApp.m_pictures.Release(std::exchange(Rec(second).pPicture, 0));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Undo(), UndoStep::Restored);
+        ASSERT_EQ(Undo(), UndoStep::Restored);
+        ASSERT_EQ(Redo(), UndoStep::Restored);
+        ASSERT_EQ(Redo(), UndoStep::Restored);
+    }
+    EXPECT_EQ(PictureClaimsMade(), claims) << "a step asked a picture's stream";
+    ASSERT_EQ(Undo(), UndoStep::Restored);
+    // The same document read again while its pictures are held (by the document shown and
+    // its undo steps) finds them.
+    const std::shared_ptr<Picture> held = theApp.m_pictures.Shared(Rec(m_image).pPicture);
+    ASSERT_TRUE(doctest::ReadFromBytes(file));
+    EXPECT_EQ(theApp.m_pictures.Shared(Rec(m_image).pPicture), held);
+    EXPECT_EQ(PictureClaimsMade(), claims) << "a read asked the stream of a picture held";
+    EXPECT_EQ(m_messages.Count(), 0);
+}
+
 // What each record's picture is: its stream, or empty for a record without one.
 std::vector<QByteArray> PictureStreams()
 {

@@ -138,11 +138,12 @@ TEST_F(DownloadCheckTest, TheTypeComesFromTheContentWhateverItsSize)
     const QString big = TempPath("wide.png");
     ASSERT_TRUE(wide.save(big, "PNG"));
     EXPECT_EQ(ImageTypeOfContent(big), QStringLiteral("png"));
-    EXPECT_EQ(SizeOverDecoderLimits(big), QStringLiteral("16385 x 1"));
+    const QString tooWide = QString::fromUtf8("画像が 16385 x 1 ピクセルあり、1 辺の上限 16384 ピクセルを超えます");
+    EXPECT_EQ(SizeOverDecoderLimits(big), tooWide);
     EXPECT_EQ(SizeOverDecoderLimits(png), QString());
     QString cause;
     EXPECT_EQ(ImageRefusal(big, cause), 30013);
-    EXPECT_EQ(cause, QStringLiteral("16385 x 1"));
+    EXPECT_EQ(cause, tooWide);
 }
 
 // ---- What a drag brings -----------------------------------------------------------

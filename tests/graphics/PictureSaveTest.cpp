@@ -201,18 +201,18 @@ TEST_F(PictureSave, ClipboardImagesAreSavedAsFiles)
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     const QString path = TempPath("clip.png");
-    EXPECT_FALSE(PasteImageFromClipboard(path, "png"));
+    EXPECT_FALSE(PasteImageFromClipboard(path, "png", QString()));
     EXPECT_EQ(m_messages.Count(), 0) << "no image: no message";
 
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(qRgba(200, 100, 50, 255));
     clipboard->setImage(image);
-    ASSERT_TRUE(PasteImageFromClipboard(path, "png"));
+    ASSERT_TRUE(PasteImageFromClipboard(path, "png", QString()));
     const QImage back = ReadImage(path);
     EXPECT_EQ(back.size(), QSize(3, 2));
     EXPECT_EQ(back.pixel(2, 1) & 0xFFFFFF, 0xC86432u);
 
-    EXPECT_FALSE(PasteImageFromClipboard(TempPath("missing/clip.png"), "png"));
+    EXPECT_FALSE(PasteImageFromClipboard(TempPath("missing/clip.png"), "png", QString()));
     ASSERT_EQ(m_messages.Count(), 1);
     EXPECT_EQ(m_messages.messages[0].id, 30027);
     EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("セーブエラー\n"));

@@ -1,15 +1,23 @@
-// What a picture's decoder is given and what it holds beside the picture: no PNG chunk the
-// picture does not need reaches it, and a claim counts the copies the GIF decoder and
-// libtiff keep while they decode.
+// What a picture's decoder is given and what it holds beside the picture: no PNG chunk or
+// JPEG marker the picture does not need reaches it, nor a format the editor does not
+// store, and a claim counts the copies the GIF decoder and libtiff keep while they decode.
 #include "platform/Picture.h"
 
 #include "../graphics/HostilePictures.h"
 #include "platform/PictureBudget.h"
+#include "TestSupport.h"
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QImageReader>
 #include <QImageWriter>
+#include <QMimeData>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace fixtures;
 
@@ -199,5 +207,276 @@ TEST(PictureDecoder, AProgressiveJpegClaimsTheCoefficientsLibjpegHolds)
         EXPECT_EQ(claim.heldBeside, progressive ? coefficients : 0);
         EXPECT_EQ(ClaimedDecodedBytes(jpeg), 4 * 300 * 200 + claim.heldBeside);
         EXPECT_TRUE(Picture::FromStream(jpeg));
+    }
+}
+
+namespace {
+
+QByteArray Written(const QImage& image, const char* format, const std::function<void(QImageWriter&)>& set = {})
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (set)
+        set(writer);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// The image as the toolkit's reader decodes the whole bytes, as every picture was decoded
+// before the editor chose what its decoder is given.
+QImage ReadWhole(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+// The same pixels: format, size, colour table and every row's bytes, whatever colour space
+// each image is said to be in.
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.format() != b.format() || a.size() != b.size() || a.colorTable() != b.colorTable())
+        return false;
+    const auto row = static_cast<size_t>((qsizetype{a.width()} * a.depth() + 7) / 8);
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), row) != 0)
+            return false;
+    return true;
+}
+
+// A picture of colours that vary across it, so that a changed colour transform shows.
+QImage Colours(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) % 256));
+    return image;
+}
+
+// A JPEG marker segment.
+QByteArray Segment(int code, const QByteArray& payload)
+{
+    const int length = static_cast<int>(payload.size()) + 2;
+    return Bytes({0xFF, code, length >> 8, length & 0xFF}) + payload;
+}
+
+// The JPEG with the segments given put before its frame (after its first segment), and
+// before each scan but the first.
+QByteArray WithSegments(QByteArray jpeg, const QByteArray& beforeFrame, const QByteArray& betweenScans = {})
+{
+    const qsizetype firstEnd = 4 + ((uchar(jpeg[4]) << 8) | uchar(jpeg[5]));
+    jpeg.insert(firstEnd, beforeFrame);
+    if (betweenScans.isEmpty())
+        return jpeg;
+    const QByteArray sos("\xFF\xDA", 2);
+    qsizetype at = jpeg.indexOf(sos);
+    while ((at = jpeg.indexOf(sos, at + 2)) > 0) {
+        jpeg.insert(at, betweenScans);
+        at += betweenScans.size();
+    }
+    return jpeg;
+}
+
+// Exif data telling that the picture is to be turned a quarter (orientation 6).
+QByteArray TurnedExif()
+{
+    return QByteArray("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+}
+
+QByteArray IccSegmentPayload(const QByteArray& profile)
+{
+    return QByteArray("ICC_PROFILE\0\x01\x01", 14) + profile;
+}
+
+} // namespace
+
+// Comments and the application segments that change no pixel never reach the JPEG
+// decoder, wherever they stand: the toolkit would keep every comment as the picture's
+// text (about six bytes of memory a byte while it reads them), and parse each colour
+// profile. The pixels are those the whole stream decodes to, the JFIF and Adobe segments
+// (which choose the colour transform) still reach the decoder, and no text stays with
+// the picture.
+TEST(PictureDecoder, JpegMarkersThePixelsDoNotNeedAreLeftOut)
+{
+    const QImage colours = Colours(64, 48);
+    const QByteArray sequential = Written(colours, "jpeg", [](QImageWriter& w) { w.setQuality(90); });
+    const QByteArray progressive = Written(colours, "jpeg", [](QImageWriter& w) { w.setProgressiveScanWrite(true); });
+    // The writer's own comment, and its colour profile, as another program writes them.
+    QImage described = colours;
+    described.setText(QStringLiteral("Description"), QStringLiteral("a picture: with words"));
+    described.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    const QByteArray written = Written(described, "jpeg");
+    const QByteArray cmyk = ReadFixture("jpeg/cmyk-61x7.jpg");
+    const QByteArray comment = Segment(0xFE, QByteArray(60000, 'c'));
+    const QByteArray profile = Segment(0xE2, IccSegmentPayload(QColorSpace(QColorSpace::DisplayP3).iccProfile()));
+    struct Case {
+        const char* name;
+        QByteArray jpeg;
+        QByteArray plain; // the same picture with none of what is left out
+    };
+    const Case cases[] = {
+        {"the writer's comment and colour profile", written, Written(colours, "jpeg")},
+        {"60 comments of 60 KB", WithSegments(sequential, Repeated(comment, 60)), sequential},
+        {"comments between the scans", WithSegments(progressive, comment, Repeated(comment, 3)), progressive},
+        {"a turning Exif, a colour profile and other programs' segments",
+         WithSegments(sequential, Segment(0xE1, TurnedExif()) + profile + Segment(0xED, QByteArray(300, 'p'))
+                                      + Segment(0xEF, QByteArray(10, 'q'))),
+         sequential},
+        {"a CMYK picture with a comment", WithSegments(cmyk, comment), cmyk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.jpeg.isEmpty());
+        const QImage whole = ReadWhole(c.jpeg);
+        ASSERT_FALSE(whole.isNull());
+        const QImage image = DecodeLimitedImage(c.jpeg);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(SamePixels(image, whole)) << "the pixels are those of the whole stream";
+        EXPECT_EQ(image.dotsPerMeterX(), whole.dotsPerMeterX());
+        EXPECT_TRUE(image.textKeys().isEmpty()) << image.textKeys().join(',').toStdString();
+        EXPECT_EQ(image.colorSpace(), DecodeLimitedImage(c.plain).colorSpace()) << "no profile reaches the decoder";
+        const auto picture = Picture::FromStream(c.jpeg);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(SamePixels(picture->Image(), whole));
+        EXPECT_EQ(picture->Stream(), c.jpeg) << "the stream saved is the stream read, markers and all";
+    }
+}
+
+// A PNG's colour profile never reaches the decoder (the PNG library inflates it and the
+// toolkit parses it at every reading, while the editor uses none): the pixels are those
+// the whole stream decodes to, with no profile and no text.
+TEST(PictureDecoder, APngColourProfileIsLeftOutWithThePixelsUnchanged)
+{
+    QImage described = Colours(40, 30).convertToFormat(QImage::Format_ARGB32);
+    described.setPixel(3, 3, qRgba(10, 20, 30, 40));
+    described.setText(QStringLiteral("Comment"), QStringLiteral("words"));
+    described.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    const QByteArray written = Written(described, "png");
+    ASSERT_TRUE(written.contains("iCCP"));
+    QByteArray palette = PalettePng();
+    const QByteArray profile = QByteArray("P3\0\0", 4) + qCompress(QColorSpace(QColorSpace::DisplayP3).iccProfile()).mid(4);
+    palette.insert(8 + 25, PngChunk("iCCP", profile));
+    struct Case {
+        const char* name;
+        QByteArray png;
+        QByteArray plain; // the same picture without its profile
+    };
+    const Case cases[] = {
+        {"the writer's profile and text", written, Written(Colours(40, 30).convertToFormat(QImage::Format_ARGB32), "png")},
+        {"a profile before a palette", palette, PalettePng()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage whole = ReadWhole(c.png);
+        ASSERT_FALSE(whole.isNull());
+        ASSERT_EQ(whole.colorSpace(), QColorSpace(QColorSpace::DisplayP3)) << "the profile is one the toolkit reads";
+        const QImage image = DecodeLimitedImage(c.png);
+        EXPECT_TRUE(SamePixels(image, whole));
+        EXPECT_TRUE(image.textKeys().isEmpty()) << image.textKeys().join(',').toStdString();
+        EXPECT_EQ(image.colorSpace(), DecodeLimitedImage(c.plain).colorSpace()) << "no profile reaches the decoder";
+    }
+}
+
+namespace {
+
+// An Apple icon holding the PNG as its 128 x 128 entry.
+QByteArray IcnsHolding(const QByteArray& png)
+{
+    QByteArray entry("ic07");
+    PutBe32(entry, static_cast<uint32_t>(8 + png.size()));
+    QByteArray icns("icns");
+    PutBe32(icns, static_cast<uint32_t>(8 + entry.size() + png.size()));
+    return icns + entry + png;
+}
+
+// A Windows icon holding the PNG as its one image.
+QByteArray IcoHolding(const QByteArray& png, int side)
+{
+    QByteArray ico = Bytes({0, 0, 1, 0, 1, 0, side & 0xFF, side & 0xFF, 0, 0, 1, 0, 32, 0});
+    PutLe32(ico, static_cast<uint32_t>(png.size()));
+    PutLe32(ico, 22);
+    return ico + png;
+}
+
+} // namespace
+
+// Bytes reach a decoder only as a format the editor stores, named or shown by their
+// signature, and only when their header tells the size they decode to: a picture in
+// another format (an icon holding a PNG, whose decoder would hand the PNG to the PNG
+// library past every view the editor has) or one whose size cannot be counted is refused
+// with its cause.
+TEST(PictureDecoder, OnlyAStoredFormatThatTellsItsSizeReachesADecoder)
+{
+    const QImage colours = Colours(128, 128);
+    const QByteArray png = Written(colours, "png");
+    QByteArray headless = png;
+    headless.remove(8, 25); // no header chunk
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* format;
+        QByteArray claimed; // the claim's format
+        QString cause;
+    };
+    const Case cases[] = {
+        {"an Apple icon holding a PNG", IcnsHolding(png), nullptr, {}, UnknownFormatCause()},
+        {"the same named as one", IcnsHolding(png), "icns", "icns", UnknownSizeCause()},
+        {"a Windows icon holding a PNG", IcoHolding(png, 128), nullptr, {}, UnknownFormatCause()},
+        {"a web picture", Written(colours, "webp"), nullptr, {}, UnknownFormatCause()},
+        {"a PNG with no header", headless, nullptr, "png", UnknownSizeCause()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.claimed != "png") {
+            ASSERT_EQ(ReadWhole(c.bytes).size(), QSize(128, 128)) << "the toolkit itself decodes it";
+        }
+        const PictureClaim claim = ClaimPicture(c.bytes, c.format);
+        EXPECT_EQ(claim.format, c.claimed);
+        EXPECT_FALSE(claim.size.isValid());
+        EXPECT_EQ(ClaimedDecodedBytes(claim), 0);
+        QString cause;
+        EXPECT_TRUE(DecodeLimitedImage(c.bytes, c.format, &cause).isNull());
+        EXPECT_EQ(cause, c.cause);
+        EXPECT_FALSE(Picture::FromStream(c.bytes));
+    }
+    EXPECT_EQ(DecodeLimitedImage(png), colours.convertToFormat(DecodeLimitedImage(png).format()));
+}
+
+// Dropped or pasted data gives only the types of picture the editor stores, decoded as the
+// format their bytes show: another program's icon or web picture is not decoded, whether
+// it comes under its own type or as a PNG; one of them beside a PNG leaves the PNG.
+TEST(PictureDecoder, DroppedOrPastedDataGivesOnlyStoredTypesOfPicture)
+{
+    const QImage colours = Colours(128, 128);
+    const QByteArray png = Written(colours, "png");
+    const QByteArray webp = Written(colours, "webp");
+    ASSERT_FALSE(webp.isEmpty());
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QByteArray>> types;
+        QSize decoded; // invalid: none
+    };
+    const Case cases[] = {
+        {"an icon as a PNG", {{"image/png", IcnsHolding(png)}}, {}},
+        {"an icon as an icon", {{"image/x-icns", IcnsHolding(png)}}, {}},
+        {"a Windows icon", {{"image/vnd.microsoft.icon", IcoHolding(png, 128)}}, {}},
+        {"a web picture", {{"image/webp", webp}}, {}},
+        {"a web picture beside a PNG", {{"image/webp", webp}, {"image/png", png}}, QSize(128, 128)},
+        {"a PNG as a JPEG", {{"image/jpeg", png}}, QSize(128, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData data;
+        for (const auto& [type, bytes] : c.types)
+            data.setData(type, bytes);
+        EXPECT_TRUE(HasMimeImage(data)) << "a picture the editor does not take is told, not passed over";
+        EXPECT_EQ(ClaimedMimeImageSize(data), c.decoded);
+        const QImage image = DecodeMimeImage(data);
+        EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.decoded);
     }
 }

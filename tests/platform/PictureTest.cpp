@@ -277,7 +277,8 @@ TEST(Picture, WhateverTheReaderReadsAsAGifPassesTheGifChecks)
         {"GIF without GIF8, given as GIF", BehindSignature("GIFxyz"), "GIF", "gif", SCREEN_CAUSE},
         {"no signature at all, given as gif", BehindSignature("\0\0\0\0\0\0"), "gif", "gif", SCREEN_CAUSE},
         {"GIF without GIF8, by content", BehindSignature("GIFxyz"), nullptr, "", QString()},
-        {"GIF8 of no known version, by content", BehindSignature("GIF8xy"), nullptr, "", SCREEN_CAUSE},
+        // The editor's own signature of a GIF stream chooses the GIF decoder.
+        {"GIF8 of no known version, by content", BehindSignature("GIF8xy"), nullptr, "gif", SCREEN_CAUSE},
         {"GIF87a, by content", BehindSignature("GIF87a"), nullptr, "gif", SCREEN_CAUSE},
         {"GIF89a, given as png", BehindSignature("GIF89a"), "png", "png", SCREEN_CAUSE},
         {"a sound GIF89a, by content", OnePixelGif(), nullptr, "gif", QString()},

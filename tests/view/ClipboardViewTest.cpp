@@ -2,6 +2,7 @@
 // clipboard holds "[OBJ]" beside a bitmap, and a paste takes objects, a text or a bitmap.
 #include "ViewFixture.h"
 
+#include "../graphics/PictureFixtures.h"
 #include "edit/ClipboardPaste.h"
 #include "platform/DocumentBase.h"
 #include "platform/UnkeptText.h"
@@ -334,6 +335,51 @@ TEST_F(ClipboardView, APngFromAnotherProgramPastesOverWhiteWhereItWasTransparent
         EXPECT_TRUE(near(p, Qt::white)) << p.x() << "," << p.y() << " " << QColor(kept.pixel(p)).name().toStdString();
     EXPECT_TRUE(near(QPoint(48, 8), QColor(255, 0, 0))) << QColor(kept.pixel(48, 8)).name().toStdString();
     EXPECT_TRUE(near(QPoint(48, 24), QColor(127, 127, 127))) << QColor(kept.pixel(48, 24)).name().toStdString();
+}
+
+// Another program's picture the editor does not take, each told with what it is and why,
+// before anything is decoded: one larger than the editor decodes by its size and the
+// limit, as an inserted file is told; an icon offered as a PNG (its PNG inside reaching
+// no decoder) as one the clipboard gives no picture of. Nothing is pasted.
+TEST_F(ClipboardView, AForeignPictureTheEditorDoesNotTakeIsToldWithItsCause)
+{
+    const auto claiming = [](int width, int height) {
+        return fixtures::PngHead(width, height, 2) + fixtures::PngChunk("IDAT", qCompress(QByteArray(4, '\0')).mid(4))
+            + fixtures::PngChunk("IEND", {});
+    };
+    QByteArray icns("icns");
+    const QByteArray png = fixtures::MakePng(1, 1, 2, {QByteArray(3, '\0')});
+    fixtures::PutBe32(icns, static_cast<uint32_t>(16 + png.size()));
+    icns += "ic07";
+    fixtures::PutBe32(icns, static_cast<uint32_t>(8 + png.size()));
+    icns += png;
+    struct Case {
+        const char* name;
+        QByteArray png;
+        int nMessage;
+        QString detail;
+    };
+    const Case cases[] = {
+        {"wider than the editor decodes", claiming(17000, 100), 30013,
+         QString::fromUtf8("クリップボードの画像\n画像が 17000 x 100 ピクセルあり、1 辺の上限 16384 ピクセルを超えます\n")},
+        {"more pixels than the editor decodes", claiming(8000, 8000), 30013,
+         QString::fromUtf8("クリップボードの画像\n画像が 8000 x 8000 ピクセルあり、展開すると 245 MB になり、"
+                           "1 つの画像の上限 128 MB を超えます\n")},
+        {"an icon as a PNG", icns, 30027, QString::fromUtf8("クリップボードからの取得エラー\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), c.png);
+        QGuiApplication::clipboard()->setMimeData(data);
+        m_messages.messages.clear();
+        Key(Qt::Key_V);
+        EXPECT_EQ(theApp.ObjectCount(), 0);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, c.nMessage);
+        EXPECT_EQ(m_messages.messages[0].detail, c.detail);
+        EXPECT_EQ(m_view->m_nUndoCount, 0);
+    }
 }
 
 TEST_F(ClipboardView, CutDeletesAfterTheCopyButNotWhileATextIsEdited)

@@ -480,12 +480,16 @@ TEST_P(RefusedPictureTest, IsToldWithTheLinkOrFileAndItsCause)
 }
 
 const RefusedPicture REFUSED_PICTURES[] = {
-    // 9000 x 4000 pixels of RGB: within the side limit, but 144 MB decoded.
-    {"OverTheDecodersBytes", PngClaiming(9000, 4000), 30013, "9000 x 4000"},
-    {"WiderThanTheDecoder", PngClaiming(MAX_PICTURE_SIDE + 1, 1), 30013, "16385 x 1"},
+    // 9000 x 4000 pixels of RGB: within the side limit, but 138 MB decoded.
+    {"OverTheDecodersBytes", PngClaiming(9000, 4000), 30013,
+     QString::fromUtf8("画像が 9000 x 4000 ピクセルあり、展開すると 138 MB になり、1 つの画像の上限 128 MB を超えます")},
+    {"WiderThanTheDecoder", PngClaiming(MAX_PICTURE_SIDE + 1, 1), 30013,
+     QString::fromUtf8("画像が 16385 x 1 ピクセルあり、1 辺の上限 16384 ピクセルを超えます")},
     // Over the document's picture budget as well: the size is the cause told.
-    {"LargerThanTheDecoderAndTheBudget", PngClaiming(20000, 20000), 30013, "20000 x 20000"},
-    {"AGifScreenWiderThanTheDecoder", GifOnScreen(17000, 1), 30013, "17000 x 1"},
+    {"LargerThanTheDecoderAndTheBudget", PngClaiming(20000, 20000), 30013,
+     QString::fromUtf8("画像が 20000 x 20000 ピクセルあり、1 辺の上限 16384 ピクセルを超えます")},
+    {"AGifScreenWiderThanTheDecoder", GifOnScreen(17000, 1), 30013,
+     QString::fromUtf8("画像が 17000 x 1 ピクセルあり、1 辺の上限 16384 ピクセルを超えます")},
     {"AGifFrameItsDataCannotFill", ReadFixture("gif/frame-claims-10760x2299.gif"), 30029,
      QString::fromUtf8("GIF が壊れています: 10760 x 2299 ピクセルの画像に画像データが 32 バイトしかありません")},
 };
@@ -539,9 +543,14 @@ TEST_P(NoGifSignatureTest, IsRefusedOnEveryRouteBeforeAnyDecoder)
     QByteArray bytes = GifOnScreen(8000, 8000);
     bytes.replace(0, 6, GetParam().signature);
     m_server.Serve("/pics/hostile.gif", LocalHttpServer::Ok("image/gif", bytes));
-    // No content the web route takes: it tells the download failed.
-    DropLinkAt(m_server.Base() + "/pics/hostile.gif", 300, 200);
-    ASSERT_NO_FATAL_FAILURE(ExpectTold(30076, QString()));
+    // No content the web route takes: it tells the download failed; what the editor
+    // reads as a GIF it takes, and tells by its cause.
+    const QByteArray link = m_server.Base() + "/pics/hostile.gif";
+    DropLinkAt(link, 300, 200);
+    if (GetParam().cause.isEmpty())
+        ASSERT_NO_FATAL_FAILURE(ExpectTold(30076, QString()));
+    else
+        ASSERT_NO_FATAL_FAILURE(ExpectTold(30029, QString::fromLatin1(link)));
 
     const QString file = WriteFile("hostile.gif", bytes);
     Drop(*Files({file}), ClientOf(300, 200));

@@ -227,6 +227,8 @@ void Serve(const Request& request, int bytesFd, const QByteArray& fault)
     Reply reply;
     {
         QImageReader reader(&buffer, format[0] ? QByteArray(format) : QByteArray());
+        // Only the decoder named reads the bytes, never one chosen by what they hold.
+        reader.setAutoDetectImageFormat(false);
         LimitPicture(request);
         if (request.op == Op::Header) {
             CopyText(reply.format, FORMAT_NAME, reader.format());
