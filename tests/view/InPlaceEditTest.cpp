@@ -4,6 +4,7 @@
 #include "ViewFixture.h"
 
 #include "edit/InPlaceText.h"
+#include "edit/UndoStore.h"
 #include "platform/DocumentBase.h"
 #include "platform/UnkeptText.h"
 #include "view/MyEdit.h"
@@ -364,6 +365,7 @@ TEST_F(InPlaceEdit, ACharacterShiftJisCannotHoldIsNamedBeforeThePressStoresIt)
     for (const UnkeptCharacterCase& c : UnkeptCharacterCases()) {
         SCOPED_TRACE(c.text.toStdString());
         FreshDocument();
+        ClearUndoLists(*m_view); // each case counts its own step, however many cases came before
         m_messages.messages.clear();
         const int n = NewNode(300, 200);
         SetText(n, QStringLiteral("old"));
