@@ -406,7 +406,8 @@ QImage::Format WindowBufferFormat(const QWidget* pWidget)
     const bool painted = handle && handle->isExposed() && window->testAttribute(Qt::WA_Mapped);
     QBackingStore* store = painted ? window->backingStore() : nullptr;
     const QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (device && device->devType() == QInternal::Image)
+    // A store the window has not sized yet holds no image, and no format to draw in.
+    if (device && device->devType() == QInternal::Image && !static_cast<const QImage*>(device)->isNull())
         return static_cast<const QImage*>(device)->format();
     return QPixmap(1, 1).toImage().format();
 }

@@ -342,8 +342,8 @@ TEST_F(ObjectFile, NoFileNoPaste)
 namespace {
 
 // A clipboard file that is there but cannot be read (here a folder in its place) pastes
-// nothing and says which file and why.
-TEST_F(ObjectFile, AnUnreadableFileNamesItselfAndTheCause)
+// nothing and says what was pasted and why.
+TEST_F(ObjectFile, AnUnreadableFileNamesThePasteAndTheCause)
 {
     const QString path = GetCopyTempPath(FALSE);
     ASSERT_TRUE(QDir().mkpath(path));
@@ -352,7 +352,7 @@ TEST_F(ObjectFile, AnUnreadableFileNamesItselfAndTheCause)
     EXPECT_EQ(m_messages.messages[0].id, 30045);
     const QStringList lines = m_messages.messages[0].detail.split('\n');
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], path);
+    EXPECT_EQ(lines[0], QString::fromUtf8("クリップボードのオブジェクト"));
     EXPECT_FALSE(lines[1].isEmpty());
     EXPECT_EQ(theApp.ObjectCount(), 0);
     QDir(path).removeRecursively();
