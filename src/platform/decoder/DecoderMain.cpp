@@ -36,6 +36,9 @@ using namespace decoding;
 
 // The editor's end of the socket, given as standard input.
 constexpr int SOCKET = 0;
+// What a process may hold beyond what it held before its first picture and still take the
+// next: the image plugins and libraries the pictures so far have loaded.
+constexpr rlim_t IDLE_GROWTH = rlim_t{64} << 20;
 // A memory file the editor maps is never changed under it once sent.
 constexpr int SEALS = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
 
@@ -277,7 +280,17 @@ int main(int argc, char** argv)
     const QByteArray fault = qgetenv(FAULT_VARIABLE);
     Request request;
     int fd = -1;
-    while (Receive(request, fd))
+    rlim_t idle = 0;
+    while (Receive(request, fd)) {
+        if (idle == 0)
+            idle = AddressSpace();
         Serve(request, fd, fault);
+        // Each picture's limit counts from what the process holds when it starts. Memory
+        // a decoder left behind (a heap that does not shrink) would raise where the next
+        // one starts; such a process ends, and the next picture gets a fresh one.
+        malloc_trim(0);
+        if (AddressSpace() > idle + IDLE_GROWTH)
+            return 0;
+    }
     return 0;
 }
