@@ -258,6 +258,10 @@ TEST(AllocationFailureTest, EachReaderPathGivesAMessage)
         env.insert(CHILD_FOLDER, folder.path());
         env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":allocator_may_return_null=1:max_allocation_size_mb="
                                        + QString::number(LARGEST_BLOCK >> 20));
+        // A picture is decoded by a decoding process of the editor's, which runs out of
+        // the memory it may have instead.
+        if (qstrcmp(c.name, "picture") == 0)
+            env.insert(QStringLiteral("TESSALINE_DECODER_FAULT"), QStringLiteral("memory"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AllocationFailure.ChildCase"});
         ASSERT_TRUE(child.waitForFinished(300000));

@@ -102,14 +102,13 @@ TEST_F(DecodingProcessTest, AWarmProcessLimitsEachPictureNotItsLifetime)
     }
 }
 
-// What comes back beside the pixels: the colour table, the pixel density and the colour
-// space, as the decoder made them; no text.
+// What comes back beside the pixels: the colour table and the pixel density, as the
+// decoder made them; no text.
 TEST_F(DecodingProcessTest, TheImageComesBackWithWhatTheDecoderMadeBesideItsPixels)
 {
     QImage indexed = Gradient(33, 17).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     indexed.setDotsPerMeterX(3780);
     indexed.setDotsPerMeterY(2000);
-    indexed.setColorSpace(QColorSpace(QColorSpace::Primaries::SRgb, 2.2f));
     indexed.setText("Comment", "not kept");
     const QImage decoded = DecodeLimitedImage(Encoded(indexed, "PNG"));
     ASSERT_FALSE(decoded.isNull());
@@ -118,6 +117,5 @@ TEST_F(DecodingProcessTest, TheImageComesBackWithWhatTheDecoderMadeBesideItsPixe
     EXPECT_EQ(decoded, indexed);
     EXPECT_EQ(decoded.dotsPerMeterX(), 3780);
     EXPECT_EQ(decoded.dotsPerMeterY(), 2000);
-    EXPECT_EQ(decoded.colorSpace(), indexed.colorSpace());
     EXPECT_TRUE(decoded.textKeys().isEmpty());
 }

@@ -275,6 +275,9 @@ int main(int argc, char** argv)
     mallopt(M_ARENA_MAX, 1);
     std::set_new_handler(OutOfMemory);
     std::set_terminate(Terminated);
+    // A picture that names no density gets the one of a screen of the usual density, as
+    // in the editor, not the toolkit's guess for a process with no screen.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
     const QByteArray fault = qgetenv(FAULT_VARIABLE);
