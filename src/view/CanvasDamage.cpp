@@ -7,6 +7,7 @@
 #include "graphics/Zoom.h"
 #include "shapes/ArcMarks.h"
 #include "shapes/FigureReach.h"
+#include "shapes/ObjectText.h"
 
 #include <QRegion>
 
@@ -138,14 +139,24 @@ int RectShadowReach(const ObjectRecord& o, float z)
 }
 
 // A separated text's rectangle with its line and shadow.
-QRect SeparateBoxReach(const ObjectRecord& o, const ObjectWork& w)
+QRect SeparateBoxReach(int i)
 {
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const ObjectWork& w = Doc().m_pObjectWork[i];
     const float z = std::max(1.0f, Doc().m_docHeader.fZoom);
     QRect box;
     for (int k = 0; k < 4; ++k)
         Include(box, w.ptTextBox[k]);
     const int line = static_cast<int>(std::ceil(Magnitude(o.nTextRectLineWidth) * z)) + kGlyphSlack + RectShadowReach(o, z);
-    return box.adjusted(-line, -line, line, line);
+    box.adjust(-line, -line, line, line);
+    // The link line runs from the object's anchor to the box, a pixel wide: the anchor of
+    // a connector whose path is not drawn (a free one of the automatic kind) lies outside
+    // its figure's reach.
+    if (o.bTextLink) {
+        const POINT anchor = GetObjectAnchor(i, FALSE);
+        box |= QRect(anchor.x - 2, anchor.y - 2, 5, 5);
+    }
+    return box;
 }
 
 // What is kept of a work record as drawn: its bytes without the letters (WorkBytes.h),
@@ -298,7 +309,7 @@ std::optional<QRect> CanvasDamage::TextReachOf(int i)
     // A measured text is drawn in the same paint; lines that did not fit drew nothing.
     const RECT& d = w.rcTextLines;
     if (d.right <= d.left || d.bottom <= d.top)
-        return o.bTextSeparate ? SeparateBoxReach(o, w) : QRect();
+        return o.bTextSeparate ? SeparateBoxReach(i) : QRect();
     QRect text(QPoint(d.left, d.top), QPoint(d.right - 1, d.bottom - 1));
     // The box holds each line's advance from where it starts; a turned or vertical line
     // runs off in another direction from there, and a cast shadow lies beside it.
@@ -312,7 +323,7 @@ std::optional<QRect> CanvasDamage::TextReachOf(int i)
     grow += RectShadowReach(o, z);
     text.adjust(-grow, -grow, grow, grow);
     if (o.bTextSeparate)
-        text |= SeparateBoxReach(o, w);
+        text |= SeparateBoxReach(i);
     return text;
 }
 

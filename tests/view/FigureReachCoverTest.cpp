@@ -341,10 +341,6 @@ TEST_F(FigureReachCoverTest, EveryPixelAnObjectTouchesLiesWithinItsReach)
                                                     << ", zoom " << zoom);
                     NewDocument();
                     ASSERT_TRUE(kind.make(*m_view));
-                    // A free connector of the automatic kind has no path; the line to
-                    // its separated text is not followed yet.
-                    if (kind.name == "connector kind 0" && std::string(state.name) == "separated text")
-                        continue;
                     bool applies = false;
                     for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i) {
                         if (state.applies(Rec(i))) {
