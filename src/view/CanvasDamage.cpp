@@ -842,3 +842,8 @@ std::optional<std::vector<QRect>> CanvasDamage::SelectionDamage(const QByteArray
     }
     return parts;
 }
+
+void ReportReachesTo(RenderOptions& options, CanvasDamage& damage)
+{
+    options.fnReachFound = [&damage](int i, const std::optional<QRect>& reach) { damage.FigureReachFound(i, reach); };
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "document/Records.h"
+#include "shapes/DocumentRenderer.h"
 #include "shapes/FigureReach.h"
 
 #include <QByteArray>
@@ -170,3 +171,7 @@ private:
     // TRUE when the reach meets the area of the paint and, in a redraw of parts, one of them.
     bool Meets(const QRect& reach, const QRect& area) const;
 };
+
+// Has the paint drawn with the options hand each reach it works out to the damage
+// (CanvasDamage::FigureReachFound), as every paint of the view's buffer does.
+void ReportReachesTo(RenderOptions& options, CanvasDamage& damage);

@@ -280,7 +280,7 @@ RenderOptions CCorvinView::TrackedOptions(QPainter* pDC, bool bKeepTexts)
     }
     options.bComputed = TRUE;
     options.fnKnownReach = [this](int i, std::optional<QRect>& reach) { return m_damage.KnownFigureReach(i, reach); };
-    options.fnReachFound = [this](int i, const std::optional<QRect>& reach) { m_damage.FigureReachFound(i, reach); };
+    ReportReachesTo(options, m_damage);
     if (bKeepTexts)
         options.fnTextKept = [this](int i, const QRect& area) { return m_damage.TextKept(i, area); };
     return options;

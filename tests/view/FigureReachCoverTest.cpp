@@ -300,7 +300,7 @@ protected:
         RenderOptions options;
         options.bOutput = FALSE;
         options.bComputed = TRUE;
-        options.fnReachFound = [&damage](int i, const std::optional<QRect>& reach) { damage.FigureReachFound(i, reach); };
+        ReportReachesTo(options, damage);
         DrawDocumentObjects(&p, options, CanvasTextures());
         p.end();
         damage.EndPaint(std::nullopt);
