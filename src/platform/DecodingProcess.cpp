@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QList>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <fcntl.h>
@@ -164,8 +165,22 @@ enum class Outcome { Answered, OutOfMemory, OutOfTime, Died, Garbage, NoProcess 
 struct Answer {
     Outcome outcome = Outcome::NoProcess;
     Reply reply;
-    int fd = -1; // the image's memory file, when it came with the reply
+    int fd = -1;       // the image's memory file, when it came with the reply
+    Process process{}; // the one that answered, until the answer is judged (Settle)
 };
+
+// The process that answered back to the pool when its answer is sound; ended when it is
+// not, since what it sends next cannot be trusted to answer the next question.
+void Settle(Answer& answer, bool sound)
+{
+    if (answer.process.pid <= 0)
+        return;
+    if (sound)
+        ThePool().Give(answer.process);
+    else
+        End(answer.process, true);
+    answer.process = {};
+}
 
 bool SendRequest(const Process& process, const Request& request, int bytesFd)
 {
@@ -225,7 +240,7 @@ Answer Ask(const Request& request, int bytesFd)
         End(process, true);
         answer.outcome = Outcome::Garbage;
     } else {
-        ThePool().Give(process);
+        answer.process = process;
         answer.outcome = Outcome::Answered;
     }
     if (answer.outcome != Outcome::Answered && answer.fd >= 0) {
@@ -373,7 +388,9 @@ bool DecodingReader::AskHeader()
         m_header->size = QSize(answer.reply.width, answer.reply.height);
         if (answer.reply.imageFormat > QImage::Format_Invalid && answer.reply.imageFormat < QImage::NImageFormats)
             m_header->imageFormat = static_cast<QImage::Format>(answer.reply.imageFormat);
+        Settle(answer, true);
     } else {
+        Settle(answer, false);
         m_failure = answer.outcome == Outcome::Answered
             ? FailureCause(Outcome::Garbage, 0, 0)
             : FailureCause(answer.outcome, request.addressSpace, request.cpuSeconds);
@@ -402,7 +419,7 @@ QImage::Format DecodingReader::imageFormat()
     return m_header->imageFormat;
 }
 
-QImage DecodingReader::read(qint64 claimedBytes)
+QImage DecodingReader::read(qint64 claimedBytes, QSize claimedSize, QImage::Format claimedFormat)
 {
     Request request;
     request.op = Op::Decode;
@@ -412,15 +429,24 @@ QImage DecodingReader::read(qint64 claimedBytes)
     request.addressSpace = std::min(2 * std::max<qint64>(claimedBytes, 0) + DecodingLimits::MARGIN,
                                     PictureBudget::s_nLimit + (qint64{256} << 20));
     request.cpuSeconds = DecodingLimits::s_nCpuSeconds;
+    if (claimedSize.isValid()) {
+        request.width = claimedSize.width();
+        request.height = claimedSize.height();
+        request.imageFormat = claimedFormat;
+    }
     Answer answer = Ask(request, BytesFile());
+    // A mapping the editor cannot have ends the process with the picture.
+    const auto unsettled = qScopeGuard([&answer] { Settle(answer, false); });
     QImage image;
     if (answer.outcome == Outcome::Answered && answer.reply.status == Status::Failed) {
         answer.reply.error[ERROR_TEXT - 1] = 0;
         m_error = QString::fromUtf8(answer.reply.error);
+        Settle(answer, answer.fd < 0);
     } else if (answer.outcome == Outcome::Answered) {
         image = MappedImage(answer.reply, answer.fd);
         if (image.isNull())
             m_failure = FailureCause(Outcome::Garbage, 0, 0);
+        Settle(answer, !image.isNull());
     } else {
         m_failure = FailureCause(answer.outcome, request.addressSpace, request.cpuSeconds);
     }
@@ -433,7 +459,9 @@ QImage DecodingReader::read(qint64 claimedBytes)
 
 void StartDecodingProcesses()
 {
-    for (int i = 0; i < 2; ++i) {
+    // As many as the pictures of a document are decoded side by side: the first document
+    // opened then waits for none to start.
+    for (size_t i = 0; i < Pool::Warm(); ++i) {
         const Process process = Spawn();
         if (process.pid <= 0)
             return;

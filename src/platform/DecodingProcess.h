@@ -44,8 +44,10 @@ public:
     QImage::Format imageFormat();
     // The image, read under a memory limit of claimedBytes (what its claim says decoding
     // takes) plus DecodingLimits::MARGIN, never above the document's picture budget plus
-    // 256 MB; null when it cannot be read or the process fails.
-    QImage read(qint64 claimedBytes);
+    // 256 MB; null when it cannot be read or the process fails. The size and pixel format
+    // the claim names, when it names them, let the process decode straight into the memory
+    // file it replies with.
+    QImage read(qint64 claimedBytes, QSize claimedSize = QSize(), QImage::Format claimedFormat = QImage::Format_Invalid);
     // Why the last question had no answer: the reader's own words, or the process's failure.
     QString errorString() const { return m_error; }
     // The process's failure alone; empty when the process answered.
@@ -64,9 +66,9 @@ private:
     QString m_failure;
 };
 
-// Starts two decoding processes ahead of the first picture: they load the toolkit while
-// the editor starts. More start as pictures are decoded side by side, and as many as
-// pictures are decoded at once stay warm.
+// Starts as many decoding processes as pictures are decoded side by side, ahead of the
+// first picture: they load the toolkit and its image plugins while the editor starts, and
+// stay warm between pictures.
 void StartDecodingProcesses();
 // Ends the warm decoding processes; the next picture starts a fresh one. For tests that
 // change the environment a process starts with.

@@ -55,6 +55,11 @@ struct Request {
     int64_t length = 0;            // of the bytes in the memory file that comes with it
     int64_t addressSpace = 0;      // what the reading may add to the process's address space
     int32_t cpuSeconds = 0;        // what the reading may take of processor time
+    // The image the picture's claim names (Decode): the process reads the pixels straight
+    // into the memory file it replies with when the reader makes that image. 0 when unknown.
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t imageFormat = 0; // QImage::Format
 };
 
 struct Reply {

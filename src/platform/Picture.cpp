@@ -3,6 +3,7 @@
 #include "platform/DecodingProcess.h"
 #include "platform/ImageEncoders.h"
 #include "platform/PictureBudget.h"
+#include "platform/PictureHeaders.h"
 #include "platform/StringTable.h"
 
 #include <QBuffer>
@@ -585,18 +586,20 @@ namespace {
 
 std::atomic<quint64> claimsMade{0};
 
-// The claim of the bytes, asked of the reader that will decode them.
+// The claim of the bytes: a plain PNG or JPEG header read by the editor itself, any other
+// asked of the reader that will decode them.
 PictureClaim ClaimWith(DecodingReader& reader, const QByteArray& bytes, const char* format)
 {
     ++claimsMade;
     PictureClaim claim;
+    const std::optional<PictureHeader> own = ReadOwnHeader(bytes, format ? format : FormatName(Picture::DetectFormat(bytes)));
     // Choosing the decoder looks at nothing but signatures; the one named is taken as it is.
-    claim.format = reader.format().toLower();
+    claim.format = (own ? own->format : reader.format()).toLower();
     const bool gif = ReadAsGif(bytes, format);
     claim.damage = DamageOf(bytes, gif);
     if (!claim.damage.isEmpty())
         return claim;
-    claim.size = reader.size();
+    claim.size = own ? own->size : reader.size();
     // A header whose reading ran the decoder out of its memory or time is refused as one.
     if (!reader.processFailure().isEmpty()) {
         claim.damage = reader.processFailure();
@@ -608,7 +611,7 @@ PictureClaim ClaimWith(DecodingReader& reader, const QByteArray& bytes, const ch
         claim.size = claim.size.isValid() ? claim.size.expandedTo(screen) : screen;
     if (!claim.size.isValid())
         return claim;
-    claim.imageFormat = reader.imageFormat();
+    claim.imageFormat = own ? own->imageFormat : reader.imageFormat();
     if (gif)
         claim.heldBeside = GifRestoredBytes(bytes);
     else if (claim.format == "tiff" || claim.format == "tif")
@@ -634,7 +637,7 @@ QImage DecodeWith(DecodingReader& reader, const PictureClaim& claim, QString* ps
     // The size a header claims.
     if (!WithinDecoderSides(claim.size))
         return {};
-    QImage image = reader.read(ClaimedDecodedBytes(claim));
+    QImage image = reader.read(ClaimedDecodedBytes(claim), claim.size, claim.imageFormat);
     if (image.isNull() && pstrError)
         *pstrError = reader.errorString();
     if (!WithinDecoderSides(image.size()))

@@ -185,8 +185,59 @@ void Misbehave(const QByteArray& fault)
     }
 }
 
-// The decoded image in a memory file: pixels, colour table, colour space's profile.
-void SendImage(const QImage& image)
+// A memory file of the image a request's claim names, mapped for the reader to decode into
+// (the toolkit's readers fill an image of the size and format they make as it is), so that
+// the pixels reach the editor with no copy. None when the claim names no image.
+struct ImageFile {
+    int fd = -1;
+    void* address = nullptr;
+    size_t length = 0;
+
+    QImage Map(const Request& request)
+    {
+        if (request.width <= 0 || request.height <= 0 || request.width > MAX_PICTURE_SIDE
+            || request.height > MAX_PICTURE_SIDE || request.imageFormat <= QImage::Format_Invalid
+            || request.imageFormat >= QImage::NImageFormats)
+            return {};
+        const auto format = static_cast<QImage::Format>(request.imageFormat);
+        const qint64 bytesPerLine = (qint64{request.width} * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+        if (bytesPerLine <= 0)
+            return {};
+        fd = memfd_create("tessaline-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        length = static_cast<size_t>(bytesPerLine * request.height);
+        if (fd < 0 || ftruncate(fd, static_cast<off_t>(length)) != 0) {
+            Release();
+            return {};
+        }
+        address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (address == MAP_FAILED) {
+            address = nullptr;
+            Release();
+            return {};
+        }
+        return QImage(static_cast<uchar*>(address), request.width, request.height, bytesPerLine, format);
+    }
+    // Whether the reader decoded into the file.
+    bool Holds(const QImage& image) const { return address && image.constBits() == address; }
+    void Unmap()
+    {
+        if (address)
+            munmap(address, length);
+        address = nullptr;
+    }
+    void Release()
+    {
+        Unmap();
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+};
+
+// The decoded image in a memory file: pixels, colour table, colour space's profile. The
+// pixels are where the reader put them when it decoded into file; otherwise they are
+// copied into a fresh one.
+void SendImage(QImage& image, ImageFile& file)
 {
     Reply reply;
     reply.status = Status::Ok;
@@ -204,10 +255,25 @@ void SendImage(const QImage& image)
     reply.profileBytes = static_cast<int32_t>(profile.size());
     const size_t pixels = static_cast<size_t>(image.sizeInBytes());
     const size_t table = colors.size() * sizeof(QRgb);
-    const int fd = memfd_create("tessaline-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0 || ftruncate(fd, static_cast<off_t>(pixels + table + profile.size())) != 0
-        || !WriteAll(fd, image.constBits(), pixels, 0) || !WriteAll(fd, colors.constData(), table, pixels)
-        || !WriteAll(fd, profile.constData(), profile.size(), pixels + table) || fcntl(fd, F_ADD_SEALS, SEALS) != 0) {
+    const off_t length = static_cast<off_t>(pixels + table + profile.size());
+    int fd = -1;
+    if (file.Holds(image)) {
+        // No writable mapping may remain when the file is sealed.
+        image = QImage();
+        file.Unmap();
+        fd = file.fd;
+        if (ftruncate(fd, length) != 0)
+            OutOfMemory();
+    } else {
+        file.Release();
+        fd = memfd_create("tessaline-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (fd < 0 || ftruncate(fd, length) != 0 || !WriteAll(fd, image.constBits(), pixels, 0))
+            OutOfMemory();
+    }
+    file.fd = -1;
+    if (!WriteAll(fd, colors.constData(), table, static_cast<off_t>(pixels))
+        || !WriteAll(fd, profile.constData(), static_cast<size_t>(profile.size()), static_cast<off_t>(pixels + table))
+        || fcntl(fd, F_ADD_SEALS, SEALS) != 0) {
         OutOfMemory();
     }
     Send(reply, fd);
@@ -245,21 +311,38 @@ void Serve(const Request& request, int bytesFd, const QByteArray& fault)
             if (!fault.isEmpty())
                 Misbehave(fault);
             reader.setAutoTransform(false);
-            QImage image;
+            // Mapped under the picture's limit, which its claim's image is part of.
+            ImageFile file;
+            QImage image = file.Map(request);
             const bool read = reader.read(&image);
             Unlimit();
             if (read && !image.isNull()) {
                 if (length)
                     munmap(mapped, length);
-                SendImage(image);
+                SendImage(image, file);
                 return;
             }
+            image = QImage();
+            file.Release();
             CopyText(reply.error, ERROR_TEXT, reader.errorString().toUtf8());
         }
     }
     if (length)
         munmap(mapped, length);
     Send(reply, -1);
+}
+
+// The image plugins of the formats the editor stores, loaded before the first picture, so
+// that a picture's time is its decoding alone.
+void LoadImagePlugins()
+{
+    for (const char* format : {"jpeg", "gif", "tiff"}) {
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        QImageReader reader(&empty, format);
+        reader.setAutoDetectImageFormat(false);
+        reader.canRead();
+    }
 }
 
 } // namespace
@@ -280,6 +363,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
+    LoadImagePlugins();
     const QByteArray fault = qgetenv(FAULT_VARIABLE);
     Request request;
     int fd = -1;
