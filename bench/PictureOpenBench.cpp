@@ -83,25 +83,39 @@ bool MakeFixtures()
     return true;
 }
 
-// Runs the event loop until a widget has painted and the events that paint posted are
-// handled: the window is idle again.
-void WaitForPaint()
-{
-    struct Watch : QObject {
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && !painted) {
-                painted = true;
-                QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
-            }
-            return QObject::eventFilter(watched, event);
-        }
-        bool painted = false;
-    } watch;
-    qApp->installEventFilter(&watch);
-    QApplication::exec();
-    qApp->removeEventFilter(&watch);
-}
+// Counts the paints of every widget, from before the window is made.
+class PaintWatch : public QObject {
+public:
+    // Runs the event loop until a widget has painted after the seen-th paint and the
+    // events that paint posted are handled: the window is idle again. False when nothing
+    // paints within a minute.
+    bool WaitPast(int seen)
+    {
+        m_quitPast = seen;
+        if (m_painted > seen)
+            Quit();
+        QTimer::singleShot(60000, qApp, [] { QApplication::exit(1); });
+        return QApplication::exec() == 0;
+    }
+    int Painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && ++m_painted > m_quitPast && m_quitPast >= 0)
+            Quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Quit()
+    {
+        m_quitPast = -1;
+        QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    }
+    int m_painted = 0;
+    int m_quitPast = -1;
+};
 
 // Every object of the document shown whose picture is not decoded; -1 when the document
 // holds fewer objects than wanted.
@@ -132,6 +146,8 @@ int PictureCount()
 int RunChild(int argc, char** argv, Case c, bool warm)
 {
     QApplication app(argc, argv);
+    PaintWatch watch;
+    app.installEventFilter(&watch);
     int messages = 0;
     SetMessageSink([&messages](int id, const QString& detail, unsigned) {
         std::fprintf(stderr, "message %d: %s\n", id, qPrintable(detail));
@@ -143,7 +159,8 @@ int RunChild(int argc, char** argv, Case c, bool warm)
         theApp.ExitInstance();
         return 1;
     }
-    WaitForPaint();
+    if (!watch.WaitPast(0))
+        return 1;
     QByteArray png;
     if (c == PASTE_PNG) {
         QFile file(FixturePath(PASTE_PNG));
@@ -155,16 +172,17 @@ int RunChild(int argc, char** argv, Case c, bool warm)
         QGuiApplication::clipboard()->setMimeData(data);
     }
     if (warm) {
-        QTimer::singleShot(WARM_WAIT_MS, qApp, [] { QApplication::quit(); });
+        QTimer::singleShot(WARM_WAIT_MS, qApp, [] { QApplication::exit(0); });
         QApplication::exec();
     }
     const int before = theApp.ObjectCount();
+    const int painted = watch.Painted();
     const qint64 started = NowNs();
     if (c == PASTE_PNG)
         theApp.m_pView->OnCommand(ID_VIEW_PASTE_KEY);
     else
         theApp.OpenDocumentFile(FixturePath(c));
-    WaitForPaint();
+    const bool idle = watch.WaitPast(painted);
     const qint64 took = NowNs() - started;
     bool done = false;
     if (c == PASTE_PNG) {
@@ -182,7 +200,7 @@ int RunChild(int argc, char** argv, Case c, bool warm)
     std::fflush(stdout);
     SetMessageSink({});
     theApp.ExitInstance();
-    return done && messages == 0 ? 0 : 1;
+    return done && idle && messages == 0 ? 0 : 1;
 }
 
 void RunCase(benchmark::State& state, Case c)

@@ -304,6 +304,10 @@ QImage MappedImage(const Reply& reply, int fd)
     void* address = mmap(nullptr, static_cast<size_t>(length), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
     if (address == MAP_FAILED)
         throw std::bad_alloc();
+    // The pages mapped at once, on the decoding's thread, not one fault at a time where the
+    // picture is first drawn; written, a page is still copied then (a kernel without this
+    // advice maps them as they are touched).
+    madvise(address, static_cast<size_t>(length), MADV_POPULATE_READ);
     auto* mapping = new Mapping{address, static_cast<size_t>(length)};
     const auto* bytes = static_cast<uchar*>(address);
     QImage image(static_cast<uchar*>(address), reply.width, reply.height, reply.bytesPerLine, format, Unmap, mapping);
@@ -357,7 +361,7 @@ int DecodingReader::BytesFile()
         throw std::bad_alloc();
     }
     if (length > 0) {
-        void* address = mmap(nullptr, static_cast<size_t>(length), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        void* address = mmap(nullptr, static_cast<size_t>(length), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
         if (address == MAP_FAILED) {
             close(fd);
             throw std::bad_alloc();

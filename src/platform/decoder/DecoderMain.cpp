@@ -209,7 +209,7 @@ struct ImageFile {
             Release();
             return {};
         }
-        address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
         if (address == MAP_FAILED) {
             address = nullptr;
             Release();
@@ -283,7 +283,7 @@ void SendImage(QImage& image, ImageFile& file)
 void Serve(const Request& request, int bytesFd, const QByteArray& fault)
 {
     const size_t length = static_cast<size_t>(std::max<int64_t>(request.length, 0));
-    void* mapped = length ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE, bytesFd, 0) : nullptr;
+    void* mapped = length ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, bytesFd, 0) : nullptr;
     close(bytesFd);
     if (mapped == MAP_FAILED)
         OutOfMemory();
