@@ -201,7 +201,12 @@ struct ImageFile {
             return {};
         const auto format = static_cast<QImage::Format>(request.imageFormat);
         const qint64 bytesPerLine = (qint64{request.width} * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
-        if (bytesPerLine <= 0)
+        // The reader refuses an image past its allocation limit only when it allocates one
+        // itself, and the JPEG reader counts every image as 32-bit there: one the reader
+        // may refuse is left for it to allocate.
+        const qint64 limit = qint64{QImageReader::allocationLimit()} << 20;
+        const qint64 counted = std::max(bytesPerLine, qint64{4} * request.width) * request.height;
+        if (bytesPerLine <= 0 || (limit > 0 && counted > limit))
             return {};
         fd = memfd_create("tessaline-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
         length = static_cast<size_t>(bytesPerLine * request.height);
