@@ -13,6 +13,7 @@
 #include <QColorSpace>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QImageWriter>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -337,16 +338,23 @@ void Serve(const Request& request, int bytesFd, const QByteArray& fault)
     Send(reply, -1);
 }
 
-// The image plugins of the formats the editor stores, loaded before the first picture, so
-// that a picture's time is its decoding alone.
-void LoadImagePlugins()
+// The image plugins of the formats the editor stores, loaded and their decoders run once on
+// a picture of a few pixels before the first picture, so that a picture's time is its
+// decoding alone: no plugin to load, no library function met for the first time.
+void WarmDecoders()
 {
-    for (const char* format : {"jpeg", "gif", "tiff"}) {
-        QBuffer empty;
-        empty.open(QIODevice::ReadOnly);
-        QImageReader reader(&empty, format);
+    QImage tiny(4, 4, QImage::Format_RGB32);
+    tiny.fill(Qt::gray);
+    for (const char* format : {"png", "jpeg", "bmp", "tiff", "gif"}) {
+        QByteArray bytes;
+        QBuffer written(&bytes);
+        written.open(QIODevice::WriteOnly);
+        QImageWriter(&written, format).write(tiny);
+        QBuffer read(&bytes);
+        read.open(QIODevice::ReadOnly);
+        QImageReader reader(&read, format);
         reader.setAutoDetectImageFormat(false);
-        reader.canRead();
+        reader.read();
     }
 }
 
@@ -368,7 +376,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QCoreApplication app(argc, argv);
     QImageReader::setAllocationLimit(PICTURE_ALLOCATION_LIMIT_MB);
-    LoadImagePlugins();
+    WarmDecoders();
     const QByteArray fault = qgetenv(FAULT_VARIABLE);
     Request request;
     int fd = -1;
