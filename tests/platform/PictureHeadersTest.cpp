@@ -6,36 +6,13 @@
 
 #include "platform/DecodingProcess.h"
 
+#include "../graphics/PictureFixtures.h"
+
 #include <QBuffer>
 #include <QImageWriter>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
-
-quint32 Crc(const QByteArray& data)
-{
-    quint32 c = 0xFFFFFFFFu;
-    for (const char byte : data) {
-        c ^= static_cast<uchar>(byte);
-        for (int k = 0; k < 8; ++k)
-            c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    }
-    return c ^ 0xFFFFFFFFu;
-}
-
-QByteArray Be32(quint32 v)
-{
-    QByteArray b(4, 0);
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-QByteArray Chunk(const char* type, const QByteArray& data, bool sound = true)
-{
-    const QByteArray typed = QByteArray(type, 4) + data;
-    return Be32(static_cast<quint32>(data.size())) + typed + Be32(Crc(typed) ^ (sound ? 0 : 1));
-}
 
 struct PngCase {
     int colorType;
@@ -49,23 +26,25 @@ struct PngCase {
 // A PNG of 5 x 3 pixels of the colour type and depth, its image data all zero.
 QByteArray Png(const PngCase& c)
 {
-    QByteArray ihdr = Be32(5) + Be32(3);
-    ihdr += static_cast<char>(c.depth);
-    ihdr += static_cast<char>(c.colorType);
-    ihdr += QByteArray(3, 0);
+    QByteArray ihdr;
+    fixtures::PutBe32(ihdr, 5);
+    fixtures::PutBe32(ihdr, 3);
+    ihdr += fixtures::Bytes({c.depth, c.colorType, 0, 0, 0});
     const int channels = c.colorType == 0 || c.colorType == 3 ? 1 : c.colorType == 4 ? 2 : c.colorType == 2 ? 3 : 4;
     const int rowBytes = (5 * channels * c.depth + 7) / 8;
     QByteArray rows;
     for (int y = 0; y < 3; ++y)
         rows += QByteArray(1 + rowBytes, 0);
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += Chunk("IHDR", ihdr, c.soundHeader);
+    png += fixtures::PngChunk("IHDR", ihdr);
+    if (!c.soundHeader)
+        png[png.size() - 1] = static_cast<char>(png[png.size() - 1] ^ 1); // its CRC
     if (c.paletteEntries)
-        png += Chunk("PLTE", QByteArray(3 * c.paletteEntries, '\x40'));
+        png += fixtures::PngChunk("PLTE", QByteArray(3 * c.paletteEntries, '\x40'));
     if (c.transparency)
-        png += Chunk("tRNS", QByteArray(c.transparency, '\x00'));
-    png += Chunk("IDAT", qCompress(rows).mid(4));
-    png += Chunk("IEND", {});
+        png += fixtures::PngChunk("tRNS", QByteArray(c.transparency, '\x00'));
+    png += fixtures::PngChunk("IDAT", qCompress(rows).mid(4));
+    png += fixtures::PngChunk("IEND", {});
     return png;
 }
 
