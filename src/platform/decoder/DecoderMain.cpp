@@ -147,8 +147,9 @@ bool WriteAll(int fd, const void* data, size_t length, off_t at)
     return true;
 }
 
-// What a test asks the process to do in place of decoding (see FAULT_VARIABLE).
-void Misbehave(const QByteArray& fault)
+// What a test asks the process to do in place of decoding (see FAULT_VARIABLE): true when
+// it answered in the decoding's place.
+bool Misbehave(const QByteArray& fault)
 {
     if (fault == "memory") {
         std::vector<std::unique_ptr<char[]>> held;
@@ -166,7 +167,7 @@ void Misbehave(const QByteArray& fault)
         const long long until = CpuMicroseconds() + 400000;
         while (CpuMicroseconds() < until) {
         }
-        return;
+        return false;
     }
     if (fault == "crash")
         std::abort();
@@ -181,8 +182,9 @@ void Misbehave(const QByteArray& fault)
         fcntl(fd, F_ADD_SEALS, SEALS);
         Send(reply, fd);
         close(fd);
-        return;
+        return true;
     }
+    return false;
 }
 
 // The decoded image in a memory file: pixels, colour table, colour space's profile.
@@ -242,8 +244,13 @@ void Serve(const Request& request, int bytesFd, const QByteArray& fault)
             reply.status = Status::Ok;
             Unlimit();
         } else {
-            if (!fault.isEmpty())
-                Misbehave(fault);
+            // A garbage answer is the only one this question gets.
+            if (!fault.isEmpty() && Misbehave(fault)) {
+                Unlimit();
+                if (length)
+                    munmap(mapped, length);
+                return;
+            }
             reader.setAutoTransform(false);
             QImage image;
             const bool read = reader.read(&image);
