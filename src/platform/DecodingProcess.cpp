@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -192,8 +193,9 @@ Outcome EndedOutcome(int status, bool killed)
 }
 
 // One question to a process. A process that had ended while it waited (killed from
-// outside) is replaced once.
-Answer Ask(const Request& request, int bytesFd)
+// outside) is replaced once. One whose answer the caller does not accept (accept: false)
+// answered garbage, and may answer more: it is ended, never asked again.
+Answer Ask(const Request& request, int bytesFd, const std::function<bool(const Answer&)>& accept = {})
 {
     Answer answer;
     Process process = ThePool().Take();
@@ -222,6 +224,9 @@ Answer Ask(const Request& request, int bytesFd)
     if (received < 0) {
         answer.outcome = EndedOutcome(End(process, false), false);
     } else if (received == 0) {
+        End(process, true);
+        answer.outcome = Outcome::Garbage;
+    } else if (accept && !accept(answer)) {
         End(process, true);
         answer.outcome = Outcome::Garbage;
     } else {
@@ -412,16 +417,17 @@ QImage DecodingReader::read(qint64 claimedBytes)
     request.addressSpace = std::min(2 * std::max<qint64>(claimedBytes, 0) + DecodingLimits::MARGIN,
                                     PictureBudget::s_nLimit + (qint64{256} << 20));
     request.cpuSeconds = DecodingLimits::s_nCpuSeconds;
-    Answer answer = Ask(request, BytesFile());
     QImage image;
+    Answer answer = Ask(request, BytesFile(), [&image](const Answer& a) {
+        if (a.reply.status == Status::Failed)
+            return true;
+        image = MappedImage(a.reply, a.fd);
+        return !image.isNull();
+    });
     if (answer.outcome == Outcome::Answered && answer.reply.status == Status::Failed) {
         answer.reply.error[ERROR_TEXT - 1] = 0;
         m_error = QString::fromUtf8(answer.reply.error);
-    } else if (answer.outcome == Outcome::Answered) {
-        image = MappedImage(answer.reply, answer.fd);
-        if (image.isNull())
-            m_failure = FailureCause(Outcome::Garbage, 0, 0);
-    } else {
+    } else if (answer.outcome != Outcome::Answered) {
         m_failure = FailureCause(answer.outcome, request.addressSpace, request.cpuSeconds);
     }
     if (!m_failure.isEmpty())

@@ -171,7 +171,7 @@ bool Misbehave(const QByteArray& fault)
     }
     if (fault == "crash")
         std::abort();
-    if (fault == "garbage") {
+    if (fault == "garbage" || fault == "twice") {
         // An image of 100 x 100 pixels in an empty memory file.
         Reply reply;
         reply.status = Status::Ok;
@@ -182,7 +182,7 @@ bool Misbehave(const QByteArray& fault)
         fcntl(fd, F_ADD_SEALS, SEALS);
         Send(reply, fd);
         close(fd);
-        return true;
+        return fault == "garbage";
     }
     return false;
 }
