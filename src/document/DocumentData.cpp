@@ -3,6 +3,7 @@
 #include "document/ByteOrder.h"
 #include "document/DocumentPictures.h"
 #include "document/RecordBounds.h"
+#include "document/UndecodedPictures.h"
 #include "platform/FileCause.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
@@ -212,25 +213,6 @@ std::shared_ptr<Picture> KeptUndecoded(const QByteArray& stream)
     return kept;
 }
 
-// The line of the message that names a picture that cannot be shown: its number among
-// the document's pictures, what its head claims, and why it is not shown.
-QString UndecodedPictureLine(int nPicture, const PictureClaim& claim)
-{
-    QString what = claim.format.isEmpty() ? QString::fromUtf8("形式不明") : QString::fromLatin1(claim.format.toUpper());
-    if (claim.size.isValid())
-        what += QString::fromUtf8("、%1 × %2").arg(claim.size.width()).arg(claim.size.height());
-    QString cause;
-    if (!claim.damage.isEmpty())
-        cause = claim.damage;
-    else if (claim.format.isEmpty())
-        cause = UnknownFormatCause();
-    else if (!claim.size.isValid())
-        cause = UnknownSizeCause();
-    else
-        cause = QString::fromUtf8("画像を展開できません");
-    return QString::fromUtf8("画像 %1（%2）: %3").arg(nPicture).arg(what, cause);
-}
-
 // Tells why the data was refused: through the caller's report when it words it itself,
 // else with the document's message, whose detail names the document first.
 class Refusal {
@@ -271,15 +253,8 @@ public:
     // document is read.
     void Undecoded(const QStringList& lines) const
     {
-        if (!TellsUndecoded())
-            return;
-        constexpr int kShown = 10;
-        QString detail = SourceLine();
-        for (const QString& line : lines.mid(0, kShown))
-            detail += line + "\n";
-        if (lines.size() > kShown)
-            detail += QString::fromUtf8("ほか %1 個\n").arg(lines.size() - kShown);
-        ShowMessage(30332, nullptr, detail, MB_ICONWARNING);
+        if (TellsUndecoded())
+            ShowUndecodedPictures(m_source, lines);
     }
     // A read that came short: the data is empty or ends early, or the system failed to
     // read it.
@@ -449,7 +424,8 @@ BOOL ReadDocumentDataWith(CDocTables& doc, FILE* fp, BOOL bBuild64, const Refusa
     case StreamFailure::OverBudget:
         return fail([&] { refuse.TooLarge(PictureBudgetCause(budget)); });
     }
-    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(read.streams, read.headers);
+    std::vector<QString> causes;
+    std::vector<std::shared_ptr<Picture>> pictures = DecodePictureStreams(read.streams, read.headers, &causes);
     QStringList undecoded;
     for (size_t k = 0; k < pictures.size(); ++k) {
         // A picture that cannot be decoded keeps its stream: it is told, not lost.
@@ -458,7 +434,8 @@ BOOL ReadDocumentDataWith(CDocTables& doc, FILE* fp, BOOL bBuild64, const Refusa
             // it is told.
             if (refuse.TellsUndecoded())
                 undecoded << UndecodedPictureLine(static_cast<int>(k) + 1,
-                                                  read.held[k] ? ClaimPicture(read.streams[k]) : read.headers[k]);
+                                                  read.held[k] ? ClaimPicture(read.streams[k]) : read.headers[k],
+                                                  causes[k]);
             if (!pictures[k])
                 pictures[k] = KeptUndecoded(read.streams[k]);
         }

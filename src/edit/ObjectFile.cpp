@@ -4,16 +4,20 @@
 #include "document/DocumentData.h"
 #include "document/DocumentPictures.h"
 #include "document/RecordBounds.h"
+#include "document/UndecodedPictures.h"
 #include "edit/Selection.h"
+#include "platform/DecodingCause.h"
 #include "platform/FileCause.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBudget.h"
+#include "platform/PictureShare.h"
 #include "platform/WorkFiles.h"
 
 #include <QFile>
 #include <QFileDevice>
 #include <QScopeGuard>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cstring>
 #include <new>
@@ -145,6 +149,71 @@ bool ReadStream(QFile& file, const QString& shown, QByteArray& stream)
     return true;
 }
 
+// The pictures of a paste, in the order their streams come. A picture held already (by
+// the document, an undo step, an earlier paste) is taken as it is: its stream is neither
+// claimed nor decoded again, and the pasted object's picture holds its very image and
+// stream. It is still a picture of its own, counted in the document's budget as the
+// pasted object's (as a document file stores a stream for each object); one that could
+// not be decoded was told when it came. The others are claimed, counted and decoded; one
+// that cannot be decoded keeps its stream, as a document read keeps it, and is told once
+// the paste is done.
+class PastedPictures {
+public:
+    explicit PastedPictures(const CDocTables& doc) : m_budget(DocumentPictureBytes(doc))
+    {
+        // The document's own pictures are found too, inserted ones that no snapshot has
+        // remembered yet included.
+        for (int i = 0, n = doc.ObjectCount(); i < n; ++i) {
+            const std::shared_ptr<Picture> shown = doc.m_pictures.Shared(doc.m_pObjects[i].pPicture);
+            if (shown && !shown->Stream().isEmpty())
+                RememberPicture(shown);
+        }
+    }
+
+    // The picture of the stream; null, with the refusal shown, when it would pass the budget.
+    std::shared_ptr<Picture> Take(const QByteArray& stream)
+    {
+        ++m_nPictures;
+        if (const std::shared_ptr<Picture> held = FindSharedPicture(stream)) {
+            const qint64 stored = StoredPictureBytes(held);
+            if (!m_budget.Take(stored))
+                return Refused();
+            auto pic = std::make_shared<Picture>(*held);
+            RememberStreamClaim(pic, stored - held->Stream().size());
+            return pic;
+        }
+        if (!m_budget.TakeClaimed(stream))
+            return Refused();
+        std::shared_ptr<Picture> pic = Picture::FromStream(stream, &m_budget.Claim());
+        const QString cause = pic ? QString() : LastDecodingCause();
+        if (!m_budget.Settle(pic.get()))
+            return Refused();
+        if (!pic) {
+            m_undecoded << UndecodedPictureLine(m_nPictures, m_budget.Claim(), cause);
+            pic = Picture::Undecoded(stream);
+        }
+        RememberStreamClaim(pic, ClaimedDecodedBytes(m_budget.Claim()));
+        RememberPicture(pic);
+        return pic;
+    }
+    void TellUndecoded() const
+    {
+        if (!m_undecoded.isEmpty())
+            ShowUndecodedPictures(PastedObjects(), m_undecoded);
+    }
+
+private:
+    std::shared_ptr<Picture> Refused() const
+    {
+        ShowPictureBudgetRefusal(PastedObjects(), m_budget);
+        return nullptr;
+    }
+
+    PictureBudget m_budget;
+    QStringList m_undecoded;
+    int m_nPictures = 0;
+};
+
 } // namespace
 
 BOOL WriteObjectFileTo(const CDocTables& doc, int n, const QString& path)
@@ -200,7 +269,7 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
         for (uint32_t h : loaded)
             doc.m_pictures.Release(h);
     });
-    PictureBudget budget(DocumentPictureBytes(doc));
+    PastedPictures pasted(doc);
     for (ObjectRecord& rec : records) {
         if (rec.pPicture == 0)
             continue;
@@ -208,25 +277,16 @@ int ReadObjectFileFrom(CDocTables& doc, const QString& path)
         QByteArray stream;
         if (!ReadStream(file, PastedObjects(), stream))
             return 0;
-        if (!budget.TakeClaimed(stream)) {
-            ShowPictureBudgetRefusal(PastedObjects(), budget);
+        if (stream.isEmpty())
+            continue;
+        std::shared_ptr<Picture> pic = pasted.Take(stream);
+        if (!pic)
             return 0;
-        }
-        // A picture that cannot be decoded keeps its stream, as a document read keeps it.
-        auto pic = Picture::FromStream(stream, &budget.Claim());
-        if (!budget.Settle(pic.get())) {
-            ShowPictureBudgetRefusal(PastedObjects(), budget);
-            return 0;
-        }
-        if (!pic && !stream.isEmpty())
-            pic = Picture::Undecoded(stream);
-        RememberStreamClaim(pic, ClaimedDecodedBytes(budget.Claim()));
-        if (pic) {
-            rec.pPicture = doc.m_pictures.Add(std::move(pic));
-            loaded.push_back(rec.pPicture);
-        }
+        rec.pPicture = doc.m_pictures.Add(std::move(pic));
+        loaded.push_back(rec.pPicture);
     }
     release.dismiss();
+    pasted.TellUndecoded();
 
     const int k0 = doc.ObjectCount();
     std::memcpy(static_cast<void*>(doc.m_pObjects + k0), records.data(), sizeof(ObjectRecord) * records.size());

@@ -19,9 +19,10 @@ BOOL WriteObjectFileTo(const CDocTables& doc, int n, const QString& path);
 // WriteObjectFileTo the work folder's object file; FALSE without a work folder.
 BOOL WriteObjectFile(const CDocTables& doc, int n);
 
-// Appends the records of the object file at path after the last object, each with a new
-// picture made of its stream (none when the stream cannot be decoded), its texts cut to
-// their fields and its work record cleared; the object count grows by their number,
+// Appends the records of the object file at path after the last object, each with the
+// picture of its stream (one held already is shared, the others decoded; one that cannot
+// be decoded keeps its stream and is told, message 30332), its texts cut to their fields
+// and its work record cleared; the object count grows by their number,
 // which is returned. 0, and the document as it was: no file, an empty one, too many
 // objects for the table (message 30163), a file whose records or pictures do not fit in
 // it (message 30045), or one larger than the editor writes for its records (their

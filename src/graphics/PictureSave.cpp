@@ -2,6 +2,7 @@
 
 #include "platform/WorkFiles.h"
 #include "graphics/PictureLoad.h"
+#include "platform/DecodingCause.h"
 #include "platform/FloatToInt.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
@@ -196,8 +197,14 @@ BOOL PasteImageFromClipboard(const QString& path, const QString& format, const Q
         return FALSE;
     }
     const QImage image = DecodeMimeImage(*data);
-    if (image.isNull())
-        return fail("クリップボードからの取得エラー\n");
+    if (image.isNull()) {
+        // A decoding process that failed, or bytes that tell no picture, is told why.
+        const QString cause = LastDecodingCause();
+        ShowMessage(30027, nullptr,
+                    QString::fromUtf8("クリップボードからの取得エラー\n") + (cause.isEmpty() ? QString() : cause + "\n"),
+                    MB_ICONERROR);
+        return FALSE;
+    }
     int width = 0;
     int height = 0;
     const QImage copy = BitmapToDib32(image, width, height);

@@ -36,7 +36,9 @@ constexpr int EXIT_OUT_OF_MEMORY = 86;
 // Set only by the tests, in the environment the decoding process starts with: it then
 // misbehaves at every decoding as a hostile picture could make a decoder misbehave:
 // "memory" allocates without bound, "time" spins, "crash" aborts, "garbage" answers an
-// image its memory file does not hold; "slow" takes 0.4 s of processor time, then decodes.
+// image its memory file does not hold, "twice" answers so and then decodes and answers
+// again (out of step with its questions); "slow" takes 0.4 s of processor time, then
+// decodes.
 constexpr const char* FAULT_VARIABLE = "TESSALINE_DECODER_FAULT";
 
 // The longest reader format name carried, with its terminating zero.

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include "platform/DecodingCause.h"
 #include "platform/DecodingProcess.h"
 #include "platform/ImageEncoders.h"
 #include "platform/PictureBudget.h"
@@ -621,7 +622,10 @@ PictureClaim ClaimWith(DecodingReader& reader, const QByteArray& bytes, const ch
     return claim;
 }
 
-QImage DecodeWith(DecodingReader& reader, const PictureClaim& claim, QString* pstrError)
+// The reader's own words for a picture it could not read are the toolkit's, in English:
+// a caller that tells the user why in the editor's words asks without them (bReaderWords),
+// and is told only a decoding process's failure, or the claim's cause.
+QImage DecodeWith(DecodingReader& reader, const PictureClaim& claim, QString* pstrError, bool bReaderWords = true)
 {
     if (pstrError)
         *pstrError = claim.damage;
@@ -639,7 +643,7 @@ QImage DecodeWith(DecodingReader& reader, const PictureClaim& claim, QString* ps
         return {};
     QImage image = reader.read(ClaimedDecodedBytes(claim), claim.size, claim.imageFormat);
     if (image.isNull() && pstrError)
-        *pstrError = reader.errorString();
+        *pstrError = bReaderWords ? reader.errorString() : reader.processFailure();
     if (!WithinDecoderSides(image.size()))
         return {};
     return image;
@@ -691,6 +695,34 @@ QImage DecodeClaimedImage(const QByteArray& bytes, const PictureClaim& claim, co
 {
     GuardedReader guarded(bytes, format);
     return DecodeWith(guarded.reader, claim, pstrError);
+}
+
+namespace {
+
+thread_local QString t_decodingCause;
+
+// DecodeLimitedImage (no claim made: pClaim null) or DecodeClaimedImage, the cause told
+// in the editor's words alone (see DecodeWith).
+QImage DecodeTellingCause(const QByteArray& bytes, const char* format, const PictureClaim* pClaim, QString* pstrCause)
+{
+    try {
+        GuardedReader guarded(bytes, format);
+        return DecodeWith(guarded.reader, pClaim ? *pClaim : ClaimWith(guarded.reader, bytes, format), pstrCause,
+                          false);
+    } catch (const std::bad_alloc&) {
+        if (pClaim)
+            throw;
+        if (pstrCause)
+            *pstrCause = QString::fromUtf8(LoadAppString(30001));
+        return {};
+    }
+}
+
+} // namespace
+
+QString LastDecodingCause()
+{
+    return t_decodingCause;
 }
 
 namespace {
@@ -750,9 +782,10 @@ MimePicture TakeMimePicture(const QMimeData& data)
 // GuardedReader).
 QImage DecodeMimeImage(const QMimeData& data)
 {
+    t_decodingCause.clear();
     const MimePicture picture = TakeMimePicture(data);
     if (!picture.bytes.isEmpty())
-        return DecodeLimitedImage(picture.bytes);
+        return DecodeTellingCause(picture.bytes, nullptr, nullptr, &t_decodingCause);
     // An image given as one, by this process: nothing to decode.
     return WithinDecoderSides(picture.given.size()) ? picture.given : QImage();
 }
@@ -798,10 +831,13 @@ std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes)
 
 std::shared_ptr<Picture> Picture::FromStream(const QByteArray& bytes, const PictureClaim* pClaim)
 {
+    t_decodingCause.clear();
     const Format f = DetectFormat(bytes);
-    if (f == Format::Unknown)
+    if (f == Format::Unknown) {
+        t_decodingCause = UnknownFormatCause();
         return nullptr;
-    QImage image = pClaim ? DecodeClaimedImage(bytes, *pClaim, FormatName(f)) : DecodeLimitedImage(bytes, FormatName(f));
+    }
+    QImage image = DecodeTellingCause(bytes, FormatName(f), pClaim, &t_decodingCause);
     if (image.isNull())
         return nullptr;
     auto p = std::make_shared<Picture>();

@@ -1,5 +1,7 @@
 #include "platform/PictureShare.h"
 
+#include "platform/DecodingCause.h"
+
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -68,9 +70,11 @@ std::shared_ptr<Picture> FindSharedPicture(const QByteArray& bytes)
 }
 
 std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QByteArray>& streams,
-                                                           const std::vector<PictureClaim>& claims)
+                                                           const std::vector<PictureClaim>& claims,
+                                                           std::vector<QString>* pCauses)
 {
     std::vector<std::shared_ptr<Picture>> pictures(streams.size());
+    std::vector<QString> causes(streams.size());
     // The streams to decode, and for every stream the one whose picture it takes.
     std::vector<size_t> toDecode;
     std::vector<size_t> source(streams.size());
@@ -97,6 +101,8 @@ std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QBy
             try {
                 const size_t i = toDecode[k];
                 pictures[i] = Picture::FromStream(streams[i], i < claims.size() ? &claims[i] : nullptr);
+                if (!pictures[i])
+                    causes[i] = LastDecodingCause();
             } catch (...) {
                 failures[k] = std::current_exception();
             }
@@ -120,8 +126,13 @@ std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QBy
 
     for (size_t k : toDecode)
         RememberPicture(pictures[k]);
-    for (size_t i = 0; i < streams.size(); ++i)
-        if (source[i] != i)
+    for (size_t i = 0; i < streams.size(); ++i) {
+        if (source[i] != i) {
             pictures[i] = pictures[source[i]];
+            causes[i] = causes[source[i]];
+        }
+    }
+    if (pCauses)
+        *pCauses = std::move(causes);
     return pictures;
 }

@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -26,5 +27,8 @@ std::shared_ptr<Picture> FindSharedPicture(const QByteArray& bytes);
 // streams decoded once; the others are decoded side by side on worker threads, each
 // within the decoding limits, and remembered. claims, when given, holds each stream's
 // claim (ClaimPicture) already made, which the decoding takes instead of asking again.
+// pCauses, when given, receives for each stream why its picture is null (as
+// LastDecodingCause tells it; empty for the others and where it tells none).
 std::vector<std::shared_ptr<Picture>> DecodePictureStreams(const std::vector<QByteArray>& streams,
-                                                           const std::vector<PictureClaim>& claims = {});
+                                                           const std::vector<PictureClaim>& claims = {},
+                                                           std::vector<QString>* pCauses = nullptr);

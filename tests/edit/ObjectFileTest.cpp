@@ -2,6 +2,7 @@
 // lands, and damaged or truncated files that paste nothing.
 #include "DocumentTest.h"
 #include "document/CanvasEditState.h"
+#include "document/DocumentPictures.h"
 #include "document/RecordBounds.h"
 #include "edit/ClipboardPaste.h"
 #include "edit/ObjectFile.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <climits>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +215,40 @@ TEST_F(ObjectFile, APastePastThePictureBudgetIsRefusedWithItsCause)
                                           .arg(SizeWithin(2 * picture - 1)));
     PictureBudget::s_nLimit = 2 * picture;
     EXPECT_EQ(Paste(10, 10), 1);
+}
+
+// A pasted picture held already, by the document or by an undo step only, is taken as it
+// is: not one of its streams is claimed, let alone decoded, and the pasted object's
+// picture holds the very image and stream. It counts in the budget as a pasted picture
+// always has, so that the document saved opens again.
+TEST_F(ObjectFile, APastedPictureHeldAlreadyIsNeitherClaimedNorDecoded)
+{
+    const int c = ImageNode(300, 200, 512, 512);
+    const std::shared_ptr<Picture> shown = theApp.m_pictures.Shared(Rec(c).pPicture);
+    Select({c});
+    ASSERT_TRUE(WriteObjectFile(theApp, 1));
+    const qint64 used = DocumentPictureBytes(theApp);
+    const quint64 claims = PictureClaimsMade();
+    const auto sharesTheHeldPicture = [&](int i) {
+        const Picture* pasted = theApp.GetPicture(Rec(i).pPicture);
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(pasted->Image().constBits(), shown->Image().constBits()) << "the image was decoded again";
+        EXPECT_EQ(pasted->Stream().constData(), shown->Stream().constData());
+    };
+    Work(c).bSelected = FALSE;
+    ASSERT_EQ(Paste(10, 10), 1);
+    sharesTheHeldPicture(1);
+    EXPECT_EQ(DocumentPictureBytes(theApp), 2 * used);
+
+    // Deleted from the document, the picture is still held (as an undo step holds it).
+    for (int i : {0, 1})
+        theApp.m_pictures.Release(std::exchange(Rec(i).pPicture, 0));
+    Work(1).bSelected = FALSE;
+    ASSERT_EQ(Paste(10, 10), 1);
+    sharesTheHeldPicture(2);
+    EXPECT_EQ(DocumentPictureBytes(theApp), used);
+    EXPECT_EQ(PictureClaimsMade(), claims) << "a paste asked the stream of a picture held";
+    EXPECT_EQ(m_messages.Count(), 0);
 }
 
 TEST_F(ObjectFile, DamagedFilesPasteNothingAndSaySo)

@@ -19,8 +19,10 @@
 #include "imaging/GazouDlg.h"
 #include "platform/DecodingProcess.h"
 #include "platform/DecodingProtocol.h"
+#include "platform/FileCause.h"
 #include "platform/PictureBudget.h"
 #include "platform/Sjis.h"
+#include "platform/WorkFiles.h"
 #include "properties/MyGridCtrl.h"
 #include "properties/PropertiesWnd.h"
 #include "view/CorvinView.h"
@@ -30,6 +32,7 @@
 #include <QCursor>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -402,21 +406,58 @@ TEST_F(PictureRoutesTest, APictureThatCannotBeDecodedIsToldAndSavedBackUnchanged
 
 // A decoding process that runs out of its memory or time, dies or answers garbage costs
 // the pictures it was given and nothing else: a document opens with them told (the
-// message names the document) and kept as streams, saved back unchanged; a picture
-// pasted from the clipboard is refused with the clipboard's message, and the document
-// shown stays as it was.
+// message names the document and why each picture is not shown, in the process's own
+// cause) and kept as streams, saved back unchanged; objects pasted from the clipboard's
+// object file come with their pictures kept and told the same way, the message naming
+// the pasted objects; a picture pasted from the clipboard is refused with the
+// clipboard's message and the cause, and the document shown stays as it was.
 TEST_F(PictureRoutesTest, AFailingDecoderCostsItsPicturesAndNothingElse)
 {
     PictureBudget::s_nLimit = DOCUMENT_PICTURE_BUDGET;
     DropFile(NoiseFile(0), Spot(0));
     DropFile(NoiseFile(1), Spot(1));
     ASSERT_EQ(Objects(), 2);
-    // Pictures this process never decoded, which no read can find shared.
-    for (int k = 0; k < 2; ++k)
-        theApp.m_pObjects[k].pPicture = theApp.m_pictures.Add(Picture::Undecoded(Encoded(Noise(20 + k), "JPEG")));
-    const std::vector<QByteArray> streams = Streams();
-    const QString path = TempPath("two.tqz");
-    ASSERT_TRUE(Template()->DoSave(path));
+    // What a picture of 96 x 96 may take to decode: twice its image, and the margin.
+    const QString memory =
+        SizeWithin(2 * ClaimedDecodedBytes(Encoded(Noise(0), "JPEG")) + DecodingLimits::MARGIN);
+    const struct {
+        const char* fault;
+        QString cause;
+    } cases[] = {
+        {"garbage", QString::fromUtf8("画像を展開する処理から正しくない結果が返りました")},
+        {"memory", QString::fromUtf8("画像の展開が使えるメモリ %1 を超えたため、打ち切りました").arg(memory)},
+        {"time", QString::fromUtf8("画像の展開が 1 秒を超えたため、打ち切りました")},
+        {"crash", QString::fromUtf8("画像を展開する処理が異常終了しました")},
+    };
+    // For each case pictures this process never decoded, which no read can find shared: a
+    // document's, and other ones, copied, for the paste of objects.
+    struct Pictures {
+        QString path;
+        std::vector<QByteArray> streams;
+        QByteArray copy;
+        std::vector<QByteArray> copied;
+    };
+    std::vector<Pictures> made;
+    const auto undecodedNoise = [](int seed) {
+        for (int k = 0; k < 2; ++k)
+            theApp.m_pObjects[k].pPicture = theApp.m_pictures.Add(Picture::Undecoded(Encoded(Noise(seed + k), "JPEG")));
+    };
+    for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+        Pictures p;
+        undecodedNoise(20 + 4 * k);
+        p.streams = Streams();
+        p.path = TempPath(QString("two-%1.tqz").arg(k));
+        ASSERT_TRUE(Template()->DoSave(p.path));
+        undecodedNoise(22 + 4 * k);
+        p.copied = Streams();
+        Key(Qt::Key_A);
+        Key(Qt::Key_C);
+        QFile copyFile(GetCopyTempPath(FALSE));
+        ASSERT_TRUE(copyFile.open(QIODevice::ReadOnly));
+        p.copy = copyFile.readAll();
+        made.push_back(std::move(p));
+    }
+
     struct FaultGuard {
         int seconds = DecodingLimits::s_nCpuSeconds;
         ~FaultGuard()
@@ -427,20 +468,21 @@ TEST_F(PictureRoutesTest, AFailingDecoderCostsItsPicturesAndNothingElse)
         }
     } guard;
     DecodingLimits::s_nCpuSeconds = 1;
-    const QString told = path + QString::fromUtf8("\n画像 1（JPEG、96 × 96）: 画像を展開できません"
-                                                  "\n画像 2（JPEG、96 × 96）: 画像を展開できません\n");
-    for (const char* fault : {"memory", "time", "crash", "garbage"}) {
-        SCOPED_TRACE(fault);
-        qputenv(decoding::FAULT_VARIABLE, fault);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        const Pictures& p = made[k];
+        SCOPED_TRACE(c.fault);
+        const QString told = QString::fromUtf8("\n画像 1（JPEG、96 × 96）: %1\n画像 2（JPEG、96 × 96）: %1\n").arg(c.cause);
+        qputenv(decoding::FAULT_VARIABLE, c.fault);
         EndDecodingProcesses();
         theApp.ExitInstance();
         m_messages.messages.clear();
         ASSERT_NO_FATAL_FAILURE(StartEditor());
-        ASSERT_TRUE(theApp.OpenDocumentFile(path));
+        ASSERT_TRUE(theApp.OpenDocumentFile(p.path));
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, 30332);
-        EXPECT_EQ(m_messages.messages[0].detail, told) << m_messages.messages[0].detail.toStdString();
-        EXPECT_EQ(Streams(), streams);
+        EXPECT_EQ(m_messages.messages[0].detail, p.path + told) << m_messages.messages[0].detail.toStdString();
+        EXPECT_EQ(Streams(), p.streams);
 
         m_messages.messages.clear();
         const int undos = Undos();
@@ -450,14 +492,31 @@ TEST_F(PictureRoutesTest, AFailingDecoderCostsItsPicturesAndNothingElse)
         Key(Qt::Key_V);
         EXPECT_EQ(Objects(), 2);
         EXPECT_EQ(Undos(), undos);
-        EXPECT_EQ(Streams(), streams);
+        EXPECT_EQ(Streams(), p.streams);
         ASSERT_EQ(m_messages.Count(), 1);
         EXPECT_EQ(m_messages.messages[0].id, 30027);
-        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("クリップボードからの取得エラー\n"));
+        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("クリップボードからの取得エラー\n") + c.cause + "\n");
+
+        m_messages.messages.clear();
+        QFile objects(GetCopyTempPath(FALSE));
+        ASSERT_TRUE(objects.open(QIODevice::WriteOnly) && objects.write(p.copy) == p.copy.size());
+        objects.close();
+        QGuiApplication::clipboard()->setText(QStringLiteral("[OBJ]"));
+        Key(Qt::Key_V);
+        ASSERT_EQ(Objects(), 4);
+        EXPECT_EQ(Undos(), undos + 1);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.messages[0].id, 30332);
+        EXPECT_EQ(m_messages.messages[0].detail, QString::fromUtf8("クリップボードのオブジェクト") + told)
+            << m_messages.messages[0].detail.toStdString();
+        std::vector<QByteArray> both = p.streams;
+        both.insert(both.end(), p.copied.begin(), p.copied.end());
+        EXPECT_EQ(Streams(), both);
     }
     // Saved, the pictures' streams go back unchanged.
-    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("two-again.tqz"));
-    EXPECT_EQ(Streams(), streams);
+    const std::vector<QByteArray> shown = Streams();
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain("four-again.tqz"));
+    EXPECT_EQ(Streams(), shown);
 }
 
 // A decorated text's picture is the editor's own, and counts all the same: texts from

@@ -86,6 +86,20 @@ TEST_F(DecodingProcessTest, AFailingProcessCostsThePictureARefusalWithItsCause)
     }
 }
 
+// A process whose answer was garbage is not asked again: it may go on answering, and the
+// next picture would be given what it answered to the last one (here each process
+// answers garbage, then decodes and answers again). Every picture gets its own refusal.
+TEST_F(DecodingProcessTest, AProcessThatAnsweredGarbageIsNotAskedAgain)
+{
+    Misbehave("twice");
+    for (int side : {40, 30, 20}) {
+        SCOPED_TRACE(side);
+        QString cause;
+        EXPECT_TRUE(DecodeLimitedImage(Encoded(Gradient(side, side), "PNG"), nullptr, &cause).isNull());
+        EXPECT_EQ(cause, QString::fromUtf8("画像を展開する処理から正しくない結果が返りました")) << cause.toStdString();
+    }
+}
+
 // A process kept warm for the next picture gives each its own time: pictures that take
 // together several times what one may take are all decoded, one after another by one
 // process (here each made to take 0.4 s of processor time, 1 s allowed).

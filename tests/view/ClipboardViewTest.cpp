@@ -340,7 +340,8 @@ TEST_F(ClipboardView, APngFromAnotherProgramPastesOverWhiteWhereItWasTransparent
 // Another program's picture the editor does not take, each told with what it is and why,
 // before anything is decoded: one larger than the editor decodes by its size and the
 // limit, as an inserted file is told; an icon offered as a PNG (its PNG inside reaching
-// no decoder) as one the clipboard gives no picture of. Nothing is pasted.
+// no decoder) as one the clipboard gives no picture of, in a format the editor does not
+// know. Nothing is pasted.
 TEST_F(ClipboardView, AForeignPictureTheEditorDoesNotTakeIsToldWithItsCause)
 {
     const auto claiming = [](int width, int height) {
@@ -365,7 +366,7 @@ TEST_F(ClipboardView, AForeignPictureTheEditorDoesNotTakeIsToldWithItsCause)
         {"more pixels than the editor decodes", claiming(8000, 8000), 30013,
          QString::fromUtf8("クリップボードの画像\n画像が 8000 x 8000 ピクセルあり、展開すると 245 MB になり、"
                            "1 つの画像の上限 128 MB を超えます\n")},
-        {"an icon as a PNG", icns, 30027, QString::fromUtf8("クリップボードからの取得エラー\n")},
+        {"an icon as a PNG", icns, 30027, QString::fromUtf8("クリップボードからの取得エラー\n画像の形式が分かりません\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

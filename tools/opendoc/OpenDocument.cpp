@@ -5,8 +5,11 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/open_document /tmp/logo.tqz
 // or the picture of a file as a paste from another program decodes it, named by a type:
 //   QT_QPA_PLATFORM=offscreen build/tools/open_document --paste image/icns /tmp/icon.icns
+// or the objects of a clipboard object file as a paste of objects reads them:
+//   QT_QPA_PLATFORM=offscreen build/tools/open_document --paste-objects /tmp/COPY.tmp
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
+#include "edit/ObjectFile.h"
 #include "platform/DecodingProcess.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
@@ -50,6 +53,24 @@ int Paste(const char* type, const char* path)
     return image.isNull() ? 1 : 0;
 }
 
+int PasteObjects(const char* path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int pasted = ReadObjectFileFrom(theApp, QString::fromLocal8Bit(path));
+    const qint64 ms = timer.elapsed();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    int undecoded = 0;
+    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i) {
+        const Picture* picture = theApp.GetPicture(theApp.m_pObjects[i].pPicture);
+        undecoded += picture && picture->Image().isNull() ? 1 : 0;
+    }
+    std::printf("%s: %d objects pasted, %d pictures undecoded, %lld ms, peak %ld MB, decoding processes' peak %ld MB\n",
+                path, pasted, undecoded, static_cast<long long>(ms), after.ru_maxrss / 1024, DecodersPeakMb());
+    return pasted > 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +88,11 @@ int main(int argc, char** argv)
         return Paste(argv[2], argv[3]);
     if (!theApp.AllocDocumentArrays())
         return 1;
+    if (argc == 3 && std::strcmp(argv[1], "--paste-objects") == 0) {
+        const int result = PasteObjects(argv[2]);
+        theApp.FreeDocumentArrays();
+        return result;
+    }
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer timer;

@@ -148,8 +148,9 @@ bool WriteAll(int fd, const void* data, size_t length, off_t at)
     return true;
 }
 
-// What a test asks the process to do in place of decoding (see FAULT_VARIABLE).
-void Misbehave(const QByteArray& fault)
+// What a test asks the process to do in place of decoding (see FAULT_VARIABLE): true when
+// it answered in the decoding's place.
+bool Misbehave(const QByteArray& fault)
 {
     if (fault == "memory") {
         std::vector<std::unique_ptr<char[]>> held;
@@ -167,11 +168,11 @@ void Misbehave(const QByteArray& fault)
         const long long until = CpuMicroseconds() + 400000;
         while (CpuMicroseconds() < until) {
         }
-        return;
+        return false;
     }
     if (fault == "crash")
         std::abort();
-    if (fault == "garbage") {
+    if (fault == "garbage" || fault == "twice") {
         // An image of 100 x 100 pixels in an empty memory file.
         Reply reply;
         reply.status = Status::Ok;
@@ -182,8 +183,9 @@ void Misbehave(const QByteArray& fault)
         fcntl(fd, F_ADD_SEALS, SEALS);
         Send(reply, fd);
         close(fd);
-        return;
+        return fault == "garbage";
     }
+    return false;
 }
 
 // A memory file of the image a request's claim names, mapped for the reader to decode into
@@ -314,8 +316,13 @@ void Serve(const Request& request, int bytesFd, const QByteArray& fault)
             reply.status = Status::Ok;
             Unlimit();
         } else {
-            if (!fault.isEmpty())
-                Misbehave(fault);
+            // A garbage answer is the only one this question gets.
+            if (!fault.isEmpty() && Misbehave(fault)) {
+                Unlimit();
+                if (length)
+                    munmap(mapped, length);
+                return;
+            }
             reader.setAutoTransform(false);
             // Mapped under the picture's limit, which its claim's image is part of.
             ImageFile file;
