@@ -22,6 +22,7 @@
 #include "app/CorvinApp.h"
 #include "app/CorvinDoc.h"
 #include "app/MainFrame.h"
+#include "app/WorkAhead.h"
 #include "edit/ConnectByDrop.h"
 #include "edit/HitTest.h"
 #include "edit/KeyInput.h"
@@ -685,12 +686,14 @@ void BM_RedoKey(benchmark::State& state, Scene scene)
 // The first action a given time (the benchmark's argument, in ms) after the window showed
 // the document opened: the event comes from the event loop, as the user's would, after
 // whatever the editor is doing at that moment; the time on the wall runs from that moment
-// until the window is idle again, the main thread's share from the event beside it.
+// until the window is idle again, the main thread's share from the event beside it. The
+// longest slice of work done ahead until the end of the case is reported beside it.
 void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::function<void()>& prepare,
                    const std::function<void()>& action, const std::function<bool()>& check)
 {
     const int afterMs = static_cast<int>(state.range(0));
     double mainThread = 0;
+    int aheadLeft = 0;
     for (auto _ : state) {
         if (!OpenScene(state, scene, zoom))
             return;
@@ -701,6 +704,7 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
         double startThread = 0;
         QTimer::singleShot(afterMs, Qt::PreciseTimer, [&] {
             fired = true;
+            aheadLeft += theApp.m_pMainWnd->IsWorkingAhead() ? 1 : 0;
             startThread = ThreadSeconds();
             action();
         });
@@ -716,6 +720,10 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
         }
     }
     state.counters["main_thread_ms"] = benchmark::Counter(mainThread * 1000, benchmark::Counter::kAvgIterations);
+    // Whether work done ahead was still left when the action came, and the longest slice
+    // of it the program ran (what an event could have waited for before it was handled).
+    state.counters["ahead_left"] = benchmark::Counter(aheadLeft, benchmark::Counter::kAvgIterations);
+    state.counters["longest_ahead_slice_ms"] = CWorkAhead::LongestSliceMs();
 }
 
 void BM_FirstZoomNotchAt(benchmark::State& state, Scene scene)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <ctime>
 
 Q_LOGGING_CATEGORY(lcAhead, "tessaline.app.ahead", QtWarningMsg)
@@ -38,6 +39,8 @@ double ThreadMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
+
+double g_longestSliceMs = 0;
 
 } // namespace
 
@@ -76,6 +79,11 @@ void CWorkAhead::Stop()
     m_nStep = 0;
 }
 
+double CWorkAhead::LongestSliceMs()
+{
+    return g_longestSliceMs;
+}
+
 bool CWorkAhead::IsPainted() const
 {
     const QWindow* handle = m_pWindow->windowHandle();
@@ -107,7 +115,9 @@ void CWorkAhead::RunSlice()
     }
     const double start = ThreadMs();
     const bool more = m_steps[m_nStep]();
-    qCDebug(lcAhead) << "step" << m_nStep << "slice" << ThreadMs() - start << "ms";
+    const double sliceMs = ThreadMs() - start;
+    g_longestSliceMs = std::max(g_longestSliceMs, sliceMs);
+    qCDebug(lcAhead) << "step" << m_nStep << "slice" << sliceMs << "ms";
     if (!more && ++m_nStep >= m_steps.size()) {
         Stop();
         qCDebug(lcAhead) << "done";

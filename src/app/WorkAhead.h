@@ -28,6 +28,10 @@ public:
     // The user's last event this long ago or less: the next slice waits.
     static constexpr int kQuietMs = 300;
 
+    // The longest slice any work ahead has run so far in this process, in milliseconds of
+    // the main thread's time: what a user's event may have waited for at most.
+    static double LongestSliceMs();
+
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 

@@ -4,18 +4,14 @@
 #include "platform/PropertyGridDelegate.h"
 
 #include <QApplication>
-#include <QBackingStore>
-#include <QImage>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QHeaderView>
-#include <QPixmap>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -391,61 +387,6 @@ int CPropertyGrid::NameColumnWidth(const QStringList& names) const
         widest = std::max(widest, *found);
     }
     return indent + widest + margins;
-}
-
-namespace {
-
-// The format of the image the widget's window is painted in: that of its buffer when the
-// buffer is an image, else the screen's own for pixmaps. A window not shown and painted yet
-// has no buffer to ask (on a scaled screen asking it then fails), and one hidden again may
-// have dropped it.
-QImage::Format WindowBufferFormat(const QWidget* pWidget)
-{
-    const QWidget* window = pWidget->window();
-    const QWindow* handle = window ? window->windowHandle() : nullptr;
-    const bool painted = handle && handle->isExposed() && window->testAttribute(Qt::WA_Mapped);
-    QBackingStore* store = painted ? window->backingStore() : nullptr;
-    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    // A store the window has not sized yet holds no image, and no format to draw in.
-    if (device && device->devType() == QInternal::Image && !static_cast<const QImage*>(device)->isNull())
-        return static_cast<const QImage*>(device)->format();
-    return QPixmap(1, 1).toImage().format();
-}
-
-} // namespace
-
-void CPropertyGrid::PrepareAside(std::vector<std::unique_ptr<CGridProperty>> groups) const
-{
-    // A hidden child of the tree is drawn in the tree's style (a style sheet of the window
-    // around the grid reaches it) and its font and colours, and no layout of the window
-    // makes room for it.
-    CPropertyGrid aside(m_pTree);
-    aside.m_pDelegate->ShareMemoWith(*m_pDelegate);
-    static_cast<RowTree*>(aside.m_pTree)->Bar()->ShareLooksWith(*static_cast<RowTree*>(m_pTree)->Bar());
-    aside.setFont(font());
-    aside.SetCustomColors(m_colors);
-    aside.SetBoolLabels(m_strTrue, m_strFalse);
-    aside.m_bMarkModified = m_bMarkModified;
-    aside.m_bAlphabetic = m_bAlphabetic;
-    aside.m_pTree->setHeaderHidden(m_pTree->isHeaderHidden());
-    aside.m_pTree->setFrameShape(m_pTree->frameShape());
-    aside.m_pTree->setIndentation(m_pTree->indentation());
-    aside.m_pDescription->setVisible(!m_pDescription->isHidden());
-    aside.resize(size());
-    // The area's height follows the grid's, which a hidden widget has only once resized.
-    aside.SetDescriptionRows(m_nDescriptionRows);
-    aside.layout()->activate();
-    aside.SetGroups(std::move(groups));
-    aside.FitNameColumn(m_nNameMin, m_nNameMaxPercent);
-    aside.LayOutRows();
-    // Drawn as the window draws: in the format of the window's buffer and its pixel
-    // ratio, so that the pictures of cells and bars kept on the way are those the page
-    // shows later (a cell's picture is kept for the format it is drawn in, and the
-    // window's buffer may hold another than the screen's pixmaps).
-    const qreal dpr = m_pTree->devicePixelRatio();
-    QImage picture((QSizeF(aside.size().expandedTo(QSize(1, 1))) * dpr).toSize(), WindowBufferFormat(m_pTree));
-    picture.setDevicePixelRatio(dpr);
-    aside.render(&picture);
 }
 
 void CPropertyGrid::FitNameColumn(int nMin, int nMaxPercent)

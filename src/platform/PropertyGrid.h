@@ -80,10 +80,6 @@ public:
     void LayOutRows();
     // The width of a name column that shows each of the names whole.
     int NameColumnWidth(const QStringList& names) const;
-    // The groups laid out and drawn once, out of sight, in a grid of this grid's look and
-    // size: the sizes of their rows and the glyphs of their texts are worked out then, and
-    // a page of such rows shown later finds them ready. What this grid shows stays as it is.
-    void PrepareAside(std::vector<std::unique_ptr<CGridProperty>> groups) const;
 
     // Alphabetical order: every row by name, without groups; grouped order otherwise.
     void SetAlphabeticMode(bool bAlphabetic);

@@ -245,11 +245,6 @@ bool CPropertyGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
-void CPropertyGridDelegate::ShareMemoWith(CPropertyGridDelegate& other)
-{
-    m_pMemo = other.m_pMemo;
-}
-
 void CPropertyGridDelegate::Commit(QWidget* editor)
 {
     emit commitData(editor);

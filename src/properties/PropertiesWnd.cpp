@@ -186,64 +186,6 @@ std::vector<std::unique_ptr<CGridProperty>> CPropertiesWnd::BuildPage(int nPage)
     return groups;
 }
 
-namespace {
-
-// The names of a page's groups and of their rows shown, which decide what a page lays out.
-QStringList ShownNames(const std::vector<std::unique_ptr<CGridProperty>>& groups)
-{
-    QStringList names;
-    for (const auto& group : groups) {
-        names << group->GetName();
-        for (int i = 0; i < group->GetSubItemsCount(); ++i)
-            if (group->GetSubItem(i)->IsVisible())
-                names << group->GetSubItem(i)->GetName();
-    }
-    return names;
-}
-
-} // namespace
-
-void CPropertiesWnd::StartPreparingPages()
-{
-    m_nPrepareAt = 0;
-    m_preparedShapes.clear();
-    m_preparedPages.clear();
-}
-
-bool CPropertiesWnd::PrepareNextPage()
-{
-    if (!m_pGrid)
-        return false;
-    const CDocTables& doc = Doc();
-    // Objects of one kind and shape show pages of the same rows: one of each is built.
-    for (; m_nPrepareAt < doc.ObjectCount(); ++m_nPrepareAt) {
-        const int nPage = ObjectPropertyPage(doc, m_nPrepareAt);
-        const ObjectRecord& o = doc.m_pObjects[m_nPrepareAt];
-        if (nPage == PAGE_NONE || m_preparedShapes.contains({o.nKind, o.nShape}))
-            continue;
-        m_preparedShapes.insert({o.nKind, o.nShape});
-        const int shown = m_nShownObject;
-        m_nShownObject = m_nPrepareAt;
-        std::vector<std::unique_ptr<CGridProperty>> groups = BuildPage(nPage);
-        m_nShownObject = shown;
-        QStringList names = ShownNames(groups);
-        if (m_preparedPages.contains(names))
-            continue;
-        m_preparedPages.insert(std::move(names));
-        m_pGrid->PrepareAside(std::move(groups));
-        ++m_nPrepareAt;
-        return true;
-    }
-    return false;
-}
-
-void CPropertiesWnd::PreparePages()
-{
-    StartPreparingPages();
-    while (PrepareNextPage()) {
-    }
-}
-
 bool CPropertiesWnd::PageFitsSelection() const
 {
     const CDocTables& doc = Doc();

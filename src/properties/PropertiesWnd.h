@@ -15,7 +15,6 @@
 #include <QDockWidget>
 #include <QFont>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -80,15 +79,6 @@ public:
     std::vector<std::unique_ptr<CGridProperty>> BuildPage(int nPage);
     // The page type last built.
     int ShownPage() const { return m_nShownPage; }
-    // The pages the objects of the document would show, each shape of page once, laid out
-    // and drawn out of sight (CPropertyGrid::PrepareAside): the first selection of an
-    // object finds the grid's work for its page done. The pane shows what it showed.
-    // StartPreparingPages begins again from the document's first object; each
-    // PrepareNextPage then prepares one page more, FALSE once none is left, so that the
-    // editor can prepare them a page at a time between the user's events.
-    void StartPreparingPages();
-    bool PrepareNextPage();
-    void PreparePages();
 
     // The groups of a page in the order they are added.
     static std::span<const PaneGroup> PageGroups(int nPage);
@@ -166,9 +156,4 @@ private:
     // The page type last built, and the id of the object it shows (when it shows one).
     int m_nShownPage = 0;
     int m_nShownId = 0;
-    // The object the preparation of pages looks at next, the kinds and shapes whose page
-    // it has built, and the rows of the pages it has prepared.
-    int m_nPrepareAt = 0;
-    QSet<std::pair<int, int>> m_preparedShapes;
-    QSet<QStringList> m_preparedPages;
 };

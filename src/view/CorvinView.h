@@ -120,24 +120,6 @@ public:
     void ResetDocument();
     // Stores the scroll position into the header (before a save).
     void StoreScrollPosition();
-    // Makes the image a redraw of part of the canvas paints on, for the window's size, and
-    // paints the canvas on it once: fresh memory gets its pages when it is first written,
-    // and the figures' fills are kept from their second paint on, both of which would
-    // otherwise fall to the first redraw. Nothing shown changes.
-    // TRUE when the paint left fills to take (a paint takes a few hundred): a call after it
-    // takes more, so that the first redraw finds all of them kept.
-    bool PrepareRedraw();
-    // Paints the canvas out of sight at the zoom one notch of the wheel in (nStep > 0) or out
-    // (nStep < 0), leaving the document, its work records and the view as they were: the
-    // first notch after opening then finds the texts measured and laid out and the fills
-    // kept at that zoom, as every later notch does. Nothing shown changes. TRUE when fills
-    // drawn may be left to keep: a paint keeps a few hundred (see StartKeptFillsPaint).
-    bool PrepareZoomStep(int nStep);
-    // Paints the canvas out of sight where the window would lie scrolled by (nDx, nDy)
-    // within the scroll range, leaving all as PrepareZoomStep leaves it: the first scroll
-    // after opening then finds the figures it brings into view kept, as later scrolls back
-    // and forth do. FALSE when there is no such place, or as PrepareZoomStep.
-    bool PrepareScrollStep(int nDx, int nDy);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.
@@ -822,24 +804,11 @@ private:
     bool ScrollBackBuffer(POINT s, const char*& why);
     // Draws the backdrop of a buffer at scroll position s into its parts (pixels of it).
     void PaintBackdropParts(QImage& backdrop, POINT s, const QRegion& parts);
-    // How a paint of the canvas area keeps the background and grid it lays under the
-    // objects: as the back buffer's (m_backdrop), set aside for a zoom a notch away that
-    // the user is likely to turn to (m_asideBackdrops), or not at all.
-    enum class BackdropUse { Kept, KeptAside, Drawn };
-    // The canvas painted on m_redrawImage with its top left at origin (where the window
-    // lies, or would lie scrolled), taking more fills than a paint the user waits for; TRUE
-    // when fills were left to take.
-    bool PaintOutOfSight(BackdropUse use, POINT origin);
-    // Runs fnPaint, a paint out of sight, and puts back the work records and the random
-    // sequence it changed; what fnPaint gives.
-    bool PaintAsideLeavingRecords(const std::function<bool()>& fnPaint);
-    // Draws the canvas into the image as the view shows it with the image's top left at
+    // Draws the canvas into the back buffer as the view shows it with its top left at
     // origin (zoomed canvas pixels): background, grid, objects, the margins beyond the
-    // canvas. `use`: whether a plain background is kept for the next paint of the image.
-    // bTracked: the paint is one of the whole back buffer, whose objects the damage
-    // record follows; bKeepTexts: texts it kept off the buffer are left out.
-    void PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, bool bTracked = false,
-                         bool bKeepTexts = false);
+    // canvas; a plain background is kept for the next paint (m_backdrop). The damage record
+    // follows the objects; bKeepTexts: texts it kept off the buffer are left out.
+    void PaintCanvasArea(QImage& image, POINT origin, bool bKeepTexts = false);
     // Paints the whole back buffer at the scroll position (bKeepTexts as above).
     // bBegun: the damage record has begun this paint already.
     void PaintWholeBuffer(bool bKeepTexts, bool bBegun = false);
@@ -962,21 +931,13 @@ private:
     using BackdropKey = std::array<int, 13>;
     QImage m_backdrop;
     BackdropKey m_backdropKey{};
-    // Backdrops drawn out of sight at the zoom a notch in and a notch out, the latest last.
-    struct AsideBackdrop {
-        BackdropKey key{};
-        QImage image;
-    };
-    std::vector<AsideBackdrop> m_asideBackdrops;
     // What a redraw of parts of the buffer draws on before the parts are copied over.
     QImage m_redrawImage;
     bool EnsureRedrawImage();
     // The backdrop's key for a buffer of w x hgt at scroll position s.
     BackdropKey BackdropKeyAt(int w, int hgt, POINT s) const;
     // Lays the backdrop kept for `key` into the image; FALSE when none is kept for it.
-    // For the back buffer's paint (`use` Kept) one set aside becomes the buffer's, the
-    // buffer's going aside in its place: a notch and the notch back find both.
-    bool LayKeptBackdrop(QImage& image, const BackdropKey& key, BackdropUse use);
+    bool LayKeptBackdrop(QImage& image, const BackdropKey& key);
     // Over the backdrop of a w x hgt buffer at scroll position s (pDC translated to
     // canvas pixels): the objects, a grid over them, then, in buffer pixels, white beyond
     // the canvas.

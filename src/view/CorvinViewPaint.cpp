@@ -166,7 +166,6 @@ bool CCorvinView::EnsureBackBuffer()
     if (m_backBuffer.size() == size)
         return true;
     m_backBuffer = QImage(size, QImage::Format_RGB32);
-    m_asideBackdrops.clear();
     m_bBackDirty = true;
     return !m_backBuffer.isNull();
 }
@@ -184,7 +183,7 @@ void CCorvinView::PaintWholeBuffer(bool bKeepTexts, bool bBegun)
     // The objects are compared with the last paint only for the texts it may leave out.
     if (!bBegun)
         m_damage.BeginPaint(PaintContentKey(), PaintPlaceKey(), MainSelectionNow(*this), bKeepTexts);
-    PaintCanvasArea(m_backBuffer, s, BackdropUse::Kept, true, bKeepTexts);
+    PaintCanvasArea(m_backBuffer, s, bKeepTexts);
     m_damage.EndPaint(std::nullopt);
     m_ptBackScroll = s;
     m_bBackDirty = false;
@@ -500,28 +499,6 @@ void CCorvinView::RepaintDamage()
     m_bufferParts = region;
 }
 
-bool CCorvinView::PrepareRedraw()
-{
-    if (!EnsureBackBuffer())
-        return false;
-    // The fills of the figures are kept from their second paint on (DrawKeptFill): painted
-    // a second time here, out of sight, they are written, not drawn, from the first redraw
-    // after opening on, as in the redraws after it.
-    const bool left = EnsureRedrawImage() && PaintOutOfSight(BackdropUse::Kept, GetScrollPosition());
-    PrepareMarkLabels(m_backBuffer);
-    return left;
-}
-
-bool CCorvinView::PaintOutOfSight(BackdropUse use, POINT origin)
-{
-    // Out of the user's way a paint takes more fills than one the user waits for.
-    constexpr int kTakenWhenPreparing = 1024;
-    SetKeptFillsTakenPerPaint(kTakenWhenPreparing);
-    PaintCanvasArea(m_redrawImage, origin, use, false, false);
-    SetKeptFillsTakenPerPaint(0);
-    return KeptFillsLeftToTake();
-}
-
 bool CCorvinView::EnsureRedrawImage()
 {
     if (!SameLayout(m_redrawImage, m_backBuffer))
@@ -804,30 +781,15 @@ void CCorvinView::DrawObjectsAndMargins(QPainter* pDC, const RenderOptions& opti
         pDC->fillRect(QRect(0, std::max(bottom, 0), w, hgt - std::max(bottom, 0)), Qt::white);
 }
 
-bool CCorvinView::LayKeptBackdrop(QImage& image, const BackdropKey& key, BackdropUse use)
+bool CCorvinView::LayKeptBackdrop(QImage& image, const BackdropKey& key)
 {
-    const QImage* from = nullptr;
-    if (key == m_backdropKey && SameLayout(m_backdrop, image)) {
-        from = &m_backdrop;
-    } else {
-        const auto aside = std::find_if(m_asideBackdrops.begin(), m_asideBackdrops.end(), [&](const AsideBackdrop& a) {
-            return a.key == key && SameLayout(a.image, image);
-        });
-        if (aside == m_asideBackdrops.end())
-            return false;
-        if (use == BackdropUse::Kept) {
-            std::swap(aside->image, m_backdrop);
-            std::swap(aside->key, m_backdropKey);
-            from = &m_backdrop;
-        } else {
-            from = &aside->image;
-        }
-    }
-    std::memcpy(image.bits(), from->constBits(), static_cast<size_t>(image.sizeInBytes()));
+    if (key != m_backdropKey || !SameLayout(m_backdrop, image))
+        return false;
+    std::memcpy(image.bits(), m_backdrop.constBits(), static_cast<size_t>(image.sizeInBytes()));
     return true;
 }
 
-void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, bool bTracked, bool bKeepTexts)
+void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, bool bKeepTexts)
 {
     const DocHeader& h = Doc().m_docHeader;
     const POINT s = origin;
@@ -841,7 +803,7 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, 
     // time: it draws from the random sequence).
     const bool plain = IsKeptBackground(h);
     const BackdropKey key = BackdropKeyAt(w, hgt, s);
-    const bool reuse = use != BackdropUse::Drawn && plain && LayKeptBackdrop(image, key, use);
+    const bool reuse = plain && LayKeptBackdrop(image, key);
 
     QPainter p(&image);
     p.translate(-s.x, -s.y);
@@ -849,13 +811,7 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, 
 
     if (!reuse) {
         DrawDocumentBackdrop(&p, options, m_apTexture);
-        if (use == BackdropUse::KeptAside && plain) {
-            // Two notches are kept aside, one in and one out.
-            constexpr size_t kAside = 2;
-            if (m_asideBackdrops.size() >= kAside)
-                m_asideBackdrops.erase(m_asideBackdrops.begin());
-            m_asideBackdrops.push_back({key, image.copy()});
-        } else if (use == BackdropUse::Kept && plain) {
+        if (plain) {
             // A scroll draws a new one each time: the kept image's memory is used again
             // rather than fresh memory taken for each copy.
             if (SameLayout(m_backdrop, image))
@@ -863,12 +819,11 @@ void CCorvinView::PaintCanvasArea(QImage& image, POINT origin, BackdropUse use, 
             else
                 m_backdrop = image.copy();
             m_backdropKey = key;
-        } else if (use == BackdropUse::Kept) {
+        } else {
             m_backdrop = QImage();
         }
     }
-    if (bTracked)
-        options = TrackedOptions(&p, bKeepTexts);
+    options = TrackedOptions(&p, bKeepTexts);
     DrawObjectsAndMargins(&p, options, s, w, hgt);
 }
 

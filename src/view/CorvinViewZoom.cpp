@@ -8,7 +8,6 @@
 #include "document/NewDocumentHeader.h"
 #include "graphics/ZoomPercent.h"
 #include "edit/KeyInput.h"
-#include "platform/CrtRandom.h"
 #include "platform/FloatToInt.h"
 #include "shapes/ObjectText.h"
 #include "view/ViewCommandIds.h"
@@ -17,7 +16,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -81,46 +79,6 @@ void CCorvinView::SetZoom(float fZoom)
 void CCorvinView::ZoomBy(int n)
 {
     SetZoom(ZoomOnWholePercent(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f));
-}
-
-bool CCorvinView::PrepareZoomStep(int nStep)
-{
-    DocHeader& h = Doc().m_docHeader;
-    const float zoom = h.fZoom;
-    const float next = ClampZoom(ZoomOnWholePercent(zoom + static_cast<float>(nStep > 0 ? WHEEL_STEP : -WHEEL_STEP) / 100.0f));
-    if (next == zoom || m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
-        return false;
-    return PaintAsideLeavingRecords([&] {
-        h.fZoom = next;
-        InvalidateTextLayouts();
-        const bool left = PaintOutOfSight(BackdropUse::KeptAside, GetScrollPosition());
-        h.fZoom = zoom;
-        return left;
-    });
-}
-
-bool CCorvinView::PrepareScrollStep(int nDx, int nDy)
-{
-    const POINT s = GetScrollPosition();
-    const POINT to{std::clamp(s.x + nDx, 0, std::max(0, horizontalScrollBar()->maximum())),
-                   std::clamp(s.y + nDy, 0, std::max(0, verticalScrollBar()->maximum()))};
-    if ((to.x == s.x && to.y == s.y) || m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
-        return false;
-    // The background there is drawn, not kept: the buffer's own stays the one kept.
-    return PaintAsideLeavingRecords([&] { return PaintOutOfSight(BackdropUse::Drawn, to); });
-}
-
-bool CCorvinView::PaintAsideLeavingRecords(const std::function<bool()>& fnPaint)
-{
-    // The paint writes the work records (outlines, text measures, handles) and draws from
-    // the random sequence; both go back as they were.
-    ObjectWork* works = Doc().m_pObjectWork;
-    const std::vector<ObjectWork> kept(works, works + Doc().ObjectCount());
-    const uint32_t random = CrtState();
-    const bool left = fnPaint();
-    std::copy(kept.begin(), kept.end(), works);
-    CrtSrand(random);
-    return left;
 }
 
 void CCorvinView::UpdateScrollSizes()

@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace {
@@ -348,30 +347,6 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
     DrawShapedTextCentred(pDC, QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
                           RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
     pDC->restore();
-}
-
-void PrepareMarkLabels(const QImage& like)
-{
-    QImage scratch(96, 32, like.format());
-    scratch.setDotsPerMeterX(like.dotsPerMeterX());
-    scratch.setDotsPerMeterY(like.dotsPerMeterY());
-    scratch.setDevicePixelRatio(like.devicePixelRatio());
-    QPainter p(&scratch);
-    p.setFont(LabelFont(&p));
-    p.drawText(QRect(0, 0, 96, 32), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-0123456789"));
-    p.drawText(0, 24, QStringLiteral("固定中"));
-    // The angles the document's rings show, shaped ahead once each: the first band over
-    // many turned objects finds them kept.
-    std::set<QString> angles;
-    for (int i = 0; i < Doc().ObjectCount(); ++i) {
-        const ObjectRecord& o = Doc().m_pObjects[i];
-        if (o.nKind == OBJ_NODE)
-            angles.insert(RotationAngleText(o.dAngle));
-        if (o.bTextSeparate)
-            angles.insert(RotationAngleText(o.dTextAngle));
-    }
-    for (const QString& angle : angles)
-        DrawShapedTextCentred(&p, QRect(0, 0, 40, 40), angle);
 }
 
 QString RotationAngleText(double dAngle)

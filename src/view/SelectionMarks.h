@@ -30,11 +30,6 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject);
 // other way round from the stored angle.
 QString RotationAngleText(double dAngle);
 
-// The marks' label font found, and the glyphs of the labels drawn once out of sight for
-// images like `like` (the canvas's buffer), the angles of the document's rings shaped:
-// the first selection finds them ready.
-void PrepareMarkLabels(const QImage& like);
-
 // The frame of the in-place text editor's rectangle, when one is open.
 void DrawEditFrame(QPainter* pDC, const CCorvinView* pView);
 

@@ -3,6 +3,7 @@
 #include "app/WorkAhead.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -65,6 +66,48 @@ TEST(WorkAheadTest, NoSliceRunsWhileTheUserActs)
     EXPECT_TRUE(ran.empty()) << "a slice ran right after a key";
     RunUntilDone(work);
     EXPECT_EQ(ran.size(), 5U) << "the work goes on once the user stops";
+}
+
+// Notes each key the window is handed in the list the slices note into, as a 0.
+class KeyNoter : public QObject {
+public:
+    explicit KeyNoter(std::vector<int>& ran) : m_ran(ran) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            m_ran.push_back(0);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<int>& m_ran;
+};
+
+// A key that comes while a slice runs waits in the queue: it is handled before the slice
+// after it, never behind the rest of the work.
+TEST(WorkAheadTest, AKeyArrivingDuringASliceIsHandledBeforeTheNextSlice)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::vector<int> ran;
+    KeyNoter noter(ran);
+    window.installEventFilter(&noter);
+    CWorkAhead work(&window);
+    std::vector<CWorkAhead::Step> steps;
+    steps.emplace_back([&ran, &window, left = 3]() mutable {
+        ran.push_back(1);
+        if (left == 3)
+            QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+        return --left > 0;
+    });
+    work.Start(std::move(steps));
+    RunUntilDone(work);
+    window.removeEventFilter(&noter);
+    EXPECT_EQ(ran, (std::vector<int>{1, 0, 1, 1}));
 }
 
 } // namespace

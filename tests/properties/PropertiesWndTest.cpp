@@ -1,20 +1,17 @@
 // The property pane window: its creation, the page table (captions and groups in their
 // order), the page the view asks for, the pane shown again when hidden, the grid's look
 // ("Subject" colours, font, header, description area) and the row handles.
-#include "DecoPaneFixture.h"
 #include "PaneFixture.h"
 
 #include "app/CommandIds.h"
 #include "app/FrameCommands.h"
 #include "edit/PropertyPage.h"
-#include "platform/KeptScrollBar.h"
 #include "platform/Profile.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QTreeWidget>
 
-#include <utility>
 #include <vector>
 
 namespace {
@@ -35,35 +32,6 @@ protected:
 };
 
 using PropertiesWndTest = PaneFixture;
-
-// Every row of a grid as shown: its name, its value, its place in the tree.
-std::vector<std::pair<QString, QRect>> ShownRows(const CPropertyGrid& grid)
-{
-    std::vector<std::pair<QString, QRect>> rows;
-    const QTreeWidget* tree = grid.Tree();
-    for (int g = 0; g < grid.GetPropertyCount(); ++g) {
-        const CGridProperty* group = grid.GetProperty(g);
-        rows.emplace_back(group->GetName(), group->Item() ? tree->visualItemRect(group->Item()) : QRect());
-        for (int i = 0; i < group->GetSubItemsCount(); ++i) {
-            const CGridProperty* row = group->GetSubItem(i);
-            rows.emplace_back(row->GetName() + QLatin1Char('=') + row->FormatValue(),
-                              row->Item() ? tree->visualItemRect(row->Item()) : QRect());
-        }
-    }
-    return rows;
-}
-
-// Nodes of two shapes, an arc and a decorated text: objects of each page.
-class PreparedPagesTest : public DecoPaneFixture {
-protected:
-    void PutObjectsOfEveryPage()
-    {
-        AddNode(2, 100, 100, 20, 10);
-        AddNode(3, 200, 100, 20, 10);
-        AddArc(1, POINT{100, 200}, POINT{200, 220});
-        AddDecoText(5);
-    }
-};
 
 TEST_F(PropertiesWndTest, EveryPageHasItsCaptionAndItsGroupsInOrder)
 {
@@ -193,92 +161,6 @@ TEST_F(PropertiesWndTest, Commands151And154SwitchTheOrderAndExpandTheGroups)
     Grid()->Tree()->topLevelItem(0)->setExpanded(false);
     commands.OnCommand(ID_EXPAND_ALL_PROPERTIES);
     EXPECT_TRUE(Grid()->Tree()->topLevelItem(0)->isExpanded());
-}
-
-// The pages of the document's objects made ready out of sight: the pane goes on showing
-// what it showed, to the pixel, with the same rows and the same handles into them.
-TEST_F(PreparedPagesTest, PreparingThePagesLeavesThePaneAsItWas)
-{
-    PutObjectsOfEveryPage();
-    struct Case {
-        const char* name;
-        int nPage;
-        int nObject;
-    };
-    for (const Case& c : {Case{"empty", PAGE_NONE, -1}, Case{"view", PAGE_VIEW, -1}, Case{"node", PAGE_NODE, 1},
-                          Case{"arc", PAGE_ARC, 2}, Case{"decorated text", PAGE_TEXT, 3}}) {
-        SCOPED_TRACE(c.name);
-        emit m_view->propertyPageRequested(c.nPage, c.nObject);
-        QCoreApplication::processEvents();
-        const QString caption = m_pane->windowTitle();
-        const auto rows = ShownRows(*Grid());
-        const CGridProperty* kind = m_pane->Handle(c.nPage == PAGE_ARC ? PaneHandle::ArcKind : PaneHandle::NodeKind);
-        const QImage before = m_pane->grab().toImage();
-
-        m_pane->PreparePages();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(m_pane->windowTitle(), caption);
-        EXPECT_EQ(m_pane->ShownPage(), c.nPage);
-        EXPECT_EQ(m_pane->m_nShownObject, c.nObject);
-        EXPECT_EQ(m_pane->Handle(c.nPage == PAGE_ARC ? PaneHandle::ArcKind : PaneHandle::NodeKind), kind);
-        EXPECT_EQ(ShownRows(*Grid()), rows);
-        EXPECT_EQ(m_pane->findChildren<CPropertyGrid*>().size(), 1);
-        EXPECT_EQ(m_pane->grab().toImage(), before);
-    }
-}
-
-// The bar of a page longer than the pane is drawn while the page is made ready, in the
-// height the pane gives it beside its description area: showing the page later draws no
-// look of the bar afresh.
-TEST_F(PreparedPagesTest, APagePreparedBringsTheLookOfItsScrollBar)
-{
-    PutObjectsOfEveryPage();
-    emit m_view->propertyPageRequested(PAGE_NONE, -1);
-    QCoreApplication::processEvents();
-    auto* bar = static_cast<CKeptScrollBar*>(Grid()->Tree()->verticalScrollBar());
-    m_pane->PreparePages();
-    const int kept = bar->KeptLooks();
-    ASSERT_GT(kept, 0);
-
-    emit m_view->propertyPageRequested(PAGE_NODE, 1);
-    QCoreApplication::processEvents();
-    m_pane->grab();
-    ASSERT_TRUE(bar->isVisible());
-    EXPECT_EQ(bar->KeptLooks(), kept);
-}
-
-// A page shown after the preparation is the page a pane that prepared nothing shows: the
-// same rows at the same places, the same pixels, in grouped and alphabetical order.
-TEST_F(PreparedPagesTest, APageShownAfterThePreparationIsThePageBuiltWithoutIt)
-{
-    PutObjectsOfEveryPage();
-    CPropertiesWnd plain;
-    ASSERT_EQ(plain.OnCreate(), 0);
-    plain.SetView(m_view.get());
-    plain.resize(m_pane->size());
-    // A tree with the focus makes its first row current, which the description area shows:
-    // the pane's has none, nor is the other's given it when its window shows.
-    plain.Grid()->Tree()->setFocusPolicy(Qt::NoFocus);
-    plain.show();
-    for (const bool alphabetic : {false, true}) {
-        SCOPED_TRACE(alphabetic ? "alphabetical" : "grouped");
-        Grid()->SetAlphabeticMode(alphabetic);
-        plain.Grid()->SetAlphabeticMode(alphabetic);
-        m_pane->PreparePages();
-        for (int n = 0; n < theApp.m_docHeader.nObjectCount; ++n) {
-            SCOPED_TRACE(n);
-            const int nPage = ObjectPropertyPage(Doc(), n);
-            for (CPropertiesWnd* pane : {m_pane.get(), &plain}) {
-                pane->m_nShownObject = n;
-                pane->ShowProperties(nPage);
-            }
-            QCoreApplication::processEvents();
-            ASSERT_GT(Grid()->GetPropertyCount(), 0);
-            EXPECT_EQ(ShownRows(*Grid()), ShownRows(*plain.Grid()));
-            EXPECT_EQ(m_pane->grab().toImage(), plain.grab().toImage());
-
-        }
-    }
 }
 
 } // namespace

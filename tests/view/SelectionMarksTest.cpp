@@ -408,34 +408,6 @@ TEST_F(MarksTest, ConnectionPointSpritesAreKeyedOnBlack)
     EXPECT_GT(GetRValue(PixelAt(*m_view->GetHandleSprite(0), 10, 10)), GetRValue(PixelAt(*m_view->GetHandleSprite(1), 10, 10)));
 }
 
-// Made ready for the canvas's buffer, the labels of the angles the document's rings show
-// are shaped once each (turned nodes, a separated text turned apart, two nodes at one
-// angle): a first selection of them shapes none.
-TEST_F(MarksTest, PreparedLabelsShapeTheAnglesTheRingsShow)
-{
-    const int a = Boxed(SHAPE_RECT, 100, 100, 200, 200);
-    const int b = Boxed(SHAPE_RECT, 300, 100, 400, 200);
-    const int c = Boxed(SHAPE_RECT, 500, 100, 600, 200);
-    Rec(a).dAngle = 0.61;
-    Rec(b).dAngle = 0.61;
-    Rec(c).dAngle = 1.37;
-    Rec(c).bTextSeparate = TRUE;
-    Rec(c).dTextAngle = 2.93;
-    const int before = ShapedTextCount();
-    PrepareMarkLabels(m_image);
-    EXPECT_LE(ShapedTextCount(), before + 3); // three angles, some perhaps shaped before
-    const int prepared = ShapedTextCount();
-    theApp.m_docHeader.nMainSel = a;
-    {
-        QPainter p(&m_image);
-        for (const int i : {a, b, c}) {
-            DrawRotationCircle(i, &p, TRUE);
-            DrawRotationCircle(i, &p, FALSE);
-        }
-    }
-    EXPECT_EQ(ShapedTextCount(), prepared);
-}
-
 namespace {
 
 // The marks copied from their images (handles, side markers, rotation-circle dots) put

@@ -1,13 +1,11 @@
 #include "ViewFixture.h"
-
 #include "WholePaintCheck.h"
-#include "platform/CrtRandom.h"
+
 #include "view/ViewCommandIds.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -178,95 +176,9 @@ TEST_F(ViewFixture, ZoomInvalidatesTextLayoutsAndMarksNothingElse)
     EXPECT_FALSE(m_view->m_bEraseBkgnd); // cleared by the paint
 }
 
-// The canvas painted out of sight at the zooms a notch either way leaves the zoom, every
-// work record, the random sequence and what the window shows as they were; the notch
-// after it shows what a paint of the whole buffer shows.
-TEST_F(ViewFixture, ZoomPaintedOutOfSightLeavesTheViewAsItWas)
-{
-    const int a = AddNode(SHAPE_STAR, 200, 150, 60, 50);
-    AsInserted(a);
-    SetText(a, QStringLiteral("ロゴ\r\nLogo"));
-    const int b = AddNode(SHAPE_ELLIPSE, 600, 400, 80, 40);
-    AsInserted(b);
-    SetText(b, QStringLiteral("見出し"));
-    const int arc = AddArc(ARC_WAVE, {200, 150}, {600, 400});
-    Attach(arc, 0, a, AUTO_END_POINT);
-    Attach(arc, 1, b, AUTO_END_POINT);
-    SetText(arc, QStringLiteral("ラベル"));
-    theApp.m_docHeader.nGrid = 1;
-    Client();
-    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, ClientOf(600, 400));
-    SettleEvents();
-    ASSERT_EQ(theApp.m_docHeader.nMainSel, b);
-    const QImage shown = Client();
-    const int count = theApp.m_docHeader.nObjectCount;
-    const std::vector<ObjectWork> works(theApp.m_pObjectWork, theApp.m_pObjectWork + count);
-    CrtSrand(12345);
-    CrtRand();
-    const uint32_t random = CrtState();
-
-    m_view->PrepareZoomStep(1);
-    m_view->PrepareZoomStep(-1);
-    EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
-    EXPECT_EQ(CrtState(), random);
-    for (int i = 0; i < count; ++i)
-        EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
-    EXPECT_TRUE(Client() == shown);
-
-    QWheelEvent wheel(QPointF(300, 200), m_view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(m_view->viewport(), &wheel);
-    SettleEvents();
-    EXPECT_GT(theApp.m_docHeader.fZoom, 1.0f);
-    ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
-}
-
-// The canvas painted out of sight half a window down, up, right and left leaves the
-// scroll position, every work record, the random sequence and what the window shows as
-// they were; a wheel notch after it shows what a paint of the whole buffer shows.
-TEST_F(ViewFixture, ScrollStepsPaintedOutOfSightLeaveTheViewAsItWas)
-{
-    DocHeader& h = theApp.m_docHeader;
-    h.nCanvasWidth = 3000;
-    h.nCanvasHeight = 3000;
-    for (int k = 0; k < 40; ++k) {
-        const int i = AddNode(k % 2 ? SHAPE_STAR : SHAPE_ELLIPSE, 100 + (k % 8) * 340, 100 + (k / 8) * 560, 60, 40);
-        AsInserted(i);
-        SetText(i, QStringLiteral("見出し"));
-    }
-    m_view->UpdateScrollSizes();
-    m_view->horizontalScrollBar()->setValue(700);
-    m_view->verticalScrollBar()->setValue(900);
-    const QImage shown = Client();
-    const POINT scroll = m_view->GetScrollPosition();
-    ASSERT_TRUE(scroll == (POINT{700, 900}));
-    const int count = h.nObjectCount;
-    const std::vector<ObjectWork> works(theApp.m_pObjectWork, theApp.m_pObjectWork + count);
-    CrtSrand(12345);
-    CrtRand();
-    const uint32_t random = CrtState();
-
-    const QSize client = m_view->viewport()->size();
-    for (const QPoint step : {QPoint(0, 1), QPoint(0, -1), QPoint(1, 0), QPoint(-1, 0)})
-        m_view->PrepareScrollStep(step.x() * client.width() / 2, step.y() * client.height() / 2);
-    EXPECT_TRUE(m_view->GetScrollPosition() == scroll);
-    EXPECT_EQ(CrtState(), random);
-    for (int i = 0; i < count; ++i)
-        EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
-    EXPECT_TRUE(Client() == shown);
-
-    QWheelEvent wheel(QPointF(300, 200), m_view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(m_view->viewport(), &wheel);
-    SettleEvents();
-    EXPECT_GT(m_view->GetScrollPosition().y, scroll.y);
-    ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
-}
-
-// The notches painted out of sight keep the background and grid they laid; a notch in, a
-// notch out, and a notch in and back out lay those kept (the last the one it left), and
-// show what a background drawn afresh shows.
-TEST_F(ViewFixture, ANotchLaysTheBackdropPaintedOutOfSightAsDrawnAfresh)
+// A notch in, a notch out, and a notch in and back out keep the background and grid they
+// lay, and show what a background drawn afresh shows.
+TEST_F(ViewFixture, ANotchKeepsTheBackdropItLaysAsDrawnAfresh)
 {
     const int a = AddNode(SHAPE_ELLIPSE, 300, 200, 80, 40);
     AsInserted(a);
@@ -291,8 +203,6 @@ TEST_F(ViewFixture, ANotchLaysTheBackdropPaintedOutOfSightAsDrawnAfresh)
             h.nGrid = b.grid;
             m_view->RenderBackBuffer();
             Client();
-            m_view->PrepareZoomStep(1);
-            m_view->PrepareZoomStep(-1);
             for (const int delta : notches) {
                 const float before = h.fZoom;
                 QWheelEvent wheel(QPointF(300, 200), m_view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(),
