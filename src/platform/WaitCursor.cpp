@@ -8,12 +8,13 @@
 
 namespace {
 
-// The one pause under way: its timer (owned by the application), when it began and when
-// it ends.
+// The one pause under way: its timer (owned by the application), when it began, when it
+// ends and when its timer was last started.
 struct Pause {
     QPointer<QTimer> timer;
     QDeadlineTimer begin;
     QDeadlineTimer end;
+    QDeadlineTimer started;
 };
 
 Pause& CurrentPause()
@@ -46,7 +47,8 @@ void ShowWaitCursorFor(int nMilliseconds)
         pause.end = now;
     }
     pause.end += std::max(0, nMilliseconds);
-    pause.timer->start(int(std::max<qint64>(0, pause.end.remainingTime())));
+    pause.started = now;
+    pause.timer->start(int(std::max<qint64>(0, pause.end.deadline() - now.deadline())));
 }
 
 bool WaitCursorPauseActive()
@@ -60,5 +62,7 @@ int WaitCursorPauseMs()
     const Pause& pause = CurrentPause();
     if (!WaitCursorPauseActive())
         return 0;
-    return int(pause.end.deadline() - pause.begin.deadline());
+    // Read from the timer that ends it, so that a timer set apart from the end told
+    // shows.
+    return int(pause.started.deadline() - pause.begin.deadline()) + pause.timer->interval();
 }

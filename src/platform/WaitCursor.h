@@ -31,6 +31,6 @@ void ShowWaitCursorFor(int nMilliseconds);
 
 // True while such a pause shows the wait cursor.
 bool WaitCursorPauseActive();
-// How long the pause under way holds the wait cursor in all, from its start to its end
-// (the pauses added to it included); 0 when none is under way.
+// How long the pause under way holds the wait cursor in all, from its start to where its
+// timer ends it (the pauses added to it included); 0 when none is under way.
 int WaitCursorPauseMs();

@@ -38,7 +38,7 @@ bool IsViewCommandKey(const QKeyEvent* pKey)
 } // namespace
 
 CMyEdit::CMyEdit(QWidget* pParent, BOOL bWordWrap, int nAlignH)
-    : QTextEdit(pParent)
+    : PasteGuard<QTextEdit>(pParent)
 {
     setObjectName(QStringLiteral("8900"));
     hide();

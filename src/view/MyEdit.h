@@ -4,12 +4,13 @@
 // (CorvinViewText.cpp) and reads its text back when the editing ends.
 #pragma once
 
+#include "platform/PasteGuard.h"
 #include "platform/WinTypes.h"
 
 #include <QByteArray>
 #include <QTextEdit>
 
-class CMyEdit : public QTextEdit {
+class CMyEdit : public PasteGuard<QTextEdit> {
     Q_OBJECT
 public:
     // A hidden editor, child of pParent (the view's viewport), named "8900". bWordWrap:

@@ -3,6 +3,7 @@
 #include "document/Records.h"
 #include "edit/InPlaceText.h"
 #include "platform/MessageBox.h"
+#include "platform/PasteGuard.h"
 #include "platform/UnkeptText.h"
 #include "platform/WindowFit.h"
 
@@ -43,7 +44,7 @@ CTextDlg::CTextDlg(QWidget* pParent)
     m_pOk = new QPushButton(QString::fromUtf8("保存終了(&S)"), this);
     m_pCancel = new QPushButton(QString::fromUtf8("中止(&C)"), this);
     m_pOk->setDefault(true);
-    m_pEdit = new QPlainTextEdit(this);
+    m_pEdit = new PasteGuard<QPlainTextEdit>(this);
     m_pEdit->setObjectName(QStringLiteral("1000"));
     m_pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pEdit->setTabChangesFocus(true);

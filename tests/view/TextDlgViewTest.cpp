@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -395,3 +396,41 @@ TEST_F(TextDlgViewTest, DialogBoxFillsTheResizedDialog)
 }
 
 } // namespace
+
+// A clipboard the program that copied has left (no clipboard manager kept its data)
+// offers no format at all: a paste into the dialog's box or the in-place editor adds
+// nothing, and the editor goes on. Text on the clipboard is pasted as ever.
+TEST_F(TextDlgViewTest, APasteFromAClipboardOfNoFormatAddsNothingToEitherTextBox)
+{
+    const int n = NewNode(300, 200);
+    Back();
+    CTextDlg dlg;
+    dlg.OnInitDialog();
+    dlg.show();
+    ASSERT_TRUE(m_view->BeginInPlaceEdit(n));
+    struct Box {
+        QWidget* widget;
+        std::function<QString()> text;
+    };
+    const Box boxes[] = {{dlg.Edit(), [&] { return dlg.Edit()->toPlainText(); }},
+                         {m_view->m_pEdit, [&] { return m_view->m_pEdit->toPlainText(); }}};
+    struct Case {
+        QString clipboardText; // null: data of no format
+        QString after;
+    };
+    const Case cases[] = {{QString(), QStringLiteral("xy")}, {QStringLiteral("ab"), QStringLiteral("xyab")}};
+    for (const Box& box : boxes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(box.widget->objectName().toStdString() + " " + c.after.toStdString());
+            auto* data = new QMimeData;
+            if (!c.clipboardText.isNull())
+                data->setText(c.clipboardText);
+            QGuiApplication::clipboard()->setMimeData(data);
+            QTest::keyClick(box.widget, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box.widget, Qt::Key_Delete);
+            QTest::keyClicks(box.widget, QStringLiteral("xy"));
+            QTest::keyClick(box.widget, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box.text(), c.after);
+        }
+    }
+}

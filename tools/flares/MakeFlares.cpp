@@ -4,11 +4,12 @@
 // hole in the middle of the light.
 //
 // An inserted flare is blended with what lies under it by its darkness: black lets all of
-// it through, and any pixel a little above black already covers about a third of it.
-// The light therefore ends where it is still faint, inside the picture, and its last
-// levels above black are spread as a pattern of dots, so that on a light or coloured
-// ground the glow fades out instead of ending at a rim; the fainter parts are lifted, so
-// that what a flare covers there is mostly its own light colour, not a dull grey.
+// it through, and any pixel a little above black already covers about a third of it. So
+// the light keeps one faint level at its outskirts, and below it the share of pixels
+// that have that level follows the light, spread as evenly scattered dots: on white or a
+// colour the glow thins out to nothing over many pixels instead of ending at a rim, and
+// on black those pixels are too faint to see. Above that level the light is lifted, with
+// no step, so that what a flare covers is mostly its own light colour, not a dull grey.
 //
 //   make_flares OUT.png
 #include <QGuiApplication>
@@ -79,28 +80,45 @@ double Light(int family, int nRays, double dx, double dy)
     }
 }
 
-// Light below this is none: on black it would barely show, on a light ground it would
-// only grey it.
-constexpr double FAINTEST = 24.0 / 255.0;
-// The last levels above black, given as dots of this level whose share follows the light.
-constexpr double DOT_LEVEL = 6.0 / 255.0;
-// Under 1, the fainter light is lifted towards its colour.
-constexpr double LIFT = 0.6;
+// The faint level of the outskirts: light below it is given as pixels of this level, as
+// many as the light asks for. The least level whose pixels, in every tint, cover a part
+// of the ground and so can stand for the light's share of it.
+constexpr double OUTSKIRTS = 8.0 / 255.0;
+// The slope of the lift where it begins at the outskirts' level (1: no lift).
+constexpr double LIFT = 1.6;
 
-// The 4 x 4 ordered pattern the dots follow, as thresholds in sixteenths.
-constexpr int PATTERN[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
-double Shaped(double v)
+// The light lifted above the outskirts' level, continuous with it and with no step in
+// its slope's sign; 1 and over stays.
+double Lifted(double v)
 {
     if (v >= 1.0)
         return v;
-    return std::pow(std::max(0.0, v - FAINTEST) / (1.0 - FAINTEST), LIFT);
+    const double x = (v - OUTSKIRTS) / (1.0 - OUTSKIRTS);
+    return OUTSKIRTS + (1.0 - OUTSKIRTS) * (1.0 - std::pow(1.0 - x, LIFT));
 }
 
 int Channel(double v)
 {
     // 254 at most: pure white would be keyed away when the flare is inserted.
     return std::clamp(static_cast<int>(std::lround(v * 255.0)), 0, 254);
+}
+
+QRgb Tinted(const Rgb& tint, double v)
+{
+    // The core bleaches towards white, the outskirts keep the tint.
+    const double white = std::min(1.0, v * v * 0.8);
+    return qRgb(Channel(v * (tint.r + (1.0 - tint.r) * white)), Channel(v * (tint.g + (1.0 - tint.g) * white)),
+                Channel(v * (tint.b + (1.0 - tint.b) * white)));
+}
+
+// A threshold in 0..1 for the outskirts' dots at (x, y) that scatters them evenly, with
+// no rows or pattern the eye would follow (interleaved gradient noise).
+double Scatter(int x, int y)
+{
+    const double f = 0.06711056 * x + 0.00583715 * y;
+    const double g = 52.9829189 * (f - std::floor(f));
+    // Never quite 0, so that the vanishing light far out gives no stray dot.
+    return (g - std::floor(g)) * (1.0 - 1.0 / 64.0) + 1.0 / 64.0;
 }
 
 void DrawFlare(QImage& atlas, int n)
@@ -112,21 +130,13 @@ void DrawFlare(QImage& atlas, int n)
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             const double dx = x - SIDE / 2, dy = y - SIDE / 2;
-            const double v = Shaped(Light(family, nRays, dx, dy));
-            // The core bleaches towards white, the outskirts keep the tint.
-            const double white = std::min(1.0, v * v * 0.8);
-            double r = v * (tint.r + (1.0 - tint.r) * white);
-            double g = v * (tint.g + (1.0 - tint.g) * white);
-            double b = v * (tint.b + (1.0 - tint.b) * white);
-            const double top = std::max({r, g, b});
-            if (top > 0.0 && top < DOT_LEVEL) {
-                const double threshold = (PATTERN[y % 4][x % 4] + 0.5) / 16.0;
-                const double scale = top / DOT_LEVEL > threshold ? DOT_LEVEL / top : 0.0;
-                r *= scale;
-                g *= scale;
-                b *= scale;
-            }
-            atlas.setPixel(x0 + x, y0 + y, qRgb(Channel(r), Channel(g), Channel(b)));
+            const double light = Light(family, nRays, dx, dy);
+            QRgb pixel = qRgb(0, 0, 0);
+            if (light >= OUTSKIRTS)
+                pixel = Tinted(tint, Lifted(light));
+            else if (light / OUTSKIRTS > Scatter(x, y))
+                pixel = Tinted(tint, OUTSKIRTS);
+            atlas.setPixel(x0 + x, y0 + y, pixel);
         }
     }
 }
