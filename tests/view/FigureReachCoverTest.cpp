@@ -25,6 +25,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -256,6 +257,22 @@ bool SeenSelected(const State& state)
 
 class FigureReachCoverTest : public ViewFixture {
 protected:
+    // The states set the letter circles' radii and the circles' switch, which live outside
+    // the document: the tests after these find them as they were.
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        m_radii = {C3DText::Get().m_nRoundR1, C3DText::Get().m_nRoundR2};
+        m_round = DisplaySwitches().m_bDspRound;
+    }
+    void TearDown() override
+    {
+        C3DText::Get().m_nRoundR1 = m_radii[0];
+        C3DText::Get().m_nRoundR2 = m_radii[1];
+        DisplaySwitches().m_bDspRound = m_round;
+        ViewFixture::TearDown();
+    }
+
     void NewDocument()
     {
         CCorvinDoc doc;
@@ -391,6 +408,9 @@ protected:
         }
         return outside;
     }
+
+    std::array<int, 2> m_radii{};
+    BOOL m_round = TRUE;
 };
 
 TEST_F(FigureReachCoverTest, EveryPixelAnObjectTouchesLiesWithinItsReach)
