@@ -26,6 +26,8 @@ PACKAGES=(
   xvfb xauth shared-mime-info desktop-file-utils
   # The window tests drive the editor on their own X server with its pointer and keys.
   xdotool
+  # The start test loads a 2x desktop's resources (Xft.dpi) into its X server with xrdb.
+  x11-xserver-utils
   # The image-processing, export and print tests read written images and PDF pages back with these.
   imagemagick poppler-utils
 )

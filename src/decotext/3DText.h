@@ -14,6 +14,7 @@
 #include "platform/WinTypes.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <climits>
 #include <cstdint>
@@ -192,6 +193,11 @@ public:
     void DrawHandleDot(QPainter* pDC, COLORREF crPen, int nKind, int x, int y);
     // A value above (x, y); with bCanvas the point is a view point, else a point of pDC.
     void DrawValueLabel(QPainter* pDC, BOOL bCanvas, const QString& strText, int x, int y);
+    // Where the marks of decorated text nObject go when it is selected (zoomed canvas
+    // pixels): every pixel the handles, labels and rotation circles drawn with it touch,
+    // told from its record, the picture's size and the circles' radii (the drawing places
+    // them). Empty when it draws none.
+    QRect SelectionMarksReach(int nObject) const;
     // TRUE for a text of one character: it has no slant, spacing or bend handle.
     static BOOL IsSingleCharacter(const ObjectRecord& o);
 

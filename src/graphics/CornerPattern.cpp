@@ -1,6 +1,7 @@
 #include "graphics/CornerPattern.h"
 
 #include "document/DocTables.h"
+#include "graphics/DrawingReach.h"
 #include "graphics/FigurePath.h"
 #include "graphics/FillPainter.h"
 #include "graphics/MathSub.h"
@@ -13,12 +14,31 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
 constexpr double kQuarter = 1.57079632675;      // q
 constexpr double kThreeQuarters = 4.71238898025; // Q
 constexpr double kFullTurn = 6.283185307;
+
+// Where the hooks placed while HooksMeasured lives add their bounds; null while drawing.
+QRect* s_pHookBounds = nullptr;
+
+// The bound of the pixels a band through the points touches: a Bezier path stays within
+// its points' hull; its line of `width` canvas pixels with a miter join reaches out as far
+// again as the pen is wide (the painter's limit), and a few pixels go to the rounding.
+QRect BandBound(const POINT* apt, int n, int width)
+{
+    QRect bound;
+    for (int k = 0; k < n; ++k)
+        bound |= QRect(apt[k].x, apt[k].y, 1, 1);
+    const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
+    const int pen = width > 0 ? ClampToReach(static_cast<int64_t>(std::ceil(1.5 * width * zoom))) : 0;
+    const int grow = pen + 4;
+    return bound.adjusted(-grow, -grow, grow, grow);
+}
 
 // The point d beyond Y on the line from X through Y.
 POINT Beyond(const POINT& x, const POINT& y, int d)
@@ -116,6 +136,10 @@ void CornerPattern::DrawHookPattern(QPainter* pDC, int nIndex, int a, int b, int
     // Rounded outer corner, straight end at P1, rounded inner corner, straight end at P2.
     std::array<POINT, 25> band = {pa, x1, x1, pb, pb, s1, s1, s1, k, k, k, pc, pc,
                                   x2, x2, pe, pe, l,  l,  l,  s2, s2, s2, pa, pa};
+    if (s_pHookBounds) {
+        *s_pHookBounds |= BandBound(band.data(), 25, nLineWidth);
+        return;
+    }
 
     RECT rc;
     CMathSub::GetBoundRect(rc, band.data(), 25);
@@ -132,6 +156,16 @@ void CornerPattern::DrawHookPattern(QPainter* pDC, int nIndex, int a, int b, int
     if (nLineWidth > 0)
         DrawStyledLine(pDC, -25, band.data(), CLR_NONE_VALUE, PlusBlockPainter::FrameColour(rec.fillPattern.crFill),
                        LINE_SOLID, rec.nLineCap, rec.nLineJoin, nLineWidth, 0, 0);
+}
+
+CornerPattern::HooksMeasured::HooksMeasured(QRect& bound) : m_pOuter(s_pHookBounds)
+{
+    s_pHookBounds = &bound;
+}
+
+CornerPattern::HooksMeasured::~HooksMeasured()
+{
+    s_pHookBounds = m_pOuter;
 }
 
 void CornerPattern::DrawPlusObjectPattern(QPainter* pDC, int nIndex, int nPlus, int nWidth, int nHeight,

@@ -6,6 +6,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <QRect>
+
 class FillPainter;
 class PlusBlockPainter;
 class QPainter;
@@ -31,6 +33,21 @@ public:
     // the corner's edges are parallel.
     void DrawHookPattern(QPainter* pDC, int nIndex, int a, int b, int c, int g, int nRound, int nLineWidth, int s,
                          POINT V, POINT N, POINT R, POINT P1, POINT P2);
+
+    // While one lives, the hooks are placed as the drawing places them but not drawn: the
+    // bound of every pixel each band would touch (zoomed canvas pixels, its line included)
+    // is added to `bound`. Where a hook's edges meet depends on the corner's angle, so its
+    // reach is told from the very points the drawing uses.
+    class HooksMeasured {
+    public:
+        explicit HooksMeasured(QRect& bound);
+        ~HooksMeasured();
+        HooksMeasured(const HooksMeasured&) = delete;
+        HooksMeasured& operator=(const HooksMeasured&) = delete;
+
+    private:
+        QRect* m_pOuter;
+    };
 
 private:
     FillPainter& m_fills;

@@ -3,6 +3,7 @@
 #include "document/DocTables.h"
 #include "document/ParamSlots.h"
 #include "document/Records.h"
+#include "graphics/CornerPattern.h"
 #include "graphics/FillPainter.h"
 #include "graphics/KeptFills.h"
 #include "graphics/Zoom.h"
@@ -11,7 +12,10 @@
 #include "shapes/ArcSubInternal.h"
 #include "shapes/NodeSub.h"
 #include "shapes/RectHandles.h"
+#include "shapes/ShapeObjects.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QRectF>
 
@@ -333,34 +337,6 @@ std::optional<QRect> OutlineReach(int i, int64_t margin)
 
 namespace {
 
-// A decorated text's picture is stretched over its zoomed box and turned about the box's
-// centre: it stays within the circle through the box's corners. Its letters' shadow is
-// the picture up to half as large again, set off by the shadow's offset.
-std::optional<QRect> DecoTextReach(const ObjectRecord& o, int margin)
-{
-    if (SaneSum({o.xCenter, o.yCenter, o.nHalfWidth, o.nHalfHeight}) < 0)
-        return std::nullopt;
-    const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
-    const double z = Doc().m_docHeader.fZoom;
-    const double w = 2.0 * o.nHalfWidth * z;
-    const double h = 2.0 * o.nHalfHeight * z;
-    const double radius = std::sqrt(w * w + h * h) / 2;
-    double grow = radius + std::ceil(static_cast<double>(margin) * zoom) + 8;
-    // A blurred shadow spreads by its range as well.
-    if (o.crShadow != CLR_NONE_VALUE)
-        grow += radius / 2 + (20 + 8 * std::clamp(o.anParam[PARAM_SHADOW_BLUR], 0, 10)) * zoom;
-    if (!(grow < kLargestExtent))
-        return std::nullopt;
-    const int g = TruncToInt(std::ceil(grow));
-    const int cx = TruncToInt(static_cast<double>(o.xCenter) * z);
-    const int cy = TruncToInt(static_cast<double>(o.yCenter) * z);
-    return QRect(QPoint(cx - g, cy - g), QPoint(cx + g, cy + g));
-}
-
-} // namespace
-
-namespace {
-
 int ZoomedReach(int64_t v);
 
 int64_t Size(int v)
@@ -390,10 +366,8 @@ int64_t Share(int64_t length, int64_t parts, int64_t whole)
 std::optional<int64_t> OrnamentReach(const ObjectRecord& o, int64_t diagonal)
 {
     int64_t reach = 0;
-    // A hook's edges meet where they will at a sharp corner: how far is not worked out.
-    if (o.bPattern && o.nPatternKind == 0)
-        return std::nullopt;
-    if (o.bPattern) {
+    // The hooks are placed as they are drawn (HookReach).
+    if (o.bPattern && o.nPatternKind != 0) {
         const std::optional<int64_t> plus =
             Zoomed(2 * (Size(o.nPatternWidth) + Size(o.nPatternHeight)) + Size(o.nPatternInner) + 40);
         const std::optional<int64_t> line = Zoomed(4 * Size(o.nPatternLineWidth));
@@ -413,6 +387,33 @@ std::optional<int64_t> OrnamentReach(const ObjectRecord& o, int64_t diagonal)
     if (reach >= kLargestExtent)
         return std::nullopt;
     return reach;
+}
+
+// The bound of the hooks at the corners of node i (zoomed canvas pixels), empty when it has
+// none: where a hook's edges meet depends on its corner's angle (far out at a sharp one),
+// so the node's drawing places them, on an image of one pixel, and their bands' bound is
+// kept instead of drawing them. The random sequence is left as it was. Nothing beyond any
+// sane reach.
+std::optional<QRect> HookReach(int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    if (!o.bPattern || o.nPatternKind != 0)
+        return QRect();
+    QRect bands;
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    const uint32_t sequence = CrtState();
+    {
+        QPainter p(&pixel);
+        const CornerPattern::HooksMeasured measured(bands);
+        Shapes().m_nodeSub.DrawNode(&p, i, FALSE);
+    }
+    CrtSrand(sequence);
+    // A damaged record's hook can be placed anywhere in the range of int.
+    constexpr int kFar = 1 << 24;
+    const auto far = [](int v) { return v < -kFar || v > kFar; };
+    if (far(bands.left()) || far(bands.right()) || far(bands.top()) || far(bands.bottom()))
+        return std::nullopt;
+    return bands;
 }
 
 // The reach of a node's figure (zoomed canvas pixels): its outline points and box widened
@@ -466,9 +467,13 @@ std::optional<QRect> BroadNodeReach(int i)
     const std::optional<int64_t> ornaments = OrnamentReach(o, diagonal);
     const std::optional<int64_t> lines =
         Zoomed(4 * Size(o.nLineWidth) + 2 * (Size(o.nCutOutMarginH) + Size(o.nCutOutMarginV)));
-    if (!ornaments || !lines)
+    const std::optional<QRect> hooks = HookReach(i);
+    if (!ornaments || !lines || !hooks)
         return std::nullopt;
-    return NodeReach(o, *bound, *ornaments + *lines + 8);
+    const std::optional<QRect> reach = NodeReach(o, *bound, *ornaments + *lines + 8);
+    if (!reach)
+        return std::nullopt;
+    return *reach | *hooks;
 }
 
 // The reach of any arc's figure: its path and ends widened by its lines, its end
@@ -493,6 +498,47 @@ std::optional<QRect> BroadArcReach(int i)
     return OutlineReach(i, margin + 4 * lines + figures);
 }
 
+// A decorated text's picture is stretched over its zoomed box and turned about the box's
+// centre: it stays within the bound of the turned box, its frame's line (of any style)
+// about it. Its letters' shadow is the picture up to half as large again, its frame's
+// shadow the box scaled by the shadow's size (a percentage), each about the centre, set
+// off by the shadow's offset and spread by its blur. Its sides' patterns as a node's.
+std::optional<QRect> DecoTextReach(const ObjectRecord& o)
+{
+    const int line = SaneSum({o.nLineWidth});
+    const int offset = o.crShadow == CLR_NONE_VALUE ? 0 : SaneSum({o.nShadowDx, o.nShadowDy});
+    constexpr int64_t kLargestShadowSize = 1000;
+    if (SaneSum({o.xCenter, o.yCenter, o.nHalfWidth, o.nHalfHeight}) < 0 || line < 0 || offset < 0
+        || (o.crShadow != CLR_NONE_VALUE && Size(o.nShadowSize) > kLargestShadowSize))
+        return std::nullopt;
+    const double zoom = std::max(1.0, static_cast<double>(Doc().m_docHeader.fZoom));
+    const double z = Doc().m_docHeader.fZoom;
+    const double w = 2.0 * o.nHalfWidth * z;
+    const double h = 2.0 * o.nHalfHeight * z;
+    const double cs = std::abs(std::cos(o.dAngle));
+    const double sn = std::abs(std::sin(o.dAngle));
+    double scale = 1.0;
+    double spread = 0.0;
+    if (o.crShadow != CLR_NONE_VALUE) {
+        scale = o.fillFace.nFillKind == FILL_NONE ? 1.5 : std::max(1.0, static_cast<double>(Size(o.nShadowSize)) / 100.0);
+        spread = offset * z + (20 + 8 * std::clamp(o.anParam[PARAM_SHADOW_BLUR], 0, 10)) * zoom;
+    }
+    const auto diagonal = static_cast<int64_t>(std::ceil(std::hypot(w, h)));
+    const std::optional<int64_t> ornaments = OrnamentReach(o, diagonal);
+    if (!ornaments)
+        return std::nullopt;
+    const double grow = 4.0 * line * zoom + static_cast<double>(*ornaments) + spread + 8;
+    const double gx = (w * cs + h * sn) / 2 * scale + grow;
+    const double gy = (w * sn + h * cs) / 2 * scale + grow;
+    if (!(gx < kLargestExtent && gy < kLargestExtent))
+        return std::nullopt;
+    const int x = TruncToInt(std::ceil(gx));
+    const int y = TruncToInt(std::ceil(gy));
+    const int cx = TruncToInt(static_cast<double>(o.xCenter) * z);
+    const int cy = TruncToInt(static_cast<double>(o.yCenter) * z);
+    return QRect(QPoint(cx - x, cy - y), QPoint(cx + x, cy + y));
+}
+
 } // namespace
 
 std::optional<QRect> FigureReach(int i)
@@ -502,7 +548,7 @@ std::optional<QRect> FigureReach(int i)
     if (margin < 0)
         return std::nullopt;
     if (o.nKind == OBJ_TEXT)
-        return DecoTextReach(o, margin);
+        return DecoTextReach(o);
     if (o.nKind == OBJ_ARC)
         return IsKnownFigure(o) ? OutlineReach(i, margin) : BroadArcReach(i);
     return IsKnownFigure(o) ? KnownNodeReach(i) : BroadNodeReach(i);

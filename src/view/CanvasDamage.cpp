@@ -1,5 +1,6 @@
 #include "view/CanvasDamage.h"
 
+#include "decotext/3DText.h"
 #include "document/DocTables.h"
 #include "document/RotationRing.h"
 #include "document/WorkBytes.h"
@@ -69,6 +70,9 @@ QRect MarksReach(int i)
 {
     const ObjectRecord& o = Doc().m_pObjects[i];
     const ObjectWork& w = Doc().m_pObjectWork[i];
+    // A decorated text's marks are placed as it is drawn: told from its record.
+    if (o.nKind == OBJ_TEXT)
+        return C3DText::Get().SelectionMarksReach(i);
     // The corners of the boxes (the handles in the middle of the sides lie between them);
     // an arc has no box: its marks lie on its path's ends and its handles, within its
     // figure's reach (a paint places the handles: before it they may not be known).
@@ -333,12 +337,8 @@ std::optional<QRect> CanvasDamage::ReachOf(int i, const std::optional<QRect>& fi
     if (!reach || !text)
         return std::nullopt;
     *reach |= *text;
-    if (Doc().m_pObjectWork[i].bSelected) {
-        // A decorated text's marks (its letters' handles and circles) are not followed.
-        if (Doc().m_pObjects[i].nKind == OBJ_TEXT)
-            return std::nullopt;
+    if (Doc().m_pObjectWork[i].bSelected)
         *reach |= MarksReach(i);
-    }
     return reach;
 }
 
@@ -824,10 +824,10 @@ std::optional<std::vector<QRect>> CanvasDamage::SelectionDamage(const QByteArray
         const bool selected = works[i].bSelected != FALSE;
         if (KeptSelected(DrawnWork(i)) == selected && !(mainMoved && (i == main[0] || i == m_main[0])))
             continue;
-        // As Damage finds it: a decorated text's marks are not followed, an arc's that
-        // changed by them alone are, mark by mark.
+        // As Damage finds it: an arc's marks that changed by them alone are followed mark
+        // by mark.
         const ObjectRecord& o = Doc().m_pObjects[i];
-        if (!m_reach[i] || (selected && o.nKind == OBJ_TEXT))
+        if (!m_reach[i])
             return std::nullopt;
         if (o.nKind == OBJ_ARC && !o.bTextSeparate && std::memcmp(&o, &m_records[i], sizeof o) == 0
             && SameWorkButSelection(works[i], DrawnWork(i))) {

@@ -23,7 +23,7 @@ class Picture;
 
 // How far the selection marks of object i reach (zoomed canvas pixels): handles, frames,
 // the side markers, the position label beside a handle, the rotation circles and their
-// labels.
+// labels; a decorated text's letter handles with their values and its three circles.
 QRect MarksReach(int i);
 
 // The pieces the marks of arc i are drawn as, selected, from the work record w with the

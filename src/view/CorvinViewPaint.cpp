@@ -7,6 +7,7 @@
 // the copy.
 #include "view/CorvinView.h"
 
+#include "decotext/3DText.h"
 #include "document/DisplaySwitches.h"
 #include "document/DocTables.h"
 #include "graphics/Blit.h"
@@ -253,6 +254,9 @@ QByteArray CCorvinView::PaintContentKey() const
     add(m_anHotObject);
     add(m_anHotPoint);
     add(m_nPatternDrag);
+    // The radii of a selected decorated text's letter circles, which its record does not hold.
+    add(C3DText::Get().m_nRoundR1);
+    add(C3DText::Get().m_nRoundR2);
     return key;
 }
 

@@ -1,7 +1,8 @@
 // The editor's executable started with a document on a scaled screen, on an X server of the
-// test's own: the scale asked for by the toolkit's variables, the document named on the command line or opened as the last one by the
-// setting "起動時に前回のドキュメントを開く". The editor shows the document, does what it
-// does ahead of the user after opening, and stays up.
+// test's own: the scale asked for by the toolkit's variables or by the server's resource
+// database as a 2x desktop sets it (Xft.dpi), the document named on the command line or
+// opened as the last one by the setting "起動時に前回のドキュメントを開く". The editor shows
+// the document at that scale, does what it does ahead of the user after opening, and stays up.
 #include "DocFileSupport.h"
 #include "EditorOnXServer.h"
 
@@ -28,8 +29,8 @@ constexpr QRgb kPictureColour = 0xFF10A07Au;
 
 struct ScaledStart {
     const char* name;
-    const char* variable; // a variable of the toolkit and its value
-    const char* value;
+    const char* variable; // a variable of the toolkit and its value, or a line of the
+    const char* value;    // server's resources when the variable is null
     double scale;
     bool bLastDocument; // opened by the setting rather than the command line
 };
@@ -55,6 +56,22 @@ protected:
         CCorvinDoc doc;
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
+    }
+
+    // Loads one line into the resource database of the test's X server, as a desktop's
+    // session does before any program starts.
+    bool LoadResource(const QString& line)
+    {
+        QProcess xrdb;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        xrdb.setProcessEnvironment(env);
+        xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-merge")});
+        if (!xrdb.waitForStarted(kWaitMs))
+            return false;
+        xrdb.write(line.toUtf8() + '\n');
+        xrdb.closeWriteChannel();
+        return xrdb.waitForFinished(kWaitMs) && xrdb.exitStatus() == QProcess::NormalExit && xrdb.exitCode() == 0;
     }
 
     // Reads the editor's messages until `line` is among them, the editor ends or time runs out.
@@ -90,14 +107,26 @@ TEST_P(ScaledStartTest, ShowsTheDocumentAndStaysUp)
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
         GTEST_SKIP() << "Xvfb or import is not installed";
+    if (!start.variable && QStandardPaths::findExecutable(QStringLiteral("xrdb")).isEmpty())
+        GTEST_SKIP() << "xrdb is not installed (x11-xserver-utils)";
     const QString document = SaveDocument();
-    m_display = StartXServer(m_server);
+    m_display = StartXServer(m_server, !start.variable);
     ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = EditorEnvironment(home.path(), m_display);
-    env.insert(QString::fromLatin1(start.variable), QString::fromLatin1(start.value));
+    if (start.variable)
+        env.insert(QString::fromLatin1(start.variable), QString::fromLatin1(start.value));
+    else
+        ASSERT_TRUE(LoadResource(QString::fromLatin1(start.value)));
+    // The resource is all that scales such a start: nothing the test's own environment
+    // holds may override it or turn the toolkit's scaling off.
+    if (!start.variable) {
+        for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                                 "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+            env.remove(QString::fromLatin1(name));
+    }
     // The work done ahead tells when it is through.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessaline.app.ahead.debug=true"));
     QStringList arguments{document};
@@ -131,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScaledStart{"ScaleFactorTwo", "QT_SCALE_FACTOR", "2", 2, false},
                       ScaledStart{"ScaleFactorOneAndAHalf", "QT_SCALE_FACTOR", "1.5", 1.5, false},
                       ScaledStart{"ScreenScaleFactorTwo", "QT_SCREEN_SCALE_FACTORS", "2", 2, false},
+                      // The toolkit scales by the resource's dots per inch over 96 (unless
+                      // QT_ENABLE_HIGHDPI_SCALING=0, which the test's environment lacks).
+                      ScaledStart{"XftDpi192", nullptr, "Xft.dpi: 192", 2, false},
+                      ScaledStart{"XftDpi192LastDocument", nullptr, "Xft.dpi: 192", 2, true},
                       ScaledStart{"ScaleFactorTwoLastDocument", "QT_SCALE_FACTOR", "2", 2, true},
                       ScaledStart{"ScaleFactorOneAndAHalfLastDocument", "QT_SCALE_FACTOR", "1.5", 1.5, true}),
     [](const ::testing::TestParamInfo<ScaledStart>& info) { return std::string(info.param.name); });

@@ -11,11 +11,13 @@ namespace {
 constexpr int kStartMs = 60000;
 }
 
-QString StartXServer(QProcess& server)
+QString StartXServer(QProcess& server, bool bKeepState)
 {
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+    if (bKeepState)
+        arguments << QStringLiteral("-noreset");
+    server.start(QStringLiteral("Xvfb"), arguments);
     if (!server.waitForStarted(kStartMs))
         return {};
     QByteArray number;

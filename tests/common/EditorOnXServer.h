@@ -10,7 +10,10 @@
 #include <QString>
 
 // An X server on a free display; the display's name, empty when none could be started.
-QString StartXServer(QProcess& server);
+// With `bKeepState` it keeps its resource database when its last client leaves, as a
+// desktop's server does (the session keeps a client), so that what a test loads into it
+// before the editor starts is still there when the editor connects.
+QString StartXServer(QProcess& server, bool bKeepState = false);
 
 // The editor's environment on the display with its folders below `home` (made here):
 // settings in home/config, work files in home/tmp.

@@ -8,8 +8,10 @@
 #include "WholePaintCheck.h"
 
 #include "app/CorvinDoc.h"
+#include "decotext/3DText.h"
 #include "decotext/DecoFrame.h"
 #include "decotext/FlarePictures.h"
+#include "document/DisplaySwitches.h"
 #include "document/InsertTools.h"
 #include "document/ParamSlots.h"
 #include "edit/InsertGroups.h"
@@ -23,6 +25,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,13 +52,6 @@ struct State {
     void (*apply)(ObjectRecord&);
 };
 
-// Where a hook at a node's corner draws is not worked out (its edges meet anywhere at a
-// sharp corner): a document with one is painted whole.
-bool HasHookCorners(const ObjectRecord& o)
-{
-    return o.nKind == OBJ_NODE && o.bPattern && o.nPatternKind == 0;
-}
-
 bool Any(const ObjectRecord&)
 {
     return true;
@@ -76,6 +72,10 @@ bool NodeOrArc(const ObjectRecord& o)
 {
     return o.nKind == OBJ_NODE || o.nKind == OBJ_ARC;
 }
+bool DecoText(const ObjectRecord& o)
+{
+    return o.nKind == OBJ_TEXT;
+}
 
 void SetShadow(ObjectRecord& o, int dx, int dy, int size, int blur)
 {
@@ -84,6 +84,19 @@ void SetShadow(ObjectRecord& o, int dx, int dy, int size, int blur)
     o.nShadowDy = dy;
     o.nShadowSize = size;
     o.anParam[PARAM_SHADOW_BLUR] = blur;
+}
+
+// A decorated text of a common size (its picture stretched over the box).
+void SmallBox(ObjectRecord& o)
+{
+    o.nHalfWidth = 60;
+    o.nHalfHeight = 22;
+}
+
+void SmallAndUnshadowed(ObjectRecord& o)
+{
+    SmallBox(o);
+    o.crShadow = CLR_NONE_VALUE;
 }
 
 void SetText(ObjectRecord& o, const QString& text)
@@ -111,16 +124,19 @@ const State kStates[] = {
          o.nTextRectShadowDx = 8;
          o.nTextRectShadowDy = 8;
      }},
+    // Hooks as wide as the pane makes them, about a thin line: they reach past it, and at a
+    // sharp corner (a cube's, a star's) far past it.
     {"hook corners", Node, [](ObjectRecord& o) {
          o.bPattern = TRUE;
          o.nPatternKind = 0;
-         o.nPatternWidth = 100;
+         o.nPatternWidth = 99;
          o.nPatternInner = 60;
          o.nPatternStartOuter = 80;
          o.nPatternHeight = 40;
-         o.nPatternDistance = 60;
+         o.nPatternDistance = 99;
          o.nPatternRound = 50;
          o.nPatternLineWidth = 3;
+         o.nLineWidth = 1;
          o.fillPattern.nFillKind = FILL_SOLID;
          o.fillPattern.crFill = RGB(200, 60, 60);
      }},
@@ -159,6 +175,48 @@ const State kStates[] = {
          o.nLineStyle = LINE_LIGHT_RANDOM;
          o.fillFace.nFillKind = FILL_DARK_RANDOM;
      }},
+    // A decorated text's letter handles as its pane and handles set them: slanted and bent
+    // each way (the baseline's ends past the letters, the curve and its middle handle off
+    // them), written down its side, inside wide margins or past the box; its circles as
+    // large as they are made, or hidden on a flat box (the values above the handles stand
+    // out alone). Each on a box of a common size; but for the first, without a shadow, so
+    // that the figure's reach leaves the marks out.
+    {"small", DecoText, SmallBox},
+    {"slanted and bent", DecoText, [](ObjectRecord& o) {
+         SmallAndUnshadowed(o);
+         o.anParam[25] = 30; // the slant
+         o.anParam[26] = 40; // the bend
+     }},
+    {"flat, no circles", DecoText, [](ObjectRecord& o) {
+         SmallAndUnshadowed(o);
+         o.nHalfHeight = 5;
+         o.anParam[25] = 0;
+         o.anParam[26] = 0;
+         DisplaySwitches().m_bDspRound = FALSE;
+     }},
+    {"slanted back, bent down, turned", DecoText, [](ObjectRecord& o) {
+         SmallAndUnshadowed(o);
+         o.anParam[25] = -200;
+         o.anParam[26] = -170;
+         o.dAngle = 2.1;
+     }},
+    {"vertical, bent", DecoText, [](ObjectRecord& o) {
+         SmallAndUnshadowed(o);
+         o.nTextDirection = 1;
+         o.anParam[25] = 90;
+         o.anParam[26] = -200;
+     }},
+    {"margins in and out, large circles", DecoText, [](ObjectRecord& o) {
+         SmallAndUnshadowed(o);
+         o.anMargin[0] = 60;
+         o.anMargin[1] = -40;
+         o.anMargin[2] = -90;
+         o.anMargin[3] = 30;
+         o.anParam[26] = 120;
+         o.nRoundRadius = 140;
+         C3DText::Get().m_nRoundR1 = 140;
+         C3DText::Get().m_nRoundR2 = 130;
+     }},
     {"keyed on black", Picture, [](ObjectRecord& o) { o.crTransparent = RGB(0, 0, 0); }},
     {"keyed on white", Picture, [](ObjectRecord& o) { o.crTransparent = RGB(255, 255, 255); }},
     {"translucent, black clear", Picture, [](ObjectRecord& o) {
@@ -191,14 +249,39 @@ const State kStates[] = {
      }},
 };
 
+bool SeenSelected(const State& state)
+{
+    const std::string name = state.name;
+    return name == "as made" || name == "turned" || name == "hook corners" || state.applies == DecoText;
+}
+
 class FigureReachCoverTest : public ViewFixture {
 protected:
+    // The states set the letter circles' radii and the circles' switch, which live outside
+    // the document: the tests after these find them as they were.
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        m_radii = {C3DText::Get().m_nRoundR1, C3DText::Get().m_nRoundR2};
+        m_round = DisplaySwitches().m_bDspRound;
+    }
+    void TearDown() override
+    {
+        C3DText::Get().m_nRoundR1 = m_radii[0];
+        C3DText::Get().m_nRoundR2 = m_radii[1];
+        DisplaySwitches().m_bDspRound = m_round;
+        ViewFixture::TearDown();
+    }
+
     void NewDocument()
     {
         CCorvinDoc doc;
         ASSERT_TRUE(doc.OnNewDocument());
         theApp.m_docHeader.nCanvasWidth = kCanvasW;
         theApp.m_docHeader.nCanvasHeight = kCanvasH;
+        C3DText::Get().m_nRoundR1 = 50;
+        C3DText::Get().m_nRoundR2 = 50;
+        DisplaySwitches().m_bDspRound = TRUE;
         m_view->OnInitialUpdate();
     }
 
@@ -325,6 +408,9 @@ protected:
         }
         return outside;
     }
+
+    std::array<int, 2> m_radii{};
+    BOOL m_round = TRUE;
 };
 
 TEST_F(FigureReachCoverTest, EveryPixelAnObjectTouchesLiesWithinItsReach)
@@ -333,8 +419,9 @@ TEST_F(FigureReachCoverTest, EveryPixelAnObjectTouchesLiesWithinItsReach)
     for (const Kind& kind : kinds) {
         for (const State& state : kStates) {
             for (const bool selected : {false, true}) {
-                // The plain state is looked at selected too: the marks join the reach.
-                if (selected && std::string(state.name) != "as made" && std::string(state.name) != "turned")
+                // The plain state and those that move marks are looked at selected too:
+                // the marks join the reach.
+                if (selected && !SeenSelected(state))
                     continue;
                 for (const float zoom : {0.75f, 1.5f}) {
                     SCOPED_TRACE(testing::Message() << kind.name << ", " << state.name << (selected ? ", selected" : "")
@@ -356,11 +443,7 @@ TEST_F(FigureReachCoverTest, EveryPixelAnObjectTouchesLiesWithinItsReach)
                     m_view->SetZoom(zoom);
                     bool known = false;
                     const QRegion outside = PixelsOutsideReach(known);
-                    // A decorated text's marks are not followed: selected, it has no reach.
-                    bool expected = !(selected && Rec(0).nKind == OBJ_TEXT);
-                    for (int i = 0; i < theApp.m_docHeader.nObjectCount; ++i)
-                        expected = expected && !HasHookCorners(Rec(i));
-                    EXPECT_EQ(known, expected);
+                    EXPECT_TRUE(known);
                     if (!known)
                         continue;
                     const QRect where = outside.boundingRect();
@@ -399,6 +482,12 @@ TEST_F(FigureReachCoverTest, SelectNudgeAndUndoStayLimited)
         {"connector kind 16", "as made"},       // a mountain
         {"decoration frame 3", "as made"},
         {"flare 13", "as made"},
+        {"tool 31", "hook corners"},            // a rectangle
+        {"tool 36", "hook corners"},            // a star
+        {"tool 52", "hook corners"},            // a cube
+        {"decorated text 5", "small"},
+        {"decorated text 11", "slanted and bent"},
+        {"decorated text 17", "margins in and out, large circles"},
     };
     const std::vector<Kind> kinds = Kinds();
     const auto client = [this] { return Client(); };
