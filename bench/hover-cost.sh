@@ -13,8 +13,8 @@
 # --seconds S  the length of each measurement (10)
 # --document FILE  a document whose canvas shows a photograph; by default the logo sample
 #           made by tools/make_sample_document next to EDITOR (build-rel/tools/)
-# --xwrites also counts the main thread's writes to the X socket while the comets circle
-#           (a run of its own under strace, whose own cost is not in the figures above)
+# --xwrites also counts the main thread's writes to the X server and their bytes while the
+#           comets circle (a stretch of its own under strace, after the figures above)
 #
 # The editor runs with settings of its own (the comets' defaults: three, the fastest pace),
 # so the user's settings neither change nor matter.
@@ -152,8 +152,9 @@ printf 'pointer resting on the photograph: %5s %% of a core, %6s wake-ups/s (loa
 
 if [ $XWRITES = 1 ]; then
   command -v strace >/dev/null || { echo "hover-cost: strace is needed for --xwrites" >&2; exit 1; }
-  timeout -s INT "$SECONDS_RUN" strace -qq -e trace=writev,write,sendmsg -p "$EDITOR_PID" -o "$WORK/writes" || true
-  # Writes to the X socket: the descriptor xdpyinfo-free guess is the one most written.
-  awk -v s="$SECONDS_RUN" '{ n++ } END { printf "main thread writes while the comets circle: %.1f/s\n", n / s }' "$WORK/writes"
+  timeout -s INT "$SECONDS_RUN" strace -qq -e trace=writev -p "$EDITOR_PID" -o "$WORK/writes" || true
+  # The main thread writes to no socket but the X server's with writev.
+  awk -v s="$SECONDS_RUN" '/^writev/ { n++; b += $NF } END {
+         printf "main thread writes to the X server while the comets circle: %.1f/s, %.0f bytes/s\n", n / s, b / s }' "$WORK/writes"
 fi
 echo "after: $(uptime)"
