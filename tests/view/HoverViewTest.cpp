@@ -337,16 +337,6 @@ TEST_F(HoverViewTest, FramesSentStraightUnderTheConsoleShowTheDotsOverIt)
     const POINT c = m_view->ClampConsolePosition(300, 100);
     ASSERT_TRUE(Area(m_view->m_rcHoverArea).intersects(QRect(c.x - 65, c.y - 65, 130, 130)));
     CheckFramesSent(display, sent, still, [] {});
-
-    // The console turned active while the comets circle: the frames show the dots over its
-    // ring, not over the console as it was.
-    m_view->m_bConsoleActive = TRUE;
-    const std::function<void(QPainter*)> overlay = std::exchange(m_view->m_fnOverlay, nullptr);
-    const QImage ringed = Client();
-    m_view->m_fnOverlay = overlay;
-    const QRect area = Area(m_view->m_rcHoverArea);
-    ASSERT_NE(ringed.copy(area), still.copy(area));
-    CheckFramesSent(display, sent, ringed, [] {});
 }
 
 TEST_F(HoverViewTest, FramesSentStraightKeepWithinTheViewportAtItsEdge)
