@@ -32,6 +32,13 @@ int HoverInterval(int nSpeedAnime)
     return 10 * std::clamp(nSpeedAnime, 0, 4) + 5;
 }
 
+int HoverFrameInterval(int nStepMs, int nRefreshMs)
+{
+    const int step = std::max(nStepMs, 1);
+    const int steps = std::max(1, (std::max(nRefreshMs, 1) + step - 1) / step);
+    return step * steps;
+}
+
 COLORREF HoverColour(int e)
 {
     return kColours[std::clamp(e, 0, HOVER_ELEMENTS - 1)];

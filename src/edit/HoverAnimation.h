@@ -20,6 +20,11 @@ using HoverOrbit = std::array<POINT, HOVER_ORBIT_POINTS>;
 
 // Milliseconds between frames for "SYS" "SpeedAnime" 0..4: 5, 15, 25, 35, 45.
 int HoverInterval(int nSpeedAnime);
+// Milliseconds between the frames the screen shows of comets that take a step every
+// nStepMs, on a screen that refreshes every nRefreshMs: the fewest whole steps that come
+// no more often than the screen refreshes, so that every frame moves the comets on by the
+// same steps and none is drawn that the screen would not show.
+int HoverFrameInterval(int nStepMs, int nRefreshMs);
 
 // The colour of comet e (its head's trail starts there and darkens).
 COLORREF HoverColour(int e);

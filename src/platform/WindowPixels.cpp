@@ -127,8 +127,17 @@ bool SendXWindowPixels(xcb_connection_t* pConnection, uint32_t window, const QIm
         if (!r.isEmpty() && (!image.rect().contains(r) || static_cast<uint32_t>(r.width()) * 4 + kHeaderBytes > maxBytes))
             return false;
     }
+    // The connection keeps requests until its buffer is full, and writes a request that
+    // does not fit together with those kept: the largest rectangles go last, so that the
+    // rectangles of a frame most often reach the server in one write, not two or more.
+    // Rectangles that overlap carry the same pixels, so their order shows nothing.
+    static std::vector<QRect> s_order; // the GUI thread's alone, kept between frames
+    s_order.assign(rects.begin(), rects.end());
+    std::stable_sort(s_order.begin(), s_order.end(), [](const QRect& a, const QRect& b) {
+        return static_cast<int64_t>(a.width()) * a.height() < static_cast<int64_t>(b.width()) * b.height();
+    });
     static std::vector<uint8_t> s_rows; // the GUI thread's alone, kept between frames
-    for (const QRect& r : rects) {
+    for (const QRect& r : s_order) {
         if (r.isEmpty())
             continue;
         const uint32_t rowBytes = static_cast<uint32_t>(r.width()) * 4;

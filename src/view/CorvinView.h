@@ -430,10 +430,10 @@ public:
     // straight or anything else could show within the frame.
     QWidget* FrameWindow(const QRegion& frame);
     // The frame's parts (client pixels) written into the top-level window's image as the
-    // back buffer's pixels with fnLayDots(image, where the client's top left lies in it,
-    // within) laying the dots over them, and sent to the display, with no painter; false,
-    // and nothing painted, where anything else draws within the parts or the pixels cannot
-    // be written so.
+    // pixels under the comets (HoverUnder) with fnLayDots(image, where the client's top
+    // left lies in it, within) laying the dots over them, and sent to the display, with no
+    // painter; false, and nothing painted, where anything else draws within the parts or
+    // the pixels cannot be written so.
     bool PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& parts,
                             const std::function<void(QImage&, QPoint, const QRect&)>& fnLayDots);
     // A tick of the animation's timer: the comets moved on by the steps due since the
@@ -919,6 +919,12 @@ private:
     // Where an overlay was drawn on the window since it last showed the buffer alone.
     QRegion m_overlaySeen;
     WindowKey WindowKeyNow() const;
+    // What the window shows under the comets' area with no comets (the buffer's pixels,
+    // the console over them), made for the window's state `m_hoverUnderKey` says: a frame
+    // sent straight lays its dots over these pixels.
+    QImage m_hoverUnder;
+    std::optional<WindowKey> m_hoverUnderKey;
+    const QImage& HoverUnder();
     // Brings the back buffer up to date for a redraw: the parts of the window to paint
     // again, or nothing when the whole window has to be painted.
     std::optional<QRegion> UpdateBufferForRedraw();

@@ -59,9 +59,10 @@ bool CCorvinView::eventFilter(QObject* pWatched, QEvent* event)
 
 bool CCorvinView::event(QEvent* event)
 {
-    // A key, a dialog or menu taking the window, or the view's context menu end the
-    // hover animation before anything else happens.
+    // A key, a dialog or menu taking the window, the view's context menu or the view
+    // hidden end the hover animation before anything else happens.
     switch (event->type()) {
+    case QEvent::Hide:
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::WindowDeactivate:

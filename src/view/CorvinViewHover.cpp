@@ -24,6 +24,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,13 @@ int ScreenRefreshMs(const QWidget* pWidget)
     const QScreen* screen = pWidget->screen();
     const qreal rate = screen ? screen->refreshRate() : 0.0;
     return rate >= 1.0 ? std::max(1, static_cast<int>(std::ceil(1000.0 / rate))) : 17;
+}
+
+// The rectangle of a RECT whose right and bottom are its last pixels, as the comets'
+// area is kept.
+QRect AreaRect(const RECT& r)
+{
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
 }
 
 // The canvas-edge tip: dark blue on white, quick to come, kept three seconds.
@@ -121,10 +130,12 @@ BOOL CCorvinView::StartHoverAnimation(int n, int x, int y)
     if (m_nTimerId != 0)
         killTimer(m_nTimerId);
     // The comets take a step every m_nHoverStepMs, but the screen shows a new picture only
-    // once per refresh: frames come at most as often as it refreshes, the comets moved on
-    // by the steps due since the last one, as the screen would have shown them.
+    // once per refresh: frames come at most as often as it refreshes, a whole number of
+    // steps apart, the comets moved on by the steps due since the last one, as the screen
+    // would have shown them.
     m_nHoverStepMs = HoverInterval(m_hoverLink.fnSpeedAnime ? m_hoverLink.fnSpeedAnime() : 0);
-    m_nTimerId = startTimer(std::max(m_nHoverStepMs, ScreenRefreshMs(viewport())), Qt::PreciseTimer);
+    m_nTimerId = startTimer(HoverFrameInterval(m_nHoverStepMs, ScreenRefreshMs(viewport())), Qt::PreciseTimer);
+    m_hoverUnderKey.reset();
     return TRUE;
 }
 
@@ -136,6 +147,8 @@ void CCorvinView::StopHoverAnimation()
     if (m_nTimerId != 0)
         killTimer(m_nTimerId);
     m_nTimerId = 0;
+    m_hoverUnder = QImage();
+    m_hoverUnderKey.reset();
 }
 
 namespace {
@@ -208,8 +221,7 @@ std::array<QRect, HOVER_ELEMENTS> CCorvinView::HoverTrailBoxes() const
     // The box of each comet's trail: the pixels its dots draw, no more (each pixel more
     // is one more to copy and to send to the display every frame).
     const QRect reach = DotImages(HoverDotRadius()).reach;
-    const RECT& a = m_rcHoverArea;
-    const QRect area = QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)).normalized();
+    const QRect area = AreaRect(m_rcHoverArea);
     std::array<QRect, HOVER_ELEMENTS> boxes{};
     for (int e = 0; e < m_nHoverElements; ++e) {
         QRect trail;
@@ -255,7 +267,7 @@ void CCorvinView::DrawHoverAnimation()
         for (int e = 0; e < elements; ++e)
             parts[e] = m_arcHoverTrail[e] | boxes[e];
     } else {
-        parts[0] = QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)).normalized();
+        parts[0] = AreaRect(area);
     }
     m_arcHoverTrail = boxes;
     m_rcSaveUnder = area;
@@ -403,15 +415,14 @@ bool CCorvinView::PaintFrameIntoWindow(const QRegion& frame)
 bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& parts,
                                      const std::function<void(QImage&, QPoint, const QRect&)>& fnLayDots)
 {
-    // Sixty times a second, setting up a painter, its clips and the frame's region cost
-    // more than the few pixels a frame has: where the frame is the buffer's pixels with
-    // the dots over them and nothing else, they are written straight.
+    // Fifty times a second, setting up a painter, its clips and the frame's region cost
+    // more than the few pixels a frame has: the frame is the pixels under the comets' area
+    // (the buffer's, the console over them; HoverUnder) with the dots over them, written
+    // straight.
     QRect bound;
     for (const QRect& part : parts)
         bound |= part;
-    // The console is drawn over the buffer: a frame it reaches goes through the painter,
-    // which is told so before anything else is worked out.
-    if (bound.isEmpty() || (m_bConsoleShown && ConsoleReach().intersects(bound)))
+    if (bound.isEmpty())
         return false;
     QWidget* pWindow = FrameWindow(QRegion(bound));
     if (pWindow == nullptr)
@@ -422,6 +433,8 @@ bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& pa
     if (visible.rectCount() != 1 || m_backBuffer.format() != QImage::Format_RGB32
         || m_backBuffer.size() != viewport()->size())
         return false;
+    const QImage& under = HoverUnder();
+    const QPoint areaAt = AreaRect(m_rcHoverArea).topLeft();
     // The comets of an object at the canvas's edge run past the viewport, as in a repaint.
     const QRect shown = bound & visible.boundingRect();
     if (shown.isEmpty())
@@ -444,7 +457,7 @@ bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& pa
         const QRect r = part & shown;
         if (r.isEmpty())
             continue;
-        CopyImagePixels(*image, r.topLeft() + offset, m_backBuffer, r);
+        CopyImagePixels(*image, r.topLeft() + offset, under, r.translated(-areaAt));
         fnLayDots(*image, offset, r.translated(offset));
         sent[count++] = r.translated(offset);
     }
@@ -454,6 +467,30 @@ bool CCorvinView::PaintFrameStraight(const std::array<QRect, HOVER_ELEMENTS>& pa
     if (!m_hoverLink.fnSendPixels(pWindow, *image, {sent.data(), count}))
         store->flush(inWindow, pWindow->windowHandle());
     return true;
+}
+
+const QImage& CCorvinView::HoverUnder()
+{
+    // Made at the animation's first frame sent straight and again only when the buffer or
+    // the console changed: the console is drawn once, not under every frame it reaches.
+    UpdateBackBuffer();
+    const WindowKey key = WindowKeyNow();
+    const QRect area = AreaRect(m_rcHoverArea);
+    if (m_hoverUnderKey == key && m_hoverUnder.size() == area.size())
+        return m_hoverUnder;
+    m_hoverUnder = QImage(area.size(), QImage::Format_RGB32);
+    m_hoverUnder.fill(Qt::white);
+    {
+        QPainter painter(&m_hoverUnder);
+        painter.translate(-area.topLeft());
+        const std::function<void(QPainter*)> overlay = std::exchange(m_fnOverlay, nullptr);
+        const BOOL erase = m_bEraseBkgnd;
+        OnDraw(&painter, QRegion(area));
+        m_fnOverlay = overlay;
+        m_bEraseBkgnd = erase;
+    }
+    m_hoverUnderKey = key;
+    return m_hoverUnder;
 }
 
 void CCorvinView::StepHoverComets(int nSteps)
@@ -467,6 +504,13 @@ void CCorvinView::StepHoverComets(int nSteps)
 
 void CCorvinView::TickHoverAnimation()
 {
+    // A window the screen does not show (minimised, unmapped) gets no frames: the comets
+    // stop as when the pointer leaves, and the pointer resting again starts them.
+    const QWindow* pWindow = window()->windowHandle();
+    if (!viewport()->isVisible() || pWindow == nullptr || !pWindow->isExposed()) {
+        StopHoverAnimation();
+        return;
+    }
     // The frame shows the comets at the last step due; a whole loop brings them back to
     // where they were.
     const int64_t due = m_hoverClock.elapsed() / std::max(m_nHoverStepMs, 1);

@@ -29,6 +29,17 @@ TEST_F(HoverAnimationTest, IntervalIsTenTimesTheSpeedPlusFive)
         EXPECT_EQ(HoverInterval(speed), ms) << speed;
 }
 
+// Frames come a whole number of steps apart, never more often than the screen refreshes:
+// the fastest comets on a 60 Hz screen move four steps a frame, 50 frames a second.
+TEST_F(HoverAnimationTest, FramesAreTheFewestWholeStepsNoShorterThanARefresh)
+{
+    struct Case {
+        int step, refresh, frame;
+    } const cases[] = {{5, 17, 20}, {5, 15, 15}, {15, 17, 30}, {25, 17, 25}, {45, 17, 45}, {5, 7, 10}, {0, 17, 17}};
+    for (const Case& c : cases)
+        EXPECT_EQ(HoverFrameInterval(c.step, c.refresh), c.frame) << c.step << " " << c.refresh;
+}
+
 TEST_F(HoverAnimationTest, StartAnglesAdvanceBy120TimesTheElementWithinOneTurn)
 {
     const std::array<int, HOVER_ELEMENTS> a = HoverStartAngles(100, 5);

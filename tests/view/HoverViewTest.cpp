@@ -398,6 +398,7 @@ TEST_F(HoverViewTest, PressKeyCommandAndLeavingStopTheComets)
              v->UpdateScrollSizes();
              v->horizontalScrollBar()->setValue(30);
          }},
+        {"window hidden", [](CCorvinView* v) { v->window()->hide(); }},
     };
     for (const Case& c : cases) {
         MoveTo(QPoint(300, 200));
