@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -14,6 +15,18 @@
 #include <vector>
 
 namespace fixtures {
+
+// A JPEG of the image as the toolkit writes it, sequential or progressive; empty when it
+// could not be written.
+inline QByteArray Jpeg(const QImage& image, bool progressive)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? bytes : QByteArray();
+}
 
 // A grey JPEG of 6000 x 6000, 36 MB as it is: the toolkit's JPEG reader asks for a 32-bit
 // image, past its allocation limit, and decodes nothing.

@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 
 #include "../graphics/HostilePictures.h"
+#include "../graphics/PictureFixtures.h"
 #include "platform/PictureBudget.h"
 #include "TestSupport.h"
 
@@ -193,12 +194,8 @@ TEST(PictureDecoder, AProgressiveJpegClaimsTheCoefficientsLibjpegHolds)
     image.fill(QColor(200, 30, 60));
     for (const bool progressive : {false, true}) {
         SCOPED_TRACE(progressive ? "progressive" : "sequential");
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(progressive);
-        ASSERT_TRUE(writer.write(image));
+        const QByteArray jpeg = fixtures::Jpeg(image, progressive);
+        ASSERT_FALSE(jpeg.isEmpty());
         // The writer samples the colour at half the resolution each way: the luminance's
         // blocks, 38 x 25 rounded up to 38 x 26, and 19 x 13 of each colour component.
         const qint64 coefficients = 128 * (38 * 26 + 2 * 19 * 13);

@@ -50,12 +50,8 @@ QByteArray Png(const PngCase& c)
 
 QByteArray Jpeg(const QImage& image, bool progressive)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(image));
+    QByteArray bytes = fixtures::Jpeg(image, progressive);
+    EXPECT_FALSE(bytes.isEmpty());
     return bytes;
 }
 
