@@ -63,9 +63,7 @@ protected:
     bool LoadResource(const QString& line)
     {
         QProcess xrdb;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        xrdb.setProcessEnvironment(env);
+        xrdb.setProcessEnvironment(DisplayEnvironment(m_display));
         xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-merge")});
         if (!xrdb.waitForStarted(kWaitMs))
             return false;

@@ -55,9 +55,7 @@ protected:
     QString Xdotool(const QStringList& args)
     {
         QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        tool.setProcessEnvironment(env);
+        tool.setProcessEnvironment(DisplayEnvironment(m_display));
         tool.start(QStringLiteral("xdotool"), args);
         tool.waitForFinished(kWaitMs);
         return QString::fromLocal8Bit(tool.readAllStandardOutput());
@@ -221,8 +219,7 @@ TEST_F(WindowRedrawTest, APictureFromAnotherProgramPastedRepaintsOnlyWhatChanged
     if (HasFatalFailure())
         return;
     QProcess offer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = DisplayEnvironment(m_display);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     offer.setProcessEnvironment(env);
     offer.start(QStringLiteral(CLIPBOARD_PICTURE), {picture});

@@ -30,14 +30,20 @@ QString StartXServer(QProcess& server, bool bKeepState)
     return ok ? QStringLiteral(":%1").arg(n) : QString();
 }
 
+QProcessEnvironment DisplayEnvironment(const QString& display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    return env;
+}
+
 QProcessEnvironment EditorEnvironment(const QString& home, const QString& display)
 {
     const QDir dir(home);
     QDir().mkpath(dir.filePath(QStringLiteral("config")));
     QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = DisplayEnvironment(display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("TESSALINE_CONFIG_DIR"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
@@ -55,9 +61,7 @@ QRect ColourOnScreen(const QString& display, QRgb colour, int tolerance)
     QTemporaryDir dir;
     const QString shot = dir.filePath(QStringLiteral("shot.png"));
     QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    tool.setProcessEnvironment(env);
+    tool.setProcessEnvironment(DisplayEnvironment(display));
     tool.start(QStringLiteral("import"), {"-window", "root", shot});
     tool.waitForFinished(kStartMs);
     const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);

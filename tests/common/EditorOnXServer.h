@@ -19,6 +19,10 @@ QString StartXServer(QProcess& server, bool bKeepState = false);
 // settings in home/config, work files in home/tmp.
 QProcessEnvironment EditorEnvironment(const QString& home, const QString& display);
 
+// This process's environment with DISPLAY naming the given server, for the tools a test
+// runs on it (xdotool, xrdb, import).
+QProcessEnvironment DisplayEnvironment(const QString& display);
+
 // The bounds of the pixels on the display's screen within `tolerance` of one colour in each
 // channel, from a screenshot.
 QRect ColourOnScreen(const QString& display, QRgb colour, int tolerance = 0);
