@@ -446,14 +446,19 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    // The ribbon's pictures, a few buttons a slice. The canvas's paints out of sight and
-    // the property pages laid out and drawn aside take up to tens of milliseconds each, not
-    // to be cut that fine (a paint works its objects out together before it draws any, a page
-    // is laid out and drawn whole): they are left to the first action that needs them.
+    // The ribbon's pictures, a few buttons a slice; then the canvas painted out of sight
+    // where the first zoom notch in and out and the first wheel notch down and up would show
+    // it, a few objects a slice. A property page is laid out and drawn whole, longer than a
+    // slice may take: it is left to the first selection.
     std::vector<CWorkAhead::Step> steps;
     if (m_pRibbon)
         steps.emplace_back([this, next = 0]() mutable {
             return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);
+        });
+    using Place = CCorvinView::AheadPlace;
+    for (const Place place : {Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp})
+        steps.emplace_back([this, place, ahead = std::make_shared<std::unique_ptr<CObjectsPaintedAhead>>()] {
+            return !m_bDestroyed && theApp.m_pView && theApp.m_pView->PaintAheadSlice(place, *ahead);
         });
     m_pWorkAhead->Start(std::move(steps));
 }

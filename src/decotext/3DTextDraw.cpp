@@ -48,22 +48,63 @@ void DrawSelectionFrame(QPainter* pDC, const POINT box[4], int nSelEdge)
 }
 
 // The picture mirrored, then stretched over the W x H box pixel for pixel (the white key
-// stays exact); kept while the picture and the box stay.
+// stays exact).
+QImage MakeStretch(const QImage& picture, int W, int H, bool flipH, bool flipV)
+{
+    const QImage mirrored = picture.convertToFormat(QImage::Format_RGB32).mirrored(flipH, flipV);
+    QImage image(W, H, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(0, 0, W, H), mirrored);
+    return image;
+}
+
+uint32_t StretchVariant(bool flipH, bool flipV)
+{
+    return StretchedPictures::kSharp | (flipH ? StretchedPictures::kMirroredH : 0) | (flipV ? StretchedPictures::kMirroredV : 0);
+}
+
+// MakeStretch's picture, kept while the picture and the box stay.
 QImage StretchedPicture(const QImage& picture, int W, int H, bool flipH, bool flipV)
 {
-    const uint32_t variant = StretchedPictures::kSharp | (flipH ? StretchedPictures::kMirroredH : 0)
-                             | (flipV ? StretchedPictures::kMirroredV : 0);
-    return Stretched().Stretched(picture, QSize(W, H), QImage::Format_RGB32, variant, [&] {
-        const QImage mirrored = picture.convertToFormat(QImage::Format_RGB32).mirrored(flipH, flipV);
-        QImage image(W, H, QImage::Format_RGB32);
-        if (image.isNull())
-            return image;
-        QPainter p(&image);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(0, 0, W, H), mirrored);
-        return image;
-    });
+    return Stretched().Stretched(picture, QSize(W, H), QImage::Format_RGB32, StretchVariant(flipH, flipV),
+                                 [&] { return MakeStretch(picture, W, H, flipH, flipV); });
+}
+
+// The zoomed box of decorated text i: its left, top, width and height; FALSE when it is
+// too small or too large to hold as a bitmap (it is not drawn).
+bool ZoomedDecoBox(const ObjectRecord& o, int64_t& left, int64_t& top, int& W, int& H)
+{
+    const double zoom = Doc().m_docHeader.fZoom;
+    const int64_t left64 = int64_t{o.xCenter} - o.nHalfWidth;
+    const int64_t top64 = int64_t{o.yCenter} - o.nHalfHeight;
+    left = TruncToInt(static_cast<double>(left64) * zoom);
+    top = TruncToInt(static_cast<double>(top64) * zoom);
+    W = TruncToInt(2.0 * o.nHalfWidth * zoom);
+    H = TruncToInt(2.0 * o.nHalfHeight * zoom);
+    return !(W < 2 || H < 2 || W > MAX_DECO_SIDE || H > MAX_DECO_SIDE || int64_t{W} * H > MAX_DECO_PIXELS);
+}
+
+// For a paint made ahead of the user's: the stretch drawing decorated text i would make,
+// begun on a worker thread; none when there is none to make.
+std::unique_ptr<StretchedPictures::Ahead> StretchDecoTextAhead(QPainter*, int nIndex)
+{
+    const ObjectRecord& o = Doc().m_pObjects[nIndex];
+    const Picture* picture = Doc().GetPicture(o.pPicture);
+    int64_t left = 0, top = 0;
+    int W = 0, H = 0;
+    if (!picture || picture->Image().isNull() || !ZoomedDecoBox(o, left, top, W, H))
+        return nullptr;
+    const bool flipH = o.bFlipH != 0;
+    const bool flipV = o.bFlipV != 0;
+    const uint32_t variant = StretchVariant(flipH, flipV);
+    if (Stretched().Has(picture->Image(), QSize(W, H), QImage::Format_RGB32, variant))
+        return nullptr;
+    return std::make_unique<StretchedPictures::Ahead>(
+        picture->Image(), variant, [W, H, flipH, flipV](const QImage& from) { return MakeStretch(from, W, H, flipH, flipV); });
 }
 
 } // namespace
@@ -73,12 +114,15 @@ C3DText::C3DText()
     InstallDecoTextDrawer([](QPainter* pDC, int nIndex, BOOL bOutput) {
         return C3DText::Get().Draw3DText(pDC, nIndex, bOutput);
     });
+    InstallDecoTextStretcher(StretchDecoTextAhead);
 }
 
 C3DText::~C3DText()
 {
-    if (&C3DText::Get() == this)
+    if (&C3DText::Get() == this) {
         InstallDecoTextDrawer(nullptr);
+        InstallDecoTextStretcher(nullptr);
+    }
 }
 
 BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
@@ -90,14 +134,9 @@ BOOL C3DText::Draw3DText(QPainter* pDC, int nObject, BOOL bOutput)
         return FALSE;
 
     // The box zoomed; a box too large to hold as a bitmap is not drawn.
-    const double zoom = Doc().m_docHeader.fZoom;
-    const int64_t left64 = int64_t{o.xCenter} - o.nHalfWidth;
-    const int64_t top64 = int64_t{o.yCenter} - o.nHalfHeight;
-    const int64_t left = TruncToInt(static_cast<double>(left64) * zoom);
-    const int64_t top = TruncToInt(static_cast<double>(top64) * zoom);
-    const int W = TruncToInt(2.0 * o.nHalfWidth * zoom);
-    const int H = TruncToInt(2.0 * o.nHalfHeight * zoom);
-    if (W < 2 || H < 2 || W > MAX_DECO_SIDE || H > MAX_DECO_SIDE || int64_t{W} * H > MAX_DECO_PIXELS)
+    int64_t left = 0, top = 0;
+    int W = 0, H = 0;
+    if (!ZoomedDecoBox(o, left, top, W, H))
         return FALSE;
     const int cx = Placed((left + left + W) / 2);
     const int cy = Placed((top + top + H) / 2);

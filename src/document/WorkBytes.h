@@ -46,4 +46,13 @@ inline void Restore(ObjectWork& to, const unsigned char* kept)
     std::memcpy(pt + kLettersTo, kept + kLettersFrom, sizeof(ObjectWork) - kLettersTo);
 }
 
+// Copies a record's kept bytes onto another, leaving the other's letters as they are.
+inline void CopyKept(ObjectWork& to, const ObjectWork& from)
+{
+    auto* pt = reinterpret_cast<unsigned char*>(&to);
+    const unsigned char* pf = BytesOf(from);
+    std::memcpy(pt, pf, kLettersFrom);
+    std::memcpy(pt + kLettersTo, pf + kLettersTo, sizeof(ObjectWork) - kLettersTo);
+}
+
 } // namespace workbytes

@@ -67,6 +67,13 @@ int& TakenPerPaint()
     return taken;
 }
 
+// A paint out of sight is taking every fill it draws (KeptFillsTakenAtOnce).
+bool& TakenAtOnce()
+{
+    static bool atOnce = false;
+    return atOnce;
+}
+
 // A fill seen again was left untaken by the paint begun.
 bool& LeftUntaken()
 {
@@ -350,8 +357,10 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
     KeptFill& fill = FillOf(key);
     // A fill drawn once may never be seen again (a drag, a zoom): it is kept from the
     // second time on.
-    if (!fill.made && ++fill.uses >= 2) {
-        if (TakesLeft() > 0) {
+    if (!fill.made && (++fill.uses >= 2 || TakenAtOnce())) {
+        if (TakenAtOnce()) {
+            Take(fill, bound, fnDraw);
+        } else if (TakesLeft() > 0) {
             --TakesLeft();
             Take(fill, bound, fnDraw);
         } else {
@@ -392,6 +401,16 @@ void StartKeptFillsPaint()
 {
     TakesLeft() = TakenPerPaint();
     LeftUntaken() = false;
+}
+
+KeptFillsTakenAtOnce::KeptFillsTakenAtOnce() : m_bBefore(TakenAtOnce())
+{
+    TakenAtOnce() = true;
+}
+
+KeptFillsTakenAtOnce::~KeptFillsTakenAtOnce()
+{
+    TakenAtOnce() = m_bBefore;
 }
 
 void SetKeptFillsTakenPerPaint(int n)

@@ -59,6 +59,20 @@ QRect PointsBound(const POINT* apt, int n, int margin);
 // DrawKeptFill); the rest are taken by the paints after it.
 void StartKeptFillsPaint();
 
+// While one lives, a fill is kept from the first time it is drawn, however many the paint
+// has taken: a paint out of sight, made ahead of the user's own, takes the rows the user's
+// paint would otherwise wait for.
+class KeptFillsTakenAtOnce {
+public:
+    KeptFillsTakenAtOnce();
+    ~KeptFillsTakenAtOnce();
+    KeptFillsTakenAtOnce(const KeptFillsTakenAtOnce&) = delete;
+    KeptFillsTakenAtOnce& operator=(const KeptFillsTakenAtOnce&) = delete;
+
+private:
+    bool m_bBefore;
+};
+
 // The paints begun from now on may take the rows of n fills each (0: the few hundred of
 // an ordinary paint); a paint out of sight that prepares the first redraws takes more.
 void SetKeptFillsTakenPerPaint(int n);

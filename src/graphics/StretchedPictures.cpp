@@ -1,5 +1,9 @@
 #include "graphics/StretchedPictures.h"
 
+#include <QThreadPool>
+
+#include <atomic>
+
 #include <algorithm>
 #include <cstring>
 
@@ -72,6 +76,49 @@ QImage StretchedPictures::Stretched(const QImage& picture, QSize size, QImage::F
         return {};
     Keep(key, made);
     return made;
+}
+
+void StretchedPictures::Forget()
+{
+    m_kept.clear();
+    m_bytes = 0;
+}
+
+bool StretchedPictures::Has(const QImage& picture, QSize size, QImage::Format format, uint32_t variant)
+{
+    return Find(Key{picture.cacheKey(), size, format, variant}) != nullptr;
+}
+
+struct StretchedPictures::Ahead::Shared {
+    std::atomic<bool> done{false};
+    QImage made;
+};
+
+StretchedPictures::Ahead::Ahead(const QImage& picture, uint32_t variant, std::function<QImage(const QImage&)> fnMake)
+    : m_shared(std::make_shared<Shared>()),
+      m_picture(picture),
+      m_variant(variant)
+{
+    // The worker holds its own reference to the pixels: a later change of the picture
+    // on this thread copies them first.
+    QThreadPool::globalInstance()->start([shared = m_shared, picture, fnMake = std::move(fnMake)] {
+        shared->made = fnMake(picture);
+        shared->done.store(true, std::memory_order_release);
+    });
+}
+
+bool StretchedPictures::Ahead::Done()
+{
+    if (!m_shared->done.load(std::memory_order_acquire))
+        return false;
+    if (!m_bKept) {
+        m_bKept = true;
+        QImage& made = m_shared->made;
+        const Key key{m_picture.cacheKey(), made.size(), made.format(), m_variant};
+        if (!made.isNull() && !::Stretched().Find(key))
+            ::Stretched().Keep(key, std::move(made));
+    }
+    return true;
 }
 
 StretchedPictures& Stretched()

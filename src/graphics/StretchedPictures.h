@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class StretchedPictures {
@@ -30,6 +31,29 @@ public:
     // makes, kept from then on. A null image when fnStretch makes none.
     QImage Stretched(const QImage& picture, QSize size, QImage::Format format, uint32_t variant,
                      const std::function<QImage()>& fnStretch);
+
+    // Lets every kept stretch go (tests compare a stretch made afresh with one kept).
+    void Forget();
+
+    // TRUE when the stretch of the picture to `size` in `format` is kept.
+    bool Has(const QImage& picture, QSize size, QImage::Format format, uint32_t variant);
+
+    // A stretch made on a worker thread, for a paint made ahead of the user's: fnMake gets
+    // the picture (its own reference to the pixels) and makes what the drawing would make
+    // of it. Kept in the store once made.
+    class Ahead {
+    public:
+        Ahead(const QImage& picture, uint32_t variant, std::function<QImage(const QImage&)> fnMake);
+        // TRUE once the stretch is made (and kept, when there is one to keep).
+        bool Done();
+
+    private:
+        struct Shared;
+        std::shared_ptr<Shared> m_shared;
+        QImage m_picture;
+        uint32_t m_variant;
+        bool m_bKept = false;
+    };
 
 private:
     struct Key {

@@ -16,6 +16,7 @@
 #include "shapes/FigureReach.h"
 #include "shapes/ObjectText.h"
 #include "shapes/ShapeObjects.h"
+#include "graphics/StretchedPictures.h"
 
 #include <QLine>
 #include <QPaintDevice>
@@ -23,6 +24,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <array>
 #include <optional>
@@ -157,6 +159,24 @@ int PlusCount()
     return std::clamp(Doc().m_docHeader.nPlusObjectCount, 0, MAX_PLUS_OBJECTS);
 }
 
+// Keeps the computation as the latest, letting the oldest go.
+void KeepComputation(Computation c)
+{
+    std::vector<Computation>& kept = Computations();
+    if (kept.size() >= kComputationsKept)
+        kept.erase(kept.begin());
+    kept.push_back(std::move(c));
+}
+
+// The work records' kept bytes, one after another.
+std::vector<unsigned char> KeptBytesOf(const ObjectWork* works, int count)
+{
+    std::vector<unsigned char> bytes(static_cast<size_t>(count) * workbytes::kKept);
+    for (int i = 0; i < count; ++i)
+        workbytes::Keep(bytes.data() + static_cast<size_t>(i) * workbytes::kKept, works[i]);
+    return bytes;
+}
+
 // TRUE when the computation started from the document as it stands now.
 bool StartsFromNow(const Computation& c, int count)
 {
@@ -200,18 +220,11 @@ void ComputeEveryObject(QPainter* pDC, int count)
     c.plus.resize(static_cast<size_t>(PlusCount()));
     if (!c.plus.empty())
         std::memcpy(c.plus.data(), Doc().m_pPlusObjects, sizeof(PlusObject) * c.plus.size());
-    const size_t bytes = static_cast<size_t>(count) * workbytes::kKept;
-    c.before.resize(bytes);
-    for (int i = 0; i < count; ++i)
-        workbytes::Keep(c.before.data() + static_cast<size_t>(i) * workbytes::kKept, works[i]);
+    c.before = KeptBytesOf(works, count);
     ComputeEachObject(pDC, count, {});
     c.randomAfter = CrtState();
-    c.after.resize(bytes);
-    for (int i = 0; i < count; ++i)
-        workbytes::Keep(c.after.data() + static_cast<size_t>(i) * workbytes::kKept, works[i]);
-    if (kept.size() >= kComputationsKept)
-        kept.erase(kept.begin());
-    kept.push_back(std::move(c));
+    c.after = KeptBytesOf(works, count);
+    KeepComputation(std::move(c));
 }
 
 // Computes every outline and path as ComputeEachObject does; when no node is left as it
@@ -383,6 +396,7 @@ void DrawGridOverObjects(QPainter* pDC, const RenderOptions& options)
 
 namespace {
 DecoTextDrawer s_decoTextDrawer = nullptr;
+DecoTextStretcher s_decoTextStretcher = nullptr;
 // The area of the paint's image a figure has to reach to show; none when the paint goes
 // elsewhere (a printer, a preview), where every figure is drawn.
 std::optional<QRect> ImageArea(QPainter* pDC)
@@ -419,21 +433,75 @@ void InstallDecoTextDrawer(DecoTextDrawer drawer)
     s_decoTextDrawer = drawer;
 }
 
-void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)
+void InstallDecoTextStretcher(DecoTextStretcher stretcher)
 {
-    const int count = Doc().ObjectCount();
-    if (count == 0)
-        return;
-    CShapeObjects& shapes = Shapes();
-    const ObjectRecord* objects = Doc().m_pObjects;
-    ObjectWork* works = Doc().m_pObjectWork;
+    s_decoTextStretcher = stretcher;
+}
 
+namespace {
+
+// Draws object i with its text as a paint of every object does (the paint's state handed to
+// the node object already); FALSE when no font could be had for its text: the objects after
+// it are not drawn.
+bool DrawObjectOf(QPainter* pDC, int i, const RenderOptions& options, const NodeViewState& paint,
+                  const std::optional<QRect>& area, CCanvasHost* marks)
+{
+    CShapeObjects& shapes = Shapes();
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    ObjectWork& w = Doc().m_pObjectWork[i];
+    const bool kept = area && options.fnFigureKept && options.fnFigureKept(i, *area);
+    const bool figure = !kept && ((o.nKind != OBJ_NODE && o.nKind != OBJ_ARC) || FigureShows(i, area, options, paint));
+    if (!figure) {
+        SkipFigureDraws(i);
+        if (o.nKind == OBJ_NODE)
+            NameVisualCorners(o, w);
+    } else if (o.nKind == OBJ_NODE) {
+        if (shapes.m_nodeSub.DrawNode(pDC, i, options.bOutput) && marks)
+            marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterFigure);
+        NameVisualCorners(o, w);
+    } else if (o.nKind == OBJ_ARC) {
+        shapes.m_arcSub.DrawArc(pDC, i, options.bOutput);
+    } else if (o.nKind == OBJ_TEXT && s_decoTextDrawer) {
+        s_decoTextDrawer(pDC, i, options.bOutput);
+    }
+
+    if (o.nKind == OBJ_NODE || o.nKind == OBJ_ARC) {
+        const bool hasText = o.szText[0] != '\0';
+        if (hasText && w.nTextLines == 0 && !MeasureObjectText(pDC, i))
+            return false;
+        if (hasText && !(area && options.fnTextKept && options.fnTextKept(i, *area))) {
+            DrawTextRects(pDC, i, paint.nEditIndex);
+            if (marks)
+                marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterText);
+        }
+        if (o.bTextSeparate && o.bTextLink)
+            DrawTextLink(pDC, i);
+    }
+    if (marks)
+        marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterObject);
+    return true;
+}
+
+// The paint's state as the node object draws with it.
+NodeViewState PaintStateOf(const RenderOptions& options, const TextureCache& textures)
+{
     // An output draws every text: no text is edited in place there.
     NodeViewState paint = options.paint;
     paint.pTextures = &textures;
     if (options.bOutput)
         paint.nEditIndex = -1;
-    const PaintStateScope scope(shapes.m_nodeSub, paint);
+    return paint;
+}
+
+} // namespace
+
+void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const TextureCache& textures)
+{
+    const int count = Doc().ObjectCount();
+    if (count == 0)
+        return;
+    const NodeViewState paint = PaintStateOf(options, textures);
+    const PaintStateScope scope(Shapes().m_nodeSub, paint);
     // The screen's marks come from the view, over each object as it is drawn.
     CCanvasHost* marks = options.bOutput ? nullptr : &Host();
 
@@ -445,38 +513,8 @@ void DrawDocumentObjects(QPainter* pDC, const RenderOptions& options, const Text
     // it went).
     const std::optional<QRect> area = ImageArea(pDC);
     for (int i = 0; i < count; ++i) {
-        const ObjectRecord& o = objects[i];
-        ObjectWork& w = works[i];
-        const bool kept = area && options.fnFigureKept && options.fnFigureKept(i, *area);
-        const bool figure = !kept && ((o.nKind != OBJ_NODE && o.nKind != OBJ_ARC) || FigureShows(i, area, options, paint));
-        if (!figure) {
-            SkipFigureDraws(i);
-            if (o.nKind == OBJ_NODE)
-                NameVisualCorners(o, w);
-        } else if (o.nKind == OBJ_NODE) {
-            if (shapes.m_nodeSub.DrawNode(pDC, i, options.bOutput) && marks)
-                marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterFigure);
-            NameVisualCorners(o, w);
-        } else if (o.nKind == OBJ_ARC) {
-            shapes.m_arcSub.DrawArc(pDC, i, options.bOutput);
-        } else if (o.nKind == OBJ_TEXT && s_decoTextDrawer) {
-            s_decoTextDrawer(pDC, i, options.bOutput);
-        }
-
-        if (o.nKind == OBJ_NODE || o.nKind == OBJ_ARC) {
-            const bool hasText = o.szText[0] != '\0';
-            if (hasText && w.nTextLines == 0 && !MeasureObjectText(pDC, i))
-                return; // no font: the objects after this one are not drawn
-            if (hasText && !(area && options.fnTextKept && options.fnTextKept(i, *area))) {
-                DrawTextRects(pDC, i, paint.nEditIndex);
-                if (marks)
-                    marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterText);
-            }
-            if (o.bTextSeparate && o.bTextLink)
-                DrawTextLink(pDC, i);
-        }
-        if (marks)
-            marks->DrawObjectMarks(pDC, i, CanvasMarkStage::AfterObject);
+        if (!DrawObjectOf(pDC, i, options, paint, area, marks))
+            return;
     }
 }
 
@@ -495,4 +533,277 @@ void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCa
     DrawDocumentBackdrop(pDC, options, textures);
     DrawDocumentObjects(pDC, options, textures);
     DrawGridOverObjects(pDC, options);
+}
+
+// ---- Paints made ahead ---------------------------------------------------------------------
+
+namespace {
+
+// The work records a paint ahead works on: megabytes, which fresh memory would have to
+// fault in page by page for each paint. Paints ahead come one after another: the one
+// table serves each in turn, and a paint that finds it taken has one of its own.
+struct FreeTable {
+    void operator()(ObjectWork* p) const { std::free(p); }
+};
+using WorkTable = std::unique_ptr<ObjectWork[], FreeTable>;
+
+// A table of zeros, whose pages the system maps as they are first written (the records
+// are plain bytes).
+WorkTable NewWorkTable()
+{
+    return WorkTable(static_cast<ObjectWork*>(std::calloc(OBJECT_SLOTS, sizeof(ObjectWork))));
+}
+
+struct AheadTable {
+    WorkTable works = NewWorkTable();
+    bool taken = false;
+};
+
+AheadTable& SharedAheadTable()
+{
+    static AheadTable table;
+    return table;
+}
+
+} // namespace
+
+struct CObjectsPaintedAhead::State {
+    // What the paint is made of, in this order.
+    enum class Phase { CopyRecords, ComputeNodes, ComputeArcs, KeepComputation, Draw, Done };
+    float zoom = 1.0f;
+    // The document as it stood when the paint began (its header as the outlines read it),
+    // its records as far as copied.
+    DocHeader header{};
+    int count = 0;
+    std::vector<ObjectRecord> records;
+    std::vector<PlusObject> plus;
+    // The paint's own work records and random sequence.
+    WorkTable ownWorks;
+    ObjectWork* works = nullptr;
+    uint32_t random = 0;
+    // The computation of the outlines at another zoom, kept once made.
+    std::optional<Computation> computation;
+    Phase phase = Phase::CopyRecords;
+    int next = 0;
+    // Picture nodes whose stretch is made on a worker thread meanwhile: drawn once it is
+    // made, the stretch being the one piece of a paint too long for a slice.
+    std::vector<std::pair<int, std::unique_ptr<StretchedPictures::Ahead>>> stretching;
+
+    ~State()
+    {
+        if (works && !ownWorks)
+            SharedAheadTable().taken = false;
+    }
+
+    bool DocumentStands() const
+    {
+        const DocHeader now = HeaderComputedFrom();
+        return Doc().ObjectCount() == count && std::memcmp(&now, &header, sizeof now) == 0
+               && (records.empty() || std::memcmp(records.data(), Doc().m_pObjects, sizeof(ObjectRecord) * records.size()) == 0)
+               && PlusCount() == static_cast<int>(plus.size())
+               && (plus.empty() || std::memcmp(plus.data(), Doc().m_pPlusObjects, sizeof(PlusObject) * plus.size()) == 0);
+    }
+
+    // Copies the document's work records and records while fnGoOn lets it; a paint at
+    // another zoom takes what its computation starts from on the way, as the zoom's own
+    // paint would start.
+    void CopyRecords(const std::function<bool()>& fnGoOn);
+    void Compute(QPainter* pDC, const std::function<bool()>& fnGoOn);
+    void KeepComputed(const std::function<bool()>& fnGoOn);
+    void Draw(QPainter* pDC, const RenderOptions& options, const TextureCache& textures, const std::function<bool()>& fnGoOn);
+};
+
+CObjectsPaintedAhead::CObjectsPaintedAhead(float fZoom) : m(std::make_unique<State>())
+{
+    m->zoom = fZoom;
+    m->header = HeaderComputedFrom();
+    m->count = Doc().ObjectCount();
+    m->records.reserve(static_cast<size_t>(m->count));
+    m->plus.assign(Doc().m_pPlusObjects, Doc().m_pPlusObjects + PlusCount());
+    m->random = CrtState();
+    AheadTable& shared = SharedAheadTable();
+    if (shared.taken || !shared.works) {
+        m->ownWorks = NewWorkTable();
+        m->works = m->ownWorks.get();
+    } else {
+        shared.taken = true;
+        m->works = shared.works.get();
+    }
+    if (fZoom != Doc().m_docHeader.fZoom) {
+        Computation c;
+        c.header = m->header;
+        c.header.fZoom = fZoom;
+        c.randomBefore = m->random;
+        c.plus = m->plus;
+        c.before.reserve(static_cast<size_t>(m->count) * workbytes::kKept);
+        m->computation = std::move(c);
+    }
+}
+
+CObjectsPaintedAhead::~CObjectsPaintedAhead() = default;
+
+float CObjectsPaintedAhead::Zoom() const
+{
+    return m->zoom;
+}
+
+void CObjectsPaintedAhead::State::CopyRecords(const std::function<bool()>& fnGoOn)
+{
+    // A few records a time: a record is some kilobytes, the table some megabytes. The
+    // letters of a decorated text are left out: neither the outlines nor the drawing read
+    // them (see WorkBytes.h).
+    constexpr int kRecordsAtOnce = 32;
+    const ObjectWork* own = Doc().m_pObjectWork;
+    while (next < count) {
+        const int end = std::min(count, next + kRecordsAtOnce);
+        for (int i = next; i < end; ++i)
+            workbytes::CopyKept(works[i], own[i]);
+        records.insert(records.end(), Doc().m_pObjects + next, Doc().m_pObjects + end);
+        if (computation) {
+            // As the zoom's own paint: the texts are measured afresh at the zoom's font sizes.
+            for (int i = next; i < end; ++i) {
+                works[i].nTextLines = 0;
+                const size_t at = computation->before.size();
+                computation->before.resize(at + workbytes::kKept);
+                workbytes::Keep(computation->before.data() + at, works[i]);
+            }
+        }
+        next = end;
+        if (next < count && !fnGoOn())
+            return;
+    }
+    next = 0;
+    if (!computation) {
+        phase = Phase::Draw;
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        works[i].ptHandle[0] = {-1, -1};
+    phase = Phase::ComputeNodes;
+}
+
+void CObjectsPaintedAhead::State::Compute(QPainter* pDC, const std::function<bool()>& fnGoOn)
+{
+    CShapeObjects& shapes = Shapes();
+    const CArcSub::IndexScope index;
+    // Outlines first: arc ends attached to a node read its outline points.
+    while (next < count) {
+        const int i = next++;
+        if (phase == Phase::ComputeNodes && records[static_cast<size_t>(i)].nKind == OBJ_NODE)
+            shapes.m_nodeSub.MakeNodePoints(i);
+        else if (phase == Phase::ComputeArcs && records[static_cast<size_t>(i)].nKind == OBJ_ARC)
+            shapes.m_arcSub.CalcArcPoints(pDC, i);
+        else
+            continue;
+        if (next < count && !fnGoOn())
+            return;
+    }
+    next = 0;
+    if (phase == Phase::ComputeNodes) {
+        phase = Phase::ComputeArcs;
+        return;
+    }
+    computation->randomAfter = CrtState();
+    computation->after.reserve(static_cast<size_t>(count) * workbytes::kKept);
+    computation->records.reserve(static_cast<size_t>(count));
+    phase = Phase::KeepComputation;
+}
+
+void CObjectsPaintedAhead::State::KeepComputed(const std::function<bool()>& fnGoOn)
+{
+    constexpr int kRecordsAtOnce = 64;
+    while (next < count) {
+        const int end = std::min(count, next + kRecordsAtOnce);
+        computation->records.insert(computation->records.end(), records.begin() + next, records.begin() + end);
+        for (int i = next; i < end; ++i) {
+            const size_t at = computation->after.size();
+            computation->after.resize(at + workbytes::kKept);
+            workbytes::Keep(computation->after.data() + at, works[i]);
+        }
+        next = end;
+        if (next < count && !fnGoOn())
+            return;
+    }
+    next = 0;
+    KeepComputation(std::move(*computation));
+    computation.reset();
+    phase = Phase::Draw;
+}
+
+void CObjectsPaintedAhead::State::Draw(QPainter* pDC, const RenderOptions& options, const TextureCache& textures,
+                                       const std::function<bool()>& fnGoOn)
+{
+    const NodeViewState paint = PaintStateOf(options, textures);
+    const PaintStateScope scope(Shapes().m_nodeSub, paint);
+    const KeptFillsTakenAtOnce taken;
+    const std::optional<QRect> area = ImageArea(pDC);
+    // No mark is drawn: a mark is drawn over the buffer alone.
+    const auto draw = [&](int i) {
+        if (!DrawObjectOf(pDC, i, options, paint, area, nullptr)) {
+            next = count;
+            stretching.clear();
+        }
+    };
+    while (next < count) {
+        const int i = next++;
+        auto stretch = Shapes().m_nodeSub.StretchImageAhead(pDC, i);
+        if (!stretch && records[static_cast<size_t>(i)].nKind == OBJ_TEXT && s_decoTextStretcher)
+            stretch = s_decoTextStretcher(pDC, i);
+        if (stretch)
+            stretching.emplace_back(i, std::move(stretch));
+        else
+            draw(i);
+        if (!fnGoOn())
+            return;
+    }
+    for (auto it = stretching.begin(); it != stretching.end();) {
+        if (!it->second->Done()) {
+            ++it;
+            continue;
+        }
+        const int i = it->first;
+        it = stretching.erase(it);
+        draw(i);
+        if (!fnGoOn())
+            return;
+    }
+    if (stretching.empty())
+        phase = Phase::Done;
+}
+
+bool CObjectsPaintedAhead::Step(QPainter* pDC, const RenderOptions& options, const TextureCache& textures,
+                                const std::function<bool()>& fnGoOn)
+{
+    if (m->phase == State::Phase::Done || !m->works)
+        return false;
+    if (!m->DocumentStands()) {
+        m->phase = State::Phase::Done;
+        return false;
+    }
+    if (m->phase == State::Phase::CopyRecords) {
+        m->CopyRecords(fnGoOn);
+        return true;
+    }
+    if (m->phase == State::Phase::KeepComputation) {
+        m->KeepComputed(fnGoOn);
+        return true;
+    }
+    // The paint's records, random sequence and zoom stand in for the document's while it
+    // works, and the document's come back after it.
+    CDocTables& doc = Doc();
+    ObjectWork* const own = doc.m_pObjectWork;
+    const float zoom = doc.m_docHeader.fZoom;
+    const uint32_t random = CrtState();
+    doc.m_pObjectWork = m->works;
+    doc.m_docHeader.fZoom = m->zoom;
+    CrtSrand(m->random);
+    if (m->phase == State::Phase::Draw)
+        m->Draw(pDC, options, textures, fnGoOn);
+    else
+        m->Compute(pDC, fnGoOn);
+    m->random = CrtState();
+    CrtSrand(random);
+    doc.m_docHeader.fZoom = zoom;
+    doc.m_pObjectWork = own;
+    return m->phase != State::Phase::Done;
 }

@@ -6,11 +6,13 @@
 
 #include <functional>
 
+#include "graphics/StretchedPictures.h"
 #include "platform/WinTypes.h"
 #include "shapes/NodeViewState.h"
 
 #include <QRect>
 #include <QSize>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -58,6 +60,33 @@ void ComputeDocumentObjects(QPainter* pDC, const std::function<bool(int)>& nodeK
 // (tests compare what is given back with a computation from scratch).
 void ForgetComputedObjects();
 
+// A paint of the objects made out of sight a few objects at a time, ahead of the user's
+// next action: drawn once, what that action's paint would make the first time (kept
+// fills, text measures, glyphs, pictures at their size) is made already, and a paint at
+// another zoom keeps its computation of the outlines and paths, which the paint at that
+// zoom finds (see ForgetComputedObjects). Between its steps the document's own work
+// records, random sequence and zoom stand as they were: it works on a copy of the records.
+class CObjectsPaintedAhead {
+public:
+    // Begins a paint of the document as it stands at the zoom given.
+    explicit CObjectsPaintedAhead(float fZoom);
+    ~CObjectsPaintedAhead();
+    CObjectsPaintedAhead(const CObjectsPaintedAhead&) = delete;
+    CObjectsPaintedAhead& operator=(const CObjectsPaintedAhead&) = delete;
+
+    // Goes on with the paint on pDC (its image lying where the paint would show, in
+    // zoomed canvas pixels at the paint's zoom) while fnGoOn answers TRUE, asked after
+    // each piece of work; TRUE while work is left. Once the document is no longer as it
+    // stood when the paint began, the paint is dropped: FALSE.
+    bool Step(QPainter* pDC, const RenderOptions& options, const TextureCache& textures,
+              const std::function<bool()>& fnGoOn);
+    float Zoom() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m;
+};
+
 // The canvas size in zoomed pixels.
 QSize ZoomedCanvas();
 
@@ -89,6 +118,10 @@ void DrawGridOverObjects(QPainter* pDC, const RenderOptions& options);
 // FALSE when it drew nothing.
 using DecoTextDrawer = BOOL (*)(QPainter* pDC, int nIndex, BOOL bOutput);
 void InstallDecoTextDrawer(DecoTextDrawer drawer);
+// Likewise what begins on a worker thread the stretch drawing a decorated text would make,
+// for a paint made ahead (CObjectsPaintedAhead); none when there is none to make.
+using DecoTextStretcher = std::unique_ptr<StretchedPictures::Ahead> (*)(QPainter* pDC, int nIndex);
+void InstallDecoTextStretcher(DecoTextStretcher stretcher);
 
 // The whole picture: backdrop, objects, a grid over them.
 void RenderDocument(QPainter* pDC, const RenderOptions& options, const TextureCache& textures);

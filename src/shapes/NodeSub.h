@@ -12,10 +12,13 @@
 #pragma once
 
 #include "document/Records.h"
+#include "graphics/StretchedPictures.h"
 #include "graphics/WorkBitmapPair.h"
 #include "shapes/NodeViewState.h"
 
 #include <QImage>
+
+#include <memory>
 
 class QPainter;
 
@@ -98,6 +101,10 @@ public:
     BOOL MakeStarOutline(int i, const POINT aptQuad[4], POINT* aptOut);
     // With bOutput 0 a picture the editor could not decode shows the node's frame.
     BOOL DrawImageNode(QPainter* pDC, int i, BOOL bOutput);
+    // For a paint made ahead of the user's: the stretch of image node i's picture to its
+    // box that drawing it on pDC would make, begun on a worker thread; none when there is
+    // none to make (not a picture node, no pixels, the stretch kept already).
+    std::unique_ptr<StretchedPictures::Ahead> StretchImageAhead(QPainter* pDC, int i);
     BOOL DrawUndecodedImageNode(QPainter* pDC, int i, BOOL bOutput);
     BOOL DrawRectNode(QPainter* pDC, int i);
     BOOL DrawEllipseNode(QPainter* pDC, int i);

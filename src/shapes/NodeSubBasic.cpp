@@ -96,6 +96,23 @@ QImage ColourValues(const QImage& picture)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// Stretches the picture over a w x h bitmap on its painter, as an image node draws it.
+void StretchPictureOn(QPainter* dc, const QImage& picture, int w, int h, bool smooth)
+{
+    dc->setCompositionMode(QPainter::CompositionMode_Source);
+    dc->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    dc->drawImage(QRect(0, 0, w, h), ColourValues(picture));
+    dc->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Smooth stretching would blend the key colour into its neighbours: only pictures keyed
+// on white, or not keyed at all, are stretched smoothly.
+bool StretchedSmoothly(const ObjectRecord& o)
+{
+    return o.crTransparent == CLR_NONE_VALUE || o.crTransparent == 0xFFFFFF;
+}
+
 } // namespace
 
 // ---- Rectangle ---------------------------------------------------------------------------
@@ -319,6 +336,31 @@ BOOL CNodeSub::DrawUndecodedImageNode(QPainter* pDC, int i, BOOL bOutput)
     return TRUE;
 }
 
+std::unique_ptr<StretchedPictures::Ahead> CNodeSub::StretchImageAhead(QPainter* pDC, int i)
+{
+    const ObjectRecord& o = Doc().m_pObjects[i];
+    const Picture* picture = o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE ? Doc().GetPicture(o.pPicture) : nullptr;
+    const QPaintDevice* device = pDC->device();
+    if (!picture || picture->Image().isNull() || !device || device->devType() != QInternal::Image)
+        return nullptr;
+    const RECT box = GetObjectRect(i, FALSE);
+    const int w = box.right - box.left;
+    const int h = box.bottom - box.top;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    const bool smooth = StretchedSmoothly(o);
+    const uint32_t variant = smooth ? StretchedPictures::kSmooth : StretchedPictures::kSharp;
+    if (w <= 0 || h <= 0 || Stretched().Has(picture->Image(), QSize(w, h), format, variant))
+        return nullptr;
+    return std::make_unique<StretchedPictures::Ahead>(picture->Image(), variant, [w, h, format, smooth](const QImage& from) {
+        QImage made(w, h, format);
+        if (!made.isNull()) {
+            QPainter dc(&made);
+            StretchPictureOn(&dc, from, w, h, smooth);
+        }
+        return made;
+    });
+}
+
 BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i, BOOL bOutput)
 {
     ObjectRecord& o = Doc().m_pObjects[i];
@@ -337,17 +379,9 @@ BOOL CNodeSub::DrawImageNode(QPainter* pDC, int i, BOOL bOutput)
     if (!m_work1.Create(pDC, boxW, boxH))
         return FALSE;
 
-    // Smooth stretching would blend the key colour into its neighbours: only pictures
-    // keyed on white, or not keyed at all, are stretched smoothly.
-    const BOOL smooth = o.crTransparent == CLR_NONE_VALUE || o.crTransparent == 0xFFFFFF;
-    Stretched().Stretch(*m_work1.Bitmap(), picture->Image(), smooth ? StretchedPictures::kSmooth : StretchedPictures::kSharp, [&] {
-        QPainter* dc = m_work1.DC();
-        dc->setCompositionMode(QPainter::CompositionMode_Source);
-        dc->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        dc->drawImage(QRect(0, 0, boxW, boxH), ColourValues(picture->Image()));
-        dc->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    });
+    const bool smooth = StretchedSmoothly(o);
+    Stretched().Stretch(*m_work1.Bitmap(), picture->Image(), smooth ? StretchedPictures::kSmooth : StretchedPictures::kSharp,
+                        [&] { StretchPictureOn(m_work1.DC(), picture->Image(), boxW, boxH, smooth); });
 
     const COLORREF key = (o.crTransparent == CLR_NONE_VALUE) ? kNearWhiteKey : o.crTransparent;
     int width = boxW - 1;

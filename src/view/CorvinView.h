@@ -31,6 +31,7 @@
 //   CorvinViewPaint.cpp      painting and the view's marks over each object
 //   CorvinViewInsert.cpp     objects made by the insert tools, image files, group inserts
 //   CorvinViewZoom.cpp       zoom, scrolling and the zoom console
+//   CorvinViewAhead.cpp      the first zoom and scroll notches painted ahead
 //   CorvinViewDrag.cpp       drag feedback: the overlay and the save-under copy
 //   CorvinViewHitTest.cpp    the hit tests over the view's editing state
 //   CorvinViewUndo.cpp       undo and redo over the snapshot store
@@ -120,6 +121,14 @@ public:
     void ResetDocument();
     // Stores the scroll position into the header (before a save).
     void StoreScrollPosition();
+
+    // The canvas painted out of sight, a few objects a slice, where the first wheel notch
+    // of a kind would show it: a zoom a notch in or out, a scroll a notch down or up. The
+    // notch then finds ready what its paint makes the first time (CObjectsPaintedAhead);
+    // nothing shown changes. One slice goes on with the paint held in `ahead`, begun when
+    // empty, for a few milliseconds; TRUE while work is left.
+    enum class AheadPlace { ZoomIn, ZoomOut, ScrollDown, ScrollUp };
+    bool PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPaintedAhead>& ahead);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The first zoom notch, wheel notch and press 50 ms, 500 ms and 4 s after the window showed
+# a document, each case in a program of its own (a case run after another would find what
+# the one before made the first time), RUNS times, beside the steady cases of the same
+# actions. Prints each case's median wall time, the median of its main thread's time, the
+# longest slice of work done ahead any run saw, and how many runs the action came while
+# work ahead was left. Builds nothing.
+#
+#   bench/first-actions.sh BENCH DISPLAY [RUNS]
+#
+# BENCH     build-rel/bench/InteractionBench (a Release build)
+# DISPLAY   a running X server, e.g. :77 (Xvfb :77 -screen 0 1920x1080x24)
+# RUNS      runs of each first case (5)
+set -euo pipefail
+
+[ $# -ge 2 ] || { sed -n '9,13p' "$0" >&2; exit 2; }
+BENCH=$(readlink -f "$1")
+export DISPLAY=$2 QT_QPA_PLATFORM=xcb
+RUNS=${3:-5}
+
+median() { sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+counter() { tr ' ' '\n' | sed -n "s/^$1=//p" | sed 's/k$/e3/'; }
+
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-44s %9s %9s %9s %6s\n' case wall_ms main_ms slice_ms left
+for scene in LogoFull CanvasPicture; do
+    for action in ZoomNotch WheelNotch Press; do
+        for at in 50 500 4000; do
+            name="BM_First${action}At/$scene/$at/"
+            out=$(for _ in $(seq "$RUNS"); do "$BENCH" --benchmark_filter="$name" 2>/dev/null | grep '^BM_'; done)
+            [ -n "$out" ] || { echo "$name: no result" >&2; exit 1; }
+            wall=$(awk '{print $2}' <<<"$out" | median)
+            main=$(counter main_thread_ms <<<"$out" | median)
+            slice=$(counter longest_ahead_slice_ms <<<"$out" | sort -g | tail -1)
+            left=$(counter ahead_left <<<"$out" | awk '{s += $1} END {print s}')
+            printf '%-44s %9.2f %9.2f %9.2f %3d/%d\n' "$name" "$wall" "$main" "$slice" "$left" "$RUNS"
+        done
+    done
+    for steady in CtrlWheelZoomNotch WheelScrollNotch PressSelectsNode; do
+        name="BM_$steady/$scene/"
+        wall=$("$BENCH" --benchmark_filter="$name" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null \
+            | awk '/_median/ {print $2}')
+        printf '%-44s %9s\n' "$name (steady median)" "$wall"
+    done
+done

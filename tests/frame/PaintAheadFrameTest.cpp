@@ -1,0 +1,68 @@
+#include "FrameTestSupport.h"
+
+#include "graphics/KeptFills.h"
+#include "view/CorvinView.h"
+
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+// What a paint of the whole buffer shows beside what the window shows.
+bool ShowsAsWholePaint(CCorvinView& view)
+{
+    const auto client = [&view] {
+        QImage image(view.viewport()->size(), QImage::Format_RGB32);
+        QPainter p(&image);
+        view.OnDraw(&p);
+        return image;
+    };
+    const QImage shown = client();
+    view.RenderBackBuffer();
+    return client() == shown;
+}
+
+} // namespace
+
+// After a document opens, the editor paints the canvas ahead where the first wheel notches
+// would show it, once its window is shown and painted: fills are taken, and nothing of the
+// document or of what the window shows changes. A zoom notch after it shows what a paint
+// of the whole buffer shows.
+TEST_F(FrameTest, AnOpenedDocumentIsPaintedAheadForTheFirstNotchesAndNothingShownChanges)
+{
+    ASSERT_TRUE(Start());
+    PutPlainNodes(30);
+    for (int i = 0; i < 30; ++i) {
+        ObjectRecord& rec = theApp.m_pObjects[i];
+        rec.yCenter = 80 + 12 * i;
+        rec.fillFace.nFillKind = 1;
+        rec.fillFace.crFill = RGB(40 + 6 * i, 90, 160);
+    }
+    const QString path = TempPath("ahead.tqz");
+    ASSERT_TRUE(Template()->DoSave(path));
+    theApp.ExitInstance();
+    ForgetKeptFills();
+
+    // Opened from the command line, as the file manager opens it.
+    ASSERT_TRUE(Start({path}));
+    ShowActive();
+    CMainFrame* frame = theApp.m_pMainWnd;
+    CCorvinView* view = theApp.m_pView;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->IsWorkingAhead(); }, 20000));
+    const int count = theApp.m_docHeader.nObjectCount;
+    ASSERT_EQ(count, 30);
+    // The faces at the zooms a notch in and out, taken ahead: a paint at the document's
+    // own zoom takes its 30 at most.
+    EXPECT_GE(KeptFillsMade(), 2 * count) << "the notches were not painted ahead";
+    EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(ShowsAsWholePaint(*view));
+
+    QWheelEvent wheel(QPointF(300, 200), view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &wheel);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(theApp.m_docHeader.fZoom, 1.0f);
+    EXPECT_TRUE(ShowsAsWholePaint(*view));
+}

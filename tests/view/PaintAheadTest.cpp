@@ -1,0 +1,209 @@
+#include "DecoViewFixture.h"
+#include "WholePaintCheck.h"
+
+#include "graphics/KeptFills.h"
+#include "graphics/StretchedPictures.h"
+#include "platform/CrtRandom.h"
+#include "platform/Picture.h"
+#include "shapes/DocumentRenderer.h"
+
+#include <QScrollBar>
+#include <QThread>
+#include <QWheelEvent>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Place = CCorvinView::AheadPlace;
+
+// A photograph-like picture: every pixel its own, so that a stretch made another way
+// shows.
+std::shared_ptr<Picture> GradientPicture()
+{
+    QImage image(240, 160, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y, (x * y) & 0xFF));
+    return Picture::FromImage(image);
+}
+
+class PaintAheadTest : public DecoViewFixture {
+protected:
+    // Filled figures with texts, a wave arc between two of them with a text, a picture and
+    // a decorated text, over a grid: every kind whose first paint at a zoom is made ahead.
+    void BuildScene()
+    {
+        const int star = AddNode(SHAPE_STAR, 200, 150, 60, 50);
+        AsInserted(star);
+        SetText(star, QStringLiteral("ロゴ\r\nLogo"));
+        const int ellipse = AddNode(SHAPE_ELLIPSE, 600, 400, 80, 40);
+        AsInserted(ellipse);
+        SetText(ellipse, QStringLiteral("見出し"));
+        for (const int i : {star, ellipse}) {
+            Rec(i).fillFace.nFillKind = 1;
+            Rec(i).fillFace.crFill = RGB(200, 40, 40);
+            Rec(i).crLine = RGB(20, 20, 120);
+            Rec(i).nLineWidth = 5;
+        }
+        const int arc = AddArc(ARC_WAVE, {200, 150}, {600, 400});
+        Attach(arc, 0, star, AUTO_END_POINT);
+        Attach(arc, 1, ellipse, AUTO_END_POINT);
+        SetText(arc, QStringLiteral("ラベル"));
+        m_picture = AddBlankNode(SHAPE_IMAGE, 900, 200, 120, 80);
+        Rec(m_picture).pPicture = theApp.m_pictures.Add(GradientPicture());
+        m_deco = AddDecoText(400, 650, QStringLiteral("ロゴ"));
+        theApp.m_docHeader.nGrid = 1;
+    }
+
+    // Nothing kept from a paint before: the next paint makes every fill, outline and
+    // stretch afresh.
+    static void ForgetPaints()
+    {
+        ForgetKeptFills();
+        ForgetComputedObjects();
+        Stretched().Forget();
+    }
+
+    // Runs the paint ahead for the place until it is done, as the work done ahead runs it:
+    // a slice a turn; a stretch made on a worker thread meanwhile is waited for.
+    void PaintAhead(Place place)
+    {
+        std::unique_ptr<CObjectsPaintedAhead> ahead;
+        int slices = 0;
+        while (m_view->PaintAheadSlice(place, ahead)) {
+            ASSERT_LT(++slices, 100000);
+            QThread::usleep(100);
+        }
+        m_nSlices += slices;
+    }
+
+    void Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys)
+    {
+        DecoViewFixture::Wheel(at, delta, keys);
+        SettleEvents();
+    }
+
+    // What the window shows after a wheel notch, made the first time at its place.
+    QImage AfterNotch(int delta, Qt::KeyboardModifiers keys)
+    {
+        Wheel(QPoint(300, 200), delta, keys);
+        return Client();
+    }
+
+    int m_picture = -1;
+    int m_deco = -1;
+    int m_nSlices = 0;
+};
+
+// The paints ahead change nothing shown nor anything of the document: the zoom, the
+// scroll position, every work record and the random sequence stay as they were.
+struct Shown {
+    QImage client;
+    float zoom;
+    POINT scroll;
+    std::vector<ObjectWork> works;
+    uint32_t random;
+};
+
+} // namespace
+
+// The canvas painted ahead where the first zoom notch in and out and the first wheel notch
+// down and up would show it leaves the view and the document as they were; each notch then
+// shows what it shows with nothing painted ahead, and the paints took slices.
+TEST_F(PaintAheadTest, PaintsAheadLeaveTheViewAsItWasAndEachNotchShowsWhatItWouldShow)
+{
+    BuildScene();
+    struct Case {
+        const char* name;
+        float zoom;
+        Place place;
+        int delta;
+        Qt::KeyboardModifiers keys;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"zoom in", 1.0f, Place::ZoomIn, 120, Qt::ControlModifier, false},
+        {"zoom out", 1.0f, Place::ZoomOut, -120, Qt::ControlModifier, false},
+        {"scroll down", 2.0f, Place::ScrollDown, -120, Qt::NoModifier, true},
+        {"scroll up", 2.0f, Place::ScrollUp, 120, Qt::NoModifier, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = [&] {
+            m_view->SetZoom(c.zoom);
+            if (c.scrolls)
+                m_view->verticalScrollBar()->setValue(150);
+            SettleEvents();
+        };
+        // The notch with nothing painted ahead.
+        start();
+        ForgetPaints();
+        Client();
+        const QImage plain = AfterNotch(c.delta, c.keys);
+        const float plainZoom = theApp.m_docHeader.fZoom;
+        const POINT plainScroll = m_view->GetScrollPosition();
+
+        // The same notch after the paint ahead, on pictures of their own.
+        start();
+        ForgetPaints();
+        CrtSrand(12345);
+        const int count = theApp.m_docHeader.nObjectCount;
+        const Shown before{Client(), theApp.m_docHeader.fZoom, m_view->GetScrollPosition(),
+                           std::vector<ObjectWork>(theApp.m_pObjectWork, theApp.m_pObjectWork + count), CrtState()};
+        const int keptBefore = KeptFillsMade();
+        m_nSlices = 0;
+        PaintAhead(c.place);
+        EXPECT_GT(m_nSlices, 1) << "the paint was not cut into slices";
+        EXPECT_GT(KeptFillsMade(), keptBefore) << "no fill was taken ahead";
+        EXPECT_EQ(theApp.m_docHeader.fZoom, before.zoom);
+        EXPECT_TRUE(m_view->GetScrollPosition() == before.scroll);
+        EXPECT_EQ(CrtState(), before.random);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(std::memcmp(&before.works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
+        EXPECT_TRUE(Client() == before.client);
+
+        CrtSrand(before.random);
+        const QImage ahead = AfterNotch(c.delta, c.keys);
+        EXPECT_EQ(theApp.m_docHeader.fZoom, plainZoom);
+        EXPECT_TRUE(m_view->GetScrollPosition() == plainScroll);
+        EXPECT_TRUE(ahead == plain) << "the notch shows other pixels after the paint ahead";
+        ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+    }
+}
+
+// A paint ahead begun before the document changed is dropped at its next slice, leaving
+// the document's records as the change left them; the notch after it shows what a paint
+// of the whole buffer shows.
+TEST_F(PaintAheadTest, APaintAheadIsDroppedOnceTheDocumentChanges)
+{
+    BuildScene();
+    Client();
+    std::unique_ptr<CObjectsPaintedAhead> ahead;
+    ASSERT_TRUE(m_view->PaintAheadSlice(Place::ZoomIn, ahead));
+    Rec(m_picture).xCenter += 40;
+    m_view->RedrawNow();
+    const int count = theApp.m_docHeader.nObjectCount;
+    const std::vector<ObjectWork> works(theApp.m_pObjectWork, theApp.m_pObjectWork + count);
+    EXPECT_FALSE(m_view->PaintAheadSlice(Place::ZoomIn, ahead));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(std::memcmp(&works[i], &theApp.m_pObjectWork[i], sizeof(ObjectWork)), 0) << "object " << i;
+    Wheel(QPoint(300, 200), 120, Qt::ControlModifier);
+    EXPECT_GT(theApp.m_docHeader.fZoom, 1.0f);
+    ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
+}
+
+// Nothing is painted ahead where a notch goes nowhere, nor while a text is edited in place.
+TEST_F(PaintAheadTest, NothingIsPaintedAheadWhereTheNotchGoesNowhere)
+{
+    BuildScene();
+    Client();
+    std::unique_ptr<CObjectsPaintedAhead> ahead;
+    // The whole canvas shows at this zoom: a wheel notch does not scroll.
+    ASSERT_EQ(m_view->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(m_view->PaintAheadSlice(Place::ScrollDown, ahead));
+    EXPECT_FALSE(m_view->PaintAheadSlice(Place::ScrollUp, ahead));
+    m_view->SetZoom(ClampZoom(0.0f));
+    EXPECT_FALSE(m_view->PaintAheadSlice(Place::ZoomOut, ahead));
+    EXPECT_EQ(ahead, nullptr);
+}
