@@ -447,8 +447,8 @@ void CMainFrame::PrepareFirstActions()
     if (m_bDestroyed)
         return;
     // The ribbon's pictures, a few buttons a slice; then the canvas painted out of sight
-    // where the first zoom notch in and out and the first wheel notch down and up would show
-    // it, a few objects a slice. A property page is laid out and drawn whole, longer than a
+    // where it lies and where the first zoom notch in and out and the first wheel notch down
+    // and up would show it, a few objects a slice. A property page is laid out and drawn whole, longer than a
     // slice may take: it is left to the first selection.
     std::vector<CWorkAhead::Step> steps;
     if (m_pRibbon)
@@ -456,7 +456,7 @@ void CMainFrame::PrepareFirstActions()
             return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);
         });
     using Place = CCorvinView::AheadPlace;
-    for (const Place place : {Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp})
+    for (const Place place : {Place::Here, Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp})
         steps.emplace_back([this, place, ahead = std::make_shared<std::unique_ptr<CObjectsPaintedAhead>>()] {
             return !m_bDestroyed && theApp.m_pView && theApp.m_pView->PaintAheadSlice(place, *ahead);
         });

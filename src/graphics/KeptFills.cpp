@@ -358,9 +358,7 @@ void DrawKeptFill(QPainter* pDC, const QByteArray& key, const QRect& bound, QRgb
     // A fill drawn once may never be seen again (a drag, a zoom): it is kept from the
     // second time on.
     if (!fill.made && (++fill.uses >= 2 || TakenAtOnce())) {
-        if (TakenAtOnce()) {
-            Take(fill, bound, fnDraw);
-        } else if (TakesLeft() > 0) {
+        if (TakesLeft() > 0) {
             --TakesLeft();
             Take(fill, bound, fnDraw);
         } else {
@@ -403,14 +401,26 @@ void StartKeptFillsPaint()
     LeftUntaken() = false;
 }
 
-KeptFillsTakenAtOnce::KeptFillsTakenAtOnce() : m_bBefore(TakenAtOnce())
+KeptFillsTakenAtOnce::KeptFillsTakenAtOnce(int nMost)
+    : m_bBefore(TakenAtOnce()),
+      m_nTakesBefore(TakesLeft()),
+      m_bLeftBefore(LeftUntaken())
 {
     TakenAtOnce() = true;
+    TakesLeft() = nMost;
+    LeftUntaken() = false;
 }
 
 KeptFillsTakenAtOnce::~KeptFillsTakenAtOnce()
 {
     TakenAtOnce() = m_bBefore;
+    TakesLeft() = m_nTakesBefore;
+    LeftUntaken() = m_bLeftBefore;
+}
+
+bool KeptFillsTakenAtOnce::LeftSome() const
+{
+    return LeftUntaken();
 }
 
 void SetKeptFillsTakenPerPaint(int n)

@@ -59,18 +59,23 @@ QRect PointsBound(const POINT* apt, int n, int margin);
 // DrawKeptFill); the rest are taken by the paints after it.
 void StartKeptFillsPaint();
 
-// While one lives, a fill is kept from the first time it is drawn, however many the paint
-// has taken: a paint out of sight, made ahead of the user's own, takes the rows the user's
-// paint would otherwise wait for.
+// While one lives, a fill is kept from the first time it is drawn, up to nMost of them: a
+// paint out of sight, made ahead of the user's own, takes the rows the user's paint would
+// otherwise wait for, a bounded number at a time.
 class KeptFillsTakenAtOnce {
 public:
-    KeptFillsTakenAtOnce();
+    explicit KeptFillsTakenAtOnce(int nMost);
     ~KeptFillsTakenAtOnce();
     KeptFillsTakenAtOnce(const KeptFillsTakenAtOnce&) = delete;
     KeptFillsTakenAtOnce& operator=(const KeptFillsTakenAtOnce&) = delete;
 
+    // TRUE when a fill drawn meanwhile was left untaken: the most were taken.
+    bool LeftSome() const;
+
 private:
     bool m_bBefore;
+    int m_nTakesBefore;
+    bool m_bLeftBefore;
 };
 
 // The paints begun from now on may take the rows of n fills each (0: the few hundred of

@@ -585,9 +585,9 @@ struct CObjectsPaintedAhead::State {
     std::optional<Computation> computation;
     Phase phase = Phase::CopyRecords;
     int next = 0;
-    // Picture nodes whose stretch is made on a worker thread meanwhile: drawn once it is
-    // made, the stretch being the one piece of a paint too long for a slice.
-    std::vector<std::pair<int, std::unique_ptr<StretchedPictures::Ahead>>> stretching;
+    // The stretches of pictures made on worker threads meanwhile, the one piece of a paint
+    // too long for a slice: the paint is over once they are made.
+    std::vector<std::unique_ptr<StretchedPictures::Ahead>> stretching;
 
     ~State()
     {
@@ -652,7 +652,7 @@ void CObjectsPaintedAhead::State::CopyRecords(const std::function<bool()>& fnGoO
     // A few records a time: a record is some kilobytes, the table some megabytes. The
     // letters of a decorated text are left out: neither the outlines nor the drawing read
     // them (see WorkBytes.h).
-    constexpr int kRecordsAtOnce = 32;
+    constexpr int kRecordsAtOnce = 8;
     const ObjectWork* own = Doc().m_pObjectWork;
     while (next < count) {
         const int end = std::min(count, next + kRecordsAtOnce);
@@ -733,40 +733,41 @@ void CObjectsPaintedAhead::State::KeepComputed(const std::function<bool()>& fnGo
 void CObjectsPaintedAhead::State::Draw(QPainter* pDC, const RenderOptions& options, const TextureCache& textures,
                                        const std::function<bool()>& fnGoOn)
 {
+    // Taking a fill's rows costs about two fills: a slice takes a bounded number, and an
+    // object that drew more than that (a plus object of many blocks) is drawn again in the
+    // next slice, which takes the next of them.
+    constexpr int kTakenPerSlice = 48;
     const NodeViewState paint = PaintStateOf(options, textures);
     const PaintStateScope scope(Shapes().m_nodeSub, paint);
-    const KeptFillsTakenAtOnce taken;
+    const KeptFillsTakenAtOnce taken(kTakenPerSlice);
     const std::optional<QRect> area = ImageArea(pDC);
-    // No mark is drawn: a mark is drawn over the buffer alone.
-    const auto draw = [&](int i) {
-        if (!DrawObjectOf(pDC, i, options, paint, area, nullptr)) {
-            next = count;
-            stretching.clear();
-        }
-    };
+    bool drawn = false;
     while (next < count) {
-        const int i = next++;
-        auto stretch = Shapes().m_nodeSub.StretchImageAhead(pDC, i);
-        if (!stretch && records[static_cast<size_t>(i)].nKind == OBJ_TEXT && s_decoTextStretcher)
-            stretch = s_decoTextStretcher(pDC, i);
-        if (stretch)
-            stretching.emplace_back(i, std::move(stretch));
-        else
-            draw(i);
-        if (!fnGoOn())
+        const int i = next;
+        const ObjectRecord& o = records[static_cast<size_t>(i)];
+        // A plus object draws its blocks one by one, some milliseconds in all: it begins a
+        // slice of its own.
+        if (drawn && o.nKind == OBJ_NODE && o.nShape >= SHAPE_PLUS_BASE)
             return;
-    }
-    for (auto it = stretching.begin(); it != stretching.end();) {
-        if (!it->second->Done()) {
-            ++it;
-            continue;
+        drawn = true;
+        if ((o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE) || o.nKind == OBJ_TEXT) {
+            // A picture's stretch is made on a worker thread; the rest of its drawing is
+            // the same on every paint and is left to the paint the user waits for.
+            auto stretch = o.nKind == OBJ_TEXT ? (s_decoTextStretcher ? s_decoTextStretcher(pDC, i) : nullptr)
+                                               : Shapes().m_nodeSub.StretchImageAhead(pDC, i);
+            if (stretch)
+                stretching.push_back(std::move(stretch));
+        } else if (!DrawObjectOf(pDC, i, options, paint, area, nullptr)) {
+            next = count;
+            break;
         }
-        const int i = it->first;
-        it = stretching.erase(it);
-        draw(i);
+        if (taken.LeftSome())
+            return;
+        ++next;
         if (!fnGoOn())
             return;
     }
+    std::erase_if(stretching, [](const std::unique_ptr<StretchedPictures::Ahead>& s) { return s->Done(); });
     if (stretching.empty())
         phase = Phase::Done;
 }

@@ -122,12 +122,13 @@ public:
     // Stores the scroll position into the header (before a save).
     void StoreScrollPosition();
 
-    // The canvas painted out of sight, a few objects a slice, where the first wheel notch
-    // of a kind would show it: a zoom a notch in or out, a scroll a notch down or up. The
-    // notch then finds ready what its paint makes the first time (CObjectsPaintedAhead);
-    // nothing shown changes. One slice goes on with the paint held in `ahead`, begun when
-    // empty, for a few milliseconds; TRUE while work is left.
-    enum class AheadPlace { ZoomIn, ZoomOut, ScrollDown, ScrollUp };
+    // The canvas painted out of sight, a few objects a slice, where the user's first
+    // actions would show it: where it lies (the first selection's redraw), a zoom a notch
+    // in or out, a scroll a notch down or up. The action then finds ready what its paint
+    // makes the first time (CObjectsPaintedAhead); nothing shown changes. One slice goes
+    // on with the paint held in `ahead`, begun when empty, for a few milliseconds; TRUE
+    // while work is left.
+    enum class AheadPlace { Here, ZoomIn, ZoomOut, ScrollDown, ScrollUp };
     bool PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPaintedAhead>& ahead);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its

@@ -1,8 +1,9 @@
-// The canvas painted out of sight where the first wheel notch of each kind would show it,
-// while the user does nothing: the first zoom or scroll after a document opens otherwise
-// pays for everything its paint makes the first time (the fills taken, the texts
-// measured and their glyphs drawn at a new size, the pictures stretched, the outlines
-// computed at a new zoom), which makes it several times slower than the notches after it.
+// The canvas painted out of sight where the user's first actions would show it, while the
+// user does nothing: the first selection, zoom or scroll after a document opens otherwise
+// pays for everything its paint makes the first time (the fills taken, the texts measured
+// and their glyphs drawn at a new size, the pictures stretched, the outlines computed at
+// a new zoom, fresh memory for the images a redraw paints on), which makes it several
+// times slower than the same action after it.
 
 #include "view/CorvinView.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 // How long a slice may paint: the slice, with what it sets up and puts back, stays well
 // under the few milliseconds an event arriving meanwhile may wait.
-constexpr qint64 kSliceNs = 1'500'000;
+constexpr qint64 kSliceNs = 1'000'000;
 
 // The largest scroll position at the zoom for a client area of the size given, as
 // UpdateScrollSizes sets the range.
@@ -50,6 +51,8 @@ bool CCorvinView::PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPain
     // Where a scroll paints: the strip it uncovers.
     std::optional<QRegion> strip;
     switch (place) {
+    case AheadPlace::Here:
+        break;
     case AheadPlace::ZoomIn:
     case AheadPlace::ZoomOut: {
         const int step = place == AheadPlace::ZoomIn ? WHEEL_STEP : -WHEEL_STEP;
@@ -70,12 +73,15 @@ bool CCorvinView::PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPain
     }
     }
     // A notch that goes nowhere needs nothing ahead; nor one the document no longer matches.
-    if (at == zoom && origin.x == s.x && origin.y == s.y)
+    if (place != AheadPlace::Here && at == zoom && origin.x == s.x && origin.y == s.y)
         return false;
     if (ahead && ahead->Zoom() != at)
         return false;
-    if (!ahead)
+    if (!ahead) {
+        // A slice of its own: the paint takes memory for the records it copies.
         ahead = std::make_unique<CObjectsPaintedAhead>(at);
+        return true;
+    }
 
     QElapsedTimer slice;
     slice.start();

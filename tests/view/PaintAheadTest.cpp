@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QWheelEvent>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -84,13 +85,6 @@ protected:
         SettleEvents();
     }
 
-    // What the window shows after a wheel notch, made the first time at its place.
-    QImage AfterNotch(int delta, Qt::KeyboardModifiers keys)
-    {
-        Wheel(QPoint(300, 200), delta, keys);
-        return Client();
-    }
-
     int m_picture = -1;
     int m_deco = -1;
     int m_nSlices = 0;
@@ -108,29 +102,38 @@ struct Shown {
 
 } // namespace
 
-// The canvas painted ahead where the first zoom notch in and out and the first wheel notch
-// down and up would show it leaves the view and the document as they were; each notch then
-// shows what it shows with nothing painted ahead, and the paints took slices.
-TEST_F(PaintAheadTest, PaintsAheadLeaveTheViewAsItWasAndEachNotchShowsWhatItWouldShow)
+// The canvas painted ahead where it lies and where the first zoom notch in and out and the
+// first wheel notch down and up would show it leaves the view and the document as they
+// were; the first selection and each notch then show what they show with nothing painted
+// ahead, and the paints took slices.
+TEST_F(PaintAheadTest, PaintsAheadLeaveTheViewAsItWasAndTheFirstActionsShowWhatTheyWouldShow)
 {
     BuildScene();
     struct Case {
         const char* name;
         float zoom;
         Place place;
-        int delta;
-        Qt::KeyboardModifiers keys;
         bool scrolls;
+        std::function<void()> act;
+    };
+    const auto notch = [this](int delta, Qt::KeyboardModifiers keys) {
+        return [this, delta, keys] { Wheel(QPoint(300, 200), delta, keys); };
     };
     const Case cases[] = {
-        {"zoom in", 1.0f, Place::ZoomIn, 120, Qt::ControlModifier, false},
-        {"zoom out", 1.0f, Place::ZoomOut, -120, Qt::ControlModifier, false},
-        {"scroll down", 2.0f, Place::ScrollDown, -120, Qt::NoModifier, true},
-        {"scroll up", 2.0f, Place::ScrollUp, 120, Qt::NoModifier, true},
+        {"select", 1.0f, Place::Here, false,
+         [this] {
+             QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, ClientOf(600, 400));
+             SettleEvents();
+         }},
+        {"zoom in", 1.0f, Place::ZoomIn, false, notch(120, Qt::ControlModifier)},
+        {"zoom out", 1.0f, Place::ZoomOut, false, notch(-120, Qt::ControlModifier)},
+        {"scroll down", 2.0f, Place::ScrollDown, true, notch(-120, Qt::NoModifier)},
+        {"scroll up", 2.0f, Place::ScrollUp, true, notch(120, Qt::NoModifier)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = [&] {
+            m_view->ClearSelection();
             m_view->SetZoom(c.zoom);
             if (c.scrolls)
                 m_view->verticalScrollBar()->setValue(150);
@@ -140,7 +143,8 @@ TEST_F(PaintAheadTest, PaintsAheadLeaveTheViewAsItWasAndEachNotchShowsWhatItWoul
         start();
         ForgetPaints();
         Client();
-        const QImage plain = AfterNotch(c.delta, c.keys);
+        c.act();
+        const QImage plain = Client();
         const float plainZoom = theApp.m_docHeader.fZoom;
         const POINT plainScroll = m_view->GetScrollPosition();
 
@@ -164,10 +168,11 @@ TEST_F(PaintAheadTest, PaintsAheadLeaveTheViewAsItWasAndEachNotchShowsWhatItWoul
         EXPECT_TRUE(Client() == before.client);
 
         CrtSrand(before.random);
-        const QImage ahead = AfterNotch(c.delta, c.keys);
+        c.act();
+        const QImage ahead = Client();
         EXPECT_EQ(theApp.m_docHeader.fZoom, plainZoom);
         EXPECT_TRUE(m_view->GetScrollPosition() == plainScroll);
-        EXPECT_TRUE(ahead == plain) << "the notch shows other pixels after the paint ahead";
+        EXPECT_TRUE(ahead == plain) << "the action shows other pixels after the paint ahead";
         ExpectShownAsWholePaint(*m_view, [this] { return Client(); });
     }
 }
