@@ -18,6 +18,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
+#include "platform/GridProperty.h"
 #include "properties/PropertiesWnd.h"
 #include "tables/OptionNames.h"
 #include "view/CorvinView.h"
@@ -446,11 +447,16 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    // The ribbon's pictures, a few buttons a slice. The canvas's paints out of sight and
-    // the property pages laid out and drawn aside take up to tens of milliseconds each, not
-    // to be cut that fine (a paint works its objects out together before it draws any, a page
-    // is laid out and drawn whole): they are left to the first action that needs them.
+    // The property pages the document's objects would show, laid out and drawn out of
+    // sight a few rows a slice, then the ribbon's pictures, a few buttons a slice. The
+    // canvas's paints out of sight take tens of milliseconds each, not to be cut that fine
+    // (a paint works its objects out together before it draws any): they are left to the
+    // first action that needs them.
     std::vector<CWorkAhead::Step> steps;
+    if (m_pPropertiesWnd)
+        steps.emplace_back([this, at = std::make_shared<CPropertiesWnd::PagePreparation>()] {
+            return !m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage(*at);
+        });
     if (m_pRibbon)
         steps.emplace_back([this, next = 0]() mutable {
             return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);

@@ -189,15 +189,7 @@ void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
             painter->fillRect(option.rect, look.backgroundBrush);
         painter->setFont(look.font);
         painter->setPen(m_pGrid->DrawnColor(CPropertyGrid::COLOR_TEXT));
-        QRect value = option.rect;
-        if (row->HasButton()) {
-            const QRect button = row->AdjustButtonRect(option.rect);
-            value.setRight(button.left() - 1);
-            row->OnDrawValue(painter, value);
-            row->OnDrawButton(painter, button);
-        } else {
-            row->OnDrawValue(painter, value);
-        }
+        DrawValue(painter, *row, option.rect);
         painter->restore();
     }
     // The grid's lines under every row and between the two columns, each a row or a column
@@ -207,6 +199,19 @@ void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
     if (index.column() == 0 && !(row && row->GetKind() == CGridProperty::GROUP && !m_pGrid->IsAlphabeticMode()))
         painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+}
+
+void CPropertyGridDelegate::DrawValue(QPainter* painter, const CGridProperty& row, const QRect& cell)
+{
+    if (!row.HasButton()) {
+        row.OnDrawValue(painter, cell);
+        return;
+    }
+    QRect value = cell;
+    const QRect button = row.AdjustButtonRect(cell);
+    value.setRight(button.left() - 1);
+    row.OnDrawValue(painter, value);
+    row.OnDrawButton(painter, button);
 }
 
 QSize CPropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -243,6 +248,11 @@ bool CPropertyGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model
         }
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+void CPropertyGridDelegate::ShareMemoWith(CPropertyGridDelegate& other)
+{
+    m_pMemo = other.m_pMemo;
 }
 
 void CPropertyGridDelegate::Commit(QWidget* editor)

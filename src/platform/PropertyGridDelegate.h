@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CGridProperty;
 class CPropertyGrid;
 
 class CPropertyGridDelegate : public QStyledItemDelegate {
@@ -26,6 +27,11 @@ public:
 
     // The editor's commit, as Enter gives it.
     void Commit(QWidget* editor);
+    // The sizes of rows worked out, and the pictures of cells drawn, by either delegate are
+    // known to both from now on.
+    void ShareMemoWith(CPropertyGridDelegate& other);
+    // The value of a row drawn in the value cell `cell`, its button (if any) at the right.
+    static void DrawValue(QPainter* painter, const CGridProperty& row, const QRect& cell);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
