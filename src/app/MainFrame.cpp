@@ -22,6 +22,7 @@
 #include "properties/PropertiesWnd.h"
 #include "tables/OptionNames.h"
 #include "view/CorvinView.h"
+#include "view/SelectionMarks.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -447,12 +448,15 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    // The property pages the document's objects would show, laid out and drawn out of
-    // sight a few rows a slice, then the ribbon's pictures, a few buttons a slice. The
-    // canvas's paints out of sight take tens of milliseconds each, not to be cut that fine
-    // (a paint works its objects out together before it draws any): they are left to the
-    // first action that needs them.
+    // The labels of the selection's marks, the property pages the document's objects
+    // would show (laid out and drawn out of sight a few rows a slice), then the ribbon's
+    // pictures, a few buttons a slice. The canvas's paints out of sight take tens of
+    // milliseconds each, not to be cut that fine (a paint works its objects out together
+    // before it draws any): they are left to the first action that needs them.
     std::vector<CWorkAhead::Step> steps;
+    steps.emplace_back([this, next = 0]() mutable {
+        return !m_bDestroyed && theApp.m_pView && PrepareMarkLabels(theApp.m_pView->BackBuffer(), next);
+    });
     if (m_pPropertiesWnd)
         steps.emplace_back([this, at = std::make_shared<CPropertiesWnd::PagePreparation>()] {
             return !m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage(*at);

@@ -454,30 +454,38 @@ bool CPropertyGrid::DrawAsideRows(int& nTop, const CPropertyGrid& shown, qint64 
     if (format == QImage::Format_Invalid)
         return false;
     const qreal dpr = shown.m_pTree->devicePixelRatio();
-    QWidget* viewport = m_pTree->viewport();
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QModelIndex index = m_pTree->indexAt(QPoint(viewport->width() / 2, nTop));
-        if (!index.isValid() || nTop >= viewport->height())
-            return false;
-        const QRect row(0, nTop, viewport->width(), m_pTree->visualRect(index).bottom() + 1 - nTop);
-        if (row.height() <= 0)
-            return false;
-        // Drawn as the window draws: the pictures of cells are kept for the format and
-        // pixel ratio they are drawn in.
-        QImage picture((QSizeF(row.size()) * dpr).toSize(), format);
+    // Drawn as the window draws: the pictures of cells and bars are kept for the format
+    // and pixel ratio they are drawn in.
+    const auto render = [&](QWidget* widget, const QRect& part) {
+        QImage picture((QSizeF(part.size()) * dpr).toSize(), format);
         if (picture.isNull())
             return false;
         picture.setDevicePixelRatio(dpr);
         // Point sizes turn into pixels at the dots per inch of the device drawn on.
         constexpr double kInchesPerMetre = 100.0 / 2.54;
-        picture.setDotsPerMeterX(qRound(viewport->logicalDpiX() * kInchesPerMetre));
-        picture.setDotsPerMeterY(qRound(viewport->logicalDpiY() * kInchesPerMetre));
-        viewport->render(&picture, QPoint(), QRegion(row), QWidget::DrawWindowBackground);
+        picture.setDotsPerMeterX(qRound(widget->logicalDpiX() * kInchesPerMetre));
+        picture.setDotsPerMeterY(qRound(widget->logicalDpiY() * kInchesPerMetre));
+        widget->render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground);
+        return true;
+    };
+    QWidget* viewport = m_pTree->viewport();
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QModelIndex index = m_pTree->indexAt(QPoint(viewport->width() / 2, nTop));
+        const QRect row(0, nTop, viewport->width(), m_pTree->visualRect(index).bottom() + 1 - nTop);
+        if (!index.isValid() || nTop >= viewport->height() || row.height() <= 0) {
+            // Last, the scroll bar the page shows, in its look at the top of the page.
+            QScrollBar* bar = m_pTree->verticalScrollBar();
+            if (!bar->isHidden())
+                render(bar, bar->rect());
+            return false;
+        }
+        if (!render(viewport, row))
+            return false;
         nTop = row.bottom() + 1;
     } while (clock.nsecsElapsed() < nBudgetNs);
-    return nTop < viewport->height();
+    return true;
 }
 
 void CPropertyGrid::FitNameColumn(int nMin, int nMaxPercent)

@@ -91,9 +91,9 @@ public:
     void LayOutAside(std::vector<std::unique_ptr<CGridProperty>> groups, const CPropertyGrid& shown);
     // The rows of the page in this hidden grid from nTop (a place in the tree's viewport)
     // down, drawn as the window draws them, until nBudgetNs have passed (one row at
-    // least); nTop moves below them. Drawn in the format and pixel ratio `shown`'s tree
-    // was last painted in: nothing before it was painted. FALSE once no row is left in
-    // the viewport.
+    // least); nTop moves below them. Once no row is left in the viewport, the scroll bar
+    // the page shows is drawn and the result is FALSE. Drawn in the format and pixel
+    // ratio `shown`'s tree was last painted in: nothing before it was painted.
     bool DrawAsideRows(int& nTop, const CPropertyGrid& shown, qint64 nBudgetNs) const;
 
     // Alphabetical order: every row by name, without groups; grouped order otherwise.
