@@ -110,6 +110,7 @@ public:
     // The row an item shows (null for none).
     CGridProperty* RowOf(const QTreeWidgetItem* pItem) const;
     QTreeWidget* Tree() const { return m_pTree; }
+    CPropertyGridDelegate* Delegate() const { return m_pDelegate; }
     QLabel* DescriptionArea() const { return m_pDescription; }
 
     // The grid's own: called by the rows and the delegate.

@@ -255,6 +255,11 @@ void CPropertyGridDelegate::ShareMemoWith(CPropertyGridDelegate& other)
     m_pMemo = other.m_pMemo;
 }
 
+int CPropertyGridDelegate::KeptCellPictures() const
+{
+    return m_pMemo->pictures.Count();
+}
+
 void CPropertyGridDelegate::Commit(QWidget* editor)
 {
     emit commitData(editor);

@@ -30,6 +30,8 @@ public:
     // The sizes of rows worked out, and the pictures of cells drawn, by either delegate are
     // known to both from now on.
     void ShareMemoWith(CPropertyGridDelegate& other);
+    // How many pictures of cells are kept.
+    int KeptCellPictures() const;
     // The value of a row drawn in the value cell `cell`, its button (if any) at the right.
     static void DrawValue(QPainter* painter, const CGridProperty& row, const QRect& cell);
 
