@@ -229,17 +229,18 @@ bool CPropertiesWnd::PrepareNextPage(PagePreparation& at)
         at.bStarted = true;
     }
     // Rows are drawn for this long a call at most; a row takes a small part of it.
-    constexpr qint64 kDrawingNs = 1'500'000;
+    constexpr qint64 kDrawingNs = 1'000'000;
     if (at.nNextTop >= 0 && at.aside) {
         if (!at.aside->DrawAsideRows(at.nNextTop, *m_pGrid, kDrawingNs))
             at.nNextTop = -1;
         return true;
     }
     if (!at.groups.empty()) {
-        if (!at.aside)
+        // Made once, in a call of its own: the grid's widgets take a good part of a slice.
+        if (!at.aside) {
             at.aside = m_pGrid->MakeAside();
-        if (!at.aside)
-            return false;
+            return at.aside != nullptr;
+        }
         at.aside->LayOutAside(std::move(at.groups), *m_pGrid);
         at.groups.clear();
         at.nNextTop = 0;

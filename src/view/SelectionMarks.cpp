@@ -360,13 +360,18 @@ bool PrepareMarkLabels(const QImage& like, int& nNext)
     scratch.setDotsPerMeterY(like.dotsPerMeterY());
     scratch.setDevicePixelRatio(like.devicePixelRatio());
     QPainter p(&scratch);
+    // Found through fontconfig the first time: a call of its own.
     p.setFont(LabelFont(&p));
-    constexpr int kDigits = 0;
-    constexpr int kLock = 1;
-    constexpr int kAngles = 2;
+    constexpr int kFont = 0;
+    constexpr int kDigits = 1;
+    constexpr int kLock = 2;
+    constexpr int kAngles = 3;
     // Shaping an angle takes a small part of a slice.
     constexpr int kAnglesACall = 8;
     switch (nNext) {
+    case kFont:
+        ++nNext;
+        return true;
     case kDigits:
         p.drawText(QRect(0, 0, 96, 32), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-0123456789"));
         ++nNext;
