@@ -32,6 +32,16 @@ protected:
         Settle();
     }
     int KeptCellPictures() const { return Grid()->Delegate()->KeptCellPictures(); }
+    // The document opened afresh, its pane painted and a few turns of the event loop run:
+    // the work ahead has begun and is far from through.
+    void ReopenAndBegin(int nTurns)
+    {
+        ASSERT_NO_FATAL_FAILURE(Reopen());
+        PaintPane();
+        for (int turn = 0; turn < nTurns; ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(m_frame->IsWorkingAhead());
+    }
 
     // What the pane shows and what the document holds, byte for byte.
     struct Snapshot {
@@ -125,12 +135,7 @@ protected:
 
 TEST_F(WorkAheadFrameTest, APressArrivingMidWayIsHandledAtOnceAndTheWorkGoesOnAfterIt)
 {
-    ASSERT_NO_FATAL_FAILURE(Reopen());
-    PaintPane();
-    // A few slices in: the work has begun and is far from through.
-    for (int turn = 0; turn < 5; ++turn)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(m_frame->IsWorkingAhead());
+    ASSERT_NO_FATAL_FAILURE(ReopenAndBegin(5));
     PressNoter noter;
     View()->viewport()->installEventFilter(&noter);
     const QPoint at = ClientOf(NODE_AT);
@@ -156,15 +161,8 @@ TEST_F(WorkAheadFrameTest, APressArrivingMidWayIsHandledAtOnceAndTheWorkGoesOnAf
 // afresh; the editor closed in the middle of it (the fixture's end) drops the hidden grid.
 TEST_F(WorkAheadFrameTest, ADocumentOpenedOrTheEditorClosedMidWayDropsWhatWasPrepared)
 {
-    ASSERT_NO_FATAL_FAILURE(Reopen());
-    PaintPane();
-    for (int turn = 0; turn < 20; ++turn)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(m_frame->IsWorkingAhead());
-    ASSERT_NO_FATAL_FAILURE(Reopen());
-    ASSERT_TRUE(m_frame->IsWorkingAhead());
-    for (int turn = 0; turn < 20; ++turn)
-        QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(ReopenAndBegin(20));
+    ASSERT_NO_FATAL_FAILURE(ReopenAndBegin(20));
     ExpectAsStored("the document opened again");
     EXPECT_TRUE(m_frame->IsWorkingAhead());
 }
