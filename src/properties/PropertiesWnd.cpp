@@ -236,11 +236,10 @@ bool CPropertiesWnd::PrepareNextPage(PagePreparation& at)
         return true;
     }
     if (!at.groups.empty()) {
-        // Made once, in a call of its own: the grid's widgets take a good part of a slice.
-        if (!at.aside) {
+        if (!at.aside)
             at.aside = m_pGrid->MakeAside();
-            return at.aside != nullptr;
-        }
+        if (!at.aside)
+            return false;
         at.aside->LayOutAside(std::move(at.groups), *m_pGrid);
         at.groups.clear();
         at.nNextTop = 0;

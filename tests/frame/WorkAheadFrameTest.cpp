@@ -32,8 +32,8 @@ protected:
         Settle();
     }
     int KeptCellPictures() const { return Grid()->Delegate()->KeptCellPictures(); }
-    // The document opened afresh, its pane painted and a few turns of the event loop run:
-    // the work ahead has begun and is far from through.
+    // The document opened afresh, its pane painted and a few turns of the event loop run
+    // (a slice a turn at most): the work ahead has begun and is far from through.
     void ReopenAndBegin(int nTurns)
     {
         ASSERT_NO_FATAL_FAILURE(Reopen());
@@ -161,8 +161,8 @@ TEST_F(WorkAheadFrameTest, APressArrivingMidWayIsHandledAtOnceAndTheWorkGoesOnAf
 // afresh; the editor closed in the middle of it (the fixture's end) drops the hidden grid.
 TEST_F(WorkAheadFrameTest, ADocumentOpenedOrTheEditorClosedMidWayDropsWhatWasPrepared)
 {
-    ASSERT_NO_FATAL_FAILURE(ReopenAndBegin(20));
-    ASSERT_NO_FATAL_FAILURE(ReopenAndBegin(20));
+    ASSERT_NO_FATAL_FAILURE(ReopenAndBegin(3));
+    ASSERT_NO_FATAL_FAILURE(ReopenAndBegin(3));
     ExpectAsStored("the document opened again");
     EXPECT_TRUE(m_frame->IsWorkingAhead());
 }
