@@ -189,7 +189,15 @@ void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
             painter->fillRect(option.rect, look.backgroundBrush);
         painter->setFont(look.font);
         painter->setPen(m_pGrid->DrawnColor(CPropertyGrid::COLOR_TEXT));
-        DrawValue(painter, *row, option.rect);
+        QRect value = option.rect;
+        if (row->HasButton()) {
+            const QRect button = row->AdjustButtonRect(option.rect);
+            value.setRight(button.left() - 1);
+            row->OnDrawValue(painter, value);
+            row->OnDrawButton(painter, button);
+        } else {
+            row->OnDrawValue(painter, value);
+        }
         painter->restore();
     }
     // The grid's lines under every row and between the two columns, each a row or a column
@@ -199,19 +207,6 @@ void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
     if (index.column() == 0 && !(row && row->GetKind() == CGridProperty::GROUP && !m_pGrid->IsAlphabeticMode()))
         painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
-}
-
-void CPropertyGridDelegate::DrawValue(QPainter* painter, const CGridProperty& row, const QRect& cell)
-{
-    if (!row.HasButton()) {
-        row.OnDrawValue(painter, cell);
-        return;
-    }
-    QRect value = cell;
-    const QRect button = row.AdjustButtonRect(cell);
-    value.setRight(button.left() - 1);
-    row.OnDrawValue(painter, value);
-    row.OnDrawButton(painter, button);
 }
 
 QSize CPropertyGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class CGridProperty;
 class CPropertyGrid;
 
 class CPropertyGridDelegate : public QStyledItemDelegate {
@@ -32,8 +31,6 @@ public:
     void ShareMemoWith(CPropertyGridDelegate& other);
     // How many pictures of cells are kept.
     int KeptCellPictures() const;
-    // The value of a row drawn in the value cell `cell`, its button (if any) at the right.
-    static void DrawValue(QPainter* painter, const CGridProperty& row, const QRect& cell);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
