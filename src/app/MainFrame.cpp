@@ -18,9 +18,11 @@
 #include "app/WindowPlacement.h"
 #include "platform/WorkFiles.h"
 #include "platform/Profile.h"
+#include "platform/GridProperty.h"
 #include "properties/PropertiesWnd.h"
 #include "tables/OptionNames.h"
 #include "view/CorvinView.h"
+#include "view/SelectionMarks.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -446,19 +448,32 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    // The ribbon's pictures, a few buttons a slice; then the canvas painted out of sight
-    // where it lies and where the first zoom notch in and out and the first wheel notch down
-    // and up would show it, a few objects a slice. A property page is laid out and drawn whole, longer than a
-    // slice may take: it is left to the first selection.
+    // What the user's first actions would otherwise do the first time, a slice at a time:
+    // the labels of the selection's marks; the canvas painted out of sight where it lies
+    // (the first selection's redraw); the property pages the document's objects would
+    // show, laid out and drawn out of sight a few rows a slice; the canvas painted where
+    // the first zoom notch in and out and the first wheel notch down and up would show it,
+    // a few objects a slice; last the ribbon's pictures, a few buttons a slice.
     std::vector<CWorkAhead::Step> steps;
+    steps.emplace_back([this, next = 0]() mutable {
+        return !m_bDestroyed && theApp.m_pView && PrepareMarkLabels(theApp.m_pView->BackBuffer(), next);
+    });
+    using Place = CCorvinView::AheadPlace;
+    const auto paintAhead = [this, &steps](Place place) {
+        steps.emplace_back([this, place, ahead = std::make_shared<std::unique_ptr<CObjectsPaintedAhead>>()] {
+            return !m_bDestroyed && theApp.m_pView && theApp.m_pView->PaintAheadSlice(place, *ahead);
+        });
+    };
+    paintAhead(Place::Here);
+    if (m_pPropertiesWnd)
+        steps.emplace_back([this, at = std::make_shared<CPropertiesWnd::PagePreparation>()] {
+            return !m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage(*at);
+        });
+    for (const Place place : {Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp})
+        paintAhead(place);
     if (m_pRibbon)
         steps.emplace_back([this, next = 0]() mutable {
             return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);
-        });
-    using Place = CCorvinView::AheadPlace;
-    for (const Place place : {Place::Here, Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp})
-        steps.emplace_back([this, place, ahead = std::make_shared<std::unique_ptr<CObjectsPaintedAhead>>()] {
-            return !m_bDestroyed && theApp.m_pView && theApp.m_pView->PaintAheadSlice(place, *ahead);
         });
     m_pWorkAhead->Start(std::move(steps));
 }

@@ -58,6 +58,11 @@ CItemPictures::CItemPictures() : m_pKept(std::make_unique<Kept>()) {}
 
 CItemPictures::~CItemPictures() = default;
 
+int CItemPictures::Count() const
+{
+    return static_cast<int>(m_pKept->pictures.size());
+}
+
 void CItemPictures::Draw(QPainter* painter, const QStyleOptionViewItem& look, const QBrush& beneath)
 {
     const QWidget* widget = look.widget;

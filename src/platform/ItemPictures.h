@@ -20,6 +20,8 @@ public:
     // The cell `look` (an item's option as the delegate makes it) drawn as the style's
     // item control draws it, over `beneath`, the view's fill under the cell.
     void Draw(QPainter* painter, const QStyleOptionViewItem& look, const QBrush& beneath);
+    // How many pictures are kept.
+    int Count() const;
 
 private:
     struct Kept;

@@ -4,10 +4,14 @@
 #include "platform/PropertyGridDelegate.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QHeaderView>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -15,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <new>
 #include <typeinfo>
 #include <utility>
 
@@ -45,6 +50,27 @@ public:
     }
     CKeptScrollBar* Bar() const { return static_cast<CKeptScrollBar*>(verticalScrollBar()); }
     void LayOutPending() { executeDelayedItemsLayout(); }
+    // The format of the image the window last painted the rows in (its buffer); invalid
+    // before the first paint.
+    QImage::Format PaintedFormat() const { return m_paintedFormat; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            const QPainter probe(viewport());
+            const QPaintEngine* engine = probe.paintEngine();
+            const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+            if (device && device->devType() == QInternal::Image)
+                m_paintedFormat = static_cast<const QImage*>(device)->format();
+        }
+        QTreeWidget::paintEvent(event);
+    }
+
+private:
+    QImage::Format m_paintedFormat = QImage::Format_Invalid;
+
+public:
     // What the view does, a turn of the event loop later, when a column's width changes.
     void ColumnsResized()
     {
@@ -389,6 +415,79 @@ int CPropertyGrid::NameColumnWidth(const QStringList& names) const
     return indent + widest + margins;
 }
 
+CPropertyGrid* CPropertyGrid::MakeAside() const
+{
+    auto* aside = new (std::nothrow) CPropertyGrid(m_pTree);
+    if (!aside)
+        return nullptr;
+    // Never shown, and no layout of the window makes room for it.
+    aside->hide();
+    aside->m_pDelegate->ShareMemoWith(*m_pDelegate);
+    static_cast<RowTree*>(aside->m_pTree)->Bar()->ShareLooksWith(*static_cast<RowTree*>(m_pTree)->Bar());
+    return aside;
+}
+
+void CPropertyGrid::LayOutAside(std::vector<std::unique_ptr<CGridProperty>> groups, const CPropertyGrid& shown)
+{
+    setFont(shown.font());
+    if (m_colors != shown.m_colors)
+        SetCustomColors(shown.m_colors);
+    SetBoolLabels(shown.m_strTrue, shown.m_strFalse);
+    m_bMarkModified = shown.m_bMarkModified;
+    m_bAlphabetic = shown.m_bAlphabetic;
+    m_pTree->setHeaderHidden(shown.m_pTree->isHeaderHidden());
+    m_pTree->setFrameShape(shown.m_pTree->frameShape());
+    m_pTree->setIndentation(shown.m_pTree->indentation());
+    m_pDescription->setVisible(!shown.m_pDescription->isHidden());
+    resize(shown.size());
+    // The area's height follows the grid's, which a hidden widget has only once resized.
+    SetDescriptionRows(shown.m_nDescriptionRows);
+    layout()->activate();
+    SetGroups(std::move(groups));
+    FitNameColumn(shown.m_nNameMin, shown.m_nNameMaxPercent);
+    LayOutRows();
+}
+
+bool CPropertyGrid::DrawAsideRows(int& nTop, const CPropertyGrid& shown, qint64 nBudgetNs) const
+{
+    const QImage::Format format = static_cast<const RowTree*>(shown.m_pTree)->PaintedFormat();
+    if (format == QImage::Format_Invalid)
+        return false;
+    const qreal dpr = shown.m_pTree->devicePixelRatio();
+    // Drawn as the window draws: the pictures of cells and bars are kept for the format
+    // and pixel ratio they are drawn in.
+    const auto render = [&](QWidget* widget, const QRect& part) {
+        QImage picture((QSizeF(part.size()) * dpr).toSize(), format);
+        if (picture.isNull())
+            return false;
+        picture.setDevicePixelRatio(dpr);
+        // Point sizes turn into pixels at the dots per inch of the device drawn on.
+        constexpr double kInchesPerMetre = 100.0 / 2.54;
+        picture.setDotsPerMeterX(qRound(widget->logicalDpiX() * kInchesPerMetre));
+        picture.setDotsPerMeterY(qRound(widget->logicalDpiY() * kInchesPerMetre));
+        widget->render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground);
+        return true;
+    };
+    QWidget* viewport = m_pTree->viewport();
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QModelIndex index = m_pTree->indexAt(QPoint(viewport->width() / 2, nTop));
+        const QRect row(0, nTop, viewport->width(), m_pTree->visualRect(index).bottom() + 1 - nTop);
+        if (!index.isValid() || nTop >= viewport->height() || row.height() <= 0) {
+            // Last, the scroll bar the page shows, in its look at the top of the page.
+            QScrollBar* bar = m_pTree->verticalScrollBar();
+            if (!bar->isHidden())
+                render(bar, bar->rect());
+            return false;
+        }
+        if (!render(viewport, row))
+            return false;
+        nTop = row.bottom() + 1;
+    } while (clock.nsecsElapsed() < nBudgetNs);
+    return true;
+}
+
 void CPropertyGrid::FitNameColumn(int nMin, int nMaxPercent)
 {
     QStringList names;
@@ -676,6 +775,7 @@ void CPropertyGrid::ApplyRowLook(CGridProperty* pRow)
     item->setFont(0, font);
     item->setFont(1, font);
 }
+
 
 void CPropertyGrid::ShowDescription(CGridProperty* pRow)
 {

@@ -80,6 +80,21 @@ public:
     void LayOutRows();
     // The width of a name column that shows each of the names whole.
     int NameColumnWidth(const QStringList& names) const;
+    // A hidden grid of this grid's look, for pages laid out and drawn out of sight
+    // (LayOutAside, DrawAsideRows): a child of the tree, so that the tree's style, palette
+    // and window reach it. Its delegate keeps the sizes of rows and the pictures of cells
+    // it works out together with this grid's: a page shown here later finds them ready.
+    // Null when it cannot be made.
+    CPropertyGrid* MakeAside() const;
+    // The page of `groups` laid out in this hidden grid as the grid `shown` would lay it
+    // out now (its size, font, colours and name column).
+    void LayOutAside(std::vector<std::unique_ptr<CGridProperty>> groups, const CPropertyGrid& shown);
+    // The rows of the page in this hidden grid from nTop (a place in the tree's viewport)
+    // down, drawn as the window draws them, until nBudgetNs have passed (one row at
+    // least); nTop moves below them. Once no row is left in the viewport, the scroll bar
+    // the page shows is drawn and the result is FALSE. Drawn in the format and pixel
+    // ratio `shown`'s tree was last painted in: nothing before it was painted.
+    bool DrawAsideRows(int& nTop, const CPropertyGrid& shown, qint64 nBudgetNs) const;
 
     // Alphabetical order: every row by name, without groups; grouped order otherwise.
     void SetAlphabeticMode(bool bAlphabetic);
@@ -95,6 +110,7 @@ public:
     // The row an item shows (null for none).
     CGridProperty* RowOf(const QTreeWidgetItem* pItem) const;
     QTreeWidget* Tree() const { return m_pTree; }
+    CPropertyGridDelegate* Delegate() const { return m_pDelegate; }
     QLabel* DescriptionArea() const { return m_pDescription; }
 
     // The grid's own: called by the rows and the delegate.

@@ -245,6 +245,16 @@ bool CPropertyGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
+void CPropertyGridDelegate::ShareMemoWith(CPropertyGridDelegate& other)
+{
+    m_pMemo = other.m_pMemo;
+}
+
+int CPropertyGridDelegate::KeptCellPictures() const
+{
+    return m_pMemo->pictures.Count();
+}
+
 void CPropertyGridDelegate::Commit(QWidget* editor)
 {
     emit commitData(editor);

@@ -26,6 +26,11 @@ public:
 
     // The editor's commit, as Enter gives it.
     void Commit(QWidget* editor);
+    // The sizes of rows worked out, and the pictures of cells drawn, by either delegate are
+    // known to both from now on.
+    void ShareMemoWith(CPropertyGridDelegate& other);
+    // How many pictures of cells are kept.
+    int KeptCellPictures() const;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

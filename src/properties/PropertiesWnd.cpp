@@ -22,6 +22,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -184,6 +185,79 @@ std::vector<std::unique_ptr<CGridProperty>> CPropertiesWnd::BuildPage(int nPage)
     m_pBuilding = nullptr;
     m_handles = handles;
     return groups;
+}
+
+namespace {
+
+// One object of each kind and shape of the document's objects that show a page, those
+// of the kinds and shapes more objects have first: the first object the user selects is
+// most likely one of them.
+std::vector<int> ObjectsOfEachPage(const CDocTables& doc)
+{
+    std::map<std::pair<int, int>, std::pair<int, int>> seen; // (kind, shape) -> (count, first)
+    for (int n = 0; n < doc.ObjectCount(); ++n) {
+        if (ObjectPropertyPage(doc, n) == PAGE_NONE)
+            continue;
+        const ObjectRecord& o = doc.m_pObjects[n];
+        auto [it, added] = seen.try_emplace({o.nKind, o.nShape}, 0, n);
+        ++it->second.first;
+    }
+    std::vector<std::pair<int, int>> byCount;
+    for (const auto& [shape, found] : seen)
+        byCount.push_back(found);
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> objects;
+    for (const auto& found : byCount)
+        objects.push_back(found.second);
+    return objects;
+}
+
+} // namespace
+
+CPropertiesWnd::PagePreparation::~PagePreparation()
+{
+    delete aside.data();
+}
+
+bool CPropertiesWnd::PrepareNextPage(PagePreparation& at)
+{
+    if (!m_pGrid)
+        return false;
+    const CDocTables& doc = Doc();
+    if (!at.bStarted) {
+        at.objects = ObjectsOfEachPage(doc);
+        at.bStarted = true;
+    }
+    // Rows are drawn for this long a call at most; a row takes a small part of it.
+    constexpr qint64 kDrawingNs = 1'000'000;
+    if (at.nNextTop >= 0 && at.aside) {
+        if (!at.aside->DrawAsideRows(at.nNextTop, *m_pGrid, kDrawingNs))
+            at.nNextTop = -1;
+        return true;
+    }
+    if (!at.groups.empty()) {
+        if (!at.aside)
+            at.aside = m_pGrid->MakeAside();
+        if (!at.aside)
+            return false;
+        at.aside->LayOutAside(std::move(at.groups), *m_pGrid);
+        at.groups.clear();
+        at.nNextTop = 0;
+        return true;
+    }
+    while (at.nNextObject < at.objects.size()) {
+        const int n = at.objects[at.nNextObject++];
+        // The document may have changed since the list was made.
+        const int nPage = ObjectPropertyPage(doc, n);
+        if (nPage == PAGE_NONE)
+            continue;
+        const int shown = m_nShownObject;
+        m_nShownObject = n;
+        at.groups = BuildPage(nPage);
+        m_nShownObject = shown;
+        return true;
+    }
+    return false;
 }
 
 bool CPropertiesWnd::PageFitsSelection() const

@@ -25,6 +25,7 @@
 class CCorvinView;
 class CGridProperty;
 class CMyGridCtrl;
+class CPropertyGrid;
 
 // The rows another row's edit reaches; each has a handle of its own, valid only while the
 // page that set it is shown (every rebuild clears them).
@@ -79,6 +80,31 @@ public:
     std::vector<std::unique_ptr<CGridProperty>> BuildPage(int nPage);
     // The page type last built.
     int ShownPage() const { return m_nShownPage; }
+
+    // Where the preparation of pages got to (PrepareNextPage).
+    struct PagePreparation {
+        PagePreparation() = default;
+        PagePreparation(const PagePreparation&) = delete;
+        PagePreparation& operator=(const PagePreparation&) = delete;
+        ~PagePreparation();
+        bool bStarted = false;
+        // One object of each kind and shape, those of more objects first.
+        std::vector<int> objects;
+        size_t nNextObject = 0;
+        // The page built and waiting to be laid out.
+        std::vector<std::unique_ptr<CGridProperty>> groups;
+        // The hidden grid the pages are laid out and drawn in (it goes with the pane's
+        // grid), and the place in it of the next row to draw; -1: no page laid out.
+        QPointer<CPropertyGrid> aside;
+        int nNextTop = -1;
+    };
+    // The pages the document's objects would show laid out and drawn out of sight, a
+    // little at a time (a page built, a page laid out, or a few rows drawn a call), so that
+    // the editor can do it between the user's events: the first selection of an object
+    // finds the fonts of its page found, its texts shaped and measured, its glyphs made
+    // and its names' pictures drawn. FALSE once every page is done; `at` keeps where the
+    // preparation got to. What the pane shows and the document stay as they were.
+    bool PrepareNextPage(PagePreparation& at);
 
     // The groups of a page in the order they are added.
     static std::span<const PaneGroup> PageGroups(int nPage);

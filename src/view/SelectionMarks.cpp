@@ -19,11 +19,13 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -347,6 +349,53 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject)
     DrawShapedTextCentred(pDC, QRect(QPoint(c.x + r - 20, c.y - 24), QPoint(c.x + r + 19, c.y + 15)),
                           RotationAngleText(bObject ? o.dAngle : o.dTextAngle));
     pDC->restore();
+}
+
+bool PrepareMarkLabels(const QImage& like, int& nNext)
+{
+    if (like.isNull())
+        return false;
+    QImage scratch(96, 32, like.format());
+    scratch.setDotsPerMeterX(like.dotsPerMeterX());
+    scratch.setDotsPerMeterY(like.dotsPerMeterY());
+    scratch.setDevicePixelRatio(like.devicePixelRatio());
+    QPainter p(&scratch);
+    // Found through fontconfig the first time: a call of its own.
+    p.setFont(LabelFont(&p));
+    constexpr int kFont = 0;
+    constexpr int kDigits = 1;
+    constexpr int kLock = 2;
+    constexpr int kAngles = 3;
+    // Shaping an angle takes a small part of a slice.
+    constexpr int kAnglesACall = 8;
+    switch (nNext) {
+    case kFont:
+        ++nNext;
+        return true;
+    case kDigits:
+        p.drawText(QRect(0, 0, 96, 32), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-0123456789"));
+        ++nNext;
+        return true;
+    case kLock:
+        p.drawText(0, 24, QStringLiteral("固定中"));
+        ++nNext;
+        return true;
+    default: break;
+    }
+    // The angles the document's rings show, each once, in a fixed order.
+    std::set<QString> angles;
+    for (int i = 0; i < Doc().ObjectCount(); ++i) {
+        const ObjectRecord& o = Doc().m_pObjects[i];
+        if (o.nKind == OBJ_NODE)
+            angles.insert(RotationAngleText(o.dAngle));
+        if (o.bTextSeparate)
+            angles.insert(RotationAngleText(o.dTextAngle));
+    }
+    auto angle = angles.begin();
+    std::advance(angle, std::min<size_t>(static_cast<size_t>(nNext - kAngles), angles.size()));
+    for (int k = 0; k < kAnglesACall && angle != angles.end(); ++k, ++angle, ++nNext)
+        DrawShapedTextCentred(&p, QRect(0, 0, 40, 40), *angle);
+    return angle != angles.end();
 }
 
 QString RotationAngleText(double dAngle)

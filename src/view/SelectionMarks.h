@@ -30,6 +30,13 @@ void DrawRotationCircle(int i, QPainter* pDC, BOOL bObject);
 // other way round from the stored angle.
 QString RotationAngleText(double dAngle);
 
+// The labels of the marks drawn once out of sight on an image like `like` (the canvas's
+// buffer), a part a call so that the editor can do it between the user's events: the
+// labels' font found, its digits and the lock's label drawn, then the angles the
+// document's rings show shaped a few a call. The first selection finds them ready. nNext
+// keeps where it got to (0 to begin); FALSE once all are done, or with no image to go by.
+bool PrepareMarkLabels(const QImage& like, int& nNext);
+
 // The frame of the in-place text editor's rectangle, when one is open.
 void DrawEditFrame(QPainter* pDC, const CCorvinView* pView);
 
