@@ -185,6 +185,8 @@ TEST_F(PaintAheadTest, APaintAheadIsDroppedOnceTheDocumentChanges)
     BuildScene();
     Client();
     std::unique_ptr<CObjectsPaintedAhead> ahead;
+    // Begun, and the records copied.
+    ASSERT_TRUE(m_view->PaintAheadSlice(Place::ZoomIn, ahead));
     ASSERT_TRUE(m_view->PaintAheadSlice(Place::ZoomIn, ahead));
     Rec(m_picture).xCenter += 40;
     m_view->RedrawNow();
