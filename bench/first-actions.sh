@@ -36,7 +36,8 @@ for scene in LogoFull CanvasPicture; do
             printf '%-44s %9.2f %9.2f %9.2f %3d/%d\n' "$name" "$wall" "$main" "$slice" "$left" "$RUNS"
         done
     done
-    for steady in CtrlWheelZoomNotch WheelScrollNotch PressSelectsNode; do
+    # A first press comes with nothing selected, as BM_PressSelectsNodeFromNone's do.
+    for steady in CtrlWheelZoomNotch WheelScrollNotch PressSelectsNode PressSelectsNodeFromNone; do
         name="BM_$steady/$scene/"
         wall=$("$BENCH" --benchmark_filter="$name" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null \
             | awk '/_median/ {print $2}')

@@ -752,11 +752,16 @@ void CObjectsPaintedAhead::State::Draw(QPainter* pDC, const RenderOptions& optio
         drawn = true;
         if ((o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE) || o.nKind == OBJ_TEXT) {
             // A picture's stretch is made on a worker thread; the rest of its drawing is
-            // the same on every paint and is left to the paint the user waits for.
-            auto stretch = o.nKind == OBJ_TEXT ? (s_decoTextStretcher ? s_decoTextStretcher(pDC, i) : nullptr)
-                                               : Shapes().m_nodeSub.StretchImageAhead(pDC, i);
-            if (stretch)
-                stretching.push_back(std::move(stretch));
+            // the same on every paint and is left to the paint the user waits for. Only
+            // what the paint shows: the stretches kept are bounded, and one made for a
+            // picture out of sight could put out one the user's paint needs.
+            const std::optional<QRect> reach = FigureReach(i);
+            if (!area || !reach || reach->intersects(*area)) {
+                auto stretch = o.nKind == OBJ_TEXT ? (s_decoTextStretcher ? s_decoTextStretcher(pDC, i) : nullptr)
+                                                   : Shapes().m_nodeSub.StretchImageAhead(pDC, i);
+                if (stretch)
+                    stretching.push_back(std::move(stretch));
+            }
         } else if (!DrawObjectOf(pDC, i, options, paint, area, nullptr)) {
             next = count;
             break;
