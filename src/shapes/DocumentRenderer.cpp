@@ -168,12 +168,20 @@ void KeepComputation(Computation c)
     kept.push_back(std::move(c));
 }
 
+// Appends the kept bytes of the work records [from, to) to `bytes`.
+void AppendKeptBytes(std::vector<unsigned char>& bytes, const ObjectWork* works, int from, int to)
+{
+    size_t at = bytes.size();
+    bytes.resize(at + static_cast<size_t>(std::max(0, to - from)) * workbytes::kKept);
+    for (int i = from; i < to; ++i, at += workbytes::kKept)
+        workbytes::Keep(bytes.data() + at, works[i]);
+}
+
 // The work records' kept bytes, one after another.
 std::vector<unsigned char> KeptBytesOf(const ObjectWork* works, int count)
 {
-    std::vector<unsigned char> bytes(static_cast<size_t>(count) * workbytes::kKept);
-    for (int i = 0; i < count; ++i)
-        workbytes::Keep(bytes.data() + static_cast<size_t>(i) * workbytes::kKept, works[i]);
+    std::vector<unsigned char> bytes;
+    AppendKeptBytes(bytes, works, 0, count);
     return bytes;
 }
 
@@ -661,12 +669,9 @@ void CObjectsPaintedAhead::State::CopyRecords(const std::function<bool()>& fnGoO
         records.insert(records.end(), Doc().m_pObjects + next, Doc().m_pObjects + end);
         if (computation) {
             // As the zoom's own paint: the texts are measured afresh at the zoom's font sizes.
-            for (int i = next; i < end; ++i) {
+            for (int i = next; i < end; ++i)
                 works[i].nTextLines = 0;
-                const size_t at = computation->before.size();
-                computation->before.resize(at + workbytes::kKept);
-                workbytes::Keep(computation->before.data() + at, works[i]);
-            }
+            AppendKeptBytes(computation->before, works, next, end);
         }
         next = end;
         if (next < count && !fnGoOn())
@@ -715,11 +720,7 @@ void CObjectsPaintedAhead::State::KeepComputed(const std::function<bool()>& fnGo
     while (next < count) {
         const int end = std::min(count, next + kRecordsAtOnce);
         computation->records.insert(computation->records.end(), records.begin() + next, records.begin() + end);
-        for (int i = next; i < end; ++i) {
-            const size_t at = computation->after.size();
-            computation->after.resize(at + workbytes::kKept);
-            workbytes::Keep(computation->after.data() + at, works[i]);
-        }
+        AppendKeptBytes(computation->after, works, next, end);
         next = end;
         if (next < count && !fnGoOn())
             return;

@@ -976,3 +976,7 @@ float ClampZoom(float x);
 // The zoom a document read from a file is shown at: its own when it lies in 0.08 .. 4,
 // else the nearest allowed one (1 for a zoom that is not a number).
 float ZoomInRange(float x);
+// The zoom n percent away from fZoom, as ZoomBy sets it (a wheel notch is WHEEL_STEP).
+float ZoomStepped(float fZoom, int n);
+// The size of the scroll area at the zoom: the canvas and its margin, zoomed.
+QSize ScrollAreaAt(float fZoom);

@@ -10,8 +10,6 @@
 #include "document/DocTables.h"
 #include "edit/KeyInput.h"
 #include "graphics/PaintWindow.h"
-#include "graphics/ZoomPercent.h"
-#include "platform/FloatToInt.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -25,17 +23,6 @@ namespace {
 // How long a slice may paint: the slice, with what it sets up and puts back, stays well
 // under the few milliseconds an event arriving meanwhile may wait.
 constexpr qint64 kSliceNs = 1'000'000;
-
-// The largest scroll position at the zoom for a client area of the size given, as
-// UpdateScrollSizes sets the range.
-POINT LargestScrollAt(float fZoom, QSize client)
-{
-    const DocHeader& h = Doc().m_docHeader;
-    const auto zoomed = [fZoom](int v) {
-        return std::max(0, TruncToInt(static_cast<float>(static_cast<long long>(v) + 50) * fZoom));
-    };
-    return {std::max(0, zoomed(h.nCanvasWidth) - client.width()), std::max(0, zoomed(h.nCanvasHeight) - client.height())};
-}
 
 } // namespace
 
@@ -55,10 +42,11 @@ bool CCorvinView::PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPain
         break;
     case AheadPlace::ZoomIn:
     case AheadPlace::ZoomOut: {
-        const int step = place == AheadPlace::ZoomIn ? WHEEL_STEP : -WHEEL_STEP;
-        at = ClampZoom(ZoomOnWholePercent(zoom + static_cast<float>(step) / 100.0f));
-        const POINT most = LargestScrollAt(at, client);
-        origin = {std::min(s.x, most.x), std::min(s.y, most.y)};
+        at = ZoomStepped(zoom, place == AheadPlace::ZoomIn ? WHEEL_STEP : -WHEEL_STEP);
+        // The scroll bars keep their place within the range the zoom gives them.
+        const QSize total = ScrollAreaAt(at);
+        origin = {std::clamp(s.x, 0, std::max(0, total.width() - client.width())),
+                  std::clamp(s.y, 0, std::max(0, total.height() - client.height()))};
         break;
     }
     case AheadPlace::ScrollDown:

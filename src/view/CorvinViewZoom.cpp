@@ -52,6 +52,22 @@ float ZoomInRange(float x)
     return x;
 }
 
+float ZoomStepped(float fZoom, int n)
+{
+    return ClampZoom(ZoomOnWholePercent(fZoom + static_cast<float>(n) / 100.0f));
+}
+
+QSize ScrollAreaAt(float fZoom)
+{
+    const DocHeader& h = Doc().m_docHeader;
+    // In float, as int times float: a damaged canvas size near the int limit must not
+    // overflow when the margin is added.
+    const auto zoomed = [fZoom](int v) {
+        return std::max(0, TruncToInt(static_cast<float>(static_cast<long long>(v) + 50) * fZoom));
+    };
+    return QSize(zoomed(h.nCanvasWidth), zoomed(h.nCanvasHeight));
+}
+
 void CCorvinView::SetZoom(float fZoom)
 {
     // The editor's rectangle is in pixels of the zoom it opened at: the text is stored
@@ -78,19 +94,13 @@ void CCorvinView::SetZoom(float fZoom)
 
 void CCorvinView::ZoomBy(int n)
 {
-    SetZoom(ZoomOnWholePercent(Doc().m_docHeader.fZoom + static_cast<float>(n) / 100.0f));
+    SetZoom(ZoomStepped(Doc().m_docHeader.fZoom, n));
 }
 
 void CCorvinView::UpdateScrollSizes()
 {
-    const DocHeader& h = Doc().m_docHeader;
-    // In float, as int times float: a damaged canvas size near the int limit must not
-    // overflow when the margin is added.
-    const auto zoomed = [&h](int v) {
-        return std::max(0, TruncToInt(static_cast<float>(static_cast<long long>(v) + 50) * h.fZoom));
-    };
     const QSize sizeBefore = m_sizeTotal;
-    m_sizeTotal = QSize(zoomed(h.nCanvasWidth), zoomed(h.nCanvasHeight));
+    m_sizeTotal = ScrollAreaAt(Doc().m_docHeader.fZoom);
     ApplyScrollRange();
     // A canvas of another size is painted whole; otherwise the repaint draws where the
     // document changed.
