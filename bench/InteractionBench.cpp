@@ -40,15 +40,16 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -334,21 +335,25 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
     int failed = -1;
     int n = 0;
     double mainThread = 0;
+    double wall = 0;
     for (auto _ : state) {
         prepare(n);
         Settle();
         const double start = now();
         const double startThread = ThreadSeconds();
+        const double startWall = WallSeconds();
         TimedAction(action, n);
         state.SetIterationTime(now() - start);
         mainThread += ThreadSeconds() - startThread;
+        wall += WallSeconds() - startWall;
         if (failed < 0 && !check(n))
             failed = n;
         ++n;
     }
-    // Timed on the wall, the main thread's share beside it.
-    if (clock == Clock::Wall)
-        state.counters["main_thread_ms"] = benchmark::Counter(mainThread * 1000, benchmark::Counter::kAvgIterations);
+    // Both clocks beside the one timed by: a first action (FirstActionAt) is compared
+    // with the steady one on each.
+    state.counters["main_thread_ms"] = benchmark::Counter(mainThread * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["wall_ms"] = benchmark::Counter(wall * 1000, benchmark::Counter::kAvgIterations);
     if (failed >= 0)
         state.SkipWithError(("the action did not do what it is timed for, iteration " + std::to_string(failed)).c_str());
 }
@@ -702,17 +707,35 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
         prepare();
         bool fired = false;
         double startThread = 0;
-        QTimer::singleShot(afterMs, Qt::PreciseTimer, [&] {
-            fired = true;
-            aheadLeft += theApp.m_pMainWnd->IsWorkingAhead() ? 1 : 0;
-            startThread = ThreadSeconds();
-            action();
+        // The event arrives from outside at its time, as the window system's would: a
+        // thread posts it then, which wakes the event loop (a timer of the loop's own
+        // would come due only to the millisecond).
+        timespec due{};
+        clock_gettime(CLOCK_MONOTONIC, &due);
+        due.tv_sec += afterMs / 1000;
+        due.tv_nsec += static_cast<long>(afterMs % 1000) * 1'000'000;
+        if (due.tv_nsec >= 1'000'000'000) {
+            ++due.tv_sec;
+            due.tv_nsec -= 1'000'000'000;
+        }
+        std::thread poster([&] {
+            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
+            }
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    fired = true;
+                    aheadLeft += theApp.m_pMainWnd->IsWorkingAhead() ? 1 : 0;
+                    startThread = ThreadSeconds();
+                    action();
+                },
+                Qt::QueuedConnection);
         });
-        const double due = WallSeconds() + afterMs * 1e-3;
         while (!fired)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        poster.join();
         Settle();
-        state.SetIterationTime(WallSeconds() - due);
+        state.SetIterationTime(WallSeconds() - (static_cast<double>(due.tv_sec) + static_cast<double>(due.tv_nsec) * 1e-9));
         mainThread += ThreadSeconds() - startThread;
         if (!check()) {
             state.SkipWithError("the action did not do what it is timed for");

@@ -19,7 +19,7 @@ export DISPLAY=$2 QT_QPA_PLATFORM=xcb
 RUNS=${3:-5}
 
 median() { sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-counter() { tr ' ' '\n' | sed -n "s/^$1=//p" | sed 's/k$/e3/'; }
+counter() { tr ' ' '\n' | sed -n "s/^$1=//p" | sed 's/k$/e3/; s/m$/e-3/; s/u$/e-6/'; }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-44s %9s %9s %9s %6s\n' case wall_ms main_ms slice_ms left
@@ -36,11 +36,13 @@ for scene in LogoFull CanvasPicture; do
             printf '%-44s %9.2f %9.2f %9.2f %3d/%d\n' "$name" "$wall" "$main" "$slice" "$left" "$RUNS"
         done
     done
-    # A first press comes with nothing selected, as BM_PressSelectsNodeFromNone's do.
+    # A first press comes with nothing selected, as BM_PressSelectsNodeFromNone's do. The
+    # steady cases' medians on both clocks: a first action's wall time is compared with
+    # the steady wall time, its main thread's with the steady main thread's.
     for steady in CtrlWheelZoomNotch WheelScrollNotch PressSelectsNode PressSelectsNodeFromNone; do
         name="BM_$steady/$scene/"
-        wall=$("$BENCH" --benchmark_filter="$name" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null \
-            | awk '/_median/ {print $2}')
-        printf '%-44s %9s\n' "$name (steady median)" "$wall"
+        out=$("$BENCH" --benchmark_filter="$name" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null \
+            | grep '_median')
+        printf '%-44s %9.2f %9.2f\n' "$name (steady median)" "$(counter wall_ms <<<"$out")" "$(counter main_thread_ms <<<"$out")"
     done
 done

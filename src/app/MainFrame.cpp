@@ -453,7 +453,8 @@ void CMainFrame::PrepareFirstActions()
     // (the first selection's redraw); the property pages the document's objects would
     // show, laid out and drawn out of sight a few rows a slice; the canvas painted where
     // the first zoom notch in and out and the first wheel notch down and up would show it,
-    // a few objects a slice; last the ribbon's pictures, a few buttons a slice.
+    // a few objects a slice, and the scroll bars as those notches show them, a bar a
+    // slice; last the ribbon's pictures, a few buttons a slice.
     std::vector<CWorkAhead::Step> steps;
     steps.emplace_back([this, next = 0]() mutable {
         return !m_bDestroyed && theApp.m_pView && PrepareMarkLabels(theApp.m_pView->BackBuffer(), next);
@@ -469,8 +470,17 @@ void CMainFrame::PrepareFirstActions()
         steps.emplace_back([this, at = std::make_shared<CPropertiesWnd::PagePreparation>()] {
             return !m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage(*at);
         });
-    for (const Place place : {Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp})
+    constexpr Place notches[] = {Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp};
+    for (const Place place : notches)
         paintAhead(place);
+    steps.emplace_back([this, notches, next = size_t{0}]() mutable {
+        while (!m_bDestroyed && theApp.m_pView && next < std::size(notches)) {
+            if (theApp.m_pView->KeepScrollBarLookAhead(notches[next]))
+                return true;
+            ++next;
+        }
+        return false;
+    });
     if (m_pRibbon)
         steps.emplace_back([this, next = 0]() mutable {
             return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);

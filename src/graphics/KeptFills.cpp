@@ -439,6 +439,11 @@ int KeptFillsMade()
     return static_cast<int>(std::count_if(fills.cbegin(), fills.cend(), [](const KeptFill& f) { return !f.runs.empty(); }));
 }
 
+int KeptFillsSeen()
+{
+    return static_cast<int>(Fills().size());
+}
+
 void ForgetKeptFills()
 {
     TheScratch().Release();

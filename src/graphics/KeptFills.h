@@ -88,6 +88,9 @@ bool KeptFillsLeftToTake();
 
 // How many fills are kept as rows of pixels (what paints out of sight made ready).
 int KeptFillsMade();
+// How many fills were drawn, kept or not: a paint that draws only fills drawn before
+// leaves it as it was.
+int KeptFillsSeen();
 
 // Forgets every kept fill and lets go of the image the rows are taken on (tests compare
 // a first paint with a later one).

@@ -37,6 +37,8 @@ public:
 
     // TRUE when the stretch of the picture to `size` in `format` is kept.
     bool Has(const QImage& picture, QSize size, QImage::Format format, uint32_t variant);
+    // How many stretches are kept: a paint that finds each of its stretches kept adds none.
+    int Count() const { return static_cast<int>(m_kept.size()); }
 
     // A stretch made on a worker thread, for a paint made ahead of the user's: fnMake gets
     // the picture (its own reference to the pixels) and makes what the drawing would make

@@ -63,6 +63,7 @@ struct CKeptScrollBar::Looks {
     // pages a document has.
     static constexpr size_t kKept = 16;
     std::vector<Kept> kept;
+    int drawn = 0;
 
     const QImage* Find(const QStyleOptionSlider& option, const QStyle* style, qreal dpr)
     {
@@ -76,6 +77,7 @@ struct CKeptScrollBar::Looks {
     }
     const QImage& Keep(const QStyleOptionSlider& option, const QStyle* style, qreal dpr, QImage picture)
     {
+        ++drawn;
         if (kept.size() >= kKept)
             kept.pop_back();
         kept.insert(kept.begin(), Kept{option, style, dpr, std::move(picture)});
@@ -95,9 +97,14 @@ void CKeptScrollBar::ShareLooksWith(const CKeptScrollBar& other)
     m_pLooks = other.m_pLooks;
 }
 
-int CKeptScrollBar::KeptLooks() const
+int CKeptScrollBar::LooksDrawn() const
 {
-    return static_cast<int>(m_pLooks->kept.size());
+    return m_pLooks->drawn;
+}
+
+void CKeptScrollBar::ForgetLooks()
+{
+    m_pLooks->kept.clear();
 }
 
 void CKeptScrollBar::paintEvent(QPaintEvent* event)
@@ -119,20 +126,44 @@ void CKeptScrollBar::paintEvent(QPaintEvent* event)
         option.activeSubControls = style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option,
                                                                   mapFromGlobal(QCursor::pos()), this);
     }
-    const qreal dpr = devicePixelRatio();
-    const QImage* picture = m_pLooks->Find(option, style(), dpr);
-    if (!picture) {
-        QImage drawn = DrawnInBands((QSizeF(size()) * dpr).toSize(), dpr, [&](QPainter& painter) {
-            // As a painter on the bar itself starts.
-            painter.setFont(font());
-            painter.setPen(palette().color(foregroundRole()));
-            painter.setLayoutDirection(layoutDirection());
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        });
-        picture = &m_pLooks->Keep(option, style(), dpr, std::move(drawn));
-    }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), *picture);
+    painter.drawImage(QPoint(0, 0), LookOf(option));
+}
+
+const QImage& CKeptScrollBar::LookOf(const QStyleOptionSlider& option)
+{
+    const qreal dpr = devicePixelRatio();
+    if (const QImage* picture = m_pLooks->Find(option, style(), dpr))
+        return *picture;
+    QImage drawn = DrawnInBands((QSizeF(size()) * dpr).toSize(), dpr, [&](QPainter& painter) {
+        // As a painter on the bar itself starts.
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setLayoutDirection(layoutDirection());
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    });
+    return m_pLooks->Keep(option, style(), dpr, std::move(drawn));
+}
+
+bool CKeptScrollBar::KeepLookAt(int nMinimum, int nMaximum, int nSingleStep, int nPageStep, int nValue)
+{
+    if (isHidden() || size().isEmpty())
+        return false;
+    // As the bar's paint sets it up with the pointer elsewhere.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    option.state &= ~QStyle::State_MouseOver;
+    option.minimum = nMinimum;
+    option.maximum = nMaximum;
+    option.singleStep = nSingleStep;
+    option.pageStep = nPageStep;
+    option.sliderPosition = option.sliderValue = std::clamp(nValue, nMinimum, std::max(nMinimum, nMaximum));
+    if (m_pLooks->Find(option, style(), devicePixelRatio()))
+        return false;
+    LookOf(option);
+    return true;
 }
 
 void CKeptScrollBar::mousePressEvent(QMouseEvent* event)

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class QStyleOptionSlider;
+
 class CKeptScrollBar : public QScrollBar {
 public:
     explicit CKeptScrollBar(Qt::Orientation orientation, QWidget* pParent = nullptr);
@@ -18,8 +20,15 @@ public:
     // Both bars keep their looks in one store (a bar drawn out of sight for a page made
     // ready, and the bar that shows the page later).
     void ShareLooksWith(const CKeptScrollBar& other);
-    // How many looks the store holds.
-    int KeptLooks() const;
+    // How many looks the store has drawn so far: a paint that finds its look kept draws
+    // none.
+    int LooksDrawn() const;
+    // Lets every kept look go (tests compare a first paint with a later one).
+    void ForgetLooks();
+    // Keeps the look the bar would take at this range, steps and value, the pointer away
+    // from it: a scroll or zoom the user makes later finds it kept. The bar itself does
+    // not change. TRUE when the look was drawn now, FALSE when it was kept already.
+    bool KeepLookAt(int nMinimum, int nMaximum, int nSingleStep, int nPageStep, int nValue);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +36,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The picture of the look, kept, or drawn and kept.
+    const QImage& LookOf(const QStyleOptionSlider& option);
+
     struct Looks;
     std::shared_ptr<Looks> m_pLooks;
     // A button went down on the bar and is not up yet.

@@ -754,9 +754,10 @@ void CObjectsPaintedAhead::State::Draw(QPainter* pDC, const RenderOptions& optio
         if ((o.nKind == OBJ_NODE && o.nShape == SHAPE_IMAGE) || o.nKind == OBJ_TEXT) {
             // A picture's stretch is made on a worker thread; the rest of its drawing is
             // the same on every paint and is left to the paint the user waits for. Only
-            // what the paint shows: the stretches kept are bounded, and one made for a
-            // picture out of sight could put out one the user's paint needs.
-            const std::optional<QRect> reach = FigureReach(i);
+            // what that paint stretches: the stretches kept are bounded, and one made for
+            // a picture out of sight could put out one it needs. It stretches a
+            // photograph it shows, and every decorated text, shown or not.
+            const std::optional<QRect> reach = o.nKind == OBJ_TEXT ? std::nullopt : FigureReach(i);
             if (!area || !reach || reach->intersects(*area)) {
                 auto stretch = o.nKind == OBJ_TEXT ? (s_decoTextStretcher ? s_decoTextStretcher(pDC, i) : nullptr)
                                                    : Shapes().m_nodeSub.StretchImageAhead(pDC, i);

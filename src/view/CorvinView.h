@@ -130,6 +130,10 @@ public:
     // while work is left.
     enum class AheadPlace { Here, ZoomIn, ZoomOut, ScrollDown, ScrollUp };
     bool PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPaintedAhead>& ahead);
+    // One look of a scroll bar the place's zoom or scroll gives it, drawn and kept out of
+    // sight: TRUE when one was drawn now, FALSE when the bars' looks there are kept
+    // already (or the place shows no other).
+    bool KeepScrollBarLookAhead(AheadPlace place);
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.
@@ -290,6 +294,9 @@ public:
     // One wheel notch at the client point with the key-state word (edit/KeyInput.h):
     // FALSE when it scrolled and the default handling is to follow.
     BOOL OnMouseWheel(unsigned nKeyState, bool bTowardsUser, POINT client);
+    // The vertical scroll position a plain wheel notch over the canvas leaves: the notch's
+    // own step, then the scroll bar's (the default handling that follows it).
+    int ScrollAfterWheelNotch(bool bTowardsUser) const;
     // Esc: a drag in progress cancelled (the insert tool given up with it), nothing
     // selected.
     void CancelMode();
@@ -839,6 +846,15 @@ private:
     std::optional<QRegion> PartsUnlikeAfterMove(const QRect& before, const QRect& now, const QRegion& strips) const;
     // Applies a total size to the scroll bars.
     void ApplyScrollRange();
+    // Where the action of a place made ahead would show the canvas: the zoom, the scroll
+    // position, and for a scroll the strip it uncovers (none when it uncovers the whole
+    // window). None where the action goes nowhere.
+    struct AheadTarget {
+        float fZoom;
+        POINT origin;
+        std::optional<QRegion> strip;
+    };
+    std::optional<AheadTarget> AheadTargetOf(AheadPlace place) const;
     void ScrollTo(int x, int y);
     void OnScrollNotification(bool bEnd);
     void ResetEditingState();
@@ -980,3 +996,11 @@ float ZoomInRange(float x);
 float ZoomStepped(float fZoom, int n);
 // The size of the scroll area at the zoom: the canvas and its margin, zoomed.
 QSize ScrollAreaAt(float fZoom);
+// A scroll bar's range (from 0) and steps for a scroll area of nTotal pixels shown in a
+// client of nClient.
+struct ScrollBarRange {
+    int nMaximum;
+    int nPageStep;
+    int nSingleStep;
+};
+ScrollBarRange ScrollBarRangeFor(int nTotal, int nClient);

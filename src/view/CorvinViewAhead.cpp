@@ -10,6 +10,7 @@
 #include "document/DocTables.h"
 #include "edit/KeyInput.h"
 #include "graphics/PaintWindow.h"
+#include "platform/KeptScrollBar.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -26,58 +27,81 @@ constexpr qint64 kSliceNs = 1'000'000;
 
 } // namespace
 
-bool CCorvinView::PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPaintedAhead>& ahead)
+std::optional<CCorvinView::AheadTarget> CCorvinView::AheadTargetOf(AheadPlace place) const
 {
-    if (m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
-        return false;
     const float zoom = Doc().m_docHeader.fZoom;
     const POINT s = GetScrollPosition();
     const QSize client = m_redrawImage.size();
-    float at = zoom;
-    POINT origin = s;
-    // Where a scroll paints: the strip it uncovers.
-    std::optional<QRegion> strip;
+    AheadTarget target{zoom, s, std::nullopt};
     switch (place) {
     case AheadPlace::Here:
-        break;
+        return target;
     case AheadPlace::ZoomIn:
     case AheadPlace::ZoomOut: {
-        at = ZoomStepped(zoom, place == AheadPlace::ZoomIn ? WHEEL_STEP : -WHEEL_STEP);
+        target.fZoom = ZoomStepped(zoom, place == AheadPlace::ZoomIn ? WHEEL_STEP : -WHEEL_STEP);
         // The scroll bars keep their place within the range the zoom gives them.
-        const QSize total = ScrollAreaAt(at);
-        origin = {std::clamp(s.x, 0, std::max(0, total.width() - client.width())),
-                  std::clamp(s.y, 0, std::max(0, total.height() - client.height()))};
+        const QSize total = ScrollAreaAt(target.fZoom);
+        target.origin = {std::clamp(s.x, 0, std::max(0, total.width() - client.width())),
+                         std::clamp(s.y, 0, std::max(0, total.height() - client.height()))};
         break;
     }
     case AheadPlace::ScrollDown:
     case AheadPlace::ScrollUp: {
-        const int d = static_cast<int>(WheelSignedStep(WheelKeyStep(WHEEL_STEP, WHEEL_FINE_STEP, 0), place == AheadPlace::ScrollDown));
-        origin.y = std::clamp(s.y + d, 0, std::max(0, verticalScrollBar()->maximum()));
-        const int moved = origin.y - s.y;
-        if (std::abs(moved) >= client.height())
-            break;
-        strip = QRegion(moved > 0 ? QRect(0, client.height() - moved, client.width(), moved) : QRect(0, 0, client.width(), -moved));
+        target.origin.y = ScrollAfterWheelNotch(place == AheadPlace::ScrollDown);
+        const int moved = target.origin.y - s.y;
+        if (std::abs(moved) < client.height())
+            target.strip = QRegion(moved > 0 ? QRect(0, client.height() - moved, client.width(), moved)
+                                             : QRect(0, 0, client.width(), -moved));
         break;
     }
     }
-    // A notch that goes nowhere needs nothing ahead; nor one the document no longer matches.
-    if (place != AheadPlace::Here && at == zoom && origin.x == s.x && origin.y == s.y)
+    // A notch that goes nowhere needs nothing ahead.
+    if (target.fZoom == zoom && target.origin.x == s.x && target.origin.y == s.y)
+        return std::nullopt;
+    return target;
+}
+
+bool CCorvinView::KeepScrollBarLookAhead(AheadPlace place)
+{
+    if (m_nEditObject >= 0 || !EnsureRedrawImage())
         return false;
-    if (ahead && ahead->Zoom() != at)
+    const std::optional<AheadTarget> target = AheadTargetOf(place);
+    if (!target)
+        return false;
+    const QSize total = ScrollAreaAt(target->fZoom);
+    const QSize client = viewport()->size();
+    const bool zooms = target->fZoom != Doc().m_docHeader.fZoom;
+    const auto keep = [](QScrollBar* bar, const ScrollBarRange& range, int value) {
+        auto* kept = dynamic_cast<CKeptScrollBar*>(bar);
+        return kept && kept->KeepLookAt(0, range.nMaximum, range.nSingleStep, range.nPageStep, value);
+    };
+    return ((zooms || target->origin.x != horizontalScrollBar()->value())
+            && keep(horizontalScrollBar(), ScrollBarRangeFor(total.width(), client.width()), target->origin.x))
+        || ((zooms || target->origin.y != verticalScrollBar()->value())
+            && keep(verticalScrollBar(), ScrollBarRangeFor(total.height(), client.height()), target->origin.y));
+}
+
+bool CCorvinView::PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPaintedAhead>& ahead)
+{
+    if (m_nEditObject >= 0 || !EnsureBackBuffer() || !EnsureRedrawImage())
+        return false;
+    // Nothing where the notch goes nowhere; nor once the document no longer matches.
+    const std::optional<AheadTarget> target = AheadTargetOf(place);
+    if (!target || (ahead && ahead->Zoom() != target->fZoom))
         return false;
     if (!ahead) {
         // A slice of its own: the paint takes memory for the records it copies.
-        ahead = std::make_unique<CObjectsPaintedAhead>(at);
+        ahead = std::make_unique<CObjectsPaintedAhead>(target->fZoom);
         return true;
     }
 
     QElapsedTimer slice;
     slice.start();
     QPainter p(&m_redrawImage);
-    p.translate(-origin.x, -origin.y);
+    p.translate(-target->origin.x, -target->origin.y);
     p.setBackgroundMode(Qt::TransparentMode);
     std::optional<PaintWindowScope> window;
-    if (strip)
-        window.emplace(&m_redrawImage, *strip);
+    if (target->strip)
+        window.emplace(&m_redrawImage, *target->strip);
     return ahead->Step(&p, ScreenOptions(), m_apTexture, [&slice] { return slice.nsecsElapsed() < kSliceNs; });
 }

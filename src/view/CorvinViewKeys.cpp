@@ -14,10 +14,12 @@
 #include "view/ViewCommandIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -332,6 +334,16 @@ BOOL CCorvinView::OnMouseWheel(unsigned nKeyState, bool bTowardsUser, POINT clie
     else
         ScrollTo(s.x, s.y + d);
     return FALSE;
+}
+
+int CCorvinView::ScrollAfterWheelNotch(bool bTowardsUser) const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    const auto within = [bar](int y) { return std::clamp(y, bar->minimum(), std::max(bar->minimum(), bar->maximum())); };
+    const int d = static_cast<int>(WheelSignedStep(WheelKeyStep(WHEEL_STEP, WHEEL_FINE_STEP, 0), bTowardsUser));
+    // A scroll bar moves by the lines a notch scrolls, never by more than a page.
+    const int lines = std::min(bar->pageStep(), QApplication::wheelScrollLines() * bar->singleStep());
+    return within(within(bar->value() + d) + (bTowardsUser ? lines : -lines));
 }
 
 void CCorvinView::CancelMode()

@@ -108,18 +108,22 @@ void CCorvinView::UpdateScrollSizes()
         m_bBackDirty = true;
 }
 
+ScrollBarRange ScrollBarRangeFor(int nTotal, int nClient)
+{
+    // The line step is a hundredth of the scroll area, as the scroll view's default.
+    return ScrollBarRange{std::max(0, nTotal - nClient), std::max(1, nClient), std::max(1, nTotal / 100)};
+}
+
 void CCorvinView::ApplyScrollRange()
 {
     const QSize client = viewport()->size();
-    QScrollBar* hbar = horizontalScrollBar();
-    QScrollBar* vbar = verticalScrollBar();
-    hbar->setRange(0, std::max(0, m_sizeTotal.width() - client.width()));
-    vbar->setRange(0, std::max(0, m_sizeTotal.height() - client.height()));
-    hbar->setPageStep(std::max(1, client.width()));
-    vbar->setPageStep(std::max(1, client.height()));
-    // The line step is a hundredth of the scroll area, as the scroll view's default.
-    hbar->setSingleStep(std::max(1, m_sizeTotal.width() / 100));
-    vbar->setSingleStep(std::max(1, m_sizeTotal.height() / 100));
+    const auto apply = [](QScrollBar* bar, const ScrollBarRange& range) {
+        bar->setRange(0, range.nMaximum);
+        bar->setPageStep(range.nPageStep);
+        bar->setSingleStep(range.nSingleStep);
+    };
+    apply(horizontalScrollBar(), ScrollBarRangeFor(m_sizeTotal.width(), client.width()));
+    apply(verticalScrollBar(), ScrollBarRangeFor(m_sizeTotal.height(), client.height()));
 }
 
 void CCorvinView::ScrollTo(int x, int y)

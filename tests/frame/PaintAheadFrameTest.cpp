@@ -1,9 +1,11 @@
 #include "FrameTestSupport.h"
 
 #include "graphics/KeptFills.h"
+#include "platform/KeptScrollBar.h"
 #include "view/CorvinView.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
@@ -59,10 +61,19 @@ TEST_F(FrameTest, AnOpenedDocumentIsPaintedAheadForTheFirstNotchesAndNothingShow
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_TRUE(ShowsAsWholePaint(*view));
 
+    // The scroll bars in the looks the notch gives them were drawn ahead too.
+    const auto looksDrawn = [view] {
+        return dynamic_cast<CKeptScrollBar&>(*view->horizontalScrollBar()).LooksDrawn()
+            + dynamic_cast<CKeptScrollBar&>(*view->verticalScrollBar()).LooksDrawn();
+    };
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    const int looks = looksDrawn();
     QWheelEvent wheel(QPointF(300, 200), view->viewport()->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view->viewport(), &wheel);
     QCoreApplication::sendPostedEvents();
     EXPECT_GT(theApp.m_docHeader.fZoom, 1.0f);
     EXPECT_TRUE(ShowsAsWholePaint(*view));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(looksDrawn(), looks) << "the notch's scroll bars were not drawn ahead";
 }

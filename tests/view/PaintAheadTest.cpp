@@ -4,6 +4,7 @@
 #include "graphics/KeptFills.h"
 #include "graphics/StretchedPictures.h"
 #include "platform/CrtRandom.h"
+#include "platform/KeptScrollBar.h"
 #include "platform/Picture.h"
 #include "shapes/DocumentRenderer.h"
 
@@ -54,20 +55,39 @@ protected:
         m_picture = AddBlankNode(SHAPE_IMAGE, 900, 200, 120, 80);
         Rec(m_picture).pPicture = theApp.m_pictures.Add(GradientPicture());
         m_deco = AddDecoText(400, 650, QStringLiteral("ロゴ"));
+        // Out of sight at every zoom of the cases: its paint stretches it all the same.
+        AddDecoText(1700, 300, QStringLiteral("見出し"));
+        // A column of small squares down the canvas: whatever band a scroll uncovers
+        // holds fills of its own.
+        for (int y = 20; y < 1200; y += 25) {
+            const int square = AddNode(SHAPE_RECT, 60, y, 8, 8);
+            Rec(square).fillFace.nFillKind = 1;
+            Rec(square).fillFace.crFill = RGB(40, 120, 40);
+            Rec(square).nLineWidth = 3;
+        }
         theApp.m_docHeader.nGrid = 1;
     }
 
-    // Nothing kept from a paint before: the next paint makes every fill, outline and
-    // stretch afresh.
-    static void ForgetPaints()
+    CKeptScrollBar& Bar(Qt::Orientation orientation) const
+    {
+        QScrollBar* bar = orientation == Qt::Horizontal ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
+        return *dynamic_cast<CKeptScrollBar*>(bar);
+    }
+
+    // Nothing kept from a paint before: the next paint makes every fill, outline, stretch
+    // and look of a scroll bar afresh.
+    void ForgetPaints() const
     {
         ForgetKeptFills();
         ForgetComputedObjects();
         Stretched().Forget();
+        Bar(Qt::Horizontal).ForgetLooks();
+        Bar(Qt::Vertical).ForgetLooks();
     }
 
-    // Runs the paint ahead for the place until it is done, as the work done ahead runs it:
-    // a slice a turn; a stretch made on a worker thread meanwhile is waited for.
+    // Runs the paint ahead for the place until it is done, then draws the scroll bars'
+    // looks there, as the work done ahead runs them: a slice a turn; a stretch made on a
+    // worker thread meanwhile is waited for.
     void PaintAhead(Place place)
     {
         std::unique_ptr<CObjectsPaintedAhead> ahead;
@@ -77,6 +97,8 @@ protected:
             QThread::usleep(100);
         }
         m_nSlices += slices;
+        for (int looks = 0; m_view->KeepScrollBarLookAhead(place); ++looks)
+            ASSERT_LT(looks, 2) << "a bar's look drawn twice";
     }
 
     void Wheel(QPoint at, int delta, Qt::KeyboardModifiers keys)
@@ -143,10 +165,16 @@ TEST_F(PaintAheadTest, PaintsAheadLeaveTheViewAsItWasAndTheFirstActionsShowWhatT
         start();
         ForgetPaints();
         Client();
+        // The paint ahead of a wheel notch paints where the notch and the scroll bar's
+        // default handling after it leave the canvas.
+        const int predicted = m_view->ScrollAfterWheelNotch(c.place == Place::ScrollDown);
         c.act();
         const QImage plain = Client();
         const float plainZoom = theApp.m_docHeader.fZoom;
         const POINT plainScroll = m_view->GetScrollPosition();
+        if (c.scrolls) {
+            EXPECT_EQ(plainScroll.y, predicted);
+        }
 
         // The same notch after the paint ahead, on pictures of their own.
         start();
@@ -168,8 +196,16 @@ TEST_F(PaintAheadTest, PaintsAheadLeaveTheViewAsItWasAndTheFirstActionsShowWhatT
         EXPECT_TRUE(Client() == before.client);
 
         CrtSrand(before.random);
+        // What the action's paint makes the first time, the paint ahead made.
+        const int seen = KeptFillsSeen();
+        const int stretches = Stretched().Count();
+        const int looks[] = {Bar(Qt::Horizontal).LooksDrawn(), Bar(Qt::Vertical).LooksDrawn()};
         c.act();
         const QImage ahead = Client();
+        EXPECT_EQ(KeptFillsSeen(), seen) << "the action drew fills the paint ahead did not";
+        EXPECT_EQ(Stretched().Count(), stretches) << "the action stretched pictures the paint ahead did not";
+        EXPECT_EQ(Bar(Qt::Horizontal).LooksDrawn(), looks[0]) << "the action drew a look of a scroll bar";
+        EXPECT_EQ(Bar(Qt::Vertical).LooksDrawn(), looks[1]) << "the action drew a look of a scroll bar";
         EXPECT_EQ(theApp.m_docHeader.fZoom, plainZoom);
         EXPECT_TRUE(m_view->GetScrollPosition() == plainScroll);
         EXPECT_TRUE(ahead == plain) << "the action shows other pixels after the paint ahead";
