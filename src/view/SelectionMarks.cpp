@@ -158,9 +158,18 @@ struct SpriteCache {
     qsizetype nBytes = 0;
 };
 
+// Sprites drawn so far, by every cache.
+int& SpritesMade()
+{
+    static int made = 0;
+    return made;
+}
+
+constexpr qsizetype kMaxSpriteBytes = qsizetype{16} << 20;
+
 Sprite& CachedSprite(SpriteCache& cache, uint64_t key, int w, int h, int nPad, bool& bNew)
 {
-    constexpr qsizetype kMaxBytes = qsizetype{16} << 20;
+    constexpr qsizetype kMaxBytes = kMaxSpriteBytes;
     auto it = cache.sprites.find(key);
     bNew = it == cache.sprites.end();
     if (!bNew)
@@ -172,6 +181,7 @@ Sprite& CachedSprite(SpriteCache& cache, uint64_t key, int w, int h, int nPad, b
     Sprite& sprite = cache.sprites[key];
     sprite.image = BlankSprite(w, h, nPad);
     cache.nBytes += sprite.image.sizeInBytes();
+    ++SpritesMade();
     return sprite;
 }
 
@@ -396,6 +406,50 @@ bool PrepareMarkLabels(const QImage& like, int& nNext)
     for (int k = 0; k < kAnglesACall && angle != angles.end(); ++k, ++angle, ++nNext)
         DrawShapedTextCentred(&p, QRect(0, 0, 40, 40), *angle);
     return angle != angles.end();
+}
+
+bool PrepareMarkSprites(int& nNext)
+{
+    // Put down far off a pixel of its own: only the sprites are wanted.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    constexpr POINT kAway{-10000, -10000};
+    if (nNext == 0) {
+        // The handles of an object and of its text, of the main selection and the others.
+        for (const COLORREF frame : {kMainFrame, kOtherFrame})
+            for (const COLORREF fill : {COLORREF{0xFFFFFF}, COLORREF{0xC0F7FF}})
+                for (const int r : {5, 3})
+                    DrawHandle(&p, kAway, r, fill, frame);
+        ++nNext;
+        return true;
+    }
+    // The rings of the document's nodes as the first selection shows them, its main one,
+    // a few radii a call; no more than half of what the rings' sprites may hold, so that
+    // none a paint makes puts them out.
+    std::set<int> radii;
+    for (int i = 0; i < Doc().ObjectCount(); ++i)
+        if (Doc().m_pObjects[i].nKind == OBJ_NODE)
+            radii.insert(UsableRingRadius(Doc().m_pObjects[i].nRoundRadius));
+    qsizetype bytes = 0;
+    auto radius = radii.begin();
+    for (int k = 1; k < nNext && radius != radii.end(); ++k, ++radius) {
+        const qsizetype side = 2 * *radius + 2 * kSpritePad + 1;
+        bytes += side * side * 4;
+    }
+    constexpr int kRingsACall = 4;
+    for (int k = 0; k < kRingsACall && radius != radii.end(); ++k, ++radius, ++nNext) {
+        const qsizetype side = 2 * *radius + 2 * kSpritePad + 1;
+        bytes += side * side * 4;
+        if (bytes > kMaxSpriteBytes / 2)
+            return false;
+        DrawRingDots(&p, kAway, *radius, true);
+    }
+    return radius != radii.end();
+}
+
+int MarkSpritesMade()
+{
+    return SpritesMade();
 }
 
 QString RotationAngleText(double dAngle)

@@ -36,6 +36,13 @@ QString RotationAngleText(double dAngle);
 // document's rings show shaped a few a call. The first selection finds them ready. nNext
 // keeps where it got to (0 to begin); FALSE once all are done, or with no image to go by.
 bool PrepareMarkLabels(const QImage& like, int& nNext);
+// The pictures of the marks a first selection puts down, drawn once out of sight a few a
+// call: the handles, then the rotation rings of the radii the document's nodes have.
+// nNext keeps where it got to (0 to begin); FALSE once all are done.
+bool PrepareMarkSprites(int& nNext);
+// How many pictures of marks were drawn so far (a paint that finds its marks' pictures
+// drawn adds none).
+int MarkSpritesMade();
 
 // The frame of the in-place text editor's rectangle, when one is open.
 void DrawEditFrame(QPainter* pDC, const CCorvinView* pView);

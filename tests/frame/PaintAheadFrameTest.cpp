@@ -3,6 +3,7 @@
 #include "graphics/KeptFills.h"
 #include "platform/KeptScrollBar.h"
 #include "view/CorvinView.h"
+#include "view/SelectionMarks.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -29,7 +30,7 @@ bool ShowsAsWholePaint(CCorvinView& view)
 // After a document opens, the editor paints the canvas ahead where the first wheel notches
 // would show it, once its window is shown and painted: fills are taken, and nothing of the
 // document or of what the window shows changes. A zoom notch after it shows what a paint
-// of the whole buffer shows.
+// of the whole buffer shows, and so does the first click on a node.
 TEST_F(FrameTest, AnOpenedDocumentIsPaintedAheadForTheFirstNotchesAndNothingShownChanges)
 {
     ASSERT_TRUE(Start());
@@ -59,6 +60,16 @@ TEST_F(FrameTest, AnOpenedDocumentIsPaintedAheadForTheFirstNotchesAndNothingShow
     EXPECT_GE(KeptFillsMade(), 2 * count) << "the notches were not painted ahead";
     EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
     EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(ShowsAsWholePaint(*view));
+
+    // A click selects a node: the pictures of its marks were drawn ahead.
+    const int sprites = MarkSpritesMade();
+    const ObjectRecord& node = theApp.m_pObjects[5];
+    const POINT c = view->CanvasToClient(POINT{node.xCenter, node.yCenter});
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(c.x, c.y));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(theApp.m_docHeader.nMainSel, 5);
+    EXPECT_EQ(MarkSpritesMade(), sprites) << "the selection's marks were not drawn ahead";
     EXPECT_TRUE(ShowsAsWholePaint(*view));
 
     // The scroll bars in the looks the notch gives them were drawn ahead too.
