@@ -107,12 +107,18 @@ void CKeptScrollBar::ForgetLooks()
     m_pLooks->kept.clear();
 }
 
-void CKeptScrollBar::paintEvent(QPaintEvent* event)
+QStyleOptionSlider CKeptScrollBar::RestingOption() const
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
+    return option;
+}
+
+void CKeptScrollBar::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionSlider option = RestingOption();
     if (isSliderDown()) {
         // Held by its slider (a drag): the slider shows pressed.
         option.activeSubControls = QStyle::SC_ScrollBarSlider;
@@ -150,10 +156,7 @@ bool CKeptScrollBar::KeepLookAt(int nMinimum, int nMaximum, int nSingleStep, int
     if (isHidden() || size().isEmpty())
         return false;
     // As the bar's paint sets it up with the pointer elsewhere.
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    option.subControls = QStyle::SC_All;
-    option.activeSubControls = QStyle::SC_None;
+    QStyleOptionSlider option = RestingOption();
     option.state &= ~QStyle::State_MouseOver;
     option.minimum = nMinimum;
     option.maximum = nMaximum;

@@ -36,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The style's option for the bar at rest: every part drawn, none of them active.
+    QStyleOptionSlider RestingOption() const;
     // The picture of the look, kept, or drawn and kept.
     const QImage& LookOf(const QStyleOptionSlider& option);
 
