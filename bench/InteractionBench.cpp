@@ -749,33 +749,64 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
     state.counters["longest_ahead_slice_ms"] = CWorkAhead::LongestSliceMs();
 }
 
-void BM_FirstZoomNotchAt(benchmark::State& state, Scene scene)
+// The first action of a kind, or (bAgain) the same action after the same wait when it and
+// its opposite were done a few times before the wait: what the machine alone adds to an
+// action after idle (processor caches and clocks gone cold), nothing left for the editor
+// to do the first time. Its reference is taken 4 s after the document showed, when the
+// work done ahead has ended; the actions before the wait leave the window as it was.
+constexpr int kTimesBeforeAgain = 4;
+
+void BM_FirstZoomNotchAt(benchmark::State& state, Scene scene, bool bAgain)
 {
     float before = 0;
+    const auto notch = [](int delta) { Wheel(QPoint(300, 200), delta, Qt::ControlModifier); };
     FirstActionAt(
-        state, scene, 1.0f, [&] { before = theApp.m_docHeader.fZoom; },
+        state, scene, 1.0f,
         [&] {
-            Wheel(QPoint(300, 200), 120, Qt::ControlModifier);
+            for (int n = 0; bAgain && n < kTimesBeforeAgain; ++n) {
+                notch(120);
+                Settle();
+                notch(-120);
+                Settle();
+            }
+            before = theApp.m_docHeader.fZoom;
         },
-        [&] { return theApp.m_docHeader.fZoom > before; });
+        [&] { notch(120); }, [&] { return theApp.m_docHeader.fZoom > before; });
 }
 
-void BM_FirstWheelNotchAt(benchmark::State& state, Scene scene)
+void BM_FirstWheelNotchAt(benchmark::State& state, Scene scene, bool bAgain)
 {
     int before = 0;
+    const auto notch = [](int delta) { Wheel(QPoint(300, 200), delta, Qt::NoModifier); };
     FirstActionAt(
-        state, scene, 2.0f, [&] { before = View().verticalScrollBar()->value(); },
+        state, scene, 2.0f,
         [&] {
-            Wheel(QPoint(300, 200), -120, Qt::NoModifier);
+            for (int n = 0; bAgain && n < kTimesBeforeAgain; ++n) {
+                notch(-120);
+                Settle();
+                notch(120);
+                Settle();
+            }
+            before = View().verticalScrollBar()->value();
         },
-        [&] { return View().verticalScrollBar()->value() > before; });
+        [&] { notch(-120); }, [&] { return View().verticalScrollBar()->value() > before; });
 }
 
-void BM_FirstPressAt(benchmark::State& state, Scene scene)
+void BM_FirstPressAt(benchmark::State& state, Scene scene, bool bAgain)
 {
     int node = -1;
     FirstActionAt(
-        state, scene, 1.0f, [&] { node = NodeHitAtItsCentre(FirstNodeToTry()); },
+        state, scene, 1.0f,
+        [&] {
+            node = NodeHitAtItsCentre(FirstNodeToTry());
+            for (int n = 0; bAgain && node >= 0 && n < kTimesBeforeAgain; ++n) {
+                Press(NodeCentre(node));
+                Settle();
+                Release(NodeCentre(node));
+                Key(Qt::Key_Escape);
+                Settle();
+            }
+        },
         [&] {
             if (node >= 0)
                 Press(NodeCentre(node));
@@ -851,8 +882,13 @@ EVERY_ACTION(LogoFullFirst, Scene::LogoFull, ->Iterations(1));
 EVERY_ACTION(CanvasPictureFirst, Scene::CanvasPicture, ->Iterations(1));
 
 // The first zoom notch, wheel notch and press 50 ms, 500 ms and 4 s after the window showed
-// the document; each in a program of its own.
-#define FIRST_AT(fn, name, scene) INTERACTION_CASE(fn, name, scene)->Arg(50)->Arg(500)->Arg(4000)->Iterations(1)
+// the document, and the same again after 4 s (name ending in Again); each in a program of
+// its own.
+#define FIRST_AT(fn, name, scene)                                                                          \
+    BENCHMARK_CAPTURE(fn, name, scene, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500) \
+        ->Arg(4000)->Iterations(1);                                                                          \
+    BENCHMARK_CAPTURE(fn, name##Again, scene, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(4000) \
+        ->Iterations(1)
 FIRST_AT(BM_FirstZoomNotchAt, LogoFull, Scene::LogoFull);
 FIRST_AT(BM_FirstWheelNotchAt, LogoFull, Scene::LogoFull);
 FIRST_AT(BM_FirstPressAt, LogoFull, Scene::LogoFull);

@@ -2,9 +2,10 @@
 # The first zoom notch, wheel notch and press 50 ms, 500 ms and 4 s after the window showed
 # a document, each case in a program of its own (a case run after another would find what
 # the one before made the first time), RUNS times, beside the steady cases of the same
-# actions. Prints each case's median wall time, the median of its main thread's time, the
-# longest slice of work done ahead any run saw, and how many runs the action came while
-# work ahead was left. Builds nothing.
+# actions, and beside the 4 s case the same action after the same wait when it was done a
+# few times before it (what idle alone adds: the "Again" case). Prints each case's median
+# wall time, the median of its main thread's time, the longest slice of work done ahead any
+# run saw, and how many runs the action came while work ahead was left. Builds nothing.
 #
 #   bench/first-actions.sh BENCH DISPLAY [RUNS]
 #
@@ -13,7 +14,7 @@
 # RUNS      runs of each first case (5)
 set -euo pipefail
 
-[ $# -ge 2 ] || { sed -n '9,13p' "$0" >&2; exit 2; }
+[ $# -ge 2 ] || { sed -n '10,14p' "$0" >&2; exit 2; }
 BENCH=$(readlink -f "$1")
 export DISPLAY=$2 QT_QPA_PLATFORM=xcb
 RUNS=${3:-5}
@@ -25,8 +26,9 @@ echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-44s %9s %9s %9s %6s\n' case wall_ms main_ms slice_ms left
 for scene in LogoFull CanvasPicture; do
     for action in ZoomNotch WheelNotch Press; do
-        for at in 50 500 4000; do
+        for at in 50 500 4000 Again; do
             name="BM_First${action}At/$scene/$at/"
+            [ "$at" = Again ] && name="BM_First${action}At/${scene}Again/4000/"
             out=$(for _ in $(seq "$RUNS"); do "$BENCH" --benchmark_filter="$name" 2>/dev/null | grep '^BM_'; done)
             [ -n "$out" ] || { echo "$name: no result" >&2; exit 1; }
             wall=$(awk '{print $2}' <<<"$out" | median)
