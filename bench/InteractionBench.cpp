@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <cstring>
@@ -59,6 +60,15 @@ double ThreadSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The main thread's page faults so far: each is a page of memory written for the first
+// time (or given back to the system since), which the thread waits for.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 
 double WallSeconds()
@@ -698,6 +708,7 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
 {
     const int afterMs = static_cast<int>(state.range(0));
     double mainThread = 0;
+    long faults = 0;
     int aheadLeft = 0;
     for (auto _ : state) {
         if (!OpenScene(state, scene, zoom))
@@ -707,6 +718,7 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
         prepare();
         bool fired = false;
         double startThread = 0;
+        long faultsBefore = 0;
         // The event arrives from outside at its time, as the window system's would: a
         // thread posts it then, which wakes the event loop (a timer of the loop's own
         // would come due only to the millisecond).
@@ -727,6 +739,7 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
                     fired = true;
                     aheadLeft += theApp.m_pMainWnd->IsWorkingAhead() ? 1 : 0;
                     startThread = ThreadSeconds();
+                    faultsBefore = PageFaults();
                     action();
                 },
                 Qt::QueuedConnection);
@@ -737,12 +750,15 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
         Settle();
         state.SetIterationTime(WallSeconds() - (static_cast<double>(due.tv_sec) + static_cast<double>(due.tv_nsec) * 1e-9));
         mainThread += ThreadSeconds() - startThread;
+        faults += PageFaults() - faultsBefore;
         if (!check()) {
             state.SkipWithError("the action did not do what it is timed for");
             return;
         }
     }
     state.counters["main_thread_ms"] = benchmark::Counter(mainThread * 1000, benchmark::Counter::kAvgIterations);
+    // Memory the action found not yet in place.
+    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     // Whether work done ahead was still left when the action came, and the longest slice
     // of it the program ran (what an event could have waited for before it was handled).
     state.counters["ahead_left"] = benchmark::Counter(aheadLeft, benchmark::Counter::kAvgIterations);

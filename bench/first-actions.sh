@@ -5,7 +5,9 @@
 # actions, and beside the 4 s case the same action after the same wait when it was done a
 # few times before it (what idle alone adds: the "Again" case). Prints each case's median
 # wall time, the median of its main thread's time, the longest slice of work done ahead any
-# run saw, and how many runs the action came while work ahead was left. Builds nothing.
+# run saw, how many runs the action came while work ahead was left, and the median of the
+# main thread's page faults during the action (memory it found not yet in place). Builds
+# nothing.
 #
 #   bench/first-actions.sh BENCH DISPLAY [RUNS]
 #
@@ -14,7 +16,7 @@
 # RUNS      runs of each first case (5)
 set -euo pipefail
 
-[ $# -ge 2 ] || { sed -n '10,14p' "$0" >&2; exit 2; }
+[ $# -ge 2 ] || { sed -n '12,16p' "$0" >&2; exit 2; }
 BENCH=$(readlink -f "$1")
 export DISPLAY=$2 QT_QPA_PLATFORM=xcb
 RUNS=${3:-5}
@@ -23,7 +25,7 @@ median() { sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[
 counter() { tr ' ' '\n' | sed -n "s/^$1=//p" | sed 's/k$/e3/; s/m$/e-3/; s/u$/e-6/'; }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-44s %9s %9s %9s %6s\n' case wall_ms main_ms slice_ms left
+printf '%-44s %9s %9s %9s %6s %7s\n' case wall_ms main_ms slice_ms left faults
 for scene in LogoFull CanvasPicture; do
     for action in ZoomNotch WheelNotch Press; do
         for at in 50 500 4000 Again; do
@@ -35,7 +37,8 @@ for scene in LogoFull CanvasPicture; do
             main=$(counter main_thread_ms <<<"$out" | median)
             slice=$(counter longest_ahead_slice_ms <<<"$out" | sort -g | tail -1)
             left=$(counter ahead_left <<<"$out" | awk '{s += $1} END {print s}')
-            printf '%-44s %9.2f %9.2f %9.2f %3d/%d\n' "$name" "$wall" "$main" "$slice" "$left" "$RUNS"
+            faults=$(counter page_faults <<<"$out" | median)
+            printf '%-44s %9.2f %9.2f %9.2f %3d/%d %7g\n' "$name" "$wall" "$main" "$slice" "$left" "$RUNS" "$faults"
         done
     done
     # A first press comes with nothing selected, as BM_PressSelectsNodeFromNone's do. The
