@@ -134,6 +134,13 @@ public:
     // sight: TRUE when one was drawn now, FALSE when the bars' looks there are kept
     // already (or the place shows no other).
     bool KeepScrollBarLookAhead(AheadPlace place);
+    // The image a limited redraw paints on, written through a few rows a slice from row
+    // nNextRow on (0 to begin) so that all of its memory is in place: a first redraw that
+    // finds its rows never written waits for the system to give it each page. TRUE while
+    // rows are left.
+    bool TouchRedrawImageAhead(int& nNextRow);
+    // What the image a limited redraw paints on holds (tests look at its memory).
+    const QImage& RedrawImage() const { return m_redrawImage; }
 
     // Replaces the work bitmap by one of the given size for the painter's device; its
     // painter is m_work.DC(). FALSE, and no work bitmap, when it cannot be made.

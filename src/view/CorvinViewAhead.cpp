@@ -17,6 +17,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -79,6 +80,24 @@ bool CCorvinView::KeepScrollBarLookAhead(AheadPlace place)
             && keep(horizontalScrollBar(), ScrollBarRangeFor(total.width(), client.width()), target->origin.x))
         || ((zooms || target->origin.y != verticalScrollBar()->value())
             && keep(verticalScrollBar(), ScrollBarRangeFor(total.height(), client.height()), target->origin.y));
+}
+
+bool CCorvinView::TouchRedrawImageAhead(int& nNextRow)
+{
+    if (!EnsureBackBuffer() || !EnsureRedrawImage())
+        return false;
+    // What the image holds between redraws is never read: each redraw lays the background
+    // down first where it paints.
+    QElapsedTimer slice;
+    slice.start();
+    const int height = m_redrawImage.height();
+    const auto bytes = static_cast<size_t>(m_redrawImage.bytesPerLine());
+    constexpr int kRowsAtATime = 16;
+    while (nNextRow < height && slice.nsecsElapsed() < kSliceNs) {
+        for (const int end = std::min(height, nNextRow + kRowsAtATime); nNextRow < end; ++nNextRow)
+            std::memset(m_redrawImage.scanLine(nNextRow), 0, bytes);
+    }
+    return nNextRow < height;
 }
 
 bool CCorvinView::PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPaintedAhead>& ahead)

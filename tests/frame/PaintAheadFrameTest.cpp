@@ -9,6 +9,12 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 // What a paint of the whole buffer shows beside what the window shows.
@@ -25,12 +31,30 @@ bool ShowsAsWholePaint(CCorvinView& view)
     return client() == shown;
 }
 
+// How many of the memory pages an image's pixels lie on are not in memory: the first
+// write to each waits for the system to give it.
+int PagesNotInMemory(const QImage& image)
+{
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto bits = reinterpret_cast<uintptr_t>(image.constBits());
+    const uintptr_t first = bits & ~(page - 1);
+    const size_t length = bits + static_cast<size_t>(image.sizeInBytes()) - first;
+    std::vector<unsigned char> in((length + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(first), length, in.data()) != 0)
+        return -1;
+    int missing = 0;
+    for (const unsigned char c : in)
+        missing += (c & 1) ? 0 : 1;
+    return missing;
+}
+
 } // namespace
 
 // After a document opens, the editor paints the canvas ahead where the first wheel notches
 // would show it, once its window is shown and painted: fills are taken, and nothing of the
 // document or of what the window shows changes. A zoom notch after it shows what a paint
-// of the whole buffer shows, and so does the first click on a node.
+// of the whole buffer shows, and so does the first click on a node, whose redraw finds the
+// memory of the image it paints on in place.
 TEST_F(FrameTest, AnOpenedDocumentIsPaintedAheadForTheFirstNotchesAndNothingShownChanges)
 {
     ASSERT_TRUE(Start());
@@ -61,6 +85,9 @@ TEST_F(FrameTest, AnOpenedDocumentIsPaintedAheadForTheFirstNotchesAndNothingShow
     EXPECT_EQ(theApp.m_docHeader.fZoom, 1.0f);
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_TRUE(ShowsAsWholePaint(*view));
+    // The first selection's redraw finds all of the memory of the image it paints on.
+    ASSERT_FALSE(view->RedrawImage().isNull());
+    EXPECT_EQ(PagesNotInMemory(view->RedrawImage()), 0);
 
     // A click selects a node: the pictures of its marks were drawn ahead.
     const int sprites = MarkSpritesMade();
