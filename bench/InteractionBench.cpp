@@ -713,7 +713,10 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
     for (auto _ : state) {
         if (!OpenScene(state, scene, zoom))
             return;
-        // The window shows the document from its first paint on.
+        // The window shows the document from its first paint on, in the layout the document
+        // gives it: the scroll bars it asks for are laid out by what was posted meanwhile,
+        // and a canvas painted before that is painted again at its new size.
+        QCoreApplication::sendPostedEvents();
         Canvas()->repaint();
         prepare();
         bool fired = false;

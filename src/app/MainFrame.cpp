@@ -449,21 +449,22 @@ void CMainFrame::PrepareFirstActions()
     if (m_bDestroyed)
         return;
     // What the user's first actions would otherwise do the first time, a slice at a time:
-    // the labels and pictures of the selection's marks; the memory of the image a redraw
-    // paints on; the canvas painted out of sight where it lies (the first selection's
-    // redraw); the property pages the document's objects would show, laid out and drawn
-    // out of sight a few rows a slice; the canvas painted where the first zoom notch in
-    // and out and the first wheel notch down and up would show it, a few objects a slice,
-    // and the scroll bars as those notches show them, a bar a slice; last the ribbon's
-    // pictures, a few buttons a slice.
+    // the memory of the image a redraw paints on (a first selection's or scroll's redraw
+    // would wait for it page by page); the labels and pictures of the selection's marks;
+    // the canvas painted out of sight where it lies (the first selection's redraw); the
+    // property pages the document's objects would show, laid out and drawn out of sight a
+    // few rows a slice; the canvas painted where the first zoom notch in and out and the
+    // first wheel notch down and up would show it, a few objects a slice, and the scroll
+    // bars as those notches show them, a bar a slice; last the ribbon's pictures, a few
+    // buttons a slice.
     std::vector<CWorkAhead::Step> steps;
+    steps.emplace_back([this, row = 0]() mutable {
+        return !m_bDestroyed && theApp.m_pView && theApp.m_pView->TouchRedrawImageAhead(row);
+    });
     steps.emplace_back([this, next = 0]() mutable {
         return !m_bDestroyed && theApp.m_pView && PrepareMarkLabels(theApp.m_pView->BackBuffer(), next);
     });
     steps.emplace_back([this, next = 0]() mutable { return !m_bDestroyed && PrepareMarkSprites(next); });
-    steps.emplace_back([this, row = 0]() mutable {
-        return !m_bDestroyed && theApp.m_pView && theApp.m_pView->TouchRedrawImageAhead(row);
-    });
     using Place = CCorvinView::AheadPlace;
     const auto paintAhead = [this, &steps](Place place) {
         steps.emplace_back([this, place, ahead = std::make_shared<std::unique_ptr<CObjectsPaintedAhead>>()] {
