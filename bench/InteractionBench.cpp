@@ -773,7 +773,16 @@ void FirstActionAt(benchmark::State& state, Scene scene, float zoom, const std::
 // action after idle (processor caches and clocks gone cold), nothing left for the editor
 // to do the first time. Its reference is taken 4 s after the document showed, when the
 // work done ahead has ended; the actions before the wait leave the window as it was.
-constexpr int kTimesBeforeAgain = 4;
+void DoneBeforeTheWait(bool bAgain, const std::function<void()>& action, const std::function<void()>& opposite)
+{
+    constexpr int kTimes = 4;
+    for (int n = 0; bAgain && n < kTimes; ++n) {
+        action();
+        Settle();
+        opposite();
+        Settle();
+    }
+}
 
 void BM_FirstZoomNotchAt(benchmark::State& state, Scene scene, bool bAgain)
 {
@@ -782,12 +791,7 @@ void BM_FirstZoomNotchAt(benchmark::State& state, Scene scene, bool bAgain)
     FirstActionAt(
         state, scene, 1.0f,
         [&] {
-            for (int n = 0; bAgain && n < kTimesBeforeAgain; ++n) {
-                notch(120);
-                Settle();
-                notch(-120);
-                Settle();
-            }
+            DoneBeforeTheWait(bAgain, [&] { notch(120); }, [&] { notch(-120); });
             before = theApp.m_docHeader.fZoom;
         },
         [&] { notch(120); }, [&] { return theApp.m_docHeader.fZoom > before; });
@@ -800,12 +804,7 @@ void BM_FirstWheelNotchAt(benchmark::State& state, Scene scene, bool bAgain)
     FirstActionAt(
         state, scene, 2.0f,
         [&] {
-            for (int n = 0; bAgain && n < kTimesBeforeAgain; ++n) {
-                notch(-120);
-                Settle();
-                notch(120);
-                Settle();
-            }
+            DoneBeforeTheWait(bAgain, [&] { notch(-120); }, [&] { notch(120); });
             before = View().verticalScrollBar()->value();
         },
         [&] { notch(-120); }, [&] { return View().verticalScrollBar()->value() > before; });
@@ -818,13 +817,13 @@ void BM_FirstPressAt(benchmark::State& state, Scene scene, bool bAgain)
         state, scene, 1.0f,
         [&] {
             node = NodeHitAtItsCentre(FirstNodeToTry());
-            for (int n = 0; bAgain && node >= 0 && n < kTimesBeforeAgain; ++n) {
-                Press(NodeCentre(node));
-                Settle();
-                Release(NodeCentre(node));
-                Key(Qt::Key_Escape);
-                Settle();
-            }
+            if (node >= 0)
+                DoneBeforeTheWait(
+                    bAgain, [&] { Press(NodeCentre(node)); },
+                    [&] {
+                        Release(NodeCentre(node));
+                        Key(Qt::Key_Escape);
+                    });
         },
         [&] {
             if (node >= 0)
@@ -839,8 +838,8 @@ void BM_FirstPressAt(benchmark::State& state, Scene scene, bool bAgain)
         });
 }
 
-#define INTERACTION_CASE(fn, name, scene) \
-    BENCHMARK_CAPTURE(fn, name, scene)->UseManualTime()->Unit(benchmark::kMillisecond)
+#define INTERACTION_CASE(fn, name, ...) \
+    BENCHMARK_CAPTURE(fn, name, __VA_ARGS__)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 // The canvas document: the names stay those of the earlier measurements.
 void BM_PressSelectsNode(benchmark::State& state) { BM_PressSelectsNode(state, Scene::Canvas); }
@@ -903,11 +902,9 @@ EVERY_ACTION(CanvasPictureFirst, Scene::CanvasPicture, ->Iterations(1));
 // The first zoom notch, wheel notch and press 50 ms, 500 ms and 4 s after the window showed
 // the document, and the same again after 4 s (name ending in Again); each in a program of
 // its own.
-#define FIRST_AT(fn, name, scene)                                                                          \
-    BENCHMARK_CAPTURE(fn, name, scene, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500) \
-        ->Arg(4000)->Iterations(1);                                                                          \
-    BENCHMARK_CAPTURE(fn, name##Again, scene, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(4000) \
-        ->Iterations(1)
+#define FIRST_AT(fn, name, scene)                                                        \
+    INTERACTION_CASE(fn, name, scene, false)->Arg(50)->Arg(500)->Arg(4000)->Iterations(1); \
+    INTERACTION_CASE(fn, name##Again, scene, true)->Arg(4000)->Iterations(1)
 FIRST_AT(BM_FirstZoomNotchAt, LogoFull, Scene::LogoFull);
 FIRST_AT(BM_FirstWheelNotchAt, LogoFull, Scene::LogoFull);
 FIRST_AT(BM_FirstPressAt, LogoFull, Scene::LogoFull);
