@@ -13,6 +13,7 @@
 #include "app/SingleDocTemplate.h"
 #include "app/StatusBarLayout.h"
 #include "edit/ClipboardPaste.h"
+#include "platform/HeapAhead.h"
 #include "platform/StringTable.h"
 #include "app/WindowHelpers.h"
 #include "app/WindowPlacement.h"
@@ -456,7 +457,9 @@ void CMainFrame::PrepareFirstActions()
     // few rows a slice; the canvas painted where the first zoom notch in and out and the
     // first wheel notch down and up would show it, a few objects a slice, and the scroll
     // bars as those notches show them, a bar a slice; last the ribbon's pictures, a few
-    // buttons a slice.
+    // buttons a slice. Meanwhile a worker thread writes through the memory all this and
+    // those actions' paints will take, which on some machines costs more than the work.
+    WarmHeapAhead(std::size_t{32} << 20);
     std::vector<CWorkAhead::Step> steps;
     steps.emplace_back([this, row = 0]() mutable {
         return !m_bDestroyed && theApp.m_pView && theApp.m_pView->TouchRedrawImageAhead(row);

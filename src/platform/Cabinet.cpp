@@ -2,6 +2,7 @@
 #include <libgcab.h>
 
 #include "platform/Cabinet.h"
+#include "platform/HeapAhead.h"
 
 #include <malloc.h>
 #include <sys/stat.h>
@@ -127,11 +128,7 @@ MemberInfo Describe(GCabFile* file)
 // While a cabinet is packed the compressor frees and takes back blocks at the top of the
 // heap over and over, and the allocator would hand that memory back to the kernel and ask
 // for it again each time. For the packing the heap keeps a large freed top and grows in
-// large steps. Setting any of these turns off the allocator's own tuning for the rest of
-// the process (its mapping threshold would otherwise grow with the large blocks a document
-// or a picture takes), so afterwards the settings are left where that tuning ends up:
-// blocks up to 32 MiB come from the heap and up to twice that of freed top is kept.
-// Left at 128 KiB, every later open would map and unmap each large buffer afresh.
+// large steps; afterwards it keeps large blocks as the editor's heap does otherwise.
 class PackingHeap {
 public:
     PackingHeap()
@@ -142,8 +139,7 @@ public:
     ~PackingHeap()
     {
         mallopt(M_TOP_PAD, USUAL_PAD_BYTES);
-        mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
-        mallopt(M_TRIM_THRESHOLD, 2 * MAPPED_FROM_BYTES);
+        KeepLargeBlocksInHeap();
     }
     PackingHeap(const PackingHeap&) = delete;
     PackingHeap& operator=(const PackingHeap&) = delete;
@@ -152,7 +148,6 @@ private:
     static constexpr int KEEP_BYTES = 256 << 20;
     static constexpr int GROW_BYTES = 16 << 20;
     static constexpr int USUAL_PAD_BYTES = 128 << 10;
-    static constexpr int MAPPED_FROM_BYTES = 32 << 20;
 };
 
 // An output stream over a file the caller has open. The library writes the compressed

@@ -1,4 +1,5 @@
 #include "FrameTestSupport.h"
+#include "PagesInMemory.h"
 
 #include "graphics/KeptFills.h"
 #include "platform/KeptScrollBar.h"
@@ -8,12 +9,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
-
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -29,23 +24,6 @@ bool ShowsAsWholePaint(CCorvinView& view)
     const QImage shown = client();
     view.RenderBackBuffer();
     return client() == shown;
-}
-
-// How many of the memory pages an image's pixels lie on are not in memory: the first
-// write to each waits for the system to give it.
-int PagesNotInMemory(const QImage& image)
-{
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto bits = reinterpret_cast<uintptr_t>(image.constBits());
-    const uintptr_t first = bits & ~(page - 1);
-    const size_t length = bits + static_cast<size_t>(image.sizeInBytes()) - first;
-    std::vector<unsigned char> in((length + page - 1) / page);
-    if (mincore(reinterpret_cast<void*>(first), length, in.data()) != 0)
-        return -1;
-    int missing = 0;
-    for (const unsigned char c : in)
-        missing += (c & 1) ? 0 : 1;
-    return missing;
 }
 
 } // namespace
@@ -86,8 +64,9 @@ TEST_F(FrameTest, AnOpenedDocumentIsPaintedAheadForTheFirstNotchesAndNothingShow
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_TRUE(ShowsAsWholePaint(*view));
     // The first selection's redraw finds all of the memory of the image it paints on.
-    ASSERT_FALSE(view->RedrawImage().isNull());
-    EXPECT_EQ(PagesNotInMemory(view->RedrawImage()), 0);
+    const QImage& redraw = view->RedrawImage();
+    ASSERT_FALSE(redraw.isNull());
+    EXPECT_EQ(PagesNotInMemory(redraw.constBits(), static_cast<size_t>(redraw.sizeInBytes())), 0);
 
     // A click selects a node: the pictures of its marks were drawn ahead.
     const int sprites = MarkSpritesMade();
