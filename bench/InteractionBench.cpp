@@ -346,16 +346,19 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
     int n = 0;
     double mainThread = 0;
     double wall = 0;
+    long faults = 0;
     for (auto _ : state) {
         prepare(n);
         Settle();
         const double start = now();
         const double startThread = ThreadSeconds();
         const double startWall = WallSeconds();
+        const long faultsBefore = PageFaults();
         TimedAction(action, n);
         state.SetIterationTime(now() - start);
         mainThread += ThreadSeconds() - startThread;
         wall += WallSeconds() - startWall;
+        faults += PageFaults() - faultsBefore;
         if (failed < 0 && !check(n))
             failed = n;
         ++n;
@@ -364,6 +367,7 @@ void Run(benchmark::State& state, const std::function<void(int)>& prepare, const
     // with the steady one on each.
     state.counters["main_thread_ms"] = benchmark::Counter(mainThread * 1000, benchmark::Counter::kAvgIterations);
     state.counters["wall_ms"] = benchmark::Counter(wall * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     if (failed >= 0)
         state.SkipWithError(("the action did not do what it is timed for, iteration " + std::to_string(failed)).c_str());
 }

@@ -449,17 +449,19 @@ void CMainFrame::PrepareFirstActions()
 {
     if (m_bDestroyed)
         return;
-    // What the user's first actions would otherwise do the first time, a slice at a time:
-    // the memory of the image a redraw paints on (a first selection's or scroll's redraw
-    // would wait for it page by page); the labels and pictures of the selection's marks;
-    // the canvas painted out of sight where it lies (the first selection's redraw); the
-    // property pages the document's objects would show, laid out and drawn out of sight a
-    // few rows a slice; the canvas painted where the first zoom notch in and out and the
-    // first wheel notch down and up would show it, a few objects a slice, and the scroll
-    // bars as those notches show them, a bar a slice; last the ribbon's pictures, a few
-    // buttons a slice. Meanwhile a worker thread writes through the memory all this and
-    // those actions' paints will take, which on some machines costs more than the work.
-    WarmHeapAhead(std::size_t{32} << 20);
+    // What the user's first actions would otherwise do the first time, a slice at a time,
+    // in the order the first of them soon after opening find most of it made: the memory
+    // of the image a redraw paints on (a first selection's or scroll's redraw would wait
+    // for it page by page); the labels and pictures of the selection's marks; the canvas
+    // painted out of sight where it lies (the first selection's redraw), where the first
+    // wheel notch down and up and the first zoom notch in would show it, a few objects a
+    // slice; a property page of each kind the document's objects show, laid out and drawn
+    // out of sight a few rows a slice; the canvas where the first zoom notch out would
+    // show it; the scroll bars as those notches show them, a bar a slice; the pages of
+    // every other kind and shape of object; last the ribbon's pictures, a few buttons a
+    // slice. Meanwhile a worker thread writes through the memory all this and those
+    // actions' paints will take, which on some machines costs more than the work itself.
+    WarmHeapAhead(std::size_t{48} << 20);
     std::vector<CWorkAhead::Step> steps;
     steps.emplace_back([this, row = 0]() mutable {
         return !m_bDestroyed && theApp.m_pView && theApp.m_pView->TouchRedrawImageAhead(row);
@@ -474,14 +476,19 @@ void CMainFrame::PrepareFirstActions()
             return !m_bDestroyed && theApp.m_pView && theApp.m_pView->PaintAheadSlice(place, *ahead);
         });
     };
-    paintAhead(Place::Here);
-    if (m_pPropertiesWnd)
-        steps.emplace_back([this, at = std::make_shared<CPropertiesWnd::PagePreparation>()] {
-            return !m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage(*at);
-        });
+    const auto pagesAhead = [this, &steps, at = std::make_shared<CPropertiesWnd::PagePreparation>()](bool bEachPageOnce) {
+        if (m_pPropertiesWnd)
+            steps.emplace_back([this, at, bEachPageOnce] {
+                return !m_bDestroyed && m_pPropertiesWnd && m_pPropertiesWnd->PrepareNextPage(*at, bEachPageOnce);
+            });
+    };
     constexpr Place notches[] = {Place::ZoomIn, Place::ZoomOut, Place::ScrollDown, Place::ScrollUp};
-    for (const Place place : notches)
-        paintAhead(place);
+    paintAhead(Place::Here);
+    paintAhead(Place::ScrollDown);
+    paintAhead(Place::ScrollUp);
+    paintAhead(Place::ZoomIn);
+    pagesAhead(true);
+    paintAhead(Place::ZoomOut);
     steps.emplace_back([this, notches, next = size_t{0}]() mutable {
         while (!m_bDestroyed && theApp.m_pView && next < std::size(notches)) {
             if (theApp.m_pView->KeepScrollBarLookAhead(notches[next]))
@@ -490,6 +497,7 @@ void CMainFrame::PrepareFirstActions()
         }
         return false;
     });
+    pagesAhead(false);
     if (m_pRibbon)
         steps.emplace_back([this, next = 0]() mutable {
             return !m_bDestroyed && m_pRibbon && m_pRibbon->PrepareButtonPictures(next);

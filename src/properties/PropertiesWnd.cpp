@@ -22,7 +22,6 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -187,45 +186,18 @@ std::vector<std::unique_ptr<CGridProperty>> CPropertiesWnd::BuildPage(int nPage)
     return groups;
 }
 
-namespace {
-
-// One object of each kind and shape of the document's objects that show a page, those
-// of the kinds and shapes more objects have first: the first object the user selects is
-// most likely one of them.
-std::vector<int> ObjectsOfEachPage(const CDocTables& doc)
-{
-    std::map<std::pair<int, int>, std::pair<int, int>> seen; // (kind, shape) -> (count, first)
-    for (int n = 0; n < doc.ObjectCount(); ++n) {
-        if (ObjectPropertyPage(doc, n) == PAGE_NONE)
-            continue;
-        const ObjectRecord& o = doc.m_pObjects[n];
-        auto [it, added] = seen.try_emplace({o.nKind, o.nShape}, 0, n);
-        ++it->second.first;
-    }
-    std::vector<std::pair<int, int>> byCount;
-    for (const auto& [shape, found] : seen)
-        byCount.push_back(found);
-    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<int> objects;
-    for (const auto& found : byCount)
-        objects.push_back(found.second);
-    return objects;
-}
-
-} // namespace
-
 CPropertiesWnd::PagePreparation::~PagePreparation()
 {
     delete aside.data();
 }
 
-bool CPropertiesWnd::PrepareNextPage(PagePreparation& at)
+bool CPropertiesWnd::PrepareNextPage(PagePreparation& at, bool bEachPageOnce)
 {
     if (!m_pGrid)
         return false;
     const CDocTables& doc = Doc();
     if (!at.bStarted) {
-        at.objects = ObjectsOfEachPage(doc);
+        at.objects = ObjectsOfEachPage(doc, at.nEachPage);
         at.bStarted = true;
     }
     // Rows are drawn for this long a call at most; a row takes a small part of it.
@@ -245,7 +217,7 @@ bool CPropertiesWnd::PrepareNextPage(PagePreparation& at)
         at.nNextTop = 0;
         return true;
     }
-    while (at.nNextObject < at.objects.size()) {
+    while (at.nNextObject < (bEachPageOnce ? at.nEachPage : at.objects.size())) {
         const int n = at.objects[at.nNextObject++];
         // The document may have changed since the list was made.
         const int nPage = ObjectPropertyPage(doc, n);

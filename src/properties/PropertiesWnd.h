@@ -88,8 +88,10 @@ public:
         PagePreparation& operator=(const PagePreparation&) = delete;
         ~PagePreparation();
         bool bStarted = false;
-        // One object of each kind and shape, those of more objects first.
+        // One object of each kind and shape, those of more objects first; ahead of them
+        // the first nEachPage, one object of each page.
         std::vector<int> objects;
+        size_t nEachPage = 0;
         size_t nNextObject = 0;
         // The page built and waiting to be laid out.
         std::vector<std::unique_ptr<CGridProperty>> groups;
@@ -102,9 +104,10 @@ public:
     // little at a time (a page built, a page laid out, or a few rows drawn a call), so that
     // the editor can do it between the user's events: the first selection of an object
     // finds the fonts of its page found, its texts shaped and measured, its glyphs made
-    // and its names' pictures drawn. FALSE once every page is done; `at` keeps where the
-    // preparation got to. What the pane shows and the document stay as they were.
-    bool PrepareNextPage(PagePreparation& at);
+    // and its names' pictures drawn. FALSE once every page is done, or with bEachPageOnce
+    // once a page of each kind is; `at` keeps where the preparation got to, and a later
+    // call goes on from there. What the pane shows and the document stay as they were.
+    bool PrepareNextPage(PagePreparation& at, bool bEachPageOnce = false);
 
     // The groups of a page in the order they are added.
     static std::span<const PaneGroup> PageGroups(int nPage);

@@ -122,5 +122,10 @@ bool CCorvinView::PaintAheadSlice(AheadPlace place, std::unique_ptr<CObjectsPain
     std::optional<PaintWindowScope> window;
     if (target->strip)
         window.emplace(&m_redrawImage, *target->strip);
-    return ahead->Step(&p, ScreenOptions(), m_apTexture, [&slice] { return slice.nsecsElapsed() < kSliceNs; });
+    if (ahead->Step(&p, ScreenOptions(), m_apTexture, [&slice] { return slice.nsecsElapsed() < kSliceNs; }))
+        return true;
+    // Let go at once: the next paint ahead then takes the work table this one had rather
+    // than memory of its own.
+    ahead.reset();
+    return false;
 }
